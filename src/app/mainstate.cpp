@@ -1,0 +1,13 @@
+#include "app/mainstate.h"
+
+MainState& MainState::instance()
+{
+    static MainState s;
+    return s;
+}
+
+SilentFlags& SilentFlags::instance()
+{
+    static SilentFlags s;
+    return s;
+}

@@ -1,0 +1,126 @@
+#pragma once
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <deque>
+#include <functional>
+#include <variant>
+
+// The one seam every modal interaction goes through: the system's own message
+// box, the platform message box, file and folder dialogs, input boxes, the
+// long-text status window and every modal window (pickers, the date picker).
+//
+// In the program the window library installs a backend that shows the real
+// thing. A test opens a DialogScript: then nothing is shown, every request is
+// recorded, and each is answered with the next queued answer (or the default:
+// the first button, an empty text, the window closed untouched).
+struct DialogRequest
+{
+    enum Kind {
+        MBox,        // ShowMBox: the system's own box; answer = button index
+        MsgBox,      // platform message box; answer = MsgBoxResult value
+        StatusText,  // the long-text window "Status Dokumen"
+        OpenFile,    // answer = chosen path or empty
+        SaveFile,    // answer = chosen path or empty
+        Folder,      // answer = chosen folder or empty
+        Input,       // answer = typed text, or a null QVariant for Cancel
+        Modal,       // a window shown modally; the script acts on the window
+    };
+    Kind kind = MBox;
+    QString title;
+    QString prompt;
+    QStringList buttons;  // captions, in order (MBox and MsgBox)
+    int icon = 0;         // MBox picture 1..9; MsgBox icon flag (16, 32, 48, 64)
+    int style = 0;        // MBox colour style; MsgBox: the flags as passed
+    int buttonSet = 0;    // MBox button set
+    QString defaultText;  // Input default, file filter, starting folder, ...
+    QObject* window = nullptr;  // Modal: the window
+    QString windowName;         // Modal: its objectName
+};
+
+// Values of the platform message box (as the design's MsgBox uses them).
+namespace MsgBoxFlag {
+enum : int {
+    OKOnly = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5,
+    Critical = 16, Question = 32, Exclamation = 48, Information = 64,
+    DefaultButton1 = 0, DefaultButton2 = 256, DefaultButton3 = 512,
+};
+}
+namespace MsgBoxResult {
+enum : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+}
+
+class DialogSeam
+{
+public:
+    using Backend = std::function<QVariant(DialogRequest&)>;
+    // An answer a test queues: a value, or an action on the modal window
+    // (fill its boxes, press its buttons).
+    using Action = std::function<void(QObject* window)>;
+    using Answer = std::variant<QVariant, Action>;
+
+    // Asks; returns the answer (see DialogRequest::Kind for its form).
+    static QVariant ask(DialogRequest request);
+    // Shows a window modally: the backend runs realExec; a script pops a
+    // queued Action and runs it on the window instead (or nothing).
+    static void runModal(QObject* window, const std::function<void()>& realExec);
+
+    static void setBackend(Backend backend);
+
+    // Scripting (tests).
+    static bool scripted();
+    static void beginScript();
+    static void endScript();
+    static void queue(const Answer& answer);
+    static QList<DialogRequest>& shown();
+    static int pending();
+};
+
+// Opens a script for the life of the object.
+class DialogScript
+{
+public:
+    DialogScript() { DialogSeam::beginScript(); }
+    ~DialogScript() { DialogSeam::endScript(); }
+    DialogScript& answer(const QVariant& v) { DialogSeam::queue(v); return *this; }
+    DialogScript& act(const DialogSeam::Action& a) { DialogSeam::queue(a); return *this; }
+    const QList<DialogRequest>& shown() const { return DialogSeam::shown(); }
+    // The prompts of everything shown, in order.
+    QStringList prompts() const;
+    const DialogRequest& last() const { return DialogSeam::shown().last(); }
+    int count() const { return int(DialogSeam::shown().size()); }
+    void clear() { DialogSeam::shown().clear(); }
+    int pending() const { return DialogSeam::pending(); }
+};
+
+// The design's calls, on the seam.
+// The system's own message box; its answer is left in intMBoxButton.
+void ShowMBox(const QString& prompt, int style, int buttons, int icon, const QString& title = QString());
+extern qint16 intMBoxButton;
+// The captions of an MBox button set (0..13; others: one empty caption).
+QStringList MBoxButtonCaptions(int buttons);
+// The application title the design shows when a box has none.
+QString AppTitle();
+// The title of the platform message boxes: ".: Zezaz Kavrindolo 4.0.7".
+QString MsgTitle();
+// The platform message box; returns an MsgBoxResult value.
+int MsgBox(const QString& prompt, int flags = MsgBoxFlag::OKOnly, const QString& title = QString());
+// The long-text window "Status Dokumen".
+void ShowStatusText(const QString& text);
+// The standard error box (style 7, set 0, icon 4, title "Error").
+void ShowErrorMessage(int number, const QString& text, const QString& description = QString(),
+                      const QString& source = QString());
+class KavError;
+void ShowErrorMessage(const KavError& error);
+void ShowErrorMessage(const KavError& error, const QString& text);
+// The two plain error boxes.
+void ShowErrorDetails(int number, const QString& description, const QString& source);
+void ShowErrMsg(int number, const QString& description, const QString& where);
+// File, folder and input dialogs.
+QString AskOpenFile(const QString& title, const QString& startFolder, const QString& filter);
+QString AskSaveFile(const QString& title, const QString& startPath, const QString& filter);
+QString AskFolder(const QString& title, const QString& startFolder);
+// Returns a null QString on Cancel.
+QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());

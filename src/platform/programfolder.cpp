@@ -1,0 +1,103 @@
+#include "platform/programfolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+QString& overrideFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QString stripTrailing(QString p)
+{
+    while (p.size() > 1 && (p.endsWith(u'/') || p.endsWith(u'\\')))
+        p.chop(1);
+    return p;
+}
+}
+
+QString ProgramFolder::path()
+{
+    if (!overrideFolder().isEmpty())
+        return overrideFolder();
+    const QString env = qEnvironmentVariable("KAVRINDOLO_HOME");
+    if (!env.isEmpty())
+        return stripTrailing(QDir::cleanPath(QDir(env).absolutePath()));
+    if (QCoreApplication::instance())
+        return stripTrailing(QCoreApplication::applicationDirPath());
+    return stripTrailing(QDir::currentPath());
+}
+
+void ProgramFolder::setOverride(const QString& folder)
+{
+    overrideFolder() = folder.isEmpty() ? QString() : stripTrailing(QDir(folder).absolutePath());
+}
+
+QString ProgramFolder::file(const QString& relative)
+{
+    return Paths::join(path(), relative);
+}
+
+QString Paths::folderWithSlash(const QString& folder)
+{
+    QString f = folder;
+    f.replace(u'\\', u'/');
+    if (f.isEmpty())
+        return f;
+    if (!f.endsWith(u'/'))
+        f += u'/';
+    return f;
+}
+
+QString Paths::join(const QString& folder, const QString& name)
+{
+    QString n = name;
+    n.replace(u'\\', u'/');
+    while (n.startsWith(u'/') && !folder.isEmpty())
+        n.remove(0, 1);
+    if (folder.isEmpty())
+        return n;
+    return folderWithSlash(folder) + n;
+}
+
+QString Paths::findNoCase(const QString& folder, const QString& name)
+{
+    const QString direct = join(folder, name);
+    if (QFileInfo::exists(direct))
+        return direct;
+    QString n = name;
+    n.replace(u'\\', u'/');
+    const QStringList parts = n.split(u'/', Qt::SkipEmptyParts);
+    QString cur = folderWithSlash(folder);
+    if (cur.isEmpty())
+        cur = QStringLiteral("./");
+    for (int i = 0; i < parts.size(); ++i) {
+        QDir d(cur);
+        QString found;
+        const QStringList entries = d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString& e : entries) {
+            if (e.compare(parts[i], Qt::CaseInsensitive) == 0) {
+                found = e;
+                break;
+            }
+        }
+        if (found.isEmpty())
+            return direct;
+        cur += found;
+        if (i + 1 < parts.size())
+            cur += u'/';
+    }
+    return cur;
+}
+
+QString Paths::GetShortPath(const QString& path)
+{
+    if (path.isEmpty())
+        return QString();
+    QString p = path;
+    p.replace(u'\\', u'/');
+    return QFileInfo::exists(p) ? p : QString();
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+
+// The program folder: where zov.mdb, errlog/, outbox/, respon/, the translator
+// scripts and the command logs live.
+namespace ProgramFolder {
+// KAVRINDOLO_HOME when set, else the folder of the running executable.
+// Always without a trailing separator.
+QString path();
+// Overrides the folder (tests, the set-up tool); empty text restores the default.
+void setOverride(const QString& folder);
+// The program folder joined with a relative name (which may use '\' or '/').
+QString file(const QString& relative);
+}
+
+namespace Paths {
+// Joins a folder as the user typed it (with '/' or '\', with or without the
+// trailing separator) and a relative name.
+QString join(const QString& folder, const QString& name);
+// A folder text with '\' turned into '/' and exactly one trailing '/'.
+QString folderWithSlash(const QString& folder);
+// Finds an existing entry of a folder by name without regard to case; returns
+// the path of the entry when one exists, else the joined path unchanged.
+QString findNoCase(const QString& folder, const QString& name);
+// The short form of a path: the existing path itself, empty when it does not exist.
+QString GetShortPath(const QString& path);
+}

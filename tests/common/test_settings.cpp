@@ -1,0 +1,116 @@
+#include "testhome.h"
+
+#include "common/dialogseam.h"
+#include "common/settings.h"
+#include "common/shifttext.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include <QFile>
+#include <QTest>
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void shiftText_data();
+    void shiftText();
+    void shiftTextOutOfRange();
+    void readWriteSetting();
+    void configFlags();
+    void cleanFlag();
+};
+
+void TestSettings::shiftText_data()
+{
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("shifted");
+    QTest::newRow("abc") << "abc" << "YYY";
+    QTest::newRow("empty") << "" << "";
+    // 11 characters: the first keeps its code, the last moves down by 10.
+    QTest::newRow("eleven") << "KKKKKKKKKKK" << "KJIHGFEDCBA";
+}
+
+void TestSettings::shiftText()
+{
+    QFETCH(QString, plain);
+    QFETCH(QString, shifted);
+    QCOMPARE(ShiftText(plain), shifted);
+    QCOMPARE(UnshiftText(shifted), plain);
+}
+
+void TestSettings::shiftTextOutOfRange()
+{
+    // A 12-character text whose first character has a high code leaves 0..255.
+    QVERIFY_THROWS_EXCEPTION(KavError, ShiftText(QString(QChar(0xFF)) + QStringLiteral("AAAAAAAAAAA")));
+    // Short texts move down: a control character would fall below 0.
+    QVERIFY_THROWS_EXCEPTION(KavError, ShiftText(QStringLiteral("\x01")));
+}
+
+void TestSettings::readWriteSetting()
+{
+    TestHome home;
+    // No row yet: reads are empty, writes change nothing.
+    QCOMPARE(ReadSetting(1), QString());
+    home.addSettingsRow();
+    QCOMPARE(ReadSetting(0), QStringLiteral("AG1"));
+    QCOMPARE(ReadSetting(7), QString());
+    QCOMPARE(ReadSetting(23), QString());
+    QCOMPARE(ReadSetting(-1), QString());
+    QVERIFY(ReadSetting(20).endsWith(QStringLiteral("zov.mdb")));
+    QCOMPARE(ReadSetting(17), QString());  // Null
+    WriteSetting(17, QStringLiteral("QAV  "));
+    QCOMPARE(ReadSetting(17), QStringLiteral("QAV  "));  // trailing blanks kept
+    WriteSetting(1, QStringLiteral("O'BRIEN"));          // a quote is stored as it stands
+    QCOMPARE(ReadSetting(1), QStringLiteral("O'BRIEN"));
+    WriteSetting(21, QStringLiteral("X"));
+    WriteSetting(20, QStringLiteral("X"));
+    QVERIFY(home.scalar(QStringLiteral("SELECT versi FROM tblSetting")).isNull());
+    QVERIFY(home.scalar(QStringLiteral("SELECT connstring FROM tblSetting")).isNull());
+    WriteSetting(7, QStringLiteral("5012345678901234"));
+    QCOMPARE(ReadSetting(7), QStringLiteral("5012345678901234"));
+}
+
+void TestSettings::configFlags()
+{
+    TestHome home;
+    DialogScript script;
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ' 2 ' WHERE code = '001'"));
+    QVERIFY(ReadConfigFlag(0));
+    home.exec(QStringLiteral("DELETE FROM tblconfigurasi WHERE code IN ('004','005','001')"));
+    QVERIFY(!ReadConfigFlag(0));
+    QVERIFY(ReadConfigFlag(2));
+    QCOMPARE(strCfgKorvu, QStringLiteral("1"));
+    QVERIFY(!ReadConfigFlag(3));
+    QCOMPARE(strCfgKoneksi, QStringLiteral("Leased Line"));
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '003'"));
+    QVERIFY(!ReadConfigFlag(1));
+    QCOMPARE(strCfgModa, QStringLiteral("2"));
+    // Any other number: a box with "Try to update !" and false.
+    QCOMPARE(script.count(), 0);
+    QVERIFY(!ReadConfigFlag(7));
+    QCOMPARE(script.count(), 1);
+    QVERIFY(script.last().prompt.endsWith(QStringLiteral("Try to update !")));
+    // A missing or non-numeric 006 does not stop anything.
+    home.exec(QStringLiteral("DELETE FROM tblconfigurasi WHERE code = '006'"));
+    LoadConfigMarks();
+    QCOMPARE(strMark006, QString());
+    QCOMPARE(LongFieldWidths(), 0);
+}
+
+void TestSettings::cleanFlag()
+{
+    TestHome home;
+    const QString folder = home.path() + QStringLiteral("/");
+    SetCleanFlag(true, 3, folder);
+    QFile f(folder + QStringLiteral("3.cln.flg"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("put file\r\n"));
+    f.close();
+    SetCleanFlag(false, 3, folder);
+    QVERIFY(!f.exists());
+    QVERIFY_THROWS_EXCEPTION(KavError, SetCleanFlag(false, 3, folder));
+}
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "test_settings.moc"
