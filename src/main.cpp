@@ -1,7 +1,16 @@
+#include "app/appstart.h"
+#include "common/guibackend.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Kavrindolo"));
+    GuiBackend::install();
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    if (!AppStart::run(arguments))
+        return 1;
+    return QApplication::exec();
 }

@@ -1,0 +1,13 @@
+#pragma once
+#include <QStringList>
+
+class QWidget;
+
+// The start of the program: the working database, the configuration marks,
+// then the company identity window on a fresh installation, else errlog/ and
+// the login window.
+namespace AppStart {
+// Returns the window shown first, or null when the program must end (the
+// error's number and description have been shown; no window is open).
+QWidget* run(const QStringList& arguments);
+}

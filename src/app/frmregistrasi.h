@@ -1,0 +1,35 @@
+#pragma once
+#include <QDialog>
+
+#include <memory>
+
+struct IdentityForm;
+namespace Ui { class frmRegistrasi; }
+
+// The company identity window of a fresh installation ("Identitas User"):
+// "&Simpan" records the identity, the settings row and the first user, then
+// the login window opens; "&Batal" (or Escape) ends the program.
+class frmRegistrasi : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmRegistrasi(QWidget* parent = nullptr);
+    ~frmRegistrasi() override;
+
+    // "&Simpan": true when the identity was stored (the window then closes
+    // and the login window is shown).
+    bool cmdSimpan_Click();
+    // "&Batal": ends the program at once, writing nothing.
+    void cmdBatal_Click();
+    // What the boxes hold.
+    IdentityForm form() const;
+
+public Q_SLOTS:
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::frmRegistrasi> ui;
+};

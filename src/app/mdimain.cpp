@@ -1,0 +1,275 @@
+#include "app/mdimain.h"
+#include "ui_mdimain.h"
+
+#include "app/appversion.h"
+#include "app/frmabout.h"
+#include "app/fversion.h"
+#include "app/helpcommands.h"
+#include "app/mainstate.h"
+#include "app/programend.h"
+#include "app/runandwait.h"
+#include "app/windowregistry.h"
+#include "common/dialogseam.h"
+#include "common/inputbehaviour.h"
+#include "common/settings.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "platform/programfolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QUrl>
+
+namespace {
+QPointer<mdiMain>& theMain()
+{
+    static QPointer<mdiMain> w;
+    return w;
+}
+}
+
+mdiMain* mdiMain::instance()
+{
+    if (!theMain()) {
+        auto* w = new mdiMain;
+        theMain() = w;
+        try {
+            w->load();
+        } catch (...) {
+            delete w;
+            throw;
+        }
+    }
+    return theMain();
+}
+
+mdiMain* mdiMain::existing() { return theMain(); }
+
+mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::mdiMain>())
+{
+    ui->setupUi(this);
+    setWindowTitle(AppVersion::caption());
+    QPalette client = ui->mdiClient->palette();
+    client.setColor(QPalette::Window, QColor(128, 128, 128));
+    ui->mdiClient->setPalette(client);
+
+    static const char* const captions[9] = {"", "User Name:", "", "", "Time Log-in:", "", "", "Date:", ""};
+    for (int i = 0; i < 9; ++i) {
+        auto* panel = new QLabel(QString::fromLatin1(captions[i]), ui->StatusBar1);
+        panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        panel->setMinimumWidth(i == 2 ? 120 : 40);
+        ui->StatusBar1->addWidget(panel, i == 0 ? 1 : 0);
+        m_panels << panel;
+    }
+    buildMenus();
+    WindowRegistry::instance().setMainWindow(this);
+}
+
+mdiMain::~mdiMain() = default;
+
+void mdiMain::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    auto menu = [bar](const char* name, const QString& caption) {
+        QMenu* m = bar->addMenu(caption);
+        m->setObjectName(QString::fromLatin1(name));
+        m->menuAction()->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    auto item = [this](QMenu* m, const char* name, const QString& caption, void (mdiMain::*handler)() = nullptr) {
+        QAction* a = m->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        if (handler)
+            connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+
+    QMenu* aplikasi = menu("mnuAplikasi", QStringLiteral("Aplikasi"));
+    QAction* keluar = item(aplikasi, "mnuKeluar", QStringLiteral("Keluar"), &mdiMain::mnuKeluar_Click);
+    keluar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    menu("mn_bs", QStringLiteral("Browse"));
+    menu("mnuTransfer", QStringLiteral("Transfer EDI"));
+    QMenu* data = menu("mn_dt_bkp_res", QStringLiteral("Data Management"));
+    item(data, "mnuCompact", QStringLiteral("Compact DataBase"), &mdiMain::mnuCompact_Click);
+    QMenu* reference = menu("mnuReference", QStringLiteral("Data Referensi"));
+    item(reference, "mnuShowKapal", QStringLiteral("Master Kapal"));
+    item(reference, "mnuMasterKapal", QStringLiteral("Master Pesawat"));
+    QMenu* setting = menu("mnuMaintenance", QStringLiteral("Setting"));
+    item(setting, "mngateWay", QStringLiteral("GateWay"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    item(setting, "mn_get_sts", QStringLiteral("Get Status"));
+    QMenu* help = menu("mnuHelp", QStringLiteral("Help"));
+    item(help, "mnuUserGuide", QStringLiteral("User Guide"), &mdiMain::mnuUserGuide_Click);
+    item(help, "mnuRunKORVU", QStringLiteral("Run Trenvik"), &mdiMain::mnuRunKORVU_Click);
+    item(help, "mnuHistory", QStringLiteral("Update History"), &mdiMain::mnuHistory_Click);
+    help->addSeparator();
+    item(help, "mnuAbout", QStringLiteral("About..."), &mdiMain::mnuAbout_Click);
+}
+
+void mdiMain::setItemVisible(const QString& name, bool visible)
+{
+    // By name, so the steps hold whoever built the menu tree.
+    for (QAction* a : findChildren<QAction*>(name))
+        a->setVisible(visible);
+}
+
+void mdiMain::load()
+{
+    if (!Database::main().isOpen())
+        Database::openMain();
+    // A missing or unusual mark leaves both items as designed.
+    const QString media = ConfigMark(QStringLiteral("003"));
+    MainState::instance().flg_media = media;
+    if (media == QLatin1String("1")) {
+        setItemVisible(QStringLiteral("mnuShowKapal"), true);
+        setItemVisible(QStringLiteral("mnuMasterKapal"), false);
+    } else if (media == QLatin1String("2")) {
+        setItemVisible(QStringLiteral("mnuShowKapal"), false);
+        setItemVisible(QStringLiteral("mnuMasterKapal"), true);
+    }
+    const bool gatewayClient = ReadConfigFlag(0);
+    setItemVisible(QStringLiteral("mngateWay"), !gatewayClient);
+    setItemVisible(QStringLiteral("mn_get_sts"), gatewayClient);
+}
+
+void mdiMain::showAfterLogin()
+{
+    // Read after the login wrote it, so it is the agent of the user now logged in.
+    MainState::instance().var_mKdagen = ReadSetting(17);
+    showMaximized();
+    raise();
+    activateWindow();
+}
+
+void mdiMain::setPanelText(int panel, const QString& text)
+{
+    if (panel >= 1 && panel <= m_panels.size())
+        m_panels[panel - 1]->setText(text);
+}
+
+QString mdiMain::panelText(int panel) const
+{
+    return (panel >= 1 && panel <= m_panels.size()) ? m_panels[panel - 1]->text() : QString();
+}
+
+void mdiMain::setPanelVisible(int panel, bool visible)
+{
+    if (panel >= 1 && panel <= m_panels.size())
+        m_panels[panel - 1]->setVisible(visible);
+}
+
+bool mdiMain::isPanelVisible(int panel) const
+{
+    return panel >= 1 && panel <= m_panels.size() && !m_panels[panel - 1]->isHidden();
+}
+
+bool mdiMain::askExit()
+{
+    const int answer = MsgBox(QStringLiteral("Anda ingin keluar dari Zezaz Kavrindolo?"),
+                              MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2 | MsgBoxFlag::Information, MsgTitle());
+    if (answer != MsgBoxResult::Yes)
+        return false;
+    ProgramEnd::now(0);
+    return true;
+}
+
+void mdiMain::closeEvent(QCloseEvent* event)
+{
+    // The window itself never closes: on Yes the program ends, on No nothing happens.
+    event->ignore();
+    askExit();
+}
+
+void mdiMain::mnuKeluar_Click() { askExit(); }
+
+void mdiMain::mnuCompact_Click()
+{
+    SetBusyCursor(true, this);
+    QCoreApplication::processEvents();
+    bool done = false;
+    KavError failure(0, QString());
+    try {
+        Database::compactMain();
+        done = true;
+    } catch (const KavError& e) {
+        failure = e;
+    }
+    if (!done && !Database::main().isOpen()) {
+        try {
+            Database::openMain();
+        } catch (const KavError&) {
+            // Reported with the compaction's own error below.
+        }
+    }
+    SetBusyCursor(false, this);
+    if (done)
+        MsgBox(QStringLiteral("Proses Compact DataBase berhasil !!!"), MsgBoxFlag::OKOnly | MsgBoxFlag::Information,
+               MsgTitle());
+    else
+        ShowErrorMessage(failure);
+}
+
+void mdiMain::mnuUserGuide_Click()
+{
+    const QString file = HelpCommands::userGuideFile(strMark003);
+    // A missing manual shows nothing.
+    if (file.isEmpty() || !QFileInfo::exists(file))
+        return;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
+
+void mdiMain::mnuRunKORVU_Click()
+{
+    QString program;
+    try {
+        program = HelpCommands::translatorProgram(ReadSetting(13));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    if (program.isEmpty()) {
+        ShowMBox(QStringLiteral("Setting direktori Trenvik salah."), 7, 0, 4, QStringLiteral("Informasi"));
+        return;
+    }
+    const QString folder = QFileInfo(program).absolutePath();
+    QDir::setCurrent(folder);
+    RunAndWait(program, {}, folder);
+    QDir::setCurrent(ProgramFolder::path());
+}
+
+void mdiMain::mnuHistory_Click()
+{
+    QString text;
+    try {
+        text = HelpCommands::versionHistory();
+    } catch (const KavError& e) {
+        MsgBox(e.description(), MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, QString::number(e.number()));
+        return;
+    }
+    if (!m_history) {
+        m_history = new fVersion(this);
+        m_history->setHistory(text);
+        PlaceChildForm(m_history);
+    } else {
+        m_history->setHistory(text);
+    }
+    m_history->show();
+    m_history->raise();
+    m_history->activateWindow();
+}
+
+void mdiMain::mnuAbout_Click()
+{
+    // The window places itself as it loads.
+    frmAbout about(this);
+    DialogSeam::runModal(&about, [&about] { about.exec(); });
+}

@@ -1,0 +1,36 @@
+#include "app/startup.h"
+
+#include "common/settings.h"
+#include "platform/database.h"
+#include "platform/programfolder.h"
+
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+
+QString Startup::connectionText(const QStringList& arguments)
+{
+    if (arguments.size() == 1 && arguments.first() == QLatin1String("XXX"))
+        return QStringLiteral("Driver=Microsoft Access Driver (*.mdb);DBQ=Zov.mdb");
+    return ReadSetting(20);
+}
+
+void Startup::openWorkingDatabase(const QStringList& arguments)
+{
+    Database::openMain();
+    strConnString = connectionText(arguments);
+    LoadConfigMarks();
+}
+
+bool Startup::isFreshInstallation()
+{
+    QSqlQuery q(Database::main());
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM tblSetting")))
+        Database::raise(q.lastError());
+    return !q.next() || q.value(0).toInt() == 0;
+}
+
+void Startup::ensureErrlog()
+{
+    QDir(ProgramFolder::path()).mkpath(QStringLiteral("errlog"));
+}

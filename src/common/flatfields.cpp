@@ -1,0 +1,163 @@
+#include "common/flatfields.h"
+
+#include "common/recordset.h"
+#include "common/vbformat.h"
+#include "platform/kaverror.h"
+
+namespace {
+
+QString fieldName(const QString& field)
+{
+    return field.isEmpty() ? QStringLiteral("Isi field") : field;
+}
+
+[[noreturn]] void refuse(const QString& text)
+{
+    throw KavError(kFlatFieldError, text, QStringLiteral("Flat file"));
+}
+
+[[noreturn]] void tooLong(const QString& field, qsizetype length, int width)
+{
+    refuse(QStringLiteral("%1 terlalu panjang: %2 karakter, maksimal %3.").arg(fieldName(field)).arg(length).arg(width));
+}
+
+[[noreturn]] void notANumber(const QString& field, const QString& text)
+{
+    refuse(QStringLiteral("%1 bukan angka yang sah: \"%2\".").arg(fieldName(field), text));
+}
+
+bool allDigits(const QString& s)
+{
+    for (const QChar c : s)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+// Splits a '.'-decimal number text into its integer digits (leading zeros
+// removed) and fraction digits, refusing what the writers must not put in a
+// file. Blank text is 0.
+void splitNumber(const QString& number, const QString& field, QString& intPart, QString& frac)
+{
+    const QString text = TrimBlanks(number);
+    QString body = text;
+    if (body.startsWith(u'+'))
+        body.remove(0, 1);
+    if (body.startsWith(u'-')) {
+        const QString rest = body.mid(1);
+        // "-0" and "-0.000" are zero, not a negative value.
+        bool zero = !rest.isEmpty();
+        for (const QChar c : rest)
+            if (c != u'0' && c != u'.')
+                zero = false;
+        if (!zero)
+            refuse(QStringLiteral("%1 tidak boleh negatif: %2.").arg(fieldName(field), text));
+        body = rest;
+    }
+    const qsizetype point = body.indexOf(u'.');
+    intPart = point < 0 ? body : body.left(point);
+    frac = point < 0 ? QString() : body.mid(point + 1);
+    intPart = TrimBlanks(intPart);
+    if (!allDigits(intPart) || !allDigits(frac) || (point >= 0 && intPart.isEmpty() && frac.isEmpty()))
+        notANumber(field, text);
+    qsizetype lead = 0;
+    while (lead < intPart.size() && intPart[lead] == u'0')
+        ++lead;
+    intPart.remove(0, lead);
+}
+
+QString zeroFill(const QString& digits, int width, const QString& field, const QString& text)
+{
+    if (digits.size() > width)
+        refuse(QStringLiteral("%1 terlalu besar: %2 (maksimal %3 digit sebelum titik desimal).")
+                   .arg(fieldName(field), TrimBlanks(text))
+                   .arg(width));
+    return QString(width - digits.size(), u'0') + digits;
+}
+
+}  // namespace
+
+QString PadRight(const QString& text, int width)
+{
+    if (width < 0)
+        throw KavError(5, QStringLiteral("Invalid procedure call or argument"));
+    return (text + QString(width, u' ')).left(width);
+}
+
+QString PadText(const QString& text, int width, const QString& field)
+{
+    const QString t = TrimBlanks(text);
+    if (width < 0)
+        throw KavError(5, QStringLiteral("Invalid procedure call or argument"));
+    if (t.size() > width)
+        tooLong(field, t.size(), width);
+    return t + QString(width - t.size(), u' ');
+}
+
+QString PadField(const QVariant& value, int width, const QString& field)
+{
+    return PadText(CStr(value), width, field);
+}
+
+QString StripLineBreaks(const QVariant& value)
+{
+    QString t = TrimBlanks(CStr(value));
+    t.replace(u'\r', u' ');
+    t.replace(u'\n', u' ');
+    return TrimBlanks(t);
+}
+
+QString StripLineBreaks(Recordset& rs, const QString& column)
+{
+    const QVariant v = rs.value(column);
+    if (v.isNull())
+        rs.setValue(column, QStringLiteral(""));
+    return StripLineBreaks(v);
+}
+
+QString FlatNumber(const QString& number, int integerDigits, const QString& field)
+{
+    QString intPart, frac;
+    splitNumber(number, field, intPart, frac);
+    // Four implied decimals: filled with zeros, longer fractions cut.
+    frac = (frac + QStringLiteral("0000")).left(4);
+    return zeroFill(intPart, integerDigits, field, number) + frac;
+}
+
+QString FlatNumber13(const QString& number, const QString& field) { return FlatNumber(number, 13, field); }
+
+QString FlatNumber14(const QString& number, const QString& field) { return FlatNumber(number, 14, field); }
+
+QString FlatDecimal(const QString& number, int integerDigits, int decimals, const QString& field)
+{
+    QString intPart, frac;
+    splitNumber(number, field, intPart, frac);
+    const QString rounded = FixedDecimal(QVariant(intPart + u'.' + frac + u'0'), decimals);
+    const qsizetype point = rounded.indexOf(u'.');
+    QString ip = point < 0 ? rounded : rounded.left(point);
+    const QString fp = point < 0 ? QString() : rounded.mid(point + 1);
+    if (ip == u"0")
+        ip.clear();
+    return zeroFill(ip, integerDigits, field, number) + fp;
+}
+
+QString GetFlatField(const QString& line, int start, int length)
+{
+    if (start < 1 || length < 0)
+        throw KavError(5, QStringLiteral("Invalid procedure call or argument"));
+    const QString field = TrimBlanks(TrimBlanks(line).mid(start - 1, length));
+    return field.isEmpty() ? QStringLiteral(" ") : field;
+}
+
+QString FormatNPWP(const QString& identity)
+{
+    if (identity.isEmpty())
+        return QString();
+    auto mid = [&](int from, int count) { return identity.mid(from - 1, count); };
+    const QChar kind = identity[0];
+    if (kind == u'0')
+        return mid(2, 2) + u'.' + mid(4, 3) + u'.' + mid(7, 3) + u'.' + mid(10, 1) + u'-' + mid(11, 3) + u'.' + mid(14, 3);
+    if (kind == u'1')
+        return mid(2, 2) + u'.' + mid(4, 3) + u'.' + mid(7, 3) + u'.' + mid(10, 1) + u'-' + mid(11, 3);
+    return identity.mid(1);
+}

@@ -1,0 +1,391 @@
+#include "common/inputbehaviour.h"
+
+#include "common/dialogseam.h"
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+constexpr double kTwipsPerPixel = 15.0;
+
+// Runs a function on the events of one object (an event filter owned by it).
+class EventHook : public QObject
+{
+public:
+    using Handler = std::function<bool(QObject*, QEvent*)>;
+    EventHook(QObject* owner, Handler handler) : QObject(owner), m_handler(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return m_handler(watched, event) || QObject::eventFilter(watched, event);
+    }
+
+private:
+    Handler m_handler;
+};
+
+void hook(QObject* target, QObject* owner, EventHook::Handler handler)
+{
+    target->installEventFilter(new EventHook(owner, std::move(handler)));
+}
+
+std::function<QString()>& datePicker()
+{
+    static std::function<QString()> picker;
+    return picker;
+}
+
+QScreen* screenOf(QWidget* w)
+{
+    if (w && w->screen())
+        return w->screen();
+    return QGuiApplication::primaryScreen();
+}
+
+// A line edit that is a box of its own, not the editor inside a combo or spin box.
+QLineEdit* plainLineEdit(QWidget* w)
+{
+    auto* e = qobject_cast<QLineEdit*>(w);
+    if (!e)
+        return nullptr;
+    if (qobject_cast<QComboBox*>(e->parentWidget()) || qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
+        return nullptr;
+    return e;
+}
+
+bool isTextBox(QWidget* w)
+{
+    return plainLineEdit(w) || qobject_cast<QPlainTextEdit*>(w);
+}
+
+bool isLocked(QWidget* w)
+{
+    if (QLineEdit* e = plainLineEdit(w))
+        return e->isReadOnly();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        return p->isReadOnly();
+    return false;
+}
+
+void selectWhole(QWidget* w)
+{
+    if (QLineEdit* e = plainLineEdit(w))
+        e->setSelection(0, int(e->text().size()));
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        p->selectAll();
+}
+
+void setTextKeepingCaret(QLineEdit* box, const QString& text, int caret)
+{
+    if (box->text() != text)
+        box->setText(text);
+    box->setCursorPosition(qMin(caret, int(text.size())));
+}
+}
+
+QWidget* MainWindowWidget()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("mdiMain"))
+            return w;
+    return nullptr;
+}
+
+QPointF ChildFormOriginTwips(double mainWidth, double mainHeight, double width, double height)
+{
+    return QPointF((mainWidth - width) / 2.0, (mainHeight - height) / 4.0 - 450.0);
+}
+
+void PlaceChildForm(QWidget* window)
+{
+    QWidget* main = MainWindowWidget();
+    QWidget* target = window;
+    if (!main || !target || target == main)
+        return;
+    const QSize m = main->frameGeometry().size();
+    const QSize s = target->frameGeometry().size();
+    const QPointF twips = ChildFormOriginTwips(m.width() * kTwipsPerPixel, m.height() * kTwipsPerPixel,
+                                               s.width() * kTwipsPerPixel, s.height() * kTwipsPerPixel);
+    const QPoint offset(int(std::floor(twips.x() / kTwipsPerPixel)), int(std::floor(twips.y() / kTwipsPerPixel)));
+    if (target->isWindow())
+        target->move(main->frameGeometry().topLeft() + offset);
+    else
+        target->move(offset);
+}
+
+void CenterFormTop(QWidget* window)
+{
+    QWidget* target = window;
+    if (!target)
+        return;
+    QWidget* main = MainWindowWidget();
+    const QRect screen = screenOf(main ? main : target)->geometry();
+    const int left = screen.left() + (screen.width() - target->frameGeometry().width()) / 2;
+    const int top = (main ? main->frameGeometry().top() : screen.top()) + int(std::lround(200 / kTwipsPerPixel));
+    target->move(left, top);
+}
+
+void CenterFormBelowToolbar(QWidget* window)
+{
+    QWidget* target = window;
+    if (!target)
+        return;
+    QWidget* main = MainWindowWidget();
+    const QRect screen = screenOf(main ? main : target)->geometry();
+    const int left = screen.left() + (screen.width() - target->frameGeometry().width()) / 2;
+    // 500 twips, then the toolbar's height and 200 twips more.
+    int top = screen.top() + int(std::lround(700 / kTwipsPerPixel));
+    if (main)
+        if (QWidget* toolbar = main->findChild<QWidget*>(QStringLiteral("Toolbar1")))
+            top += toolbar->height();
+    target->move(left, top);
+}
+
+void SelectAllText(QLineEdit* box)
+{
+    if (!box || box->isReadOnly())
+        return;
+    box->setSelection(0, int(box->text().size()));
+}
+
+void UpperCaseText(QLineEdit* box)
+{
+    if (!box || box->isReadOnly())
+        return;
+    const int caret = box->cursorPosition();
+    setTextKeepingCaret(box, box->text().toUpper(), caret);
+}
+
+void LimitTextInput(QLineEdit* box, bool upperCase, int maxLength)
+{
+    if (!box)
+        return;
+    const int caret = box->cursorPosition();
+    QString t = box->text();
+    if (upperCase)
+        t = t.toUpper();
+    if (maxLength >= 0 && t.size() > maxLength)
+        t.truncate(maxLength);
+    setTextKeepingCaret(box, t, caret);
+}
+
+void FilterNumericText(QLineEdit* box, int maxLength)
+{
+    if (!box)
+        return;
+    const int caret = box->cursorPosition();
+    QString t;
+    for (const QChar c : box->text())
+        if ((c >= u'0' && c <= u'9') || c == u'.' || c == u',')
+            t += c;
+    if (maxLength >= 0 && t.size() > maxLength)
+        t.truncate(maxLength);
+    setTextKeepingCaret(box, t, caret);
+}
+
+void FilterDigitDashText(QLineEdit* box)
+{
+    if (!box)
+        return;
+    const int caret = box->cursorPosition();
+    QString t;
+    for (const QChar c : box->text())
+        if ((c >= u'0' && c <= u'9') || c == u'-')
+            t += c;
+    t.truncate(10);
+    setTextKeepingCaret(box, t, caret);
+}
+
+void StripDateSeparator(QLineEdit* box)
+{
+    if (!box)
+        return;
+    SelectAllText(box);
+    QString t = box->text();
+    t.remove(u'/');
+    t.remove(u'-');
+    if (t != box->text())
+        box->setText(t);
+}
+
+void SetDatePicker(std::function<QString()> picker) { datePicker() = std::move(picker); }
+
+void DateBoxKeyUp(QLineEdit* box, int key)
+{
+    if (!box || box->isReadOnly())
+        return;
+    if (key == Qt::Key_F1) {
+        if (datePicker())
+            box->setText(datePicker()());
+        return;
+    }
+    box->clear();
+}
+
+QString LockedBoxWarning()
+{
+    return QStringLiteral("Data ini tidak dapat diubah\r\n\r\natau\r\n\r\nKlik dahulu tombol Tambah atau Ubah data");
+}
+
+void FormKeyPress(QWidget* window, int& keyAscii)
+{
+    QWidget* focus = window ? window->focusWidget() : QApplication::focusWidget();
+    if (keyAscii == 13) {
+        // One Tab keystroke, handled before we go on, then the new control's text selected.
+        if (focus) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(focus, &tab);
+        }
+        selectWhole(window ? window->focusWidget() : QApplication::focusWidget());
+        return;
+    }
+    if (!isTextBox(focus))
+        return;
+    if (keyAscii != 27 && isLocked(focus))
+        MsgBox(LockedBoxWarning(), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+    if (keyAscii > 0 && keyAscii <= 0xFFFF)
+        keyAscii = QChar(char16_t(keyAscii)).toUpper().unicode();
+}
+
+void SetBusyCursor(bool busy, QWidget* window)
+{
+    if (!window)
+        return;
+    if (busy)
+        window->setCursor(Qt::WaitCursor);
+    else
+        window->unsetCursor();
+}
+
+void EnableMainMenus(bool enabled)
+{
+    QWidget* main = MainWindowWidget();
+    if (!main)
+        return;
+    static const char* const names[] = {"mnuAplikasi",   "mn_bs",          "mnuTransfer", "mn_dt_bkp_res",
+                                        "mnuReference",  "mnuMaintenance", "mnuHelp"};
+    for (const char* n : names) {
+        const QString name = QString::fromLatin1(n);
+        if (QMenu* menu = main->findChild<QMenu*>(name))
+            menu->menuAction()->setEnabled(enabled);
+        else if (QAction* action = main->findChild<QAction*>(name))
+            action->setEnabled(enabled);
+    }
+}
+
+void InstallSelectAllOnFocus(QLineEdit* box)
+{
+    QPointer<QLineEdit> guarded(box);
+    hook(box, box, [guarded](QObject*, QEvent* e) {
+        if (e->type() == QEvent::FocusIn)
+            // After the click that gave the focus has placed the caret.
+            QTimer::singleShot(0, guarded.data(), [guarded] { SelectAllText(guarded.data()); });
+        return false;
+    });
+}
+
+void InstallUpperCase(QLineEdit* box)
+{
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] { UpperCaseText(box); });
+}
+
+void InstallLimitTextInput(QLineEdit* box, bool upperCase, int maxLength)
+{
+    QObject::connect(box, &QLineEdit::textChanged, box,
+                     [box, upperCase, maxLength] { LimitTextInput(box, upperCase, maxLength); });
+}
+
+void InstallFilterNumeric(QLineEdit* box, int maxLength)
+{
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, maxLength] { FilterNumericText(box, maxLength); });
+}
+
+void InstallFilterDigitDash(QLineEdit* box)
+{
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] { FilterDigitDashText(box); });
+}
+
+void InstallStripDateSeparator(QLineEdit* box)
+{
+    hook(box, box, [box](QObject*, QEvent* e) {
+        if (e->type() == QEvent::FocusIn)
+            StripDateSeparator(box);
+        return false;
+    });
+}
+
+void InstallDateBoxPickerOnly(QLineEdit* box)
+{
+    hook(box, box, [box](QObject*, QEvent* e) {
+        if (e->type() != QEvent::KeyRelease)
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->isAutoRepeat())
+            return false;
+        // The keys that bring the focus into the box (and modifier keys alone)
+        // do not clear a date already picked.
+        switch (k->key()) {
+        case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Shift: case Qt::Key_Control:
+        case Qt::Key_Alt: case Qt::Key_Meta: case Qt::Key_AltGr:
+            return false;
+        default:
+            break;
+        }
+        DateBoxKeyUp(box, k->key());
+        return false;
+    });
+}
+
+void InstallFormKeyPress(QWidget* window)
+{
+    QPointer<QWidget> guarded(window);
+    hook(qApp, window, [guarded](QObject* watched, QEvent* e) {
+        if (e->type() != QEvent::KeyPress || !guarded || !watched->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        // Once per key: when it reaches the control that has the focus.
+        if (w->window() != guarded.data() || w != guarded->focusWidget())
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        int code = 0;
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            code = 13;
+            FormKeyPress(guarded.data(), code);
+            return true;
+        }
+        const QString text = k->text();
+        if (text.size() != 1)
+            return false;
+        const QChar c = text[0];
+        if (c.unicode() != 27 && (c.unicode() < 32 || c.unicode() == 127))
+            return false;
+        code = c.unicode();
+        const int typed = code;
+        FormKeyPress(guarded.data(), code);
+        if (!isTextBox(w) || typed == 27)
+            return false;
+        if (isLocked(w))
+            return true;
+        if (code != typed) {
+            const QString upper = QString(QChar(char16_t(code)));
+            if (QLineEdit* e2 = plainLineEdit(w))
+                e2->insert(upper);
+            else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+                p->insertPlainText(upper);
+            return true;
+        }
+        return false;
+    });
+}

@@ -1,0 +1,77 @@
+#pragma once
+#include <QPointF>
+#include <QString>
+
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+
+// The input behaviour every entry window gives its text boxes, and the
+// placement of windows. None of it keeps state: each call acts on the box or
+// window it is given. A "locked" box is a read-only QLineEdit.
+
+// --- Window placement (moves a window without resizing it, before it is shown)
+
+// The main window ("mdiMain"), or null while there is none.
+QWidget* MainWindowWidget();
+// Where a window goes across the main window, in the units given: left =
+// (main width - width) / 2, top = (main height - height) / 4 - 450 twips.
+// Nothing is clamped: a window taller than the main window gets a negative top.
+QPointF ChildFormOriginTwips(double mainWidth, double mainHeight, double width, double height);
+// Centres a window across the main window, its top at a quarter of the free
+// height less 450 twips (relative to the main window's frame).
+void PlaceChildForm(QWidget* window);
+// Centred on the screen, its top 200 twips below the main window's top.
+void CenterFormTop(QWidget* window);
+// Centred on the screen, its top 700 twips plus the height of Toolbar1.
+void CenterFormBelowToolbar(QWidget* window);
+
+// --- Text boxes
+
+// Selects the whole text, unless the box is locked.
+void SelectAllText(QLineEdit* box);
+// Upper-cases the text keeping the caret, unless the box is locked.
+void UpperCaseText(QLineEdit* box);
+// Upper-cases (when asked) and cuts the text to maxLength; locked boxes too.
+void LimitTextInput(QLineEdit* box, bool upperCase, int maxLength);
+// Keeps digits, '.' and ',' only, cut to maxLength; the caret stays where it was.
+void FilterNumericText(QLineEdit* box, int maxLength);
+// Keeps digits and '-' only, cut to 10 characters.
+void FilterDigitDashText(QLineEdit* box);
+// Selects the whole text (as SelectAllText), then removes every '/' and '-',
+// in a locked box too.
+void StripDateSeparator(QLineEdit* box);
+// A box filled from the date picker only: F1 (Qt::Key_F1) sets the picker's
+// date, any other released key clears it. A locked box is left alone.
+void DateBoxKeyUp(QLineEdit* box, int key);
+// The date picker DateBoxKeyUp opens (set by the window that provides it);
+// it returns the chosen date text, empty when none was chosen.
+void SetDatePicker(std::function<QString()> picker);
+
+// --- Window-wide
+
+// The key preview of the entry windows, for one typed character code (in and
+// out): Enter (13) moves the focus to the next control in tab order and
+// selects its text; any other character aimed at a text box is upper-cased,
+// and one typed into a locked box (other than Escape, 27) draws a warning.
+void FormKeyPress(QWidget* window, int& keyAscii);
+// The text of the locked-box warning.
+QString LockedBoxWarning();
+// Hourglass (true) or the default pointer (false) for a window.
+void SetBusyCursor(bool busy, QWidget* window);
+// Enables or disables the seven top-level menus of the main window.
+void EnableMainMenus(bool enabled);
+
+// --- Wiring: connect a box's events to the procedures above
+
+void InstallSelectAllOnFocus(QLineEdit* box);
+void InstallUpperCase(QLineEdit* box);
+void InstallLimitTextInput(QLineEdit* box, bool upperCase, int maxLength);
+void InstallFilterNumeric(QLineEdit* box, int maxLength);
+void InstallFilterDigitDash(QLineEdit* box);
+void InstallStripDateSeparator(QLineEdit* box);
+void InstallDateBoxPickerOnly(QLineEdit* box);
+// Sees every key typed into the window's controls before they do and runs
+// FormKeyPress on it.
+void InstallFormKeyPress(QWidget* window);

@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+
+// Free texts that go into the documents hold printable ASCII and line breaks
+// only: everything else would not survive the translator.
+
+// The text with every character outside printable ASCII (codes 32..126),
+// except CR and LF, replaced by "." one for one: tabs, other control
+// characters, code 127 and everything above it (accented letters,
+// typographic quotes, the degree sign) become ".". The length never changes.
+QString CleanText(const QString& text);
+// Cleans the text of a text box in place (the box's lost-focus handler
+// passes its text and writes the result back).
+void CleanTextBox(QString& text);
+// The same for the text of any other control (rich text boxes).
+void CleanTextControl(QString& text);
+
+// The Indonesian words of one group of one to three decimal digits, each word
+// followed by one blank ("215" -> "Dua Ratus Lima Belas "); "" for zero, for
+// a text of another length and for a group with a character that is not a
+// digit. The amount-in-words writer joins the groups and relies on these
+// exact words (the small "b" of "Enam belas " and "Tujuh belas " included).
+QString TerbilangRatusan(const QString& digits);

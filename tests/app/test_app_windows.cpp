@@ -1,0 +1,553 @@
+#include "testhome.h"
+
+#include "app/appstart.h"
+#include "app/frmabout.h"
+#include "app/frmlogin.h"
+#include "app/frmregistrasi.h"
+#include "app/fversion.h"
+#include "app/identitysave.h"
+#include "app/logincheck.h"
+#include "app/mainstate.h"
+#include "app/mdimain.h"
+#include "app/programend.h"
+#include "common/dialogseam.h"
+#include "common/settings.h"
+#include "platform/database.h"
+#include "platform/programfolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolBar>
+
+namespace {
+int g_ends = 0;
+
+template <typename T>
+T* child(QObject* w, const char* name)
+{
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (!c)
+        qWarning("no child %s", name);
+    return c;
+}
+
+void addUser(TestHome& home, const QString& name, const QString& password, const QString& agent)
+{
+    const LoginCheck::UserRow row = LoginCheck::makeUserRow(name, password, agent);
+    home.exec(QStringLiteral("INSERT INTO tblUser (myusername, mypassword, kdagen) VALUES (?, ?, ?)"),
+              {row.myusername, row.mypassword, row.kdagen});
+}
+
+void closeMain()
+{
+    delete mdiMain::existing();
+}
+
+QList<QWidget*> visibleWindows()
+{
+    QList<QWidget*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            out << w;
+    return out;
+}
+
+void fillIdentity(QWidget* w, const QString& kind, const QString& number)
+{
+    auto set = [w](const char* name, const QString& text) {
+        QLineEdit* e = child<QLineEdit>(w, name);
+        e->clear();
+        QTest::keyClicks(e, text);
+    };
+    child<QComboBox>(w, "cboIdentitas")->setEditText(kind);
+    set("txtIdentitas", number);
+    set("txtCode", QStringLiteral("agx"));
+    set("txtName", QStringLiteral("pt samudera"));
+    set("txtAddress", QStringLiteral("jl pelabuhan 1"));
+    set("txtNotelp", QStringLiteral("021-4300"));
+    set("txtKota", QStringLiteral("jakarta"));
+    set("txtNofax", QStringLiteral("  "));
+    set("txtAccount", QStringLiteral("ac1"));
+    set("txtPemberitahu", QStringLiteral("budi"));
+    set("txtEdinumber", QStringLiteral("edi001"));
+    set("txtKdkantor", QStringLiteral("040300"));
+    set("txtRegistrasi", QStringLiteral("000123"));
+}
+
+bool logIn(frmLogin& login, const QString& user, const QString& password)
+{
+    child<QLineEdit>(&login, "txtUsername")->setText(user);
+    child<QLineEdit>(&login, "txtPassword")->setText(password);
+    return login.cmdLogin_Click();
+}
+}
+
+class TestAppWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void firstStartThroughLogin();
+    void startupFailures();
+    void startupShowsLogin();
+    void login();
+    void identityWindowRefusals();
+    void menuItemsByConfiguration_data();
+    void menuItemsByConfiguration();
+    void exitQuestion();
+    void compaction();
+    void aboutWindow_data();
+    void aboutWindow();
+    void versionHistory();
+    void runTranslator();
+};
+
+void TestAppWindows::initTestCase()
+{
+    ProgramEnd::setHandler([](int) { ++g_ends; });
+}
+
+void TestAppWindows::cleanup()
+{
+    closeMain();
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<frmLogin*>(w) || qobject_cast<frmRegistrasi*>(w))
+            windows << w;
+    qDeleteAll(windows);
+    g_ends = 0;
+}
+
+void TestAppWindows::firstStartThroughLogin()
+{
+    // A program folder as the set-up tool lays it out.
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("kav"));
+    QProcess setup;
+    setup.start(QStringLiteral(KAV_SETUP_EXE), {folder});
+    QVERIFY(setup.waitForFinished(30000));
+    QCOMPARE(setup.exitCode(), 0);
+    qputenv("KAVRINDOLO_HOME", folder.toLocal8Bit());
+
+    DialogScript script;
+    QWidget* first = AppStart::run({});
+    QVERIFY(first);
+    QCOMPARE(first->objectName(), QStringLiteral("frmRegistrasi"));
+    QCOMPARE(first->windowTitle(), QStringLiteral("Identitas User"));
+    QVERIFY(first->isVisible());
+    QCOMPARE(child<QLabel>(first, "lblHeader")->text(), QStringLiteral("User  Identification"));
+    QCOMPARE(child<QComboBox>(first, "cboIdentitas")->currentText(), QString());
+    QCOMPARE(script.count(), 0);
+    // The main window is not loaded before the identity is stored.
+    QVERIFY(!mdiMain::existing());
+
+    fillIdentity(first, QStringLiteral("0-NPWP (12 digit)"), QStringLiteral("01.234.567.8-901"));
+    QCOMPARE(child<QLineEdit>(first, "txtName")->text(), QStringLiteral("PT SAMUDERA"));
+    QCOMPARE(child<QLineEdit>(first, "txtAccount")->text(), QStringLiteral("ac1"));  // as typed
+    QVERIFY(static_cast<frmRegistrasi*>(first)->cmdSimpan_Click());
+    QCOMPARE(script.count(), 0);
+    QVERIFY(!first->isVisible());
+    QCOMPARE(ReadSetting(7), QStringLiteral("0012345678901"));
+    QCOMPARE(ReadSetting(22), QStringLiteral("JAKARTA"));
+    QCOMPARE(ReadSetting(4), QString());
+    QCOMPARE(Database::main().databaseName(), folder + QStringLiteral("/zov.mdb"));
+    {
+        QSqlQuery q(Database::main());
+        QVERIFY(q.exec(QStringLiteral("SELECT kdnpwp, npwp, accagen FROM tblShipping")));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("1"));  // NPWP of 12 digits in the agents' coding
+        QCOMPARE(q.value(1).toString(), QStringLiteral("012345678901"));
+        QCOMPARE(q.value(2).toString(), QStringLiteral("ac1"));
+    }
+
+    // The login window is next; MASTER logs in with the configured first password.
+    frmLogin* login = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* l = qobject_cast<frmLogin*>(w); l && l->isVisible())
+            login = l;
+    QVERIFY(login);
+    QVERIFY(mdiMain::existing());
+    QVERIFY(!mdiMain::existing()->isVisible());
+    QVERIFY(logIn(*login, QStringLiteral("MASTER"), QStringLiteral("KELOMBIT")));
+    QVERIFY(mdiMain::existing()->isVisible());
+    QCOMPARE(MainState::instance().var_mKdagen, QStringLiteral("AGX"));
+
+    Database::closeMain();
+    qunsetenv("KAVRINDOLO_HOME");
+}
+
+void TestAppWindows::startupFailures()
+{
+    // Another password in the configuration: the error's number and description, no window.
+    {
+        TestHome home(false);
+        QFile ini(home.file(QStringLiteral("zov.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[database]\npassword=salah\n");
+        ini.close();
+        DialogScript script;
+        QVERIFY(!AppStart::run({}));
+        QCOMPARE(script.count(), 1);
+        QCOMPARE(script.last().kind, DialogRequest::MsgBox);
+        QVERIFY(script.last().prompt.contains(QStringLiteral("-2147217843")));
+        QVERIFY(script.last().prompt.contains(QStringLiteral("Not a valid password.")));
+        QVERIFY(visibleWindows().isEmpty());
+        QVERIFY(!Database::main().isOpen());
+    }
+    {
+        TestHome home(false);
+        QFile::remove(home.file(QStringLiteral("zov.mdb")));
+        DialogScript script;
+        QVERIFY(!AppStart::run({}));
+        QCOMPARE(script.count(), 1);
+        QVERIFY(script.last().prompt.contains(QStringLiteral("zov.mdb")));
+        QVERIFY(visibleWindows().isEmpty());
+        QVERIFY(!QFileInfo::exists(home.file(QStringLiteral("errlog"))));
+    }
+}
+
+void TestAppWindows::startupShowsLogin()
+{
+    TestHome home(false);
+    {
+        Database::openMain();
+        home.addSettingsRow();
+        Database::closeMain();
+    }
+    DialogScript script;
+    QWidget* first = AppStart::run({});
+    QVERIFY(first);
+    QCOMPARE(first->objectName(), QStringLiteral("frmLogin"));
+    QVERIFY(first->isVisible());
+    QVERIFY(QFileInfo(home.file(QStringLiteral("errlog"))).isDir());
+    // The main window is loaded, hidden, behind the login.
+    QVERIFY(mdiMain::existing());
+    QVERIFY(!mdiMain::existing()->isVisible());
+    QCOMPARE(script.count(), 0);
+    child<QPushButton>(first, "cmdCancel")->click();
+    QCOMPARE(g_ends, 1);
+}
+
+void TestAppWindows::login()
+{
+    TestHome home;
+    home.addSettingsRow();
+    addUser(home, QStringLiteral("ANI"), QStringLiteral("RAHASIA"), QStringLiteral("AG7"));
+    WriteSetting(17, QStringLiteral("PREV"));
+    MainState::instance().var_mKdagen = QStringLiteral("PREV");
+    DialogScript script;
+    frmLogin login;
+    login.show();
+    mdiMain* main = mdiMain::existing();
+    QVERIFY(main);
+    QCOMPARE(main->panelText(2), QStringLiteral("User Name:"));
+    QCOMPARE(main->panelText(5), QStringLiteral("Time Log-in:"));
+    QCOMPARE(main->panelText(8), QStringLiteral("Date:"));
+
+    QVERIFY(!logIn(login, QStringLiteral("ANI"), QStringLiteral("SALAH")));
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.last().prompt, QStringLiteral("Nama user atau password salah."));
+    QCOMPARE(script.last().title, MsgTitle());
+    QCOMPARE(script.last().icon, int(MsgBoxFlag::Information));
+    QCOMPARE(ReadSetting(17), QStringLiteral("PREV"));
+    QVERIFY(login.isVisible());
+    QVERIFY(!main->isVisible());
+
+    // Typed in lower case, the boxes upper-case their text.
+    QLineEdit* user = child<QLineEdit>(&login, "txtUsername");
+    QLineEdit* password = child<QLineEdit>(&login, "txtPassword");
+    user->clear();
+    QTest::keyClicks(user, QStringLiteral("ani"));
+    QCOMPARE(user->text(), QStringLiteral("ANI"));
+    password->setText(QStringLiteral("rahasia"));
+    // Enter in the password box upper-cases it and logs in.
+    QTest::keyClick(password, Qt::Key_Return);
+    QCOMPARE(script.count(), 1);
+    QVERIFY(!login.isVisible());
+    QVERIFY(main->isVisible());
+    QCOMPARE(ReadSetting(17), QStringLiteral("AG7"));
+    QCOMPARE(MainState::instance().var_mKdagen, QStringLiteral("AG7"));
+    QCOMPARE(main->panelText(3), QStringLiteral("ANI"));
+    for (int panel : {4, 5, 6})
+        QVERIFY(!main->isPanelVisible(panel));
+    QVERIFY(main->isPanelVisible(3));
+    QCOMPARE(main->panelText(9), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    QCOMPARE(QDir::currentPath(), QDir(home.path()).canonicalPath());
+}
+
+void TestAppWindows::identityWindowRefusals()
+{
+    TestHome home;
+    DialogScript script;
+    frmRegistrasi window;
+    window.show();
+    fillIdentity(&window, QStringLiteral("5-NPWP (15 digit)"), QStringLiteral("01.234.567.8-901.2345"));
+    QVERIFY(!window.cmdSimpan_Click());
+    QCOMPARE(script.count(), 1);
+    const DialogRequest& r = script.last();
+    QCOMPARE(r.kind, DialogRequest::MBox);
+    QCOMPARE(r.prompt, QStringLiteral("Penulisan NPWP belum benar."));
+    QCOMPARE(r.style, 7);
+    QCOMPARE(r.buttonSet, 0);
+    QCOMPARE(r.icon, 3);
+    QCOMPARE(r.title, QStringLiteral("Informasi"));
+    QCOMPARE(child<QLineEdit>(&window, "txtNofax")->text(), QStringLiteral("  "));  // nothing changed
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblSetting")).toInt(), 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblUser")).toInt(), 0);
+    QVERIFY(window.isVisible());
+
+    // A failing save says why and writes nothing.
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, npwp) VALUES ('ZZZ', '012345678901234')"));
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, npwp) VALUES ('AGX', 'P1')"));
+    child<QLineEdit>(&window, "txtIdentitas")->setText(QStringLiteral("01.234.567.8-901.234"));
+    QVERIFY(!window.cmdSimpan_Click());
+    QCOMPARE(script.last().title, QStringLiteral("Error"));
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error no: ")));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblSetting")).toInt(), 0);
+    QVERIFY(window.isVisible());
+
+    // "&Batal" and Escape end the program.
+    child<QPushButton>(&window, "cmdBatal")->click();
+    QCOMPARE(g_ends, 1);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QCOMPARE(g_ends, 2);
+}
+
+void TestAppWindows::menuItemsByConfiguration_data()
+{
+    QTest::addColumn<QString>("mark003");
+    QTest::addColumn<QString>("mark001");
+    QTest::addColumn<bool>("kapal");
+    QTest::addColumn<bool>("pesawat");
+    QTest::addColumn<bool>("gateway");
+    QTest::newRow("sea, gateway") << "1" << "1" << true << false << true;
+    QTest::newRow("air, client") << "2" << "2" << false << true << false;
+    QTest::newRow("other mark") << "3" << " 2 " << true << true << false;
+    QTest::newRow("no rows") << "" << "" << true << true << true;
+    QTest::newRow("not a number") << "x" << "" << true << true << true;
+}
+
+void TestAppWindows::menuItemsByConfiguration()
+{
+    QFETCH(QString, mark003);
+    QFETCH(QString, mark001);
+    QFETCH(bool, kapal);
+    QFETCH(bool, pesawat);
+    QFETCH(bool, gateway);
+    TestHome home;
+    DialogScript script;
+    for (const auto& [code, mark] : {std::pair{QStringLiteral("003"), mark003}, std::pair{QStringLiteral("001"), mark001}}) {
+        if (mark.isEmpty())
+            home.exec(QStringLiteral("DELETE FROM tblconfigurasi WHERE code = ?"), {code});
+        else
+            home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = ?"), {mark, code});
+    }
+    mdiMain* main = mdiMain::instance();
+    auto visible = [main](const char* name) { return child<QAction>(main, name)->isVisible(); };
+    QCOMPARE(visible("mnuShowKapal"), kapal);
+    QCOMPARE(visible("mnuMasterKapal"), pesawat);
+    QCOMPARE(visible("mngateWay"), gateway);
+    QCOMPARE(visible("mn_get_sts"), !gateway);
+    QCOMPARE(MainState::instance().flg_media, mark003);
+    QCOMPARE(script.count(), 0);
+    QCOMPARE(main->objectName(), QStringLiteral("mdiMain"));
+    for (const char* name : {"Toolbar1", "tbEditing", "tbNavigasi"}) {
+        QToolBar* bar = child<QToolBar>(main, name);
+        QVERIFY(bar);
+        QVERIFY(bar->actions().isEmpty());
+    }
+    QCOMPARE(child<QAction>(main, "mnuKeluar")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+}
+
+void TestAppWindows::exitQuestion()
+{
+    TestHome home;
+    mdiMain* main = mdiMain::instance();
+    main->show();
+    DialogScript script;
+    script.answer(int(MsgBoxResult::No));
+    QVERIFY(!main->close());
+    QVERIFY(main->isVisible());
+    QCOMPARE(g_ends, 0);
+    QCOMPARE(script.count(), 1);
+    const DialogRequest& r = script.last();
+    QCOMPARE(r.prompt, QStringLiteral("Anda ingin keluar dari Zezaz Kavrindolo?"));
+    QCOMPARE(r.title, MsgTitle());
+    QCOMPARE(r.buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
+    QCOMPARE(r.style & MsgBoxFlag::DefaultButton2, int(MsgBoxFlag::DefaultButton2));
+    QCOMPARE(r.icon, int(MsgBoxFlag::Information));
+
+    script.answer(int(MsgBoxResult::No));
+    QVERIFY(QMetaObject::invokeMethod(main, "mnuKeluar_Click"));
+    QCOMPARE(g_ends, 0);
+    script.answer(int(MsgBoxResult::Yes));
+    QVERIFY(QMetaObject::invokeMethod(main, "mnuKeluar_Click"));
+    QCOMPARE(g_ends, 1);
+    script.answer(int(MsgBoxResult::Yes));
+    main->close();
+    QCOMPARE(g_ends, 2);
+}
+
+void TestAppWindows::compaction()
+{
+    TestHome home;
+    home.addSettingsRow();
+    for (int i = 0; i < 50; ++i)
+        home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES (?, ?)"),
+                  {QStringLiteral("A%1").arg(i), QString(200, QChar(u'x'))});
+    home.exec(QStringLiteral("DELETE FROM tblShipping WHERE kodeagen LIKE 'A1%'"));
+    const int rows = home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblShipping")).toInt();
+    mdiMain* main = mdiMain::instance();
+    DialogScript script;
+    QVERIFY(QMetaObject::invokeMethod(main, "mnuCompact_Click"));
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.last().prompt, QStringLiteral("Proses Compact DataBase berhasil !!!"));
+    QCOMPARE(script.last().title, MsgTitle());
+    QVERIFY(Database::main().isOpen());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblShipping")).toInt(), rows);
+    QCOMPARE(ReadSetting(0), QStringLiteral("AG1"));
+    QVERIFY(!QFileInfo::exists(home.file(QStringLiteral("Vuzu.mdb"))));
+
+    // A compaction that cannot write its copy: the error box, and work goes on.
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Vuzu.mdb/x")));
+    script.clear();
+    QVERIFY(QMetaObject::invokeMethod(main, "mnuCompact_Click"));
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.last().title, QStringLiteral("Error"));
+    QVERIFY(!script.prompts().contains(QStringLiteral("Proses Compact DataBase berhasil !!!")));
+    QVERIFY(QFileInfo::exists(home.file(QStringLiteral("zov.mdb"))));
+    QVERIFY(Database::main().isOpen());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblShipping")).toInt(), rows);
+    WriteSetting(1, QStringLiteral("MASIH JALAN"));
+    QCOMPARE(ReadSetting(1), QStringLiteral("MASIH JALAN"));
+}
+
+void TestAppWindows::aboutWindow_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("identity");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("operatorLine");
+    QTest::newRow("npwp15") << "AG1" << "5012345678901234" << "(01.234.567.8-901.234)" << false;
+    QTest::newRow("npwp12") << "AG1" << "0012345678901" << "(01.234.567.8-901)" << false;
+    QTest::newRow("empty") << "QAV" << "" << "()" << true;
+    QTest::newRow("passport") << "qav" << "3A123" << "(3A123)" << false;
+}
+
+void TestAppWindows::aboutWindow()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, identity);
+    QFETCH(QString, line);
+    QFETCH(bool, operatorLine);
+    TestHome home;
+    home.addSettingsRow(code);
+    WriteSetting(7, identity);
+    mdiMain* main = mdiMain::instance();
+    DialogScript script;
+    QString npwp, company, address, version, release;
+    bool operatorShown = false;
+    script.act([&](QObject* w) {
+        auto* about = qobject_cast<frmAbout*>(w);
+        QVERIFY(about);
+        npwp = child<QLabel>(about, "lblNPWP")->text();
+        company = child<QLabel>(about, "lblPerusahaan")->text();
+        address = child<QLabel>(about, "lblAlamat")->text();
+        version = child<QLabel>(about, "lblVersi")->text();
+        release = child<QLabel>(about, "lblRilis")->text();
+        operatorShown = !child<QLabel>(about, "lblOperator")->isHidden();
+    });
+    main->mnuAbout_Click();
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.last().kind, DialogRequest::Modal);
+    QCOMPARE(npwp, line);
+    QCOMPARE(company, QStringLiteral("PT CONTOH"));
+    QCOMPARE(address, QStringLiteral("JL CONTOH 1"));
+    QCOMPARE(version, QStringLiteral("Versi 5.0.0"));
+    QVERIFY(release.startsWith(QStringLiteral("Tgl. Rilis ")));
+    QCOMPARE(operatorShown, operatorLine);
+}
+
+void TestAppWindows::versionHistory()
+{
+    TestHome home;
+    mdiMain* main = mdiMain::instance();
+    main->show();
+    DialogScript script;
+    main->mnuHistory_Click();
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.last().prompt, QStringLiteral("File not found"));
+    QCOMPARE(script.last().title, QStringLiteral("53"));
+    QCOMPARE(script.last().icon, int(MsgBoxFlag::Critical));
+    QVERIFY(!main->historyWindow());
+
+    QFile f(home.file(QStringLiteral("version.txt")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Versi 5.0.0\r\n- Perbaikan \xe9kspor\r\n");
+    f.close();
+    main->mnuHistory_Click();
+    fVersion* history = main->historyWindow();
+    QVERIFY(history);
+    QVERIFY(history->isVisible());
+    QCOMPARE(history->history(), QStringLiteral("Versi 5.0.0\n- Perbaikan \u00e9kspor\n"));
+    QVERIFY(!child<QWidget>(main, "Toolbar1")->isEnabled());
+    QVERIFY(child<QWidget>(main, "tbEditing")->isEnabled());
+    child<QPushButton>(history, "cmdOK")->click();
+    QTRY_VERIFY(!main->historyWindow());
+    QVERIFY(child<QWidget>(main, "Toolbar1")->isEnabled());
+}
+
+void TestAppWindows::runTranslator()
+{
+    TestHome home;
+    home.addSettingsRow();
+    mdiMain* main = mdiMain::instance();
+    DialogScript script;
+    // No translator in the folder of setting 13.
+    main->mnuRunKORVU_Click();
+    QCOMPARE(script.count(), 1);
+    const DialogRequest& r = script.last();
+    QCOMPARE(r.kind, DialogRequest::MBox);
+    QCOMPARE(r.prompt, QStringLiteral("Setting direktori Trenvik salah."));
+    QCOMPARE(r.style, 7);
+    QCOMPARE(r.icon, 4);
+    QCOMPARE(r.title, QStringLiteral("Informasi"));
+
+    const QString folder = home.file(QStringLiteral("Korvu Dir"));
+    QVERIFY(QDir().mkpath(folder));
+    QFile exe(folder + QStringLiteral("/trenvik"));
+    QVERIFY(exe.open(QIODevice::WriteOnly));
+    exe.write("#!/bin/sh\npwd > ran.txt\n");
+    exe.close();
+    exe.setPermissions(exe.permissions() | QFileDevice::ExeOwner);
+    WriteSetting(13, folder + QStringLiteral("\\"));
+    script.clear();
+    main->mnuRunKORVU_Click();
+    QCOMPARE(script.count(), 0);
+    QFile ran(folder + QStringLiteral("/ran.txt"));
+    QVERIFY(ran.open(QIODevice::ReadOnly));
+    QCOMPARE(ran.readAll().trimmed(), QDir(folder).canonicalPath().toLocal8Bit());
+    QCOMPARE(QDir::currentPath(), QDir(home.path()).canonicalPath());
+
+    // The user guide with no transport mark does nothing.
+    strMark003.clear();
+    main->mnuUserGuide_Click();
+    QCOMPARE(script.count(), 0);
+}
+
+QTEST_MAIN(TestAppWindows)
+#include "test_app_windows.moc"

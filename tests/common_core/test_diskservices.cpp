@@ -1,0 +1,149 @@
+#include "testcases.h"
+#include "testhome.h"
+
+#include "common/dialogseam.h"
+#include "common/diskservices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestDiskServices : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void refusals_data();
+    void refusals();
+    void freeSpaceMustExceedTheFile();
+    void missingFileIsAnError();
+    void realFolders();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_file;  // a transfer file of 100 bytes
+    QString writeFile(qint64 size);
+};
+
+QString TestDiskServices::writeFile(qint64 size)
+{
+    const QString path = m_dir.filePath(QStringLiteral("EDIPPKB.FLT"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    f.write(QByteArray(size, 'x'));
+    return path;
+}
+
+void TestDiskServices::init()
+{
+    m_file = writeFile(100);
+    QVERIFY(!m_file.isEmpty());
+}
+
+void TestDiskServices::cleanup() { DiskServices::resetProbe(); }
+
+void TestDiskServices::refusals_data()
+{
+    QTest::addColumn<bool>("ready");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<qint64>("free");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not ready") << false << false << qint64(0) << 0 << "Disket belum siap!";
+    QTest::newRow("write-protected") << true << true << qint64(1 << 20) << 0 << "Disket Write Protect!";
+    QTest::newRow("full") << true << false << qint64(0) << 0 << "Space di disket tidak mencukupi!";
+    QTest::newRow("I/O error") << true << false << qint64(1 << 20) << 57 << "Drive I/O Error!";
+    QTest::newRow("no device") << false << false << qint64(0) << 68 << "Disket Drive Tidak Ditemukan!";
+    QTest::newRow("damaged") << true << false << qint64(1 << 20) << 75 << "Disket Rusak!";
+    QTest::newRow("disk full error") << true << false << qint64(1 << 20) << 61 << "Disket Penuh!";
+}
+
+void TestDiskServices::refusals()
+{
+    QFETCH(bool, ready);
+    QFETCH(bool, readOnly);
+    QFETCH(qint64, free);
+    QFETCH(int, error);
+    QFETCH(QString, message);
+    QString asked;
+    DiskServices::setProbe([&](const QString& folder) {
+        asked = folder;
+        DiskState s;
+        s.ready = ready;
+        s.readOnly = readOnly;
+        s.bytesAvailable = free;
+        s.error = error;
+        return s;
+    });
+    DialogScript script;
+    QVERIFY(!CheckDiskSpace(QStringLiteral("/media/floppy"), m_file));
+    QCOMPARE(asked, QStringLiteral("/media/floppy"));
+    QCOMPARE(script.count(), 1);
+    const DialogRequest& r = script.last();
+    QCOMPARE(r.kind, DialogRequest::MBox);
+    QCOMPARE(r.prompt, message);
+    QCOMPARE(r.title, QStringLiteral("Informasi"));
+    QCOMPARE(r.style, 7);
+    QCOMPARE(r.buttonSet, 0);
+    QCOMPARE(r.icon, 8);
+}
+
+void TestDiskServices::freeSpaceMustExceedTheFile()
+{
+    qint64 free = 100;
+    DiskServices::setProbe([&](const QString&) {
+        DiskState s;
+        s.ready = true;
+        s.bytesAvailable = free;
+        return s;
+    });
+    DialogScript script;
+    QVERIFY(!CheckDiskSpace(QStringLiteral("x"), m_file));  // exactly the file's size
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Space di disket tidak mencukupi!")});
+    script.clear();
+    free = 101;
+    QVERIFY(CheckDiskSpace(QStringLiteral("x"), m_file));
+    QCOMPARE(script.count(), 0);
+}
+
+void TestDiskServices::missingFileIsAnError()
+{
+    DiskServices::setProbe([](const QString&) {
+        DiskState s;
+        s.ready = true;
+        s.bytesAvailable = 1 << 20;
+        return s;
+    });
+    DialogScript script;
+    QVERIFY(!CheckDiskSpace(QStringLiteral("x"), m_dir.filePath(QStringLiteral("missing.flt"))));
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.last().title, QStringLiteral("Error"));
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error no: 53\r\nFile not found.")));
+}
+
+void TestDiskServices::realFolders()
+{
+    TestHome home(false);
+    DialogScript script;
+    // The default folder is "diskette" in the program folder; missing, it is not ready.
+    QCOMPARE(DiskServices::defaultFolder(), home.file(QStringLiteral("diskette")));
+    QVERIFY(!CheckDiskSpace(QString(), m_file));
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Disket belum siap!")});
+    script.clear();
+
+    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("diskette")));
+    QVERIFY(CheckDiskSpace(QString(), m_file));
+    QCOMPARE(script.count(), 0);
+
+    // A file where the folder should be is no drive either.
+    QVERIFY(!CheckDiskSpace(m_file, m_file));
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Disket belum siap!")});
+}
+
+QObject* newDiskServicesTest() { return new TestDiskServices; }
+
+#include "test_diskservices.moc"

@@ -1,0 +1,246 @@
+#include "testcases.h"
+#include "testhome.h"
+
+#include "common/dialogseam.h"
+#include "common/flatfields.h"
+#include "common/lookups.h"
+#include "common/recordset.h"
+#include "platform/database.h"
+
+#include <QTest>
+
+#include <memory>
+
+class TestLookups : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void lookupKinds_data();
+    void lookupKinds();
+    void lookupErrorsAreShown_data();
+    void lookupErrorsAreShown();
+    void valuesAreBound();
+    void fieldValue();
+    void namesMustBeIdentifiers_data();
+    void namesMustBeIdentifiers();
+    void uraian();
+    void fieldText();
+    void execSqlAndEscapeQuote();
+    void referenceTables();
+    void stripLineBreaksStoresEmptyText();
+
+private:
+    std::unique_ptr<TestHome> m_home;
+};
+
+void TestLookups::init()
+{
+    m_home = std::make_unique<TestHome>();
+    const QString sql = QStringLiteral(
+        "INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp) VALUES (?,?,?,?,?,?,?)");
+    m_home->exec(sql, {QStringLiteral("AG1"), QStringLiteral("PT SATU"), QVariant(), QStringLiteral("040300"),
+                       QStringLiteral("000123"), QStringLiteral("0"), QStringLiteral("123456789012345")});
+    m_home->exec(sql, {QStringLiteral("AG2"), QStringLiteral("PT DUA"), QStringLiteral("JL DUA"),
+                       QStringLiteral("040000"), QStringLiteral("000456"), QStringLiteral("0"), QVariant()});
+    m_home->exec(sql, {QStringLiteral("O'B"), QStringLiteral("PT O'BRIEN"), QStringLiteral("JL 3"),
+                       QStringLiteral("040300"), QStringLiteral("000789"), QVariant(), QVariant()});
+    m_home->exec(QStringLiteral("INSERT INTO tblPartner (kdkpbc, nmlokal, edinumber) VALUES ('040300','KPBCPRIOK','EDI0403')"));
+}
+
+void TestLookups::cleanup() { m_home.reset(); }
+
+void TestLookups::lookupKinds_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("ID: kind and 15 digits") << "ID" << "AG1" << "0123456789012345";
+    QTest::newRow("ID: number Null") << "ID" << "AG2" << "0";
+    QTest::newRow("Name") << "Name" << "AG1" << "PT SATU";
+    QTest::newRow("Name, no such agent") << "Name" << "XXX" << "";
+    QTest::newRow("Name, code in other case") << "Name" << "ag2" << "PT DUA";
+    QTest::newRow("Address") << "Address" << "AG2" << "JL DUA";
+    QTest::newRow("OffCode") << "OffCode" << "AG1" << "040300";
+    QTest::newRow("Noreg") << "Noreg" << "AG2" << "000456";
+    QTest::newRow("Bendera") << "Bendera" << "SG" << "SINGAPORE";
+    QTest::newRow("Pelabuhan") << "Pelabuhan" << "IDTPP" << "TANJUNG PRIOK";
+    QTest::newRow("Partner") << "Partner" << "040300" << "KPBCPRIOK";
+    QTest::newRow("code with a quote") << "Name" << "O'B" << "PT O'BRIEN";
+}
+
+void TestLookups::lookupKinds()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, code);
+    QFETCH(QString, expected);
+    DialogScript script;
+    QCOMPARE(GetLookupValue(kind, code), expected);
+    QCOMPARE(script.count(), 0);
+    if (kind == u"ID" && code == u"AG1")
+        QCOMPARE(FormatNPWP(GetLookupValue(kind, code)), QStringLiteral("12.345.678.9-012.345"));
+}
+
+void TestLookups::lookupErrorsAreShown_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("kind in other case") << "name" << "AG1" << "5 - Jenis lookup tidak dikenal: \"name\"";
+    QTest::newRow("Null address") << "Address" << "AG1" << "94 - Invalid use of Null";
+    QTest::newRow("ID both Null") << "ID" << "O'B" << "94 - Invalid use of Null";
+}
+
+void TestLookups::lookupErrorsAreShown()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, code);
+    QFETCH(QString, prompt);
+    DialogScript script;
+    QCOMPARE(GetLookupValue(kind, code), QString());
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.last().kind, DialogRequest::MsgBox);
+    QCOMPARE(script.last().prompt, prompt);
+    QCOMPARE(script.last().title, AppTitle());
+    QCOMPARE(script.last().style, int(MsgBoxFlag::OKOnly));
+}
+
+void TestLookups::valuesAreBound()
+{
+    DialogScript script;
+    // A code that would rewrite a statement built as text finds nothing.
+    QCOMPARE(GetLookupValue(QStringLiteral("Name"), QStringLiteral("x' OR '1'='1")), QString());
+    QCOMPARE(GetFieldValue(QStringLiteral("x' OR '1'='1"), QStringLiteral("tblShipping"), QStringLiteral("kodeagen"),
+                           QStringLiteral("namaagen")),
+             QString());
+    QCOMPARE(GetUraian(QStringLiteral("01' OR '1'='1"), QStringLiteral("00")), QString());
+    QCOMPARE(script.count(), 0);
+}
+
+void TestLookups::fieldValue()
+{
+    QCOMPARE(GetFieldValue(QStringLiteral("040300"), QStringLiteral("tblKpbc"), QStringLiteral("kdKpbc"),
+                           QStringLiteral("urkdKpbc")),
+             QStringLiteral("KPU BC TANJUNG PRIOK"));
+    QCOMPARE(GetFieldValue(QStringLiteral("999999"), QStringLiteral("tblkpbc"), QStringLiteral("kdkpbc"),
+                           QStringLiteral("urkdkpbc")),
+             QString());
+    QCOMPARE(GetFieldValue(QStringLiteral("O'B"), QStringLiteral("tblShipping"), QStringLiteral("kodeagen"),
+                           QStringLiteral("namaagen")),
+             QStringLiteral("PT O'BRIEN"));
+    // A Null in the found column and a missing column reach the caller.
+    QCOMPARE(errorNumberOf([] {
+                 GetFieldValue(QStringLiteral("AG1"), QStringLiteral("tblShipping"), QStringLiteral("kodeagen"),
+                               QStringLiteral("alamat"));
+             }),
+             94);
+    QVERIFY(errorNumberOf([] {
+                GetFieldValue(QStringLiteral("AG1"), QStringLiteral("tblShipping"), QStringLiteral("kodeagen"),
+                              QStringLiteral("nosuchcolumn"));
+            }) != 0);
+}
+
+void TestLookups::namesMustBeIdentifiers_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("column");
+    QTest::newRow("statement in the table") << "tblKpbc; DROP TABLE tblKpbc" << "kdKpbc" << "urkdKpbc";
+    QTest::newRow("condition in the key") << "tblKpbc" << "kdKpbc = kdKpbc OR kdKpbc" << "urkdKpbc";
+    QTest::newRow("subquery in the column") << "tblKpbc" << "kdKpbc" << "(SELECT 1)";
+    QTest::newRow("quoted name") << "\"tblKpbc\"" << "kdKpbc" << "urkdKpbc";
+    QTest::newRow("empty column") << "tblKpbc" << "kdKpbc" << "";
+}
+
+void TestLookups::namesMustBeIdentifiers()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, key);
+    QFETCH(QString, column);
+    QCOMPARE(errorNumberOf([&] { GetFieldValue(QStringLiteral("040300"), table, key, column); }), 5);
+    QCOMPARE(m_home->scalar(QStringLiteral("SELECT count(*) FROM tblKpbc WHERE kdKpbc = '040300'")).toInt(), 1);
+}
+
+void TestLookups::uraian()
+{
+    QCOMPARE(GetUraian(QStringLiteral("01"), QStringLiteral("03")), QStringLiteral("DELIVERED"));
+    QCOMPARE(GetUraian(QStringLiteral("05"), QStringLiteral("0")), QStringLiteral("NPWP (15 digit)"));
+    QCOMPARE(GetUraian(QStringLiteral("01"), QStringLiteral("77")), QString());
+    // No trimming: a code with a blank is another code.
+    QCOMPARE(GetUraian(QStringLiteral("01"), QStringLiteral("03 ")), QString());
+}
+
+void TestLookups::fieldText()
+{
+    QCOMPARE(FieldText(QStringLiteral("  A  B  ")), QStringLiteral("A  B"));
+    QCOMPARE(FieldText(QStringLiteral("   ")), QString());
+    QCOMPARE(FieldText(QVariant()), QString());
+    QCOMPARE(FieldText(12.5), QStringLiteral("12.5"));
+}
+
+void TestLookups::execSqlAndEscapeQuote()
+{
+    ExecSQL(QStringLiteral("UPDATE tblShipping SET alamat = ? WHERE kodeagen = ?"),
+            {QStringLiteral("JL. D'ARTAGNAN"), QStringLiteral("AG1")});
+    QCOMPARE(GetLookupValue(QStringLiteral("Address"), QStringLiteral("AG1")), QStringLiteral("JL. D'ARTAGNAN"));
+    QVERIFY(errorNumberOf([] { ExecSQL(QStringLiteral("UPDATE nosuchtable SET x = 1")); }) != 0);
+    // It runs on the working connection: inside the caller's transaction.
+    {
+        Transaction t;
+        ExecSQL(QStringLiteral("DELETE FROM tblShipping WHERE kodeagen = ?"), {QStringLiteral("AG2")});
+    }
+    QCOMPARE(m_home->scalar(QStringLiteral("SELECT count(*) FROM tblShipping WHERE kodeagen = 'AG2'")).toInt(), 1);
+
+    QCOMPARE(EscapeQuote(QStringLiteral("O'B")), QStringLiteral("O''B"));
+    QCOMPARE(EscapeQuote(QStringLiteral("''")), QStringLiteral("''''"));
+    QCOMPARE(EscapeQuote(QString()), QString());
+    QCOMPARE(EscapeQuote(QStringLiteral("ABC")), QStringLiteral("ABC"));
+    QVERIFY(IsSqlIdentifier(QStringLiteral("tbl_shipping2")));
+    QVERIFY(!IsSqlIdentifier(QStringLiteral("tbl shipping")));
+}
+
+void TestLookups::referenceTables()
+{
+    // Domestic and foreign ports part the port table between them.
+    QCOMPARE(m_home->scalar(QStringLiteral("SELECT nmport FROM PortDN WHERE kdport = 'IDTPP'")).toString(),
+             QStringLiteral("TANJUNG PRIOK"));
+    QVERIFY(m_home->scalar(QStringLiteral("SELECT nmport FROM PortDN WHERE kdport = 'SGSIN'")).isNull());
+    QCOMPARE(m_home->scalar(QStringLiteral("SELECT nmport FROM PortLN WHERE kdport = 'sgsin'")).toString(),
+             QStringLiteral("SINGAPORE"));
+    QCOMPARE(m_home->scalar(QStringLiteral("SELECT (SELECT count(*) FROM PortDN) + (SELECT count(*) FROM PortLN) "
+                                           "- (SELECT count(*) FROM tblPelabuhan)"))
+                 .toInt(),
+             0);
+    // Codes compare without regard to case, as the older Jet database did.
+    QCOMPARE(GetLookupValue(QStringLiteral("Bendera"), QStringLiteral("id")), QStringLiteral("DODERAZOZN"));
+    QCOMPARE(GetFieldValue(QStringLiteral("pk"), QStringLiteral("tblKemasan1"), QStringLiteral("kdEdi"),
+                           QStringLiteral("urEdi")),
+             QStringLiteral("PACKAGE"));
+    QCOMPARE(GetFieldValue(QStringLiteral("040000"), QStringLiteral("tblKpbc"), QStringLiteral("kdKpbc"),
+                           QStringLiteral("urkdKpbc")),
+             QStringLiteral("KANTOR PELAYANAN VOVUDEV ARUZE"));
+    // The berth insert writes its numbers as quoted text.
+    m_home->exec(QStringLiteral("INSERT INTO tbltambat (kd_tambat, nm_tambat, kd_kade, nm_pemilik, jn_plb, jn_derm, "
+                                "kd_pangkalan, mt_awal, mt_akhir, kd_lokasi, kd_teknik) "
+                                "VALUES ('K12','KADE 12','0',' ','0','0',' ','0','0','0',' ')"));
+    QCOMPARE(m_home->scalar(QStringLiteral("SELECT typeof(mt_awal) FROM tblTambat WHERE kd_tambat = 'k12'")).toString(),
+             QStringLiteral("real"));
+    // The party list reads name and address as the first two columns.
+    Recordset parties(Database::main(), QStringLiteral("SELECT * FROM tblParties"));
+    QCOMPARE(parties.fieldNames().mid(0, 2), (QStringList{QStringLiteral("NamaParties"), QStringLiteral("AlmtParties")}));
+}
+
+void TestLookups::stripLineBreaksStoresEmptyText()
+{
+    Recordset rs(Database::main(), QStringLiteral("SELECT kodeagen, alamat FROM tblShipping WHERE kodeagen = ?"),
+                 {QStringLiteral("AG1")});
+    QCOMPARE(StripLineBreaks(rs, QStringLiteral("alamat")), QString());
+    QVERIFY(!rs.value(QStringLiteral("alamat")).isNull());
+    QCOMPARE(rs.value(QStringLiteral("alamat")).toString(), QString());
+}
+
+QObject* newLookupsTest() { return new TestLookups; }
+
+#include "test_lookups.moc"

@@ -1,0 +1,487 @@
+#include "common/dialogseam.h"
+#include "common/frmstatus.h"
+#include "common/guibackend.h"
+#include "common/inputbehaviour.h"
+#include "common/mbox.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace {
+// Runs an action on the modal window that the next call opens, as soon as
+// it is shown.
+void whenModal(std::function<void(QWidget*)> action)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        action(w);
+    });
+    timer->start();
+}
+
+QWidget* button(QWidget* box, int i) { return box->findChild<QWidget*>(QStringLiteral("But1_%1").arg(i)); }
+QLabel* caption(QWidget* box, int i) { return box->findChild<QLabel*>(QStringLiteral("Label1_%1").arg(i)); }
+
+// Presses on one button, moves off it and releases elsewhere, as a person may.
+void clickButton(QWidget* box, int i, Qt::MouseButton mouse = Qt::LeftButton, bool releaseElsewhere = false)
+{
+    QWidget* b = button(box, i);
+    QTest::mousePress(b, mouse, {}, QPoint(10, 9));
+    QTest::mouseRelease(b, mouse, {}, releaseElsewhere ? QPoint(-60, -50) : QPoint(10, 9));
+}
+}
+
+class TestCommonGui : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void mboxAnswers_data();
+    void mboxAnswers();
+    void mboxPressedLook();
+    void mboxLayout_data();
+    void mboxLayout();
+    void mboxPromptAndColours();
+    void errorBox();
+    void msgBoxDefaultButton();
+    void statusText();
+    void placement();
+    void textBoxes();
+    void dateBox();
+    void formKeyPress();
+    void mainMenus();
+};
+
+void TestCommonGui::initTestCase() { GuiBackend::install(); }
+
+void TestCommonGui::mboxAnswers_data()
+{
+    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("press");
+    QTest::addColumn<int>("mouse");
+    QTest::addColumn<bool>("elsewhere");
+    QTest::newRow("set 4 Ya") << 4 << 0 << int(Qt::LeftButton) << false;
+    QTest::newRow("set 4 Tidak") << 4 << 1 << int(Qt::LeftButton) << false;
+    QTest::newRow("set 5 Batal") << 5 << 2 << int(Qt::LeftButton) << false;
+    QTest::newRow("set 5 Tidak right button") << 5 << 1 << int(Qt::RightButton) << false;
+    QTest::newRow("set 3 released off the button") << 3 << 1 << int(Qt::LeftButton) << true;
+    QTest::newRow("set 20 captionless") << 20 << 0 << int(Qt::LeftButton) << false;
+}
+
+void TestCommonGui::mboxAnswers()
+{
+    QFETCH(int, set);
+    QFETCH(int, press);
+    QFETCH(int, mouse);
+    QFETCH(bool, elsewhere);
+    intMBoxButton = -1;
+    bool keysIgnored = false;
+    whenModal([&](QWidget* box) {
+        QCOMPARE(box->objectName(), QStringLiteral("MBox"));
+        // No key answers the box.
+        QTest::keyClick(box, Qt::Key_Escape);
+        QTest::keyClick(box, Qt::Key_Return);
+        keysIgnored = box->isVisible();
+        clickButton(box, press, Qt::MouseButton(mouse), elsewhere);
+    });
+    ShowMBox(QStringLiteral("Simpan data?"), 7, set, 1, QStringLiteral("Konfirmasi"));
+    QVERIFY(keysIgnored);
+    QCOMPARE(int(intMBoxButton), press);
+}
+
+void TestCommonGui::mboxPressedLook()
+{
+    MBox box;
+    box.setup(QStringLiteral("x"), 7, 4, 1, QStringLiteral("t"));
+    box.show();
+    QWidget* b = button(&box, 1);
+    const QPoint raised = b->pos();
+    QCOMPARE(raised, QPoint(159, 117));
+    const MBox::Colours c = MBox::colours(7);
+    QCOMPARE(b->grab().toImage().pixelColor(0, 0), c.light);
+    QTest::mousePress(caption(&box, 1), Qt::LeftButton, {}, QPoint(5, 5));  // a press on the caption is one on its button
+    QCOMPARE(box.pressedButton(), 1);
+    QCOMPARE(b->pos(), QPoint(160, 118));
+    QImage pressed = b->grab().toImage();
+    QCOMPARE(pressed.pixelColor(0, 0), c.shadow);
+    QCOMPARE(pressed.pixelColor(b->width() - 1, b->height() - 1), c.light);
+    QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(b->pos(), raised);
+    QCOMPARE(box.answer(), 1);
+    QVERIFY(!box.isVisible());
+}
+
+void TestCommonGui::mboxLayout_data()
+{
+    QTest::addColumn<int>("set");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QList<int>>("lefts");  // -1: hidden
+    QTest::newRow("0") << 0 << QStringList{"OK", "", ""} << QList<int>{115, -1, -1};
+    QTest::newRow("1") << 1 << QStringList{"Agree !", "", ""} << QList<int>{115, -1, -1};
+    QTest::newRow("2") << 2 << QStringList{"OK", "No way !", ""} << QList<int>{71, 159, -1};
+    QTest::newRow("4") << 4 << QStringList{"Ya", "Tidak", ""} << QList<int>{71, 159, -1};
+    QTest::newRow("5") << 5 << QStringList{"Ya", "Tidak", "Batal"} << QList<int>{33, 115, 197};
+    QTest::newRow("7") << 7 << QStringList{"Exit", "No way !", "Cancel"} << QList<int>{33, 115, 197};
+    QTest::newRow("8") << 8 << QStringList{"Save", "Don't Save", ""} << QList<int>{71, 159, -1};
+    QTest::newRow("12") << 12 << QStringList{"Enter", "Leave", "Cancel"} << QList<int>{33, 115, 197};
+    QTest::newRow("13") << 13 << QStringList{"Agree !", "Don't Agree !", ""} << QList<int>{71, 159, -1};
+    QTest::newRow("20") << 20 << QStringList{"", "", ""} << QList<int>{115, -1, -1};
+}
+
+void TestCommonGui::mboxLayout()
+{
+    QFETCH(int, set);
+    QFETCH(QStringList, captions);
+    QFETCH(QList<int>, lefts);
+    MBox box;
+    box.setup(QStringLiteral("p"), 7, set, 2, QString());
+    box.show();
+    QCOMPARE(box.size(), QSize(307, 146));
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(caption(&box, i)->text(), captions[i]);
+        QCOMPARE(button(&box, i)->isVisible(), lefts[i] >= 0);
+        if (lefts[i] >= 0) {
+            QCOMPARE(button(&box, i)->geometry(), QRect(lefts[i], 117, 76, 18));
+            QCOMPARE(caption(&box, i)->pos(), QPoint(0, 2));
+        }
+    }
+    // Gaps: 12 pixels between two buttons, 6 between three.
+    const std::array<double, 3> exact = MBox::buttonLefts(MBoxButtonCaptions(set));
+    if (exact[2] >= 0)
+        QCOMPARE(exact[2] - exact[1] - 76, 6.0);
+    else if (exact[1] >= 0)
+        QCOMPARE(exact[1] - exact[0] - 76, 12.0);
+}
+
+void TestCommonGui::mboxPromptAndColours()
+{
+    // A long prompt is cut at 78 pixels; every prompt is centred around row 68.
+    MBox box;
+    QStringList lines;
+    for (int i = 0; i < 20; ++i)
+        lines << QStringLiteral("Baris ke %1").arg(i);
+    box.setup(lines.join(QStringLiteral("\r\n")), 7, 0, 4, QString());
+    QLabel* prompt = box.findChild<QLabel*>(QStringLiteral("Label2"));
+    QCOMPARE(prompt->height(), 78);
+    QCOMPARE(prompt->y(), 29);
+    QCOMPARE(prompt->width(), 249);
+    box.setup(QStringLiteral("Satu baris"), 7, 0, 4, QString());
+    QVERIFY(prompt->height() < 30);
+    QVERIFY(qAbs(prompt->y() + prompt->height() / 2.0 - 68) <= 1);
+    // Without a title the application title shows (through the seam).
+    {
+        DialogScript script;
+        ShowMBox(QStringLiteral("x"), 7, 0, 2);
+        QCOMPARE(script.last().title, QStringLiteral("Sodravemi"));
+    }
+    box.setup(QStringLiteral("x"), 7, 0, 2, AppTitle());
+    QCOMPARE(box.findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("Sodravemi"));
+
+    // The gradient runs over the 18 rows of the strip and of every button.
+    box.show();
+    const MBox::Colours c = MBox::colours(7);
+    QWidget* strip = box.findChild<QWidget*>(QStringLiteral("Pic1"));
+    QImage s = strip->grab().toImage();
+    QCOMPARE(s.pixelColor(0, 0), c.gradientFirst);
+    QCOMPARE(s.pixelColor(0, 17), c.gradientLast);
+    QCOMPARE(MBox::gradientRow(c, 0), QColor(48, 0, 32));
+    QCOMPARE(MBox::gradientRow(c, 17), QColor(112, 112, 240));
+    QImage b = button(&box, 0)->grab().toImage();
+    QCOMPARE(b.pixelColor(2, 9), MBox::gradientRow(c, 9));  // beside the caption
+    // The frame: light outline, shadow inside it.
+    QImage whole = box.grab().toImage();
+    QCOMPARE(whole.pixelColor(0, 0), c.light);
+    QCOMPARE(whole.pixelColor(1, 1), c.shadow);
+    QCOMPARE(whole.pixelColor(150, 100), c.background);
+
+    // Style 12: black strip, buttons and texts on the designed background.
+    box.setup(QStringLiteral("x"), 12, 0, 2, QString());
+    QImage dark = box.grab().toImage();
+    QCOMPARE(dark.pixelColor(150, 100), QColor(192, 192, 160));
+    QCOMPARE(strip->grab().toImage().pixelColor(5, 9), QColor(0, 0, 0));
+    QCOMPARE(box.findChild<QLabel*>(QStringLiteral("Label2"))->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+
+    // Pictures 1..9 are drawn; 0 and 10 show none.
+    QLabel* image = box.findChild<QLabel*>(QStringLiteral("Image1"));
+    for (int icon = 1; icon <= 9; ++icon) {
+        QPixmap p = MBox::picture(icon);
+        QCOMPARE(p.size(), QSize(32, 32));
+        QVERIFY(p.toImage() != MBox::picture(icon == 9 ? 1 : icon + 1).toImage());
+    }
+    for (int icon : {0, 10}) {
+        box.setup(QStringLiteral("x"), 7, 0, icon, QString());
+        QVERIFY(image->pixmap().isNull());
+    }
+}
+
+void TestCommonGui::errorBox()
+{
+    DialogScript script;
+    ShowErrorMessage(13, QStringLiteral("Type mismatch"), QStringLiteral("Type mismatch"), QStringLiteral("Kavrindolo"));
+    const DialogRequest& r = script.last();
+    QCOMPARE(r.kind, DialogRequest::MBox);
+    QCOMPARE(r.title, QStringLiteral("Error"));
+    QCOMPARE(r.icon, 4);
+    QCOMPARE(r.buttons, QStringList{QStringLiteral("OK")});
+    QCOMPARE(r.prompt.section(QStringLiteral("\r\n"), 0, 0), QStringLiteral("Error no: 13"));
+}
+
+void TestCommonGui::msgBoxDefaultButton()
+{
+    // Yes/No with the second button as the default: No is the default.
+    bool noIsDefault = false;
+    QString title;
+    whenModal([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        QVERIFY(box);
+        title = box->windowTitle();
+        noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
+        box->button(QMessageBox::Yes)->click();
+    });
+    const int answer = MsgBox(QStringLiteral("Keluar?"), MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2 | 64, MsgTitle());
+    QVERIFY(noIsDefault);
+    QCOMPARE(title, MsgTitle());
+    QCOMPARE(answer, int(MsgBoxResult::Yes));
+
+    whenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+    QCOMPARE(MsgBox(QStringLiteral("Keluar?"), MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2), int(MsgBoxResult::No));
+    whenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+    QCOMPARE(MsgBox(QStringLiteral("Ok?"), MsgBoxFlag::OKCancel), int(MsgBoxResult::OK));
+    QCOMPARE(GuiBackend::qtFileFilter(QStringLiteral("Text (*.txt)|*.txt|Semua|*.*")),
+             QStringLiteral("Text (*.txt);;Semua (*.*)"));
+}
+
+void TestCommonGui::statusText()
+{
+    QStringList lines;
+    for (int i = 0; i < 60; ++i)
+        lines << QStringLiteral("- Nama kapal belum diisi (%1)").arg(i);
+    QString shown;
+    int scrollMax = 0;
+    QString title;
+    whenModal([&](QWidget* w) {
+        title = w->windowTitle();
+        auto* text = w->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+        shown = text->toPlainText();
+        scrollMax = text->verticalScrollBar()->maximum();
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    ShowStatusText(lines.join(QStringLiteral("\r\n")));
+    QCOMPARE(title, QStringLiteral("Status Dokumen"));
+    QCOMPARE(shown, lines.join(u'\n'));
+    QVERIFY(scrollMax > 0);
+    // One window serves every call; "&Ok" closes it too.
+    frmStatus* first = frmStatus::instance();
+    whenModal([](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click(); });
+    ShowStatusText(QStringLiteral("kedua"));
+    QCOMPARE(frmStatus::instance(), first);
+    QCOMPARE(first->text(), QStringLiteral("kedua"));
+    QVERIFY(!first->isVisible());
+}
+
+void TestCommonGui::placement()
+{
+    // In twips: centred across, top at a quarter of the free height less 450.
+    QCOMPARE(ChildFormOriginTwips(12000, 9000, 6000, 3000), QPointF(3000, 1050));
+    QCOMPARE(ChildFormOriginTwips(12000, 9000, 6000, 9000), QPointF(3000, -450));
+    QVERIFY(ChildFormOriginTwips(12000, 9000, 6000, 12000).y() < -450);
+
+    QCOMPARE(MainWindowWidget(), nullptr);
+    QWidget main;
+    main.setObjectName(QStringLiteral("mdiMain"));
+    main.setGeometry(100, 50, 900, 600);
+    QWidget child;
+    child.resize(300, 200);
+    PlaceChildForm(&child);
+    QCOMPARE(child.pos(), QPoint(100 + 300, 50 + 100 - 30));
+    QWidget tall;
+    tall.resize(300, 800);
+    PlaceChildForm(&tall);
+    QCOMPARE(tall.pos(), QPoint(400, 50 - 50 - 30));
+    auto* toolbar = new QWidget(&main);
+    toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar->setGeometry(0, 0, 900, 33);
+    CenterFormBelowToolbar(&child);
+    QCOMPARE(child.y(), 47 + 33);
+    CenterFormTop(&child);
+    QCOMPARE(child.y(), 50 + 13);
+}
+
+void TestCommonGui::textBoxes()
+{
+    QLineEdit box;
+    // LimitTextInput: upper-cased, cut, caret kept (at most at the end).
+    box.setText(QStringLiteral("abc"));
+    box.setCursorPosition(3);
+    LimitTextInput(&box, true, 2);
+    QCOMPARE(box.text(), QStringLiteral("AB"));
+    QCOMPARE(box.cursorPosition(), 2);
+    box.setText(QStringLiteral("abcd"));
+    box.setCursorPosition(1);
+    LimitTextInput(&box, false, 10);
+    QCOMPARE(box.text(), QStringLiteral("abcd"));
+    QCOMPARE(box.cursorPosition(), 1);
+
+    struct Case
+    {
+        QString in;
+        int max;
+        QString out;
+    };
+    for (const Case& c : {Case{"12a3", 10, "123"}, Case{"-5", 10, "5"}, Case{"1,234.5.6", 20, "1,234.5.6"},
+                          Case{"123456", 4, "1234"}}) {
+        box.setText(c.in);
+        FilterNumericText(&box, c.max);
+        QCOMPARE(box.text(), c.out);
+    }
+    for (const Case& c : {Case{"31/12/2024", 0, "31122024"}, Case{"31-12-2024 10:00", 0, "31-12-2024"}}) {
+        box.setText(c.in);
+        FilterDigitDashText(&box);
+        QCOMPARE(box.text(), c.out);
+    }
+
+    // Locked boxes: no selection, no upper-casing; the date separators still go.
+    box.setText(QStringLiteral("abc"));
+    box.setReadOnly(true);
+    SelectAllText(&box);
+    QVERIFY(!box.hasSelectedText());
+    UpperCaseText(&box);
+    QCOMPARE(box.text(), QStringLiteral("abc"));
+    box.setText(QStringLiteral("31/12-2024"));
+    StripDateSeparator(&box);
+    QCOMPARE(box.text(), QStringLiteral("31122024"));
+    box.setReadOnly(false);
+    box.setText(QStringLiteral("abc"));
+    box.setCursorPosition(1);
+    UpperCaseText(&box);
+    QCOMPARE(box.text(), QStringLiteral("ABC"));
+    QCOMPARE(box.cursorPosition(), 1);
+    SelectAllText(&box);
+    QCOMPARE(box.selectedText(), QStringLiteral("ABC"));
+
+    // Wired to the change event, typing upper-cases as it goes.
+    QLineEdit code;
+    InstallUpperCase(&code);
+    QTest::keyClicks(&code, QStringLiteral("ab1c"));
+    QCOMPARE(code.text(), QStringLiteral("AB1C"));
+    QLineEdit number;
+    InstallFilterNumeric(&number, 5);
+    QTest::keyClicks(&number, QStringLiteral("1x2.3,45"));
+    QCOMPARE(number.text(), QStringLiteral("12.3,"));
+}
+
+void TestCommonGui::dateBox()
+{
+    QLineEdit box;
+    box.setText(QStringLiteral("01-01-2024"));
+    SetDatePicker([] { return QStringLiteral("17-08-2024"); });
+    DateBoxKeyUp(&box, Qt::Key_F1);
+    QCOMPARE(box.text(), QStringLiteral("17-08-2024"));
+    DateBoxKeyUp(&box, Qt::Key_A);
+    QCOMPARE(box.text(), QString());
+    box.setText(QStringLiteral("01-01-2024"));
+    box.setReadOnly(true);
+    DateBoxKeyUp(&box, Qt::Key_A);
+    DateBoxKeyUp(&box, Qt::Key_F1);
+    QCOMPARE(box.text(), QStringLiteral("01-01-2024"));
+    box.setReadOnly(false);
+    // Wired: typing clears, F1 picks; the Tab that brings the focus in does not clear.
+    InstallDateBoxPickerOnly(&box);
+    QTest::keyRelease(&box, Qt::Key_Tab);
+    QCOMPARE(box.text(), QStringLiteral("01-01-2024"));
+    QTest::keyClick(&box, Qt::Key_5);
+    QCOMPARE(box.text(), QString());
+    QTest::keyClick(&box, Qt::Key_F1);
+    QCOMPARE(box.text(), QStringLiteral("17-08-2024"));
+    SetDatePicker(nullptr);
+}
+
+void TestCommonGui::formKeyPress()
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* first = new QLineEdit;
+    auto* second = new QLineEdit(QStringLiteral("isi"));
+    auto* locked = new QLineEdit(QStringLiteral("tetap"));
+    locked->setReadOnly(true);
+    for (QLineEdit* e : {first, second, locked})
+        layout->addWidget(e);
+    InstallFormKeyPress(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    first->setFocus();
+
+    DialogScript script;
+    QTest::keyClicks(first, QStringLiteral("ab"));
+    QCOMPARE(first->text(), QStringLiteral("AB"));
+    // Enter: next control in tab order, its whole text selected.
+    QTest::keyClick(first, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), second);
+    QCOMPARE(second->selectedText(), QStringLiteral("isi"));
+    QTest::keyClick(second, Qt::Key_Enter);
+    QCOMPARE(QApplication::focusWidget(), locked);
+    QCOMPARE(script.count(), 0);
+    // Typing into a locked box warns once per key; Escape does not.
+    QTest::keyClick(locked, Qt::Key_X);
+    QTest::keyClick(locked, Qt::Key_Y);
+    QTest::keyClick(locked, Qt::Key_Escape);
+    QCOMPARE(script.count(), 2);
+    QCOMPARE(script.last().kind, DialogRequest::MsgBox);
+    QCOMPARE(script.last().prompt, QStringLiteral("Data ini tidak dapat diubah\r\n\r\natau\r\n\r\nKlik dahulu tombol "
+                                                  "Tambah atau Ubah data"));
+    QCOMPARE(script.last().title, MsgTitle());
+    QCOMPARE(script.last().icon, int(MsgBoxFlag::Information));
+    QCOMPARE(locked->text(), QStringLiteral("tetap"));
+
+    // The procedure itself: the character comes back upper-cased.
+    second->setFocus();
+    int key = 'q';
+    FormKeyPress(&window, key);
+    QCOMPARE(key, int('Q'));
+}
+
+void TestCommonGui::mainMenus()
+{
+    QMainWindow main;
+    main.setObjectName(QStringLiteral("mdiMain"));
+    const QStringList names = {"mnuAplikasi",  "mn_bs",          "mnuTransfer", "mn_dt_bkp_res",
+                               "mnuReference", "mnuMaintenance", "mnuHelp"};
+    for (const QString& n : names)
+        main.menuBar()->addMenu(n)->setObjectName(n);
+    QMenu* other = main.menuBar()->addMenu(QStringLiteral("Lain"));
+    EnableMainMenus(false);
+    for (const QString& n : names)
+        QVERIFY(!main.findChild<QMenu*>(n)->menuAction()->isEnabled());
+    QVERIFY(other->menuAction()->isEnabled());
+    EnableMainMenus(true);
+    for (const QString& n : names)
+        QVERIFY(main.findChild<QMenu*>(n)->menuAction()->isEnabled());
+
+    QWidget w;
+    SetBusyCursor(true, &w);
+    QCOMPARE(w.cursor().shape(), Qt::WaitCursor);
+    SetBusyCursor(false, &w);
+    QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
+}
+
+QTEST_MAIN(TestCommonGui)
+#include "test_common_gui.moc"
