@@ -1,0 +1,40 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class QAction;
+class QMainWindow;
+
+// The menu bar of the main window: the whole tree of menus, every item a
+// QAction under its design name, and the commands behind them. A command sets
+// the main window's members that choose a variant of its target window (see
+// MainState), loads the target through the window registry, sets the
+// target's own members and controls, places it where the design places it,
+// and shows it. The commands that have no visible menu item (reached from the
+// main toolbar only) are actions of the main window too.
+//
+// A command whose window is not registered is disabled; the states follow
+// the registry as windows register. The items of the main window's own
+// commands (exit, compaction, help) call its handlers by name
+// ("mnuKeluar_Click", ...) and are disabled when it has none.
+class MainMenus
+{
+public:
+    // Builds the tree on the window's menu bar, replacing what it held. Items
+    // that already exist under the same names are taken over with their
+    // visible state (so the main window's load may run before or after).
+    static void install(QMainWindow* window);
+
+    // The command of that name, or null.
+    static QAction* command(QMainWindow* window, const QString& name);
+    // Runs a command as its menu item does (nothing when it is disabled).
+    static void trigger(QMainWindow* window, const QString& name);
+
+    // Every command, in menu order, then the commands without a menu item.
+    static QStringList commandNames();
+    static QStringList hiddenCommandNames();
+    // The window a command opens ("" for the main window's own commands).
+    static QString targetWindow(const QString& name);
+    // Sets the enabled state of every command from the registry.
+    static void refresh(QMainWindow* window);
+};

@@ -1,0 +1,57 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+class Recordset;
+
+// The rules of the login users (tblUser): the checks of a user before it is
+// stored, who may add, delete and change whom, and the stored form of a row.
+// The user name and the agent code are kept as ShiftText of the upper-case
+// text; the password only as a salted slow hash (PasswordHash), which no one
+// can turn back into the password: it is never shown, only replaced.
+class UserRules
+{
+public:
+    // The agent code that works for all agents.
+    static QString allAgents() { return QStringLiteral("QAV"); }
+
+    struct Failure
+    {
+        QString message;
+        QString focus;  // the box to put the focus into
+    };
+    // The first check the boxes fail, in the order the user is told.
+    static std::optional<Failure> check(const QString& name, const QString& password, const QString& agentCode);
+
+    // Adding and deleting users, and changing another user's password, is
+    // for the users of the installation's own agent.
+    static bool mayAddOrDelete(const QString& installationCode, const QString& loggedCode);
+    // A user may always change his own password.
+    static bool mayChangePassword(const QString& rowUser, const QString& loggedUser, const QString& installationCode,
+                                  const QString& loggedCode);
+
+    // The users the logged-in agent may see: all for "QAV", else the users of
+    // his own agent. Columns rowid, myusername, mypassword, kdagen. Throws KavError.
+    static Recordset openRows(const QString& loggedCode);
+    // The name of an agent (tblShipping.namaagen), empty when there is none.
+    static QString agentName(const QString& code);
+    // Whether another user (not the row given) has this name.
+    static bool nameTaken(const QString& name, qint64 exceptRowId = -1);
+    // All users of the installation, whatever their agent.
+    static int userCount();
+
+    // Writes a new user; returns its row id. Throws KavError.
+    static qint64 addUser(const QString& name, const QString& password, const QString& agentCode);
+    // Replaces a user's password. Throws KavError.
+    static void setPassword(qint64 rowId, const QString& password);
+    // Deletes a user, refusing the last one (false). Throws KavError.
+    static bool deleteUser(qint64 rowId);
+
+    // The plain texts of a stored row; empty when a column cannot be read back.
+    static QString storedName(const QVariant& myusername);
+    static QString storedAgent(const QVariant& kdagen);
+    // Whether a typed name and password match a stored row, as the login checks them.
+    static bool matches(const QVariant& myusername, const QVariant& mypassword, const QString& name,
+                        const QString& password);
+};

@@ -1,0 +1,92 @@
+#pragma once
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+#include <functional>
+
+// The windows of the system by their design names. Each subsystem registers a
+// factory for the windows it owns ("frmKpbc", "frmRKSP", ...); the menus and
+// toolbars open them by name, so the main window includes none of them.
+//
+// A window is loaded (created hidden) the first time it is asked for and is
+// unloaded (destroyed) when it closes; while it is open, asking for it again
+// gives the same instance. The registry also remembers which top-level window
+// was activated last, which is the "active child window" the editing and
+// navigation toolbars work on.
+class WindowRegistry : public QObject
+{
+    Q_OBJECT
+public:
+    using Factory = std::function<QWidget*(QWidget* parent)>;
+
+    static WindowRegistry& instance();
+
+    void registerWindow(const QString& name, Factory factory);
+    bool isRegistered(const QString& name) const;
+    QStringList registeredNames() const;
+
+    // Module-level operations another subsystem provides (the RKSP print
+    // "CetakRKSP", ...), run by name. runAction is false when none is registered.
+    void registerAction(const QString& name, std::function<void()> action);
+    bool hasAction(const QString& name) const;
+    bool runAction(const QString& name);
+
+    // The main window the child windows belong to.
+    void setMainWindow(QWidget* main);
+    QWidget* mainWindow() const;
+
+    // The open instance of a window, or null. Also finds a window of that
+    // name that was created outside the registry.
+    QWidget* window(const QString& name) const;
+    // The open instance, created hidden when there is none (null when the
+    // name is not registered). Members remembered by setWindowMember are set
+    // on a new instance.
+    QWidget* load(const QString& name);
+    // Loads, places (when asked) and shows the window, bringing it to the
+    // front; an open window is not loaded again.
+    QWidget* show(const QString& name, bool placed);
+    // Places a window in the main window as every child window is placed.
+    void place(QWidget* window);
+    // Shows a loaded window and brings it to the front.
+    void showLoaded(QWidget* window);
+
+    // Sets a public member of a window: on the open instance, or, when the
+    // window is not open, on the instance loaded next.
+    void setWindowMember(const QString& name, const char* member, const QVariant& value);
+
+    // The child window that was activated last and is still shown, or null.
+    QWidget* activeChild() const;
+    // Tests (and a main window with its own notion of the active child)
+    // replace how the active child is found; an empty function restores it.
+    void setActiveChildProvider(std::function<QWidget*()> provider);
+
+    // Forgets every registration, action and remembered member (tests).
+    void reset();
+
+Q_SIGNALS:
+    // A window or an action was registered, or the registrations were reset.
+    void registrationsChanged();
+    // Every window shown through show(), after it is shown.
+    void windowShown(const QString& name, QWidget* window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    WindowRegistry();
+    void watchActivation();
+
+    QHash<QString, Factory> m_factories;
+    QHash<QString, std::function<void()>> m_actions;
+    QHash<QString, QPointer<QWidget>> m_open;
+    QHash<QString, QList<QPair<QByteArray, QVariant>>> m_pending;
+    QPointer<QWidget> m_main;
+    QList<QPointer<QWidget>> m_activations;
+    std::function<QWidget*()> m_provider;
+    bool m_watching = false;
+};

@@ -1,0 +1,32 @@
+#pragma once
+#include <QDialog>
+#include <memory>
+
+namespace Ui { class frmCariData; }
+
+// The small code search: a two-column list of one kind of codes, found by
+// the beginning of the first column and taken with "Ok".
+class frmCariData : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmCariData(QWidget* parent = nullptr);
+    ~frmCariData() override;
+
+    // Caption and rows ("Data", "Kode").
+    void Fill(const QString& caption, const QList<QStringList>& rows);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void txtData_Change();
+    void Search();
+    void Command1_Click();
+
+    std::unique_ptr<Ui::frmCariData> ui;
+};
+
+// Shows the code search of a kind (0..11) modally; the choice is left in
+// strCariKode and strCariNama (caridata.h).
+void ShowCariData(int kind, QWidget* owner = nullptr);

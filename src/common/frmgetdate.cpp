@@ -1,0 +1,37 @@
+#include "common/frmgetdate.h"
+#include "ui_frmgetdate.h"
+
+#include <QCalendarWidget>
+
+#include "common/dialogseam.h"
+#include "common/inputbehaviour.h"
+
+frmGetDate::frmGetDate(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmGetDate>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Only a click on a day answers; moving between months does not.
+    connect(ui->mvGetDate, &QCalendarWidget::clicked, this, &frmGetDate::mvGetDate_DateClick);
+    connect(ui->mvGetDate, &QCalendarWidget::activated, this, &frmGetDate::mvGetDate_DateClick);
+    PlaceChildForm(this);
+    ui->mvGetDate->setSelectedDate(QDate::currentDate());
+    mClick = false;
+}
+
+frmGetDate::~frmGetDate() = default;
+
+QCalendarWidget* frmGetDate::mvGetDate() const { return ui->mvGetDate; }
+
+void frmGetDate::mvGetDate_DateClick(QDate date)
+{
+    mClick = true;
+    myDate = date;
+    accept();
+}
+
+QString frmGetDate::GetDate(QWidget* parent)
+{
+    frmGetDate picker(parent ? parent : MainWindowWidget());
+    DialogSeam::runModal(&picker, [&picker] { picker.exec(); });
+    return picker.mClick ? picker.myDate.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+}

@@ -1,0 +1,61 @@
+#pragma once
+#include <QDialog>
+#include <QVariant>
+#include <memory>
+
+class QListWidget;
+class QPushButton;
+namespace Ui { class frmList; }
+
+// The general list of text lines laid out in fixed columns: the caller fills
+// it, the user finds a line by a piece of its text and confirms it, and the
+// caller reads the line back from Keynya ("" when nothing was confirmed).
+//
+// The caller's protocol: set key_tx and key_jdl, then fill lstData (and
+// lstKesalahan) through the accessors, which load the window, then ShowModal
+// and read Keynya.
+class frmList : public QDialog
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Keynya MEMBER Keynya)
+    Q_PROPERTY(bool key_tx MEMBER key_tx)
+    Q_PROPERTY(QVariant key_jdl MEMBER key_jdl)
+public:
+    explicit frmList(QWidget* parent = nullptr);
+    ~frmList() override;
+
+    QString Keynya;
+    // True at load: the column header Label2 is hidden.
+    bool key_tx = false;
+    // The title of the next showing, when not blank.
+    QVariant key_jdl;
+
+    // The controls a caller fills or rearranges; each loads the window.
+    QListWidget* lstData();
+    QListWidget* lstKesalahan();
+    QPushButton* cmdOK();
+    QPushButton* cmdCancel();
+
+    // Loads the window when it is not yet loaded and shows it modally.
+    void ShowModal();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void done(int result) override;
+
+private:
+    void Load();
+    void Find();
+    void txtFind_GotFocus();
+    void Confirm();
+    void Cancel();
+
+    std::unique_ptr<Ui::frmList> ui;
+    bool m_loaded = false;
+    int m_lastMatch = -1;
+    qint32 m_matchCount = 0;
+    // Distances of the growing controls from the window's right and bottom edges.
+    int m_findRight = 0, m_listRight = 0, m_listBottom = 0, m_goRight = 0;
+    int m_okRight = 0, m_okBottom = 0, m_cancelRight = 0, m_cancelBottom = 0;
+};

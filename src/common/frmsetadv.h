@@ -1,0 +1,35 @@
+#pragma once
+#include <QWidget>
+#include <memory>
+
+class WinInet;
+namespace Ui { class frmSetAdv; }
+
+// The editor of the configuration flags (tblconfigurasi). Opening it makes
+// sure the program folder has its working folders outbox and respon.
+class frmSetAdv : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmSetAdv(QWidget* parent = nullptr);
+    ~frmSetAdv() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void MakeWorkFolders();
+    void FillList();
+    void lst_adv_DblClick();
+    void DeleteSelected();
+    void MarkF1();
+    void ShowConnectionList();
+    void cbo_dun_Click();
+    void cbo_dun_LostFocus();
+    void cmd_add_Click();
+    void cmdSave_Click();
+    bool isConnectionCode() const;
+
+    std::unique_ptr<Ui::frmSetAdv> ui;
+    std::unique_ptr<WinInet> m_dialUp;
+};

@@ -1,0 +1,35 @@
+#pragma once
+#include <QWidget>
+#include <memory>
+
+class QLineEdit;
+namespace Ui { class frmSetting; }
+
+// The installation settings that are not the company identity: the document
+// counters, the translator folder, the network, the port's EDI number, the
+// connection kind, the port's web address and the city.
+class frmSetting : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmSetting(QWidget* parent = nullptr);
+    ~frmSetting() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FillFields();
+    void cboNetwork_Change();
+    // Normalises a counter box that is left; false when its value is refused.
+    bool counterLeft(QLineEdit* box);
+    void cmdGetDir_Click();
+    void cmd_adv_Click();
+    void cmdSave_Click();
+
+    // Moves the focus itself; the leave rules ignore the moves it causes.
+    void moveFocus(QWidget* to);
+
+    std::unique_ptr<Ui::frmSetting> ui;
+    bool m_movingFocus = false;
+};

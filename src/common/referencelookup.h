@@ -1,0 +1,61 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+// The reference tables behind the code boxes, chosen by the box's control
+// name, and the queries of the reference list and of a typed code's
+// description. The windows' side is in mdlreferences.h.
+
+// One column of the reference list: caption, width in twips, and the record
+// field that fills it (also the column's key).
+struct ListViewColumn
+{
+    QString caption;
+    int width = 0;
+    QString key;
+};
+
+// What F1 in a code box looks up: the box and its label (objectNames) and
+// the lookup triple. The table is a table name, or the tail of a FROM clause
+// holding a join and its condition; its values come from binds.
+struct ReferenceTarget
+{
+    QString textBox;
+    QString label;
+    QString table;
+    QString keyColumn;
+    QString descColumn;
+    // The ship list of the manifest window: the agent code of its box
+    // txtKodeAgen is bound into the table's condition.
+    bool bindsAgent = false;
+};
+
+enum class ReferenceKind {
+    Listed,     // the control has a reference table
+    OwnLookup,  // the box has a lookup of its own: nothing happens
+    Unlisted,   // "Tidak ada tabel bantuan"
+};
+
+// The reference of a control by its name (any letter case). Control
+// arrays are named "<name>_<index>" (txt_hs_0 is element 0 of txt_hs).
+ReferenceKind ReferenceForControl(const QString& controlName, ReferenceTarget* target);
+
+// The query and column set of the reference list of a code box.
+struct ReferenceListQuery
+{
+    enum Set { Generic, Ships, Bc10 };
+    Set set = Generic;
+    QString sql;
+    QVariantList binds;
+    QList<ListViewColumn> columns;
+};
+// textBoxName steers the customs-office condition (txtKdKantor); binds are the
+// values of the table text's placeholders.
+ReferenceListQuery BuildReferenceListQuery(const QString& textBoxName, const QString& table, const QString& keyColumn,
+                                           const QString& descColumn, const QVariantList& binds = {});
+
+// The description of a code (the first row's description column); found is
+// false when no row has the code. Throws KavError.
+QString ReferenceDescription(const QString& table, const QString& keyColumn, const QString& descColumn,
+                             const QString& code, bool* found, const QVariantList& binds = {});

@@ -1,0 +1,63 @@
+#pragma once
+#include <QString>
+
+// The rules of the settings window that are not about widgets: how the
+// counter boxes are normalised when they are left, what a save checks, and
+// the writes of a save.
+namespace SettingsRules {
+
+// The RKSP, PPKB and manifest counters: the last 6 characters of "000000"
+// followed by the text.
+QString sixDigitCounter(const QString& text);
+// The JKSP counter: "7" and the last 5 characters of "00000" followed by the text.
+QString jkspCounter(const QString& text);
+// The bay plan counter: the last 10 characters of "0000000000" followed by the
+// number the text begins with (0 when it begins with none).
+QString bayplanCounter(const QString& text);
+
+// A translator folder as it is saved: trimmed, with a trailing separator
+// added when it has none ('\' when the text uses only backslashes, else '/').
+// Otherwise kept as typed; readers join it with Paths::join.
+QString folderWithSeparator(const QString& folder);
+// A folder of this platform: not blank, no drive letter ("C:...") and no
+// network path (two separators at the start).
+bool folderAccepted(const QString& folder);
+
+// The port's web address as it is saved: "http://" in front unless it
+// already begins with "http://" or "https://" (in any letter case).
+QString urlWithScheme(const QString& url);
+
+}
+
+// What the boxes of the settings window hold when it saves.
+struct SettingsForm
+{
+    QString noagenda;    // 10
+    QString nojksp;      // 9
+    QString noppkb;      // 11
+    QString nomanif;     // 8
+    QString nobaybkr;    // 12
+    QString korvudir;    // 13
+    QString network;     // 15: the combo's text
+    QString nmnetwork;   // 16
+    QString portedinum;  // 14
+    bool leasedLine = true;  // 18: "0" leased line, "1" dial-up
+    QString url;         // 19
+    QString kota;        // 22
+};
+
+// The first failed check of a save: its message and the objectName of the box
+// that gets the focus. Empty when the form may be saved.
+struct SettingsCheck
+{
+    QString message;
+    QString field;
+    bool ok() const { return message.isEmpty(); }
+};
+
+// Checks the form in the window's order. On success the folder has its
+// trailing separator and the web address its scheme.
+SettingsCheck CheckSettingsForm(SettingsForm& form);
+// Writes every setting of the form in the window's order, all or nothing.
+// Throws KavError.
+void SaveSettingsForm(const SettingsForm& form);

@@ -1,0 +1,32 @@
+#pragma once
+#include <QWidget>
+#include <memory>
+
+class QKeyEvent;
+namespace Ui { class frm_shipping; }
+
+// "Shipping Partner": the partners of tbl_shipping, listed by name; a save
+// changes the partner of the typed code or adds one.
+class frm_shipping : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frm_shipping(QWidget* parent = nullptr);
+    ~frm_shipping() override;
+
+    // Reads the partners into the list again.
+    Q_INVOKABLE void show_data();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString boxText(int index) const;
+    void setBoxText(int index, const QString& text);
+    void Save();
+    void ChooseLine();
+    void DeleteLine();
+
+    std::unique_ptr<Ui::frm_shipping> ui;
+};

@@ -1,0 +1,28 @@
+#pragma once
+#include <QDialog>
+#include <memory>
+
+namespace Ui { class frmGetTambat; }
+
+// "Pilih Lokasi Tambatan": every berth; GetTambatan returns the chosen one as
+// name, code, start and end metre joined by commas.
+class frmGetTambat : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmGetTambat(QWidget* parent = nullptr);
+    ~frmGetTambat() override;
+
+    bool mClick = false;
+    QString mReturn;
+
+    // Shows the picker modally; the chosen berth, or empty text when the
+    // picker was closed without a choice.
+    Q_INVOKABLE QString GetTambatan();
+
+private:
+    void FillList();
+    void Pilih();
+
+    std::unique_ptr<Ui::frmGetTambat> ui;
+};

@@ -1,0 +1,42 @@
+#pragma once
+#include <QDialog>
+#include <memory>
+
+namespace Ui { class frmListPelabuhan; }
+
+// "List Data Pelabuhan": the ports of tblPelabuhan (or of the stored queries
+// PortDN and PortLN), narrowed by a search text. GetPortCode returns the
+// chosen code; its name stays in ket.
+class frmListPelabuhan : public QDialog
+{
+    Q_OBJECT
+    Q_PROPERTY(QString ket MEMBER ket)
+public:
+    explicit frmListPelabuhan(QWidget* parent = nullptr);
+    ~frmListPelabuhan() override;
+
+    QString ket;
+    QString myPort;
+    bool ext_bol = false;
+    QString strJnsPort;
+
+    // Shows the picker modally over the ports of the kind ("DN", "LN", any
+    // other text all ports); the chosen code, or empty text.
+    Q_INVOKABLE QString GetPortCode(const QString& kind);
+    // Fills the list: "ALL" (any case) lists every port of the source, any
+    // other filter the ports whose code or name holds it. A filter without a
+    // match leaves the list as it was.
+    void LoadPortList(const QString& filter);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Cari();
+    void Pilih();
+    void Tutup();
+
+    std::unique_ptr<Ui::frmListPelabuhan> ui;
+};

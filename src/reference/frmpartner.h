@@ -1,0 +1,51 @@
+#pragma once
+#include <QWidget>
+#include <memory>
+
+class QLineEdit;
+class QPushButton;
+class Recordset;
+namespace Ui { class frmPartner; }
+
+// "Bisnis Partner": the EDI partner of each customs office (tblPartner).
+// Any user changes a partner; only a user of the installation's own company
+// adds or deletes one.
+class frmPartner : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString mKdagen MEMBER mKdagen)
+public:
+    explicit frmPartner(QWidget* parent = nullptr);
+    ~frmPartner() override;
+
+    QString mKdagen;
+    Recordset* rows() const { return m_rows.get(); }
+
+    // Tests the four boxes, stores the current row and returns to browsing.
+    Q_INVOKABLE void SaveCurrentEditing();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OpenRows();
+    bool HasCurrentRow() const;
+    void ShowRow();
+    void Move(int index);
+    bool Permitted(const QString& refusal);
+    void AddPartner();
+    void EditPartner();
+    void DeletePartner();
+    void AskSave();
+    void CancelEditing();
+    void LockFields(bool locked);
+
+    std::unique_ptr<Ui::frmPartner> ui;
+    std::unique_ptr<Recordset> m_rows;
+    QList<QPushButton*> cmdNavigasi;
+    QList<QLineEdit*> m_boxes;
+    bool m_adding = false;
+    bool m_editing = false;
+};

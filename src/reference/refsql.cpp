@@ -1,0 +1,40 @@
+#include "reference/refsql.h"
+
+#include "platform/database.h"
+
+#include <QSqlError>
+
+QSqlQuery RefSql::exec(const QString& sql, const QVariantList& binds)
+{
+    QSqlQuery q(Database::main());
+    if (!q.prepare(sql))
+        Database::raise(q.lastError());
+    for (const QVariant& b : binds)
+        q.addBindValue(b);
+    if (!q.exec())
+        Database::raise(q.lastError());
+    return q;
+}
+
+int RefSql::write(const QString& sql, const QVariantList& binds)
+{
+    QSqlQuery q = exec(sql, binds);
+    return q.numRowsAffected();
+}
+
+QVariant RefSql::scalar(const QString& sql, const QVariantList& binds)
+{
+    QSqlQuery q = exec(sql, binds);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+bool RefSql::exists(const QString& sql, const QVariantList& binds)
+{
+    QSqlQuery q = exec(sql, binds);
+    return q.next();
+}
+
+qint64 RefSql::lastRowid()
+{
+    return scalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+}

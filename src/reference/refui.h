@@ -1,0 +1,27 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+class KavError;
+class QPushButton;
+class QWidget;
+
+// Small pieces the reference windows share: their picture-button bars and
+// their message boxes.
+class RefUi
+{
+public:
+    // The buttons cmdNavigasi_<first>..cmdNavigasi_<last> of a window (null
+    // for an index the window lacks), each given a picture by its tooltip.
+    static QList<QPushButton*> navigationButtons(QWidget* window, int first, int last);
+    // A picture for a button by its tooltip.
+    static void decorate(QPushButton* button);
+
+    // Notices and refusals: title "Informasi", colour style 7, button set 0.
+    static void info(const QString& text, int icon = 3);
+    // Questions under "Konfirmasi"; returns the pressed button's index
+    // (0 "Ya", 1 "Tidak", 2 "Batal").
+    static int ask(const QString& text, int buttonSet, int icon);
+    // The standard error box with the error's number and description.
+    static void error(const KavError& e);
+};

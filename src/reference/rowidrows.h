@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+#include <QVariantMap>
+
+class Recordset;
+
+// Row sets of the reference tables that have no key the windows could rely on
+// (a code may be held by two rows): each row set carries the table's rowid as
+// the column kav_rowid, and writes address exactly the row shown. The table
+// and column names come from code, the values are bound.
+class RowidRows
+{
+public:
+    static constexpr const char* kColumn = "kav_rowid";
+    // "SELECT rowid AS kav_rowid, * FROM <table><tail>".
+    static QString select(const QString& table, const QString& tail = QString());
+    // Inserts the values as a new row, appends it to the row set and makes it current.
+    static void append(Recordset& rs, const QString& table, const QVariantMap& values);
+    // Writes the values into the current row, in the table and in the row set.
+    // Returns the number of table rows changed.
+    static int update(Recordset& rs, const QString& table, const QVariantMap& values);
+    // Deletes the current row from the table (the row set is left as it is).
+    static int remove(const Recordset& rs, const QString& table);
+    static qint64 rowid(const Recordset& rs);
+};

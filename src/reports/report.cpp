@@ -1,0 +1,181 @@
+#include "reports/report.h"
+
+#include "platform/kaverror.h"
+#include "reports/reportgridmetrics.h"
+#include "reports/reportpaginator.h"
+#include "reports/reporttextwriter.h"
+
+// The layouts live in the core library's resources, which a static library
+// must register itself (and not from within a namespace).
+static void initReportResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(reports);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+namespace {
+
+[[noreturn]] void notFound(const QString& what)
+{
+    throw KavError(9, QStringLiteral("Subscript out of range: ") + what, QStringLiteral("Report"));
+}
+
+}  // namespace
+
+Report::Report() : m_layout(std::make_shared<ReportLayout>()) {}
+
+Report::Report(const ReportLayout& layout) : m_layout(std::make_shared<ReportLayout>(layout)) {}
+
+Report Report::fromResource(const QString& name)
+{
+    initReportResources();
+    return Report(ReportLayout::load(QStringLiteral(":/reports/%1.json").arg(name)));
+}
+
+Report Report::fromFile(const QString& path)
+{
+    return Report(ReportLayout::load(path));
+}
+
+ReportLayout& Report::layout()
+{
+    // Paginated documents and copies of this report share the layout; a
+    // change goes to a copy of its own.
+    if (m_layout.use_count() > 1)
+        m_layout = std::make_shared<ReportLayout>(*m_layout);
+    return *m_layout;
+}
+
+ReportSection& Report::section(const QString& name)
+{
+    if (!m_layout->section(name))
+        notFound(name);
+    return *layout().section(name);
+}
+
+ReportControl& Report::control(const QString& section, const QString& name)
+{
+    const ReportSection* s = m_layout->section(section);
+    if (!s)
+        notFound(section);
+    if (!s->control(name))
+        notFound(section + u'.' + name);
+    return *layout().section(section)->control(name);
+}
+
+ReportControl& Report::control(const QString& name)
+{
+    for (const ReportSection& s : m_layout->sections)
+        if (s.control(name))
+            return control(s.name, name);
+    notFound(name);
+}
+
+bool Report::hasControl(const QString& section, const QString& name) const
+{
+    const ReportSection* s = m_layout->section(section);
+    return s && s->control(name);
+}
+
+void Report::setCaption(const QString& section, const QString& name, const QString& caption)
+{
+    control(section, name).caption = caption;
+}
+
+void Report::setCaption(const QString& name, const QString& caption)
+{
+    control(name).caption = caption;
+}
+
+void Report::setField(const QString& section, const QString& name, const QString& column)
+{
+    ReportControl& c = control(section, name);
+    if (c.kind != ReportControlKind::Field)
+        throw KavError(438, QStringLiteral("Object doesn't support this property or method: ") + name,
+                       QStringLiteral("Report"));
+    c.field = column;
+}
+
+void Report::setControlVisible(const QString& section, const QString& name, bool visible)
+{
+    control(section, name).visible = visible;
+}
+
+void Report::setSectionVisible(const QString& name, bool visible)
+{
+    section(name).visible = visible;
+}
+
+void Report::setLandscape(bool landscape)
+{
+    layout().landscape = landscape;
+}
+
+void Report::setLeftMargin(int twips)
+{
+    layout().marginLeft = twips;
+}
+
+void Report::setData(const ReportData& data)
+{
+    m_data = data;
+}
+
+void Report::setQuery(const QString& sql, const QVariantList& binds)
+{
+    m_data = ReportData::fromQuery(sql, binds);
+}
+
+void Report::setQuery(QSqlDatabase db, const QString& sql, const QVariantList& binds)
+{
+    m_data = ReportData::fromQuery(db, sql, binds);
+}
+
+void Report::setRows(const QList<QVariantMap>& rows)
+{
+    m_data = ReportData::fromMaps(rows);
+}
+
+void Report::setModel(const QAbstractItemModel& model)
+{
+    m_data = ReportData::fromModel(model);
+}
+
+void Report::setRecordset(const Recordset& rs)
+{
+    m_data = ReportData::fromRecordset(rs);
+}
+
+void Report::clearData()
+{
+    m_data = ReportData();
+}
+
+ReportDocument Report::paginate(const ReportTextMetrics& metrics) const
+{
+    return ReportPaginator::paginate(m_layout, m_data, metrics,
+                                     m_printDate.isValid() ? m_printDate : QDateTime::currentDateTime());
+}
+
+ReportDocument Report::textDocument() const
+{
+    return paginate(ReportGridMetrics());
+}
+
+QList<QStringList> Report::textPages() const
+{
+    return ReportTextWriter::pages(textDocument());
+}
+
+QString Report::toText() const
+{
+    return ReportTextWriter::text(textDocument());
+}
+
+void Report::exportText(const QString& path) const
+{
+    ReportTextWriter::write(textDocument(), path);
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <QHash>
+#include <QImage>
+#include <QString>
+
+class QPainter;
+struct ReportDocument;
+struct ReportItem;
+class ReportFontMetrics;
+
+// Draws the pages of a paginated report. The painter's coordinates must be
+// twips from the paper's top-left corner; the margins and the report's scale
+// are applied here.
+class ReportPainter
+{
+public:
+    void paintPage(QPainter& painter, const ReportDocument& document, int page);
+
+private:
+    QHash<QString, QImage> m_images;
+    void paintItem(QPainter& painter, const ReportItem& item, const ReportFontMetrics& metrics);
+    const QImage& image(const QString& path);
+};

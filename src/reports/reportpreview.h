@@ -1,0 +1,53 @@
+#pragma once
+#include "reports/report.h"
+#include "reports/reportdocument.h"
+
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class ReportPreview;
+}
+
+// The preview window of a report: its pages at a chosen zoom, page by page,
+// with print and export to PDF and to text. It keeps its own copy of the
+// report, so it stays as it was shown while the report that made it is bound
+// and printed again. Its caption and maximised state come from the layout.
+class ReportPreview : public QWidget
+{
+    Q_OBJECT
+public:
+    // Lays the report out and shows it in a new preview window, modeless; the
+    // window deletes itself when closed. Throws KavError when the report
+    // cannot be laid out (nothing is shown then).
+    static ReportPreview* showReport(const Report& report, QWidget* parent = nullptr);
+    // The same, waiting until the user closes the window (through the seam).
+    static void showReportModal(const Report& report, QWidget* parent = nullptr);
+
+    explicit ReportPreview(const Report& report, QWidget* parent = nullptr);
+    ~ReportPreview() override;
+
+    const ReportDocument& document() const { return m_document; }
+    int page() const { return m_page; }  // 1-based
+    int pageCount() const { return m_document.pageCount(); }
+    void setPage(int page);
+    int zoom() const { return m_zoom; }  // percent
+    void setZoom(int percent);
+
+Q_SIGNALS:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::ReportPreview> ui;
+    Report m_report;
+    ReportDocument m_document;
+    int m_page = 1;
+    int m_zoom = 100;
+    void showPage();
+    void printReport();
+    void exportPdf();
+    void exportText();
+};

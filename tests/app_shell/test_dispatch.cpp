@@ -1,0 +1,717 @@
+#include "testhome.h"
+#include "testwindows.h"
+
+#include "app/editdispatch.h"
+#include "app/editmode.h"
+#include "app/maintoolbar.h"
+#include "app/navdispatch.h"
+#include "app/windowregistry.h"
+#include "common/dialogseam.h"
+#include "common/frmlist.h"
+#include "common/recordset.h"
+
+#include <QAction>
+#include <QDate>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+
+#include <memory>
+
+// The editing and navigation toolbars driving small windows that follow the
+// entry-window protocol, and one that does not.
+class TestDispatch : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void referenceWindowKeys_data();
+    void referenceWindowKeys();
+    void otherWindowsAreLeftAlone();
+    void shipMasterWindowChangesNothing();
+    void saveRefusedKeepsEditMode();
+    void saveFailureIsShownAndKeepsEditMode();
+
+    void manifestChange_data();
+    void manifestChange();
+    void manifestNewHeader();
+    void cancelOfAnotherWindowKeepsManifestInput();
+    void manifestDelete_data();
+    void manifestDelete();
+    void manifestDeleteAnsweredNoOrRefused();
+    void manifestDeleteFailureIsReported();
+    void loadRkspStatusWriteNeedsReadableStatus();
+
+    void navigation_data();
+    void navigation();
+    void findList();
+    void findListShipperLongName();
+    void findListManifest();
+
+    void setEditModeStates();
+    void setEditModeSpecialWindows();
+
+private:
+    QString states() const;
+    QStringList prompts(const DialogScript& s) const { return s.prompts(); }
+    void press(const QString& key) { EditDispatch::EditingButtonClick(key); }
+    void makeManifestTables();
+
+    std::unique_ptr<TestHome> home;
+    QMainWindow* main = nullptr;
+    QObject* active = nullptr;
+};
+
+void TestDispatch::init()
+{
+    home = std::make_unique<TestHome>();
+    home->addSettingsRow(QStringLiteral("AG1"));
+    main = new QMainWindow;
+    main->setObjectName(QStringLiteral("mdiMain"));
+    MainToolbar::install(main);
+    EditMode::instance().setActiveWindowProvider([this] { return active; });
+    active = nullptr;
+}
+
+void TestDispatch::cleanup()
+{
+    EditMode::instance().setActiveWindowProvider({});
+    delete main;
+    main = nullptr;
+    WindowRegistry::instance().reset();
+    home.reset();
+}
+
+// Enabled states of the editing buttons 1..8 and the navigation toolbar.
+QString TestDispatch::states() const
+{
+    QString s;
+    for (int i = 1; i <= 8; ++i)
+        s += EditMode::instance().button(i)->isEnabled() ? u'1' : u'0';
+    s += EditMode::instance().navigationBar()->isEnabled() ? QStringLiteral(" nav") : QStringLiteral(" -");
+    return s;
+}
+
+void TestDispatch::referenceWindowKeys_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("adding");
+    QTest::addColumn<bool>("editing");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<bool>("addingAfter");
+    QTest::addColumn<bool>("editingAfter");
+    QTest::addColumn<QString>("buttons");
+    const QStringList editCalls = {"IsLock(false)", "SetFokus"};
+    // Buttons 1..8: 4 and 7 are the separators.
+    QTest::newRow("Baru") << "Baru" << false << false << editCalls << true << false << "00011100 -";
+    QTest::newRow("Ubah") << "Ubah" << false << false << editCalls << false << true << "00011100 -";
+    QTest::newRow("Simpan") << "Simpan" << true << false << QStringList{"SaveForm", "IsLock(true)"} << false << false
+                            << "11100011 nav";
+    QTest::newRow("Batal") << "Batal" << false << true << QStringList{"ShowFields", "IsLock(true)"} << false << false
+                           << "11100011 nav";
+    // The reference windows keep their rows: "Hapus" deletes nothing there.
+    QTest::newRow("Hapus") << "Hapus" << false << false << QStringList{} << false << false << "11100011 nav";
+    QTest::newRow("unknown key") << "Buka" << false << false << QStringList{} << false << false << "11100011 nav";
+}
+
+void TestDispatch::referenceWindowKeys()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, adding);
+    QFETCH(bool, editing);
+    QFETCH(QStringList, calls);
+    QFETCH(bool, addingAfter);
+    QFETCH(bool, editingAfter);
+    QFETCH(QString, buttons);
+
+    Recordset rs(home->db(), QStringLiteral("select * from tblKpbc"));
+    rs.setTable(QStringLiteral("tblKpbc"), {QStringLiteral("kdKpbc")});
+    const int rows = rs.RecordCount();
+    ProtoWindow w(QStringLiteral("frmKpbc"));
+    w.setTopRS(&rs);
+    w.blnAdd = adding;
+    w.blnEdit = editing;
+    active = &w;
+    DialogScript script;
+    press(key);
+    QCOMPARE(w.log, calls);
+    QCOMPARE(w.blnAdd, addingAfter);
+    QCOMPARE(w.blnEdit, editingAfter);
+    QCOMPARE(states(), buttons);
+    QCOMPARE(script.count(), 0);
+    QCOMPARE(home->scalar(QStringLiteral("select count(*) from tblKpbc")).toInt(), rows);
+}
+
+void TestDispatch::otherWindowsAreLeftAlone()
+{
+    Recordset rs(home->db(), QStringLiteral("select * from tblKpbc"));
+    ProtoWindow list(QStringLiteral("frmListmanif"));
+    list.setTopRS(&rs);
+    active = &list;
+    DialogScript script;
+    const QString before = states();
+    for (const char* key : {"loadrksp", "Baru", "PecahPos", "Ubah", "Simpan", "Batal", "Hapus"})
+        press(QLatin1String(key));
+    for (const char* key : {"Top", "Prev", "Next", "Bottom", "List"})
+        NavDispatch::NavigationButtonClick(QLatin1String(key));
+    QVERIFY(list.log.isEmpty());
+    QCOMPARE(states(), before);
+    QCOMPARE(script.count(), 0);
+    QCOMPARE(rs.AbsolutePosition(), 0);
+}
+
+void TestDispatch::shipMasterWindowChangesNothing()
+{
+    PlainWindow kapal(QStringLiteral("frmKapal"));
+    active = &kapal;
+    DialogScript script;
+    press(QStringLiteral("Ubah"));
+    press(QStringLiteral("Hapus"));
+    press(QStringLiteral("Simpan"));
+    QCOMPARE(script.prompts(), (QStringList{"No Data!", "Tidak ada data!", "Error Illegal Operation ! ... "}));
+    script.clear();
+    for (const char* key : {"Top", "Next", "List"})
+        NavDispatch::NavigationButtonClick(QLatin1String(key));
+    QCOMPARE(script.count(), 0);
+}
+
+void TestDispatch::saveRefusedKeepsEditMode()
+{
+    Recordset rs(home->db(), QStringLiteral("select * from tblKpbc"));
+    ProtoWindow w(QStringLiteral("frmKpbc"));
+    w.setTopRS(&rs);
+    active = &w;
+    press(QStringLiteral("Ubah"));
+    w.saveResult = false;
+    w.log.clear();
+    press(QStringLiteral("Simpan"));
+    // Still changing the row it changed: not turned into an add.
+    QCOMPARE(w.log, (QStringList{"SaveForm", "IsLock(false)"}));
+    QVERIFY(w.blnEdit);
+    QVERIFY(!w.blnAdd);
+    QCOMPARE(states(), QStringLiteral("00011100 -"));
+    // The next save decides by its own result.
+    w.saveResult = true;
+    press(QStringLiteral("Simpan"));
+    QVERIFY(!w.blnEdit);
+    QCOMPARE(states(), QStringLiteral("11100011 nav"));
+}
+
+void TestDispatch::saveFailureIsShownAndKeepsEditMode()
+{
+    Recordset rs(home->db(), QStringLiteral("select * from tblKpbc"));
+    ProtoWindow w(QStringLiteral("frmKpbc"));
+    w.setTopRS(&rs);
+    active = &w;
+    press(QStringLiteral("Baru"));
+    w.saveThrows = true;
+    DialogScript script;
+    press(QStringLiteral("Simpan"));
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.last().title, QStringLiteral("Error"));
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error no: 3022")));
+    QVERIFY(w.blnAdd);
+    QVERIFY(!w.locked);
+    QCOMPARE(states(), QStringLiteral("00011100 -"));
+}
+
+void TestDispatch::makeManifestTables()
+{
+    home->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tblstatuskom (car TEXT, status TEXT)"));
+    home->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tblresponman (car TEXT, kdres TEXT)"));
+    home->exec(QStringLiteral("CREATE TABLE tstHeader (car TEXT PRIMARY KEY, Status TEXT, kdmoang INTEGER, "
+                              "g06I INTEGER, G01I INTEGER, g08x INTEGER)"));
+    home->exec(QStringLiteral("CREATE TABLE tstPos (car TEXT, nopos TEXT, subpos TEXT, subsubpos TEXT, NoBL TEXT, "
+                              "nmshipper TEXT, urbrg TEXT, npecah INTEGER)"));
+    home->exec(QStringLiteral("INSERT INTO tstHeader VALUES ('C1', '21', 2, -1, -1, -1)"));
+    home->exec(QStringLiteral("INSERT INTO tblstatuskom VALUES ('C1', '02')"));
+    home->exec(QStringLiteral("INSERT INTO tblresponman VALUES ('C1', '90')"));
+}
+
+void TestDispatch::manifestChange_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("code");  // "-": the header row has no Status column
+    QTest::addColumn<int>("page");      // 0 header, 1 pos page
+    QTest::addColumn<bool>("subpos");
+    QTest::addColumn<bool>("allowed");
+    QTest::addColumn<bool>("cleaned");
+    QTest::addColumn<QStringList>("messages");
+    const QStringList none;
+    const QStringList refused = {"Data Tidak Bisa Diubah"};
+    QTest::newRow("edit") << "EDIT" << "00" << 0 << false << true << false << none;
+    QTest::newRow("empty word") << "" << "21" << 0 << false << true << false << none;
+    QTest::newRow("code 47 cleaned, allowed") << "COMPLETED" << "47" << 0 << false << true << true << none;
+    QTest::newRow("REJECT 48 cleaned, refused") << "REJECT" << "48" << 0 << false << false << true << refused;
+    QTest::newRow("sent header refused") << "COMPLETED" << "04" << 0 << false << false << false << refused;
+    QTest::newRow("sub-pos of split pos") << "COMPLETED" << "04" << 1 << true << true << false << none;
+    QTest::newRow("ordinary pos") << "COMPLETED" << "04" << 1 << false << false << false << refused;
+    // A status that cannot be read removes nothing.
+    QTest::newRow("code unreadable") << "COMPLETED" << "-" << 0 << false << true << false << none;
+}
+
+void TestDispatch::manifestChange()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, code);
+    QFETCH(int, page);
+    QFETCH(bool, subpos);
+    QFETCH(bool, allowed);
+    QFETCH(bool, cleaned);
+    QFETCH(QStringList, messages);
+
+    makeManifestTables();
+    if (code != QLatin1String("-"))
+        home->exec(QStringLiteral("UPDATE tstHeader SET Status = ?"), {code});
+    home->exec(QStringLiteral("INSERT INTO tstPos VALUES ('C1', '0001', '1', '0', 'BL1', 'SHIPPER', 'GOODS', 0)"));
+    Recordset header(home->db(), code == QLatin1String("-") ? QStringLiteral("select car, kdmoang from tstHeader")
+                                                               : QStringLiteral("select * from tstHeader"));
+    Recordset pos(home->db(), QStringLiteral("select * from tstPos"));
+    ManifestWindow m(QStringLiteral("Inward Manifest - Header"));
+    m.header = &header;
+    m.setTopRS(page == 1 ? &pos : &header);
+    m.manif_hdr = page == 0;
+    m.IndexMan = page;
+    m.findChild<QWidget*>(QStringLiteral("txtsubpos"))->setVisible(subpos);
+    m.setText("txtsts", word);
+    active = &m;
+    DialogScript script;
+    press(QStringLiteral("Ubah"));
+    QCOMPARE(script.prompts(), messages);
+    QCOMPARE(m.blnEdit, allowed);
+    QCOMPARE(m.log.contains(QStringLiteral("SetFokus")), allowed);
+    QVERIFY(m.findChild<QLineEdit*>(QStringLiteral("txtKodeAgen"))->isReadOnly());
+    const int left = home->scalar(QStringLiteral("select count(*) from tblstatuskom")).toInt()
+        + home->scalar(QStringLiteral("select count(*) from tblresponman")).toInt();
+    QCOMPARE(left, cleaned ? 0 : 2);
+    // "Hapus" stays off while changing; a refusal turns it on again.
+    QCOMPARE(EditMode::instance().button(8)->isEnabled(), !allowed);
+}
+
+void TestDispatch::manifestNewHeader()
+{
+    makeManifestTables();
+    home->exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdnpwp, npwp) VALUES "
+                              "('AG1', 'PT AGEN SATU', 'JL LAUT 1', '7', '012345678901')"));
+    home->exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '003'"));
+    Recordset header(home->db(), QStringLiteral("select * from tstHeader"));
+    ManifestWindow m(QStringLiteral("Inward Manifest - Header"));
+    m.header = &header;
+    m.setTopRS(&header);
+    m.setText("txtsts", QStringLiteral("COMPLETED"));
+    active = &m;
+
+    press(QStringLiteral("Baru"));
+    QVERIFY(m.blnAdd);
+    QVERIFY(m.isNew);
+    QCOMPARE(m.text("txtNoaju"), QStringLiteral("000001"));
+    QCOMPARE(m.text("txtTgAju"), QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
+    QCOMPARE(m.text("txtsts"), QStringLiteral("EDIT"));
+    QCOMPARE(m.text("txtKodeAgen"), QStringLiteral("AG1"));
+    QCOMPARE(m.text("txtNamaPguna"), QStringLiteral("PT AGEN SATU"));
+    QCOMPARE(m.text("cboIdPguna"), QStringLiteral("UnKnown"));
+    QCOMPARE(m.text("cboKdmoang"), QStringLiteral("2 - Air Craft"));
+    QVERIFY(m.findChild<QLineEdit*>(QStringLiteral("txtKodeAgen"))->isReadOnly());
+    QVERIFY(!m.findChild<QComboBox*>(QStringLiteral("cboKdmoang"))->isEnabled());
+    // Save and Cancel on, Delete off (left so by the save-time switch).
+    QCOMPARE(states(), QStringLiteral("00011100 -"));
+
+    // The counter is only shown, never advanced here.
+    press(QStringLiteral("Baru"));
+    press(QStringLiteral("Batal"));
+    QCOMPARE(home->scalar(QStringLiteral("select nomanif from tblSetting")).toString(), QStringLiteral("000000"));
+    QCOMPARE(m.text("txtNoaju"), QString());
+    QCOMPARE(m.text("txtTgAju"), QString());
+    QCOMPARE(m.text("cboKdmoang"), QStringLiteral("2 - Air Craft"));
+    QCOMPARE(states(), QStringLiteral("11100011 nav"));
+
+    // An installation of all agents types the agent; a mark "4" shows no mode.
+    home->exec(QStringLiteral("UPDATE tblSetting SET code = 'QAV'"));
+    home->exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '4' WHERE code = '003'"));
+    press(QStringLiteral("Baru"));
+    QCOMPARE(m.text("txtKodeAgen"), QString());
+    QVERIFY(!m.findChild<QLineEdit*>(QStringLiteral("txtKodeAgen"))->isReadOnly());
+    QCOMPARE(m.text("cboKdmoang"), QString());
+}
+
+void TestDispatch::cancelOfAnotherWindowKeepsManifestInput()
+{
+    makeManifestTables();
+    Recordset header(home->db(), QStringLiteral("select * from tstHeader"));
+    ManifestWindow m(QStringLiteral("Inward Manifest - Header"));
+    m.header = &header;
+    m.setTopRS(&header);
+    m.isNew = true;
+    m.setText("txtKodeAgen", QStringLiteral("AG1"));
+    m.findChild<QLabel*>(QStringLiteral("txtNoaju"))->setText(QStringLiteral("000007"));
+
+    Recordset rs(home->db(), QStringLiteral("select * from tblKpbc"));
+    ProtoWindow kpbc(QStringLiteral("frmKpbc"));
+    kpbc.setTopRS(&rs);
+    kpbc.blnAdd = true;
+    active = &kpbc;
+    press(QStringLiteral("Batal"));
+    QVERIFY(!kpbc.blnAdd);
+    QCOMPARE(m.text("txtNoaju"), QStringLiteral("000007"));
+    QVERIFY(!m.log.contains(QStringLiteral("ClrTxt")));
+}
+
+void TestDispatch::manifestDelete_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("flag");
+    QTest::newRow("inward 08X") << "Inward Manifest - Detil" << "08X - Barang" << "g06I";
+    QTest::newRow("inward 01I") << "Inward Manifest - Detil" << "01I" << "G01I";
+    QTest::newRow("pos split 08X") << "Pecah Pos Inward Manifest - Detil" << "08x" << "g06I";
+    QTest::newRow("outward 08X") << "Outward Manifest - Detil" << "08X" << "g08x";
+}
+
+void TestDispatch::manifestDelete()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, group);
+    QFETCH(QString, flag);
+    makeManifestTables();
+    home->exec(QStringLiteral("INSERT INTO tstPos VALUES ('C1', '0001', '', '', 'BL1', 'S', 'G', 0)"));
+    Recordset header(home->db(), QStringLiteral("select * from tstHeader"));
+    header.setTable(QStringLiteral("tstHeader"), {QStringLiteral("car")});
+    Recordset pos(home->db(), QStringLiteral("select rowid, * from tstPos"));
+    pos.setTable(QStringLiteral("tstPos"), {QStringLiteral("rowid")});
+    ManifestWindow m(caption);
+    m.header = &header;
+    m.setTopRS(&pos);
+    m.manif_hdr = false;
+    m.IndexMan = 1;
+    m.setText("txtsts", QStringLiteral("READY"));
+    m.setText("cboKdGrup", group);
+    active = &m;
+    DialogScript script;
+    script.answer(MsgBoxResult::Yes);
+    press(QStringLiteral("Hapus"));
+    QCOMPARE(script.prompts(), (QStringList{"Yakin akan menghapus data ?", "Tidak ada data !"}));
+    QCOMPARE(script.shown().first().style, MsgBoxFlag::YesNo | MsgBoxFlag::Question | MsgBoxFlag::DefaultButton2);
+    QCOMPARE(home->scalar(QStringLiteral("select count(*) from tstPos")).toInt(), 0);
+    QCOMPARE(home->scalar(QStringLiteral("select %1 from tstHeader").arg(flag)).toInt(), 0);
+    for (const char* other : {"g06I", "G01I", "g08x"})
+        if (flag != QLatin1String(other))
+            QCOMPARE(home->scalar(QStringLiteral("select %1 from tstHeader").arg(QLatin1String(other))).toInt(), -1);
+    QCOMPARE(m.log, (QStringList{"DelManifest", "ClrTxt", "ShowFields"}));
+    QCOMPARE(m.cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestDispatch::manifestDeleteAnsweredNoOrRefused()
+{
+    makeManifestTables();
+    home->exec(QStringLiteral("INSERT INTO tstPos VALUES ('C1', '0001', '', '', 'BL1', 'S', 'G', 0)"));
+    Recordset header(home->db(), QStringLiteral("select * from tstHeader"));
+    Recordset pos(home->db(), QStringLiteral("select rowid, * from tstPos"));
+    pos.setTable(QStringLiteral("tstPos"), {QStringLiteral("rowid")});
+    ManifestWindow m(QStringLiteral("Inward Manifest - Detil"));
+    m.header = &header;
+    m.setTopRS(&pos);
+    m.IndexMan = 1;
+    m.setText("txtsts", QStringLiteral("EDIT"));
+    active = &m;
+    {
+        DialogScript script;
+        script.answer(MsgBoxResult::No);
+        press(QStringLiteral("Hapus"));
+        QCOMPARE(script.count(), 1);
+    }
+    m.setText("txtsts", QStringLiteral("QUEUED"));
+    {
+        DialogScript script;
+        press(QStringLiteral("Hapus"));
+        QCOMPARE(script.prompts(), QStringList{"Data Tidak Bisa Dihapus"});
+    }
+    QVERIFY(!m.log.contains(QStringLiteral("DelManifest")));
+    QCOMPARE(home->scalar(QStringLiteral("select count(*) from tstPos")).toInt(), 1);
+}
+
+void TestDispatch::manifestDeleteFailureIsReported()
+{
+    makeManifestTables();
+    home->exec(QStringLiteral("INSERT INTO tstPos VALUES ('C1', '0001', '', '', 'BL1', 'S', 'G', 0)"));
+    Recordset header(home->db(), QStringLiteral("select * from tstHeader"));
+    header.setTable(QStringLiteral("tstHeader"), {QStringLiteral("car")});
+    Recordset pos(home->db(), QStringLiteral("select rowid, * from tstPos"));
+    ManifestWindow m(QStringLiteral("Inward Manifest - Detil"));
+    m.header = &header;
+    m.setTopRS(&pos);
+    m.IndexMan = 1;
+    m.delThrows = true;
+    m.setText("txtsts", QStringLiteral("EDIT"));
+    m.setText("cboKdGrup", QStringLiteral("08X"));
+    active = &m;
+    DialogScript script;
+    script.answer(MsgBoxResult::Yes);
+    press(QStringLiteral("Hapus"));
+    QCOMPARE(script.count(), 2);
+    QCOMPARE(script.last().title, QStringLiteral("Error"));
+    QCOMPARE(home->scalar(QStringLiteral("select g06I from tstHeader")).toInt(), -1);
+    QCOMPARE(pos.AbsolutePosition(), 0);
+}
+
+void TestDispatch::loadRkspStatusWriteNeedsReadableStatus()
+{
+    makeManifestTables();
+    home->exec(QStringLiteral("UPDATE tstHeader SET Status = ''"));
+    home->exec(QStringLiteral("INSERT INTO tstPos VALUES ('C1', '0001', '', '', 'BL1', 'S', 'G', 0)"));
+    Recordset header(home->db(), QStringLiteral("select * from tstHeader"));
+    header.setTable(QStringLiteral("tstHeader"), {QStringLiteral("car")});
+    Recordset pos(home->db(), QStringLiteral("select * from tstPos"));
+    ManifestWindow m(QStringLiteral("Inward Manifest - Detil"));
+    m.header = &header;
+    m.setTopRS(&pos);  // pos rows carry no Status
+    m.manif_hdr = false;
+    m.IndexMan = 1;
+    m.setText("txtsts", QStringLiteral("COMPLETED"));
+    active = &m;
+    DialogScript script;
+    press(QStringLiteral("loadrksp"));
+    QCOMPARE(script.prompts(), QStringList{"Data Tidak Bisa Diubah!"});
+    QCOMPARE(home->scalar(QStringLiteral("select Status from tstHeader")).toString(), QString());
+
+    // Where the status can be read and is empty, the header is taken as ready.
+    m.setTopRS(&header);
+    press(QStringLiteral("loadrksp"));
+    QCOMPARE(home->scalar(QStringLiteral("select Status from tstHeader")).toString(), QStringLiteral("01"));
+    QVERIFY(!m.blnAdd);
+}
+
+void TestDispatch::navigation_data()
+{
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<int>("start");  // -1 before the first row, 99 after the last
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<bool>("message");
+    QTest::newRow("Top") << false << 2 << "Top" << 0 << false;
+    QTest::newRow("Top after last") << false << 99 << "Top" << 0 << false;
+    QTest::newRow("Top before first") << false << -1 << "Top" << -1 << true;
+    QTest::newRow("Prev on first") << false << 0 << "Prev" << 0 << false;
+    QTest::newRow("Prev") << false << 2 << "Prev" << 1 << false;
+    QTest::newRow("Prev before first") << false << -1 << "Prev" << 0 << false;
+    QTest::newRow("Next") << false << 0 << "Next" << 1 << false;
+    QTest::newRow("Next on last") << false << 98 << "Next" << 98 << false;
+    QTest::newRow("Next after last") << false << 99 << "Next" << 98 << false;
+    QTest::newRow("Bottom") << false << 0 << "Bottom" << 98 << false;
+    QTest::newRow("Bottom after last") << false << 99 << "Bottom" << 99 << true;
+    QTest::newRow("Top empty") << true << -1 << "Top" << -1 << true;
+    QTest::newRow("Prev empty") << true << -1 << "Prev" << -1 << true;
+    QTest::newRow("Next empty") << true << -1 << "Next" << -1 << true;
+    QTest::newRow("Bottom empty") << true << -1 << "Bottom" << -1 << true;
+    QTest::newRow("other key") << false << 1 << "Buka" << 1 << false;
+}
+
+void TestDispatch::navigation()
+{
+    QFETCH(bool, empty);
+    QFETCH(int, start);
+    QFETCH(QString, key);
+    QFETCH(int, end);
+    QFETCH(bool, message);
+    Recordset rs(home->db(), empty ? QStringLiteral("select * from tblKpbc where 0") : QStringLiteral("select * from tblKpbc"));
+    const int last = rs.RecordCount() - 1;
+    auto position = [last](int p) { return p == 98 ? last : p == 99 ? last + 1 : p; };
+    rs.setAbsolutePosition(position(start));
+    ProtoWindow w(QStringLiteral("frmKpbc"));
+    w.setTopRS(&rs);
+    active = &w;
+    DialogScript script;
+    NavDispatch::NavigationButtonClick(key);
+    QCOMPARE(rs.AbsolutePosition(), position(end));
+    QCOMPARE(script.prompts(), message ? QStringList{"Tidak ada data!"} : QStringList{});
+    if (message) {
+        QCOMPARE(script.last().kind, DialogRequest::MsgBox);
+        QCOMPARE(script.last().title, MsgTitle());
+    }
+    // The window is redrawn after every key, the message included.
+    QCOMPARE(w.log, QStringList{"ShowFields"});
+}
+
+void TestDispatch::findList()
+{
+    Recordset rs(home->db(), QStringLiteral("select * from tblKpbc order by kdKpbc"));
+    rs.setAbsolutePosition(1);
+    ProtoWindow w(QStringLiteral("frmKpbc"));
+    w.setTopRS(&rs);
+    active = &w;
+    QStringList lines;
+    {
+        DialogScript script;
+        script.act([&lines](QObject* window) {
+            auto* list = qobject_cast<frmList*>(window);
+            QVERIFY(list);
+            QVERIFY(list->cmdCancel()->isHidden());
+            for (int i = 0; i < list->lstData()->count(); ++i)
+                lines << list->lstData()->item(i)->text();
+            QCOMPARE(list->lstData()->currentRow(), 0);
+            list->lstData()->setCurrentRow(2);
+            list->cmdOK()->click();
+        });
+        NavDispatch::NavigationButtonClick(QStringLiteral("List"));
+    }
+    QCOMPARE(lines.size(), rs.RecordCount());
+    QCOMPARE(lines.first(), QStringLiteral("010700\tKPPBC BELAWAN"));
+    QCOMPARE(rs.AbsolutePosition(), 2);
+    QCOMPARE(w.shownRow, 2);
+
+    // Closed without a choice: back on the row it stood on.
+    {
+        DialogScript script;
+        NavDispatch::NavigationButtonClick(QStringLiteral("List"));
+        QCOMPARE(script.count(), 1);
+    }
+    QCOMPARE(rs.AbsolutePosition(), 2);
+
+    rs.setAbsolutePosition(rs.RecordCount());
+    DialogScript script;
+    NavDispatch::NavigationButtonClick(QStringLiteral("List"));
+    QCOMPARE(script.prompts(), QStringList{"Data Tidak ada"});
+}
+
+void TestDispatch::findListShipperLongName()
+{
+    const QString longName = QStringLiteral("PT PELAYARAN SAMUDERA NUSANTARA JAYA ABADI MAKMUR");
+    QVERIFY(longName.size() > 40);
+    home->exec(QStringLiteral("INSERT INTO tblParties VALUES ('CV KECIL', 'JL A', '1')"));
+    home->exec(QStringLiteral("INSERT INTO tblParties VALUES (?, 'JL B', '1')"), {longName});
+    Recordset rs(home->db(), QStringLiteral("select * from tblParties where kodeparties = '1' order by namaparties"));
+    ProtoWindow w(QStringLiteral("frmShipper"));
+    w.setTopRS(&rs);
+    active = &w;
+    QStringList lines;
+    DialogScript script;
+    script.act([&lines](QObject* window) {
+        auto* list = qobject_cast<frmList*>(window);
+        for (int i = 0; i < list->lstData()->count(); ++i)
+            lines << list->lstData()->item(i)->text();
+        list->lstData()->setCurrentRow(1);
+        list->cmdOK()->click();
+    });
+    NavDispatch::NavigationButtonClick(QStringLiteral("List"));
+    QCOMPARE(lines.at(0), QStringLiteral("CV KECIL") + QString(32, u' ') + QStringLiteral("\tJL A"));
+    QCOMPARE(lines.at(1), longName.left(40) + QStringLiteral("\tJL B"));
+    QCOMPARE(rs.AbsolutePosition(), 1);
+    QCOMPARE(rs.text(QStringLiteral("NamaParties")), longName);
+}
+
+void TestDispatch::findListManifest()
+{
+    makeManifestTables();
+    for (const char* row : {"'0001','','','BL1','SA','GA',2", "'0001','1','','BL1','SA','GA',0",
+                            "'0002','','','BL2','SB','GB',0"})
+        home->exec(QStringLiteral("INSERT INTO tstPos VALUES ('C1',%1)").arg(QLatin1String(row)));
+    Recordset pos(home->db(), QStringLiteral("select * from tstPos"));
+    Recordset header(home->db(), QStringLiteral("select * from tstHeader"));
+    ManifestWindow m(QStringLiteral("Inward Manifest - Detil"));
+    m.header = &header;
+    m.setTopRS(&pos);
+    m.manif_hdr = false;
+    m.IndexMan = 1;
+    active = &m;
+    // A sub-pos line lands on the first row of its pos number.
+    QStringList lines;
+    {
+        DialogScript script;
+        script.act([&lines](QObject* window) {
+            auto* list = qobject_cast<frmList*>(window);
+            for (int i = 0; i < list->lstData()->count(); ++i)
+                lines << list->lstData()->item(i)->text();
+            list->lstData()->setCurrentRow(1);
+            list->cmdOK()->click();
+        });
+        NavDispatch::NavigationButtonClick(QStringLiteral("List"));
+    }
+    QCOMPARE(lines.at(1), QStringLiteral("0001 1  BL1\tSA GA"));
+    QCOMPARE(pos.AbsolutePosition(), 0);
+    QCOMPARE(m.log, QStringList{"ShowFieldsDetilD"});
+
+    // On the header page the manifest browse list opens instead.
+    QWidget* opened = nullptr;
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmListmanif"), [&opened](QWidget* parent) {
+        opened = new PlainWindow(QStringLiteral("frmListmanif"), parent);
+        return opened;
+    });
+    m.manif_hdr = true;
+    m.log.clear();
+    DialogScript script;
+    NavDispatch::NavigationButtonClick(QStringLiteral("List"));
+    QVERIFY(opened);
+    QCOMPARE(opened->property("set_child"), QVariant(false));
+    QVERIFY(m.log.isEmpty());
+    QCOMPARE(script.count(), 0);
+    delete opened;
+}
+
+void TestDispatch::setEditModeStates()
+{
+    ProtoWindow w(QStringLiteral("frmEdiFact"));
+    active = &w;
+    EditMode& mode = EditMode::instance();
+    mode.SetEditMode(true);
+    QCOMPARE(states(), QStringLiteral("00011100 -"));
+    QVERIFY(!w.locked);
+    mode.SetEditMode(false);
+    QCOMPARE(states(), QStringLiteral("11100011 nav"));
+    QVERIFY(w.locked);
+    // The save-time switch leaves "Batal" and "Hapus" alone.
+    mode.button(8)->setEnabled(false);
+    mode.SetEditModeOnSave(false);
+    QCOMPARE(states(), QStringLiteral("11100010 nav"));
+    mode.SetEditModeOnSave(true);
+    QCOMPARE(states(), QStringLiteral("00011000 -"));
+    // Activation shows the window's own mode.
+    w.blnAdd = true;
+    mode.activated(&w);
+    QCOMPARE(states(), QStringLiteral("00011100 -"));
+    QCOMPARE(EditMode::key(mode.button(1)), QStringLiteral("Baru"));
+    QCOMPARE(mode.button(1)->toolTip(), QStringLiteral("Tambah Data Baru"));
+}
+
+void TestDispatch::setEditModeSpecialWindows()
+{
+    EditMode& mode = EditMode::instance();
+    const QString before = states();
+    {
+        ProtoWindow list(QStringLiteral("frmListmanifDtl"));
+        active = &list;
+        DialogScript script;
+        mode.SetEditMode(true);
+        QCOMPARE(states(), before);
+        QVERIFY(list.log.isEmpty());
+        QCOMPARE(script.count(), 0);
+    }
+    {
+        PlainWindow kapal(QStringLiteral("frmKapal"));
+        active = &kapal;
+        DialogScript script;
+        mode.SetEditMode(true);
+        QCOMPARE(script.prompts(), QStringList{"Error Illegal Operation ! ... "});
+        QCOMPARE(script.last().style, MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation);
+        QCOMPARE(states(), before);
+    }
+    {
+        ManifestWindow split(QStringLiteral("Pecah Pos Inward Manifest - Detil"));
+        active = &split;
+        mode.setButton1(QStringLiteral("PecahPos"), QStringLiteral("Pecah Pos Manifest"), QStringLiteral("Pecah"));
+        mode.navigationBar()->setEnabled(false);
+        mode.SetEditMode(false);
+        QCOMPARE(split.log, (QStringList{"IsLock(true)", "TombolPecahPosBaru(false)"}));
+        QCOMPARE(EditMode::key(mode.button(1)), QStringLiteral("PecahPos"));
+        QVERIFY(!mode.navigationBar()->isEnabled());
+        // The key of button 1 reaches the pos split.
+        split.log.clear();
+        mode.button(1)->trigger();
+        QCOMPARE(split.log, QStringList{"PecahPos"});
+    }
+}
+
+QTEST_MAIN(TestDispatch)
+#include "test_dispatch.moc"

@@ -1,0 +1,667 @@
+#include "app/mainmenus.h"
+#include "app/mainstate.h"
+#include "app/maintoolbar.h"
+#include "app/editmode.h"
+#include "app/windowregistry.h"
+#include "common/dialogseam.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+// A target window of a command: records the RKSP browse call and carries the
+// controls some commands set.
+class TargetWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TargetWindow(const QString& name, QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(name);
+        setWindowFlag(Qt::Window);
+        resize(200, 100);
+        move(kUnplaced);
+        for (const char* b : {"cmd_get", "cmdProses", "cmd_cbn", "cmd_pecah"}) {
+            auto* button = new QPushButton(this);
+            button->setObjectName(QLatin1String(b));
+            button->move(10, 40);
+        }
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("Label6"));
+        for (const char* r : {"opt_in", "opt_out"}) {
+            auto* radio = new QRadioButton(this);
+            radio->setObjectName(QLatin1String(r));
+        }
+    }
+    Q_INVOKABLE void GetMyCar(const QString& kddok, const QString& agen) { myCar = {kddok, agen}; }
+    QStringList myCar;
+    static constexpr QPoint kUnplaced{-7777, -7777};
+};
+
+// The main window's own commands, answered by name.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    MainWindow()
+    {
+        setObjectName(QStringLiteral("mdiMain"));
+        resize(1000, 700);
+    }
+    Q_INVOKABLE void mnuKeluar_Click() { calls << QStringLiteral("mnuKeluar_Click"); }
+    Q_INVOKABLE void mnuCompact_Click() { calls << QStringLiteral("mnuCompact_Click"); }
+    Q_INVOKABLE void mnuUserGuide_Click() { calls << QStringLiteral("mnuUserGuide_Click"); }
+    Q_INVOKABLE void mnuRunKORVU_Click() { calls << QStringLiteral("mnuRunKORVU_Click"); }
+    Q_INVOKABLE void mnuHistory_Click() { calls << QStringLiteral("mnuHistory_Click"); }
+    Q_INVOKABLE void mnuAbout_Click() { calls << QStringLiteral("mnuAbout_Click"); }
+    QStringList calls;
+};
+
+class TestMenus : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void commands_data();
+    void commands();
+    void commandTargetsAndControls();
+    void uploadChooser();
+    void getStatusLeavesNoWindow();
+    void browseRksp();
+    void openWindowComesToFront();
+    void mainWindowHandlers();
+    void disabledUntilRegistered();
+    void menuTree();
+    void installOverProvisionalMenus();
+
+    void toolbarButtons();
+    void toolbarCommands_data();
+    void toolbarCommands();
+    void printButton();
+
+private:
+    void registerAll();
+    void resetState();
+
+    MainWindow* main = nullptr;
+    QStringList shown;  // window names, in the order shown
+    QHash<QString, QPointer<TargetWindow>> made;
+};
+
+namespace {
+// Every window the commands open.
+const QStringList kWindows = {
+    "frmRKSP", "frmJKSP", "frmManifest", "frmPrintRKSP", "frmPrintJKSP", "FrmCetakManifes", "frmCetakSSPCP",
+    "frmListPKK", "frmListmanif", "frmGenRKSP", "frmGenJKSP", "FrmFlatmanf", "FrmFlatmanfPerubahan", "frmDokunq",
+    "FrmStatusDokumen", "frmKom", "frmLogKom", "frmBC10", "FrmShowRespon", "frmResUmum", "frmLihatTransfer",
+    "frmDepan_bgt", "frmLihatTransferPPKB", "frmLihatTransferBayplanBkr", "frmTran2Disc", "frmTrans2DiskPPKB",
+    "frmTrans2DiskBayplanBkr", "frmExtImptPKK", "frmExtImptManifest", "frmExtImptPKKImp", "frmExtImptManifestimp",
+    "frmman_hs", "frmKapal", "frmPesawat", "frmShipping", "frmShipper", "frmKpbc", "frmKade", "frmSetting",
+    "frmPartner", "frmGateway", "frmGateway_res", "frmEdiFact", "frmUser", "frmPindah2", "frmPPKBD", "frmNota",
+    "frmPrintNota", "frmPrintPUP15", "frmPrintPUP68", "frmPrintRambu", "frmPrintBayplanBkr", "frmGenEdiPPKB",
+    "frmGenBayplanBkr", "frmPPKBunq", "frmUnqBayplanBkr", "frmTransMan", "frmAngkatTransfer",
+};
+}
+
+void TestMenus::registerAll()
+{
+    WindowRegistry& registry = WindowRegistry::instance();
+    for (const QString& name : kWindows)
+        registry.registerWindow(name, [this, name](QWidget* parent) {
+            auto* w = new TargetWindow(name, parent);
+            made.insert(name, w);
+            return w;
+        });
+}
+
+void TestMenus::resetState()
+{
+    // Values no command sets, so that a member a command leaves alone shows.
+    MainState& s = MainState::instance();
+    s.strPJnManf = s.strPChannel = s.strKodeKirim = s.strJob = s.ManForm = s.EdiFact = QStringLiteral("?");
+    s.Pis09i = false;
+    s.bCetakPosTertentu = false;
+    shown.clear();
+}
+
+void TestMenus::init()
+{
+    main = new MainWindow;
+    MainMenus::install(main);
+    MainToolbar::install(main);
+    registerAll();
+    connect(&WindowRegistry::instance(), &WindowRegistry::windowShown, this,
+            [this](const QString& name, QWidget*) { shown << name; });
+    resetState();
+}
+
+void TestMenus::cleanup()
+{
+    disconnect(&WindowRegistry::instance(), nullptr, this, nullptr);
+    for (auto& w : made)
+        delete w.data();
+    made.clear();
+    delete main;
+    WindowRegistry::instance().reset();
+}
+
+void TestMenus::commands_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("placed");
+    // The members the command sets ("Pis09i" and "bCetakPosTertentu" as "1"/"0").
+    QTest::addColumn<QVariantMap>("members");
+    auto m = [](std::initializer_list<std::pair<const char*, const char*>> list) {
+        QVariantMap map;
+        for (const auto& [k, v] : list)
+            map.insert(QLatin1String(k), QLatin1String(v));
+        return map;
+    };
+    auto msg = [&m](const char* dir, const char* channel, const char* pis, const char* kind) {
+        return m({{"strPJnManf", dir}, {"strPChannel", channel}, {"Pis09i", pis}, {"strKodeKirim", kind}});
+    };
+    const QVariantMap none;
+    auto row = [](const char* c, const char* w, bool placed, const QVariantMap& members) {
+        QTest::newRow(c) << QString::fromLatin1(c) << QString::fromLatin1(w) << placed << members;
+    };
+    row("mnurksp", "frmRKSP", false, none);
+    row("mnuJKSP", "frmJKSP", false, none);
+    row("mnuPerekamanInman", "frmManifest", false, m({{"ManForm", "RekamManifest"}}));
+    row("mnuOutward", "frmManifest", true, m({{"ManForm", "OutWardManifest"}}));
+    row("mnuPrintRKSP", "frmPrintRKSP", true, none);
+    row("mnuPrintJKSP", "frmPrintJKSP", true, none);
+    row("mnuPrintManifest", "FrmCetakManifes", true, m({{"strPJnManf", "IN"}, {"bCetakPosTertentu", "0"}}));
+    row("mnprintimpos", "FrmCetakManifes", true, m({{"strPJnManf", "IN"}, {"bCetakPosTertentu", "1"}}));
+    row("mnuPrintOutward", "FrmCetakManifes", true, m({{"strPJnManf", "OUT"}, {"bCetakPosTertentu", "0"}}));
+    row("mnuCtkSSPCP", "frmCetakSSPCP", false, none);
+    row("bs_mnf_in", "frmListmanif", false, m({{"strPJnManf", "IN"}}));
+    row("bs_mnf_out", "frmListmanif", false, m({{"strPJnManf", "OUT"}}));
+    row("mnuKonstrukRKSP", "frmGenRKSP", true, none);
+    row("mnuKonstrukJKSP", "frmGenJKSP", true, none);
+    row("mnkio", "FrmFlatmanf", true, msg("IN", "EDI", "0", "Original"));
+    row("mnkol", "FrmFlatmanf", true, msg("OUT", "EDI", "0", "Original"));
+    row("mnkp", "FrmFlatmanfPerubahan", true, msg("OUT", "EDI", "0", "Perubahan"));
+    row("mnuUnqueuedRKSP", "frmDokunq", true, none);
+    row("mnuUnqueuedManifes", "FrmStatusDokumen", true, m({{"strJob", "UnQueued"}}));
+    row("mnuKomunikasi", "frmKom", true, none);
+    row("mnuLog", "frmLogKom", true, none);
+    row("mnuResponBC10", "frmBC10", true, none);
+    row("mnuResponmanifes", "FrmShowRespon", true, m({{"strJob", "Show Respon"}}));
+    row("mnuResUmum", "frmResUmum", false, none);
+    row("mnuUploadRKSP", "frmLihatTransfer", true, none);
+    row("upload_in_satu", "frmDepan_bgt", false, none);
+    row("upload_out_satu", "frmDepan_bgt", false, none);
+    row("mnuRestorePPKB", "frmLihatTransferPPKB", true, none);
+    row("mnuRestoreBayplanBkr", "frmLihatTransferBayplanBkr", true, none);
+    row("mnurksptxt", "frmTran2Disc", true, none);
+    row("mndiskIn", "FrmFlatmanf", false, msg("IN", "DISKET", "0", "Original"));
+    row("mndiskOut", "FrmFlatmanf", false, msg("OUT", "DISKET", "1", "Original"));
+    row("mndiskIn2", "frmListmanif", false, m({{"strPJnManf", "IN"}}));
+    row("mndiskOut2", "frmListmanif", false, m({{"strPJnManf", "OUT"}}));
+    row("mnuUploadPPKB", "frmTrans2DiskPPKB", true, none);
+    row("mnuUploadBayplanBkr", "frmTrans2DiskBayplanBkr", true, none);
+    row("mnu_Rksp", "frmExtImptPKK", false, none);
+    row("mn_manif_In", "frmExtImptManifest", false, m({{"strPJnManf", "IN"}}));
+    row("mn_manif_Out", "frmExtImptManifest", false, m({{"strPJnManf", "OUT"}}));
+    row("mn_res_rksp", "frmExtImptPKKImp", false, none);
+    row("man_res_in", "frmExtImptManifestimp", false, m({{"strPJnManf", "IN"}}));
+    row("man_res_Out", "frmExtImptManifestimp", false, m({{"strPJnManf", "OUT"}}));
+    row("mn_hs", "frmman_hs", false, none);
+    row("mnuShowKapal", "frmKapal", true, none);
+    row("mnuMasterKapal", "frmPesawat", false, none);
+    row("mnuAgenSodravemi", "frmShipping", true, none);
+    row("mnuShipper", "frmShipper", true, none);
+    row("mnuKPBC", "frmKpbc", true, none);
+    row("mnuKade", "frmKade", false, none);
+    row("mnuSetting", "frmSetting", true, none);
+    row("mnuBisnisPartner", "frmPartner", true, none);
+    row("mngateWay", "frmGateway", false, none);
+    row("mn_get_sts", "frmGateway_res", true, none);
+    row("mnuNegara", "frmEdiFact", true, m({{"EdiFact", "Negara"}}));
+    row("mnuPelabuhan", "frmEdiFact", true, m({{"EdiFact", "Pelabuhan"}}));
+    row("mnuKemasan", "frmEdiFact", true, m({{"EdiFact", "Kemasan"}}));
+    row("mnuDataUser", "frmUser", true, none);
+    row("mnuPindah", "frmPindah2", true, none);
+    // Without a menu item.
+    row("mnuPecahPosInman", "frmManifest", true, m({{"ManForm", "PecahPosManifest"}}));
+    row("mnuPPKBD", "frmPPKBD", true, none);
+    row("mnuNota", "frmNota", true, none);
+    row("mnuPrintNota", "frmPrintNota", true, none);
+    row("mnuPrintPUP15", "frmPrintPUP15", true, none);
+    row("mnuPrintPUP68", "frmPrintPUP68", true, none);
+    row("mnuPrintRambu", "frmPrintRambu", true, none);
+    row("mnuPrintBayplanBkr", "frmPrintBayplanBkr", true, none);
+    row("mnkiperubahan", "FrmFlatmanfPerubahan", false, msg("IN", "EDI", "0", "Perubahan"));
+    row("mnkipecah", "FrmFlatmanfPerubahan", false, msg("IN", "EDI", "0", "PecahPos"));
+    row("mnuKo9i", "FrmFlatmanf", true, msg("OUT", "EDI", "1", "Original"));
+    row("mnuKonstrukPPKB", "frmGenEdiPPKB", true, none);
+    row("mnuKonstrukBayplanBkr", "frmGenBayplanBkr", true, none);
+    row("mnuUnqueuedPPKB", "frmPPKBunq", true, none);
+    row("mnuUnqBayplanBkr", "frmUnqBayplanBkr", true, none);
+    row("mnuRestoreRKSP", "frmTran2Disc", true, none);
+    row("mnuTransDiskAP", "frmTransMan", true, none);
+    row("mnuAngkatDiskAP", "frmAngkatTransfer", true, none);
+}
+
+void TestMenus::commands()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, window);
+    QFETCH(bool, placed);
+    QFETCH(QVariantMap, members);
+    QAction* action = MainMenus::command(main, command);
+    QVERIFY(action);
+    QVERIFY(action->isEnabled());
+    action->trigger();
+
+    QCOMPARE(shown, QStringList{window});
+    QCOMPARE(MainMenus::targetWindow(command), window);
+    QVERIFY(made.contains(window));
+    if (command != QLatin1String("mn_get_sts"))
+        QCOMPARE(made.value(window)->pos() != TargetWindow::kUnplaced, placed);
+
+    const MainState& s = MainState::instance();
+    const QVariantMap now = {
+        {"strPJnManf", s.strPJnManf}, {"strPChannel", s.strPChannel}, {"strKodeKirim", s.strKodeKirim},
+        {"strJob", s.strJob}, {"ManForm", s.ManForm}, {"EdiFact", s.EdiFact},
+        {"Pis09i", s.Pis09i ? "1" : "0"}, {"bCetakPosTertentu", s.bCetakPosTertentu ? "1" : "0"},
+    };
+    const QVariantMap untouched = {
+        {"strPJnManf", "?"}, {"strPChannel", "?"}, {"strKodeKirim", "?"}, {"strJob", "?"}, {"ManForm", "?"},
+        {"EdiFact", "?"}, {"Pis09i", "0"}, {"bCetakPosTertentu", "0"},
+    };
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        const QVariant want = members.contains(it.key()) ? members.value(it.key()) : untouched.value(it.key());
+        QVERIFY2(it.value().toString() == want.toString(),
+                 qPrintable(it.key() + QStringLiteral(" = ") + it.value().toString()));
+    }
+}
+
+void TestMenus::commandTargetsAndControls()
+{
+    MainMenus::trigger(main, QStringLiteral("mnuPerekamanInman"));
+    QCOMPARE(made.value("frmManifest")->property("isNew"), QVariant(false));
+    made.value("frmManifest")->setProperty("isNew", true);
+    MainMenus::trigger(main, QStringLiteral("mnuOutward"));
+    MainMenus::trigger(main, QStringLiteral("mnuPecahPosInman"));
+    QCOMPARE(made.value("frmManifest")->property("isNew"), QVariant(true));
+
+    // Both openers of the manifest list open it in the same state.
+    for (const auto& [c, trans] : {std::pair{"bs_mnf_out", "Out"}, std::pair{"mndiskOut2", "Out"},
+                                   std::pair{"bs_mnf_in", "In"}, std::pair{"mndiskIn2", "In"}}) {
+        delete made.value("frmListmanif").data();
+        MainMenus::trigger(main, QLatin1String(c));
+        TargetWindow* list = made.value("frmListmanif");
+        QCOMPARE(list->property("set_trans").toString(), QLatin1String(trans));
+        QCOMPARE(list->property("set_child"), QVariant(true));
+    }
+
+    MainMenus::trigger(main, QStringLiteral("mn_manif_Out"));
+    QCOMPARE(made.value("frmExtImptManifest")->findChild<QLabel*>("Label6")->text(),
+             QStringLiteral("Manifest (Outward) Export Data"));
+    MainMenus::trigger(main, QStringLiteral("man_res_in"));
+    QCOMPARE(made.value("frmExtImptManifestimp")->findChild<QLabel*>("Label6")->text(),
+             QStringLiteral("Manifes (Inward) Impor Data"));
+
+    // The diskette window in its two modes.
+    MainMenus::trigger(main, QStringLiteral("mnurksptxt"));
+    TargetWindow* disc = made.value("frmTran2Disc");
+    QVERIFY(disc->findChild<QWidget*>("cmd_get")->isHidden());
+    QVERIFY(!disc->findChild<QWidget*>("cmdProses")->isHidden());
+    QCOMPARE(disc->findChild<QWidget*>("cmdProses")->x(), 312);
+    delete disc;
+    MainMenus::trigger(main, QStringLiteral("mnuRestoreRKSP"));
+    disc = made.value("frmTran2Disc");
+    QVERIFY(disc->findChild<QWidget*>("cmdProses")->isHidden());
+    QVERIFY(!disc->findChild<QWidget*>("cmd_get")->isHidden());
+    QCOMPARE(disc->windowTitle(), QStringLiteral("Import RKSP"));
+}
+
+void TestMenus::uploadChooser()
+{
+    MainMenus::trigger(main, QStringLiteral("upload_out_satu"));
+    TargetWindow* chooser = made.value("frmDepan_bgt");
+    QVERIFY(chooser->findChild<QRadioButton*>("opt_out")->isChecked());
+    QVERIFY(!chooser->findChild<QWidget*>("cmd_cbn")->isEnabled());
+    QVERIFY(!chooser->findChild<QWidget*>("cmd_pecah")->isEnabled());
+    QCOMPARE(chooser->property("satu_fl"), QVariant(true));
+    delete chooser;
+
+    // The upload window is told to enable its lookups when it opens next.
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmDepan"), [this](QWidget* parent) {
+        auto* w = new TargetWindow(QStringLiteral("frmDepan"), parent);
+        made.insert(QStringLiteral("frmDepan"), w);
+        return w;
+    });
+    MainMenus::trigger(main, QStringLiteral("upload_in_satu"));
+    chooser = made.value("frmDepan_bgt");
+    QVERIFY(chooser->findChild<QRadioButton*>("opt_in")->isChecked());
+    QVERIFY(chooser->findChild<QWidget*>("cmd_cbn")->isEnabled());
+    QCOMPARE(chooser->property("satu_fl"), QVariant(true));
+    QVERIFY(!made.contains("frmDepan"));
+    WindowRegistry::instance().show(QStringLiteral("frmDepan"), false);
+    QCOMPARE(made.value("frmDepan")->property("v_satuflt"), QVariant(true));
+}
+
+void TestMenus::getStatusLeavesNoWindow()
+{
+    MainMenus::trigger(main, QStringLiteral("mn_get_sts"));
+    QCOMPARE(shown, QStringList{"frmGateway_res"});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(made.value("frmGateway_res").isNull());
+    QVERIFY(!WindowRegistry::instance().window(QStringLiteral("frmGateway_res")));
+}
+
+void TestMenus::browseRksp()
+{
+    MainState::instance().var_mKdagen = QStringLiteral("QAV");
+    MainMenus::trigger(main, QStringLiteral("bs_rksp"));
+    TargetWindow* list = made.value("frmListPKK");
+    QVERIFY(list);
+    QCOMPARE(list->myCar, (QStringList{"781", "QAV"}));
+    QCOMPARE(list->property("rksp_chl"), QVariant(false));
+}
+
+void TestMenus::openWindowComesToFront()
+{
+    MainMenus::trigger(main, QStringLiteral("mnuKPBC"));
+    TargetWindow* first = made.value("frmKpbc");
+    first->setProperty("loadedOnce", true);
+    MainMenus::trigger(main, QStringLiteral("mnuShipper"));
+    QCOMPARE(WindowRegistry::instance().activeChild(), made.value("frmShipper").data());
+    MainMenus::trigger(main, QStringLiteral("mnuKPBC"));
+    QCOMPARE(made.value("frmKpbc").data(), first);
+    QCOMPARE(first->property("loadedOnce"), QVariant(true));
+    QCOMPARE(WindowRegistry::instance().activeChild(), first);
+    // A closed window is unloaded and loads afresh.
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    MainMenus::trigger(main, QStringLiteral("mnuKPBC"));
+    QVERIFY(made.value("frmKpbc"));
+    QVERIFY(made.value("frmKpbc")->pos() != TargetWindow::kUnplaced);
+}
+
+void TestMenus::mainWindowHandlers()
+{
+    for (const char* c : {"mnuKeluar", "mnuCompact", "mnuUserGuide", "mnuRunKORVU", "mnuHistory", "mnuAbout"}) {
+        QVERIFY(MainMenus::command(main, QLatin1String(c))->isEnabled());
+        MainMenus::trigger(main, QLatin1String(c));
+    }
+    QCOMPARE(main->calls, (QStringList{"mnuKeluar_Click", "mnuCompact_Click", "mnuUserGuide_Click",
+                                       "mnuRunKORVU_Click", "mnuHistory_Click", "mnuAbout_Click"}));
+    // A window without the handlers keeps the items disabled.
+    QMainWindow bare;
+    MainMenus::install(&bare);
+    QVERIFY(!MainMenus::command(&bare, QStringLiteral("mnuKeluar"))->isEnabled());
+    QVERIFY(MainMenus::command(&bare, QStringLiteral("mnuKPBC"))->isEnabled());
+    WindowRegistry::instance().setMainWindow(main);
+}
+
+void TestMenus::disabledUntilRegistered()
+{
+    WindowRegistry::instance().reset();
+    MainMenus::install(main);
+    QAction* kpbc = MainMenus::command(main, QStringLiteral("mnuKPBC"));
+    QVERIFY(!kpbc->isEnabled());
+    // The user window comes with the menus.
+    QVERIFY(MainMenus::command(main, QStringLiteral("mnuDataUser"))->isEnabled());
+    kpbc->trigger();
+    QVERIFY(shown.isEmpty());
+    QToolBar* bar = main->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    QVERIFY(!MainToolbar::button(bar, 1)->isEnabled());
+    QVERIFY(!MainToolbar::button(bar, 5)->menu()->actions().at(0)->isEnabled());
+
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmKpbc"), [this](QWidget* parent) {
+        auto* w = new TargetWindow(QStringLiteral("frmKpbc"), parent);
+        made.insert(QStringLiteral("frmKpbc"), w);
+        return w;
+    });
+    QVERIFY(kpbc->isEnabled());
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmRKSP"), [](QWidget* p) { return new QWidget(p); });
+    QVERIFY(MainToolbar::button(bar, 1)->isEnabled());
+    QVERIFY(!MainMenus::command(main, QStringLiteral("mnuJKSP"))->isEnabled());
+}
+
+void TestMenus::menuTree()
+{
+    QMenuBar* bar = main->menuBar();
+    QStringList tops;
+    for (QAction* a : bar->actions())
+        tops << a->menu()->objectName() + u'=' + a->text();
+    QCOMPARE(tops, (QStringList{"mnuAplikasi=Aplikasi", "mn_bs=Browse", "mnuTransfer=Transfer EDI",
+                                "mn_dt_bkp_res=Data Management", "mnuReference=Data Referensi",
+                                "mnuMaintenance=Setting", "mnuHelp=Help"}));
+    // One menu as the user sees it, separators and submenus included.
+    auto layout = [](QMenu* m) {
+        QStringList out;
+        for (QAction* a : m->actions())
+            out << (a->isSeparator() ? QStringLiteral("-")
+                                     : (a->menu() ? a->menu()->objectName() : a->objectName()) + u'=' + a->text());
+        return out;
+    };
+    QCOMPARE(layout(main->findChild<QMenu*>("mnuAplikasi")),
+             (QStringList{"mnurksp=R K S P", "mnuJKSP=J K S P", "-", "mnuPerekamanInman=Inward Manifest",
+                          "mnuOutward=Outward Manifest", "-", "mnucetak=Pencetakan", "mnuKeluar=Keluar"}));
+    QCOMPARE(layout(main->findChild<QMenu*>("mnuKonstrukoutward")), (QStringList{"mnkol=Original", "mnkp=Perubahan"}));
+    QCOMPARE(layout(main->findChild<QMenu*>("mnugenflatplb")),
+             (QStringList{"mnuUploadPPKB=P P K B ", "mnuUploadBayplanBkr=Bayplan "}));
+    QCOMPARE(layout(main->findChild<QMenu*>("mnuMaintenance")),
+             (QStringList{"mnuSetting=Setting", "mnuBisnisPartner=Bisnis Partner", "mngateWay=GateWay",
+                          "mn_get_sts=Get Status", "-", "mnuEDIFACT=Tabel EDIFACT", "-", "mnuDataUser=Data User", "-",
+                          "mnuPindah=Pindah Data Lama"}));
+    QCOMPARE(MainMenus::command(main, QStringLiteral("mnuKeluar"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    QCOMPARE(MainMenus::command(main, QStringLiteral("mngateWay"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
+    // Every command is an item exactly once; the toolbar-only ones are in no menu.
+    for (const QString& name : MainMenus::commandNames()) {
+        QAction* a = MainMenus::command(main, name);
+        QVERIFY2(a, qPrintable(name));
+        QCOMPARE(main->findChildren<QAction*>(name).size(), 1);
+        const bool inMenu = !a->associatedObjects().isEmpty();
+        QCOMPARE(inMenu, !MainMenus::hiddenCommandNames().contains(name));
+    }
+    QCOMPARE(MainMenus::hiddenCommandNames().size(), 18);
+}
+
+void TestMenus::installOverProvisionalMenus()
+{
+    // A main window that built a first menu of its own and hid items by
+    // configuration before the full tree came.
+    MainWindow w;
+    QMenu* first = w.menuBar()->addMenu(QStringLiteral("Aplikasi"));
+    first->setObjectName(QStringLiteral("mnuAplikasi"));
+    QAction* keluar = first->addAction(QStringLiteral("Keluar"));
+    keluar->setObjectName(QStringLiteral("mnuKeluar"));
+    connect(keluar, &QAction::triggered, &w, &MainWindow::mnuKeluar_Click);
+    QMenu* reference = w.menuBar()->addMenu(QStringLiteral("Data Referensi"));
+    reference->setObjectName(QStringLiteral("mnuReference"));
+    QAction* pesawat = reference->addAction(QStringLiteral("Master Pesawat"));
+    pesawat->setObjectName(QStringLiteral("mnuMasterKapal"));
+    pesawat->setVisible(false);
+
+    MainMenus::install(&w);
+    QCOMPARE(w.menuBar()->actions().size(), 7);
+    QCOMPARE(MainMenus::command(&w, QStringLiteral("mnuKeluar")), keluar);
+    QCOMPARE(w.findChildren<QMenu*>(QStringLiteral("mnuAplikasi")).size(), 1);
+    QVERIFY(!MainMenus::command(&w, QStringLiteral("mnuMasterKapal"))->isVisible());
+    QVERIFY(MainMenus::command(&w, QStringLiteral("mnuShowKapal"))->isVisible());
+    keluar->trigger();
+    QCOMPARE(w.calls, QStringList{"mnuKeluar_Click"});  // once, not twice
+    // Installing again changes nothing.
+    MainMenus::install(&w);
+    keluar->trigger();
+    QCOMPARE(w.calls.size(), 2);
+    QCOMPARE(w.menuBar()->actions().size(), 7);
+    WindowRegistry::instance().setMainWindow(main);
+}
+
+void TestMenus::toolbarButtons()
+{
+    QToolBar* bar = main->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    QStringList tips;
+    for (QAction* a : bar->actions())
+        tips << (a->isSeparator() ? QStringLiteral("|") : a->toolTip());
+    QCOMPARE(tips, (QStringList{"RKSP", "JKSP", "Nota Tagihan Jasa Kapal", "PPKB/D", "Manifest Inward...",
+                                "Manifest Outward", "|", "Cetak...", "|", "Bentuk EDIFACT...", "|", "Batal EDIFACT...",
+                                "|", "Komunikasi", "Log Komunikasi", "|", "Upload ke Disket...",
+                                "Download dari Disket...", "|", "Run Trenvik", "|", "About...", "|", "Keluar"}));
+    QCOMPARE(MainToolbar::button(bar, 8)->menu()->actions().size(), 17);
+    QVERIFY(MainToolbar::button(bar, 8)->menu()->actions().at(14)->isSeparator());
+    QCOMPARE(MainToolbar::button(bar, 10)->menu()->actions().at(8)->text(),
+             QStringLiteral("Manifes Outward Brg.Impor Angkut Lanjut Tujuan Luar Daerah Pabean"));
+    auto* tb = qobject_cast<QToolButton*>(bar->widgetForAction(MainToolbar::button(bar, 5)));
+    QVERIFY(tb);
+    QCOMPARE(tb->popupMode(), QToolButton::MenuButtonPopup);
+    // The button part of a drop-down button does nothing.
+    for (int i : {5, 10, 12, 17, 18})
+        MainToolbar::button(bar, i)->trigger();
+    QVERIFY(shown.isEmpty());
+
+    QStringList keys;
+    for (int i = 1; i <= 8; ++i)
+        keys << EditMode::key(EditMode::instance().button(i));
+    QCOMPARE(keys, (QStringList{"Baru", "loadrksp", "Ubah", "", "Simpan", "Batal", "", "Hapus"}));
+    QStringList nav;
+    for (QAction* a : main->findChild<QToolBar*>(QStringLiteral("tbNavigasi"))->actions())
+        nav << (a->isSeparator() ? QStringLiteral("|") : EditMode::key(a) + u'=' + a->toolTip());
+    QCOMPARE(nav, (QStringList{"Top=Ke data pertama", "Prev=Ke data sebelumnya", "Next=Ke data berikutnya",
+                               "Bottom=Ke data terakhir", "|", "List=Tampilkan semua data"}));
+}
+
+void TestMenus::toolbarCommands_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("item");  // 0: the button itself
+    QTest::addColumn<QString>("window");
+    auto row = [](int b, int i, const char* w) {
+        QTest::addRow("%d.%d", b, i) << b << i << QString::fromLatin1(w);
+    };
+    row(1, 0, "frmRKSP");
+    row(2, 0, "frmJKSP");
+    row(3, 0, "frmNota");
+    row(4, 0, "frmPPKBD");
+    row(6, 0, "frmManifest");
+    row(14, 0, "frmKom");
+    row(15, 0, "frmLogKom");
+    row(5, 1, "frmManifest");
+    row(5, 2, "frmManifest");
+    row(8, 1, "frmPrintRKSP");
+    row(8, 2, "frmPrintJKSP");
+    row(8, 3, "frmPrintNota");
+    row(8, 4, "");
+    row(8, 5, "");
+    row(8, 6, "FrmCetakManifes");
+    row(8, 7, "FrmCetakManifes");
+    row(8, 8, "FrmCetakManifes");
+    row(8, 10, "frmPrintPUP15");
+    row(8, 11, "frmPrintPUP68");
+    row(8, 12, "frmPrintRambu");
+    row(8, 14, "frmPrintBayplanBkr");
+    row(8, 16, "frmBC10");
+    row(8, 17, "FrmShowRespon");
+    row(10, 1, "frmGenRKSP");
+    row(10, 2, "frmGenJKSP");
+    row(10, 3, "frmGenEdiPPKB");
+    row(10, 5, "FrmFlatmanf");
+    row(10, 6, "FrmFlatmanfPerubahan");
+    row(10, 7, "FrmFlatmanfPerubahan");
+    row(10, 9, "FrmFlatmanf");
+    row(10, 10, "FrmFlatmanf");
+    row(10, 11, "FrmFlatmanfPerubahan");
+    row(10, 13, "frmGenBayplanBkr");
+    row(12, 1, "frmDokunq");
+    row(12, 2, "frmPPKBunq");
+    row(12, 3, "FrmStatusDokumen");
+    row(12, 5, "frmUnqBayplanBkr");
+    row(17, 1, "frmTran2Disc");
+    row(17, 2, "frmTrans2DiskPPKB");
+    row(17, 3, "frmTransMan");
+    row(17, 4, "frmTrans2DiskBayplanBkr");
+    row(18, 1, "frmTran2Disc");
+    row(18, 2, "frmLihatTransferPPKB");
+    row(18, 3, "frmAngkatTransfer");
+    row(18, 4, "frmLihatTransferBayplanBkr");
+}
+
+void TestMenus::toolbarCommands()
+{
+    QFETCH(int, button);
+    QFETCH(int, item);
+    QFETCH(QString, window);
+    QToolBar* bar = main->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    QAction* b = MainToolbar::button(bar, button);
+    QVERIFY(b);
+    if (item == 0)
+        b->trigger();
+    else
+        b->menu()->actions().at(item - 1)->trigger();
+    QCOMPARE(shown, window.isEmpty() ? QStringList{} : QStringList{window});
+}
+
+void TestMenus::printButton()
+{
+    QWidget* active = nullptr;
+    EditMode::instance().setActiveWindowProvider([&active] { return active; });
+    QToolBar* bar = main->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    QStringList printed;
+    WindowRegistry::instance().registerAction(QStringLiteral("CetakRKSP"), [&printed] {
+        const MainState& s = MainState::instance();
+        printed << s.strCetakNoaju << s.strCetakTgaju << s.strCetakAgen << s.strCetakKpbc;
+    });
+
+    QWidget rksp;
+    rksp.setObjectName(QStringLiteral("frmRKSP"));
+    for (const char* n : {"txtNoaju", "txtKode", "txtKdkpbc"}) {
+        auto* e = new QLineEdit(&rksp);
+        e->setObjectName(QLatin1String(n));
+    }
+    auto* date = new QDateEdit(QDate(2024, 3, 9), &rksp);
+    date->setObjectName(QStringLiteral("dtpTgaju"));
+    rksp.findChild<QLineEdit*>("txtNoaju")->setText(QStringLiteral("000123"));
+    rksp.findChild<QLineEdit*>("txtKode")->setText(QStringLiteral("AG1"));
+    rksp.findChild<QLineEdit*>("txtKdkpbc")->setText(QStringLiteral("040300"));
+    active = &rksp;
+    MainToolbar::button(bar, 8)->trigger();
+    QCOMPARE(printed, (QStringList{"000123", "09-03-2024", "AG1", "040300"}));
+
+    // The manifest window prints by its direction; the pos split counts as outward.
+    QWidget manifest;
+    manifest.setObjectName(QStringLiteral("frmManifest"));
+    active = &manifest;
+    for (const auto& [caption, direction] : {std::pair{"Inward Manifest - Header", "IN"},
+                                             std::pair{"Outward Manifest - Detil", "OUT"},
+                                             std::pair{"Pecah Pos Inward Manifest - Header", "OUT"}}) {
+        MainState::instance().bCetakPosTertentu = true;
+        shown.clear();
+        manifest.setWindowTitle(QLatin1String(caption));
+        MainToolbar::ButtonClick(8);
+        QCOMPARE(shown, QStringList{"FrmCetakManifes"});
+        QCOMPARE(MainState::instance().strPJnManf, QLatin1String(direction));
+        QVERIFY(!MainState::instance().bCetakPosTertentu);
+    }
+
+    // Any other window: nothing.
+    QWidget jksp;
+    jksp.setObjectName(QStringLiteral("frmJKSP"));
+    active = &jksp;
+    shown.clear();
+    printed.clear();
+    MainToolbar::ButtonClick(8);
+    QVERIFY(shown.isEmpty());
+    QVERIFY(printed.isEmpty());
+    EditMode::instance().setActiveWindowProvider({});
+}
+
+QTEST_MAIN(TestMenus)
+#include "test_menus.moc"

@@ -1,0 +1,871 @@
+#include "guitest.h"
+#include "testhome.h"
+
+#include "app/mainstate.h"
+#include "common/caridata.h"
+#include "common/dialogseam.h"
+#include "common/frma_bar.h"
+#include "common/frmcaridata.h"
+#include "common/frmgetdate.h"
+#include "common/frmgetdirectory.h"
+#include "common/frmlist.h"
+#include "common/frmlistview.h"
+#include "common/frmsetadv.h"
+#include "common/frmsetting.h"
+#include "common/mdlreferences.h"
+#include "common/openwindow.h"
+#include "common/printerservices.h"
+#include "common/settings.h"
+#include "common/shellservices.h"
+#include "platform/kaverror.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+using GuiTest::child;
+
+namespace {
+QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
+QPushButton* button(QWidget* w, const char* name) { return child<QPushButton>(w, QString::fromLatin1(name)); }
+
+void fillSettings(TestHome& home)
+{
+    home.addSettingsRow();
+    home.exec(QStringLiteral("UPDATE tblSetting SET jnnetwork='Tradanet', mode='1', url='http://port.example', "
+                             "nmnetwork='', portedinum='PORTEDI'"));
+}
+
+// Records the documents the desktop is asked to open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+void closeOpen(const char* name)
+{
+    while (QWidget* w = FindOpenWindow(QString::fromLatin1(name)))
+        delete w;
+}
+}
+
+class TestCommonWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void settingsFill();
+    void settingsCounters_data();
+    void settingsCounters();
+    void settingsSave();
+    void settingsFolderPickerAndAdvanced();
+    void advancedFoldersAndList();
+    void advancedSaveAndDelete();
+    void advancedConnectionAndGateway();
+    void codeSearch();
+    void referenceLookup();
+    void referenceListFilterAndSort();
+    void referenceListRowLimit();
+    void listDialog();
+    void datePicker();
+    void folderPicker();
+    void progressWindow();
+    void shellServices();
+    void printerOrientation();
+};
+
+void TestCommonWindows::settingsFill()
+{
+    TestHome home;
+    fillSettings(home);
+    home.exec(QStringLiteral("UPDATE tblSetting SET nomanif='  '"));
+    DialogScript script;
+    {
+        frmSetting w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Setting Zezaz"));
+        QCOMPARE(box(&w, "txt_nomanif")->text(), QStringLiteral("000001"));
+        QCOMPARE(box(&w, "txtNojksp")->text(), QStringLiteral("700000"));
+        QVERIFY(child<QRadioButton>(&w, QStringLiteral("optKoneksi_1"))->isChecked());
+        QCOMPARE(child<QComboBox>(&w, QStringLiteral("cboNetwork"))->currentText(), QStringLiteral("Tradanet"));
+        QVERIFY(!box(&w, "txtNetwork")->isEnabled());
+        child<QComboBox>(&w, QStringLiteral("cboNetwork"))->setCurrentIndex(2);  // "Lainnya"
+        QVERIFY(box(&w, "txtNetwork")->isEnabled());
+        QCOMPARE(box(&w, "txtKota")->text(), QStringLiteral("JAKARTA"));
+        QCOMPARE(script.count(), 0);
+    }
+    // A connection kind that is neither 0 nor 1 stops the filling with the
+    // error box; the later fields stay empty.
+    home.exec(QStringLiteral("UPDATE tblSetting SET mode='2'"));
+    frmSetting w;
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.last().title, QStringLiteral("Error"));
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error no: 340")));
+    QCOMPARE(box(&w, "txtPortEdinumber")->text(), QStringLiteral("PORTEDI"));
+    QCOMPARE(box(&w, "txtURL")->text(), QString());
+    QCOMPARE(box(&w, "txtKota")->text(), QString());
+}
+
+void TestCommonWindows::settingsCounters_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("rksp 5") << "txtNoagenda" << "5" << "000005" << "";
+    QTest::newRow("rksp 0") << "txtNoagenda" << "0" << "000000" << "Nomor agenda tidak boleh 0.";
+    QTest::newRow("ppkb 0") << "txtNoPPKB" << "" << "000000" << "Nomor pengajuan PPKB tidak boleh 0.";
+    QTest::newRow("manifest 0 accepted") << "txt_nomanif" << "0" << "000000" << "";
+    QTest::newRow("jksp 12") << "txtNojksp" << "12" << "700012" << "";
+    QTest::newRow("jksp 0 accepted") << "txtNojksp" << "0" << "700000" << "";
+    QTest::newRow("bayplan letters") << "txtNobaybkr" << "ABC" << "0000000000"
+                                     << "Nomor agenda pengajuan bayplan tidak boleh 0.";
+    QTest::newRow("bayplan 12") << "txtNobaybkr" << "12" << "0000000012" << "";
+}
+
+void TestCommonWindows::settingsCounters()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, message);
+    TestHome home;
+    fillSettings(home);
+    DialogScript script;
+    frmSetting w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QLineEdit* counter = child<QLineEdit>(&w, name);
+    counter->setFocus();
+    counter->setText(typed);
+    box(&w, "txtKota")->setFocus();  // leave the box
+    QCOMPARE(counter->text(), shown);
+    if (message.isEmpty()) {
+        QCOMPARE(script.count(), 0);
+        QCOMPARE(QApplication::focusWidget(), box(&w, "txtKota"));
+    } else {
+        QCOMPARE(script.prompts(), QStringList(message));
+        QCOMPARE(script.last().title, QStringLiteral("Informasi"));
+        QCOMPARE(script.last().icon, 2);
+        QCOMPARE(QApplication::focusWidget(), counter);
+    }
+}
+
+void TestCommonWindows::settingsSave()
+{
+    TestHome home;
+    fillSettings(home);
+    DialogScript script;
+    {
+        // "Tidak" writes nothing and keeps the window open.
+        frmSetting w;
+        w.show();
+        box(&w, "txtURL")->setText(QStringLiteral("other.example"));
+        script.answer(1);
+        button(&w, "cmdSave")->click();
+        QCOMPARE(script.last().prompt, QStringLiteral("Anda ingin menyimpan setting ini ?"));
+        QCOMPARE(script.last().buttons, QStringList({QStringLiteral("Ya"), QStringLiteral("Tidak")}));
+        QVERIFY(w.isVisible());
+        QCOMPARE(ReadSetting(19), QStringLiteral("http://port.example"));
+
+        // A failed check names its field; nothing is written.
+        script.clear();
+        box(&w, "txtPortEdinumber")->setText(QStringLiteral("  "));
+        script.answer(0);
+        button(&w, "cmdSave")->click();
+        QCOMPARE(script.prompts().last(), QStringLiteral("EDI Number Pelabuhan belum diisi."));
+        QCOMPARE(script.last().icon, 4);
+        QVERIFY(w.isVisible());
+        QCOMPARE(ReadSetting(14), QStringLiteral("PORTEDI"));
+
+        script.clear();
+        box(&w, "txtPortEdinumber")->setText(QStringLiteral("PORT2"));
+        box(&w, "txtKORVUDir")->setText(QStringLiteral("C:\\TRANS"));
+        script.answer(0);
+        button(&w, "cmdSave")->click();
+        QCOMPARE(script.prompts().last(), QStringLiteral("Direktori Korvu belum benar."));
+        QCOMPARE(ReadSetting(13), QStringLiteral("TRENVIK/"));
+    }
+    // A complete save writes every field and closes the window without a word.
+    frmSetting w;
+    w.show();
+    script.clear();
+    box(&w, "txtNoagenda")->setText(QStringLiteral("000123"));
+    box(&w, "txtNojksp")->setText(QStringLiteral("700045"));
+    box(&w, "txtKORVUDir")->setText(QStringLiteral("/opt/trenvik"));
+    box(&w, "txtURL")->setText(QStringLiteral("https://port.example"));
+    box(&w, "txtNetwork")->setText(QStringLiteral("IGNORED"));
+    child<QRadioButton>(&w, QStringLiteral("optKoneksi_0"))->setChecked(true);
+    box(&w, "txtKota")->setText(QStringLiteral("surabaya"));
+    QCOMPARE(box(&w, "txtKota")->text(), QStringLiteral("SURABAYA"));
+    script.answer(0);
+    button(&w, "cmdSave")->click();
+    QCOMPARE(script.count(), 1);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(ReadSetting(10), QStringLiteral("000123"));
+    QCOMPARE(ReadSetting(9), QStringLiteral("700045"));
+    QCOMPARE(ReadSetting(13), QStringLiteral("/opt/trenvik/"));
+    QCOMPARE(ReadSetting(19), QStringLiteral("https://port.example"));
+    QCOMPARE(ReadSetting(16), QString());
+    QCOMPARE(ReadSetting(18), QStringLiteral("0"));
+    QCOMPARE(ReadSetting(22), QStringLiteral("SURABAYA"));
+    QCOMPARE(ReadSetting(15), QStringLiteral("Tradanet"));
+}
+
+void TestCommonWindows::settingsFolderPickerAndAdvanced()
+{
+    TestHome home;
+    fillSettings(home);
+    QTemporaryDir picked;
+    DialogScript script;
+    frmSetting w;
+    // A folder of this platform keeps its letter case.
+    const QString folder = picked.path() + QStringLiteral("/Trenvik");
+    QVERIFY(QDir().mkpath(folder));
+    script.act([folder](QObject* window) {
+        auto* picker = qobject_cast<frmGetDirectory*>(window);
+        QVERIFY(picker);
+        QVERIFY(picker->setPath(folder));
+        picker->findChild<QPushButton*>(QStringLiteral("cmdSelect"))->click();
+    });
+    button(&w, "cmdGetDir")->click();
+    QCOMPARE(box(&w, "txtKORVUDir")->text(), folder + QStringLiteral("/"));
+    // A cancelled picker leaves the folder as it was.
+    button(&w, "cmdGetDir")->click();
+    QCOMPARE(box(&w, "txtKORVUDir")->text(), folder + QStringLiteral("/"));
+
+    // The advanced window opens beside it, once.
+    button(&w, "cmd_adv")->click();
+    button(&w, "cmd_adv")->click();
+    QWidget* adv = FindOpenWindow(QStringLiteral("frmSetAdv"));
+    QVERIFY(adv);
+    QVERIFY(adv->isVisible());
+    int open = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        open += qobject_cast<frmSetAdv*>(top) ? 1 : 0;
+    QCOMPARE(open, 1);
+    QVERIFY(QFileInfo(home.file(QStringLiteral("outbox"))).isDir());
+    closeOpen("frmSetAdv");
+}
+
+void TestCommonWindows::advancedFoldersAndList()
+{
+    TestHome home;
+    QVERIFY(!QFileInfo::exists(home.file(QStringLiteral("outbox"))));
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '  1  ' WHERE code = '003'"));
+    DialogScript script;
+    {
+        frmSetAdv w;
+        QVERIFY(QFileInfo(home.file(QStringLiteral("outbox"))).isDir());
+        QVERIFY(QFileInfo(home.file(QStringLiteral("respon"))).isDir());
+        auto* list = child<QTreeWidget>(&w, QStringLiteral("lst_adv"));
+        QCOMPARE(list->topLevelItemCount(), 6);
+        QCOMPARE(list->topLevelItem(2)->text(0), QStringLiteral("003"));
+        QCOMPARE(list->topLevelItem(2)->text(1), QStringLiteral("1"));
+        QCOMPARE(list->headerItem()->text(1), QStringLiteral("Seting"));
+        // A double click takes the row into the boxes.
+        list->setCurrentItem(list->topLevelItem(4));
+        emit list->itemDoubleClicked(list->topLevelItem(4), 0);
+        QCOMPARE(box(&w, "txt_ad_0")->text(), QStringLiteral("005"));
+        QCOMPARE(child<QPlainTextEdit>(&w, QStringLiteral("txt_ad_1"))->toPlainText(), QStringLiteral("Leased Line"));
+    }
+    // Folders spelled in other letter case count: nothing new is made.
+    QDir(home.path()).rmdir(QStringLiteral("outbox"));
+    QDir(home.path()).rmdir(QStringLiteral("respon"));
+    QDir(home.path()).mkdir(QStringLiteral("OUTBOX"));
+    QDir(home.path()).mkdir(QStringLiteral("Respon"));
+    { frmSetAdv w; }
+    QStringList dirs = QDir(home.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    dirs.sort();
+    QCOMPARE(dirs, QStringList({QStringLiteral("OUTBOX"), QStringLiteral("Respon")}));
+    QCOMPARE(script.count(), 0);
+}
+
+void TestCommonWindows::advancedSaveAndDelete()
+{
+    TestHome home;
+    DialogScript script;
+    MainState::instance().flg_media = QStringLiteral("1");
+    frmSetAdv w;
+    auto* code = box(&w, "txt_ad_0");
+    auto* mark = child<QPlainTextEdit>(&w, QStringLiteral("txt_ad_1"));
+    auto* desc = child<QPlainTextEdit>(&w, QStringLiteral("txt_ad_2"));
+    auto* list = child<QTreeWidget>(&w, QStringLiteral("lst_adv"));
+    auto save = [&] { button(&w, "cmdSave")->click(); };
+    auto count = [&] { return home.scalar(QStringLiteral("SELECT count(*) FROM tblconfigurasi")).toInt(); };
+
+    // Blank boxes are refused, the first one named by the focus.
+    code->setText(QStringLiteral("   "));
+    mark->setPlainText(QStringLiteral("x"));
+    desc->setPlainText(QStringLiteral("y"));
+    save();
+    QCOMPARE(script.prompts(), QStringList(QStringLiteral("Fill empty text !")));
+    QCOMPARE(script.last().title, MsgTitle());
+    QCOMPARE(count(), 6);
+
+    // An existing code changes its row; "003" reaches flg_media at once.
+    script.clear();
+    code->setText(QStringLiteral("003"));
+    mark->setPlainText(QStringLiteral("2"));
+    desc->setPlainText(QStringLiteral("Moda udara"));
+    save();
+    QCOMPARE(count(), 6);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT mark FROM tblconfigurasi WHERE code='003'")).toString(),
+             QStringLiteral("2"));
+    QCOMPARE(MainState::instance().flg_media, QStringLiteral("2"));
+    QCOMPARE(script.prompts(),
+             QStringList(QStringLiteral("To take effect during your Setting, Please restart the Application")));
+    QCOMPARE(script.last().title, QStringLiteral(".: Zezaz Kavrindolo 4.0 :."));
+    QCOMPARE(script.last().icon, int(MsgBoxFlag::Information));
+
+    // "003" typed with a blank changes the row but not flg_media.
+    code->setText(QStringLiteral("003 "));
+    mark->setPlainText(QStringLiteral("1"));
+    save();
+    QCOMPARE(MainState::instance().flg_media, QStringLiteral("2"));
+
+    // A new code adds a row, shown in code order; a quote is stored as typed.
+    code->setText(QStringLiteral("0045"));
+    mark->setPlainText(QStringLiteral("D:'X"));
+    desc->setPlainText(QStringLiteral("baru"));
+    save();
+    QCOMPARE(count(), 7);
+    QCOMPARE(list->topLevelItem(4)->text(0), QStringLiteral("0045"));
+    QCOMPARE(list->topLevelItem(4)->text(1), QStringLiteral("D:'X"));
+
+    // Delete: No keeps the row; Yes removes the rows of that code and mark.
+    script.clear();
+    list->setCurrentItem(list->topLevelItem(4));
+    script.answer(int(MsgBoxResult::No));
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(script.last().prompt, QStringLiteral("Delete this setting ?"));
+    QCOMPARE(script.last().style & 0xF00, int(MsgBoxFlag::DefaultButton2));
+    QCOMPARE(count(), 7);
+    script.answer(int(MsgBoxResult::Yes));
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(count(), 6);
+    QCOMPARE(list->topLevelItemCount(), 6);
+    QVERIFY(home.scalar(QStringLiteral("SELECT count(*) FROM tblconfigurasi WHERE code='0045'")).toInt() == 0);
+    // The boxes keep their texts.
+    QCOMPARE(code->text(), QStringLiteral("0045"));
+
+    // "New" empties the boxes.
+    button(&w, "cmd_add")->click();
+    QVERIFY(code->text().isEmpty() && mark->toPlainText().isEmpty() && desc->toPlainText().isEmpty());
+}
+
+void TestCommonWindows::advancedConnectionAndGateway()
+{
+    TestHome home;
+    QFile pbk(home.file(QStringLiteral("dialup.pbk")));
+    QVERIFY(pbk.open(QIODevice::WriteOnly));
+    pbk.write("Device=Modem A\n[Kantor]\nDialResult=0\n[ Cadangan ]\n");
+    pbk.close();
+    DialogScript script;
+    frmSetAdv w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* code = box(&w, "txt_ad_0");
+    auto* mark = child<QPlainTextEdit>(&w, QStringLiteral("txt_ad_1"));
+    auto* desc = child<QPlainTextEdit>(&w, QStringLiteral("txt_ad_2"));
+    auto* dun = child<QComboBox>(&w, QStringLiteral("cbo_dun"));
+    QCOMPARE(dun->count(), 3);
+    QCOMPARE(dun->itemText(0), QStringLiteral("Leased Line"));
+    QCOMPARE(dun->itemText(2), QStringLiteral(" Cadangan "));
+
+    // Leaving the code box with " 005 " offers the connection list.
+    code->setFocus();
+    code->setText(QStringLiteral(" 005"));
+    desc->setFocus();
+    QVERIFY(dun->isVisible());
+    QCOMPARE(QApplication::focusWidget(), dun);
+    // A click on an entry takes it as the mark.
+    dun->setCurrentIndex(1);
+    emit dun->activated(1);
+    QCOMPARE(mark->toPlainText(), QStringLiteral("Kantor"));
+    QVERIFY(!dun->isVisible());
+    // Leaving the list with an empty text writes "Leased Line".
+    mark->setFocus();
+    QVERIFY(dun->isVisible());
+    dun->setEditText(QString());
+    desc->setFocus();
+    QVERIFY(!dun->isVisible());
+    QCOMPARE(mark->toPlainText(), QStringLiteral("Leased Line"));
+
+    // Another code hides the list; F1 on code 002 picks the gateway program.
+    code->setFocus();
+    code->setText(QStringLiteral("002"));
+    desc->setFocus();
+    QVERIFY(!dun->isVisible());
+    script.clear();
+    script.answer(QStringLiteral("/srv/gateway/kavrindolo"));
+    mark->setFocus();
+    QTest::keyClick(mark, Qt::Key_F1);
+    QCOMPARE(script.last().kind, DialogRequest::OpenFile);
+    QCOMPARE(script.last().title, QStringLiteral(".:. Choose Module Sodravemi Gateway "));
+    QCOMPARE(mark->toPlainText(), QStringLiteral("/srv/gateway/kavrindolo"));
+    // A cancelled dialog changes nothing.
+    QTest::keyClick(mark, Qt::Key_F1);
+    QCOMPARE(mark->toPlainText(), QStringLiteral("/srv/gateway/kavrindolo"));
+}
+
+void TestCommonWindows::codeSearch()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('QAV','AGEN PUSAT'), "
+                             "('MSK','MAERSK'), ('ABC','ALPHA')"));
+    DialogScript script;
+    // Kind 8: the agent code is the "Data" column; typing finds by its start.
+    script.act([](QObject* window) {
+        auto* d = qobject_cast<frmCariData*>(window);
+        QCOMPARE(d->windowTitle(), QStringLiteral("Cari Data Agen Sodravemi"));
+        QVERIFY(blnCariAktif);
+        auto* data = d->findChild<QLineEdit*>(QStringLiteral("txtData"));
+        data->setText(QStringLiteral("ms"));
+        QCOMPARE(data->text(), QStringLiteral("MS"));
+        QTest::keyClick(data, Qt::Key_Return);
+        d->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    });
+    ShowCariData(8);
+    QCOMPARE(strCariJenis, QStringLiteral("8"));
+    QCOMPARE(strCariKode, QStringLiteral("MSK"));
+    QCOMPARE(strCariNama, QStringLiteral("MAERSK"));
+    QVERIFY(!blnCariAktif);
+
+    // Closing without "Ok" leaves both globals; a search that finds nothing says so.
+    script.clear();
+    script.act([](QObject* window) {
+        auto* data = window->findChild<QLineEdit*>(QStringLiteral("txtData"));
+        data->setText(QStringLiteral("ZZ"));
+        QTest::keyClick(data, Qt::Key_Return);
+        qobject_cast<QDialog*>(window)->reject();
+    });
+    ShowCariData(8);
+    QCOMPARE(script.prompts().last(), QStringLiteral("Tidak ditemukan data yang dicari."));
+    QCOMPARE(strCariKode, QStringLiteral("MSK"));
+    QVERIFY(!blnCariAktif);
+
+    // "Ok" on an empty list empties strCariKode only.
+    home.exec(QStringLiteral("DELETE FROM tblKpbc"));
+    script.act([](QObject* window) { window->findChild<QPushButton*>(QStringLiteral("Command1"))->click(); });
+    ShowCariData(3);
+    QCOMPARE(strCariKode, QString());
+    QCOMPARE(strCariNama, QStringLiteral("MAERSK"));
+}
+
+void TestCommonWindows::referenceLookup()
+{
+    TestHome home;
+    home.exec(QStringLiteral("DELETE FROM tblPelabuhan"));
+    home.exec(QStringLiteral("INSERT INTO tblPelabuhan (kdPort, nmPort) VALUES ('IDBLW','Belawan'), ('IDJKT','Jakarta')"));
+    DialogScript script;
+    QWidget other;  // the main window
+    other.setObjectName(QStringLiteral("mdiMain"));
+    QWidget entry;
+    entry.setObjectName(QStringLiteral("frmManifest"));
+    auto* port = new QLineEdit(&entry);
+    port->setObjectName(QStringLiteral("txtKpbcMuat"));
+    auto* portName = new QLabel(&entry);
+    portName->setObjectName(QStringLiteral("lblKpbcMuat"));
+    auto* next = new QLineEdit(&entry);
+    next->setObjectName(QStringLiteral("txtNext"));
+    auto* unknown = new QLineEdit(&entry);
+    unknown->setObjectName(QStringLiteral("txtNoaju"));
+    entry.show();
+    QVERIFY(QTest::qWaitForWindowActive(&entry));
+
+    // Cancel: nothing written, the focus stays.
+    port->setFocus();
+    script.act([](QObject* window) { window->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click(); });
+    ReferenceLookup(port, &entry);
+    QCOMPARE(port->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), port);
+
+    // A chosen port: code into the box, name upper-cased into the label, focus on.
+    script.act([](QObject* window) {
+        auto* list = qobject_cast<frmListView*>(window);
+        QCOMPARE(list->windowTitle(), QStringLiteral("List Data"));
+        QCOMPARE(list->rowCount(), 2);
+        QCOMPARE(list->lsvData()->headerItem()->text(0), QStringLiteral("Kode"));
+        list->lsvData()->setCurrentItem(list->lsvData()->topLevelItem(0));
+        list->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    ReferenceLookup(port, &entry);
+    QCOMPARE(port->text(), QStringLiteral("IDBLW"));
+    QCOMPARE(portName->text(), QStringLiteral("BELAWAN"));
+    QCOMPARE(QApplication::focusWidget(), next);
+
+    // A box without a reference table.
+    script.clear();
+    ReferenceLookup(unknown, &entry);
+    QCOMPARE(script.prompts(), QStringList(QStringLiteral("Tidak ada tabel bantuan")));
+    QCOMPARE(script.last().title, MsgTitle());
+
+    // Leaving a code box: the label from the table; an unknown code empties both.
+    GetDescription(QStringLiteral("tblpelabuhan"), QStringLiteral("kdport"), QStringLiteral("nmport"), port, portName);
+    QCOMPARE(portName->text(), QStringLiteral("BELAWAN"));
+    port->setText(QStringLiteral("ID'XX"));
+    GetDescription(QStringLiteral("tblpelabuhan"), QStringLiteral("kdport"), QStringLiteral("nmport"), port, portName);
+    QCOMPARE(port->text(), QString());
+    QCOMPARE(portName->text(), QString());
+
+    // The manifest's ship list writes its own boxes and its NoRegis.
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, flag) VALUES ('AG''1','REG1','KM SATU','QQ')"));
+    home.exec(QStringLiteral("INSERT INTO tblCountry (kdCountry, nmCountry) VALUES ('QQ','TESTLAND')"));
+    auto* agent = new QLineEdit(&entry);
+    agent->setObjectName(QStringLiteral("txtKodeAgen"));
+    agent->setText(QStringLiteral("AG'1 "));
+    auto* ship = new QLineEdit(&entry);
+    ship->setObjectName(QStringLiteral("txtNmAngk"));
+    auto* flag = new QLineEdit(&entry);
+    flag->setObjectName(QStringLiteral("txtVoyFlag"));
+    auto* flagName = new QLabel(&entry);
+    flagName->setObjectName(QStringLiteral("lblVoyFlag"));
+    script.act([](QObject* window) {
+        auto* list = qobject_cast<frmListView*>(window);
+        QCOMPARE(list->rowCount(), 1);
+        list->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    ReferenceLookup(ship, &entry);
+    QCOMPARE(ship->text(), QStringLiteral("KM SATU"));
+    QCOMPARE(flag->text(), QStringLiteral("QQ"));
+    QCOMPARE(flagName->text(), QStringLiteral("TESTLAND"));
+    QCOMPARE(entry.property("NoRegis").toString(), QStringLiteral("REG1"));
+}
+
+void TestCommonWindows::referenceListFilterAndSort()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblKapal (regkapal, nmkapal, grtkapal) VALUES "
+                             "('R1','ALPHA',12), ('R2','BETA',120), ('R3','GAMMA 12',5)"));
+    DialogScript script;
+    frmListView w;
+    w.FillListView(QStringLiteral("select nmkapal, grtkapal from tblKapal order by regkapal"),
+                   {{QStringLiteral("Nama"), 3000, QStringLiteral("nmkapal")},
+                    {QStringLiteral("GRT"), 1500, QStringLiteral("grtkapal")}});
+    auto* find = child<QComboBox>(&w, QStringLiteral("cboFind"));
+    auto* text = box(&w, "txtFind");
+    auto* go = button(&w, "cmdGo");
+    auto* count = child<QLabel>(&w, QStringLiteral("lblNJumlahRecord"));
+    QCOMPARE(find->count(), 3);
+    QCOMPARE(find->itemText(2), QStringLiteral("No Filter"));
+    QCOMPARE(count->text(), QStringLiteral("3"));
+
+    // A numeric column filters by equality, a text column by containing.
+    find->setCurrentIndex(1);
+    emit find->activated(1);
+    text->setText(QStringLiteral("12"));
+    QVERIFY(go->isEnabled());
+    go->click();
+    QCOMPARE(w.rowCount(), 1);
+    QCOMPARE(w.lsvData()->topLevelItem(0)->text(0), QStringLiteral("ALPHA"));
+    find->setCurrentIndex(0);
+    go->click();
+    QCOMPARE(w.rowCount(), 1);
+    QCOMPARE(count->text(), QStringLiteral("1"));
+    text->setText(QStringLiteral("a"));
+    go->click();
+    QCOMPARE(w.rowCount(), 3);
+
+    // Nothing found: the message and the empty list.
+    text->setText(QStringLiteral("zeta"));
+    go->click();
+    QCOMPARE(w.rowCount(), 0);
+    QCOMPARE(script.prompts().last(), QStringLiteral("Maaf, Nama 'ZETA' tidak ditemukan"));
+    // A quote, or a text that is no number for a numeric column.
+    for (int column : {0, 1}) {
+        find->setCurrentIndex(column);
+        text->setText(column == 0 ? QStringLiteral("O'B") : QStringLiteral("abc"));
+        go->click();
+        QCOMPARE(script.prompts().last(), QStringLiteral("Jangan menggunakan karakter khusus"));
+        QCOMPARE(w.rowCount(), 0);
+    }
+    // "No Filter" needs some text before "Cari" is enabled.
+    text->clear();
+    find->setCurrentIndex(2);
+    emit find->activated(2);
+    QVERIFY(!go->isEnabled());
+    text->setText(QStringLiteral("x"));
+    go->click();
+    QCOMPARE(w.rowCount(), 3);
+
+    // The first click on a header sorts descending, every further one reverses.
+    auto* header = w.lsvData()->header();
+    emit header->sectionClicked(0);
+    QCOMPARE(w.lsvData()->topLevelItem(0)->text(0), QStringLiteral("GAMMA 12"));
+    emit header->sectionClicked(1);
+    QCOMPARE(w.lsvData()->topLevelItem(0)->text(0), QStringLiteral("ALPHA"));  // "12" < "120" < "5" as text
+
+    // OK takes the first column of the selected row.
+    w.lsvData()->setCurrentItem(w.lsvData()->topLevelItem(1));
+    button(&w, "cmdOK")->click();
+    QCOMPARE(w.Keynya, QStringLiteral("BETA"));
+}
+
+void TestCommonWindows::referenceListRowLimit()
+{
+    TestHome home;
+    home.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5001) "
+                             "INSERT INTO tblKapal (regkapal, nmkapal) SELECT 'R' || i, 'SHIP ' || i FROM n"));
+    DialogScript script;
+    frmListView w;
+    w.FillListView(QStringLiteral("select regkapal as kd, nmkapal as ur from tblKapal"),
+                   {{QStringLiteral("Kode"), 1500, QStringLiteral("Kd")},
+                    {QStringLiteral("Uraian"), 5000, QStringLiteral("Ur")}});
+    QCOMPARE(w.rowCount(), 5000);
+    QCOMPARE(script.prompts(),
+             QStringList(QStringLiteral("Data terlalu banyak, tampilkan yang Anda ingin lihat saja dengan FILTER")));
+    QCOMPARE(child<QLabel>(&w, QStringLiteral("lblNJumlahRecord"))->text(), QStringLiteral("5000"));
+
+    // A query that fails leaves the columns and no rows.
+    frmListView broken;
+    broken.FillListView(QStringLiteral("select nothing from nowhere"), {{QStringLiteral("Kode"), 1500, QStringLiteral("Kd")}});
+    QCOMPARE(broken.rowCount(), 0);
+    QCOMPARE(child<QComboBox>(&broken, QStringLiteral("cboFind"))->count(), 2);
+}
+
+void TestCommonWindows::listDialog()
+{
+    DialogScript script;
+    QWidget manifest;
+    manifest.setObjectName(QStringLiteral("frmManifest"));
+    manifest.setProperty("blnAdd", true);
+    {
+        frmList w;
+        w.key_jdl = QStringLiteral("Daftar RKSP");
+        w.lstData()->addItems({QStringLiteral("040300 kapal satu"), QStringLiteral("040300 KAPAL DUA"),
+                               QStringLiteral("050100 lain")});
+        QCOMPARE(w.windowTitle(), QStringLiteral("Daftar RKSP"));
+        QVERIFY(!w.key_jdl.isValid());
+        auto* find = box(&w, "txtFind");
+        auto* go = button(&w, "cmdGo");
+        QCOMPARE(child<QLabel>(&w, QStringLiteral("Label2"))->text().size(), 81);
+
+        // Case-blind, from the first line; "Next" goes on, then counts.
+        find->setText(QStringLiteral("kapal"));
+        QCOMPARE(find->text(), QStringLiteral("KAPAL"));
+        go->click();
+        QCOMPARE(w.lstData()->currentRow(), 0);
+        QCOMPARE(go->text(), QStringLiteral("Next"));
+        go->click();
+        QCOMPARE(w.lstData()->currentRow(), 1);
+        go->click();
+        QCOMPARE(script.prompts().last(), QStringLiteral("Selesai pencarian dengan  2 data sesuai kriteria."));
+        QCOMPARE(script.last().icon, int(MsgBoxFlag::Exclamation));
+        go->click();  // no new start from the top
+        QCOMPARE(script.count(), 2);
+        QCOMPARE(w.lstData()->currentRow(), 1);
+
+        // Clicking into the find box starts a new find; nothing found at all.
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        find->setFocus();
+        QCOMPARE(go->text(), QStringLiteral("Go !"));
+        QCOMPARE(w.lstData()->currentRow(), 0);
+        find->setText(QStringLiteral("zz"));
+        go->click();
+        QCOMPARE(script.prompts().last(), QStringLiteral("Maaf, 'ZZ' tidak ditemukan."));
+        const int shown = script.count();
+        find->setText(QStringLiteral("   "));
+        go->click();
+        QCOMPARE(script.count(), shown);
+
+        // "Ok" returns the selected line.
+        w.lstData()->setCurrentRow(2);
+        button(&w, "cmdOK")->click();
+        QCOMPARE(w.Keynya, QStringLiteral("050100 lain"));
+        QVERIFY(!w.key_tx);
+    }
+    {
+        // "Ok" with no line selected returns ""; the header can be hidden.
+        frmList w;
+        w.key_tx = true;
+        w.lstData()->addItem(QStringLiteral("a"));
+        QVERIFY(child<QLabel>(&w, QStringLiteral("Label2"))->isHidden());
+        QCOMPARE(w.windowTitle(), QStringLiteral("List Data"));
+        script.act([](QObject* window) { window->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click(); });
+        w.ShowModal();
+        QCOMPARE(w.Keynya, QString());
+    }
+    {
+        // "&Tutup" ends the manifest window's add mode.
+        frmList w;
+        w.lstData()->addItem(QStringLiteral("a"));
+        w.lstData()->setCurrentRow(0);
+        script.act([](QObject* window) { window->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click(); });
+        w.ShowModal();
+        QCOMPARE(w.Keynya, QString());
+        QCOMPARE(manifest.property("blnAdd").toBool(), false);
+    }
+}
+
+void TestCommonWindows::datePicker()
+{
+    DialogScript script;
+    script.act([](QObject* window) {
+        auto* cal = window->findChild<QCalendarWidget*>(QStringLiteral("mvGetDate"));
+        QCOMPARE(cal->selectedDate(), QDate::currentDate());
+        QCOMPARE(qobject_cast<QWidget*>(window)->windowTitle(), QStringLiteral("Pilih Tanggal"));
+        cal->setCurrentPage(2010, 3);  // moving between months does not answer
+        QVERIFY(qobject_cast<QDialog*>(window)->result() == QDialog::Rejected);
+        emit cal->clicked(QDate(2010, 3, 5));
+    });
+    QCOMPARE(frmGetDate::GetDate(), QStringLiteral("05-03-2010"));
+    // Closed without a click: empty text, also on the next call.
+    script.act([](QObject* window) { qobject_cast<QDialog*>(window)->reject(); });
+    QCOMPARE(frmGetDate::GetDate(), QString());
+    QCOMPARE(frmGetDate::GetDate(), QString());
+}
+
+void TestCommonWindows::folderPicker()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Data/Sub")));
+    DialogScript script;
+    // Only the folder shown (opened), not one merely highlighted, is the answer.
+    script.act([&dir](QObject* window) {
+        auto* p = qobject_cast<frmGetDirectory*>(window);
+        QCOMPARE(p->lblDirectory()->text(), QDir::toNativeSeparators(QDir::currentPath()));
+        QVERIFY(p->setPath(dir.path()));
+        QListWidgetItem* data = p->Dir1()->findItems(QStringLiteral("Data"), Qt::MatchEndsWith).value(0);
+        QVERIFY(data);
+        emit p->Dir1()->itemActivated(data);
+        QCOMPARE(p->lblDirectory()->text(), dir.path() + QStringLiteral("/Data"));
+        QListWidgetItem* sub = p->Dir1()->findItems(QStringLiteral("Sub"), Qt::MatchEndsWith).value(0);
+        p->Dir1()->setCurrentItem(sub);
+        p->findChild<QPushButton*>(QStringLiteral("cmdSelect"))->click();
+    });
+    QCOMPARE(frmGetDirectory::GetDirectory(), dir.path() + QStringLiteral("/Data/"));
+    // The root gets no second separator.
+    script.act([](QObject* window) {
+        auto* p = qobject_cast<frmGetDirectory*>(window);
+        QVERIFY(p->setPath(QStringLiteral("/")));
+        p->findChild<QPushButton*>(QStringLiteral("cmdSelect"))->click();
+    });
+    QCOMPARE(frmGetDirectory::GetDirectory(), QStringLiteral("/"));
+    // Cancel after opening another folder: empty text. A folder that cannot be
+    // read is refused and the list stays.
+    script.act([&dir](QObject* window) {
+        auto* p = qobject_cast<frmGetDirectory*>(window);
+        QVERIFY(p->setPath(dir.path()));
+        QVERIFY(!p->setPath(dir.path() + QStringLiteral("/missing")));
+        QCOMPARE(p->path(), dir.path());
+        p->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+    });
+    QCOMPARE(frmGetDirectory::GetDirectory(), QString());
+}
+
+void TestCommonWindows::progressWindow()
+{
+    frmA_bar* bar = frmA_bar::instance();
+    QCOMPARE(frmA_bar::instance(), bar);  // one window serves every caller
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(bar->picture(), 1);
+    for (int i = 0; i < 100; ++i)
+        bar->barTick();
+    QCOMPARE(bar->value(), 100);
+    bar->tambah();
+    QCOMPARE(bar->value(), 1);
+    bar->pictureTick();
+    QCOMPARE(bar->picture(), 2);
+    bar->pictureTick();
+    QCOMPARE(bar->picture(), 1);
+    QPointer<frmA_bar> guard(bar);
+    bar->max_br();
+    QCOMPARE(bar->value(), 100);
+    QVERIFY(!frmA_bar::openInstance());
+    QTRY_VERIFY(guard.isNull());
+}
+
+void TestCommonWindows::shellServices()
+{
+    QTemporaryDir dir;
+    const QString doc = dir.filePath(QStringLiteral("Manual Book Manifest Laut.pdf"));
+    {
+        QFile f(doc);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("pdf");
+    }
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    QVERIFY(ShellOpen(doc, QStringLiteral("Open"), QString(), QString(), 1));
+    QCOMPARE(catcher.urls, QList<QUrl>({QUrl::fromLocalFile(doc)}));
+    QVERIFY(!ShellOpen(dir.filePath(QStringLiteral("missing.pdf"))));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+    DialogScript script;
+    const QString target = dir.filePath(QStringLiteral("copy.pdf"));
+    QVERIFY(CopyFiles(doc, target, false));
+    QCOMPARE(script.count(), 0);
+    {
+        QFile f(doc);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("new");
+    }
+    auto content = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    // Replacing asks first; No keeps the file.
+    script.answer(int(MsgBoxResult::No));
+    QVERIFY(!CopyFiles(doc, target, false));
+    QCOMPARE(script.last().title, QStringLiteral("Confirm File Replace"));
+    QCOMPARE(content(target), QByteArray("pdf"));
+    script.answer(int(MsgBoxResult::Yes));
+    QVERIFY(CopyFiles(doc, target, false));
+    QCOMPARE(content(target), QByteArray("new"));
+    // Without confirmation no question; a folder as target takes the file's name.
+    script.clear();
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("out")));
+    QVERIFY(CopyFiles(doc, dir.filePath(QStringLiteral("out")), true));
+    QCOMPARE(content(dir.filePath(QStringLiteral("out/Manual Book Manifest Laut.pdf"))), QByteArray("new"));
+    QVERIFY(CopyFiles(doc, target, true));
+    QCOMPARE(script.count(), 0);
+    // A missing source is reported and gives false.
+    QVERIFY(!CopyFiles(dir.filePath(QStringLiteral("none.txt")), target, true));
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(content(target), QByteArray("new"));
+}
+
+void TestCommonWindows::printerOrientation()
+{
+    DialogScript script;
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setPageSize(QPageSize(QPageSize::Letter));
+    SetPrinterOrientation(pdf, 1);
+    QCOMPARE(pdf.pageLayout().orientation(), QPageLayout::Landscape);
+    QCOMPARE(pdf.pageLayout().pageSize().id(), QPageSize::A4);
+    SetPrinterOrientation(pdf, 0);
+    QCOMPARE(pdf.pageLayout().orientation(), QPageLayout::Portrait);
+    QCOMPARE(script.count(), 0);
+
+    // A printer that is not there is not ready: the warning, the job unchanged.
+    QPrinter missing;
+    missing.setOutputFormat(QPrinter::NativeFormat);
+    missing.setPrinterName(QStringLiteral("kavrindolo-no-such-printer"));
+    if (missing.outputFormat() != QPrinter::NativeFormat || missing.isValid())
+        QSKIP("this system's print support does not keep an unknown printer");
+    const QPageLayout::Orientation before = missing.pageLayout().orientation();
+    SetPrinterOrientation(missing, before == QPageLayout::Portrait ? 1 : 0);
+    QCOMPARE(script.prompts(), QStringList(QStringLiteral("Printer tidak siap...")));
+    QCOMPARE(missing.pageLayout().orientation(), before);
+}
+
+QTEST_MAIN(TestCommonWindows)
+#include "test_common_windows.moc"

@@ -1,0 +1,296 @@
+#include "testhome.h"
+
+#include "common/caridata.h"
+#include "common/recordset.h"
+#include "common/referencelookup.h"
+#include "common/settings.h"
+#include "common/settingsrules.h"
+#include "platform/database.h"
+
+#include <QTest>
+
+class TestWindowRules : public QObject
+{
+    Q_OBJECT
+private slots:
+    void counters_data();
+    void counters();
+    void saveChecks_data();
+    void saveChecks();
+    void saveWritesAllOrNothing();
+    void referenceByControlName_data();
+    void referenceByControlName();
+    void referenceQueries();
+    void referenceDescription();
+    void codeSearchChoice();
+    void agentList();
+};
+
+void TestWindowRules::counters_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("rksp 5") << "six" << "5" << "000005";
+    QTest::newRow("rksp 0") << "six" << "0" << "000000";
+    QTest::newRow("rksp too long keeps the last six") << "six" << "1234567" << "234567";
+    QTest::newRow("jksp 12") << "jksp" << "12" << "700012";
+    QTest::newRow("jksp 0") << "jksp" << "0" << "700000";
+    QTest::newRow("jksp typed with its 7") << "jksp" << "700012" << "700012";
+    QTest::newRow("bayplan 12") << "bay" << "12" << "0000000012";
+    QTest::newRow("bayplan letters") << "bay" << "ABC" << "0000000000";
+    QTest::newRow("bayplan leading number") << "bay" << "0042X" << "0000000042";
+}
+
+void TestWindowRules::counters()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    if (kind == QStringLiteral("six"))
+        QCOMPARE(SettingsRules::sixDigitCounter(typed), expected);
+    else if (kind == QStringLiteral("jksp"))
+        QCOMPARE(SettingsRules::jkspCounter(typed), expected);
+    else
+        QCOMPARE(SettingsRules::bayplanCounter(typed), expected);
+}
+
+namespace {
+SettingsForm goodForm()
+{
+    SettingsForm f;
+    f.noagenda = QStringLiteral("000010");
+    f.nojksp = QStringLiteral("700010");
+    f.noppkb = QStringLiteral("000020");
+    f.nomanif = QStringLiteral("000030");
+    f.nobaybkr = QStringLiteral("0000000040");
+    f.korvudir = QStringLiteral("TRENVIK/");
+    f.network = QStringLiteral("Tradanet");
+    f.portedinum = QStringLiteral("PORTEDI");
+    f.url = QStringLiteral("http://port.example");
+    f.kota = QStringLiteral("JAKARTA");
+    return f;
+}
+}
+
+void TestWindowRules::saveChecks_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("saved");  // korvudir or url after a passing check
+    QTest::newRow("ppkb empty") << "noppkb" << "  " << "Nomor pengajuan PPKB belum diisi." << "txtNoPPKB" << "";
+    QTest::newRow("manifest empty") << "nomanif" << "" << "Nomor pengajuan Manifest belum diisi." << "txt_nomanif" << "";
+    QTest::newRow("bayplan empty") << "nobaybkr" << " " << "Nomor agenda pengajuan bayplan belum diisi."
+                                   << "txtNobaybkr" << "";
+    QTest::newRow("folder empty") << "korvudir" << "" << "Direktori Korvu tidak boleh kosong." << "txtKORVUDir" << "";
+    QTest::newRow("folder blanks") << "korvudir" << "   " << "Direktori Korvu belum benar." << "txtKORVUDir" << "";
+    QTest::newRow("drive letter") << "korvudir" << "C:\\TRANS" << "Direktori Korvu belum benar." << "txtKORVUDir" << "";
+    QTest::newRow("network path") << "korvudir" << "\\\\server\\trans" << "Direktori Korvu belum benar."
+                                  << "txtKORVUDir" << "";
+    QTest::newRow("network path slashes") << "korvudir" << "//server/trans" << "Direktori Korvu belum benar."
+                                          << "txtKORVUDir" << "";
+    QTest::newRow("absolute folder gets its separator") << "korvudir" << " /opt/trenvik " << "" << ""
+                                                        << "/opt/trenvik/";
+    QTest::newRow("backslash folder kept as typed") << "korvudir" << "TRENVIK\\BIN" << "" << "" << "TRENVIK\\BIN\\";
+    QTest::newRow("folder with separator unchanged") << "korvudir" << "TRENVIK/" << "" << "" << "TRENVIK/";
+    QTest::newRow("network name") << "lainnya" << "" << "Nama network tidak boleh kosong." << "txtNetwork" << "";
+    QTest::newRow("edi number") << "portedinum" << " " << "EDI Number Pelabuhan belum diisi." << "txtPortEdinumber"
+                                << "";
+    QTest::newRow("url empty") << "url" << "  " << "Alamat URL pelabuhan belum diisi." << "txtURL" << "";
+    QTest::newRow("url without scheme") << "url" << "port.example" << "" << "" << "http://port.example";
+    QTest::newRow("url in capitals") << "url" << "HTTP://PORT.EXAMPLE" << "" << "" << "HTTP://PORT.EXAMPLE";
+    QTest::newRow("url https") << "url" << "https://port.example" << "" << "" << "https://port.example";
+    QTest::newRow("url https capitals") << "url" << "HTTPS://PORT" << "" << "" << "HTTPS://PORT";
+}
+
+void TestWindowRules::saveChecks()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    QFETCH(QString, saved);
+    SettingsForm f = goodForm();
+    if (field == QStringLiteral("noppkb")) f.noppkb = value;
+    else if (field == QStringLiteral("nomanif")) f.nomanif = value;
+    else if (field == QStringLiteral("nobaybkr")) f.nobaybkr = value;
+    else if (field == QStringLiteral("korvudir")) f.korvudir = value;
+    else if (field == QStringLiteral("lainnya")) { f.network = QStringLiteral("Lainnya"); f.nmnetwork = value; }
+    else if (field == QStringLiteral("portedinum")) f.portedinum = value;
+    else if (field == QStringLiteral("url")) f.url = value;
+    const SettingsCheck check = CheckSettingsForm(f);
+    QCOMPARE(check.message, message);
+    QCOMPARE(check.field, focus);
+    if (!saved.isEmpty())
+        QCOMPARE(field == QStringLiteral("url") ? f.url : f.korvudir, saved);
+}
+
+void TestWindowRules::saveWritesAllOrNothing()
+{
+    TestHome home;
+    home.addSettingsRow();
+    SettingsForm f = goodForm();
+    f.network = QStringLiteral("Lainnya");
+    f.nmnetwork = QStringLiteral("O'NET");
+    f.leasedLine = false;
+    SaveSettingsForm(f);
+    QCOMPARE(ReadSetting(16), QStringLiteral("O'NET"));
+    QCOMPARE(ReadSetting(18), QStringLiteral("1"));
+    QCOMPARE(ReadSetting(12), QStringLiteral("0000000040"));
+    QCOMPARE(ReadSetting(22), QStringLiteral("JAKARTA"));
+    // Another network than "Lainnya" saves an empty name.
+    f.network = QStringLiteral("INS");
+    f.leasedLine = true;
+    SaveSettingsForm(f);
+    QCOMPARE(ReadSetting(16), QString());
+    QCOMPARE(ReadSetting(15), QStringLiteral("INS"));
+    QCOMPARE(ReadSetting(18), QStringLiteral("0"));
+
+    // A write that fails half-way leaves every setting as it was.
+    home.exec(QStringLiteral("CREATE TRIGGER failUrl BEFORE UPDATE OF url ON tblSetting BEGIN "
+                             "SELECT RAISE(ABORT, 'no'); END"));
+    f.noagenda = QStringLiteral("000099");
+    QVERIFY_THROWS_EXCEPTION(std::exception, SaveSettingsForm(f));
+    QCOMPARE(ReadSetting(10), QStringLiteral("000010"));
+}
+
+void TestWindowRules::referenceByControlName_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("table");
+    QTest::newRow("port box of the manifest lists ports") << "txtKpbcMuat" << int(ReferenceKind::Listed)
+                                                          << "txtKpbcMuat" << "lblKpbcMuat" << "tblpelabuhan";
+    QTest::newRow("any letter case") << "TXTKDKPBC" << int(ReferenceKind::Listed) << "txtKdkpbc" << "lblDesKPBC"
+                                     << "tblkpbc";
+    QTest::newRow("shared label") << "txtMJnsKemas" << int(ReferenceKind::Listed) << "txtMJnsKemas"
+                                  << "lblPJnsKemas" << "tblkemasan1";
+    QTest::newRow("element of a control array") << "txt_hs_3" << int(ReferenceKind::Listed) << "txt_hs_0"
+                                                << "lblTemp" << "tbl_hs";
+    QTest::newRow("own lookup") << "txtNmShipper" << int(ReferenceKind::OwnLookup) << "" << "" << "";
+    QTest::newRow("own lookup carrier") << "txtkapalmabur" << int(ReferenceKind::OwnLookup) << "" << "" << "";
+    QTest::newRow("unlisted") << "txtNoaju" << int(ReferenceKind::Unlisted) << "" << "" << "";
+}
+
+void TestWindowRules::referenceByControlName()
+{
+    QFETCH(QString, control);
+    QFETCH(int, kind);
+    QFETCH(QString, box);
+    QFETCH(QString, label);
+    QFETCH(QString, table);
+    ReferenceTarget t;
+    QCOMPARE(int(ReferenceForControl(control, &t)), kind);
+    if (kind == int(ReferenceKind::Listed)) {
+        QCOMPARE(t.textBox, box);
+        QCOMPARE(t.label, label);
+        QCOMPARE(t.table, table);
+    }
+}
+
+void TestWindowRules::referenceQueries()
+{
+    TestHome home;
+    home.exec(QStringLiteral("DELETE FROM tblKpbc"));
+    for (const char* code : {"040300", "040000", "040301", "050100"})
+        home.exec(QStringLiteral("INSERT INTO tblKpbc (kdKpbc, urkdKpbc) VALUES (?, 'X')"), {QString::fromLatin1(code)});
+    // The customs-documents box lists main offices only.
+    ReferenceListQuery q = BuildReferenceListQuery(QStringLiteral("txtKdKantor"), QStringLiteral("tblkpbc"),
+                                                   QStringLiteral("kdkpbc"), QStringLiteral("URKDKPBC"));
+    Recordset rs(home.db(), q.sql + QStringLiteral(" order by kd"), q.binds);
+    QStringList codes;
+    for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext())
+        codes << rs.text(QStringLiteral("Kd"));
+    QCOMPARE(codes, QStringList({QStringLiteral("040300"), QStringLiteral("050100")}));
+    QCOMPARE(q.columns.size(), 2);
+
+    // The ship list of an agent: the agent code is bound (a quote is harmless)
+    // and ships whose flag has no country are missing.
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, flag) VALUES "
+                             "('O''K','R1','SHIP ONE','QQ'), ('O''K','R2','SHIP TWO','ZZ'), ('AB','R3','OTHER','QQ')"));
+    home.exec(QStringLiteral("INSERT INTO tblCountry (kdCountry, nmCountry) VALUES ('QQ', 'TESTLAND')"));
+    ReferenceTarget t;
+    QVERIFY(ReferenceForControl(QStringLiteral("txtNmAngk"), &t) == ReferenceKind::Listed);
+    QVERIFY(t.bindsAgent);
+    q = BuildReferenceListQuery(QStringLiteral("txtNmAngk"), t.table, t.keyColumn, t.descColumn,
+                                {QStringLiteral("O'K")});
+    QCOMPARE(q.set, ReferenceListQuery::Ships);
+    Recordset ships(home.db(), q.sql, q.binds);
+    QCOMPARE(ships.RecordCount(), 1);
+    QCOMPARE(ships.text(QStringLiteral("nmcountry")), QStringLiteral("TESTLAND"));
+
+    // The BC 1.0 list: RKSPs with a number, by number, newest date first.
+    q = BuildReferenceListQuery(QStringLiteral("txt_bc10"),
+                                QStringLiteral("tblDetilPkk AS D,tblHEADERPkk AS H Where H.car = D.car and  "
+                                               "h.kddok='781' and d.nobc <>''"),
+                                QStringLiteral("NOBC"), QStringLiteral("TGBC"));
+    QCOMPARE(q.set, ReferenceListQuery::Bc10);
+    QVERIFY(q.sql.endsWith(QStringLiteral(" order by nobc,tgbc desc")));
+}
+
+void TestWindowRules::referenceDescription()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG1', 'Agen Satu')"));
+    bool found = false;
+    QCOMPARE(ReferenceDescription(QStringLiteral("tblshipping"), QStringLiteral("kodeagen"),
+                                  QStringLiteral("namaagen"), QStringLiteral("ag1"), &found),
+             QStringLiteral("AGEN SATU"));
+    QVERIFY(found);
+    // A quote in a typed code is a code like any other: not found.
+    ReferenceDescription(QStringLiteral("tblshipping"), QStringLiteral("kodeagen"), QStringLiteral("namaagen"),
+                         QStringLiteral("A'1"), &found);
+    QVERIFY(!found);
+}
+
+void TestWindowRules::codeSearchChoice()
+{
+    strCariNama = QStringLiteral("before");
+    strCariJenis = QStringLiteral("8");
+    CariDataTake(true, QString(), QString());
+    QCOMPARE(strCariKode, QString());
+    QCOMPARE(strCariNama, QStringLiteral("before"));
+    CariDataTake(false, QStringLiteral("AG1"), QStringLiteral("AGEN SATU"));
+    QCOMPARE(strCariKode, QStringLiteral("AG1"));
+    QCOMPARE(strCariNama, QStringLiteral("AGEN SATU"));
+    strCariJenis = QStringLiteral("3");
+    CariDataTake(false, QStringLiteral("KPPBC X"), QStringLiteral("040300"));
+    QCOMPARE(strCariKode, QStringLiteral("040300KPPBC X"));
+    QCOMPARE(strCariNama, QStringLiteral("040300"));
+    // Ports and package kinds hand back the code their callers look up.
+    strCariJenis = QStringLiteral("0");
+    CariDataTake(false, QStringLiteral("BELAWAN"), QStringLiteral("IDBLW"));
+    QCOMPARE(strCariKode, QStringLiteral("IDBLW"));
+    QCOMPARE(strCariNama, QStringLiteral("BELAWAN"));
+
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, flag) VALUES ('A''B','R1','KM X','ID')"));
+    const CariDataKind ships = CariDataQuery(6, QStringLiteral("A'B"));
+    QCOMPARE(ships.caption, QStringLiteral("Daftar Kapal"));
+    QCOMPARE(CariDataRows(ships), QList<QStringList>({{QStringLiteral("KM X"), QStringLiteral("A'B")}}));
+    QCOMPARE(CariDataRows(CariDataQuery(5)), QList<QStringList>({{QStringLiteral("KM X"), QString()}}));
+    QVERIFY(!CariDataQuery(12).valid());
+}
+
+void TestWindowRules::agentList()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, npwp) VALUES "
+                             "('A1','SATU','JL 1','111'), ('A2','DUA','JL 2',NULL), ('A3','TIGA','JL 3','333')"));
+    Recordset rs(home.db(), QStringLiteral("select * from tblShipping order by kodeagen"));
+    rs.MoveFirst();
+    rs.MoveNext();
+    QList<QStringList> shown;
+    LoadAgentList(rs, [&shown](const QList<QStringList>& rows) { shown = rows; });
+    QCOMPARE(strCariKode, QStringLiteral("A2"));
+    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown[1], QStringList({QStringLiteral("A2"), QStringLiteral("DUA"), QStringLiteral("JL 2"), QString()}));
+    QCOMPARE(rs.text(QStringLiteral("kodeagen")), QStringLiteral("A3"));
+}
+
+QTEST_GUILESS_MAIN(TestWindowRules)
+#include "test_windowrules.moc"

@@ -1,0 +1,246 @@
+#include "guitest.h"
+#include "testhome.h"
+
+#include "common/dialogseam.h"
+#include "edi/frmcreatedun.h"
+#include "edi/wininet.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QByteArray kPhonebook = "; phonebook of the test\n"
+                              "Device=Modem Satu\n"
+                              "Device=Modem Dua\n"
+                              "\n"
+                              "[Kantor Pusat]\n"
+                              "DialResult=0\n"
+                              "\n"
+                              "[Sibuk]\n"
+                              "DialResult=676\n";
+}
+
+class TestEdiDialup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void listEntries();
+    void dialAndHangUp();
+    void failedDial();
+    void disconnectOnTerminate();
+    void errorTexts();
+    void createEntryWindow();
+    void createEntryChecks_data();
+    void createEntryChecks();
+    void unreadablePhonebook();
+};
+
+void TestEdiDialup::listEntries()
+{
+    TestHome home(false);
+    WinInet net;
+    QStringList names = {QStringLiteral("stale")};
+    net.ListDUNs(names);
+    QVERIFY(names.isEmpty());  // no phonebook: no entries
+    writeFile(WinInet::phonebookFile(), kPhonebook);
+    net.ListDUNs(names);
+    QCOMPARE(names, QStringList({QStringLiteral("Kantor Pusat"), QStringLiteral("Sibuk")}));
+    QCOMPARE(ListRasDeviceNames(), QStringList({QStringLiteral("Modem Satu"), QStringLiteral("Modem Dua")}));
+
+    // At most 256 entries are listed.
+    QByteArray many;
+    for (int i = 0; i < 300; ++i)
+        many += "[E" + QByteArray::number(i) + "]\r\n";
+    writeFile(WinInet::phonebookFile(), many);
+    net.ListDUNs(names);
+    QCOMPARE(names.size(), 256);
+    QCOMPARE(names.last(), QStringLiteral("E255"));
+}
+
+void TestEdiDialup::dialAndHangUp()
+{
+    TestHome home(false);
+    writeFile(WinInet::phonebookFile(), kPhonebook);
+    WinInet net;
+    QSignalSpy made(&net, &WinInet::ConnectionMade);
+    QSignalSpy closed(&net, &WinInet::ConnectionClosed);
+    QVERIFY(!net.Connected());
+    QVERIFY(!net.DisconnectOnTerminate());
+    QCOMPARE(net.HangUp(), -1);  // nothing held: no event
+    QCOMPARE(closed.count(), 0);
+
+    QCOMPARE(net.StartDUN(0, QStringLiteral("kantor pusat")), 0);
+    QCOMPARE(made.count(), 1);
+    QVERIFY(net.handle() != 0);
+    QVERIFY(net.Connected());
+    QCOMPARE(readFile(WinInet::stateFile()), QByteArray("Remote Connection=1\r\n"));
+    // Held and reported up: refused without a dial.
+    QCOMPARE(net.StartDUN(0, QStringLiteral("Kantor Pusat")), -1);
+    QCOMPARE(made.count(), 1);
+    // The platform reports no connection: the object dials again.
+    writeFile(WinInet::stateFile(), "Remote Connection=0\r\n");
+    QCOMPARE(net.StartDUN(0, QStringLiteral("Kantor Pusat")), 0);
+    QCOMPARE(made.count(), 2);
+
+    // Another object's connection does not stop a dial.
+    WinInet other;
+    QCOMPARE(other.StartDUN(0, QStringLiteral("Kantor Pusat")), 0);
+    QCOMPARE(other.HangUp(), 0);
+
+    QCOMPARE(net.HangUp(), 0);
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(net.handle(), 0);
+    QVERIFY(!net.Connected());
+    QCOMPARE(net.HangUp(), -1);
+    QCOMPARE(closed.count(), 1);
+}
+
+void TestEdiDialup::failedDial()
+{
+    TestHome home(false);
+    writeFile(WinInet::phonebookFile(), kPhonebook);
+    WinInet net;
+    QSignalSpy made(&net, &WinInet::ConnectionMade);
+    QSignalSpy closed(&net, &WinInet::ConnectionClosed);
+    QCOMPARE(net.StartDUN(0, QStringLiteral("Sibuk")), 676);
+    QCOMPARE(net.handle(), 0);
+    QCOMPARE(net.StartDUN(0, QStringLiteral("Tidak Ada")), int(RasError::CannotFindEntry));
+    QCOMPARE(made.count(), 0);
+    QVERIFY(!net.Connected());
+    QCOMPARE(net.HangUp(), -1);
+    QCOMPARE(closed.count(), 0);
+}
+
+void TestEdiDialup::disconnectOnTerminate()
+{
+    TestHome home(false);
+    writeFile(WinInet::phonebookFile(), kPhonebook);
+    {
+        // By default closing the owner leaves the connection up.
+        WinInet net;
+        QCOMPARE(net.StartDUN(0, QStringLiteral("Kantor Pusat")), 0);
+    }
+    QVERIFY(WinInet().Connected());
+    {
+        WinInet net;
+        net.setDisconnectOnTerminate(true);
+        QCOMPARE(net.StartDUN(0, QStringLiteral("Kantor Pusat")), 0);
+        QSignalSpy closed(&net, &WinInet::ConnectionClosed);
+    }
+    QVERIFY(!WinInet().Connected());
+}
+
+void TestEdiDialup::errorTexts()
+{
+    QCOMPARE(GetRasErrorText(600), QString());
+    QVERIFY(!GetRasErrorText(601).isEmpty());
+    QVERIFY(!GetRasErrorText(676).isEmpty());
+    QCOMPARE(GetRasErrorText(99999), QString());
+}
+
+void TestEdiDialup::createEntryWindow()
+{
+    TestHome home(false);
+    writeFile(WinInet::phonebookFile(), "Device=Modem Satu\n");
+    DialogScript script;
+    frmCreateDUN w;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Tambah Account Dial-up Networking (DUN)"));
+    auto* devices = GuiTest::child<QComboBox>(&w, QStringLiteral("cboDevices"));
+    QCOMPARE(devices->currentText(), QStringLiteral("Modem Satu"));
+    GuiTest::child<QLineEdit>(&w, QStringLiteral("txtNamaDUN"))->setText(QStringLiteral(" Kantor "));
+    GuiTest::child<QLineEdit>(&w, QStringLiteral("txtPhone"))->setText(QStringLiteral("0809 1234"));
+    w.show();
+    GuiTest::child<QPushButton>(&w, QStringLiteral("cmdCreate"))->click();
+    QCOMPARE(script.prompts(), QStringList(QStringLiteral("Account DUN baru selesai dibuat.")));
+    QCOMPARE(script.last().icon, 2);
+    QVERIFY(!w.isVisible());
+    // The entry in the phonebook, byte for byte; the name keeps its blanks.
+    QCOMPARE(readFile(WinInet::phonebookFile()), readFile(QFINDTESTDATA("data/created_entry.pbk")));
+    QStringList names;
+    WinInet().ListDUNs(names);
+    QCOMPARE(names, QStringList(QStringLiteral(" Kantor ")));
+
+    // Writing the entry again changes it in place and keeps what it had.
+    writeFile(WinInet::phonebookFile(), readFile(WinInet::phonebookFile()).replace("Type=0\n", "Type=0\nDialResult=678\n"));
+    RasEntry entry;
+    entry.localPhoneNumber = QStringLiteral("111");
+    QCOMPARE(CreateDunEntry(QStringLiteral(" kantor "), entry), 0);
+    const QByteArray changed = readFile(WinInet::phonebookFile());
+    QCOMPARE(changed.count("[ Kantor ]"), 1);
+    QVERIFY(changed.contains("LocalPhoneNumber=111\n"));
+    QVERIFY(changed.contains("DialResult=678\n"));
+    QCOMPARE(WinInet().StartDUN(0, QStringLiteral(" Kantor ")), 678);
+}
+
+void TestEdiDialup::createEntryChecks_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("phone");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("typed device") << "Modem Tiga" << "A" << "1" << "Pilih nama modem terlebih dahulu." << 3;
+    QTest::newRow("blank name") << "" << "   " << "1" << "Nama account DUN belum ada." << 3;
+    QTest::newRow("no number") << "" << "A" << " " << "Nomor telepon dial-up belum diisi." << 3;
+    QTest::newRow("name the phonebook cannot hold") << "" << "A]B" << "1" << GetRasErrorText(RasError::InvalidName)
+                                                   << 8;
+}
+
+void TestEdiDialup::createEntryChecks()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, name);
+    QFETCH(QString, phone);
+    QFETCH(QString, message);
+    QFETCH(int, icon);
+    TestHome home(false);
+    writeFile(WinInet::phonebookFile(), "Device=Modem Satu\n");
+    DialogScript script;
+    frmCreateDUN w;
+    w.show();
+    if (!device.isEmpty())
+        GuiTest::child<QComboBox>(&w, QStringLiteral("cboDevices"))->setEditText(device);
+    GuiTest::child<QLineEdit>(&w, QStringLiteral("txtNamaDUN"))->setText(name);
+    GuiTest::child<QLineEdit>(&w, QStringLiteral("txtPhone"))->setText(phone);
+    GuiTest::child<QPushButton>(&w, QStringLiteral("cmdCreate"))->click();
+    QCOMPARE(script.prompts(), QStringList(message));
+    QCOMPARE(script.last().icon, icon);
+    QVERIFY(w.isVisible());
+    QCOMPARE(readFile(WinInet::phonebookFile()), QByteArray("Device=Modem Satu\n"));
+}
+
+void TestEdiDialup::unreadablePhonebook()
+{
+    TestHome home(false);
+    QVERIFY(QDir().mkpath(WinInet::phonebookFile()));  // there, but no file to read
+    DialogScript script;
+    frmCreateDUN w;
+    QCOMPARE(script.prompts(), QStringList(QString::number(RasError::CannotOpenPhonebook)));
+    QCOMPARE(GuiTest::child<QComboBox>(&w, QStringLiteral("cboDevices"))->count(), 0);
+    QStringList names;
+    WinInet().ListDUNs(names);
+    QVERIFY(names.isEmpty());
+    QCOMPARE(WinInet().StartDUN(0, QStringLiteral("Kantor")), int(RasError::CannotOpenPhonebook));
+    QCOMPARE(CreateDunEntry(QStringLiteral("Kantor"), RasEntry()), int(RasError::CannotOpenPhonebook));
+}
+
+QTEST_MAIN(TestEdiDialup)
+#include "test_edi_dialup.moc"

@@ -1,0 +1,796 @@
+#include "guitest.h"
+#include "httpstub.h"
+#include "testhome.h"
+
+#include "app/editdispatch.h"
+#include "app/editmode.h"
+#include "app/mainstate.h"
+#include "app/windowregistry.h"
+#include "common/dialogseam.h"
+#include "edi/wininet.h"
+#include "reference/frmdownload.h"
+#include "reference/frmedifact.h"
+#include "reference/frmgettambat.h"
+#include "reference/frmkade.h"
+#include "reference/frmkapal.h"
+#include "reference/frmkpbc.h"
+#include "reference/frmlistkapal.h"
+#include "reference/frmlistnamapbm.h"
+#include "reference/frmlistpbm.h"
+#include "reference/frmlistpelabuhan.h"
+#include "reference/frmpartner.h"
+#include "reference/frmpbm.h"
+#include "reference/frmpesawat.h"
+#include "reference/frmshipper.h"
+#include "reference/frmshipping.h"
+#include "reference/registerreference.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkProxy>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+using GuiTest::child;
+
+namespace {
+QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
+QComboBox* combo(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromLatin1(name)); }
+QLabel* label(QWidget* w, const char* name) { return child<QLabel>(w, QString::fromLatin1(name)); }
+QPushButton* button(QWidget* w, const char* name) { return child<QPushButton>(w, QString::fromLatin1(name)); }
+QPushButton* nav(QWidget* w, int index) { return button(w, qPrintable(QStringLiteral("cmdNavigasi_%1").arg(index))); }
+
+// Types a text and leaves the box, as the user does.
+void type(QWidget* w, const char* name, const QString& text)
+{
+    QLineEdit* b = box(w, name);
+    QVERIFY2(b, name);
+    b->setText(text);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(b, &out);
+}
+
+// The user's agent and the installation's company, as the login leaves them.
+void login(TestHome& home, const QString& installation, const QString& user)
+{
+    home.addSettingsRow(installation);
+    home.exec(QStringLiteral("UPDATE tblSetting SET nmuser = ?"), {user});
+}
+
+// Makes the database refuse every write of a table.
+void refuseWrites(TestHome& home, const QString& table)
+{
+    for (const char* op : {"INSERT", "UPDATE", "DELETE"})
+        home.exec(QStringLiteral("CREATE TRIGGER refuse_%1_%2 BEFORE %2 ON %1 BEGIN SELECT RAISE(ABORT, 'ditolak'); END")
+                      .arg(table, QString::fromLatin1(op)));
+}
+
+void allowWrites(TestHome& home, const QString& table)
+{
+    for (const char* op : {"INSERT", "UPDATE", "DELETE"})
+        home.exec(QStringLiteral("DROP TRIGGER refuse_%1_%2").arg(table, QString::fromLatin1(op)));
+}
+
+// Chooses the picker line whose first column is the text, then presses the button.
+DialogSeam::Action choose(const QString& listName, const QString& first, const char* pressed)
+{
+    return [listName, first, pressed](QObject* window) {
+        auto* w = qobject_cast<QWidget*>(window);
+        auto* list = child<QTreeWidget>(w, listName);
+        QVERIFY(list);
+        const QList<QTreeWidgetItem*> found = list->findItems(first, Qt::MatchExactly, 0);
+        QVERIFY2(!found.isEmpty(), qPrintable(first));
+        list->setCurrentItem(found.first());
+        button(w, pressed)->click();
+    };
+}
+
+bool startsWithError(const QString& prompt) { return prompt.startsWith(QStringLiteral("Error no: ")); }
+}
+
+class TestReferenceWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void shipMaster();
+    void shipMasterRights();
+    void agents();
+    void agentPicker();
+    void stevedoringCompanies();
+    void berths();
+    void customsOffices();
+    void edifactTables();
+    void shippersToolbarAndOwnButtons();
+    void businessPartners();
+    void aircraftUpdatesTheRowItOpened();
+    void portPicker();
+    void vesselDownloadWindow();
+    void vesselDownloadDialUp();
+    void vesselDownloadFailureReported();
+    void registry();
+};
+
+void TestReferenceWindows::initTestCase()
+{
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+}
+
+void TestReferenceWindows::shipMaster()
+{
+    TestHome home;
+    login(home, QStringLiteral("AG1"), QStringLiteral("AG1"));
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG1','PT AGEN SATU')"));
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, grtkapal, jnskapal, stskapal, flag) "
+                             "VALUES ('AG1','K1','KM ALFA','PT A',100,'01','2','SG')"));
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal) VALUES ('ZZZ','K9','KM LAIN')"));
+    DialogScript script;
+    frmKapal w;
+    // Only the agent's own ship; a stored code that is no entry shows no choice.
+    QCOMPARE(box(&w, "txtRegkapal")->text(), QStringLiteral("K1"));
+    QCOMPARE(box(&w, "txtGrtkapal")->text(), QStringLiteral("100.00"));
+    QCOMPARE(combo(&w, "cboJnsKapal")->currentText(), QString());
+    QCOMPARE(combo(&w, "cboStsKapal")->currentText(), QStringLiteral("2 - Charter/Sewa"));
+    QCOMPARE(label(&w, "lblVoyFlag")->text(), QStringLiteral("SINGAPORE"));
+    QVERIFY(box(&w, "txtNmkapal")->isReadOnly());
+
+    nav(&w, 4)->click();  // Tambah
+    QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG1"));
+    QVERIFY(box(&w, "txtKode")->isReadOnly());
+    QCOMPARE(box(&w, "txtGrtkapal")->text(), QStringLiteral("0.00"));
+    type(&w, "txtRegkapal", QStringLiteral("K2"));
+    type(&w, "txtNmkapal", QStringLiteral("km o'brien"));
+    QCOMPARE(box(&w, "txtNmkapal")->text(), QStringLiteral("KM O'BRIEN"));
+    type(&w, "txtNamaPem", QStringLiteral("PT B"));
+    for (const char* n : {"txtLoakapal", "txtHaluan", "txtBuritan", "txtDwt"})
+        type(&w, n, QStringLiteral("5"));
+    QCOMPARE(box(&w, "txtDwt")->text(), QStringLiteral("5.00"));
+    type(&w, "txtGrtkapal", QStringLiteral(" "));
+    QCOMPARE(box(&w, "txtGrtkapal")->text(), QStringLiteral("0.00"));
+    combo(&w, "cboJnsKapal")->setCurrentText(QStringLiteral("10 - Roro"));
+    combo(&w, "cboStsKapal")->setCurrentText(QStringLiteral("1 - Milik Sendiri"));
+    combo(&w, "cboJnsPlyr")->setCurrentText(QStringLiteral("2 - Dalam Negeri"));
+    combo(&w, "cboStsPlyr")->setCurrentText(QStringLiteral("1 - Reguler"));
+
+    script.answer(0);
+    nav(&w, 7)->click();  // Simpan
+    QCOMPARE(script.prompts(), (QStringList{"Anda yakin menyimpan data ini ?", "GRT kapal tidak boleh 0."}));
+    QVERIFY(nav(&w, 7)->isEnabled());
+
+    // A refused write shows the error box and keeps the entry.
+    type(&w, "txtGrtkapal", QStringLiteral("1500.5"));
+    QCOMPARE(box(&w, "txtGrtkapal")->text(), QStringLiteral("1500.50"));
+    refuseWrites(home, QStringLiteral("tblKapal"));
+    script.clear();
+    script.answer(0);
+    nav(&w, 7)->click();
+    QCOMPARE(script.count(), 2);
+    QVERIFY(startsWithError(script.last().prompt));
+    QVERIFY(nav(&w, 7)->isEnabled());
+    QCOMPARE(box(&w, "txtNmkapal")->text(), QStringLiteral("KM O'BRIEN"));
+    allowWrites(home, QStringLiteral("tblKapal"));
+
+    script.clear();
+    script.answer(0);
+    nav(&w, 7)->click();
+    QCOMPARE(script.count(), 1);
+    QVERIFY(!nav(&w, 7)->isEnabled());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nmkapal || '/' || grtkapal || '/' || jnskapal || stskapal || jnsplyr || stsplyr "
+                                        "|| '/' || isfree FROM tblKapal WHERE regkapal = 'K2'"))
+                 .toString(),
+             QStringLiteral("KM O'BRIEN/1500.5/10121/00"));
+    // After a save the first ship of the scope is shown.
+    QCOMPARE(box(&w, "txtRegkapal")->text(), QStringLiteral("K1"));
+
+    // The ship picker moves the window to the chosen ship.
+    script.act(choose(QStringLiteral("lvKapal"), QStringLiteral("K2"), "cmdPilih"));
+    nav(&w, 9)->click();
+    QCOMPARE(box(&w, "txtNmkapal")->text(), QStringLiteral("KM O'BRIEN"));
+
+    // A new ship whose register number another agent holds is refused.
+    nav(&w, 4)->click();
+    type(&w, "txtRegkapal", QStringLiteral("K9"));
+    type(&w, "txtNmkapal", QStringLiteral("X"));
+    type(&w, "txtNamaPem", QStringLiteral("Y"));
+    for (const char* n : {"txtGrtkapal", "txtLoakapal", "txtHaluan", "txtBuritan", "txtDwt"})
+        type(&w, n, QStringLiteral("1"));
+    for (const char* n : {"cboJnsKapal", "cboStsKapal", "cboJnsPlyr", "cboStsPlyr"})
+        combo(&w, n)->setCurrentIndex(1);
+    script.clear();
+    script.answer(0);
+    nav(&w, 7)->click();
+    QCOMPARE(script.last().prompt, QStringLiteral("Data ini sudah ada."));
+    // "Tidak" to the save question drops the entry.
+    script.answer(1);
+    nav(&w, 7)->click();
+    QVERIFY(!nav(&w, 7)->isEnabled());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblKapal")).toInt(), 3);
+}
+
+void TestReferenceWindows::shipMasterRights()
+{
+    TestHome home;
+    login(home, QStringLiteral("AG1"), QStringLiteral("AG1"));
+    DialogScript script;
+    frmKapal w;
+    // No ship in scope.
+    QCOMPARE(box(&w, "txtHaluan")->text(), QStringLiteral("0.00"));
+    nav(&w, 5)->click();
+    nav(&w, 6)->click();
+    nav(&w, 9)->click();
+    QCOMPARE(script.prompts(), (QStringList{"Tidak ada data siap diubah.", "Tidak ada data siap dihapus."}));
+    // A ship shown with another agent's code cannot be changed or deleted.
+    box(&w, "txtKode")->setText(QStringLiteral("AG2"));
+    box(&w, "txtRegkapal")->setText(QStringLiteral("K1"));
+    script.clear();
+    nav(&w, 5)->click();
+    nav(&w, 6)->click();
+    QCOMPARE(script.prompts(), (QStringList{"Anda tidak berhak mengubah data ini.", "Anda tidak berhak menghapus data ini."}));
+}
+
+void TestReferenceWindows::agents()
+{
+    TestHome home;
+    login(home, QStringLiteral("AG1"), QStringLiteral("AG1"));
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, notelp, nofax, accagen, pemberitahu, kdkpbc, "
+                             "noreg, kdnpwp, npwp) VALUES ('AG1','PT SATU','JL A','021','-','ACC1','BUDI','040300','000001',"
+                             "'0','012345678901234')"));
+    DialogScript script;
+    frmShipping w;
+    QCOMPARE(combo(&w, "cboId")->currentText(), QStringLiteral("NPWP (15 digit)"));
+    QCOMPARE(box(&w, "txtID")->text(), QStringLiteral("01.234.567.8-901.234"));
+    QCOMPARE(label(&w, "lblKdkpbc")->text(), QStringLiteral("KPU BC TANJUNG PRIOK"));
+
+    nav(&w, 6)->click();
+    QCOMPARE(script.prompts(), QStringList{"Anda tidak berhak menghapus data ini."});
+
+    nav(&w, 4)->click();  // Tambah Baru
+    combo(&w, "cboId")->setCurrentText(QStringLiteral("Passport"));
+    type(&w, "txtID", QStringLiteral("A 77"));
+    type(&w, "txtKode", QStringLiteral("ag2"));
+    QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG2"));
+    type(&w, "txtNama", QStringLiteral("PT DUA"));
+    type(&w, "txtAlamat", QStringLiteral("JL B"));
+    type(&w, "txtPemberitahu", QStringLiteral("ANI"));
+    type(&w, "txtKdkpbc", QStringLiteral("040100"));
+    QCOMPARE(label(&w, "lblKdkpbc")->text(), QStringLiteral("KPPBC SUNDA KELAPA"));
+    type(&w, "txtNoregistrasi", QStringLiteral("12"));
+    QCOMPARE(box(&w, "txtNoregistrasi")->text(), QStringLiteral("000012"));
+    type(&w, "txtNotelp", QStringLiteral("022"));
+    type(&w, "txtNoAcc", QStringLiteral("ACC2"));
+    script.clear();
+    script.answer(0);
+    nav(&w, 7)->click();
+    QCOMPARE(script.prompts(), QStringList{"Anda yakin akan menyimpan data ini ?"});
+    QCOMPARE(home.scalar(QStringLiteral("SELECT noreg || '/' || kdnpwp || '/' || npwp || '/' || nofax FROM tblShipping "
+                                        "WHERE kodeagen = 'AG2'"))
+                 .toString(),
+             QStringLiteral("000012/3/A 77/-"));
+    // The new agent is not this user's: the window shows the user's own again.
+    QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG1"));
+
+    // A code or a registration pair that exists is refused before the question.
+    nav(&w, 4)->click();
+    combo(&w, "cboId")->setCurrentText(QStringLiteral("KTP"));
+    for (const char* n : {"txtID", "txtNama", "txtAlamat", "txtPemberitahu", "txtNotelp", "txtNoAcc"})
+        type(&w, n, QStringLiteral("X"));
+    type(&w, "txtKode", QStringLiteral("AG1"));
+    type(&w, "txtKdkpbc", QStringLiteral("040100"));
+    type(&w, "txtNoregistrasi", QStringLiteral("12"));
+    script.clear();
+    nav(&w, 7)->click();
+    type(&w, "txtKode", QStringLiteral("AG3"));
+    nav(&w, 7)->click();
+    QCOMPARE(script.prompts(), (QStringList{"Kode agen sodravemi ini sudah ada.", "Nomor registrasi dari KPBC tersebut sudah ada."}));
+    QVERIFY(nav(&w, 7)->isEnabled());
+    // "Batal" returns to the agent shown before.
+    nav(&w, 8)->click();
+    QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG1"));
+
+    // A changed identity number that no longer fits its NPWP layout is refused after the question.
+    nav(&w, 5)->click();
+    QVERIFY(box(&w, "txtID")->isReadOnly());
+    box(&w, "txtID")->setText(QStringLiteral("0123"));
+    script.clear();
+    script.answer(0);
+    nav(&w, 7)->click();
+    QCOMPARE(script.prompts(), (QStringList{"Anda yakin akan menyimpan data ini ?", "Pengisian NPWP belum benar."}));
+}
+
+void TestReferenceWindows::agentPicker()
+{
+    TestHome home;
+    login(home, QStringLiteral("AG1"), QStringLiteral("QAV"));
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, kdnpwp, npwp) VALUES ('AG1','PT SATU','3','P1'), "
+                             "('AG2','PT DUA','3','P2'), ('AG3','PT TIGA','3','P3')"));
+    DialogScript script;
+    frmShipping w;
+    QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG3"));
+    nav(&w, 1)->click();
+    QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG2"));
+    // "&Tutup" leaves the window on the agent it showed.
+    script.act([](QObject* window) {
+        auto* list = child<QTreeWidget>(qobject_cast<QWidget*>(window), QStringLiteral("lvAgen"));
+        QCOMPARE(list->topLevelItemCount(), 3);
+        QCOMPARE(list->topLevelItem(0)->text(3), QStringLiteral("P1"));
+        button(qobject_cast<QWidget*>(window), "cmdKeluar")->click();
+    });
+    nav(&w, 9)->click();
+    QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG2"));
+    script.act(choose(QStringLiteral("lvAgen"), QStringLiteral("AG1"), "cmdPilih"));
+    nav(&w, 9)->click();
+    QCOMPARE(box(&w, "txtNama")->text(), QStringLiteral("PT SATU"));
+    // "QAV" deletes, after the question.
+    script.answer(0);
+    nav(&w, 6)->click();
+    QCOMPARE(script.last().prompt, QStringLiteral("Anda yakin mau menghapus data agen sodravemi ini ?"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(kodeagen) FROM tblShipping")).toString(), QStringLiteral("AG2,AG3"));
+    QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG3"));
+}
+
+void TestReferenceWindows::stevedoringCompanies()
+{
+    TestHome home;
+    DialogScript script;
+    frmPBM w;
+    nav(&w, 4)->click();
+    type(&w, "txtKode", QStringLiteral("p1"));
+    QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("P1"));
+    type(&w, "txtNama", QStringLiteral("PT O'NEIL"));
+    combo(&w, "cboNPWP")->setCurrentText(QStringLiteral("NPWP (15 digit)"));
+    type(&w, "txtNPWP", QStringLiteral("012345678901234"));
+    QCOMPARE(box(&w, "txtNPWP")->text(), QStringLiteral("01.234.567.8-901.234"));
+    script.answer(0);
+    nav(&w, 7)->click();
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT npwp || '/' || nama FROM tblPBM WHERE kode = 'P1'")).toString(),
+             QStringLiteral("0012345678901234/PT O'NEIL"));
+    QCOMPARE(box(&w, "txtNPWP")->text(), QStringLiteral("01.234.567.8-901.234"));
+    QCOMPARE(combo(&w, "cboNPWP")->currentText(), QStringLiteral("NPWP (15 digit)"));
+
+    // A second company with the same code is refused and keeps what was typed.
+    nav(&w, 4)->click();
+    type(&w, "txtKode", QStringLiteral("P1"));
+    combo(&w, "cboNPWP")->setCurrentText(QStringLiteral("Passport"));
+    type(&w, "txtNPWP", QStringLiteral("B 77"));
+    script.clear();
+    script.answer(0);
+    nav(&w, 7)->click();
+    QCOMPARE(script.last().prompt, QStringLiteral("Data dengan kode tersebut sudah ada."));
+    QVERIFY(nav(&w, 7)->isEnabled());
+    QCOMPARE(box(&w, "txtNPWP")->text(), QStringLiteral("B 77"));
+    // "Batal" at the question keeps editing; "Tidak" drops the entry.
+    script.answer(2);
+    nav(&w, 7)->click();
+    QVERIFY(nav(&w, 7)->isEnabled());
+    type(&w, "txtKode", QStringLiteral("P2"));
+    script.answer(1);
+    nav(&w, 7)->click();
+    QVERIFY(!nav(&w, 7)->isEnabled());
+    QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("P1"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblPBM")).toInt(), 1);
+
+    // The pickers find the company by a text holding a quote.
+    auto search = [](QObject* window) {
+        auto* p = qobject_cast<QWidget*>(window);
+        box(p, "txtCari")->setText(QStringLiteral("o'ne"));
+        button(p, "cmdCari")->click();
+        QCOMPARE(child<QTreeWidget>(p, QStringLiteral("lvPBM"))->topLevelItemCount(), 1);
+        button(p, "cmdPilih")->click();
+    };
+    frmListNamaPBM names;
+    script.act(search);
+    QCOMPARE(names.GetMyPBM(), QStringLiteral("PT O'NEIL"));
+    frmListPBM codes;
+    script.act([](QObject* window) { button(qobject_cast<QWidget*>(window), "cmdKeluar")->click(); });
+    QCOMPARE(codes.GetMyPBM(), QString());
+}
+
+void TestReferenceWindows::berths()
+{
+    TestHome home;
+    DialogScript script;
+    frmKade w;
+    nav(&w, 4)->click();
+    type(&w, "txtKdKade", QStringLiteral("K1"));
+    type(&w, "txtUrKade", QStringLiteral("DERMAGA SATU"));
+    nav(&w, 7)->click();
+    QCOMPARE(script.prompts(), QStringList{"Data Telah Tersimpan"});
+
+    // A refused write is reported, and the entry stays.
+    refuseWrites(home, QStringLiteral("tblTambat"));
+    nav(&w, 4)->click();
+    type(&w, "txtKdKade", QStringLiteral("K2"));
+    type(&w, "txtUrKade", QStringLiteral("DERMAGA DUA"));
+    script.clear();
+    nav(&w, 7)->click();
+    QCOMPARE(script.count(), 1);
+    QVERIFY(startsWithError(script.last().prompt));
+    QVERIFY(nav(&w, 7)->isEnabled());
+    QCOMPARE(box(&w, "txtUrKade")->text(), QStringLiteral("DERMAGA DUA"));
+    nav(&w, 8)->click();
+    allowWrites(home, QStringLiteral("tblTambat"));
+
+    // An existing code typed while idle shows its name.
+    type(&w, "txtKdKade", QStringLiteral("K1"));
+    QCOMPARE(box(&w, "txtUrKade")->text(), QStringLiteral("DERMAGA SATU"));
+
+    frmGetTambat picker;
+    script.act([](QObject* window) { button(qobject_cast<QWidget*>(window), "cmdPilih")->click(); });
+    QCOMPARE(picker.GetTambatan(), QStringLiteral("DERMAGA SATU,K1,0,0"));
+    frmGetTambat again;
+    script.act([](QObject* window) { button(qobject_cast<QWidget*>(window), "cmdTutup")->click(); });
+    QCOMPARE(again.GetTambatan(), QString());
+}
+
+void TestReferenceWindows::customsOffices()
+{
+    TestHome home;
+    DialogScript script;
+    frmKpbc w;
+    Recordset* rs = w.topRS();
+    const int before = rs->RecordCount();
+    QCOMPARE(box(&w, "txtKdKpbc")->text(), QStringLiteral("010700"));
+    QVERIFY(box(&w, "txtKdKpbc")->isReadOnly());
+
+    w.blnAdd = true;
+    w.ClrTxt();
+    w.IsLock(false);
+    box(&w, "txtKdKpbc")->setText(QStringLiteral("12a-3.4"));
+    QCOMPARE(box(&w, "txtKdKpbc")->text(), QStringLiteral("123.4"));
+    box(&w, "txtKdKpbc")->setText(QStringLiteral("990100"));
+    box(&w, "txtUrKpbc")->setText(QStringLiteral("kppbc o'hara and a name that is far too long"));
+    QCOMPARE(box(&w, "txtUrKpbc")->text(), QStringLiteral("KPPBC O'HARA AND A NAME THAT I"));
+    box(&w, "txtKota")->setText(QStringLiteral("jakarta"));
+    QVERIFY(w.SaveForm());
+    QCOMPARE(rs->RecordCount(), before + 1);
+    QCOMPARE(rs->text(QStringLiteral("kdKpbc")), QStringLiteral("990100"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT urkdKpbc || '/' || kota FROM tblKpbc WHERE kdKpbc = '990100'")).toString(),
+             QStringLiteral("KPPBC O'HARA AND A NAME THAT I/JAKARTA"));
+
+    // A code that exists is refused: the error box, no row, editing goes on.
+    box(&w, "txtKdKpbc")->setText(QStringLiteral("040300"));
+    QVERIFY(!w.SaveForm());
+    QCOMPARE(script.count(), 1);
+    QVERIFY(startsWithError(script.last().prompt));
+    QCOMPARE(rs->RecordCount(), before + 1);
+
+    // A change of the code changes that row; no second row is added.
+    w.blnAdd = false;
+    box(&w, "txtKdKpbc")->setText(QStringLiteral("990200"));
+    QVERIFY(w.SaveForm());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblKpbc")).toInt(), before + 1);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblKpbc WHERE kdKpbc = '990200'")).toInt(), 1);
+}
+
+void TestReferenceWindows::edifactTables()
+{
+    TestHome home;
+    home.exec(QStringLiteral("DELETE FROM tblCountry"));
+    DialogScript script;
+    MainState::instance().EdiFact = QStringLiteral("Negara");
+    {
+        frmEdiFact w;
+        QCOMPARE(w.kdEdi, QStringLiteral("kdCountry"));
+        // An empty table opens ready for its first row.
+        QVERIFY(w.blnAdd);
+        QVERIFY(!box(&w, "txtkdEDI")->isReadOnly());
+        type(&w, "txtkdEDI", QStringLiteral("sgp"));
+        QCOMPARE(script.prompts(), QStringList{"Kode Negara Hanya 2 Huruf !"});
+        box(&w, "txtkdEDI")->setText(QStringLiteral("sg"));
+        box(&w, "txturEDI")->setText(QStringLiteral("singapore and beyond the seas"));
+        QVERIFY(w.SaveForm());
+        QCOMPARE(home.scalar(QStringLiteral("SELECT kdCountry || '/' || nmCountry FROM tblCountry")).toString(),
+                 QStringLiteral("SG/SINGAPORE AND BEYOND"));
+        script.clear();
+        QVERIFY(!w.SaveForm());
+        QCOMPARE(script.count(), 1);
+        QCOMPARE(script.last().kind, DialogRequest::MsgBox);
+        QVERIFY(script.last().prompt.contains(QStringLiteral("UNIQUE")));
+        QCOMPARE(w.topRS()->RecordCount(), 1);
+    }
+    MainState::instance().EdiFact = QStringLiteral("Pelabuhan");
+    frmEdiFact ports;
+    QVERIFY(!ports.blnAdd);
+    QCOMPARE(ports.urEdi, QStringLiteral("nmPort"));
+    script.clear();
+    ports.IsLock(false);
+    type(&ports, "txtkdEDI", QStringLiteral("sgsinx"));
+    QCOMPARE(box(&ports, "txtkdEDI")->text(), QStringLiteral("SGSIN"));
+    QCOMPARE(script.count(), 0);
+}
+
+void TestReferenceWindows::shippersToolbarAndOwnButtons()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblParties (NamaParties, AlmtParties, KodeParties) VALUES ('PT LAMA','JL LAMA','1')"));
+    DialogScript script;
+    frmShipper w;
+    EditMode::instance().setActiveWindowProvider([&w]() -> QObject* { return &w; });
+    QCOMPARE(box(&w, "txtNamaParties")->text(), QStringLiteral("PT LAMA"));
+
+    // The toolbar's "Baru" then "Simpan" adds a party; the shown one stays as it was.
+    EditDispatch::EditingButtonClick(QStringLiteral("Baru"));
+    QVERIFY(!box(&w, "txtNamaParties")->isReadOnly());
+    box(&w, "txtNamaParties")->setText(QStringLiteral("pt baru"));
+    box(&w, "txtAlmtParties")->setText(QStringLiteral("jl baru"));
+    EditDispatch::EditingButtonClick(QStringLiteral("Simpan"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(NamaParties, ',') FROM (SELECT NamaParties FROM tblParties ORDER BY rowid)")).toString(),
+             QStringLiteral("PT LAMA,PT BARU"));
+    QVERIFY(!w.blnAdd);
+
+    // The own buttons: a consignee typed with blanks is stored trimmed, upper case, kind 2.
+    child<QTabWidget>(&w, QStringLiteral("TabParties"))->setCurrentIndex(1);
+    nav(&w, 4)->click();
+    QCOMPARE(w.mode(), QStringLiteral("new"));
+    QVERIFY(!child<QTabWidget>(&w, QStringLiteral("TabParties"))->isEnabled());
+    box(&w, "txtNamaParties")->setText(QStringLiteral("  pt abc  "));
+    nav(&w, 7)->click();  // no address: nothing stored, still editing
+    QVERIFY(nav(&w, 7)->isEnabled());
+    box(&w, "txtAlmtParties")->setText(QStringLiteral("jl c"));
+    nav(&w, 7)->click();
+    QCOMPARE(w.mode(), QString());
+    QVERIFY(!nav(&w, 7)->isEnabled());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT KodeParties || NamaParties FROM tblParties WHERE AlmtParties = 'JL C'")).toString(),
+             QStringLiteral("2PT ABC"));
+    // After "Tambah" and "Batal" the next toolbar save changes the shown row.
+    nav(&w, 4)->click();
+    nav(&w, 8)->click();
+    QCOMPARE(w.mode(), QString());
+    QCOMPARE(box(&w, "txtNamaParties")->text(), QStringLiteral("PT ABC"));
+    EditDispatch::EditingButtonClick(QStringLiteral("Ubah"));
+    box(&w, "txtAlmtParties")->setText(QStringLiteral("jl d"));
+    EditDispatch::EditingButtonClick(QStringLiteral("Simpan"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) || AlmtParties FROM tblParties WHERE KodeParties = '2'")).toString(),
+             QStringLiteral("1JL D"));
+    // Deleting the only consignee leaves an empty tab.
+    script.clear();
+    script.answer(int(MsgBoxResult::Yes));
+    nav(&w, 6)->click();
+    QCOMPARE(script.prompts(), (QStringList{"Delete this record ? ", "Data is empty "}));
+    QCOMPARE(box(&w, "txtNamaParties")->text(), QString());
+    EditMode::instance().setActiveWindowProvider({});
+}
+
+void TestReferenceWindows::businessPartners()
+{
+    TestHome home;
+    login(home, QStringLiteral("AG1"), QStringLiteral("AG2"));
+    DialogScript script;
+    {
+        frmPartner w;
+        // Any user may change; only the installation's own company adds or deletes.
+        nav(&w, 0)->click();
+        nav(&w, 2)->click();
+        QCOMPARE(script.prompts(), (QStringList{"Anda tidak berhak menambah data partner baru.",
+                                                "Anda tidak berhak menghapus data partner ini."}));
+        // Nothing to change in an empty table.
+        nav(&w, 1)->click();
+        QVERIFY(!nav(&w, 3)->isEnabled());
+    }
+    home.exec(QStringLiteral("UPDATE tblSetting SET nmuser = 'AG1'"));
+    home.exec(QStringLiteral("INSERT INTO tblPartner VALUES ('040300','KPU PRIOK','EDI1','KPU'), ('040100','SUNDA','EDI2','SK')"));
+    frmPartner w;
+    QCOMPARE(box(&w, "txtKdkpbc")->text(), QStringLiteral("040300"));
+    nav(&w, 1)->click();  // Ubah
+    box(&w, "txtEdinumber")->setText(QStringLiteral("edi9"));
+    QCOMPARE(box(&w, "txtEdinumber")->text(), QStringLiteral("EDI9"));
+    // The row cannot be left while it is being changed.
+    button(&w, "Adodc1_next")->click();
+    QCOMPARE(box(&w, "txtEdinumber")->text(), QStringLiteral("EDI9"));
+    QVERIFY(!button(&w, "Adodc1_next")->isEnabled());
+
+    refuseWrites(home, QStringLiteral("tblPartner"));
+    script.clear();
+    script.answer(0);
+    nav(&w, 3)->click();
+    QVERIFY(startsWithError(script.last().prompt));
+    QVERIFY(nav(&w, 3)->isEnabled());
+    QCOMPARE(box(&w, "txtEdinumber")->text(), QStringLiteral("EDI9"));
+    allowWrites(home, QStringLiteral("tblPartner"));
+
+    box(&w, "txtNamalokal")->clear();
+    script.clear();
+    script.answer(0);
+    nav(&w, 3)->click();
+    QCOMPARE(script.prompts(), (QStringList{"Apakah data akan disimpan ?", "Nama lokal tidak boleh kosong."}));
+    box(&w, "txtNamalokal")->setText(QStringLiteral("PRIOK"));
+    script.answer(0);
+    nav(&w, 3)->click();
+    QVERIFY(!nav(&w, 3)->isEnabled());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nmlokal || edinumber FROM tblPartner WHERE kdkpbc = '040300'")).toString(),
+             QStringLiteral("PRIOKEDI9"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblPartner")).toInt(), 2);
+}
+
+void TestReferenceWindows::aircraftUpdatesTheRowItOpened()
+{
+    TestHome home;
+    login(home, QStringLiteral("AG1"), QStringLiteral("QAV"));
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG1','PT SATU'), ('AG3','PT TIGA')"));
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, flag) VALUES "
+                             "('AG1','PK1','GARUDA','GAPURA','ID'), ('AG2','PK1','GARUDA','JAS','ID')"));
+    DialogScript script;
+    frmPesawat w;
+    // The aircraft as the search leaves it in the boxes.
+    box(&w, "txtKdAgen")->setText(QStringLiteral("AG2"));
+    box(&w, "txtRegPesawat")->setText(QStringLiteral("PK1"));
+    box(&w, "txtNmPesawat")->setText(QStringLiteral("GARUDA"));
+    box(&w, "txtHanPesawat")->setText(QStringLiteral("JAS"));
+    box(&w, "txtFlag")->setText(QStringLiteral("ID"));
+    nav(&w, 5)->click();
+    QVERIFY(nav(&w, 7)->isEnabled());
+    QVERIFY(box(&w, "txtRegPesawat")->isReadOnly());
+    type(&w, "txtKdAgen", QStringLiteral("AG3"));
+    QCOMPARE(label(&w, "lblNmAgen")->text(), QStringLiteral("PT TIGA"));
+    box(&w, "txtFlag")->setText(QStringLiteral("sg"));
+    QCOMPARE(label(&w, "lblFlag")->text(), QStringLiteral("SINGAPORE"));
+    script.answer(0);
+    nav(&w, 7)->click();
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(kdagen || pemilikkapal || flag, ',') FROM tblKapal")).toString(),
+             QStringLiteral("AG1GAPURAID,AG3JASSG"));
+
+    // An aircraft that is no longer there: said so, nothing changed, still editing.
+    box(&w, "txtKdAgen")->setText(QStringLiteral("AG1"));
+    box(&w, "txtRegPesawat")->setText(QStringLiteral("PK9"));
+    box(&w, "txtNmPesawat")->setText(QStringLiteral("X"));
+    box(&w, "txtHanPesawat")->setText(QStringLiteral("Y"));
+    nav(&w, 5)->click();
+    type(&w, "txtKdAgen", QStringLiteral("AG1"));
+    script.clear();
+    script.answer(0);
+    nav(&w, 7)->click();
+    QCOMPARE(script.prompts().value(1), QStringLiteral("Data pesawat tidak ditemukan, tidak ada data yang diubah."));
+    QVERIFY(nav(&w, 7)->isEnabled());
+
+    // A new aircraft: fixed values in the ship-only columns.
+    nav(&w, 8)->click();
+    nav(&w, 4)->click();
+    type(&w, "txtKdAgen", QStringLiteral("AG1"));
+    box(&w, "txtRegPesawat")->setText(QStringLiteral("PK2"));
+    box(&w, "txtNmPesawat")->setText(QStringLiteral("LION"));
+    box(&w, "txtHanPesawat")->setText(QStringLiteral("JAS"));
+    script.clear();
+    script.answer(0);
+    nav(&w, 7)->click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT dwtkapal || stskapal || isfree FROM tblKapal WHERE regkapal = 'PK2'")).toString(),
+             QStringLiteral("0.0  "));
+}
+
+void TestReferenceWindows::portPicker()
+{
+    TestHome home;
+    DialogScript script;
+    frmListPelabuhan p;
+    // A search without a match leaves the list; the choice then comes from it.
+    script.act([](QObject* window) {
+        auto* w = qobject_cast<QWidget*>(window);
+        auto* list = child<QTreeWidget>(w, QStringLiteral("lvPort"));
+        const int all = list->topLevelItemCount();
+        box(w, "txtCari")->setText(QStringLiteral("zz'z"));
+        button(w, "cmdCari")->click();
+        QCOMPARE(list->topLevelItemCount(), all);
+        box(w, "txtCari")->setText(QStringLiteral("singa"));
+        QCOMPARE(box(w, "txtCari")->text(), QStringLiteral("SINGA"));
+        button(w, "cmdCari")->click();
+        QCOMPARE(list->topLevelItemCount(), 1);
+        button(w, "cmdPilih")->click();
+    });
+    QCOMPARE(p.GetPortCode(QStringLiteral("ALL")), QStringLiteral("SGSIN"));
+    QCOMPARE(p.ket, QStringLiteral("SINGAPORE"));
+    // The domestic ports only, in any case of the kind; "&Tutup" gives nothing.
+    script.act([](QObject* window) {
+        auto* w = qobject_cast<QWidget*>(window);
+        auto* list = child<QTreeWidget>(w, QStringLiteral("lvPort"));
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            QVERIFY(list->topLevelItem(i)->text(0).startsWith(QStringLiteral("ID")));
+        button(w, "cmdKeluar")->click();
+    });
+    QCOMPARE(p.GetPortCode(QStringLiteral("dn")), QString());
+    QCOMPARE(p.ket, QString());
+}
+
+void TestReferenceWindows::vesselDownloadWindow()
+{
+    TestHome home;
+    HttpStub stub;
+    stub.body = "AG1;K001;MV O'NEIL STAR;PA;PT SAMUDERA;1|03;2;1;1500.5;2300;120.25;7.5;\r\n"
+                "AG1;K004;KM TANPA DRAFT;ID;PT A;2;1;1;1;100;200;30;\r\n";
+    login(home, QStringLiteral("QAV"), QStringLiteral("AG1"));
+    home.exec(QStringLiteral("UPDATE tblSetting SET mode = '0', url = ?"), {stub.url()});
+    DialogScript script;
+    frmDownload w;
+    QSignalSpy finished(w.download(), &VesselDownload::finished);
+    button(&w, "cmdDownload")->click();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(stub.requests, QList<QByteArray>{"GET /inn/download_maskapal.asp?id=AG1 HTTP/1.1"});
+    QCOMPARE(script.prompts(), QStringList{"Proses download selesai.\r\n1 data kapal tidak valid, tidak disimpan."});
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nmkapal FROM tblKapal WHERE regkapal = 'K001'")).toString(),
+             QStringLiteral("MV O'NEIL STAR"));
+    QVERIFY(!QFile::exists(home.file(QStringLiteral("tblMasKapal.txt"))));
+
+    // Dial-up mode without a chosen connection sends nothing.
+    home.exec(QStringLiteral("UPDATE tblSetting SET mode = '1'"));
+    frmDownload dial;
+    script.clear();
+    button(&dial, "cmdDownload")->click();
+    QCOMPARE(script.prompts(), QStringList{"Pilih nama koneksi DUN dulu."});
+    QCOMPARE(stub.requests.size(), 1);
+}
+
+void TestReferenceWindows::vesselDownloadDialUp()
+{
+    TestHome home;
+    HttpStub stub;
+    stub.body = "AG1;K001;KM SATU;ID;PT A;2;1;1;1;100;200;30;3;\r\n";
+    login(home, QStringLiteral("QAV"), QStringLiteral("AG1"));
+    home.exec(QStringLiteral("UPDATE tblSetting SET mode = '1', url = ?"), {stub.url()});
+    QFile book(WinInet::phonebookFile());
+    QVERIFY(book.open(QIODevice::WriteOnly));
+    book.write("[Sibuk]\nDialResult=676\n[Kantor]\nDialResult=0\n");
+    book.close();
+    DialogScript script;
+    frmDownload w;
+    auto* dun = combo(&w, "cboDUN");
+    QCOMPARE(dun->count(), 2);
+    dun->setCurrentIndex(0);
+    button(&w, "cmdDownload")->click();
+    QCOMPARE(script.prompts(), QStringList{"Error : 676"});
+    QVERIFY(!w.download()->running());
+    // Dialled, downloaded, hung up, merged.
+    dun->setCurrentIndex(1);
+    QSignalSpy finished(w.download(), &VesselDownload::finished);
+    button(&w, "cmdDownload")->click();
+    QVERIFY(w.dialUp()->handle() != 0);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(w.dialUp()->handle(), 0);
+    QCOMPARE(script.prompts().last(), QStringLiteral("Proses download selesai."));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT haluan || '/' || buritan FROM tblKapal WHERE regkapal = 'K001'")).toString(),
+             QStringLiteral("3.0/3.0"));
+}
+
+void TestReferenceWindows::vesselDownloadFailureReported()
+{
+    TestHome home;
+    HttpStub stub;
+    stub.status = "500 Internal Server Error";
+    stub.body = "<html>kesalahan</html>";
+    login(home, QStringLiteral("QAV"), QStringLiteral("AG1"));
+    home.exec(QStringLiteral("UPDATE tblSetting SET mode = '0', url = ?"), {stub.url()});
+    DialogScript script;
+    frmDownload w;
+    QSignalSpy finished(w.download(), &VesselDownload::finished);
+    button(&w, "cmdDownload")->click();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(script.prompts(),
+             QStringList{"Download data master kapal gagal.\r\nHTTP 500 Internal Server Error"});
+    QCOMPARE(label(&w, "lblStatus")->text(), QStringLiteral("Download gagal."));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblKapal")).toInt(), 0);
+}
+
+void TestReferenceWindows::registry()
+{
+    TestHome home;
+    WindowRegistry& r = WindowRegistry::instance();
+    r.reset();
+    registerReferenceWindows();
+    for (const char* name : {"frmKapal", "frmPesawat", "frmShipping", "frm_shipping", "frmPartner", "frmPBM", "frmKpbc",
+                             "frmEdiFact", "frmShipper", "frmKade", "frmDownload", "frmListKapal", "frmListPelabuhan",
+                             "frmListNamaPBM", "frmGetTambat"})
+        QVERIFY2(r.isRegistered(QString::fromLatin1(name)), name);
+    DialogScript script;
+    QWidget* w = r.load(QStringLiteral("frmKade"));
+    QVERIFY(w);
+    QCOMPARE(w->objectName(), QStringLiteral("frmKade"));
+    delete w;
+    r.reset();
+}
+
+QTEST_MAIN(TestReferenceWindows)
+#include "test_reference_windows.moc"

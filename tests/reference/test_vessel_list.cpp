@@ -1,0 +1,253 @@
+#include "httpstub.h"
+#include "testhome.h"
+
+#include "platform/kaverror.h"
+#include "reference/vesseldownload.h"
+#include "reference/vessellist.h"
+
+#include <QFile>
+#include <QNetworkProxy>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestVesselList : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void listField_data();
+    void listField();
+    void lineEnds();
+    void toRecord_data();
+    void toRecord();
+    void mergeExample();
+    void mergeOtherAgentsSkipped();
+    void parseMasterKapalDeletesFile();
+    void downloadCompleted();
+    void downloadErrorStatus();
+    void downloadTimeout();
+    void downloadCancelledKeepsCompleteLines();
+
+private:
+    static QByteArray example();
+};
+
+void TestVesselList::initTestCase()
+{
+    // The stub lives on the loopback address; no proxy may stand between.
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+}
+
+QByteArray TestVesselList::example()
+{
+    QFile f(QFINDTESTDATA("data/tblMasKapal.txt"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+void TestVesselList::listField_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("first") << "A;B|C;" << 1 << "A";
+    QTest::newRow("pipe after semicolon") << "A;B|C;" << 2 << "B";
+    QTest::newRow("third") << "A;B|C;" << 3 << "C";
+    QTest::newRow("no separator after it") << "A;B|C" << 3 << "";
+    QTest::newRow("past the end") << "A;B|C;" << 4 << "";
+    QTest::newRow("blanks kept") << " A ; B ;" << 2 << " B ";
+    QTest::newRow("empty between") << "A;;C;" << 2 << "";
+    QTest::newRow("zero") << "A;B;" << 0 << "";
+}
+
+void TestVesselList::listField()
+{
+    QFETCH(QString, line);
+    QFETCH(int, n);
+    QFETCH(QString, field);
+    QCOMPARE(VesselList::GetListField(line, n), field);
+}
+
+void TestVesselList::lineEnds()
+{
+    // CR ends a line; a LF right after it belongs to the end; a last line
+    // without CR still counts.
+    QCOMPARE(VesselList::lines("a\rb\r\nc"), (QStringList{"a", "b", "c"}));
+    QCOMPARE(VesselList::lines("a\r\r\n"), (QStringList{"a", ""}));
+    QVERIFY(VesselList::isSkipped(QStringLiteral("   ")));
+    QVERIFY(VesselList::isSkipped(QStringLiteral("<html><head>")));
+    QVERIFY(VesselList::isSkipped(QStringLiteral("<HTML>")));
+    QVERIFY(!VesselList::isSkipped(QStringLiteral(" <html>")));
+    QCOMPARE(VesselList::completeLines("a;\r\nb;\rc;12"), QByteArray("a;\r\nb;\r"));
+    QCOMPARE(VesselList::completeLines("a;\r\nb"), QByteArray("a;\r\n"));
+    QCOMPARE(VesselList::completeLines("partial"), QByteArray());
+}
+
+void TestVesselList::toRecord_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("agent");
+    QTest::addColumn<QString>("jnskapal");
+    QTest::addColumn<double>("draft");
+    QTest::newRow("agent padded") << "5;R1;N;ID;O;1;03;1;2;1;2;3;4.5;" << true << "005" << "3" << 4.5;
+    QTest::newRow("agent cut") << "1234;R1;N;ID;O;1;2.5;1;2;1;2;3;4;" << true << "234" << "2" << 4.0;
+    QTest::newRow("agent untrimmed") << " 7 ;R1;N;ID;O;1;3.5;1;2;1;2;3;4;" << true << " 7 " << "4" << 4.0;
+    QTest::newRow("no field 13") << "AG1;R1;N;ID;O;1;1;1;2;1;2;3;" << false << "" << "" << 0.0;
+    QTest::newRow("code no number") << "AG1;R1;N;ID;O;1;X;1;2;1;2;3;4;" << false << "" << "" << 0.0;
+    QTest::newRow("code too large") << "AG1;R1;N;ID;O;1;40000;1;2;1;2;3;4;" << false << "" << "" << 0.0;
+    QTest::newRow("GRT no number") << "AG1;R1;N;ID;O;1;1;1;2;1,5;2;3;4;" << false << "" << "" << 0.0;
+    QTest::newRow("no register") << "AG1; ;N;ID;O;1;1;1;2;1;2;3;4;" << false << "" << "" << 0.0;
+    QTest::newRow("markup") << "</body></html>" << false << "" << "" << 0.0;
+}
+
+void TestVesselList::toRecord()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, valid);
+    VesselRecord r;
+    QCOMPARE(VesselList::toRecord(line, &r), valid);
+    if (!valid)
+        return;
+    QFETCH(QString, agent);
+    QFETCH(QString, jnskapal);
+    QFETCH(double, draft);
+    QCOMPARE(r.kdagen, agent);
+    QCOMPARE(r.jnskapal, jnskapal);
+    QCOMPARE(r.draft, draft);
+}
+
+void TestVesselList::mergeExample()
+{
+    TestHome home;
+    // K001 is held by two agents; the list gives it to AG1 and updates both rows.
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, isfree) VALUES ('XYZ','K001','LAMA','07')"));
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, isfree) VALUES ('ABC','K001','LAMA','07')"));
+    QList<qint64> steps;
+    const VesselMergeResult r = VesselList::merge(example(), QStringLiteral("QAV"),
+                                                  [&](qint64 done, qint64 total) {
+                                                      QVERIFY(done <= total);
+                                                      steps << done;
+                                                  });
+    QCOMPARE(r.updated, 1);
+    QCOMPARE(r.inserted, 2);
+    QCOMPARE(r.invalid, 2);  // K004 lacks field 13, K005 has a GRT that is no number
+    QCOMPARE(r.otherAgent, 0);
+    QCOMPARE(r.refused, 0);
+    QCOMPARE(steps.last(), qint64(example().size()));
+
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblKapal WHERE regkapal = 'K001' AND kdagen = 'AG1' "
+                                        "AND nmkapal = 'MV O''NEIL STAR' AND flag = 'PA' AND pemilikkapal = 'PT SAMUDERA' "
+                                        "AND jnsplyr = '1' AND jnskapal = '3' AND stsplyr = '2' AND stskapal = '1' "
+                                        "AND grtkapal = 1500.5 AND dwtkapal = 2300 AND loakapal = 120.25 "
+                                        "AND haluan = 7.5 AND buritan = 7.5 AND isfree = '07'"))
+                 .toInt(),
+             2);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT kdagen || '/' || nmkapal || '/' || isfree || '/' || jnskapal || '/' || "
+                                        "stskapal || '/' || haluan || '/' || buritan FROM tblKapal WHERE regkapal = 'K002'"))
+                 .toString(),
+             QStringLiteral("005/TB KECIL/00/13/4/2.1/2.1"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT kdagen FROM tblKapal WHERE regkapal = 'K003'")).toString(), QStringLiteral("234"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblKapal WHERE regkapal IN ('K004','K005')")).toInt(), 0);
+}
+
+void TestVesselList::mergeOtherAgentsSkipped()
+{
+    TestHome home;
+    const VesselMergeResult r = VesselList::merge(example(), QStringLiteral("AG1"));
+    QCOMPARE(r.inserted, 1);
+    QCOMPARE(r.otherAgent, 2);
+    QCOMPARE(r.invalid, 2);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(regkapal) FROM tblKapal")).toString(), QStringLiteral("K001"));
+    // The comparison with the installation's code is exact.
+    QCOMPARE(VesselList::merge(example(), QStringLiteral("ag1")).otherAgent, 3);
+}
+
+void TestVesselList::parseMasterKapalDeletesFile()
+{
+    TestHome home;
+    const QString path = home.file(VesselList::fileName());
+    VesselList::writeFile(path, example());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), example());  // stored byte for byte
+    f.close();
+    const VesselMergeResult r = VesselList::ParseMasterKapal(path, QStringLiteral("QAV"));
+    QCOMPARE(r.inserted, 3);
+    QVERIFY(!QFile::exists(path));
+
+    // A merge whose transaction cannot begin merges nothing and still removes the file.
+    VesselList::writeFile(path, example());
+    QSqlDatabase db = home.db();
+    QVERIFY(db.transaction());
+    QVERIFY_THROWS_EXCEPTION(KavError, VesselList::ParseMasterKapal(path, QStringLiteral("QAV")));
+    db.rollback();
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestVesselList::downloadCompleted()
+{
+    HttpStub stub;
+    stub.body = example();
+    VesselDownload download;
+    QSignalSpy receiving(&download, &VesselDownload::receiving);
+    QSignalSpy finished(&download, &VesselDownload::finished);
+    const QString address = VesselDownload::address(stub.url(), QStringLiteral("AG1"));
+    QCOMPARE(address, stub.url() + QStringLiteral("/inn/download_maskapal.asp?id=AG1"));
+    download.start(QUrl(address), 5);
+    QVERIFY(download.running());
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.first().first().value<VesselDownload::Outcome>(), VesselDownload::Completed);
+    QCOMPARE(receiving.count(), 1);
+    QCOMPARE(download.body(), example());
+    QCOMPARE(stub.requests, QList<QByteArray>{"GET /inn/download_maskapal.asp?id=AG1 HTTP/1.1"});
+}
+
+void TestVesselList::downloadErrorStatus()
+{
+    HttpStub stub;
+    stub.status = "404 Not Found";
+    stub.body = "<html>not here</html>\r\n";
+    VesselDownload download;
+    QSignalSpy finished(&download, &VesselDownload::finished);
+    download.start(QUrl(VesselDownload::address(stub.url(), QStringLiteral("AG1"))), 5);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.first().first().value<VesselDownload::Outcome>(), VesselDownload::Failed);
+    QCOMPARE(download.errorText(), QStringLiteral("HTTP 404 Not Found"));
+    QVERIFY(download.body().isEmpty());
+}
+
+void TestVesselList::downloadTimeout()
+{
+    HttpStub stub;
+    stub.silent = true;
+    VesselDownload download;
+    QSignalSpy finished(&download, &VesselDownload::finished);
+    download.start(QUrl(VesselDownload::address(stub.url(), QStringLiteral("AG1"))), 1);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.first().first().value<VesselDownload::Outcome>(), VesselDownload::Failed);
+    QCOMPARE(download.errorText(), QStringLiteral("Waktu koneksi habis."));
+}
+
+void TestVesselList::downloadCancelledKeepsCompleteLines()
+{
+    HttpStub stub;
+    stub.body = example();
+    stub.stall = true;
+    const int markup = int(example().indexOf("<html>"));
+    stub.stallAfter = markup + 3;  // a few characters into a line
+    VesselDownload download;
+    QSignalSpy finished(&download, &VesselDownload::finished);
+    connect(&download, &VesselDownload::progress, &download, [&](qint64 bytes) {
+        if (bytes >= stub.stallAfter)
+            download.cancel();
+    });
+    download.start(QUrl(VesselDownload::address(stub.url(), QStringLiteral("AG1"))), 5);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.first().first().value<VesselDownload::Outcome>(), VesselDownload::Cancelled);
+    QCOMPARE(download.body(), example().left(markup));
+}
+
+QTEST_GUILESS_MAIN(TestVesselList)
+#include "test_vessel_list.moc"

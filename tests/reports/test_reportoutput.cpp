@@ -1,0 +1,271 @@
+#include "common/dialogseam.h"
+#include "platform/kaverror.h"
+#include "reports/report.h"
+#include "reports/reportfontmetrics.h"
+#include "reports/reportoutput.h"
+#include "reports/reportpreview.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// Three pages of a one-inch detail under a page header, with the page codes
+// in the page footer.
+Report threePages()
+{
+    Report r(ReportLayout::fromJson(R"({
+      "name": "rptTiga", "title": "Laporan Tiga Halaman", "maximized": true, "orientation": "landscape",
+      "sections": [
+        { "name": "pageHeader", "kind": "pageHeader", "height": 600, "controls": [
+          { "type": "label", "name": "lblJudul", "caption": "DAFTAR", "width": 4000, "height": 300,
+            "font": { "name": "Times New Roman", "size": 12, "bold": true } },
+          { "type": "box", "name": "Shape1", "top": 320, "width": 9000, "height": 200, "fill": "#FFFF80" } ]},
+        { "name": "Detil", "kind": "detail", "height": 1440, "controls": [
+          { "type": "field", "name": "txtNo", "field": "no", "width": 1000, "height": 240, "align": "right" },
+          { "type": "field", "name": "txtNama", "field": "nama", "left": 1200, "width": 2000, "height": 240,
+            "canGrow": true, "font": { "name": "Arial Narrow" } },
+          { "type": "line", "name": "Line1", "top": 1400, "width": 9000 } ]},
+        { "name": "Section3", "kind": "pageFooter", "height": 400, "controls": [
+          { "type": "label", "name": "lblHal", "caption": "Hal %p dari %P", "width": 3000, "height": 240,
+            "font": { "name": "Courier New" } } ]}
+      ]})"));
+    // Landscape A4: 11906 - 2880 = 9026 twips of room, 5 details a page.
+    QList<QVariantMap> rows;
+    for (int i = 1; i <= 13; ++i)
+        rows << QVariantMap{{"no", i}, {"nama", QStringLiteral("Barang %1").arg(i)}};
+    r.setRows(rows);
+    return r;
+}
+
+int pdfPages(const QByteArray& pdf)
+{
+    // Page objects, not the /Pages tree.
+    return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") + pdf.count("/Type /Page/")
+               + pdf.count("/Type /Page>"));
+}
+
+}  // namespace
+
+class TestReportOutput : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fontsInstalled_data();
+    void fontsInstalled();
+    void fontMetricsGrow();
+    void pdfPagesAndText();
+    void previewNavigates();
+    void previewExports();
+    void printWithoutPrinter();
+    void boxesAndPictures();
+    void modalPreview();
+};
+
+void TestReportOutput::fontsInstalled_data()
+{
+    QTest::addColumn<QString>("design");
+    QTest::newRow("arial") << "Arial";
+    QTest::newRow("narrow") << "Arial Narrow";
+    QTest::newRow("times") << "Times New Roman";
+    QTest::newRow("courier") << "Courier New";
+}
+
+void TestReportOutput::fontsInstalled()
+{
+    // The mapped family is really there (fonts-liberation, fonts-liberation2),
+    // so positions in twips hold.
+    QFETCH(QString, design);
+    ReportFont f;
+    f.name = design;
+    QCOMPARE(QFontInfo(ReportFontMetrics::font(f)).family(), ReportFont::platformFamily(design));
+}
+
+void TestReportOutput::fontMetricsGrow()
+{
+    ReportFontMetrics m;
+    ReportFont arial;
+    // Liberation Sans has Arial's widths: "W" at 8.25 pt is 0.944 em.
+    QVERIFY(qAbs(QFontMetricsF(ReportFontMetrics::font(arial)).horizontalAdvance(QStringLiteral("W")) - 155.8) < 1.0);
+    const QString longText = QStringLiteral("Mesin pendingin dengan suku cadang dan perlengkapan pemasangan lengkap");
+    const QStringList lines = m.lines(longText, arial, 2000, true);
+    QVERIFY(lines.size() >= 3);
+    QCOMPARE(lines.join(u' ').simplified(), longText);
+    QCOMPARE(m.lines(longText, arial, 2000, false), QStringList{longText});
+    QCOMPARE(m.lines(QStringLiteral("a\rb\r\nc"), arial, 2000, true), (QStringList{"a", "b", "c"}));
+    QVERIFY(m.height(arial, 2) > 2 * 165);
+
+    Report r = threePages();
+    r.setRows({{{"no", 1}, {"nama", longText}}});
+    const ReportDocument doc = ReportOutput::paginate(r);
+    QCOMPARE(doc.find(0, QStringLiteral("txtNama"))->rect.height(), m.height(r.control("txtNama").font, int(m.lines(longText, r.control("txtNama").font, 2000, true).size())));
+    QVERIFY(doc.find(0, QStringLiteral("Line1"))->rect.top() > 600 + 1400);
+}
+
+void TestReportOutput::pdfPagesAndText()
+{
+    Report r = threePages();
+    const ReportDocument doc = ReportOutput::paginate(r);
+    QCOMPARE(doc.pageCount(), 3);
+    QCOMPARE(doc.find(1, QStringLiteral("lblHal"))->text, QStringLiteral("Hal 2 dari 3"));
+    QCOMPARE(doc.texts(2), (QStringList{"DAFTAR", "11", "Barang 11", "12", "Barang 12", "13", "Barang 13", "Hal 3 dari 3"}));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tiga.pdf"));
+    ReportOutput::writePdf(r, path);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QCOMPARE(pdfPages(pdf), 3);
+    // Landscape A4 in points.
+    QVERIFY(pdf.contains("/MediaBox [0 0 842"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"tiga.pdf"});
+
+    // A folder that does not exist: an error, not a silent success.
+    QVERIFY_THROWS_EXCEPTION(KavError, ReportOutput::writePdf(r, dir.filePath(QStringLiteral("no/such/dir/x.pdf"))));
+}
+
+void TestReportOutput::previewNavigates()
+{
+    Report r = threePages();
+    ReportPreview* w = ReportPreview::showReport(r);
+    QVERIFY(w->isVisible());
+    QVERIFY(!w->isModal());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Laporan Tiga Halaman"));
+    QVERIFY(w->windowState() & Qt::WindowMaximized);
+    auto* page = w->findChild<QLabel*>(QStringLiteral("lblPage"));
+    auto* image = w->findChild<QLabel*>(QStringLiteral("lblImage"));
+    auto button = [w](const char* name) { return w->findChild<QToolButton*>(QLatin1String(name)); };
+    QCOMPARE(page->text(), QStringLiteral("1 / 3"));
+    QVERIFY(!button("cmdPrev")->isEnabled());
+    button("cmdNext")->click();
+    QCOMPARE(w->page(), 2);
+    QCOMPARE(page->text(), QStringLiteral("2 / 3"));
+    button("cmdLast")->click();
+    QCOMPARE(page->text(), QStringLiteral("3 / 3"));
+    QVERIFY(!button("cmdNext")->isEnabled());
+    button("cmdPrev")->click();
+    QCOMPARE(w->page(), 2);
+    button("cmdFirst")->click();
+    QCOMPARE(w->page(), 1);
+
+    // 100 %: landscape A4 at 96 dpi, 1123 pixels wide; 200 % twice that.
+    QCOMPARE(image->pixmap().width(), 1123);
+    w->setZoom(200);
+    QCOMPARE(image->pixmap().width(), 2245);
+    // The page shows ink where the report prints.
+    const QImage shown = image->pixmap().toImage();
+    QVERIFY(shown.pixelColor(10, 10) == QColor(Qt::white));
+    bool ink = false;
+    for (int y = 190; y < 260 && !ink; ++y)
+        for (int x = 190; x < 700 && !ink; ++x)
+            ink = shown.pixelColor(x, y).lightness() < 128;
+    QVERIFY(ink);
+
+    // The preview keeps what it was shown with when the report is refilled.
+    r.setRows({});
+    QCOMPARE(w->pageCount(), 3);
+    QPointer<ReportPreview> guard(w);
+    button("cmdClose")->click();
+    QTRY_VERIFY(guard.isNull());
+}
+
+void TestReportOutput::previewExports()
+{
+    Report r = threePages();
+    ReportPreview w(r);
+    QTemporaryDir dir;
+    const QString txt = dir.filePath(QStringLiteral("EDIPPKB.TXT"));
+    const QString pdf = dir.filePath(QStringLiteral("tiga.pdf"));
+    {
+        DialogScript script;
+        script.answer(txt).answer(pdf).answer(QString());
+        w.findChild<QToolButton*>(QStringLiteral("cmdExportText"))->click();
+        w.findChild<QToolButton*>(QStringLiteral("cmdExportPdf"))->click();
+        // Cancelled: nothing written, nothing said.
+        w.findChild<QToolButton*>(QStringLiteral("cmdExportText"))->click();
+        QCOMPARE(script.count(), 3);
+        QCOMPARE(script.shown()[0].kind, DialogRequest::SaveFile);
+        QVERIFY(script.shown()[0].defaultText.contains(QLatin1String("txt")) || script.shown()[0].prompt.contains(QLatin1String("Text")));
+    }
+    QFile t(txt);
+    QVERIFY(t.open(QIODevice::ReadOnly));
+    QCOMPARE(t.readAll(), r.toText().toLatin1());
+    QFile p(pdf);
+    QVERIFY(p.open(QIODevice::ReadOnly));
+    QCOMPARE(pdfPages(p.readAll()), 3);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+void TestReportOutput::printWithoutPrinter()
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("a printer is installed here; the fallback to a PDF file is for machines without one");
+    Report r = threePages();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("cetak.pdf"));
+    DialogScript script;
+    script.answer(pdf);
+    QVERIFY(ReportOutput::print(r, nullptr, true));
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.last().kind, DialogRequest::SaveFile);
+    QFile f(pdf);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(pdfPages(f.readAll()), 3);
+    // Cancelled: nothing printed.
+    script.answer(QString());
+    QVERIFY(!ReportOutput::print(r, nullptr, true));
+}
+
+void TestReportOutput::boxesAndPictures()
+{
+    QTemporaryDir dir;
+    QImage logo(20, 10, QImage::Format_RGB32);
+    logo.fill(QColor(0, 0, 255));
+    const QString png = dir.filePath(QStringLiteral("logo.png"));
+    QVERIFY(logo.save(png));
+    // At 144 dpi one pixel is 10 twips; the margins are 1440 (144 pixels).
+    Report r(ReportLayout::fromJson(QStringLiteral(R"({"sections":[{"name":"Detil","kind":"detail","height":2000,"controls":[
+        {"type":"box","name":"Shape1","left":0,"top":0,"width":1000,"height":500,"fill":"#FFFF80","color":"#FFFF80"},
+        {"type":"label","name":"lblTeks","caption":"X","left":2000,"width":300,"height":240,"visible":false},
+        {"type":"picture","name":"imgLogo","image":"%1","left":0,"top":1000,"width":2000,"height":1000,"sizeMode":"stretch"},
+        {"type":"line","name":"Line1","left":3000,"top":0,"width":0,"height":1000,"lineWidth":60,"color":"#FF0000"}]}]})")
+                                        .arg(png)
+                                        .toUtf8()));
+    r.setRows({{{"x", 1}}});
+    const QImage page = ReportOutput::renderPage(ReportOutput::paginate(r), 0, 144);
+    QCOMPARE(page.pixelColor(144 + 50, 144 + 25), QColor(255, 255, 128));
+    QCOMPARE(page.pixelColor(144 + 100, 144 + 150), QColor(0, 0, 255));
+    QCOMPARE(page.pixelColor(144 + 300, 144 + 50), QColor(255, 0, 0));
+    // The hidden label left nothing.
+    for (int x = 144 + 200; x < 144 + 230; ++x)
+        QCOMPARE(page.pixelColor(x, 144 + 12), QColor(Qt::white));
+}
+
+void TestReportOutput::modalPreview()
+{
+    // A modal preview goes through the seam; the script looks at it.
+    int pages = 0;
+    QString title;
+    DialogScript script;
+    script.act([&](QObject* w) {
+        auto* preview = qobject_cast<ReportPreview*>(w);
+        QVERIFY(preview);
+        pages = preview->pageCount();
+        title = preview->windowTitle();
+    });
+    ReportPreview::showReportModal(threePages());
+    QCOMPARE(pages, 3);
+    QCOMPARE(title, QStringLiteral("Laporan Tiga Halaman"));
+}
+
+QTEST_MAIN(TestReportOutput)
+#include "test_reportoutput.moc"
