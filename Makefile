@@ -9,6 +9,7 @@ deps:
 
 build: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@rm -f $(BUILD)/*_autogen/timestamp  # new .ui files are picked up even in an old build folder
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build

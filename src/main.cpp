@@ -1,4 +1,5 @@
 #include "app/appstart.h"
+#include "app/appwiring.h"
 #include "common/guibackend.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kavrindolo"));
     GuiBackend::install();
+    AppWiring::install();
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     if (!AppStart::run(arguments))

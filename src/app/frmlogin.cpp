@@ -3,7 +3,7 @@
 
 #include "app/helpcommands.h"
 #include "app/logincheck.h"
-#include "app/mainstate.h"
+#include "common/mainstate.h"
 #include "app/mdimain.h"
 #include "app/programend.h"
 #include "common/dialogseam.h"

@@ -2,7 +2,7 @@
 #include "ui_frmuser.h"
 
 #include "app/maintoolbar.h"
-#include "app/mainstate.h"
+#include "common/mainstate.h"
 #include "app/userrules.h"
 #include "common/caridata.h"
 #include "common/dialogseam.h"

@@ -1,7 +1,7 @@
 #include "app/mainmenus.h"
 
 #include "app/frmuser.h"
-#include "app/mainstate.h"
+#include "common/mainstate.h"
 #include "app/windowregistry.h"
 
 #include <QAbstractButton>

@@ -4,7 +4,7 @@
 #include "app/editmode.h"
 #include "app/entrywindow.h"
 #include "app/mainmenus.h"
-#include "app/mainstate.h"
+#include "common/mainstate.h"
 #include "app/navdispatch.h"
 #include "app/windowregistry.h"
 

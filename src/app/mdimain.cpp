@@ -5,7 +5,9 @@
 #include "app/frmabout.h"
 #include "app/fversion.h"
 #include "app/helpcommands.h"
-#include "app/mainstate.h"
+#include "app/mainmenus.h"
+#include "common/mainstate.h"
+#include "app/maintoolbar.h"
 #include "app/programend.h"
 #include "app/runandwait.h"
 #include "app/windowregistry.h"
@@ -71,49 +73,12 @@ mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
         ui->StatusBar1->addWidget(panel, i == 0 ? 1 : 0);
         m_panels << panel;
     }
-    buildMenus();
+    MainMenus::install(this);
+    MainToolbar::install(this);
     WindowRegistry::instance().setMainWindow(this);
 }
 
 mdiMain::~mdiMain() = default;
-
-void mdiMain::buildMenus()
-{
-    QMenuBar* bar = menuBar();
-    auto menu = [bar](const char* name, const QString& caption) {
-        QMenu* m = bar->addMenu(caption);
-        m->setObjectName(QString::fromLatin1(name));
-        m->menuAction()->setObjectName(QString::fromLatin1(name));
-        return m;
-    };
-    auto item = [this](QMenu* m, const char* name, const QString& caption, void (mdiMain::*handler)() = nullptr) {
-        QAction* a = m->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        if (handler)
-            connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
-
-    QMenu* aplikasi = menu("mnuAplikasi", QStringLiteral("Aplikasi"));
-    QAction* keluar = item(aplikasi, "mnuKeluar", QStringLiteral("Keluar"), &mdiMain::mnuKeluar_Click);
-    keluar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    menu("mn_bs", QStringLiteral("Browse"));
-    menu("mnuTransfer", QStringLiteral("Transfer EDI"));
-    QMenu* data = menu("mn_dt_bkp_res", QStringLiteral("Data Management"));
-    item(data, "mnuCompact", QStringLiteral("Compact DataBase"), &mdiMain::mnuCompact_Click);
-    QMenu* reference = menu("mnuReference", QStringLiteral("Data Referensi"));
-    item(reference, "mnuShowKapal", QStringLiteral("Master Kapal"));
-    item(reference, "mnuMasterKapal", QStringLiteral("Master Pesawat"));
-    QMenu* setting = menu("mnuMaintenance", QStringLiteral("Setting"));
-    item(setting, "mngateWay", QStringLiteral("GateWay"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    item(setting, "mn_get_sts", QStringLiteral("Get Status"));
-    QMenu* help = menu("mnuHelp", QStringLiteral("Help"));
-    item(help, "mnuUserGuide", QStringLiteral("User Guide"), &mdiMain::mnuUserGuide_Click);
-    item(help, "mnuRunKORVU", QStringLiteral("Run Trenvik"), &mdiMain::mnuRunKORVU_Click);
-    item(help, "mnuHistory", QStringLiteral("Update History"), &mdiMain::mnuHistory_Click);
-    help->addSeparator();
-    item(help, "mnuAbout", QStringLiteral("About..."), &mdiMain::mnuAbout_Click);
-}
 
 void mdiMain::setItemVisible(const QString& name, bool visible)
 {

@@ -58,7 +58,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildMenus();
     void setItemVisible(const QString& name, bool visible);
 
     std::unique_ptr<Ui::mdiMain> ui;

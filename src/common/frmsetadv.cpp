@@ -9,10 +9,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include "app/mainstate.h"
+#include "common/mainstate.h"
 #include "common/dialogseam.h"
 #include "common/inputbehaviour.h"
-#include "edi/wininet.h"
+#include "platform/wininet.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"

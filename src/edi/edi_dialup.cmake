@@ -1,6 +1,3 @@
-target_sources(kavrindolo_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/wininet.cpp ${CMAKE_CURRENT_LIST_DIR}/wininet.h
-)
 target_sources(kavrindolo_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/frmcreatedun.cpp ${CMAKE_CURRENT_LIST_DIR}/frmcreatedun.h ${CMAKE_CURRENT_LIST_DIR}/frmcreatedun.ui
 )

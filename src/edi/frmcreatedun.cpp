@@ -5,7 +5,7 @@
 
 #include "common/dialogseam.h"
 #include "common/inputbehaviour.h"
-#include "edi/wininet.h"
+#include "platform/wininet.h"
 
 const char* const frmCreateDUN::kDnsAddress = "192.0.2.53";
 const char* const frmCreateDUN::kDnsAddressAlt = "192.0.2.54";

@@ -8,7 +8,7 @@
 #include "common/settings.h"
 #include "common/vbformat.h"
 #include "edi/frmcreatedun.h"
-#include "edi/wininet.h"
+#include "platform/wininet.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
 #include "reference/refui.h"

@@ -7,7 +7,7 @@
 #include <QToolBar>
 
 #include "app/editmode.h"
-#include "app/mainstate.h"
+#include "common/mainstate.h"
 #include "common/dialogseam.h"
 #include "common/inputbehaviour.h"
 #include "platform/database.h"

@@ -7,7 +7,7 @@
 #include "app/fversion.h"
 #include "app/identitysave.h"
 #include "app/logincheck.h"
-#include "app/mainstate.h"
+#include "common/mainstate.h"
 #include "app/mdimain.h"
 #include "app/programend.h"
 #include "common/dialogseam.h"
@@ -368,7 +368,7 @@ void TestAppWindows::menuItemsByConfiguration()
     for (const char* name : {"Toolbar1", "tbEditing", "tbNavigasi"}) {
         QToolBar* bar = child<QToolBar>(main, name);
         QVERIFY(bar);
-        QVERIFY(bar->actions().isEmpty());
+        QVERIFY(!bar->actions().isEmpty());
     }
     QCOMPARE(child<QAction>(main, "mnuKeluar")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
 }

@@ -1,5 +1,5 @@
 #include "app/mainmenus.h"
-#include "app/mainstate.h"
+#include "common/mainstate.h"
 #include "app/maintoolbar.h"
 #include "app/editmode.h"
 #include "app/windowregistry.h"

@@ -2,7 +2,7 @@
 
 #include "app/frmuser.h"
 #include "app/logincheck.h"
-#include "app/mainstate.h"
+#include "common/mainstate.h"
 #include "app/userrules.h"
 #include "common/dialogseam.h"
 #include "common/settings.h"

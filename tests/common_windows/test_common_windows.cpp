@@ -1,7 +1,7 @@
 #include "guitest.h"
 #include "testhome.h"
 
-#include "app/mainstate.h"
+#include "common/mainstate.h"
 #include "common/caridata.h"
 #include "common/dialogseam.h"
 #include "common/frma_bar.h"

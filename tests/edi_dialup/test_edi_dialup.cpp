@@ -3,7 +3,7 @@
 
 #include "common/dialogseam.h"
 #include "edi/frmcreatedun.h"
-#include "edi/wininet.h"
+#include "platform/wininet.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -4,10 +4,10 @@
 
 #include "app/editdispatch.h"
 #include "app/editmode.h"
-#include "app/mainstate.h"
+#include "common/mainstate.h"
 #include "app/windowregistry.h"
 #include "common/dialogseam.h"
-#include "edi/wininet.h"
+#include "platform/wininet.h"
 #include "reference/frmdownload.h"
 #include "reference/frmedifact.h"
 #include "reference/frmgettambat.h"

@@ -1,4 +1,4 @@
-#include "edi/wininet.h"
+#include "platform/wininet.h"
 
 #include "platform/programfolder.h"
 

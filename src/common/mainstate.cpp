@@ -1,4 +1,4 @@
-#include "app/mainstate.h"
+#include "common/mainstate.h"
 
 MainState& MainState::instance()
 {

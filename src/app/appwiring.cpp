@@ -1,0 +1,30 @@
+#include "app/appwiring.h"
+
+#include "app/windowregistry.h"
+#include "arrival/registerrksp.h"
+#include "common/frmgetdate.h"
+#include "common/frmsetadv.h"
+#include "common/frmsetting.h"
+#include "common/inputbehaviour.h"
+#include "common/vbformat.h"
+#include "reference/registerreference.h"
+#include "reports/reportformat.h"
+
+void AppWiring::install()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+
+    WindowRegistry& reg = WindowRegistry::instance();
+    reg.registerWindow(QStringLiteral("frmSetting"), [](QWidget* parent) { return new frmSetting(parent); });
+    reg.registerWindow(QStringLiteral("frmSetAdv"), [](QWidget* parent) { return new frmSetAdv(parent); });
+    registerReferenceWindows();
+    registerArrivalRkspWindows();
+
+    SetDatePicker([] { return frmGetDate::GetDate(); });
+    ReportFormat::setFormatter([](const QVariant& value, const QString& picture) {
+        return picture.isEmpty() ? (value.isNull() ? QString() : value.toString()) : Format(value, picture);
+    });
+}

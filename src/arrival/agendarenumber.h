@@ -1,0 +1,23 @@
+#pragma once
+#include <QDate>
+#include <QString>
+
+// Gives an unsent RKSP or JKSP (status "00" or "01") a new agenda number and
+// date, and so a new car, in its header and in all its arrival rows.
+class AgendaRenumber
+{
+public:
+    // kdkpbc followed by noreg of the agent; empty when the agent has no row.
+    static QString CarPrefix(const QString& agent);
+    static bool CarExists(const QString& car);
+    // True when the document exists and its status, read as a number, is at most 1.
+    static bool CanRenumber(const QString& car);
+    // Both updates in one transaction. Throws KavError.
+    static void RenumberDocument(const QString& oldCar, const QString& newCar, const QString& newNoaju,
+                                 const QDate& newTgaju);
+
+    // The renumbering of the window's "Ubah": refusals and failures are shown
+    // (title "Informasi"); true when the document was renumbered.
+    static bool Renumber(const QString& agent, const QString& oldNoaju, const QDate& oldTgaju,
+                         const QString& newNoaju, const QDate& newTgaju, QString* focus = nullptr);
+};

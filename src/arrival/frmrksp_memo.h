@@ -1,0 +1,46 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+#include <memory>
+
+namespace Ui { class frmRksp_memo; }
+
+// The free note of one RKSP: shown read-only, changed after "Ubah" and
+// stored with "Simpan", in every status of the document.
+class frmRksp_memo : public QDialog
+{
+    Q_OBJECT
+    Q_PROPERTY(QString car_memo MEMBER car_memo)
+    Q_PROPERTY(QString edt_var MEMBER edt_var)
+
+public:
+    explicit frmRksp_memo(QWidget* parent = nullptr);
+    ~frmRksp_memo() override;
+
+    // The document whose note is shown; "0" once the window has closed.
+    QString car_memo;
+    // The note as last read.
+    QString edt_var;
+
+    // "edit" or "Normal" (with their case); any other text changes nothing.
+    Q_INVOKABLE void kondisi(const QString& mode);
+    bool editable() const { return m_editable; }
+
+    // Loads the note of car and shows the window modally.
+    void showFor(const QString& car);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void done(int result) override;
+
+private:
+    void Form_Load();
+    void LoadMemo();
+    void cmd_edt_Click();
+    void cmd_sv_Click();
+    void cmd_ccl_Click();
+
+    std::unique_ptr<Ui::frmRksp_memo> ui;
+    bool m_editable = false;
+    QString m_restore;
+};

@@ -1,0 +1,58 @@
+#pragma once
+#include <QDate>
+#include <QString>
+
+// What the RKSP save and completeness check read from the entry window: the
+// texts of its boxes as they stand (nothing trimmed here) and the dates of
+// its pickers (a null date: the picker holds none).
+struct RkspForm
+{
+    bool isNew = false;  // the agenda box is open: a new document
+    QString oldCar;      // car of the window's current row; empty for a new row
+
+    QString noaju;
+    QDate tgaju;
+    QString kdkpbc;
+    QString lblDesKPBC;  // the office's name as the window shows it
+    QString kode;        // agent
+    QString modaText;    // "1 - Vessel", "2 - Air Craft", "3 - Land Tools" or empty
+
+    // Sea panel.
+    QString shipText;
+    QString regkapal;
+    QString grt;
+    QString loa;
+    QString haluan;
+    QString buritan;
+    QString kade;
+    QString nmnahkoda;
+    QString flagvoy;
+    QString lblCountry;
+    QString novoy;
+    QString novoydep;
+
+    // Air panel.
+    QString informer;
+    QString kapalmabur;
+    QString cariereg;
+    QString arv;
+    QString dep;
+    QString flag;
+
+    QString pelasal;
+    QString lblPelasal;
+    QString pelakhir;
+    QString pelbkr;
+    QString lblPelBkr;
+    QString pelnext;
+
+    QDate tgtiba;
+    QString jamtiba;
+    QDate tgjalan;
+    QString jamjalan;
+
+    // The mode code: the first character of the mode text.
+    QString modeCode() const { return modaText.left(1); }
+    bool seaPanel() const { return modeCode().trimmed() == QLatin1String("1"); }
+    bool airPanel() const { return modeCode().trimmed() == QLatin1String("2"); }
+};

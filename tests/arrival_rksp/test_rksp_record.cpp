@@ -1,0 +1,733 @@
+#include "rkspfixture.h"
+#include "testhome.h"
+
+#include "arrival/agendarenumber.h"
+#include "arrival/rkspgetdata.h"
+#include "arrival/rkspmemo.h"
+#include "arrival/rksprecord.h"
+#include "common/dialogseam.h"
+#include "common/settings.h"
+#include "platform/kaverror.h"
+
+#include <QTest>
+
+using namespace RkspFixture;
+
+class TestRkspRecord : public QObject
+{
+    Q_OBJECT
+private slots:
+    void nextAgendaNumber_data();
+    void nextAgendaNumber();
+    void takeAgendaNumber();
+    void statusWord_data();
+    void statusWord();
+    void gates_data();
+    void gates();
+    void parseShipText_data();
+    void parseShipText();
+    void boxNumber();
+
+    void getData_data();
+    void getData();
+    void getDataRefusesUnknownKeyword();
+
+    void views();
+
+    void saveCompleteSeaDocumentThenCek();
+    void saveIncompleteDocumentStaysEdit();
+    void saveRefusals_data();
+    void saveRefusals();
+    void saveAirDocumentKeepsShipDefaults();
+    void saveFailureReportsNotStored();
+    void editRebuildsCarAndResetsStatus();
+    void editMode3StoresCommonColumns();
+    void editIsOneTransaction();
+
+    void checkListsEveryMissingItem();
+    void checkOfficeAndShipOwnership();
+    void cekLeavesQueuedDocumentAlone();
+    void isAgentShip();
+
+    void deleteRemovesBothRows();
+    void deleteIsOneTransaction();
+    void storeBc10();
+    void storeBc10IsOneTransaction();
+
+    void renumber();
+    void renumberRefusals_data();
+    void renumberRefusals();
+    void renumberIsOneTransaction();
+
+    void memo();
+};
+
+void TestRkspRecord::nextAgendaNumber_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("digits") << "000123" << "000124";
+    QTest::newRow("wraps keeping the letter") << "A99999" << "A00001";
+    QTest::newRow("carry into the fifth place") << "A09999" << "A10000";
+    QTest::newRow("empty counter") << "" << "00001";
+    QTest::newRow("jksp-like") << "799999" << "700001";
+}
+
+void TestRkspRecord::nextAgendaNumber()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, next);
+    QCOMPARE(RkspRecord::NextAgendaNumber(shown), next);
+}
+
+void TestRkspRecord::takeAgendaNumber()
+{
+    TestHome home;
+    home.addSettingsRow();
+    WriteSetting(10, QStringLiteral("000123"));
+    QCOMPARE(RkspRecord::TakeAgendaNumber(), QStringLiteral("000123"));
+    QCOMPARE(ReadSetting(10), QStringLiteral("000124"));
+    // A number shown is never given back: the next new document gets the following one.
+    QCOMPARE(RkspRecord::TakeAgendaNumber(), QStringLiteral("000124"));
+    QCOMPARE(ReadSetting(10), QStringLiteral("000125"));
+}
+
+void TestRkspRecord::statusWord_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("00") << "00" << "EDIT";
+    QTest::newRow("01") << "01" << "READY";
+    QTest::newRow("02") << "02" << "QUEUED";
+    QTest::newRow("03") << "03" << "DELIVERED";
+    QTest::newRow("04") << "04" << "COMPLETED";
+    QTest::newRow("05") << "05" << "BC 1.0";
+    QTest::newRow("06") << "06" << "REJECT";
+    QTest::newRow("99") << "99" << "ERRORS";
+    QTest::newRow("outside the table") << "07" << "REJECT";
+    QTest::newRow("XX") << "XX" << "REJECT";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestRkspRecord::statusWord()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, word);
+    QCOMPARE(RkspRecord::StatusWord(code), word);
+}
+
+void TestRkspRecord::gates_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("nobc");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("del");
+    QTest::addColumn<QString>("bc10");
+    const QString noEdit = QStringLiteral("Dokumen sudah tidak dapat diubah lagi.");
+    const QString noDelete = QStringLiteral("Dokumen ini tidak dapat dihapus.");
+    const QString notSent = QStringLiteral("Dokumen ini belum dikirim.");
+    QTest::newRow("none") << "" << "" << "Tidak ada dokumen siap diedit." << "Tidak ada dokumen siap dihapus."
+                          << "Belum ada dokumen siap.";
+    QTest::newRow("00") << "00" << "" << "" << "" << notSent;
+    QTest::newRow("01") << "01" << "" << "" << "" << notSent;
+    QTest::newRow("02") << "02" << "" << noEdit << noDelete << notSent;
+    QTest::newRow("03") << "03" << "" << noEdit << noDelete << "";
+    QTest::newRow("04") << "04" << "" << noEdit << noDelete << "";
+    QTest::newRow("05 with number") << "05" << "123456" << noEdit << noDelete
+                                    << "RKSP ini sudah memiliki nomor BC 1.0";
+    QTest::newRow("06") << "06" << "" << "" << noDelete << "";
+    QTest::newRow("99") << "99" << "" << "" << ""
+                        << "Tidak dapat dientry nomor BC 1.0 pada dokumen ERRORS.";
+}
+
+void TestRkspRecord::gates()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, nobc);
+    QFETCH(QString, edit);
+    QFETCH(QString, del);
+    QFETCH(QString, bc10);
+    const QString word = RkspRecord::StatusWord(code);
+    QCOMPARE(RkspRecord::EditRefusal(word, code).message, edit);
+    QCOMPARE(RkspRecord::DeleteRefusal(word, code).message, del);
+    QCOMPARE(RkspRecord::Bc10Refusal(word, code, nobc).message, bc10);
+}
+
+void TestRkspRecord::parseShipText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("hasRegister");
+    QTest::addColumn<QString>("reg");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("storedNew");
+    QTest::addColumn<QString>("storedEdit");
+    QTest::newRow("list item") << "[ R0001 ] KAPAL CONTOH" << true << "R0001" << "KAPAL CONTOH" << "KAPAL CONTOH"
+                               << "KAPAL CONTOH";
+    QTest::newRow("stored name") << " KAPAL CONTOH " << false << "" << "KAPAL CONTOH" << "KAPAL CONTOH"
+                                 << " KAPAL CONTOH ";
+    QTest::newRow("second bracket ends the name") << "[ R1 ] A ] B" << true << "R1" << "A" << "A" << "A";
+    QTest::newRow("empty") << "" << false << "" << "" << "" << "";
+}
+
+void TestRkspRecord::parseShipText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, hasRegister);
+    QFETCH(QString, reg);
+    QFETCH(QString, name);
+    QFETCH(QString, storedNew);
+    QFETCH(QString, storedEdit);
+    const RkspRecord::ShipText st = RkspRecord::ParseShipText(text);
+    QCOMPARE(st.hasRegister, hasRegister);
+    QCOMPARE(st.registerNo, reg);
+    QCOMPARE(st.name, name);
+    QCOMPARE(RkspRecord::ShipName(text, true), storedNew);
+    QCOMPARE(RkspRecord::ShipName(text, false), storedEdit);
+}
+
+void TestRkspRecord::boxNumber()
+{
+    QCOMPARE(RkspRecord::BoxNumber(QStringLiteral("12,5")), 12.5);
+    QCOMPARE(RkspRecord::BoxNumber(QStringLiteral("  ")), 0.0);
+    QCOMPARE(RkspRecord::BoxNumber(QStringLiteral(" 7.25 ")), 7.25);
+    QVERIFY_THROWS_EXCEPTION(KavError, RkspRecord::BoxNumber(QStringLiteral("12A")));
+}
+
+void TestRkspRecord::getData_data()
+{
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("Port") << "Port" << "IDTPP" << "TANJUNG PRIOK";
+    QTest::newRow("Port missing") << "Port" << "XXXXX" << "";
+    QTest::newRow("code with trailing blank") << "Port" << "IDTPP " << "";
+    QTest::newRow("quote in code") << "Port" << "ID'TP" << "";
+    QTest::newRow("Country") << "Country" << "SG" << "SINGAPORE";
+    QTest::newRow("KPBC") << "KPBC" << "040300" << "KPU BC TANJUNG PRIOK";
+    QTest::newRow("Agen") << "Agen" << "AG1" << "PT AGEN SATU";
+    QTest::newRow("Pemberitahu") << "Pemberitahu" << "AG1" << "BUDI";
+    QTest::newRow("Pemberitahu Null") << "Pemberitahu" << "AG2" << "";
+    QTest::newRow("OffCode") << "OffCode" << "AG1" << "040300";
+    QTest::newRow("Noreg") << "Noreg" << "AG1" << "123456";
+    QTest::newRow("CekAju of a JKSP") << "CekAju" << "700001" << "700001";
+    QTest::newRow("Partner") << "Partner" << "040300" << "KPU PRIOK";
+    QTest::newRow("PortDN") << "PortDN" << "IDTPP" << "TANJUNG PRIOK";
+    QTest::newRow("PortDN foreign") << "PortDN" << "SGSIN" << "";
+    QTest::newRow("Alamat") << "Alamat" << "AG1" << "JL SATU 1";
+    QTest::newRow("NPWP") << "NPWP" << "AG1" << "012345678901234";
+    QTest::newRow("kdnpwp") << "kdnpwp" << "AG1" << "0";
+    QTest::newRow("carrksp") << "carrksp" << "BC0001" << QString(carOf(QStringLiteral("000555")));
+}
+
+void TestRkspRecord::getData()
+{
+    QFETCH(QString, keyword);
+    QFETCH(QString, code);
+    QFETCH(QString, value);
+    TestHome home;
+    addReference(home);
+    addDocument(home, QStringLiteral("040300123456202403057000001"), QStringLiteral("700001"), QStringLiteral("00"),
+                QStringLiteral("957"));
+    addDocument(home, carOf(QStringLiteral("000555")), QStringLiteral("000555"), QStringLiteral("05"));
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = 'BC0001' WHERE car = ?"), {carOf(QStringLiteral("000555"))});
+    QCOMPARE(RkspGetData::GetData(keyword, code), value);
+}
+
+void TestRkspRecord::getDataRefusesUnknownKeyword()
+{
+    TestHome home;
+    // Keywords are compared with their case.
+    QVERIFY_THROWS_EXCEPTION(KavError, RkspGetData::GetData(QStringLiteral("port"), QStringLiteral("IDTPP")));
+    QVERIFY(!RkspGetData::knows(QStringLiteral("port")));
+    QVERIFY(RkspGetData::knows(QStringLiteral("carrksp")));
+}
+
+void TestRkspRecord::views()
+{
+    TestHome home;
+    addDocument(home, carOf(QStringLiteral("000001")), QStringLiteral("000001"), QStringLiteral("01"));
+    addDocument(home, carOf(QStringLiteral("700002")), QStringLiteral("700002"), QStringLiteral("02"),
+                QStringLiteral("957"));
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = 'N1', kdkpbc = '999999' WHERE car = ?"),
+              {carOf(QStringLiteral("000001"))});
+    // RKSP: the RKSP header with its arrival row; the header's office is not hidden.
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM RKSP WHERE Status = '01'")).toInt(), 1);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nobc FROM RKSP")).toString(), QStringLiteral("N1"));
+    QVERIFY(home.scalar(QStringLiteral("SELECT kdkpbc FROM RKSP")).isNull());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT kdkpbc_b FROM RKSP")).toString(), QStringLiteral("999999"));
+    // HdrJKSP: only JKSPs, and updates go to the table.
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM HdrJKSP")).toInt(), 1);
+    home.exec(QStringLiteral("UPDATE HdrJKSP SET status = '01', nmkapal = 'X' WHERE car = ?"),
+              {carOf(QStringLiteral("700002"))});
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {carOf(QStringLiteral("700002"))})
+                 .toString(),
+             QStringLiteral("01"));
+    // StatusDokumen: both kinds.
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM StatusDokumen")).toInt(), 2);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT kddok FROM StatusDokumen WHERE Status = '01'")).toString(),
+             QStringLiteral("781"));
+}
+
+void TestRkspRecord::saveCompleteSeaDocumentThenCek()
+{
+    TestHome home;
+    addReference(home);
+    DialogScript script;
+    const RkspForm f = completeSeaForm();
+    const RkspRecord::SaveOutcome out = RkspRecord::SaveRksp(f);
+    QVERIFY(out.stored);
+    QCOMPARE(script.count(), 0);
+    const QString car = carOf(QStringLiteral("000123"));
+    QCOMPARE(out.car, car);
+    QCOMPARE(car.size(), 26);
+
+    TestHome* h = &home;
+    auto col = [h, &car](const char* table, const char* column) {
+        return h->scalar(QStringLiteral("SELECT %1 FROM %2 WHERE car = ?").arg(QLatin1String(column), QLatin1String(table)),
+                         {car});
+    };
+    QCOMPARE(col("tblHeaderPKK", "status").toString(), QStringLiteral("00"));
+    QCOMPARE(col("tblHeaderPKK", "kddok").toString(), QStringLiteral("781"));
+    QCOMPARE(col("tblHeaderPKK", "nmkapal").toString(), QStringLiteral("KAPAL CONTOH"));
+    QCOMPARE(col("tblHeaderPKK", "grtkapal").toDouble(), 12.5);
+    QCOMPARE(col("tblHeaderPKK", "haluan").toDouble(), 7.5);
+    QCOMPARE(col("tblHeaderPKK", "tgaju").toString(), QStringLiteral("2024-03-05"));
+    QCOMPARE(col("tblHeaderPKK", "idagen").toString(), QStringLiteral("0012345678901234"));
+    QCOMPARE(col("tblHeaderPKK", "nmagen").toString(), QStringLiteral("PT AGEN SATU"));
+    QCOMPARE(col("tblHeaderPKK", "almagen").toString(), QStringLiteral("JL SATU 1"));
+    QCOMPARE(col("tblHeaderPKK", "moda").toString(), QStringLiteral("1"));
+    QCOMPARE(col("tblHeaderPKK", "tgdok").toString(), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    // The arrival row's number equals the document's car.
+    QCOMPARE(col("tblDetilPKK", "nodatang").toString(), QStringLiteral("000123"));
+    QCOMPARE(col("tblDetilPKK", "tgdatang").toString(), QStringLiteral("2024-03-05"));
+    QCOMPARE(col("tblDetilPKK", "novoydep").toString(), QStringLiteral("V002"));
+    QCOMPARE(col("tblDetilPKK", "tgtiba").toString(), QStringLiteral("2024-03-10"));
+    QCOMPARE(col("tblDetilPKK", "jamjalan").toString(), QStringLiteral("18:30"));
+    QCOMPARE(col("tblDetilPKK", "tgvoy").toString(), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+
+    const QString word = RkspRecord::Cek(car, QStringLiteral("EDIT"), f);
+    QCOMPARE(word, QStringLiteral("READY"));
+    QCOMPARE(col("tblHeaderPKK", "status").toString(), QStringLiteral("01"));
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.last().kind, DialogRequest::StatusText);
+    QCOMPARE(script.last().prompt, QStringLiteral("Status dokumen = READY\r\n=====================\r\n"));
+}
+
+void TestRkspRecord::saveIncompleteDocumentStaysEdit()
+{
+    TestHome home;
+    addReference(home);
+    DialogScript script;
+    RkspForm f = completeSeaForm();
+    f.kdkpbc.clear();
+    f.lblDesKPBC.clear();
+    f.grt.clear();
+    f.loa.clear();
+    f.jamtiba = QStringLiteral("   ");
+    const RkspRecord::SaveOutcome out = RkspRecord::SaveRksp(f);
+    QVERIFY(out.stored);
+    const QString car = carOf(QStringLiteral("000123"));
+    // Empty numbers store 0, a blank time of a new document "00:00".
+    QCOMPARE(home.scalar(QStringLiteral("SELECT grtkapal FROM tblHeaderPKK")).toDouble(), 0.0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT jamtiba FROM tblDetilPKK")).toString(), QStringLiteral("00:00"));
+
+    f = completeSeaForm();
+    f.kdkpbc.clear();
+    f.lblDesKPBC.clear();
+    QCOMPARE(RkspRecord::CheckRksp(f), QStringLiteral("\r\n- Kode KPBC belum diisi."));
+    QCOMPARE(RkspRecord::Cek(car, QStringLiteral("EDIT"), f), QStringLiteral("EDIT"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(), QStringLiteral("00"));
+    QCOMPARE(script.last().prompt,
+             QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n- Kode KPBC belum diisi."));
+}
+
+void TestRkspRecord::saveRefusals_data()
+{
+    QTest::addColumn<QString>("noaju");
+    QTest::addColumn<QString>("agent");
+    QTest::addColumn<bool>("withDate");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("no agenda") << "" << "AG1" << true << "No Agenda Belum di isi." << "txtNoaju";
+    QTest::newRow("no date") << "000123" << "AG1" << false << "Tanggal Agenda Belum di isi." << "dtpTgaju";
+    QTest::newRow("agenda of a JKSP") << "700001" << "AG1" << true << "Agenda Number Already Exist." << "txtNoaju";
+    QTest::newRow("agenda of another agent") << "000900" << "AG1" << true << "Agenda Number Already Exist."
+                                             << "txtNoaju";
+    QTest::newRow("car already there") << "000777" << "AG1" << true << "Nomor pengajuan ini sudah ada."
+                                       << "txtNoaju";
+    QTest::newRow("five-character agenda") << "00001" << "AG1" << true << RkspRecord::CarLengthMessage()
+                                           << "txtNoaju";
+    QTest::newRow("agent without office code") << "000123" << "AGX" << true << RkspRecord::CarLengthMessage()
+                                               << "txtKode";
+}
+
+void TestRkspRecord::saveRefusals()
+{
+    QFETCH(QString, noaju);
+    QFETCH(QString, agent);
+    QFETCH(bool, withDate);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    TestHome home;
+    addReference(home);
+    addDocument(home, QStringLiteral("040300123456202403057000001"), QStringLiteral("700001"), QStringLiteral("00"),
+                QStringLiteral("957"));
+    addDocument(home, QStringLiteral("040100654321202401010000900"), QStringLiteral("000900"), QStringLiteral("00"));
+    // A renumbered row whose agenda column no longer matches its car.
+    addDocument(home, carOf(QStringLiteral("000777")), QStringLiteral("000778"), QStringLiteral("00"));
+    const int before = home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt();
+
+    DialogScript script;
+    RkspForm f = completeSeaForm(noaju);
+    f.kode = agent;
+    if (!withDate)
+        f.tgaju = QDate();
+    const RkspRecord::SaveOutcome out = RkspRecord::SaveRksp(f);
+    QVERIFY(!out.stored);
+    QCOMPARE(out.focus, focus);
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.last().prompt, message);
+    QCOMPARE(script.last().title, QStringLiteral("Informasi"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), before);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK")).toInt(), before);
+}
+
+void TestRkspRecord::saveAirDocumentKeepsShipDefaults()
+{
+    TestHome home;
+    addReference(home);
+    DialogScript script;
+    RkspForm f = completeSeaForm();
+    f.modaText = QStringLiteral("2 - Air Craft");
+    f.kapalmabur = QStringLiteral(" GARUDA ");
+    f.cariereg = QStringLiteral(" PK1 ");
+    f.informer = QStringLiteral("HANDLER");
+    f.arv = QStringLiteral("GA100");
+    f.dep = QStringLiteral("GA101");
+    f.flag = QStringLiteral("ID");
+    QVERIFY(RkspRecord::SaveRksp(f).stored);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nmkapal FROM tblHeaderPKK")).toString(), QStringLiteral("GARUDA"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT regkapal FROM tblHeaderPKK")).toString(), QStringLiteral("PK1"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT grtkapal FROM tblHeaderPKK")).toDouble(), 0.0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT buritan FROM tblHeaderPKK")).toDouble(), 0.0);
+    QVERIFY(home.scalar(QStringLiteral("SELECT kade FROM tblHeaderPKK")).isNull());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT novoy FROM tblDetilPKK")).toString(), QStringLiteral("GA100"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT novoydep FROM tblDetilPKK")).toString(), QStringLiteral("GA101"));
+}
+
+void TestRkspRecord::saveFailureReportsNotStored()
+{
+    TestHome home;
+    addReference(home);
+    DialogScript script;
+    RkspForm f = completeSeaForm();
+    f.grt = QStringLiteral("12 TON");
+    const RkspRecord::SaveOutcome out = RkspRecord::SaveRksp(f);
+    QVERIFY(!out.stored);
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.last().title, QStringLiteral("Error"));
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error no: 13")));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 0);
+
+    // A failing arrival row leaves no header behind.
+    breakWrites(home, QStringLiteral("tblDetilPKK"), QStringLiteral("INSERT"));
+    QVERIFY(!RkspRecord::SaveRksp(completeSeaForm()).stored);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 0);
+}
+
+void TestRkspRecord::editRebuildsCarAndResetsStatus()
+{
+    TestHome home;
+    addReference(home);
+    DialogScript script;
+    QVERIFY(RkspRecord::SaveRksp(completeSeaForm()).stored);
+    const QString oldCar = carOf(QStringLiteral("000123"));
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '06'"));
+    home.exec(QStringLiteral("UPDATE tblShipping SET kdkpbc = '040100' WHERE kodeagen = 'AG1'"));
+
+    RkspForm f = completeSeaForm();
+    f.isNew = false;
+    f.oldCar = oldCar;
+    f.shipText = QStringLiteral(" KAPAL CONTOH ");  // a stored document shows the name only
+    f.jamtiba = QString();
+    const RkspRecord::SaveOutcome out = RkspRecord::SaveRksp(f);
+    QVERIFY(out.stored);
+    const QString newCar = QStringLiteral("040100") + oldCar.mid(6);
+    QCOMPARE(out.car, newCar);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK WHERE car = ?"), {newCar}).toInt(), 1);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {newCar}).toInt(), 1);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(), QStringLiteral("00"));
+    // An edit stores the ship name untrimmed and an empty time as it stands.
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nmkapal FROM tblHeaderPKK")).toString(), QStringLiteral(" KAPAL CONTOH "));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT jamtiba FROM tblDetilPKK")).toString(), QString());
+    // The agenda-number test does not apply to an edit.
+    QCOMPARE(script.count(), 0);
+}
+
+void TestRkspRecord::editMode3StoresCommonColumns()
+{
+    TestHome home;
+    addReference(home);
+    DialogScript script;
+    QVERIFY(RkspRecord::SaveRksp(completeSeaForm()).stored);
+    RkspForm f = completeSeaForm();
+    f.isNew = false;
+    f.oldCar = carOf(QStringLiteral("000123"));
+    f.modaText = QStringLiteral("3 - Land Tools");
+    f.shipText = QStringLiteral("IGNORED");
+    f.pelasal = QStringLiteral("IDSUB");
+    f.jamjalan = QStringLiteral("20:00");
+    f.tgtiba = QDate(2024, 4, 1);
+    QVERIFY(RkspRecord::SaveRksp(f).stored);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT moda FROM tblHeaderPKK")).toString(), QStringLiteral("3"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT pelasal FROM tblHeaderPKK")).toString(), QStringLiteral("IDSUB"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nmkapal FROM tblHeaderPKK")).toString(), QStringLiteral("KAPAL CONTOH"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT jamjalan FROM tblDetilPKK")).toString(), QStringLiteral("20:00"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT tgtiba FROM tblDetilPKK")).toString(), QStringLiteral("2024-04-01"));
+}
+
+void TestRkspRecord::editIsOneTransaction()
+{
+    TestHome home;
+    addReference(home);
+    DialogScript script;
+    QVERIFY(RkspRecord::SaveRksp(completeSeaForm()).stored);
+    const QString oldCar = carOf(QStringLiteral("000123"));
+    home.exec(QStringLiteral("UPDATE tblShipping SET kdkpbc = '040100' WHERE kodeagen = 'AG1'"));
+    breakWrites(home, QStringLiteral("tblDetilPKK"), QStringLiteral("UPDATE"));
+    RkspForm f = completeSeaForm();
+    f.isNew = false;
+    f.oldCar = oldCar;
+    QVERIFY(!RkspRecord::SaveRksp(f).stored);
+    QCOMPARE(script.last().title, QStringLiteral("Error"));
+    // The header keeps its old car: it and its arrival row still belong together.
+    QCOMPARE(home.scalar(QStringLiteral("SELECT car FROM tblHeaderPKK")).toString(), oldCar);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT car FROM tblDetilPKK")).toString(), oldCar);
+}
+
+void TestRkspRecord::checkListsEveryMissingItem()
+{
+    TestHome home;
+    addReference(home);
+    DialogScript script;
+    RkspForm f;
+    f.modaText = QStringLiteral("1 - Vessel");
+    const QString expected = QStringLiteral(
+        "\r\n- Kode KPBC belum diisi."
+        "\r\n- Kode Agent Belum di isi."
+        "\r\n- Nama Carier Belum di isi."
+        "\r\n- Carrier Register Belum di isi."
+        "\r\n- GRT kapal Belum di isi."
+        "\r\n- LOA kapal Belum di isi."
+        "\r\n- Front Draft Belum di isi."
+        "\r\n- Back Draft Belum di isi."
+        "\r\n- Kade Belum di isi."
+        "\r\n- Carrier Flag Belum di isi."
+        "\r\n- No Voyage Belum di isi."
+        "\r\n- Informer Belum di isi."
+        "\r\n- Kode pelabuhan asal belum diisi."
+        "\r\n- Kode pelabuhan bongkar belum diisi."
+        "\r\n- Tanggal kedatangan kapal belum diisi."
+        "\r\n- Jam kedatangan kapal belum diisi."
+        "\r\n- Tanggal keberangkatan belum diisi."
+        "\r\n- Jam keberangkatan belum diisi.");
+    QCOMPARE(RkspRecord::CheckRksp(f), expected);
+
+    // Without a mode the ship items are not checked; unknown codes are named.
+    f = completeSeaForm();
+    f.modaText.clear();
+    f.shipText.clear();
+    f.lblPelasal.clear();
+    f.lblPelBkr.clear();
+    QCOMPARE(RkspRecord::CheckRksp(f), QStringLiteral("\r\n- Choose Carrier Type."
+                                                      "\r\n- Kode pelabuhan asal tidak terdaftar."
+                                                      "\r\n- Kode pelabuhan bongkar tidak terdaftar."));
+
+    // Blanks count as filled; an unknown flag is named.
+    f = completeSeaForm();
+    f.kade = QStringLiteral(" ");
+    f.lblCountry.clear();
+    QCOMPARE(RkspRecord::CheckRksp(f), QStringLiteral("\r\n- Flag Code Tidak terdaftar."));
+}
+
+void TestRkspRecord::checkOfficeAndShipOwnership()
+{
+    TestHome home;
+    addReference(home);
+    DialogScript script;
+    RkspForm f = completeSeaForm();
+    f.kdkpbc = QStringLiteral("040100");  // an office with a name but no EDI partner
+    QCOMPARE(RkspRecord::CheckRksp(f), QStringLiteral("\r\n- KPBC is not in bisnis partner."));
+    f = completeSeaForm();
+    f.lblDesKPBC.clear();
+    QCOMPARE(RkspRecord::CheckRksp(f), QStringLiteral("\r\n- KPBC is not in bisnis partner."));
+    f = completeSeaForm();
+    f.shipText = QStringLiteral("[ R0002 ] KAPAL LAIN");
+    QCOMPARE(RkspRecord::CheckRksp(f), QStringLiteral("\r\n- Carrier is not belong to This Agent."));
+}
+
+void TestRkspRecord::cekLeavesQueuedDocumentAlone()
+{
+    TestHome home;
+    addReference(home);
+    addDocument(home, carOf(QStringLiteral("000123")), QStringLiteral("000123"), QStringLiteral("02"));
+    DialogScript script;
+    QCOMPARE(RkspRecord::Cek(carOf(QStringLiteral("000123")), QStringLiteral("QUEUED"), completeSeaForm()),
+             QStringLiteral("QUEUED"));
+    QCOMPARE(script.count(), 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(), QStringLiteral("02"));
+
+    // A failing status write is shown and leaves the status as it was.
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '00'"));
+    breakWrites(home, QStringLiteral("tblHeaderPKK"), QStringLiteral("UPDATE"));
+    QCOMPARE(RkspRecord::Cek(carOf(QStringLiteral("000123")), QStringLiteral("EDIT"), completeSeaForm()),
+             QStringLiteral("EDIT"));
+    QCOMPARE(script.last().title, QStringLiteral("Error"));
+}
+
+void TestRkspRecord::isAgentShip()
+{
+    TestHome home;
+    addReference(home);
+    QVERIFY(RkspRecord::IsAgentShip(QStringLiteral("AG1"), QStringLiteral("[ R0001 ] ANY NAME")));
+    QVERIFY(!RkspRecord::IsAgentShip(QStringLiteral("AG1"), QStringLiteral("[ R0002 ] KAPAL LAIN")));
+    QVERIFY(RkspRecord::IsAgentShip(QStringLiteral("AG1"), QStringLiteral(" KAPAL CONTOH ")));
+    QVERIFY(!RkspRecord::IsAgentShip(QStringLiteral("AG1"), QStringLiteral("KAPAL")));
+    QVERIFY(!RkspRecord::IsAgentShip(QStringLiteral("AG1"), QStringLiteral("O'BRIEN")));
+}
+
+void TestRkspRecord::deleteRemovesBothRows()
+{
+    TestHome home;
+    addDocument(home, carOf(QStringLiteral("000001")), QStringLiteral("000001"), QStringLiteral("00"));
+    addDocument(home, carOf(QStringLiteral("000002")), QStringLiteral("000002"), QStringLiteral("00"));
+    RkspRecord::DeleteRksp(carOf(QStringLiteral("000001")));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 1);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT car FROM tblDetilPKK")).toString(), carOf(QStringLiteral("000002")));
+}
+
+void TestRkspRecord::deleteIsOneTransaction()
+{
+    TestHome home;
+    addDocument(home, carOf(QStringLiteral("000001")), QStringLiteral("000001"), QStringLiteral("00"));
+    breakWrites(home, QStringLiteral("tblDetilPKK"), QStringLiteral("DELETE"));
+    QVERIFY_THROWS_EXCEPTION(KavError, RkspRecord::DeleteRksp(carOf(QStringLiteral("000001"))));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 1);
+}
+
+void TestRkspRecord::storeBc10()
+{
+    TestHome home;
+    const QString car = carOf(QStringLiteral("000001"));
+    addDocument(home, car, QStringLiteral("000001"), QStringLiteral("06"));
+    RkspRecord::StoreBc10(car, QStringLiteral(" 12'45"), QDate(2024, 3, 20));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nobc FROM tblDetilPKK")).toString(), QStringLiteral(" 12'45"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT tgbc FROM tblDetilPKK")).toString(), QStringLiteral("2024-03-20"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(), QStringLiteral("05"));
+}
+
+void TestRkspRecord::storeBc10IsOneTransaction()
+{
+    TestHome home;
+    const QString car = carOf(QStringLiteral("000001"));
+    addDocument(home, car, QStringLiteral("000001"), QStringLiteral("03"));
+    breakWrites(home, QStringLiteral("tblHeaderPKK"), QStringLiteral("UPDATE"));
+    QVERIFY_THROWS_EXCEPTION(KavError, RkspRecord::StoreBc10(car, QStringLiteral("123456"), QDate(2024, 3, 20)));
+    QVERIFY(home.scalar(QStringLiteral("SELECT nobc FROM tblDetilPKK")).isNull());
+}
+
+void TestRkspRecord::renumber()
+{
+    TestHome home;
+    addReference(home);
+    const QString oldCar = carOf(QStringLiteral("000001"));
+    addDocument(home, oldCar, QStringLiteral("000001"), QStringLiteral("01"));
+    home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang) VALUES (?, '000009')"), {oldCar});
+    // A JKSP of the same agent is renumbered by the same rules.
+    const QString jksp = carOf(QStringLiteral("700001"));
+    addDocument(home, jksp, QStringLiteral("700001"), QStringLiteral("00"), QStringLiteral("957"));
+
+    DialogScript script;
+    QVERIFY(AgendaRenumber::Renumber(QStringLiteral("AG1"), QStringLiteral("000001"), QDate(2024, 3, 5),
+                                     QStringLiteral("000050"), QDate(2024, 4, 1)));
+    QCOMPARE(script.count(), 0);
+    const QString newCar = oldCar.left(12) + QStringLiteral("20240401000050");
+    QCOMPARE(home.scalar(QStringLiteral("SELECT noaju FROM tblHeaderPKK WHERE car = ?"), {newCar}).toString(),
+             QStringLiteral("000050"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT tgaju FROM tblHeaderPKK WHERE car = ?"), {newCar}).toString(),
+             QStringLiteral("2024-04-01"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {newCar}).toString(),
+             QStringLiteral("01"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {newCar}).toInt(), 2);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {oldCar}).toInt(), 0);
+
+    QVERIFY(AgendaRenumber::Renumber(QStringLiteral("AG1"), QStringLiteral("700001"), QDate(2024, 3, 5),
+                                     QStringLiteral("700002"), QDate(2024, 3, 5)));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT kddok FROM tblHeaderPKK WHERE noaju = '700002'")).toString(),
+             QStringLiteral("957"));
+}
+
+void TestRkspRecord::renumberRefusals_data()
+{
+    QTest::addColumn<QString>("agent");
+    QTest::addColumn<QString>("oldNo");
+    QTest::addColumn<QString>("newNo");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no agent") << "  " << "000001" << "000050" << "Kode agen sodravemi belum diisi.";
+    QTest::newRow("agent without row") << "AGX" << "000001" << "000050" << "Tidak ada nomor agenda tersebut.";
+    QTest::newRow("without leading zeros") << "AG1" << "1" << "000050" << "Tidak ada nomor agenda tersebut.";
+    QTest::newRow("queued") << "AG1" << "000002" << "000050" << "Nomor agenda tersebut sudah tidak dapat diupdate.";
+    QTest::newRow("short new number") << "AG1" << "000001" << "00050" << "Nomor agenda baru harus 6 karakter.";
+    QTest::newRow("empty new number") << "AG1" << "000001" << "" << "Nomor agenda baru harus 6 karakter.";
+    QTest::newRow("same number") << "AG1" << "000001" << "000001" << "Nomor agenda baru sudah pernah ada.";
+}
+
+void TestRkspRecord::renumberRefusals()
+{
+    QFETCH(QString, agent);
+    QFETCH(QString, oldNo);
+    QFETCH(QString, newNo);
+    QFETCH(QString, message);
+    TestHome home;
+    addReference(home);
+    addDocument(home, carOf(QStringLiteral("000001")), QStringLiteral("000001"), QStringLiteral("00"));
+    addDocument(home, carOf(QStringLiteral("000002")), QStringLiteral("000002"), QStringLiteral("02"));
+    DialogScript script;
+    QVERIFY(!AgendaRenumber::Renumber(agent, oldNo, QDate(2024, 3, 5), newNo, QDate(2024, 3, 5)));
+    QCOMPARE(script.prompts(), QStringList{message});
+    QCOMPARE(script.last().title, QStringLiteral("Informasi"));
+    QCOMPARE(script.last().icon, 3);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK WHERE car IN (?, ?)"),
+                         {carOf(QStringLiteral("000001")), carOf(QStringLiteral("000002"))})
+                 .toInt(),
+             2);
+}
+
+void TestRkspRecord::renumberIsOneTransaction()
+{
+    TestHome home;
+    addReference(home);
+    const QString oldCar = carOf(QStringLiteral("000001"));
+    addDocument(home, oldCar, QStringLiteral("000001"), QStringLiteral("00"));
+    breakWrites(home, QStringLiteral("tblDetilPKK"), QStringLiteral("UPDATE"));
+    DialogScript script;
+    QVERIFY(!AgendaRenumber::Renumber(QStringLiteral("AG1"), QStringLiteral("000001"), QDate(2024, 3, 5),
+                                      QStringLiteral("000050"), QDate(2024, 3, 5)));
+    QCOMPARE(script.last().title, QStringLiteral("Error"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT car FROM tblHeaderPKK")).toString(), oldCar);
+}
+
+void TestRkspRecord::memo()
+{
+    TestHome home;
+    const QString car = carOf(QStringLiteral("000001"));
+    addDocument(home, car, QStringLiteral("000001"), QStringLiteral("04"));
+    QCOMPARE(RkspMemo::Load(car), QString());
+    RkspMemo::Save(car, QStringLiteral("It's the captain's note\r\nline two"));
+    QCOMPARE(RkspMemo::Load(car), QStringLiteral("It's the captain's note\r\nline two"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(), QStringLiteral("04"));
+    QVERIFY_THROWS_EXCEPTION(KavError, RkspMemo::Load(QStringLiteral("NOSUCHCAR")));
+}
+
+QTEST_GUILESS_MAIN(TestRkspRecord)
+#include "test_rksp_record.moc"

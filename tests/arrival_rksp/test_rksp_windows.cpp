@@ -1,0 +1,694 @@
+#include "guitest.h"
+#include "rkspfixture.h"
+#include "testhome.h"
+
+#include "arrival/frmrksp.h"
+#include "arrival/frmrksp_memo.h"
+#include "arrival/frmupdate.h"
+#include "arrival/registerrksp.h"
+#include "app/windowregistry.h"
+#include "common/dialogseam.h"
+#include "common/frmlistview.h"
+#include "common/settings.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <memory>
+
+using namespace RkspFixture;
+using GuiTest::child;
+
+namespace {
+// A program folder with agent AG1 logged in, the RKSP counter at 000123, and
+// a stand-in main window whose toolbar and menus the entry window switches.
+struct Fixture
+{
+    TestHome home;
+    QMainWindow main;
+    QToolBar* toolbar = nullptr;
+    QMenu* menu = nullptr;
+
+    explicit Fixture(const QString& user = QStringLiteral("AG1"))
+    {
+        home.addSettingsRow();
+        WriteSetting(17, user);
+        WriteSetting(10, QStringLiteral("000123"));
+        addReference(home);
+        main.setObjectName(QStringLiteral("mdiMain"));
+        toolbar = main.addToolBar(QStringLiteral("Toolbar1"));
+        toolbar->setObjectName(QStringLiteral("Toolbar1"));
+        menu = main.menuBar()->addMenu(QStringLiteral("Aplikasi"));
+        menu->setObjectName(QStringLiteral("mnuAplikasi"));
+    }
+    bool barsEnabled() const { return toolbar->isEnabled() && menu->menuAction()->isEnabled(); }
+};
+
+QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
+QLabel* label(QWidget* w, const char* name) { return child<QLabel>(w, QString::fromLatin1(name)); }
+QPushButton* nav(QWidget* w, int i) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(i)); }
+
+// The field loses the focus to the next one, as a Tab would make it.
+void leave(QWidget* w)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(w, &out);
+    QCoreApplication::processEvents();
+}
+
+void type(QWidget* w, const char* name, const QString& text, bool thenLeave = false)
+{
+    QLineEdit* b = box(w, name);
+    b->setText(text);
+    if (thenLeave)
+        leave(b);
+}
+
+// Fills a new vessel document of AG1 so that nothing is missing.
+void fillComplete(frmRKSP* w)
+{
+    type(w, "txtKdkpbc", kOffice, true);
+    auto* ship = child<QComboBox>(w, QStringLiteral("cboNmkapal"));
+    ship->setCurrentIndex(0);
+    Q_EMIT ship->activated(0);
+    type(w, "txtHaluan", QStringLiteral("7"));
+    type(w, "txtBuritan", QStringLiteral("8"));
+    type(w, "txtKade", QStringLiteral("K01"));
+    type(w, "txtNovoy", QStringLiteral("V001"));
+    type(w, "txtPelasal", QStringLiteral("SGSIN"), true);
+    type(w, "txtPelbkr", QStringLiteral("IDTPP"), true);
+    type(w, "txtJamtiba", QStringLiteral("10:00"));
+    type(w, "txtJamjalan", QStringLiteral("18:00"));
+}
+
+QStringList statusTexts(const DialogScript& script)
+{
+    QStringList out;
+    for (const DialogRequest& r : script.shown())
+        if (r.kind == DialogRequest::StatusText)
+            out << r.prompt;
+    return out;
+}
+}
+
+class TestRkspWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void tambahTakesTheCounter();
+    void tambahWrapsTheCounter();
+    void tambahForAllAgentsUser();
+    void tambahAirMode();
+    void simpanCompleteDocumentIsReady();
+    void simpanWithOfficeMissingStaysEdit();
+    void simpanRefusedRunsNoCheck();
+    void simpanAnswerNoDropsTheEntry();
+    void simpanWithoutAgent();
+    void opensOnNewestDocumentAndNavigates();
+    void emptyListRefusals();
+    void statusGates();
+    void editStoresAgain();
+    void deleteAsksAndRemoves();
+    void bc10Entry();
+    void cekButton();
+    void getSelection();
+    void fieldRules();
+    void timeAndDateRules();
+    void carrierListAndF1();
+    void memoWindow();
+    void memoRefusals();
+    void renumberWindow();
+    void registration();
+};
+
+void TestRkspWindows::tambahTakesTheCounter()
+{
+    Fixture fx;
+    DialogScript script;
+    frmRKSP w;
+    nav(&w, 4)->click();
+    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000123"));
+    QCOMPARE(ReadSetting(10), QStringLiteral("000124"));
+    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("EDIT"));
+    QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG1"));
+    QVERIFY(box(&w, "txtKode")->isReadOnly());
+    QCOMPARE(label(&w, "lblNmAgen")->text(), QStringLiteral("PT AGEN SATU"));
+    QCOMPARE(box(&w, "txtNmnahkoda")->text(), QStringLiteral("BUDI"));
+    QCOMPARE(child<QComboBox>(&w, QStringLiteral("cbomoda"))->currentText(), QStringLiteral("1 - Vessel"));
+    QVERIFY(!child<QWidget>(&w, QStringLiteral("pic_laut"))->isHidden());
+    QVERIFY(child<QWidget>(&w, QStringLiteral("pic_Udara"))->isHidden());
+    QCOMPARE(child<QComboBox>(&w, QStringLiteral("cboNmkapal"))->itemText(0), QStringLiteral("[ R0001 ] KAPAL CONTOH"));
+    QVERIFY(!fx.barsEnabled());
+    QVERIFY(nav(&w, 7)->isEnabled());
+    QVERIFY(!nav(&w, 4)->isEnabled());
+
+    // Cancelled: the number is not given back.
+    nav(&w, 8)->click();
+    QVERIFY(fx.barsEnabled());
+    QVERIFY(nav(&w, 4)->isEnabled());
+    QCOMPARE(ReadSetting(10), QStringLiteral("000124"));
+    nav(&w, 4)->click();
+    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000124"));
+    QCOMPARE(script.count(), 0);
+}
+
+void TestRkspWindows::tambahWrapsTheCounter()
+{
+    Fixture fx;
+    WriteSetting(10, QStringLiteral("A99999"));
+    DialogScript script;
+    frmRKSP w;
+    nav(&w, 4)->click();
+    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("A99999"));
+    QCOMPARE(ReadSetting(10), QStringLiteral("A00001"));
+}
+
+void TestRkspWindows::tambahForAllAgentsUser()
+{
+    Fixture fx(QStringLiteral("QAV"));
+    DialogScript script;
+    frmRKSP w;
+    nav(&w, 4)->click();
+    QVERIFY(box(&w, "txtKode")->text().isEmpty());
+    QVERIFY(!box(&w, "txtKode")->isReadOnly());
+    // The agent typed decides the ship list and the notifier.
+    type(&w, "txtKode", QStringLiteral("AG2"), true);
+    QCOMPARE(label(&w, "lblNmAgen")->text(), QStringLiteral("PT AGEN DUA"));
+    auto* ship = child<QComboBox>(&w, QStringLiteral("cboNmkapal"));
+    QCOMPARE(ship->count(), 1);
+    QCOMPARE(ship->itemText(0), QStringLiteral("[ R0002 ] KAPAL LAIN"));
+    ship->setCurrentIndex(0);
+    QCOMPARE(box(&w, "txtRegkapal")->text(), QStringLiteral("R0002"));
+    // Another agent: the ship chosen is put back, fails the test and goes.
+    type(&w, "txtKode", QStringLiteral("AG1"), true);
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Kapal yang dipilih bukan milik agen tersebut.")});
+    QVERIFY(ship->currentText().isEmpty());
+}
+
+void TestRkspWindows::tambahAirMode()
+{
+    Fixture fx;
+    fx.home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '003'"));
+    DialogScript script;
+    frmRKSP w;
+    nav(&w, 4)->click();
+    QCOMPARE(child<QComboBox>(&w, QStringLiteral("cbomoda"))->currentText(), QStringLiteral("2 - Air Craft"));
+    QCOMPARE(label(&w, "lbl_moa")->text(), QStringLiteral("Air Craft"));
+    QVERIFY(child<QWidget>(&w, QStringLiteral("pic_laut"))->isHidden());
+    QVERIFY(!child<QWidget>(&w, QStringLiteral("pic_Udara"))->isHidden());
+    // With the air panel shown the ship box is not tested.
+    child<QComboBox>(&w, QStringLiteral("cboNmkapal"))->setEditText(QStringLiteral("X"));
+    QCOMPARE(script.count(), 0);
+}
+
+void TestRkspWindows::simpanCompleteDocumentIsReady()
+{
+    Fixture fx;
+    DialogScript script;
+    frmRKSP w;
+    nav(&w, 4)->click();
+    fillComplete(&w);
+    QCOMPARE(box(&w, "txtGrt")->text(), QStringLiteral("1000.50"));
+    QCOMPARE(label(&w, "lblCountry")->text(), QStringLiteral("DODERAZOZN"));
+    QCOMPARE(script.count(), 0);
+    nav(&w, 7)->click();  // "Ya" is the first button
+    QCOMPARE(script.shown().first().prompt, QStringLiteral("Apakah data akan disimpan ?"));
+    QCOMPARE(statusTexts(script), QStringList{QStringLiteral("Status dokumen = READY\r\n=====================\r\n")});
+    const QString car = carOf(QStringLiteral("000123"), QDate::currentDate());
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {car}).toString(),
+             QStringLiteral("01"));
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT nmkapal FROM tblHeaderPKK")).toString(), QStringLiteral("KAPAL CONTOH"));
+    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("READY"));
+    QCOMPARE(w.currentCar(), car);
+    QVERIFY(!w.entryMode());
+    QVERIFY(nav(&w, 4)->isEnabled());
+    QVERIFY(fx.barsEnabled());
+}
+
+void TestRkspWindows::simpanWithOfficeMissingStaysEdit()
+{
+    Fixture fx;
+    DialogScript script;
+    frmRKSP w;
+    nav(&w, 4)->click();
+    fillComplete(&w);
+    box(&w, "txtKdkpbc")->clear();
+    nav(&w, 7)->click();
+    QCOMPARE(statusTexts(script),
+             QStringList{QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n- Kode KPBC belum diisi.")});
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(), QStringLiteral("00"));
+    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("EDIT"));
+}
+
+void TestRkspWindows::simpanRefusedRunsNoCheck()
+{
+    Fixture fx;
+    addDocument(fx.home, QStringLiteral("040300123456202403057000001"), QStringLiteral("700001"),
+                QStringLiteral("00"), QStringLiteral("957"));
+    DialogScript script;
+    frmRKSP w;
+    nav(&w, 4)->click();
+    fillComplete(&w);
+    type(&w, "txtNoaju", QStringLiteral("700001"));
+    nav(&w, 7)->click();
+    QCOMPARE(script.prompts(), (QStringList{QStringLiteral("Apakah data akan disimpan ?"),
+                                            QStringLiteral("Agenda Number Already Exist.")}));
+    QVERIFY(statusTexts(script).isEmpty());
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 1);
+    // Still entering, and the main window usable again.
+    QVERIFY(w.entryMode());
+    QVERIFY(nav(&w, 7)->isEnabled());
+    QVERIFY(fx.barsEnabled());
+}
+
+void TestRkspWindows::simpanAnswerNoDropsTheEntry()
+{
+    Fixture fx;
+    addDocument(fx.home, carOf(QStringLiteral("000001")), QStringLiteral("000001"), QStringLiteral("00"));
+    DialogScript script;
+    frmRKSP w;
+    nav(&w, 4)->click();
+    fillComplete(&w);
+    script.answer(1);  // "Tidak"
+    nav(&w, 7)->click();
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 1);
+    QVERIFY(!w.entryMode());
+    QCOMPARE(w.currentCar(), carOf(QStringLiteral("000001")));
+    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000001"));
+    QVERIFY(fx.barsEnabled());
+}
+
+void TestRkspWindows::simpanWithoutAgent()
+{
+    Fixture fx(QStringLiteral("QAV"));
+    DialogScript script;
+    frmRKSP w;
+    nav(&w, 4)->click();
+    nav(&w, 7)->click();
+    QCOMPARE(script.last().kind, DialogRequest::MsgBox);
+    QCOMPARE(script.last().prompt, QStringLiteral("Kode Agen Tidak Boleh Kosong"));
+    QVERIFY(w.entryMode());
+    QVERIFY(fx.barsEnabled());
+}
+
+void TestRkspWindows::opensOnNewestDocumentAndNavigates()
+{
+    Fixture fx;
+    addDocument(fx.home, carOf(QStringLiteral("000002")), QStringLiteral("000002"), QStringLiteral("00"));
+    addDocument(fx.home, carOf(QStringLiteral("000009")), QStringLiteral("000009"), QStringLiteral("07"));
+    addDocument(fx.home, QStringLiteral("040300123456202401010000050"), QStringLiteral("000050"), QStringLiteral("00"));
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET tgaju = '2024-01-01' WHERE noaju = '000050'"));
+    DialogScript script;
+    frmRKSP w;
+    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000009"));
+    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("REJECT"));
+    nav(&w, 2)->click();  // past the end: stays on the last
+    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000009"));
+    nav(&w, 0)->click();
+    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000050"));
+    nav(&w, 1)->click();  // before the start: stays on the first
+    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000050"));
+    nav(&w, 3)->click();
+    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000009"));
+}
+
+void TestRkspWindows::emptyListRefusals()
+{
+    Fixture fx;
+    DialogScript script;
+    frmRKSP w;
+    nav(&w, 0)->click();
+    nav(&w, 5)->click();
+    nav(&w, 6)->click();
+    nav(&w, 9)->click();
+    child<QPushButton>(&w, QStringLiteral("Command1"))->click();
+    nav(&w, 10)->click();
+    QCOMPARE(script.prompts(), (QStringList{QStringLiteral("Tidak ada dokumen siap diedit."),
+                                            QStringLiteral("Tidak ada dokumen siap dihapus."),
+                                            QStringLiteral("No RKSP DATA..."), QStringLiteral("Belum ada dokumen siap.")}));
+}
+
+void TestRkspWindows::statusGates()
+{
+    Fixture fx;
+    addDocument(fx.home, carOf(QStringLiteral("000001")), QStringLiteral("000001"), QStringLiteral("02"));
+    DialogScript script;
+    frmRKSP w;
+    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("QUEUED"));
+    nav(&w, 5)->click();
+    nav(&w, 6)->click();
+    nav(&w, 10)->click();
+    child<QPushButton>(&w, QStringLiteral("cmdCek"))->click();  // a queued document is not checked
+    QCOMPARE(script.prompts(), (QStringList{QStringLiteral("Dokumen sudah tidak dapat diubah lagi."),
+                                            QStringLiteral("Dokumen ini tidak dapat dihapus."),
+                                            QStringLiteral("Dokumen ini belum dikirim.")}));
+    QVERIFY(!w.entryMode());
+    QVERIFY(fx.barsEnabled());
+}
+
+void TestRkspWindows::editStoresAgain()
+{
+    Fixture fx;
+    DialogScript script;
+    {
+        frmRKSP w;
+        nav(&w, 4)->click();
+        fillComplete(&w);
+        nav(&w, 7)->click();
+    }
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '99'"));
+    script.clear();
+    frmRKSP w;
+    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("ERRORS"));
+    nav(&w, 5)->click();
+    QVERIFY(w.entryMode());
+    QVERIFY(box(&w, "txtNoaju")->isReadOnly());
+    QVERIFY(!child<QDateEdit>(&w, QStringLiteral("dtpTgaju"))->isEnabled());
+    QVERIFY(!fx.barsEnabled());
+    type(&w, "txtNovoy", QStringLiteral("v9"));
+    QCOMPARE(box(&w, "txtNovoy")->text(), QStringLiteral("V9"));
+    nav(&w, 7)->click();
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT novoy FROM tblDetilPKK")).toString(), QStringLiteral("V9"));
+    // The stored ship name without brackets is no longer tested against the agent: READY again.
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(), QStringLiteral("01"));
+    QVERIFY(fx.barsEnabled());
+}
+
+void TestRkspWindows::deleteAsksAndRemoves()
+{
+    Fixture fx;
+    addDocument(fx.home, carOf(QStringLiteral("000001")), QStringLiteral("000001"), QStringLiteral("00"));
+    addDocument(fx.home, carOf(QStringLiteral("000002")), QStringLiteral("000002"), QStringLiteral("99"));
+    DialogScript script;
+    frmRKSP w;
+    script.answer(1);  // "Tidak"
+    nav(&w, 6)->click();
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 2);
+    nav(&w, 6)->click();
+    QCOMPARE(script.last().prompt, QStringLiteral("Anda yakin mau menghapus data ini ?"));
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {carOf(QStringLiteral("000002"))})
+                 .toInt(),
+             0);
+    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000001"));
+}
+
+void TestRkspWindows::bc10Entry()
+{
+    Fixture fx;
+    addDocument(fx.home, carOf(QStringLiteral("000001")), QStringLiteral("000001"), QStringLiteral("00"));
+    addDocument(fx.home, carOf(QStringLiteral("000002")), QStringLiteral("000002"), QStringLiteral("06"));
+    DialogScript script;
+    frmRKSP w;
+    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("REJECT"));
+    nav(&w, 10)->click();
+    QVERIFY(!box(&w, "txtNoBC")->isReadOnly());
+    QVERIFY(!child<QDateEdit>(&w, QStringLiteral("dtpTgbc"))->isHidden());
+    QVERIFY(nav(&w, 7)->isEnabled());
+    QVERIFY(!nav(&w, 4)->isEnabled());
+    // Blanks only: refused, the entry stays open.
+    type(&w, "txtNoBC", QStringLiteral("   "));
+    nav(&w, 7)->click();
+    QCOMPARE(script.last().prompt, QStringLiteral("Nomor BC 1.0 belum diisi."));
+    QVERIFY(!box(&w, "txtNoBC")->isReadOnly());
+    type(&w, "txtNoBC", QStringLiteral(" 1234"));
+    child<QDateEdit>(&w, QStringLiteral("dtpTgbc"))->setDate(QDate(2024, 3, 20));
+    nav(&w, 7)->click();
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT nobc FROM tblDetilPKK WHERE car = ?"), {carOf(QStringLiteral("000002"))})
+                 .toString(),
+             QStringLiteral(" 1234"));
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {carOf(QStringLiteral("000002"))})
+                 .toString(),
+             QStringLiteral("05"));
+    QVERIFY(box(&w, "txtNoBC")->isReadOnly());
+    // The list is read again: the first document is shown.
+    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000001"));
+    nav(&w, 3)->click();
+    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("BC 1.0"));
+    QCOMPARE(box(&w, "txtTgBC")->text(), QStringLiteral("20/03/2024"));
+    nav(&w, 10)->click();
+    QCOMPARE(script.last().prompt, QStringLiteral("RKSP ini sudah memiliki nomor BC 1.0"));
+}
+
+void TestRkspWindows::cekButton()
+{
+    Fixture fx;
+    DialogScript script;
+    {
+        frmRKSP w;
+        nav(&w, 4)->click();
+        fillComplete(&w);
+        box(&w, "txtKade")->clear();
+        nav(&w, 7)->click();
+    }
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(), QStringLiteral("00"));
+    script.clear();
+    frmRKSP w;
+    child<QPushButton>(&w, QStringLiteral("cmdCek"))->click();
+    // Shown again from the database, the ship text has no register: the ownership test is by name.
+    QCOMPARE(statusTexts(script),
+             QStringList{QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n- Kade Belum di isi.")});
+}
+
+void TestRkspWindows::getSelection()
+{
+    Fixture fx;
+    addDocument(fx.home, carOf(QStringLiteral("000001")), QStringLiteral("000001"), QStringLiteral("00"));
+    addDocument(fx.home, carOf(QStringLiteral("000002")), QStringLiteral("000002"), QStringLiteral("00"));
+    DialogScript script;
+    frmRKSP w;
+    w.setProperty("strCar", carOf(QStringLiteral("000001")));
+    QVERIFY(QMetaObject::invokeMethod(&w, "get_selection"));
+    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000001"));
+    w.strCar = QStringLiteral("NOSUCHCAR");
+    w.get_selection();
+    QVERIFY(box(&w, "txtNoaju")->text().isEmpty());
+    QString port;
+    QVERIFY(QMetaObject::invokeMethod(&w, "GetData", Q_RETURN_ARG(QString, port), Q_ARG(QString, QStringLiteral("Port")),
+                                      Q_ARG(QString, QStringLiteral("IDTPP"))));
+    QCOMPARE(port, QStringLiteral("TANJUNG PRIOK"));
+}
+
+void TestRkspWindows::fieldRules()
+{
+    Fixture fx;
+    DialogScript script;
+    frmRKSP w;
+    nav(&w, 4)->click();
+    type(&w, "txtNoaju", QStringLiteral("12"), true);
+    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000012"));
+    type(&w, "txtNoaju", QString(), true);
+    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000000"));
+    QCOMPARE(script.last().prompt, QStringLiteral("Nomor aju tidak boleh 0."));
+
+    // A typed ship text is tested at once against the agent.
+    script.clear();
+    auto* ship = child<QComboBox>(&w, QStringLiteral("cboNmkapal"));
+    ship->setEditText(QStringLiteral("K"));
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Kapal yang dipilih bukan milik agen tersebut.")});
+    QVERIFY(ship->currentText().isEmpty());
+
+    // Drafts against the ship's maxima (fore 8, aft 9).
+    ship->setCurrentIndex(0);
+    script.clear();
+    type(&w, "txtHaluan", QStringLiteral("9"), true);
+    QCOMPARE(box(&w, "txtHaluan")->text(), QStringLiteral("9.00"));
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Draft melebihi draft maksimum kapal.\r\nDraft maksimum : 8")});
+    type(&w, "txtHaluan", QStringLiteral("8"), true);
+    type(&w, "txtBuritan", QStringLiteral("9"), true);
+    QCOMPARE(box(&w, "txtBuritan")->text(), QStringLiteral("9"));
+    QCOMPARE(script.count(), 1);
+
+    // Typing stops at a box's maximum and is upper-cased.
+    box(&w, "txtFlagvoy")->clear();
+    QTest::keyClicks(box(&w, "txtFlagvoy"), QStringLiteral("idn"));
+    QCOMPARE(box(&w, "txtFlagvoy")->text(), QStringLiteral("ID"));
+
+    // Berth codes are upper-cased and cut to four characters; unknown codes go.
+    type(&w, "txtKade", QStringLiteral("abcde"));
+    QCOMPARE(box(&w, "txtKade")->text(), QStringLiteral("ABCD"));
+    type(&w, "txtPelasal", QStringLiteral("XXXXX"), true);
+    QVERIFY(box(&w, "txtPelasal")->text().isEmpty());
+    type(&w, "txtPelasal", QStringLiteral("IDSUB"), true);
+    QCOMPARE(label(&w, "lblPelasal")->text(), QStringLiteral("SURABAYA"));
+
+    // Hints show only while entering.
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(box(&w, "txtKdkpbc"), &in);
+    QCOMPARE(label(&w, "lblKeterangan")->text(), QStringLiteral("Kode KPBC - F1"));
+    nav(&w, 8)->click();
+    QVERIFY(label(&w, "lblKeterangan")->text().isEmpty());
+    QCoreApplication::sendEvent(box(&w, "txtKdkpbc"), &in);
+    QVERIFY(label(&w, "lblKeterangan")->text().isEmpty());
+}
+
+void TestRkspWindows::timeAndDateRules()
+{
+    Fixture fx;
+    DialogScript script;
+    frmRKSP w;
+    nav(&w, 4)->click();
+    type(&w, "txtJamtiba", QStringLiteral("10:00"), true);
+    type(&w, "txtJamjalan", QStringLiteral("0800"), true);
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Maaf Jam Jalan Kurang Dari Jam Tiba, cek Pengisian")});
+    QVERIFY(box(&w, "txtJamjalan")->text().isEmpty());
+    script.clear();
+    type(&w, "txtJamjalan", QStringLiteral("1000"), true);
+    QCOMPARE(box(&w, "txtJamjalan")->text(), QStringLiteral("10:00"));
+    QCOMPARE(script.count(), 0);
+    type(&w, "txtJamtiba", QStringLiteral("25:00"), true);
+    QCOMPARE(script.last().prompt, QStringLiteral("Jam tidak valid.\r\nFormat = hh:mm"));
+    QVERIFY(box(&w, "txtJamtiba")->text().isEmpty());
+
+    // Different days: the times are not compared; a departure before the arrival is refused.
+    script.clear();
+    auto* tiba = child<QDateEdit>(&w, QStringLiteral("dtpTgtiba"));
+    auto* jalan = child<QDateEdit>(&w, QStringLiteral("dtpTgjalan"));
+    tiba->setDate(QDate(2024, 3, 10));
+    jalan->setDate(QDate(2024, 3, 9));
+    leave(jalan);
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Tanggal Jalan Kurang Dari Tanggal Tiba, cek Pengisian")});
+    QCOMPARE(jalan->date(), QDate::currentDate());
+}
+
+void TestRkspWindows::carrierListAndF1()
+{
+    Fixture fx;
+    addDocument(fx.home, carOf(QStringLiteral("000001")), QStringLiteral("000001"), QStringLiteral("00"));
+    DialogScript script;
+    frmRKSP w;
+    // Any key in the carrier box opens the list of every ship, also while a document is only shown.
+    script.act([](QObject* window) {
+        auto* list = qobject_cast<frmListView*>(window);
+        QVERIFY(list);
+        QCOMPARE(list->rowCount(), 2);
+        QTreeWidget* rows = list->lsvData();
+        for (int i = 0; i < rows->topLevelItemCount(); ++i)
+            if (rows->topLevelItem(i)->text(0) == QLatin1String("R0002"))
+                rows->setCurrentItem(rows->topLevelItem(i));
+        child<QPushButton>(list, QStringLiteral("cmdOK"))->click();
+    });
+    QTest::keyClick(box(&w, "txtkapalmabur"), Qt::Key_A);
+    QCOMPARE(box(&w, "txtcariereg")->text(), QStringLiteral("R0002"));
+    QCOMPARE(box(&w, "txtkapalmabur")->text(), QStringLiteral("KAPAL LAIN"));
+
+    // F1 on a box without a reference table, and on the office box.
+    script.clear();
+    QTest::keyClick(child<QDateEdit>(&w, QStringLiteral("dtpTgtiba")), Qt::Key_F1);
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Tidak ada tabel bantuan")});
+    script.clear();
+    script.act([](QObject* window) {
+        auto* list = qobject_cast<frmListView*>(window);
+        QVERIFY(list);
+        QVERIFY(list->rowCount() > 1);
+        child<QPushButton>(list, QStringLiteral("cmdOK"))->click();
+    });
+    QTest::keyClick(box(&w, "txtKdkpbc"), Qt::Key_F1);
+    QCOMPARE(script.count(), 1);
+    QVERIFY(!label(&w, "lblDesKPBC")->text().isEmpty());
+}
+
+void TestRkspWindows::memoWindow()
+{
+    Fixture fx;
+    addDocument(fx.home, carOf(QStringLiteral("000001")), QStringLiteral("000001"), QStringLiteral("04"));
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET description = 'OLD NOTE'"));
+    DialogScript script;
+    frmRKSP w;
+    QString shownCar;
+    script.act([&shownCar](QObject* window) {
+        auto* memo = qobject_cast<frmRksp_memo*>(window);
+        QVERIFY(memo);
+        shownCar = memo->car_memo;
+        auto* note = child<QPlainTextEdit>(memo, QStringLiteral("txt_memo"));
+        QCOMPARE(note->toPlainText(), QStringLiteral("OLD NOTE"));
+        QVERIFY(note->isReadOnly());
+        QVERIFY(child<QPushButton>(memo, QStringLiteral("cmd_sv"))->isHidden());
+        child<QPushButton>(memo, QStringLiteral("cmd_edt"))->click();
+        QVERIFY(!note->isReadOnly());
+        note->setPlainText(QStringLiteral("DISCARDED"));
+        child<QPushButton>(memo, QStringLiteral("cmd_ccl"))->click();
+        QCOMPARE(note->toPlainText(), QStringLiteral("OLD NOTE"));
+        child<QPushButton>(memo, QStringLiteral("cmd_edt"))->click();
+        note->setPlainText(QStringLiteral("Captain's \"note\""));
+        child<QPushButton>(memo, QStringLiteral("cmd_sv"))->click();
+        QCOMPARE(memo->edt_var, QStringLiteral("Captain's \"note\""));
+        memo->kondisi(QStringLiteral("EDIT"));  // other case: nothing
+        QVERIFY(!memo->editable());
+    });
+    child<QPushButton>(&w, QStringLiteral("Command1"))->click();
+    QCOMPARE(shownCar, carOf(QStringLiteral("000001")));
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT description FROM tblHeaderPKK")).toString(),
+             QStringLiteral("Captain's \"note\""));
+    QCOMPARE(script.pending(), 0);
+}
+
+void TestRkspWindows::memoRefusals()
+{
+    Fixture fx;
+    DialogScript script;
+    frmRKSP w;
+    nav(&w, 4)->click();
+    child<QPushButton>(&w, QStringLiteral("Command1"))->click();
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Create RKSP First")});
+    // A memo of a document that is gone asks to try again.
+    script.clear();
+    frmRksp_memo memo;
+    memo.showFor(QStringLiteral("NOSUCHCAR"));
+    QCOMPARE(script.shown().first().prompt, QStringLiteral("Wait for a while then try to insert Memo again"));
+    QCOMPARE(memo.car_memo, QStringLiteral("0"));
+}
+
+void TestRkspWindows::renumberWindow()
+{
+    Fixture fx;
+    addDocument(fx.home, carOf(QStringLiteral("000001")), QStringLiteral("000001"), QStringLiteral("02"));
+    addDocument(fx.home, carOf(QStringLiteral("000002")), QStringLiteral("000002"), QStringLiteral("01"));
+    DialogScript script;
+    auto w = std::make_unique<frmUpdate>();
+    QVERIFY(box(w.get(), "txtKode")->isReadOnly());
+    QCOMPARE(box(w.get(), "txtKode")->text(), QStringLiteral("AG1"));
+    QCOMPARE(label(w.get(), "lblNmagen")->text(), QStringLiteral("PT AGEN SATU"));
+    w->show();
+    type(w.get(), "txtNolama", QStringLiteral("000001"));
+    child<QDateEdit>(w.get(), QStringLiteral("dtpTglama"))->setDate(QDate(2024, 3, 5));
+    type(w.get(), "txtNobaru", QStringLiteral("000060"));
+    child<QPushButton>(w.get(), QStringLiteral("cmdUbah"))->click();
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Nomor agenda tersebut sudah tidak dapat diupdate.")});
+    QVERIFY(w->isVisible());
+    type(w.get(), "txtNolama", QStringLiteral("000002"));
+    child<QPushButton>(w.get(), QStringLiteral("cmdUbah"))->click();
+    QCOMPARE(script.count(), 1);
+    QVERIFY(!w->isVisible());
+    const QString newCar = kOffice + kNoreg + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("000060");
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT noaju FROM tblHeaderPKK WHERE car = ?"), {newCar}).toString(),
+             QStringLiteral("000060"));
+}
+
+void TestRkspWindows::registration()
+{
+    Fixture fx;
+    DialogScript script;
+    WindowRegistry& registry = WindowRegistry::instance();
+    registry.reset();
+    registerArrivalRkspWindows();
+    QVERIFY(registry.isRegistered(QStringLiteral("frmRKSP")));
+    QVERIFY(registry.isRegistered(QStringLiteral("frmUpdate")));
+    std::unique_ptr<QWidget> w(registry.load(QStringLiteral("frmRKSP")));
+    QVERIFY(qobject_cast<frmRKSP*>(w.get()));
+    QCOMPARE(w->objectName(), QStringLiteral("frmRKSP"));
+    w.reset();
+    registry.reset();
+}
+
+QTEST_MAIN(TestRkspWindows)
+#include "test_rksp_windows.moc"
