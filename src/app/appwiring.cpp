@@ -1,6 +1,7 @@
 #include "app/appwiring.h"
 
 #include "app/windowregistry.h"
+#include "arrival/registerjksp.h"
 #include "arrival/registerrksp.h"
 #include "common/frmgetdate.h"
 #include "common/frmsetadv.h"
@@ -22,6 +23,7 @@ void AppWiring::install()
     reg.registerWindow(QStringLiteral("frmSetAdv"), [](QWidget* parent) { return new frmSetAdv(parent); });
     registerReferenceWindows();
     registerArrivalRkspWindows();
+    registerArrivalJkspWindows();
 
     SetDatePicker([] { return frmGetDate::GetDate(); });
     ReportFormat::setFormatter([](const QVariant& value, const QString& picture) {

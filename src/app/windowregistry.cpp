@@ -104,17 +104,7 @@ void WindowRegistry::place(QWidget* w)
 {
     if (!w)
         return;
-#ifdef KAV_HAS_PLACECHILDFORM
     PlaceChildForm(w);
-#else
-    // Centred across the main window, the top at a quarter of the height
-    // left free, less 450 twips.
-    if (!m_main)
-        return;
-    const QRect main = m_main->frameGeometry();
-    const QSize size = w->frameGeometry().size();
-    w->move(main.left() + (main.width() - size.width()) / 2, main.top() + (main.height() - size.height()) / 4 - 30);
-#endif
 }
 
 void WindowRegistry::showLoaded(QWidget* w)

@@ -229,8 +229,10 @@ MBox::MBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::MBox>())
         m_captions[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_lefts[i] = m_buttons[i]->x();
     }
+    // Labels paint no background of their own, so the strip and the window
+    // show through them.
     for (QLabel* l : {ui->Label2, ui->Label3})
-        l->setAttribute(Qt::WA_TranslucentBackground);
+        l->setAutoFillBackground(false);
     m_colours = colours(1);
 }
 

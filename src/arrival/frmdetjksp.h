@@ -1,0 +1,55 @@
+#pragma once
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+class QTreeWidgetItem;
+class frmJKSP;
+namespace Ui { class frmDetJKSP; }
+
+// The arrival rows of the document the JKSP entry window shows: one row per
+// call of the means of transport, numbered from the counter of setting 10.
+// Not modal, but the entry window stays disabled while it is open.
+class frmDetJKSP : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmDetJKSP(frmJKSP* header, QWidget* parent = nullptr);
+    ~frmDetJKSP() override;
+
+    // The completeness of the open row: each missing item preceded by a
+    // line break; empty when complete.
+    Q_INVOKABLE QString CheckFields() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QString headerCar() const;
+    void FillDetailList();
+    void AddDetail();
+    void EditDetail(QTreeWidgetItem* item);
+    void saveClicked();
+    void SaveDetail();
+    void CancelDetail(bool closeFrame);
+    void closeEntry();
+    void deleteSelected();
+    void LockDetailEntry(bool locked);
+    void ClearDetailEntry();
+    void ShowDetailHint(const QString& hint);
+    void ClearDetailHint();
+    bool checkTimeBox(QLineEdit* box, const QString& message);
+    void releaseHeader();
+
+    std::unique_ptr<Ui::frmDetJKSP> ui;
+    QPointer<frmJKSP> m_header;
+    bool blnEditing = false;
+    bool blnNewRow = false;
+    bool m_released = false;
+};

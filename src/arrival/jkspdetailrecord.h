@@ -1,0 +1,74 @@
+#pragma once
+#include <QDate>
+#include <QList>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The arrival rows of a JKSP: tblDetilPKK rows keyed by the header's car and
+// their arrival reference number nodatang, numbered from the counter that
+// the RKSP agenda numbers share (setting 10). The time rules, the row's
+// completeness, the list lines and the writes, on cnMain with bound values.
+class JkspDetailRecord
+{
+public:
+    // One row as the arrival rows window stores it.
+    struct Row
+    {
+        QString car;
+        QString nodatang;
+        QDate tgdatang;
+        QString novoy;
+        QDate tgvoy;
+        QDate tgtiba;
+        QString jamtiba;
+        QDate tgjalan;
+        QString jamjalan;
+    };
+
+    enum class SaveResult {
+        Stored,
+        Duplicate,  // a new row whose number the document already holds: nothing written
+    };
+
+    // The missing items of an open row, each preceded by CR LF; empty when
+    // complete. A box counts as empty only when its text is exactly empty.
+    static QString CheckFields(const QString& novoy, const QString& jamtiba, const QString& jamjalan);
+
+    // A time as typed: digits, one ":" at position 2 or 3, hours 0 to 23,
+    // one or two minute digits 0 to 59 (none counts as 0).
+    static bool CheckTimeText(const QString& text);
+    // A time box on saving: false when the text is wrong (longer than five
+    // characters or failing CheckTimeText); otherwise true with the text
+    // written as "HH:mm" ("8:5" gives "08:05", "12:" gives "12:00").
+    static bool AcceptTime(QString& text);
+    // Leaving a time box: a text without ":" gets one after half its length,
+    // rounded half to even ("0830" gives "08:30", "830" gives "83:0").
+    // Blank text and text holding ":" stay as they are.
+    static QString InsertColon(const QString& text);
+
+    // The counter value after a saved new row: the last six characters of
+    // "000000" and the number the text begins with plus one.
+    static QString NextArrivalNumber(const QString& nodatang);
+
+    // The stored row of a document by its number. Throws KavError.
+    static std::optional<QSqlRecord> ReadRow(const QString& car, const QString& nodatang);
+    // Stores the row: a new row (newRow) is inserted and the counter set after
+    // its number, in one transaction, unless the document already holds the
+    // number; a changed row is rewritten in the columns the window shows, or
+    // inserted when it has gone. Throws KavError.
+    static SaveResult SaveRow(const Row& row, bool newRow);
+    static void DeleteRow(const QString& car, const QString& nodatang);  // throws KavError
+
+    // The six columns of the list for every row of the document, ordered by
+    // number. Throws KavError.
+    static QList<QStringList> ListRows(const QString& car);
+    static QStringList ListLine(const QSqlRecord& row);
+
+    // Stored date and time columns as the window shows them.
+    static QString ShowDate(const QVariant& value);  // "dd-MM-yyyy"; empty when none
+    static QDate ReadDate(const QVariant& value);    // null when none
+    static QString ShowTime(const QVariant& value);  // "HH:mm"; empty when none
+};

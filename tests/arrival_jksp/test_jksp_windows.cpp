@@ -1,0 +1,567 @@
+#include "guitest.h"
+#include "jkspfixture.h"
+#include "testhome.h"
+
+#include "app/windowregistry.h"
+#include "arrival/frmdetjksp.h"
+#include "arrival/frmjksp.h"
+#include "arrival/registerjksp.h"
+#include "common/caridata.h"
+#include "common/dialogseam.h"
+#include "common/frmlistview.h"
+#include "common/settings.h"
+#include "reference/frmlistpelabuhan.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace JkspFixture;
+using GuiTest::child;
+
+namespace {
+QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
+QLabel* label(QWidget* w, const char* name) { return child<QLabel>(w, QString::fromLatin1(name)); }
+QComboBox* combo(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromLatin1(name)); }
+QPushButton* nav(QWidget* w, int i) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(i)); }
+QPushButton* button(QWidget* w, const char* name) { return child<QPushButton>(w, QString::fromLatin1(name)); }
+QWidget* panel(QWidget* w, const char* name) { return child<QWidget>(w, QString::fromLatin1(name)); }
+
+// The field loses the focus to the next one, as a Tab would make it.
+void leave(QWidget* w)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(w, &out);
+    QCoreApplication::processEvents();
+}
+
+void type(QWidget* w, const char* name, const QString& text, bool thenLeave = false)
+{
+    QLineEdit* b = box(w, name);
+    b->setText(text);
+    if (thenLeave)
+        leave(b);
+}
+
+void f1(QWidget* target)
+{
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &up);
+}
+
+void chooseShip(QWidget* w, const QString& text)
+{
+    QComboBox* c = combo(w, "cboNmkapal");
+    const int i = c->findText(text);
+    if (i >= 0)
+        c->setCurrentIndex(i);
+    else
+        c->setEditText(text);
+    Q_EMIT c->activated(i);
+}
+
+QStringList mboxPrompts(const DialogScript& script, DialogRequest::Kind kind = DialogRequest::MBox)
+{
+    QStringList out;
+    for (const DialogRequest& r : script.shown())
+        if (r.kind == kind)
+            out << r.prompt;
+    return out;
+}
+
+frmDetJKSP* detailWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<frmDetJKSP*>(w))
+            return d;
+    return nullptr;
+}
+
+QString headerColumn(TestHome& home, const char* col, const QString& car)
+{
+    return home
+        .scalar(QStringLiteral("SELECT ") + QString::fromLatin1(col) + QStringLiteral(" FROM tblHeaderPKK WHERE car = ?"),
+                {car})
+        .toString();
+}
+}
+
+class TestJkspWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void tambahOffersTheCounter_data();
+    void tambahOffersTheCounter();
+    void newDocumentThroughArrivalRowsToReady();
+    void arrivalRowNumberAlreadyHeld();
+    void queuedDocumentRefusals();
+    void emptyWindow();
+    void browseDeleteAndSelection();
+    void editAndSaveComplete();
+    void fieldRules();
+    void allAgentsUser();
+    void pickersWriteBack();
+    void registration();
+};
+
+void TestJkspWindows::tambahOffersTheCounter_data()
+{
+    QTest::addColumn<QString>("counter");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("700041") << "700041" << "700042";
+    QTest::newRow("799999") << "799999" << "700001";
+}
+
+void TestJkspWindows::tambahOffersTheCounter()
+{
+    QFETCH(QString, counter);
+    QFETCH(QString, stored);
+    TestHome home;
+    setUp(home);
+    WriteSetting(9, counter);
+    DialogScript script;
+    frmJKSP w;
+    nav(&w, 4)->click();
+    QCOMPARE(box(&w, "txtNoaju")->text(), counter);
+    QCOMPARE(ReadSetting(9), stored);
+    QVERIFY(w.entryFlag());
+    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("EDIT"));
+    QVERIFY(!box(&w, "txtNoaju")->isReadOnly());
+    QVERIFY(box(&w, "txtKode")->isReadOnly());
+    QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG1"));
+    QCOMPARE(label(&w, "lblNmagen")->text(), QStringLiteral("PT AGEN SATU"));
+    QCOMPARE(box(&w, "txtNmnahkoda")->text(), QStringLiteral("BUDI"));
+    QCOMPARE(box(&w, "txtInformer")->text(), QStringLiteral("BUDI"));
+    QCOMPARE(combo(&w, "cboModa")->currentText(), QStringLiteral("1 - Vessel"));
+    QVERIFY(!panel(&w, "pic_laut")->isHidden());
+    QVERIFY(panel(&w, "pic_Udara")->isHidden());
+    QVERIFY(nav(&w, 7)->isEnabled() && nav(&w, 8)->isEnabled());
+    QVERIFY(!nav(&w, 4)->isEnabled() && !nav(&w, 9)->isEnabled() && !button(&w, "cmdCek")->isEnabled());
+
+    // "Tidak" to the save question drops the new document; the number stays taken.
+    script.answer(1);
+    nav(&w, 7)->click();
+    QVERIFY(!w.entryFlag());
+    QCOMPARE(box(&w, "txtNoaju")->text(), QString());
+    QCOMPARE(ReadSetting(9), stored);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 0);
+    QVERIFY(box(&w, "txtKdkpbc")->isReadOnly());
+}
+
+void TestJkspWindows::newDocumentThroughArrivalRowsToReady()
+{
+    TestHome home;
+    setUp(home);
+    DialogScript script;
+    frmJKSP w;
+    nav(&w, 4)->click();
+    child<QDateEdit>(&w, QStringLiteral("dtpTgaju"))->setDate(kTgaju);
+    type(&w, "txtKdkpbc", kOffice, true);
+    QCOMPARE(label(&w, "lblDesKPBC")->text(), QStringLiteral("KPU BC TANJUNG PRIOK"));
+    chooseShip(&w, QStringLiteral("[ R001 ] KAPAL CONTOH"));
+    QCOMPARE(box(&w, "txtRegkapal")->text(), QStringLiteral("R001"));
+    QCOMPARE(box(&w, "txtGrt")->text(), QStringLiteral("1000.50"));
+    QCOMPARE(box(&w, "txtLOA")->text(), QStringLiteral("120.00"));
+    QCOMPARE(box(&w, "txtHaluan")->text(), QString());  // drafts come only from the stored row
+    QCOMPARE(box(&w, "txtFlagvoy")->text(), QStringLiteral("ID"));
+    QCOMPARE(label(&w, "lblCountry")->text(), QStringLiteral("DODERAZOZN"));
+    type(&w, "txtPelbkr", QStringLiteral("IDTPP"), true);
+    QCOMPARE(label(&w, "lblPelbkr")->text(), QStringLiteral("TANJUNG PRIOK"));
+
+    script.answer(0).answer(0);  // "Ya" to saving, "Ya" to saving it incomplete
+    nav(&w, 7)->click();
+    const QString car = carOf(QStringLiteral("700041"));
+    QCOMPARE(car.size(), 26);
+    QCOMPARE(headerColumn(home, "car", car), car);
+    QCOMPARE(headerColumn(home, "kddok", car), QStringLiteral("957"));
+    QCOMPARE(headerColumn(home, "status", car), QStringLiteral("00"));
+    QCOMPARE(mboxPrompts(script),
+             (QStringList{"Apakah data akan disimpan ?", "Dokumen JKSP belum lengkap.\r\nAnda tetap ingin menyimpannya ?"}));
+    const QStringList status = mboxPrompts(script, DialogRequest::StatusText);
+    QCOMPARE(status.size(), 1);
+    QCOMPARE(status[0],
+             QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n"
+                            "\r\n- Draft depan (haluan) kapal belum diisi.\r\n- Draft belakang (buritan) kapal belum diisi."
+                            "\r\n- Detil kedatangan kapal belum diisi."));
+    QVERIFY(!w.entryFlag());
+    QCOMPARE(w.currentCar(), car);
+    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("EDIT"));
+    QCOMPARE(box(&w, "txtHaluan")->text(), QStringLiteral("0"));
+
+    // The arrival rows.
+    nav(&w, 9)->click();
+    frmDetJKSP* d = detailWindow();
+    QVERIFY(d);
+    QVERIFY(!w.isEnabled());
+    QCOMPARE(child<QLabel>(d, QStringLiteral("lblCar"))->text(), car);
+    QCOMPARE(box(d, "txtTgaju")->text(), QStringLiteral("03-03-2021"));
+    button(d, "cmdDetJKSP_4")->click();
+    QCOMPARE(box(d, "txtNoref")->text(), QStringLiteral("000041"));
+    QVERIFY(!child<QWidget>(d, QStringLiteral("frm_edt"))->isHidden());
+    type(d, "txtNovoy", QStringLiteral("v01a"));
+    QCOMPARE(box(d, "txtNovoy")->text(), QStringLiteral("V01A"));
+    type(d, "txtJamtiba", QStringLiteral("8:5"), true);
+    type(d, "txtJamjalan", QStringLiteral("23:59"), true);
+    script.clear();
+    script.answer(0);
+    button(d, "cmdDetJKSP_7")->click();
+    QCOMPARE(mboxPrompts(script), QStringList{"Apakah data akan disimpan ?"});
+    QCOMPARE(home.scalar(QStringLiteral("SELECT novoy || '|' || jamtiba || '|' || jamjalan || '|' || tgvoy FROM "
+                                        "tblDetilPKK WHERE car = ? AND nodatang = '000041'"),
+                         {car})
+                 .toString(),
+             QStringLiteral("V01A|08:05|23:59|") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    QCOMPARE(ReadSetting(10), QStringLiteral("000042"));
+    QVERIFY(child<QWidget>(d, QStringLiteral("frm_edt"))->isHidden());
+    auto* list = child<QTreeWidget>(d, QStringLiteral("lst_detjksp"));
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("V01A"));
+
+    // A wrong arrival time is refused and nothing is stored.
+    button(d, "cmdDetJKSP_4")->click();
+    QCOMPARE(box(d, "txtNoref")->text(), QStringLiteral("000042"));
+    type(d, "txtNovoy", QStringLiteral("V02"));
+    type(d, "txtJamtiba", QStringLiteral("24:00"), true);
+    type(d, "txtJamjalan", QStringLiteral("10:00"), true);
+    script.clear();
+    script.answer(0);
+    button(d, "cmdDetJKSP_7")->click();
+    QCOMPARE(script.last().prompt, QStringLiteral("Pengisian jam tiba salah.\r\nFormat = HH:mm"));
+    QCOMPARE(script.last().title, QStringLiteral("Informasi"));
+    QCOMPARE(script.last().icon, 3);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK")).toInt(), 1);
+    QCOMPARE(ReadSetting(10), QStringLiteral("000042"));
+    QVERIFY(button(d, "cmdDetJKSP_7")->isEnabled());
+    QVERIFY(!button(d, "cmdDetJKSP_10")->isEnabled());
+
+    // A missing item.
+    type(d, "txtJamtiba", QString());
+    script.answer(0);
+    button(d, "cmdDetJKSP_7")->click();
+    QCOMPARE(script.last().prompt, QStringLiteral("Detil JKSP belum lengkap."));
+
+    button(d, "cmdDetJKSP_8")->click();
+    QVERIFY(child<QWidget>(d, QStringLiteral("frm_edt"))->isHidden());
+    button(d, "cmdDetJKSP_10")->click();
+    QCoreApplication::processEvents();
+    QVERIFY(w.isEnabled());
+
+    // "Cek" now finds nothing missing.
+    script.clear();
+    button(&w, "cmdCek")->click();
+    QCOMPARE(headerColumn(home, "status", car), QStringLiteral("01"));
+    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("READY"));
+    QCOMPARE(mboxPrompts(script, DialogRequest::StatusText),
+             QStringList{"Status dokumen = READY\r\n=====================\r\n"});
+}
+
+void TestJkspWindows::arrivalRowNumberAlreadyHeld()
+{
+    TestHome home;
+    setUp(home);
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    WriteSetting(10, QStringLiteral("000001"));  // set back by hand to a number the document holds
+    DialogScript script;
+    frmJKSP w;
+    frmDetJKSP* d = w.openDetail();
+    QVERIFY(d);
+    button(d, "cmdDetJKSP_4")->click();
+    type(d, "txtNovoy", QStringLiteral("NEW"));
+    type(d, "txtJamtiba", QStringLiteral("01:00"));
+    type(d, "txtJamjalan", QStringLiteral("02:00"));
+    script.answer(0);
+    button(d, "cmdDetJKSP_7")->click();
+    QCOMPARE(script.last().prompt, QStringLiteral("Nomor referensi kedatangan ini sudah ada."));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT novoy FROM tblDetilPKK WHERE car = ?"), {car}).toString(),
+             QStringLiteral("V1"));
+    QCOMPARE(ReadSetting(10), QStringLiteral("000001"));
+    QVERIFY(button(d, "cmdDetJKSP_7")->isEnabled());
+
+    // Changing the stored row by a double-click stores the change.
+    auto* list = child<QTreeWidget>(d, QStringLiteral("lst_detjksp"));
+    Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
+    QCOMPARE(box(d, "txtNoref")->text(), QStringLiteral("000001"));
+    QCOMPARE(box(d, "txtJamtiba")->text(), QStringLiteral("10:00"));
+    type(d, "txtNovoy", QStringLiteral("v9"));
+    script.answer(0);
+    button(d, "cmdDetJKSP_7")->click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT novoy FROM tblDetilPKK WHERE car = ?"), {car}).toString(),
+             QStringLiteral("V9"));
+    QCOMPARE(ReadSetting(10), QStringLiteral("000001"));
+    d->close();
+}
+
+void TestJkspWindows::queuedDocumentRefusals()
+{
+    TestHome home;
+    setUp(home);
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("02"));
+    DialogScript script;
+    frmJKSP w;
+    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("QUEUED"));
+    nav(&w, 5)->click();
+    nav(&w, 6)->click();
+    button(&w, "cmdCek")->click();
+    QCOMPARE(mboxPrompts(script), (QStringList{"Dokumen sudah tidak dapat diubah lagi.", "Dokumen ini tidak dapat dihapus.",
+                                               "Status dokumen : QUEUED\r\nDokumen ini siap dikirim."}));
+    QCOMPARE(script.shown()[0].title, QStringLiteral("Informasi"));
+    QCOMPARE(script.shown()[0].icon, 4);
+    QVERIFY(!w.entryFlag());
+    QCOMPARE(headerColumn(home, "status", car), QStringLiteral("02"));
+
+    // The arrival rows refuse a new row, but a row can still be deleted.
+    frmDetJKSP* d = w.openDetail();
+    script.clear();
+    button(d, "cmdDetJKSP_4")->click();
+    QCOMPARE(mboxPrompts(script), QStringList{"Dokumen sudah tidak dapat diubah lagi."});
+    QVERIFY(child<QWidget>(d, QStringLiteral("frm_edt"))->isHidden());
+    auto* list = child<QTreeWidget>(d, QStringLiteral("lst_detjksp"));
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(script.last().kind, DialogRequest::MsgBox);
+    QCOMPARE(script.last().prompt, QStringLiteral("Delete Detil ? "));
+    QCOMPARE(list->topLevelItemCount(), 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK")).toInt(), 0);
+    d->close();
+}
+
+void TestJkspWindows::emptyWindow()
+{
+    TestHome home;
+    setUp(home);
+    DialogScript script;
+    frmJKSP w;
+    QCOMPARE(combo(&w, "cboModa")->currentText(), QString());
+    QVERIFY(!panel(&w, "pic_laut")->isHidden());  // the configured kind's panel
+    nav(&w, 5)->click();
+    nav(&w, 6)->click();
+    button(&w, "cmdCek")->click();
+    nav(&w, 10)->click();
+    QCOMPARE(mboxPrompts(script), (QStringList{"Tidak ada dokumen yang siap diedit.", "Tidak ada dokumen siap dihapus."}));
+    nav(&w, 9)->click();
+    QCOMPARE(script.last().kind, DialogRequest::MsgBox);
+    QCOMPARE(script.last().prompt, QStringLiteral("Data Is Empty"));
+    QVERIFY(!detailWindow());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 0);
+}
+
+void TestJkspWindows::browseDeleteAndSelection()
+{
+    TestHome home;
+    setUp(home);
+    const QString first = carOf(QStringLiteral("700001"));
+    const QString second = carOf(QStringLiteral("700002"));
+    addDocument(home, first, QStringLiteral("700001"), QStringLiteral("00"));
+    addDocument(home, second, QStringLiteral("700002"), QStringLiteral("05"));
+    // A document of another agent is listed too.
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET kdagen = 'AG2' WHERE car = ?"), {first});
+    DialogScript script;
+    frmJKSP w;
+    QCOMPARE(w.currentCar(), second);
+    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("BC 1.0"));
+    QCOMPARE(label(&w, "lblDesKPBC")->text(), QStringLiteral("KPU PRIOK"));
+    QCOMPARE(label(&w, "lblPelasal")->text(), QStringLiteral("SINGAPORE"));
+    nav(&w, 2)->click();
+    QCOMPARE(w.currentCar(), second);
+    nav(&w, 1)->click();
+    nav(&w, 1)->click();
+    QCOMPARE(w.currentCar(), first);
+    QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG2"));
+
+    w.strCar = second;
+    w.get_selection();
+    QCOMPARE(w.currentCar(), second);
+
+    // Deleting a BC 1.0 document: "Tidak" keeps it, "Ya" removes it with its rows.
+    script.answer(1);
+    nav(&w, 6)->click();
+    QCOMPARE(script.last().prompt, QStringLiteral("Anda yakin mau menghapus data ini ?"));
+    QCOMPARE(script.last().buttonSet, 4);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 2);
+    script.answer(0);
+    nav(&w, 6)->click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK WHERE car = ?"), {second}).toInt(), 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {second}).toInt(), 0);
+    QCOMPARE(w.currentCar(), first);
+
+    // A car that no row has: empty fields, the navigation does nothing.
+    w.strCar = QStringLiteral("X");
+    w.get_selection();
+    QCOMPARE(box(&w, "txtNoaju")->text(), QString());
+    nav(&w, 0)->click();
+    QCOMPARE(box(&w, "txtNoaju")->text(), QString());
+}
+
+void TestJkspWindows::editAndSaveComplete()
+{
+    TestHome home;
+    setUp(home);
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    DialogScript script;
+    frmJKSP w;
+    nav(&w, 5)->click();
+    QVERIFY(w.entryFlag());
+    QVERIFY(box(&w, "txtNoaju")->isReadOnly());
+    QVERIFY(!child<QDateEdit>(&w, QStringLiteral("dtpTgaju"))->isEnabled());
+    QVERIFY(!box(&w, "txtKdkpbc")->isReadOnly());
+    QVERIFY(box(&w, "txtKode")->isReadOnly());
+    type(&w, "txtPelnext", QStringLiteral("IDSRG"), true);
+    script.answer(0);
+    nav(&w, 7)->click();
+    QVERIFY(!w.entryFlag());
+    QCOMPARE(headerColumn(home, "pelnext", car), QStringLiteral("IDSRG"));
+    QCOMPARE(headerColumn(home, "status", car), QStringLiteral("01"));
+    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("READY"));
+    QCOMPARE(mboxPrompts(script, DialogRequest::StatusText), QStringList());
+    QCOMPARE(w.currentCar(), car);
+
+    // "Batal" of an edit keeps the stored values.
+    nav(&w, 5)->click();
+    type(&w, "txtPelnext", QStringLiteral("IDSUB"));
+    nav(&w, 8)->click();
+    QCOMPARE(box(&w, "txtPelnext")->text(), QStringLiteral("IDSRG"));
+    QCOMPARE(headerColumn(home, "pelnext", car), QStringLiteral("IDSRG"));
+}
+
+void TestJkspWindows::fieldRules()
+{
+    TestHome home;
+    setUp(home);
+    DialogScript script;
+    frmJKSP w;
+    nav(&w, 4)->click();
+
+    type(&w, "txtNoaju", QStringLiteral("7"), true);
+    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000007"));
+    type(&w, "txtNoaju", QString(), true);
+    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000000"));
+    QCOMPARE(script.last().prompt, QStringLiteral("Nomor aju tidak boleh 0."));
+
+    script.clear();
+    type(&w, "txtFlagvoy", QStringLiteral("zz"), true);
+    QCOMPARE(box(&w, "txtFlagvoy")->text(), QStringLiteral("ZZ"));
+    QCOMPARE(mboxPrompts(script), QStringList{"Tidak ada kode negara tersebut."});
+
+    type(&w, "txtPelasal", QStringLiteral("XXXXX"), true);
+    QCOMPARE(box(&w, "txtPelasal")->text(), QString());
+    type(&w, "txtPelasal", QStringLiteral("SGSIN"), true);
+    QCOMPARE(label(&w, "lblPelasal")->text(), QStringLiteral("SINGAPORE"));
+    QCOMPARE(mboxPrompts(script).size(), 1);
+
+    chooseShip(&w, QStringLiteral("[ R002 ] KAPAL LAIN"));
+    QCOMPARE(script.last().prompt, QStringLiteral("Kapal yang dipilih bukan milik agen tersebut."));
+    QCOMPARE(combo(&w, "cboNmkapal")->currentText(), QString());
+
+    // The kind switches the panels; a kind typed by hand only when it begins with 1, 2 or 3.
+    combo(&w, "cboModa")->setEditText(QStringLiteral("2 - Air Craft"));
+    QVERIFY(panel(&w, "pic_laut")->isHidden());
+    QVERIFY(!panel(&w, "pic_Udara")->isHidden());
+    combo(&w, "cboModa")->setEditText(QStringLiteral("X"));
+    QVERIFY(!panel(&w, "pic_Udara")->isHidden());
+    combo(&w, "cboModa")->setEditText(QStringLiteral("3 - Land Tools"));
+    QVERIFY(panel(&w, "pic_laut")->isHidden() && panel(&w, "pic_Udara")->isHidden());
+
+    // In browse mode the agenda and flag rules rest.
+    script.answer(1);
+    nav(&w, 8)->click();
+    script.clear();
+    type(&w, "txtFlagvoy", QStringLiteral("zz"), true);
+    QCOMPARE(script.count(), 0);
+}
+
+void TestJkspWindows::allAgentsUser()
+{
+    TestHome home;
+    setUp(home, QStringLiteral("QAV"));
+    DialogScript script;
+    frmJKSP w;
+    nav(&w, 4)->click();
+    QVERIFY(!box(&w, "txtKode")->isReadOnly());
+    QCOMPARE(box(&w, "txtKode")->text(), QString());
+    QCOMPARE(box(&w, "txtNmnahkoda")->text(), QString());
+
+    type(&w, "txtKode", QStringLiteral("ZZZ"), true);
+    QCOMPARE(script.last().prompt, QStringLiteral("Kode agen sodravemi tidak terdaftar. Gunakan tombol F1."));
+    QCOMPARE(box(&w, "txtKode")->text(), QString());
+
+    // F1 takes the agent from the search.
+    script.act([](QObject*) { strCariKode = QStringLiteral("AG2"); });
+    f1(box(&w, "txtKode"));
+    QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG2"));
+    leave(box(&w, "txtKode"));
+    QCOMPARE(label(&w, "lblNmagen")->text(), QStringLiteral("PT AGEN DUA"));
+    QCOMPARE(box(&w, "txtNmnahkoda")->text(), QStringLiteral("SITI"));
+    QCOMPARE(combo(&w, "cboNmkapal")->count(), 1);
+    chooseShip(&w, QStringLiteral("[ R002 ] KAPAL LAIN"));
+    QCOMPARE(box(&w, "txtRegkapal")->text(), QStringLiteral("R002"));
+
+    // The document carries the chosen agent's number.
+    child<QDateEdit>(&w, QStringLiteral("dtpTgaju"))->setDate(kTgaju);
+    script.answer(0).answer(0);
+    nav(&w, 7)->click();
+    const QString car = QStringLiteral("040100") + QStringLiteral("654321") + QStringLiteral("20210303700041");
+    QCOMPARE(headerColumn(home, "kdagen", car), QStringLiteral("AG2"));
+    QVERIFY(box(&w, "txtKode")->isReadOnly());
+}
+
+void TestJkspWindows::pickersWriteBack()
+{
+    TestHome home;
+    setUp(home);
+    DialogScript script;
+    frmJKSP w;
+    nav(&w, 4)->click();
+
+    script.act([](QObject* picker) {
+        auto* p = qobject_cast<frmListPelabuhan*>(picker);
+        p->myPort = QStringLiteral("IDTPP");
+        p->ket = QStringLiteral("Tanjung Priok");
+    });
+    f1(box(&w, "txtPelbkr"));
+    QCOMPARE(box(&w, "txtPelbkr")->text(), QStringLiteral("IDTPP"));
+    QCOMPARE(label(&w, "lblPelbkr")->text(), QStringLiteral("Tanjung Priok"));
+
+    // Any key in the carrier box opens the carrier list.
+    combo(&w, "cboModa")->setEditText(QStringLiteral("2 - Air Craft"));
+    script.act([](QObject* window) {
+        auto* list = qobject_cast<frmListView*>(window);
+        QTreeWidget* rows = list->lsvData();
+        for (int i = 0; i < rows->topLevelItemCount(); ++i)
+            if (rows->topLevelItem(i)->text(0) == QLatin1String("R002"))
+                rows->setCurrentItem(rows->topLevelItem(i));
+        list->Keynya = QStringLiteral("R002");
+    });
+    QTest::keyClick(box(&w, "txtcarier"), Qt::Key_A);
+    QCOMPARE(box(&w, "txtcariereg")->text(), QStringLiteral("R002"));
+    QCOMPARE(box(&w, "txtcarier")->text(), QStringLiteral("KAPAL LAIN"));
+    QCOMPARE(box(&w, "txt_flag")->text(), QStringLiteral("SG"));
+}
+
+void TestJkspWindows::registration()
+{
+    TestHome home;
+    setUp(home);
+    WindowRegistry::instance().reset();
+    registerArrivalJkspWindows();
+    QVERIFY(WindowRegistry::instance().isRegistered(QStringLiteral("frmJKSP")));
+    QVERIFY(WindowRegistry::instance().isRegistered(QStringLiteral("frmDetJKSP")));
+    QVERIFY(!WindowRegistry::instance().load(QStringLiteral("frmDetJKSP")));
+    QWidget* w = WindowRegistry::instance().load(QStringLiteral("frmJKSP"));
+    QVERIFY(qobject_cast<frmJKSP*>(w));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Header Jadual Kedatangan Sarana Kavrindolo (JKSP)"));
+    delete w;
+    WindowRegistry::instance().reset();
+}
+
+QTEST_MAIN(TestJkspWindows)
+#include "test_jksp_windows.moc"
