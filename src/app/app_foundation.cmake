@@ -2,7 +2,6 @@
 target_sources(kavrindolo_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/appversion.h
   ${CMAKE_CURRENT_LIST_DIR}/programend.cpp ${CMAKE_CURRENT_LIST_DIR}/programend.h
-  ${CMAKE_CURRENT_LIST_DIR}/runandwait.cpp ${CMAKE_CURRENT_LIST_DIR}/runandwait.h
   ${CMAKE_CURRENT_LIST_DIR}/logincheck.cpp ${CMAKE_CURRENT_LIST_DIR}/logincheck.h
   ${CMAKE_CURRENT_LIST_DIR}/identitysave.cpp ${CMAKE_CURRENT_LIST_DIR}/identitysave.h
   ${CMAKE_CURRENT_LIST_DIR}/aboutinfo.cpp ${CMAKE_CURRENT_LIST_DIR}/aboutinfo.h

@@ -2,12 +2,15 @@
 
 #include "app/windowregistry.h"
 #include "arrival/registerjksp.h"
+#include "arrival/registerlists.h"
+#include "arrival/registerprint.h"
 #include "arrival/registerrksp.h"
 #include "common/frmgetdate.h"
 #include "common/frmsetadv.h"
 #include "common/frmsetting.h"
 #include "common/inputbehaviour.h"
 #include "common/vbformat.h"
+#include "edi/registeredi.h"
 #include "reference/registerreference.h"
 #include "reports/reportformat.h"
 
@@ -24,6 +27,9 @@ void AppWiring::install()
     registerReferenceWindows();
     registerArrivalRkspWindows();
     registerArrivalJkspWindows();
+    registerArrivalListWindows();
+    registerArrivalPrintWindows();
+    registerEdiWindows();
 
     SetDatePicker([] { return frmGetDate::GetDate(); });
     ReportFormat::setFormatter([](const QVariant& value, const QString& picture) {

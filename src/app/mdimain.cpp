@@ -9,7 +9,7 @@
 #include "common/mainstate.h"
 #include "app/maintoolbar.h"
 #include "app/programend.h"
-#include "app/runandwait.h"
+#include "platform/runandwait.h"
 #include "app/windowregistry.h"
 #include "common/dialogseam.h"
 #include "common/inputbehaviour.h"

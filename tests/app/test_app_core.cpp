@@ -4,7 +4,7 @@
 #include "app/helpcommands.h"
 #include "app/identitysave.h"
 #include "app/logincheck.h"
-#include "app/runandwait.h"
+#include "platform/runandwait.h"
 #include "app/startup.h"
 #include "common/settings.h"
 #include "common/shifttext.h"

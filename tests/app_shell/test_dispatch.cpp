@@ -228,7 +228,7 @@ void TestDispatch::makeManifestTables()
     home->exec(QStringLiteral("CREATE TABLE tstPos (car TEXT, nopos TEXT, subpos TEXT, subsubpos TEXT, NoBL TEXT, "
                               "nmshipper TEXT, urbrg TEXT, npecah INTEGER)"));
     home->exec(QStringLiteral("INSERT INTO tstHeader VALUES ('C1', '21', 2, -1, -1, -1)"));
-    home->exec(QStringLiteral("INSERT INTO tblstatuskom VALUES ('C1', '02')"));
+    home->exec(QStringLiteral("INSERT INTO tblstatuskom (car, status) VALUES ('C1', '02')"));
     home->exec(QStringLiteral("INSERT INTO tblresponman VALUES ('C1', '90')"));
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+// Carries the document statuses and the BC 1.0 numbers and dates of RKSP and
+// JKSP documents over from the database of an older installation of this
+// system into the working database, for the documents both hold. It inserts
+// and deletes nothing: only tblHeaderPKK.status and tblDetilPKK.nobc/tgbc of
+// documents already present are overwritten, all in one transaction.
+class Bc10Import
+{
+public:
+    struct Result
+    {
+        int headers = 0;          // document headers of the older database
+        int documents = 0;        // of those, found here and updated
+        int arrivals = 0;         // arrival rows given a number and date
+    };
+
+    // The older database in a folder as the user gave it: the folder text
+    // directly followed by "Zov.mdb" (found without regard to case when the
+    // text ends in a separator); an empty text names the file in the
+    // current folder.
+    static QString olderDatabasePath(const QString& folderText);
+
+    // Runs the copy. progress is called with (0, n) before the first of n
+    // documents and with (i, n) after the i-th; not at all when the older
+    // database has no header. Throws KavError (the older file cannot be
+    // opened, a statement fails); then nothing here has changed.
+    static Result run(const QString& olderFile, const std::function<void(int done, int total)>& progress = {});
+};

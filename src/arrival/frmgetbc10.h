@@ -1,0 +1,39 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+#include <memory>
+
+namespace Ui { class frmGetBC10; }
+
+// "Pilih Nomor BC 1.0": the arrival rows with a registered BC 1.0 number, of
+// one ship or of all ("ALL"); GetBC10 returns the chosen row's number, car
+// and BC 1.0 date joined ("" when nothing was chosen).
+class frmGetBC10 : public QDialog
+{
+    Q_OBJECT
+    Q_PROPERTY(QString myRegkapal MEMBER myRegkapal)
+    Q_PROPERTY(QString myBC10 MEMBER myBC10)
+    Q_PROPERTY(bool mClick MEMBER mClick)
+
+public:
+    explicit frmGetBC10(QWidget* parent = nullptr);
+    ~frmGetBC10() override;
+
+    QString myRegkapal;
+    QString myBC10;
+    bool mClick = false;
+
+    // Lists the rows of the ship (every ship for "ALL"), shows the picker
+    // modally and returns the choice: 6 + 26 + 10 characters for the numbers
+    // the response reader writes.
+    Q_INVOKABLE QString GetBC10(const QString& regkapal);
+
+    // The picker shown modally for the ship; "" when nothing was chosen.
+    static QString pick(const QString& regkapal, QWidget* parent = nullptr);
+
+private:
+    void load();
+    void pilih();
+
+    std::unique_ptr<Ui::frmGetBC10> ui;
+};

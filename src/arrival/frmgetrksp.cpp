@@ -1,0 +1,182 @@
+#include "arrival/frmgetrksp.h"
+#include "ui_frmgetrksp.h"
+
+#include "app/windowregistry.h"
+#include "common/dialogseam.h"
+#include "common/inputbehaviour.h"
+#include "common/lookups.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSqlError>
+#include <QSqlQuery>
+
+bool frmGetRKSP::mClick = false;
+QString frmGetRKSP::myRKSP;
+QString frmGetRKSP::myRegkapal;
+bool frmGetRKSP::str_ccl = false;
+bool frmGetRKSP::str_add = false;
+
+namespace {
+constexpr int kRowRole = Qt::UserRole;
+// The direction of the next heading sort, for the whole run of the program.
+bool descendingNext = false;
+
+QWidget* uploadWindow() { return WindowRegistry::instance().window(QStringLiteral("frmDepan")); }
+
+bool uploadIsInward()
+{
+    QWidget* upload = uploadWindow();
+    auto* inward = upload ? upload->findChild<QAbstractButton*>(QStringLiteral("optInward")) : nullptr;
+    return inward && inward->isChecked();
+}
+
+bool agentRegistered(const QString& code)
+{
+    QSqlQuery q(Database::main());
+    if (!q.prepare(QStringLiteral("SELECT 1 FROM tblShipping WHERE kodeagen = ?")))
+        Database::raise(q.lastError());
+    q.addBindValue(code);
+    if (!q.exec())
+        Database::raise(q.lastError());
+    return q.next();
+}
+}
+
+frmGetRKSP::frmGetRKSP(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmGetRKSP>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    ui->Command1->hide();
+    ui->Command1->setEnabled(false);
+    ui->Shape1->lower();
+    ui->lvRKSP->header()->setSectionsClickable(true);
+    connect(ui->cmdPilih, &QPushButton::clicked, this, &frmGetRKSP::pilih);
+    connect(ui->lvRKSP, &QTreeWidget::itemDoubleClicked, this, [this] { pilih(); });
+    connect(ui->cmdBatal, &QPushButton::clicked, this, &frmGetRKSP::tutup);
+    connect(ui->Command1, &QPushButton::clicked, this, &frmGetRKSP::manual);
+    connect(ui->lvRKSP->header(), &QHeaderView::sectionClicked, this, &frmGetRKSP::sortBy);
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+}
+
+frmGetRKSP::~frmGetRKSP() = default;
+
+QString frmGetRKSP::pick(const QString& mReg, QWidget* parent)
+{
+    frmGetRKSP picker(parent);
+    return picker.GetRKSP(mReg);
+}
+
+QString frmGetRKSP::GetRKSP(const QString& mReg)
+{
+    m_inward = uploadIsInward();
+    myRegkapal = mReg;
+    load();
+    DialogSeam::runModal(this, [this] { exec(); });
+    return mClick ? myRKSP : QString();
+}
+
+void frmGetRKSP::load()
+{
+    PlaceChildForm(this);
+    ui->Shape1->setGeometry(0, 0, width(), height());
+    m_manifests = RkspPickerQuery::showsManifests(myRegkapal, str_add);
+    if (str_add)
+        ui->lbljudul->setText(QStringLiteral("Pilih Manifest"));
+    ui->lvRKSP->setHeaderLabels(m_manifests ? RkspPickerQuery::manifestHeaders() : RkspPickerQuery::arrivalHeaders());
+    myRKSP.clear();
+    mClick = false;
+    ui->lvRKSP->clear();
+    m_rows = RkspPickerQuery::rows(Database::main(), myRegkapal, str_add, m_inward);
+    QList<QTreeWidgetItem*> items;
+    items.reserve(m_rows.size());
+    for (int i = 0; i < m_rows.size(); ++i) {
+        auto* item = new QTreeWidgetItem(m_rows.at(i).columns);
+        item->setData(0, kRowRole, i);
+        items << item;
+    }
+    ui->lvRKSP->addTopLevelItems(items);
+    if (!items.isEmpty())
+        ui->lvRKSP->setCurrentItem(items.first());
+}
+
+void frmGetRKSP::pilih()
+{
+    mClick = true;
+    const QTreeWidgetItem* item = ui->lvRKSP->currentItem();
+    if (ui->lvRKSP->topLevelItemCount() == 0 || !item) {
+        accept();
+        return;
+    }
+    const RkspPickerRow& row = m_rows.at(item->data(0, kRowRole).toInt());
+    if (!m_manifests) {
+        myRKSP = row.myCar;
+        accept();
+        return;
+    }
+    try {
+        if (!agentRegistered(item->text(4))) {
+            MsgBox(QStringLiteral("Agen kavrindolo tidak terdaftar !!! "), MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation,
+                   MsgTitle());
+            return;
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    // The manifest's own number, as stored: one rebuilt from the agent's
+    // present office code and registration number would miss a manifest
+    // numbered with the installation's registration number or before the
+    // agent's identity changed.
+    myRKSP = row.car;
+    accept();
+}
+
+void frmGetRKSP::tutup()
+{
+    reject();
+    if (!str_ccl)
+        if (QWidget* upload = uploadWindow())
+            upload->close();
+}
+
+void frmGetRKSP::manual()
+{
+    QWidget* upload = uploadWindow();
+    if (upload)
+        if (auto* check = upload->findChild<QAbstractButton*>(QStringLiteral("Check1")))
+            check->setChecked(true);
+    reject();
+    if (!upload)
+        return;
+    if (auto* box = upload->findChild<QLineEdit*>(QStringLiteral("txtKodeKPBC"))) {
+        box->setText(QStringLiteral("040000"));
+        box->setFocus();
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(box, &tab);
+    }
+}
+
+void frmGetRKSP::sortBy(int column)
+{
+    ui->lvRKSP->sortItems(column, descendingNext ? Qt::DescendingOrder : Qt::AscendingOrder);
+    descendingNext = !descendingNext;
+}
+
+void frmGetRKSP::keyPressEvent(QKeyEvent* event)
+{
+    // Escape presses "&Tutup", with all it does.
+    if (event->key() == Qt::Key_Escape) {
+        tutup();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,223 @@
+#include "arrival/frmlistpkk.h"
+#include "ui_frmlistpkk.h"
+
+#include "app/windowregistry.h"
+#include "arrival/arrivalstatuswords.h"
+#include "arrival/listchoice.h"
+#include "arrival/listdatebox.h"
+#include "arrival/rksplistquery.h"
+#include "common/dialogseam.h"
+#include "common/inputbehaviour.h"
+#include "common/mainstate.h"
+#include "common/settings.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QTimer>
+
+namespace {
+constexpr int kCarRole = Qt::UserRole;
+}
+
+frmListPKK::frmListPKK(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::frmListPKK>()), m_finder(nullptr, nullptr, nullptr)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    m_finder = ArrivalListFinder(ui->lvRKSP, ui->txtCari, ui->cmdCari);
+    m_find[0] = ui->txt_find_0;
+    m_find[1] = ui->txt_find_1;
+    m_find[2] = ui->txt_find_2;
+    m_find[3] = ui->txt_find_3;
+    m_find[4] = ui->txt_find_4;
+    for (int i = 2; i < 5; ++i)
+        m_find[i]->installEventFilter(this);
+    ui->cbo_sts->installEventFilter(this);
+    InstallUpperCase(ui->txtCari);
+    InstallSelectAllOnFocus(ui->txtCari);
+    ui->lvRKSP->header()->setSectionsClickable(true);
+    ui->lvRKSP->header()->setSortIndicatorShown(false);
+
+    connect(ui->cmd_fil, &QPushButton::clicked, this, &frmListPKK::Filter);
+    connect(ui->cmd_ref, &QPushButton::clicked, this, [this] { FillDocumentList(myDokumen, myAgen); });
+    connect(ui->cmdCari, &QPushButton::clicked, this, [this] { m_finder.find(); });
+    connect(ui->txtCari, &QLineEdit::returnPressed, this, [this] { m_finder.find(); });
+    connect(ui->cmd_clear, &QPushButton::clicked, this, [this] { m_finder.clear(); });
+    connect(ui->lvRKSP->header(), &QHeaderView::sectionClicked, this, [this](int column) { m_finder.sortBy(column); });
+    connect(ui->lvRKSP, &QTreeWidget::itemDoubleClicked, this, [this] { lihat(); });
+    connect(ui->cmdProses, &QPushButton::clicked, this, &frmListPKK::lihat);
+    connect(ui->cmd_cetak, &QPushButton::clicked, this, &frmListPKK::cetak);
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
+}
+
+frmListPKK::~frmListPKK() = default;
+
+QWidget* frmListPKK::entryWindow() const { return WindowRegistry::instance().window(QStringLiteral("frmRKSP")); }
+
+QString frmListPKK::GetMyCar(const QString& strkddok, const QString& strKdagen)
+{
+    myDokumen = strkddok;
+    myAgen = strKdagen;
+    if (!m_loaded)
+        load();
+    WindowRegistry::instance().showLoaded(this);
+    QCoreApplication::processEvents();
+    return strMyCar;
+}
+
+void frmListPKK::load()
+{
+    m_loaded = true;
+    PlaceChildForm(this);
+    if (rksp_chl)
+        if (QWidget* entry = entryWindow())
+            entry->setEnabled(false);
+    FillDocumentList(myDokumen, myAgen);
+    strMyCar.clear();
+    ui->cbo_sts->clear();
+    ui->cbo_sts->addItems(ArrivalStatusWords::rkspFilterWords());
+    ui->cbo_sts->setCurrentIndex(-1);
+    ui->cbo_sts->setEditText(QString());
+}
+
+void frmListPKK::fill(const ListStatement& statement, bool withVoyage)
+{
+    try {
+        const QList<RkspListRow> rows = RkspListQuery::rows(Database::main(), statement, withVoyage);
+        ui->lvRKSP->clear();
+        QList<QTreeWidgetItem*> items;
+        items.reserve(rows.size());
+        for (const RkspListRow& r : rows) {
+            auto* item = new QTreeWidgetItem(r.columns());
+            item->setData(0, kCarRole, r.car);
+            items << item;
+        }
+        ui->lvRKSP->addTopLevelItems(items);
+        m_finder.resort();
+        if (ui->lvRKSP->topLevelItemCount() > 0)
+            ui->lvRKSP->setCurrentItem(ui->lvRKSP->topLevelItem(0));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmListPKK::FillDocumentList(const QString& kddok, const QString& agent)
+{
+    fill(RkspListQuery::full(kddok, agent), true);
+}
+
+void frmListPKK::Filter()
+{
+    RkspListFilter f;
+    f.ship = m_find[0]->text();
+    f.number = m_find[1]->text();
+    f.agendaDate = m_find[2]->text();
+    f.arrivalDate = m_find[3]->text();
+    f.departureDate = m_find[4]->text();
+    f.status = ui->cbo_sts->currentText();
+    QString installation;
+    try {
+        installation = ReadSetting(0);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    fill(RkspListQuery::filtered(f, installation), false);
+}
+
+QString frmListPKK::rowCar(const QTreeWidgetItem* item) { return item ? item->data(0, kCarRole).toString() : QString(); }
+
+QTreeWidgetItem* frmListPKK::selectedRow() const
+{
+    if (ui->lvRKSP->topLevelItemCount() == 0)
+        return nullptr;
+    QTreeWidgetItem* item = ui->lvRKSP->currentItem();
+    return item ? item : ui->lvRKSP->topLevelItem(0);
+}
+
+void frmListPKK::lihat()
+{
+    strMyCar = rowCar(selectedRow());
+    WindowRegistry& registry = WindowRegistry::instance();
+    // An empty choice changes nothing there, so the entry window is not
+    // opened for it.
+    QWidget* entry = strMyCar.isEmpty() ? entryWindow() : registry.load(QStringLiteral("frmRKSP"));
+    if (entry) {
+        entry->setProperty("strCar", strMyCar);
+        QMetaObject::invokeMethod(entry, "get_selection", Qt::DirectConnection);
+        if (!strMyCar.isEmpty())
+            registry.showLoaded(entry);
+    }
+    close();
+}
+
+void frmListPKK::cetak()
+{
+    QTreeWidgetItem* row = selectedRow();
+    if (!row) {
+        strMyCar.clear();
+        ShowMBox(QStringLiteral("Tidak ada dokumen RKSP siap dicetak."), 7, 0, 2, QStringLiteral("Informasi"));
+        return;
+    }
+    strMyCar = rowCar(row);
+    MainState& s = MainState::instance();
+    s.strCetakNoaju = strMyCar.right(6);
+    s.strCetakTgaju = row->text(0).left(10);
+    s.strCetakAgen = row->text(5);
+    s.strCetakKpbc = row->text(4);
+    WindowRegistry::instance().runAction(QStringLiteral("CetakRKSP"));
+}
+
+void frmListPKK::dateBoxLeft(QLineEdit* box)
+{
+    QString text = box->text();
+    if (text.trimmed().isEmpty())
+        return;
+    switch (ListDateBox::check(text)) {
+    case ListDateBox::Check::Accepted:
+        box->setText(text);
+        break;
+    case ListDateBox::Check::WronglyWritten:
+        MsgBox(ListDateBox::wronglyWrittenMessage(), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+        QTimer::singleShot(0, box, [box] { box->setFocus(); });
+        break;
+    case ListDateBox::Check::NotInCalendar:
+        MsgBox(ListDateBox::notInCalendarMessage(), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+        break;
+    }
+}
+
+bool frmListPKK::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        for (int i = 2; i < 5; ++i) {
+            if (watched != m_find[i])
+                continue;
+            if (event->type() == QEvent::FocusIn) {
+                m_find[i]->setText(ListDateBox::editText(m_find[i]->text()));
+                QTimer::singleShot(0, m_find[i], [box = m_find[i]] { SelectAllText(box); });
+            } else {
+                dateBoxLeft(m_find[i]);
+            }
+        }
+        if (watched == ui->cbo_sts && event->type() == QEvent::FocusOut
+            && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            QTimer::singleShot(0, ui->cmd_fil, [this] { ui->cmd_fil->setFocus(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmListPKK::closeEvent(QCloseEvent* event)
+{
+    if (rksp_chl)
+        if (QWidget* entry = entryWindow())
+            entry->setEnabled(true);
+    ui->lvRKSP->clear();
+    QWidget::closeEvent(event);
+}

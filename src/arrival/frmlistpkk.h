@@ -1,0 +1,63 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+#include "arrival/arrivallistfinder.h"
+#include "arrival/liststatement.h"
+
+class QLineEdit;
+class QTreeWidgetItem;
+namespace Ui { class frmListPKK; }
+
+// "Browse RKSP": the RKSP documents, one row per arrival row, narrowed by
+// five find boxes and a status box, searched, sorted, opened in the RKSP
+// entry window ("&Lihat") or printed ("&Cetak "). Modeless: GetMyCar shows it
+// and returns at once; the choice reaches the entry window through its
+// strCar and get_selection.
+class frmListPKK : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(bool rksp_chl MEMBER rksp_chl)
+    Q_PROPERTY(QString myDokumen MEMBER myDokumen)
+    Q_PROPERTY(QString myAgen MEMBER myAgen)
+
+public:
+    explicit frmListPKK(QWidget* parent = nullptr);
+    ~frmListPKK() override;
+
+    // True when the RKSP entry window opened the list: it stays disabled
+    // while the list is open.
+    bool rksp_chl = false;
+    QString myDokumen;
+    QString myAgen;
+
+    // Stores the document code and agent ("QAV": all agents), shows the
+    // window (loading it the first time) and returns strMyCar, which the
+    // load has emptied.
+    Q_INVOKABLE QString GetMyCar(const QString& strkddok, const QString& strKdagen);
+
+    // The full fill, and the filter of the boxes as they stand.
+    void FillDocumentList(const QString& kddok, const QString& agent);
+    void Filter();
+    // The car kept with a list row.
+    static QString rowCar(const QTreeWidgetItem* item);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void load();
+    void fill(const ListStatement& statement, bool withVoyage);
+    QTreeWidgetItem* selectedRow() const;
+    void lihat();
+    void cetak();
+    void dateBoxLeft(QLineEdit* box);
+    QWidget* entryWindow() const;
+
+    std::unique_ptr<Ui::frmListPKK> ui;
+    ArrivalListFinder m_finder;
+    QLineEdit* m_find[5] = {};
+    bool m_loaded = false;
+};

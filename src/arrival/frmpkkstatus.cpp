@@ -1,0 +1,61 @@
+#include "arrival/frmpkkstatus.h"
+#include "ui_frmpkkstatus.h"
+
+#include "arrival/arrivalprint.h"
+#include "arrival/statusdokumenlist.h"
+#include "common/dialogseam.h"
+#include "common/inputbehaviour.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+namespace {
+constexpr int kCarRole = Qt::UserRole;
+}
+
+frmPKKStatus::frmPKKStatus(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPKKStatus>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    connect(ui->cmdCetak, &QPushButton::clicked, this, &frmPKKStatus::cetak);
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
+    for (QPushButton* b : {ui->cmdCetak, ui->cmdKeluar})
+        b->setAutoDefault(false);
+    PlaceChildForm(this);
+    LoadStatusList();
+}
+
+frmPKKStatus::~frmPKKStatus() = default;
+
+void frmPKKStatus::LoadStatusList()
+{
+    ui->lvDokStatus->clear();
+    try {
+        const QList<StatusDokumenRow> rows = StatusDokumenList::rows(Database::main());
+        QList<QTreeWidgetItem*> items;
+        items.reserve(rows.size());
+        for (const StatusDokumenRow& r : rows) {
+            auto* item = new QTreeWidgetItem(r.columns());
+            item->setData(0, kCarRole, r.car);
+            items << item;
+        }
+        ui->lvDokStatus->addTopLevelItems(items);
+        if (!items.isEmpty())
+            ui->lvDokStatus->setCurrentItem(items.first());
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmPKKStatus::cetak()
+{
+    if (ui->lvDokStatus->topLevelItemCount() == 0) {
+        ShowMBox(QStringLiteral("Tidak ada dokumen RKSP/JKSP."), 7, 0, 3, QStringLiteral("Informasi"));
+        return;
+    }
+    const QTreeWidgetItem* row = ui->lvDokStatus->currentItem();
+    if (!row)
+        row = ui->lvDokStatus->topLevelItem(0);
+    // The row's own document number: one rebuilt from the agent's present
+    // identity would miss documents numbered before it changed.
+    ArrivalPrint::printStatusSheetForCar(row->text(0), row->data(0, kCarRole).toString(), this);
+}

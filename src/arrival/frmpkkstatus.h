@@ -1,0 +1,26 @@
+#pragma once
+#include <QWidget>
+#include <memory>
+
+namespace Ui { class frmPKKStatus; }
+
+// "Status Dokumen RKSP/JKSP": every RKSP and JKSP with its agenda, ship,
+// office, agent, translator reference and status word; "&Cetak" prints the
+// status sheet (the sending line alone) of the selected document, found by
+// the number stored with its row.
+class frmPKKStatus : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmPKKStatus(QWidget* parent = nullptr);
+    ~frmPKKStatus() override;
+
+    // Fills the list (done when the window is made). Errors are shown; the
+    // rows read before stay.
+    void LoadStatusList();
+
+private:
+    void cetak();
+
+    std::unique_ptr<Ui::frmPKKStatus> ui;
+};

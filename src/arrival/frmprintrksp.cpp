@@ -1,0 +1,92 @@
+#include "arrival/frmprintrksp.h"
+#include "ui_frmprintrksp.h"
+
+#include "arrival/arrivalprint.h"
+#include "arrival/printlookups.h"
+#include "arrival/rkspprint.h"
+#include "common/dialogseam.h"
+#include "common/inputbehaviour.h"
+#include "common/settings.h"
+#include "platform/kaverror.h"
+
+#include <QTreeWidgetItem>
+
+namespace {
+enum Column { ColNoaju, ColTgaju, ColNmkapal, ColTgtiba, ColKdkpbc, ColAgen, ColStatus, ColModa };
+constexpr int kCarRole = Qt::UserRole;
+}
+
+frmPrintRKSP::frmPrintRKSP(QWidget* parent) : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::frmPrintRKSP>())
+{
+    ui->setupUi(this);
+    // Column widths of the design (twips / 15); the mode column is not seen.
+    const int widths[] = {43, 67, 93, 67, 53, 47, 90, 1};
+    for (int i = 0; i < 8; ++i)
+        ui->lvRKSP->setColumnWidth(i, widths[i]);
+    connect(ui->cmdProses, &QPushButton::clicked, this, &frmPrintRKSP::PrintRKSPDocument);
+    connect(ui->lvRKSP, &QTreeWidget::itemDoubleClicked, this, [this] { PrintRKSPDocument(); });
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
+
+    PlaceChildForm(this);
+    try {
+        m_user = ReadSetting(17);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    LoadPrintList();
+}
+
+frmPrintRKSP::~frmPrintRKSP() = default;
+
+QVariant frmPrintRKSP::GetData(const QString& keyword, const QString& code)
+{
+    return PrintLookups::GetData(keyword, code);
+}
+
+void frmPrintRKSP::LoadPrintList()
+{
+    ui->lvRKSP->clear();
+    try {
+        for (const RkspPrint::ListRow& r : RkspPrint::printList(m_user)) {
+            auto* item = new QTreeWidgetItem(ui->lvRKSP);
+            item->setText(ColNoaju, r.noaju);
+            item->setData(ColNoaju, kCarRole, r.car);
+            item->setText(ColTgaju, r.tgaju);
+            item->setText(ColNmkapal, r.nmkapal);
+            item->setText(ColTgtiba, r.tgtiba);
+            item->setText(ColModa, r.moda);
+            item->setText(ColKdkpbc, r.kdkpbc);
+            item->setText(ColAgen, r.kdagen);
+            item->setText(ColStatus, r.status);
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    if (ui->lvRKSP->topLevelItemCount() > 0)
+        ui->lvRKSP->setCurrentItem(ui->lvRKSP->topLevelItem(0));
+}
+
+void frmPrintRKSP::PrintRKSPDocument()
+{
+    if (ui->lvRKSP->topLevelItemCount() == 0) {
+        ShowMBox(RkspPrint::emptyListMessage(), 7, 0, 2, QStringLiteral("Informasi"));
+        return;
+    }
+    const QTreeWidgetItem* item = ui->lvRKSP->currentItem();
+    if (!item)
+        item = ui->lvRKSP->topLevelItem(0);
+    RkspPrint::ListRow row;
+    row.car = item->data(ColNoaju, kCarRole).toString().trimmed();
+    row.noaju = item->text(ColNoaju);
+    row.kdkpbc = item->text(ColKdkpbc);
+    row.moda = item->text(ColModa).trimmed();
+    try {
+        const RkspPrint::Result r = RkspPrint::fromListRow(row, ArrivalPrint::now());
+        if (r.outcome == RkspPrint::Outcome::NotFound)
+            ShowMBox(RkspPrint::refusalMessage(), 7, 0, 4, QStringLiteral("Informasi"));
+        else if (r.outcome == RkspPrint::Outcome::Show)
+            ArrivalPrint::showPreview(r.report);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}

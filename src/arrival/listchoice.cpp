@@ -1,0 +1,3 @@
+#include "arrival/listchoice.h"
+
+QString strMyCar;

@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+
+// The typed date boxes of the RKSP browse list: the date is typed as eight
+// digits ddMMyyyy and shown as dd/MM/yyyy once checked.
+class ListDateBox
+{
+public:
+    enum class Check {
+        Accepted,       // blank, or a calendar date now written dd/MM/yyyy
+        WronglyWritten, // not eight characters, or no number: the focus goes back
+        NotInCalendar,  // eight digits that name no day: the text stays as typed
+    };
+
+    // The text a box shows when it gets the focus: without "/" and "-".
+    static QString editText(const QString& text);
+    // Checks the box's text on leaving it and rewrites it when it is a date.
+    static Check check(QString& text);
+    static QString wronglyWrittenMessage();  // "Penulisan tanggal salah " ...
+    static QString notInCalendarMessage();   // "Tanggal tidak ada dalam kalender "
+
+    // A checked box's date as yyyyMMdd (its last four characters, then its
+    // fourth and fifth, then its first two), as the agenda date is matched
+    // against a document number.
+    static QString yearMonthDay(const QString& text);
+    // A checked box's date as stored ("yyyy-MM-dd"); a text that is no date
+    // comes back unchanged, so it matches nothing.
+    static QString storedDate(const QString& text);
+};

@@ -1,0 +1,48 @@
+#include "arrival/statusdokumenlist.h"
+
+#include "arrival/arrivalstatuswords.h"
+#include "arrival/listcelltext.h"
+#include "platform/database.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+QString StatusDokumenList::kindOf(const QString& kddok)
+{
+    if (kddok == QLatin1String("781"))
+        return QStringLiteral("RKSP");
+    if (kddok == QLatin1String("957"))
+        return QStringLiteral("JKSP");
+    return QString();
+}
+
+QList<StatusDokumenRow> StatusDokumenList::rows(QSqlDatabase db)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT * FROM StatusDokumen")))
+        Database::raise(q.lastError(), QStringLiteral("StatusDokumen"));
+    const QSqlRecord r = q.record();
+    const int iCar = r.indexOf(QStringLiteral("car")), iKddok = r.indexOf(QStringLiteral("kddok")),
+              iNoaju = r.indexOf(QStringLiteral("noaju")), iTgaju = r.indexOf(QStringLiteral("tgaju")),
+              iKapal = r.indexOf(QStringLiteral("nmkapal")), iKpbc = r.indexOf(QStringLiteral("kdkpbc")),
+              iAgen = r.indexOf(QStringLiteral("kdagen")), iSnrf = r.indexOf(QStringLiteral("snrf")),
+              iStatus = r.indexOf(QStringLiteral("status"));
+    QList<StatusDokumenRow> out;
+    while (q.next()) {
+        StatusDokumenRow row;
+        row.car = ListCellText::text(q.value(iCar));
+        row.kind = kindOf(ListCellText::text(q.value(iKddok)));
+        row.noaju = ListCellText::text(q.value(iNoaju));
+        row.tgaju = ListCellText::dayMonthYear(q.value(iTgaju));
+        row.nmkapal = ListCellText::text(q.value(iKapal));
+        row.kdkpbc = ListCellText::text(q.value(iKpbc));
+        row.kdagen = ListCellText::text(q.value(iAgen));
+        row.snrf = ListCellText::text(q.value(iSnrf));
+        row.status = ArrivalStatusWords::statusListWord(ListCellText::text(q.value(iStatus)));
+        out << row;
+    }
+    return out;
+}
+

@@ -1,0 +1,33 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+
+struct ArrivalDocument;
+
+// Loads the RKSP and JKSP documents of an arrival-document file in the
+// diskette form (TEMP.FLT as another installation wrote it) into this
+// installation's database, each as a new unsent document: status "00", no
+// reference. A document whose number is already here is reported and left
+// out. The file is read whole first: a malformed line stops the loading
+// before anything is written, with a message naming the file and line. Each
+// document goes in with its header once and each arrival row once, in one
+// transaction of its own.
+class ArrivalLoader
+{
+public:
+    struct Result
+    {
+        int inserted = 0;
+        int skipped = 0;     // already in the database
+        int incomplete = 0;  // without the record that closes its last arrival row
+        bool failed = false; // stopped on an error (shown)
+    };
+
+    // Shows its messages: one per document already present or incomplete,
+    // "Proses loading selesai." at the end, or the error that stopped it.
+    static Result LoadPKK(const QString& path);
+
+    // Inserts the document and its rows in one transaction. now gives the
+    // time of loading (jamkirim). Throws KavError.
+    static void Insert(const ArrivalDocument& doc, const QDateTime& now);
+};

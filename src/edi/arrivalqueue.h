@@ -1,0 +1,44 @@
+#pragma once
+#include <QString>
+
+// Queueing an RKSP or JKSP message through the translator and cancelling it,
+// and what the translator's answer does to the document (tblHeaderPKK).
+//
+// QueueRksp runs the translator's queue on DOKRKSP.FLT (written just before
+// by ArrivalMessage) and, when the translator says "0" and its log names the
+// message, stores the status of the log's word ("QUEUED" gives "02"), the
+// reference snrf and the send date and time. "Bentuk EDIFACT sukses." is
+// shown only when that was stored; a queued message whose status could not
+// be stored is reported with its reference. A failure leaves the document
+// as it was.
+//
+// Unq_VESREP cancels the queued message of a reference and puts its
+// document back to READY ("01") with an empty reference, send date and time.
+class ArrivalQueue
+{
+public:
+    // The gateway's unattended cycle sets it before each RKSP it builds and
+    // queues: no success or failure box. Cleared after a stored queue only.
+    static bool blnSilentQueue;
+    // The car of the document whose flat file was written last.
+    static QString strFlatCar;
+
+    // tblPartner.edinumber of the document's customs office; empty when the
+    // document or the partner is missing. Throws KavError.
+    static QString GetPartnerEdiNumber(const QString& car);
+    // The partner's local name (tblPartner.nmlokal) of the document found by
+    // car or by snrf; empty when none. Throws KavError.
+    static QString PartnerOfCar(const QString& car);
+    static QString PartnerOfSnrf(const QString& snrf);
+
+    static void QueueRksp(const QString& car);
+    // Stores the queue's result. Returns whether one document row took it
+    // (false for a word outside the status table, a car that is gone or a
+    // database error, which is shown).
+    static bool UpdateStatus(const QString& car, const QString& word, const QString& snrf, const QString& tgkirim,
+                             const QString& jamkirim);
+
+    static void Unq_VESREP(const QString& snrf);
+    // Back to READY. Throws KavError.
+    static void ResetRkspQueue(const QString& snrf);
+};

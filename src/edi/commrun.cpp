@@ -1,0 +1,382 @@
+#include "edi/commrun.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLoggingCategory>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "common/dialogseam.h"
+#include "common/mainstate.h"
+#include "common/settings.h"
+#include "edi/komlog.h"
+#include "edi/responsereader.h"
+#include "edi/translatorrun.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+Q_LOGGING_CATEGORY(lcCommRun, "kavrindolo.edi.commrun")
+
+namespace {
+const QString kTitle = QStringLiteral("Komunikasi");
+const QString kCrLf = QStringLiteral("\r\n");
+
+QHash<QString, CommRun::Handler>& handlers()
+{
+    static QHash<QString, CommRun::Handler> h;
+    return h;
+}
+
+CommRun::ResponseHandler& manifestReader()
+{
+    static CommRun::ResponseHandler r;
+    return r;
+}
+
+bool silent()
+{
+    return SilentFlags::instance().blnSilent;
+}
+
+void inform(const QString& text, int icon)
+{
+    ShowMBox(text, 7, 0, icon, kTitle);
+}
+
+QSqlQuery run(const QString& sql, const QVariantList& binds, const char* where)
+{
+    QSqlQuery q(Database::main());
+    q.prepare(sql);
+    for (const QVariant& v : binds)
+        q.addBindValue(v);
+    if (!q.exec())
+        Database::raise(q.lastError(), QString::fromLatin1(where));
+    return q;
+}
+
+// Moves a header forward. `table` comes from this file only.
+CommRun::Forward forward(const QString& table, const QString& snrf, const QString& word, const QString& date,
+                         const QString& time, bool ppkb)
+{
+    CommRun::Forward f;
+    QString code = TranslatorRun::StatusCode(word, true);
+    if (code.isEmpty())
+        code = QStringLiteral("XX");
+    QSqlQuery q = run(QStringLiteral("SELECT status FROM %1 WHERE snrf = ?").arg(table), {snrf}, "UpdateStatusKom");
+    if (!q.next())
+        return f;
+    f.found = true;
+    const QVariant stored = q.value(0);
+    const QString s = stored.toString();
+    const bool open = stored.isNull() || (ppkb ? s.trimmed().isEmpty() : s.isEmpty()) || s == QLatin1String("XX");
+    if (!open) {
+        // Only forward: a status never goes back, and "99" is never left.
+        if (CommRun::StatusValue(s) >= CommRun::StatusValue(code))
+            return f;
+        if (!ppkb && code == QLatin1String("XX"))
+            return f;
+    }
+    f.sent = s == QLatin1String("02");
+    run(QStringLiteral("UPDATE %1 SET status = ?, tgkirim = ?, jamkirim = ? WHERE snrf = ?").arg(table),
+        {code, date, time, snrf}, "UpdateStatusKom");
+    f.changed = true;
+    return f;
+}
+
+void handleArrival(const CommLogLine& line)
+{
+    // The status and the log line of one message are written together.
+    Transaction t;
+    const CommRun::Forward f = CommRun::UpdateStatusKom(line.snrf, line.word, line.date, line.time);
+    const QString word = f.sent ? QStringLiteral("SENT") : line.word;
+    if (word == QLatin1String("SENT"))
+        KomLog::AddKomDetail(line.snrf, QStringLiteral("SENT"), QStringLiteral("0"), QString(), QString(), QDate());
+    t.commit();
+}
+
+// Tells the user that a response file could not be read, also in the
+// gateway's unattended cycle: the file waits in errlog/ for someone to look.
+void reportResponseFailure(const ResponseReader::Result& r, const QString& path)
+{
+    QString text = QStringLiteral("Respon RKSP/JKSP tidak dapat dibaca.") + kCrLf + r.error + kCrLf;
+    if (!r.keptAs.isEmpty())
+        text += QStringLiteral("File respon disimpan di ") + r.keptAs + u'.';
+    else
+        text += QStringLiteral("File respon tetap di ") + path + u'.';
+    inform(text, 4);
+}
+
+ResponseReader::Result readArrivalResponses(const QString& path)
+{
+    const ResponseReader::Result r = ResponseReader::ReadFile(path, true);
+    if (r.found && !r.ok)
+        reportResponseFailure(r, path);
+    return r;
+}
+
+// Hands a manifest response file to the manifest family's reader; without
+// one the file stays for a later run.
+void readManifestResponses(const QString& path, const QString& receivedText)
+{
+    if (!manifestReader()) {
+        qCInfo(lcCommRun) << "no manifest response reader; left in place:" << path;
+        return;
+    }
+    bool read = false;
+    try {
+        read = manifestReader()(path);
+    } catch (const KavError& e) {
+        qCWarning(lcCommRun) << "manifest response reader:" << e.description();
+    }
+    if (!silent())
+        inform(receivedText, 2);
+    if (read)
+        QFile::remove(path);
+}
+
+void runExtract(const TranslatorRun::Command& command)
+{
+    const TranslatorRun::Outcome out = TranslatorRun::Run(command, QString(), QString());
+    if (!out.started)
+        qCWarning(lcCommRun) << "extract not started:" << command.line << out.startError;
+}
+
+QStringList partnerNames()
+{
+    QStringList names;
+    try {
+        QSqlQuery q = run(QStringLiteral("SELECT DISTINCT nmlokal FROM tblPartner"), {}, "RunCommunication");
+        while (q.next())
+            names << q.value(0).toString().trimmed();
+    } catch (const KavError& e) {
+        qCWarning(lcCommRun) << "partners:" << e.description();
+    }
+    return names;
+}
+
+void extractKind1(const QString& script, const QString& network)
+{
+    runExtract(TranslatorRun::Extract(1, script, network, QStringLiteral("RESRKSP.FLT"), QStringLiteral("RESRKSP")));
+    runExtract(TranslatorRun::Extract(1, script, network, QStringLiteral("RESMANIF.FLT"), QStringLiteral("RESMANIF")));
+    const QString arrival = TranslatorRun::FolderFile(QStringLiteral("RESRKSP.FLT"));
+    if (QFileInfo(arrival).isFile()) {
+        readArrivalResponses(arrival);
+        if (!silent())
+            inform(QStringLiteral("Ada respon RKSP/JKSP diterima."), 2);
+    }
+    const QString manifest = TranslatorRun::FolderFile(QStringLiteral("RESMANIF.FLT"));
+    if (QFileInfo(manifest).isFile())
+        readManifestResponses(manifest, QStringLiteral("Ada respon manifes diterima."));
+}
+
+void extractKind2(const QString& script)
+{
+    for (const QString& partner : partnerNames()) {
+        runExtract(TranslatorRun::Extract(2, script, QString(), QStringLiteral("RESRKSP.DAT"), QStringLiteral("RESRKSP"),
+                                          partner));
+        const QString arrival = TranslatorRun::FolderFile(QStringLiteral("RESRKSP.DAT"));
+        if (QFileInfo(arrival).isFile()) {
+            const ResponseReader::Result r = readArrivalResponses(arrival);
+            if (!silent() && r.responses > 0)
+                inform(QStringLiteral("Ada respon RKSP/JKSP diterima."), 2);
+        }
+    }
+    for (const QString& partner : partnerNames()) {
+        runExtract(TranslatorRun::Extract(2, script, QString(), QStringLiteral("RESMANIF.DAT"),
+                                          QStringLiteral("RESMANIF"), partner));
+        const QString manifest = TranslatorRun::FolderFile(QStringLiteral("RESMANIF.DAT"));
+        if (!QFileInfo(manifest).isFile())
+            continue;
+        // A file whose first line is blank holds no answer yet; it stays.
+        const QStringList lines = TranslatorRun::ReadLines(manifest);
+        if (!lines.isEmpty() && !lines.first().trimmed().isEmpty())
+            readManifestResponses(manifest, QStringLiteral("Ada respon MANIFES diterima."));
+    }
+}
+}
+
+void CommRun::registerHandler(const QString& message, Handler handler)
+{
+    handlers().insert(message, std::move(handler));
+}
+
+void CommRun::unregisterHandler(const QString& message)
+{
+    handlers().remove(message);
+}
+
+bool CommRun::hasHandler(const QString& message)
+{
+    return message == QLatin1String("DOKRKSP") || handlers().contains(message);
+}
+
+void CommRun::setManifestResponseReader(ResponseHandler reader)
+{
+    manifestReader() = std::move(reader);
+}
+
+int CommRun::StatusValue(const QString& firstLine)
+{
+    const QString t = firstLine.trimmed();
+    int i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
+        negative = t[i++] == u'-';
+    qint64 value = 0;
+    for (; i < t.size() && t[i].isDigit() && value < 1000000000; ++i)
+        value = value * 10 + t[i].digitValue();
+    return int(negative ? -value : value);
+}
+
+std::optional<CommLogLine> CommRun::ParseLogLine(int kind, const QString& line, int lineNo)
+{
+    CommLogLine l;
+    l.lineNo = lineNo;
+    if (kind == 1) {
+        const QStringList pieces = line.split(u'\\');
+        if (pieces.size() < 2)
+            return std::nullopt;
+        const QStringList f = pieces[1].split(u' ');
+        if (f.size() < 6)
+            return std::nullopt;
+        l.snrf = f[1];
+        l.message = f[2];
+        l.date = f[3];
+        l.time = f[4];
+        l.word = f[5];
+    } else {
+        const QStringList f = line.split(u';');
+        if (f.size() < 6)
+            return std::nullopt;
+        l.snrf = f[1];
+        l.message = f[2];
+        // A four-digit year is stored with two: 11/12/2026 becomes 11/12/26.
+        const QString& d = f[3];
+        l.date = d.left(qMax<qsizetype>(0, d.size() - 4)) + d.right(2);
+        l.time = f[4].left(8);
+        l.word = f[5];
+    }
+    // A line without a reference names no message; it must not reach every
+    // document whose reference is empty.
+    if (l.snrf.trimmed().isEmpty())
+        return std::nullopt;
+    return l;
+}
+
+void CommRun::HandleLine(const CommLogLine& line)
+{
+    try {
+        if (line.message == QLatin1String("DOKRKSP")) {
+            handleArrival(line);
+            return;
+        }
+        const auto it = handlers().constFind(line.message);
+        if (it == handlers().constEnd()) {
+            qCInfo(lcCommRun) << "no handler for message" << line.message << "snrf" << line.snrf << "word" << line.word;
+            return;
+        }
+        it.value()(line);
+    } catch (const KavError& e) {
+        qCWarning(lcCommRun) << "log line" << line.lineNo << line.message << line.snrf << ":" << e.description();
+    }
+}
+
+CommRun::Forward CommRun::UpdateStatusKom(const QString& snrf, const QString& word, const QString& date,
+                                          const QString& time)
+{
+    return forward(QStringLiteral("tblHeaderPKK"), snrf, word, date, time, false);
+}
+
+CommRun::Forward CommRun::UpdateStatusPPKBKom(const QString& snrf, const QString& word, const QString& date,
+                                              const QString& time)
+{
+    return forward(QStringLiteral("tblHeaderPPKB"), snrf, word, date, time, true);
+}
+
+void CommRun::RunCommunication()
+{
+    bool& blnSilent = SilentFlags::instance().blnSilent;
+    ReadConfigFlag(2);
+    const int kind = strCfgKorvu == QLatin1String("1") ? 1 : strCfgKorvu == QLatin1String("2") ? 2 : 0;
+    if (kind == 0)
+        return;
+
+    const QDateTime start = QDateTime::currentDateTime();
+    QString network;
+    if (kind == 1) {
+        try {
+            network = ReadSetting(16);
+            if (network.isEmpty())
+                network = ReadSetting(15);
+        } catch (const KavError& e) {
+            qCWarning(lcCommRun) << "network name:" << e.description();
+        }
+    }
+    const QString connectScript = TranslatorRun::ProgramFile(kind == 1 ? QStringLiteral("CONNECT.ESP")
+                                                                        : QStringLiteral("ext/STDCOM.EXT"));
+    const QString extractScript = TranslatorRun::ProgramFile(kind == 1 ? QStringLiteral("STDXTRAC.ESP")
+                                                                        : QStringLiteral("ext/STDXtrac.EXT"));
+    if (connectScript.isEmpty() || extractScript.isEmpty()) {
+        ShowMBox(QStringLiteral("Tidak ditemukan file pendukung komunikasi."), 7, 0, 4, QStringLiteral("Informasi"));
+        blnSilent = false;
+        return;
+    }
+    if (kind == 2) {
+        ReadConfigFlag(3);
+        network = strCfgKoneksi;
+    }
+
+    const TranslatorRun::Outcome out = TranslatorRun::Run(
+        TranslatorRun::Connect(kind, connectScript, network),
+        kind == 1 ? QStringLiteral("CONNECT.STA") : QStringLiteral("STDCOM.STA"),
+        kind == 1 ? QStringLiteral("CONNECT.LOG") : QStringLiteral("STDCOM.LOG"));
+    if (!out.started) {
+        if (!blnSilent)
+            inform(QStringLiteral("Komunikasi gagal.") + kCrLf + out.startError, 4);
+        blnSilent = false;
+        return;
+    }
+
+    if (out.hasStatus) {
+        if (StatusValue(out.status) > 1) {
+            if (!blnSilent) {
+                inform(QStringLiteral("Komunikasi gagal.") + kCrLf + QStringLiteral("Error no.: ") + out.status.trimmed()
+                           + u'.',
+                       4);
+                blnSilent = false;
+                return;
+            }
+        } else {
+            try {
+                KomLog::AddKomHeader(start.date(), start.time());
+            } catch (const KavError& e) {
+                qCWarning(lcCommRun) << "communication log entry:" << e.description();
+            }
+        }
+    }
+    if (!out.hasLog) {
+        blnSilent = false;
+        return;
+    }
+
+    for (int i = 0; i < out.lines.size(); ++i) {
+        const std::optional<CommLogLine> line = ParseLogLine(kind, out.lines[i], i + 1);
+        if (!line) {
+            if (!out.lines[i].trimmed().isEmpty())
+                qCInfo(lcCommRun) << "log line" << i + 1 << "passed over:" << out.lines[i];
+            continue;
+        }
+        HandleLine(*line);
+    }
+
+    if (kind == 1)
+        extractKind1(extractScript, network);
+    else
+        extractKind2(extractScript);
+
+    if (!blnSilent)
+        inform(QStringLiteral("Proses komunikasi selesai."), 2);
+    blnSilent = false;
+}

@@ -1,0 +1,41 @@
+#include "edi/frmgenrksp.h"
+#include "ui_frmgenrksp.h"
+
+#include <QAction>
+
+#include "common/dialogseam.h"
+#include "common/inputbehaviour.h"
+#include "edi/gendocumentlist.h"
+#include "platform/kaverror.h"
+
+frmGenRKSP::frmGenRKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmGenRKSP>())
+{
+    ui->setupUi(this);
+    const int widths[] = {76, 86, 136, 90, 70, 60, 70};
+    for (int i = 0; i < 7; ++i)
+        ui->lvRKSP->setColumnWidth(i, widths[i]);
+    m_docs = new GenDocumentList(GenDocumentList::Family::Rksp, ui->lvRKSP, this);
+    connect(ui->cmdProses, &QPushButton::clicked, this, &frmGenRKSP::Proses);
+    connect(ui->lvRKSP, &QTreeWidget::itemDoubleClicked, this, &frmGenRKSP::Proses);
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
+    // "Tutup" is the cancel button: Escape closes the window.
+    auto* escape = new QAction(this);
+    escape->setShortcut(Qt::Key_Escape);
+    escape->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QAction::triggered, this, &QWidget::close);
+    addAction(escape);
+
+    PlaceChildForm(this);
+    try {
+        m_docs->FillReadyList();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+frmGenRKSP::~frmGenRKSP() = default;
+
+void frmGenRKSP::Proses()
+{
+    m_docs->Proses();
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <QWidget>
+#include <memory>
+
+namespace Ui { class frmKom; }
+
+// "Komunikasi": every message waiting in the translator's queue, of every
+// family; "Proses" runs the communication and lists the queue again.
+class frmKom : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmKom(QWidget* parent = nullptr);
+    ~frmKom() override;
+
+    // Asks, runs the communication and lists the queue again.
+    void Proses();
+
+private:
+    // Rebuilds the list. Throws KavError.
+    void RefreshQueue();
+
+    std::unique_ptr<Ui::frmKom> ui;
+};

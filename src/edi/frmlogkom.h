@@ -1,0 +1,23 @@
+#pragma once
+#include <QWidget>
+#include <memory>
+
+namespace Ui { class frmLogKom; }
+
+// "Log Komunikasi": the communication runs, newest first, and the documents
+// sent and responses received under the run the user clicks. Reads only.
+class frmLogKom : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmLogKom(QWidget* parent = nullptr);
+    ~frmLogKom() override;
+
+    // Fills the entries list; a failure is shown with the standard error box.
+    void FillEntries();
+    // Fills the lines of the selected entry (empty when none is selected).
+    void FillLines();
+
+private:
+    std::unique_ptr<Ui::frmLogKom> ui;
+};

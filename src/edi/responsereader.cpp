@@ -1,0 +1,185 @@
+#include "edi/responsereader.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "arrival/rksprecord.h"
+#include "edi/komlog.h"
+#include "edi/translatorrun.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "platform/programfolder.h"
+
+namespace {
+QSqlQuery run(const QString& sql, const QVariantList& binds, const char* where)
+{
+    QSqlQuery q(Database::main());
+    q.prepare(sql);
+    for (const QVariant& v : binds)
+        q.addBindValue(v);
+    if (!q.exec())
+        Database::raise(q.lastError(), QString::fromLatin1(where));
+    return q;
+}
+
+QVariant dateValue(const QDate& d)
+{
+    return d.isValid() ? QVariant(RkspRecord::DbDate(d)) : QVariant(QMetaType(QMetaType::QString));
+}
+
+QVariant timeValue(const QString& t)
+{
+    return t.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t);
+}
+
+QVariant text(const QString& s)
+{
+    return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s);
+}
+
+bool headerExists(const QString& car)
+{
+    QSqlQuery q = run(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE car = ?"), {car}, "ReadResRksp");
+    return q.next();
+}
+}
+
+QString ResponseReader::GetCarByNodatang(const QString& nodatang, const QString& number)
+{
+    QSqlQuery q = run(QStringLiteral("SELECT car FROM tblDetilPKK WHERE nodatang = ?"), {nodatang}, "GetCarByNodatang");
+    const QString prefix = number.left(12);
+    while (q.next()) {
+        const QString car = q.value(0).toString();
+        if (car.left(12) == prefix)
+            return car;
+    }
+    return QString();
+}
+
+bool ResponseReader::Apply(const ArrivalResponse& r, bool logBc10, const QDate& today)
+{
+    const bool bc10 = r.kind == QLatin1String(ArrivalResponse::kBc10);
+    const bool rejection = r.kind == QLatin1String(ArrivalResponse::kRejection);
+    if (!bc10 && !rejection)
+        return false;
+
+    // Both kinds find the arrival row by its arrival number and the office
+    // and registration the response names, so a JKSP's own arrival rows are
+    // reached. A rejection that names a whole document by its car is taken
+    // as naming that document.
+    QString car = GetCarByNodatang(r.nodatang, r.number);
+    if (car.isEmpty() && rejection && !r.number.isEmpty() && headerExists(r.number))
+        car = r.number;
+    if (car.isEmpty() && bc10)
+        return false;
+
+    Transaction t;
+    bool found = !car.isEmpty();
+    if (bc10) {
+        const QDate bcDate = r.bcDate.isValid() ? r.bcDate : today;
+        run(QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ?, kdkpbc = ?, tgrespon = ?, jamrespon = ?, "
+                           "carrespon = ?, note1 = ?, note2 = ? WHERE nodatang = ? AND car = ?"),
+            {text(r.nobc), dateValue(bcDate), text(r.office), dateValue(r.responseDate), timeValue(r.responseTime),
+             text(r.number), text(r.note1), text(r.note2),
+             r.nodatang, car},
+            "ReadResRksp");
+        run(QStringLiteral("UPDATE tblHeaderPKK SET status = '05' WHERE car = ?"), {car}, "ReadResRksp");
+        if (logBc10)
+            KomLog::AddKomDetail(QString(), QStringLiteral("TRANSLATED"), QStringLiteral("1"), QStringLiteral("BC 1.0"),
+                                 r.nobc, bcDate);
+    } else {
+        if (found) {
+            run(QStringLiteral("UPDATE tblDetilPKK SET kdkpbc = ?, tgrespon = ?, jamrespon = ?, carrespon = ?, "
+                               "note1 = ?, note2 = ? WHERE nodatang = ? AND car = ?"),
+                {text(r.office), dateValue(r.responseDate), timeValue(r.responseTime), text(r.number),
+                 text(r.note1.trimmed()), text(r.note2.trimmed()), r.nodatang, car},
+                "ReadResRksp");
+            run(QStringLiteral("UPDATE tblHeaderPKK SET status = '06' WHERE car = ?"), {car}, "ReadResRksp");
+        }
+        // The rejection is logged even when no document carries that number:
+        // the log shows what the customs office answered.
+        KomLog::AddKomDetail(QString(), QStringLiteral("REJECT"), QStringLiteral("1"), QStringLiteral("RKSP"),
+                             r.nodatang, today);
+    }
+    t.commit();
+    return found;
+}
+
+QString ResponseReader::KeepInErrlog(const QString& path)
+{
+    const QString folder = ProgramFolder::file(QStringLiteral("errlog"));
+    if (!QDir().mkpath(folder))
+        return QString();
+    const QFileInfo fi(path);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString target;
+    for (int n = 0;; ++n) {
+        target = QDir(folder).filePath(fi.completeBaseName() + u'-' + stamp + (n ? u'-' + QString::number(n) : QString())
+                                       + u'.' + fi.suffix());
+        if (!QFileInfo::exists(target))
+            break;
+    }
+    if (QFile::rename(path, target))
+        return target;
+    // Another file system: copy, then remove the original.
+    if (QFile::copy(path, target)) {
+        QFile::remove(path);
+        return target;
+    }
+    return QString();
+}
+
+ResponseReader::Result ResponseReader::ReadResRksp(bool logBc10)
+{
+    return ReadFile(TranslatorRun::FolderFile(ResRkspFile::FileName(TranslatorRun::Kind())), logBc10);
+}
+
+ResponseReader::Result ResponseReader::ReadFile(const QString& path, bool logBc10, const QDate& today)
+{
+    Result result;
+    if (!QFileInfo(path).isFile())
+        return result;
+    result.found = true;
+    const QString name = QFileInfo(path).fileName();
+
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        result.ok = false;
+        result.error = name + QStringLiteral(": ") + f.errorString();
+        return result;
+    }
+    const QByteArray bytes = f.readAll();
+    f.close();
+
+    const ResRkspFile::Parsed parsed = ResRkspFile::parse(bytes, name);
+    result.responses = parsed.envelopes;
+    for (const ArrivalResponse& r : parsed.responses) {
+        try {
+            if (Apply(r, logBc10, today))
+                ++result.applied;
+        } catch (const KavError& e) {
+            result.ok = false;
+            result.error = name + QStringLiteral(", baris ") + QString::number(r.line) + QStringLiteral(": ")
+                + e.description();
+            break;
+        }
+    }
+    if (result.ok && !parsed.ok()) {
+        result.ok = false;
+        result.error = parsed.error;
+    }
+
+    if (result.ok) {
+        // A file that cannot be deleted is read again by the next run; its
+        // responses then overwrite the same columns once more.
+        QFile::remove(path);
+    } else {
+        result.keptAs = KeepInErrlog(path);
+    }
+    return result;
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+
+// The arrival response file RESRKSP (.FLT for translator kind 1, .DAT for
+// kind 2) that the translator's extract leaves in its folder: the customs
+// offices' answers to RKSP and JKSP messages, as Windows-1252 lines each
+// opened by an 8-character tag. A response is an ENV00101 line and the
+// records after it up to the next ENV00101; lines before the first envelope
+// and unknown tags are ignored; a record given twice counts as its last line.
+// Columns are counted from 1; a short line gives the characters it has.
+//
+// The reader only parses: no database, no questions.
+struct ArrivalResponse
+{
+    int line = 0;             // line number of its ENV00101
+    QString number;           // RES00101 9-34: office, registration, date, arrival number
+    QString nodatang;         // the last 6 characters of number
+    QDate responseDate;       // RES00201 12-19 yyyymmdd; null when blank
+    QString responseTime;     // RES00201 20-23 hhmm as "hh:mm"; empty when blank
+    QString note1;            // RES00301 12-81, blank-padded to 70
+    QString note2;            // RES00301 82-131, blank-padded to 50
+    QString office;           // RES00401 9-14
+    QString kind;             // RES00401 15-32 trimmed: "11" BC 1.0, "47" rejection
+    QString nobc;             // RES00701 18-23
+    QDate bcDate;             // RES00701 32-39 yyyymmdd; null when blank or absent
+
+    static constexpr const char* kBc10 = "11";
+    static constexpr const char* kRejection = "47";
+};
+
+class ResRkspFile
+{
+public:
+    struct Parsed
+    {
+        // The responses read completely, in file order. When the reading
+        // stopped on a malformed response, the ones before it.
+        QList<ArrivalResponse> responses;
+        int envelopes = 0;  // ENV00101 lines read (the malformed one included)
+        QString error;      // empty when the whole file was read
+        int errorLine = 0;
+        bool ok() const { return error.isEmpty(); }
+    };
+
+    // The file name for a translator kind: RESRKSP.FLT for kind 1, else RESRKSP.DAT.
+    static QString FileName(int translatorKind);
+
+    // Parses the bytes of a response file; fileName names it in the error text.
+    static Parsed parse(const QByteArray& bytes, const QString& fileName);
+};

@@ -1,0 +1,61 @@
+#include "platform/runandwait.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+QString resolve(const QString& program, const QString& workingFolder)
+{
+    if (program.contains(u'/'))
+        return program;
+    if (!workingFolder.isEmpty()) {
+        const QFileInfo local(QDir(workingFolder).filePath(program));
+        if (local.isFile() && local.isExecutable())
+            return local.absoluteFilePath();
+    }
+    const QString onPath = QStandardPaths::findExecutable(program);
+    return onPath.isEmpty() ? program : onPath;
+}
+}
+
+bool RunAndWait(const QString& program, const QStringList& arguments, const QString& workingFolder, QString* error)
+{
+    if (error)
+        error->clear();
+    if (workingFolder.isEmpty() || !QFileInfo(workingFolder).isDir()) {
+        if (error)
+            *error = QStringLiteral("Folder kerja tidak ada: %1").arg(workingFolder);
+        return false;
+    }
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+    QProcess process;
+    process.setProgram(resolve(program, workingFolder));
+    process.setArguments(arguments);
+    process.setWorkingDirectory(workingFolder);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start();
+    if (!process.waitForStarted(-1)) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(program, process.errorString());
+        return false;
+    }
+    if (QCoreApplication::instance()) {
+        QEventLoop loop;
+        QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&process, &QProcess::errorOccurred, &loop, [&loop, &process](QProcess::ProcessError) {
+            if (process.state() == QProcess::NotRunning)
+                loop.quit();
+        });
+        if (process.state() != QProcess::NotRunning)
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+    } else {
+        process.waitForFinished(-1);
+    }
+    return true;
+}

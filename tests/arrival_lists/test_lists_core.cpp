@@ -1,0 +1,461 @@
+#include "listsfixture.h"
+#include "testhome.h"
+
+#include "arrival/arrivalstatuswords.h"
+#include "arrival/bc10import.h"
+#include "arrival/bc10pickerquery.h"
+#include "arrival/jksplistquery.h"
+#include "arrival/listcelltext.h"
+#include "arrival/listdatebox.h"
+#include "arrival/listfind.h"
+#include "arrival/rksplistquery.h"
+#include "arrival/rksppickerquery.h"
+#include "arrival/statusdokumenlist.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QTest>
+
+using namespace ListsFixture;
+
+namespace {
+QStringList texts(const QList<RkspListRow>& rows)
+{
+    QStringList out;
+    for (const RkspListRow& r : rows)
+        out << r.text;
+    return out;
+}
+
+QStringList cars(const QList<JkspListRow>& rows)
+{
+    QStringList out;
+    for (const JkspListRow& r : rows)
+        out << r.car;
+    return out;
+}
+
+QList<RkspListRow> rkspRows(const ListStatement& s, bool voyage = true)
+{
+    return RkspListQuery::rows(Database::main(), s, voyage);
+}
+}
+
+class TestListsCore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void rkspFullListAgentScope();
+    void rkspNullsShowEmptyAndRowsStay();
+    void rkspFilter_data();
+    void rkspFilter();
+    void rkspFilterBindsTypedText();
+    void dateBox_data();
+    void dateBox();
+    void findFromRow();
+    void jkspFullList();
+    void jkspFilter_data();
+    void jkspFilter();
+    void bc10Picker();
+    void rkspPickerManifests();
+    void rkspPickerArrivals();
+    void statusList();
+    void bc10ImportCopies();
+    void bc10ImportFailureChangesNothing();
+    void bc10ImportPaths();
+};
+
+void TestListsCore::rkspFullListAgentScope()
+{
+    TestHome home;
+    addStandardDocs(home.db());
+    // AG1: its two RKSPs, the first with two arrival rows, by date and number.
+    const QList<RkspListRow> ag1 = rkspRows(RkspListQuery::full(QStringLiteral("781"), QStringLiteral("AG1")));
+    QCOMPARE(texts(ag1), (QStringList{"14-03-2011 | 000101", "14-03-2011 | 000101", "15-03-2011 | 000102"}));
+    QCOMPARE(ag1.at(0).columns(), (QStringList{"14-03-2011 | 000101", "KM SINAR", "20-03-2011", "22-03-2011", "040300",
+                                               "AG1", "EDIT", "V01"}));
+    QCOMPARE(ag1.at(0).car, car("20110314", "000101"));
+    QCOMPARE(ag1.at(2).status, QStringLiteral("REJECT"));
+    // "QAV" sees every agent's RKSPs, and no JKSP.
+    QCOMPARE(rkspRows(RkspListQuery::full(QStringLiteral("781"), QStringLiteral("QAV"))).size(), 4);
+    QCOMPARE(rkspRows(RkspListQuery::full(QStringLiteral("781"), QStringLiteral("AG9"))).size(), 0);
+}
+
+void TestListsCore::rkspNullsShowEmptyAndRowsStay()
+{
+    TestHome home;
+    addDoc(home.db(), {car("20110314", "000201"), "781", QVariant(), QVariant(), "AG1", QVariant()}, {Arrival{}});
+    addDoc(home.db(), {car("20110314", "000202"), "781", "000202", "2011-03-14", "AG1", "77", "KM A"}, {Arrival{}});
+    const QList<RkspListRow> rows = rkspRows(RkspListQuery::full(QStringLiteral("781"), QStringLiteral("AG1")));
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0).columns(), (QStringList{" | ", "", "", "", "040300", "AG1", "", ""}));
+    QCOMPARE(rows.at(1).status, QString());  // a code without a word
+}
+
+void TestListsCore::rkspFilter_data()
+{
+    QTest::addColumn<QStringList>("boxes");  // ship, number, agenda, arrival, departure, status
+    QTest::addColumn<QString>("installation");
+    QTest::addColumn<QStringList>("expected");
+    const QString r1 = car("20110314", "000101"), r2 = car("20110315", "000102"), r3 = car("20110314", "000103");
+    QTest::newRow("all blank: the installation's RKSPs")
+        << QStringList{"", "", "", "", "", ""} << "AG1" << QStringList{r1, r1, r2};
+    QTest::newRow("all blank, QAV: every RKSP") << QStringList{"", " ", "", "", "", ""} << "QAV" << QStringList{r1, r1, r3, r2};
+    QTest::newRow("ship part, any case") << QStringList{" sinar ", "", "", "", "", ""} << "QAV" << QStringList{r1, r1, r3};
+    QTest::newRow("ship and number") << QStringList{"sinar", "000103", "", "", "", ""} << "QAV" << QStringList{r3};
+    QTest::newRow("agenda date") << QStringList{"", "", "14/03/2011", "", "", ""} << "QAV" << QStringList{r1, r1, r3};
+    QTest::newRow("arrival date") << QStringList{"", "", "", "20/03/2011", "", ""} << "QAV" << QStringList{r1, r3};
+    QTest::newRow("departure date") << QStringList{"", "", "", "", "02/04/2011", ""} << "QAV" << QStringList{r1};
+    QTest::newRow("a date left as typed matches nothing") << QStringList{"", "", "", "31022011", "", ""} << "QAV"
+                                                          << QStringList{};
+    QTest::newRow("status REJECT") << QStringList{"", "", "", "", "", "REJECT"} << "QAV" << QStringList{r2};
+    QTest::newRow("status word in another case is none") << QStringList{"", "", "", "", "", "reject"} << "QAV"
+                                                         << QStringList{};
+    QTest::newRow("installation scope") << QStringList{"sinar", "", "", "", "", ""} << "AG2" << QStringList{r3};
+}
+
+void TestListsCore::rkspFilter()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, installation);
+    QFETCH(QStringList, expected);
+    TestHome home;
+    addStandardDocs(home.db());
+    const RkspListFilter f{boxes[0], boxes[1], boxes[2], boxes[3], boxes[4], boxes[5]};
+    const QList<RkspListRow> rows = rkspRows(RkspListQuery::filtered(f, installation), false);
+    QStringList got;
+    for (const RkspListRow& r : rows) {
+        got << r.car;
+        QCOMPARE(r.novoy, QString());  // the filtered list shows no voyage
+    }
+    QCOMPARE(got, expected);
+    if (boxes[5] == QLatin1String("REJECT"))
+        QCOMPARE(rows.at(0).status, QStringLiteral("REJECT"));
+}
+
+void TestListsCore::rkspFilterBindsTypedText()
+{
+    TestHome home;
+    addStandardDocs(home.db());
+    for (const QString& typed : {QStringLiteral("X' OR '1'='1"), QStringLiteral("'); DELETE FROM tblHeaderPKK; --")}) {
+        RkspListFilter f;
+        f.ship = typed;
+        f.number = typed;
+        QCOMPARE(rkspRows(RkspListQuery::filtered(f, QStringLiteral("QAV"))).size(), 0);
+    }
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblHeaderPKK")).toInt(), 5);
+}
+
+void TestListsCore::dateBox_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("check");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("a date") << "14032011" << int(ListDateBox::Check::Accepted) << "14/03/2011";
+    QTest::newRow("blanks around") << " 14032011 " << int(ListDateBox::Check::Accepted) << "14/03/2011";
+    QTest::newRow("blank") << "  " << int(ListDateBox::Check::Accepted) << "  ";
+    QTest::newRow("31 February") << "31022011" << int(ListDateBox::Check::NotInCalendar) << "31022011";
+    QTest::newRow("29 February of a leap year") << "29022012" << int(ListDateBox::Check::Accepted) << "29/02/2012";
+    QTest::newRow("seven digits") << "1403201" << int(ListDateBox::Check::WronglyWritten) << "1403201";
+    QTest::newRow("zero") << "00000000" << int(ListDateBox::Check::WronglyWritten) << "00000000";
+    QTest::newRow("letters") << "ABCDEFGH" << int(ListDateBox::Check::WronglyWritten) << "ABCDEFGH";
+}
+
+void TestListsCore::dateBox()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, check);
+    QFETCH(QString, after);
+    QString text = typed;
+    QCOMPARE(int(ListDateBox::check(text)), check);
+    QCOMPARE(text, after);
+    QCOMPARE(ListDateBox::editText(QStringLiteral("14/03-2011")), QStringLiteral("14032011"));
+    QCOMPARE(ListDateBox::yearMonthDay(QStringLiteral("14/03/2011")), QStringLiteral("20110314"));
+    QCOMPARE(ListDateBox::notInCalendarMessage(), QStringLiteral("Tanggal tidak ada dalam kalender "));
+}
+
+void TestListsCore::findFromRow()
+{
+    const QStringList rows = {"14-03-2011 | 000101 KM SINAR ", "15-03-2011 | 000102 KM BINTANG ", "KM SINAR JAYA "};
+    auto text = [&rows](int i) { return rows.at(i); };
+    QCOMPARE(ListFind::search(3, text, 0, QStringLiteral("sinar")), 0);
+    QCOMPARE(ListFind::search(3, text, 1, QStringLiteral("sinar")), 2);
+    QCOMPARE(ListFind::search(3, text, 3, QStringLiteral("sinar")), -1);
+    QCOMPARE(ListFind::search(3, text, 0, QStringLiteral("KAPAL")), -1);
+    QCOMPARE(ListFind::search(3, text, 0, QString()), -1);
+}
+
+void TestListsCore::jkspFullList()
+{
+    TestHome home;
+    addStandardDocs(home.db());
+    // Any agent argument but QAV: the logged-in user's JKSP headers, also
+    // one without arrival rows, one row each, "-" for the arrival date.
+    const QList<JkspListRow> ag1 =
+        JkspListQuery::rows(home.db(), JkspListQuery::full("957", "AG2", "AG1"), false);
+    QCOMPARE(cars(ag1), QStringList{car("20110316", "700001")});
+    QCOMPARE(ag1.at(0).columns(), (QStringList{"700001", "16-03-2011", "KM SINAR", "-", "040300", "AG1", "READY",
+                                               car("20110316", "700001")}));
+    // QAV: every agent's JKSPs that have arrival rows, one row per header;
+    // status 06 has no word here.
+    const QList<JkspListRow> all = JkspListQuery::rows(home.db(), JkspListQuery::full("957", "QAV", "AG1"), false);
+    QCOMPARE(cars(all), QStringList{car("20110317", "700002")});
+    QCOMPARE(all.at(0).status, QString());
+}
+
+void TestListsCore::jkspFilter_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("rows");
+    const QDate none;
+    QTest::newRow("carrier: JKSPs only, a row per arrival") << "Carrier" << "KM SINAR" << none << none << "" << 2;
+    QTest::newRow("carrier text goes untrimmed") << "Carrier" << "KM SINAR " << none << none << "" << 0;
+    QTest::newRow("office of every agent") << "KBPC" << "040300" << none << none << "" << 2;
+    QTest::newRow("agent code") << "Agen Code" << "AG1" << none << none << "" << 0;
+    QTest::newRow("agenda date, whole days") << "Agenda Date" << "" << QDate(2011, 3, 17) << QDate(2011, 3, 17) << "" << 2;
+    QTest::newRow("arrival date range") << "Arival Date" << "" << QDate(2011, 3, 19) << QDate(2011, 3, 30) << "" << 1;
+    QTest::newRow("status") << "Status" << "" << none << none << "06" << 2;
+    QTest::newRow("car") << "Car" << car("20110317", "700002") << none << none << "" << 2;
+    QTest::newRow("agenda number") << "Agenda No" << "700002" << none << none << "" << 2;
+}
+
+void TestListsCore::jkspFilter()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(QString, status);
+    QFETCH(int, rows);
+    TestHome home;
+    addStandardDocs(home.db());
+    const QList<JkspListRow> got = JkspListQuery::rows(home.db(), JkspListQuery::filtered(kind, text, from, to, status), true);
+    QCOMPARE(got.size(), rows);
+    for (const JkspListRow& r : got) {
+        QCOMPARE(r.car, car("20110317", "700002"));
+        QVERIFY(r.arrive.startsWith(QLatin1String("1")) && r.arrive.endsWith(QLatin1String("-03-2011")));
+    }
+    QVERIFY(JkspListQuery::filtered(QStringLiteral("Kapal"), text, from, to, status).isEmpty());
+}
+
+void TestListsCore::bc10Picker()
+{
+    TestHome home;
+    addDoc(home.db(), {car("20110314", "000101"), "781", "000101", "2011-03-14", "AG1", "05", "KM SINAR", "R0001"},
+           {{"000001", "2011-03-20", "2011-03-22", "V1", "123456", "2011-03-18"},
+            {"000002", "2011-03-21", QVariant(), "V2", "   ", "2011-03-18"},
+            {"000003", QVariant(), QVariant(), "V3", QVariant(), QVariant()}});
+    addDoc(home.db(), {car("20110317", "700002"), "957", "700002", "2011-03-17", "AG2", "01", "KM LAIN", "r0002"},
+           {{"000001", QVariant(), QVariant(), QVariant(), "654321", QVariant()}});
+    // ALL: every arrival with a number, RKSP and JKSP, any agent or status.
+    QList<Bc10PickerRow> all = Bc10PickerQuery::rows(home.db(), QStringLiteral("ALL"));
+    QCOMPARE(all.size(), 2);
+    const Bc10PickerRow r = all.at(0).car.endsWith(QLatin1String("000101")) ? all.at(0) : all.at(1);
+    QCOMPARE(r.columns(), (QStringList{"123456", "18-03-2011", "KM SINAR", "R0001", "20-03-2011", "22-03-2011",
+                                       car("20110314", "000101")}));
+    QCOMPARE(r.value(), QStringLiteral("123456") + car("20110314", "000101") + QStringLiteral("18-03-2011"));
+    QCOMPARE(r.value().size(), 42);
+    // One ship: its register number exactly, case and blanks counted.
+    QCOMPARE(Bc10PickerQuery::rows(home.db(), QStringLiteral("R0001")).size(), 1);
+    QCOMPARE(Bc10PickerQuery::rows(home.db(), QStringLiteral("r0001")).size(), 0);
+    QCOMPARE(Bc10PickerQuery::rows(home.db(), QStringLiteral("R0001 ")).size(), 0);
+    QCOMPARE(Bc10PickerQuery::rows(home.db(), QStringLiteral("r0002")).size(), 1);
+    QCOMPARE(Bc10PickerQuery::rows(home.db(), QStringLiteral("all")).size(), 0);
+}
+
+void TestListsCore::rkspPickerManifests()
+{
+    TestHome home;
+    const QString queued = QStringLiteral("040300999999201108170000099");
+    const QString m1 = QStringLiteral("04030099999920110817000123");
+    const QString m2 = QStringLiteral("04030099999920110818000124");
+    const QString m3 = QStringLiteral("04030099999920110819000125");
+    home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, nmangk, regkapal, tgtiba, kodeagen, lengkap) VALUES "
+                             "(?, 'KM SATU', NULL, '2011-08-20', 'AG1', -1), (?, 'KM DUA', ' R2 ', '2011-08-21', 'AG1', 0), "
+                             "(?, 'KM TIGA', 'R3', '2011-08-22', 'AG1', -1), (?, 'KM EMPAT', 'R4', NULL, 'AG1', 0)"),
+              {m1, m2, m3, queued});
+    home.exec(QStringLiteral("INSERT INTO tblOutManHeader (car, nmangk, tgjalan, kodeagen) VALUES (?, 'KM KELUAR', '2011-08-25', 'AG2')"),
+              {m1});
+    // m3's "Original" message is queued; the queued one is EDIT by a change
+    // message only; m2's outward row is no inward status.
+    home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, jndokumen, kodekirim, status) VALUES "
+                             "(?, 'IN ', 'Original', '02'), (?, 'IN', 'Perubahan', '02'), (?, 'OUT', 'Original', '02')"),
+              {m3, queued, m2});
+    QList<RkspPickerRow> in = RkspPickerQuery::rows(home.db(), QStringLiteral("ALL"), true, true);
+    QStringList got;
+    for (const RkspPickerRow& r : in)
+        got << r.car;
+    QCOMPARE(got, (QStringList{queued, m1, m2}));
+    QCOMPARE(in.at(1).columns, (QStringList{"17-08-2011 | 000123", "", "KM SATU", "20-08-2011", "AG1", "", ""}));
+    QCOMPARE(in.at(2).columns.at(1), QStringLiteral("R2"));
+    QCOMPARE(in.at(1).car, m1);  // what "&Pilih" hands back: the stored number
+    // Outward: the departure date under the same column.
+    const QList<RkspPickerRow> out = RkspPickerQuery::rows(home.db(), QStringLiteral("ALL"), true, false);
+    QCOMPARE(out.size(), 1);
+    QCOMPARE(out.at(0).columns.at(3), QStringLiteral("25-08-2011"));
+    QCOMPARE(out.at(0).kodeagen, QStringLiteral("AG2"));
+}
+
+void TestListsCore::rkspPickerArrivals()
+{
+    TestHome home;
+    addStandardDocs(home.db());
+    const QString r1 = car("20110314", "000101");
+    home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, carrksp, nmangk, regkapal, tgtiba) VALUES "
+                             "('M1', ?, 'KM SINAR', 'R0001', '2011-03-20'), ('M2', NULL, 'KM X', 'RX', NULL)"),
+              {r1});
+    // PLUS: the arrivals that no inward manifest was made from.
+    QStringList plus;
+    for (const RkspPickerRow& r : RkspPickerQuery::rows(home.db(), QStringLiteral("PLUS"), false, true))
+        plus << r.myCar;
+    QVERIFY(!plus.contains(r1));
+    QCOMPARE(plus.size(), 4);
+    QCOMPARE(RkspPickerQuery::rows(home.db(), QStringLiteral("PLUS"), false, false).size(), 6);
+    // ALL with the arrival layout: the manifest headers with their RKSP; a
+    // header without one has no arrival number and is left out.
+    const QList<RkspPickerRow> all = RkspPickerQuery::rows(home.db(), QStringLiteral("ALL"), false, true);
+    QCOMPARE(all.size(), 1);
+    QCOMPARE(all.at(0).columns, (QStringList{"000101", "14-03-2011", "KM SINAR", "R0001", "20-03-2011", "", r1}));
+    // PLUS never shows the manifest layout.
+    QVERIFY(!RkspPickerQuery::showsManifests(QStringLiteral("PLUS"), true));
+}
+
+void TestListsCore::statusList()
+{
+    TestHome home;
+    addStandardDocs(home.db());
+    addDoc(home.db(), {QStringLiteral("X1"), "781", QVariant(), QVariant(), QVariant(), "21"}, {});
+    const QList<StatusDokumenRow> rows = StatusDokumenList::rows(home.db());
+    QCOMPARE(rows.size(), 6);
+    QHash<QString, StatusDokumenRow> byCar;
+    for (const StatusDokumenRow& r : rows)
+        byCar.insert(r.car, r);
+    QCOMPARE(byCar.value(car("20110315", "000102")).columns(),
+             (QStringList{"RKSP", "000102", "15-03-2011", "KM BINTANG", "040300", "AG1", "", "TRANSLATED"}));
+    QCOMPARE(byCar.value(car("20110316", "700001")).kind, QStringLiteral("JKSP"));
+    QCOMPARE(byCar.value(QStringLiteral("X1")).columns(), (QStringList{"RKSP", "", "", "", "040300", "", "", ""}));
+    QCOMPARE(StatusDokumenList::kindOf(QStringLiteral("123")), QString());
+    QCOMPARE(ArrivalStatusWords::statusListWord(QStringLiteral("06")), QStringLiteral("TRANSLATED"));
+    QCOMPARE(ArrivalStatusWords::rkspListWord(QStringLiteral("06")), QStringLiteral("REJECT"));
+    QCOMPARE(ArrivalStatusWords::jkspListWord(QStringLiteral("06")), QString());
+}
+
+namespace {
+// An older installation's database in a folder of the test home.
+QString makeOlder(TestHome& home, const std::function<void(QSqlDatabase)>& fill)
+{
+    QDir(home.path()).mkdir(QStringLiteral("lama"));
+    const QString file = home.path() + QStringLiteral("/lama/zov.mdb");
+    Database::createFromSchema(file, Database::defaultPassword());
+    {
+        QSqlDatabase db = Database::openFile(file, QStringLiteral("olderFixture"));
+        fill(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("olderFixture"));
+    return file;
+}
+}
+
+void TestListsCore::bc10ImportCopies()
+{
+    TestHome home;
+    const QString a = car("20110314", "000101"), b = car("20110315", "000102"), onlyOld = car("20110316", "000103"),
+                  onlyHere = car("20110317", "000104");
+    addDoc(home.db(), {a, "781", "000101", "2011-03-14", "AG1", "05"},
+           {{"000001", {}, {}, {}, "111111", "2011-03-01"}, {"000002", {}, {}, {}, "222222", "2011-03-02"},
+            {"000003", {}, {}, {}, "333333", "2011-03-03"}});
+    addDoc(home.db(), {b.toLower(), "957", "000102", "2011-03-15", "AG2", "01"}, {{"000001"}});
+    addDoc(home.db(), {onlyHere, "781", "000104", "2011-03-17", "AG1", "01"}, {{"000001", {}, {}, {}, "444444", "2011-03-04"}});
+    const QString older = makeOlder(home, [&](QSqlDatabase db) {
+        // The older status wins even when it is the earlier one.
+        addDoc(db, {a, "781", "000101", "2011-03-14", "AG1", "02"},
+               {{"000001", {}, {}, {}, "999999", "2011-02-01"},   // copied
+                {"000002", {}, {}, {}, QVariant(), "2011-02-02"}, // number emptied
+                {"000003", {}, {}, {}, "888888", QVariant()}});   // left alone
+        addDoc(db, {b, "957", "000102", "2011-03-15", "AG2", "05"}, {{"000001", {}, {}, {}, "777777", "2011-02-05"}});
+        addDoc(db, {onlyOld, "781", "000103", "2011-03-16", "AG1", "05"}, {{"000001", {}, {}, {}, "555555", "2011-02-06"}});
+    });
+    QList<QPair<int, int>> steps;
+    const Bc10Import::Result r = Bc10Import::run(older, [&steps](int done, int total) { steps << qMakePair(done, total); });
+    QCOMPARE(steps, (QList<QPair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
+    QCOMPARE(r.headers, 3);
+    QCOMPARE(r.documents, 2);
+    QCOMPARE(r.arrivals, 3);
+    auto detail = [&home](const QString& c, const char* nodatang) {
+        return home.scalar(QStringLiteral("SELECT ifnull(nobc,'<null>') || '/' || ifnull(tgbc,'<null>') FROM tblDetilPKK "
+                                          "WHERE car = ? AND nodatang = ?"),
+                           {c, QString::fromLatin1(nodatang)})
+            .toString();
+    };
+    auto status = [&home](const QString& c) {
+        return home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {c}).toString();
+    };
+    QCOMPARE(status(a), QStringLiteral("02"));
+    QCOMPARE(detail(a, "000001"), QStringLiteral("999999/2011-02-01"));
+    QCOMPARE(detail(a, "000002"), QStringLiteral("/2011-02-02"));
+    QCOMPARE(detail(a, "000003"), QStringLiteral("333333/2011-03-03"));
+    QCOMPARE(status(b), QStringLiteral("05"));
+    QCOMPARE(detail(b, "000001"), QStringLiteral("777777/2011-02-05"));
+    QCOMPARE(status(onlyHere), QStringLiteral("01"));
+    QCOMPARE(detail(onlyHere, "000001"), QStringLiteral("444444/2011-03-04"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblHeaderPKK")).toInt(), 3);
+
+    // An older database without headers: no step at all.
+    TestHome other;
+    const QString empty = makeOlder(other, [](QSqlDatabase) {});
+    steps.clear();
+    QCOMPARE(Bc10Import::run(empty, [&steps](int d, int t) { steps << qMakePair(d, t); }).headers, 0);
+    QVERIFY(steps.isEmpty());
+}
+
+void TestListsCore::bc10ImportFailureChangesNothing()
+{
+    TestHome home;
+    const QString a = car("20110314", "000101"), b = car("20110315", "000102");
+    addDoc(home.db(), {a, "781", "000101", "2011-03-14", "AG1", "00"}, {{"000001"}});
+    addDoc(home.db(), {b, "781", "000102", "2011-03-15", "AG1", "00"}, {{"000001"}});
+    const QString older = makeOlder(home, [&](QSqlDatabase db) {
+        addDoc(db, {a, "781", "000101", "2011-03-14", "AG1", "05"}, {{"000001", {}, {}, {}, "111111", "2011-02-01"}});
+        addDoc(db, {b, "781", "000102", "2011-03-15", "AG1", "05"}, {{"000001", {}, {}, {}, "222222", "2011-02-02"}});
+    });
+    // The second document's arrival cannot be written: the first stays as it was too.
+    home.exec(QStringLiteral("CREATE TRIGGER broken BEFORE UPDATE ON tblDetilPKK WHEN NEW.nobc = '222222' "
+                             "BEGIN SELECT RAISE(ABORT, 'broken'); END"));
+    QVERIFY_THROWS_EXCEPTION(KavError, Bc10Import::run(older));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {a}).toString(), QStringLiteral("00"));
+    QVERIFY(home.scalar(QStringLiteral("SELECT nobc FROM tblDetilPKK WHERE car = ?"), {a}).isNull());
+
+    // A file that is no database of this system (or has another password) is refused.
+    QFile junk(home.path() + QStringLiteral("/junk.mdb"));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("not a database");
+    junk.close();
+    QVERIFY_THROWS_EXCEPTION(KavError, Bc10Import::run(junk.fileName()));
+    QVERIFY(!QSqlDatabase::contains(QStringLiteral("cnPindahBC10")));
+}
+
+void TestListsCore::bc10ImportPaths()
+{
+    TestHome home;
+    QDir(home.path()).mkdir(QStringLiteral("lama"));
+    QFile f(home.path() + QStringLiteral("/lama/ZOV.MDB"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QString folder = home.path() + QStringLiteral("/lama");
+    QCOMPARE(Bc10Import::olderDatabasePath(folder + QStringLiteral("/")), f.fileName());
+    QCOMPARE(Bc10Import::olderDatabasePath(QString(folder).replace(u'/', u'\\') + QStringLiteral("\\")), f.fileName());
+    // Without the closing separator the folder and the name run together.
+    QCOMPARE(Bc10Import::olderDatabasePath(folder), folder + QStringLiteral("Zov.mdb"));
+    QCOMPARE(QFileInfo(Bc10Import::olderDatabasePath(QString())).fileName().toLower(), QStringLiteral("zov.mdb"));
+}
+
+QTEST_GUILESS_MAIN(TestListsCore)
+#include "test_lists_core.moc"

@@ -1,0 +1,518 @@
+#include "guitest.h"
+#include "listsfixture.h"
+#include "testhome.h"
+
+#include "app/windowregistry.h"
+#include "arrival/arrivalprint.h"
+#include "arrival/frmgetbc10.h"
+#include "arrival/frmgetrksp.h"
+#include "arrival/frmlistjksp.h"
+#include "arrival/frmlistpkk.h"
+#include "arrival/frmpindahbc10.h"
+#include "arrival/frmpkkstatus.h"
+#include "arrival/listchoice.h"
+#include "arrival/registerlists.h"
+#include "common/dialogseam.h"
+#include "common/mainstate.h"
+#include "common/settings.h"
+#include "platform/database.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace ListsFixture;
+using GuiTest::child;
+
+// Stands in for an entry window: records what a list hands it.
+class FakeEntry : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString strCar MEMBER strCar)
+public:
+    using QWidget::QWidget;
+    QString strCar;
+    QStringList selections;
+    Q_INVOKABLE void get_selection() { selections << strCar; }
+};
+
+namespace {
+QTreeWidget* tree(QWidget* w, const char* name) { return child<QTreeWidget>(w, QString::fromLatin1(name)); }
+QPushButton* button(QWidget* w, const char* name) { return child<QPushButton>(w, QString::fromLatin1(name)); }
+QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
+
+QStringList column(QTreeWidget* t, int c)
+{
+    QStringList out;
+    for (int i = 0; i < t->topLevelItemCount(); ++i)
+        out << t->topLevelItem(i)->text(c);
+    return out;
+}
+
+void leave(QWidget* w)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(w, &out);
+    QCoreApplication::processEvents();
+}
+
+// What the boxes said, leaving out the modal windows shown.
+QStringList boxPrompts(const DialogScript& script)
+{
+    QStringList out;
+    for (const DialogRequest& r : script.shown())
+        if (r.kind != DialogRequest::Modal)
+            out << r.prompt;
+    return out;
+}
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// The registry with the list windows and a stand-in entry window by that name.
+WindowRegistry& registryWith(const char* entryName)
+{
+    WindowRegistry& r = WindowRegistry::instance();
+    r.reset();
+    registerArrivalListWindows();
+    r.registerWindow(QString::fromLatin1(entryName), [](QWidget* parent) { return new FakeEntry(parent); });
+    return r;
+}
+
+QString openList(QWidget* list, const char* kddok, const char* agent)
+{
+    QString result = QStringLiteral("x");
+    QMetaObject::invokeMethod(list, "GetMyCar", Q_RETURN_ARG(QString, result), Q_ARG(QString, QLatin1String(kddok)),
+                              Q_ARG(QString, QLatin1String(agent)));
+    return result;
+}
+}
+
+class TestListsWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void rkspListFilterAndDateBoxes();
+    void rkspListFindSortAndOpen();
+    void rkspListPrintHandsTheRow();
+    void jkspList();
+    void bc10Picker();
+    void rkspPicker();
+    void statusList();
+    void copyFromOlderInstallation();
+};
+
+void TestListsWindows::rkspListFilterAndDateBoxes()
+{
+    TestHome home;
+    home.addSettingsRow(QStringLiteral("QAV"));
+    addStandardDocs(home.db());
+    WindowRegistry& reg = registryWith("frmRKSP");
+    QWidget* entry = reg.load(QStringLiteral("frmRKSP"));
+    QWidget* list = reg.load(QStringLiteral("frmListPKK"));
+    list->setProperty("rksp_chl", true);
+    strMyCar = QStringLiteral("old");
+    QCOMPARE(openList(list, "781", "AG1"), QString());
+    QVERIFY(!entry->isEnabled());
+    QTreeWidget* lv = tree(list, "lvRKSP");
+    QCOMPARE(lv->topLevelItemCount(), 3);
+    QCOMPARE(lv->topLevelItem(0)->text(7), QStringLiteral("V01"));
+    auto* sts = child<QComboBox>(list, QStringLiteral("cbo_sts"));
+    QCOMPARE(sts->count(), 8);
+    QCOMPARE(sts->currentText(), QString());
+
+    DialogScript script;
+    // The agenda date typed as eight digits becomes a date and filters on it.
+    QLineEdit* agenda = box(list, "txt_find_2");
+    agenda->setText(QStringLiteral("14032011"));
+    leave(agenda);
+    QCOMPARE(agenda->text(), QStringLiteral("14/03/2011"));
+    button(list, "cmd_fil")->click();
+    QCOMPARE(column(lv, 0), (QStringList{"14-03-2011 | 000101", "14-03-2011 | 000101", "14-03-2011 | 000103"}));
+    QCOMPARE(column(lv, 7), (QStringList{"", "", ""}));
+    // Getting the focus shows the digits again.
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(agenda, &in);
+    QCOMPARE(agenda->text(), QStringLiteral("14032011"));
+    agenda->clear();
+    QCOMPARE(script.count(), 0);
+
+    QLineEdit* arrival = box(list, "txt_find_3");
+    arrival->setText(QStringLiteral("31022011"));
+    leave(arrival);
+    QCOMPARE(script.prompts(), QStringList{"Tanggal tidak ada dalam kalender "});
+    QCOMPARE(script.last().kind, DialogRequest::MsgBox);
+    QCOMPARE(arrival->text(), QStringLiteral("31022011"));
+    arrival->setText(QStringLiteral("3102201"));
+    leave(arrival);
+    QCOMPARE(script.last().prompt, QStringLiteral("Penulisan tanggal salah \r\nformat: ddMMyyyy "));
+    arrival->clear();
+
+    sts->setEditText(QStringLiteral("REJECT"));
+    button(list, "cmd_fil")->click();
+    QCOMPARE(column(lv, 6), QStringList{"REJECT"});
+    QCOMPARE(lv->topLevelItem(0)->data(0, Qt::UserRole).toString(), car("20110315", "000102"));
+
+    // Closing by the close box enables the entry window again.
+    QPointer<QWidget> guard(list);
+    list->close();
+    flushDeletes();
+    QVERIFY(guard.isNull());
+    QVERIFY(entry->isEnabled());
+    entry->close();
+    flushDeletes();
+}
+
+void TestListsWindows::rkspListFindSortAndOpen()
+{
+    TestHome home;
+    home.addSettingsRow(QStringLiteral("AG1"));
+    addStandardDocs(home.db());
+    WindowRegistry& reg = registryWith("frmRKSP");
+    // Opened from the main menu: the entry window is not open yet.
+    QWidget* list = reg.load(QStringLiteral("frmListPKK"));
+    openList(list, "781", "QAV");
+    QTreeWidget* lv = tree(list, "lvRKSP");
+    QCOMPARE(lv->topLevelItemCount(), 4);
+
+    // The first heading click sorts ascending, every further one reverses.
+    Q_EMIT lv->header()->sectionClicked(1);
+    QCOMPARE(column(lv, 1).first(), QStringLiteral("KM BINTANG"));
+    Q_EMIT lv->header()->sectionClicked(1);
+    QCOMPARE(column(lv, 1).first(), QStringLiteral("KM SINAR JAYA"));
+    Q_EMIT lv->header()->sectionClicked(0);
+    QCOMPARE(column(lv, 0).first(), QStringLiteral("14-03-2011 | 000101"));
+
+    DialogScript script;
+    QLineEdit* cari = box(list, "txtCari");
+    QPushButton* cmdCari = button(list, "cmdCari");
+    cari->setText(QStringLiteral("bintang"));
+    cmdCari->click();
+    QCOMPARE(lv->currentItem()->text(1), QStringLiteral("KM BINTANG"));
+    QCOMPARE(cmdCari->text(), QStringLiteral("Next"));
+    cmdCari->click();  // no match below it
+    QCOMPARE(script.prompts(), QStringList{"Tidak ditemukan data yang dicari."});
+    QCOMPARE(script.last().title, QStringLiteral("Informasi"));
+    QCOMPARE(script.last().icon, 4);
+    QCOMPARE(cmdCari->text(), QStringLiteral("Find"));
+    QCOMPARE(cari->text(), QString());
+    cari->setText(QStringLiteral("sinar"));
+    cmdCari->click();
+    const int first = lv->indexOfTopLevelItem(lv->currentItem());
+    cmdCari->click();
+    QVERIFY(lv->indexOfTopLevelItem(lv->currentItem()) > first);
+    QVERIFY(lv->currentItem()->text(1).contains(QLatin1String("SINAR")));
+
+    // "&Lihat" hands the row's stored car to the entry window and closes.
+    QTreeWidgetItem* chosen = lv->topLevelItem(lv->indexOfTopLevelItem(lv->currentItem()));
+    const QString car = chosen->data(0, Qt::UserRole).toString();
+    QPointer<QWidget> guard(list);
+    button(list, "cmdProses")->click();
+    flushDeletes();
+    QVERIFY(guard.isNull());
+    auto* entry = qobject_cast<FakeEntry*>(reg.window(QStringLiteral("frmRKSP")));
+    QVERIFY(entry);
+    QCOMPARE(entry->selections, QStringList{car});
+    QCOMPARE(strMyCar, car);
+    QVERIFY(entry->isVisible());
+    entry->close();
+    flushDeletes();
+}
+
+void TestListsWindows::rkspListPrintHandsTheRow()
+{
+    TestHome home;
+    home.addSettingsRow(QStringLiteral("AG1"));
+    WindowRegistry& reg = registryWith("frmRKSP");
+    QWidget* list = reg.load(QStringLiteral("frmListPKK"));
+    openList(list, "781", "AG1");
+    int printed = 0;
+    reg.registerAction(QStringLiteral("CetakRKSP"), [&printed] { ++printed; });
+    DialogScript script;
+    // An empty list has nothing to print.
+    button(list, "cmd_cetak")->click();
+    QCOMPARE(printed, 0);
+    QCOMPARE(script.prompts(), QStringList{"Tidak ada dokumen RKSP siap dicetak."});
+
+    addStandardDocs(home.db());
+    button(list, "cmd_ref")->click();
+    QTreeWidget* lv = tree(list, "lvRKSP");
+    lv->setCurrentItem(lv->topLevelItem(2));
+    button(list, "cmd_cetak")->click();
+    QCOMPARE(printed, 1);
+    const MainState& s = MainState::instance();
+    QCOMPARE(s.strCetakNoaju, QStringLiteral("000102"));
+    QCOMPARE(s.strCetakTgaju, QStringLiteral("15-03-2011"));
+    QCOMPARE(s.strCetakAgen, QStringLiteral("AG1"));
+    QCOMPARE(s.strCetakKpbc, QStringLiteral("040300"));
+    QCOMPARE(strMyCar, car("20110315", "000102"));
+    QVERIFY(list->isVisible());  // the list stays open
+    list->close();
+    flushDeletes();
+}
+
+void TestListsWindows::jkspList()
+{
+    TestHome home;
+    home.addSettingsRow(QStringLiteral("AG1"));
+    WriteSetting(17, QStringLiteral("AG1"));
+    addStandardDocs(home.db());
+    WindowRegistry& reg = registryWith("frmJKSP");
+    QWidget* entry = reg.load(QStringLiteral("frmJKSP"));
+    QWidget* list = reg.load(QStringLiteral("frmListJKSP"));
+    openList(list, "957", "AG2");
+    QVERIFY(!entry->isEnabled());
+    QTreeWidget* lv = tree(list, "lvRKSP");
+    QCOMPARE(column(lv, 7), QStringList{car("20110316", "700001")});
+    QCOMPARE(column(lv, 3), QStringList{"-"});
+
+    DialogScript script;
+    button(list, "cmd_fil")->click();
+    QCOMPARE(script.prompts(), QStringList{"Pilih jenis filter"});
+    QCOMPARE(lv->topLevelItemCount(), 1);
+
+    auto* kind = child<QComboBox>(list, QStringLiteral("cbo_filter"));
+    auto* picDt = child<QFrame>(list, QStringLiteral("pic_dt"));
+    auto* picTxt = child<QFrame>(list, QStringLiteral("pic_txt"));
+    kind->setCurrentText(QStringLiteral("Agenda Date"));
+    Q_EMIT kind->textActivated(QStringLiteral("Agenda Date"));
+    QVERIFY(!picDt->isHidden() && picTxt->isHidden());
+    kind->setCurrentText(QStringLiteral("Carrier"));
+    Q_EMIT kind->textActivated(QStringLiteral("Carrier"));
+    QVERIFY(picDt->isHidden() && !picTxt->isHidden());
+    box(list, "txt_fil")->setText(QStringLiteral("km sinar"));
+    button(list, "cmd_fil")->click();
+    // Every agent's JKSPs of that ship, one row per arrival row.
+    QCOMPARE(column(lv, 7), (QStringList{car("20110317", "700002"), car("20110317", "700002")}));
+    QCOMPARE(column(lv, 3), (QStringList{"18-03-2011", "19-03-2011"}));
+    QCOMPARE(column(lv, 6), (QStringList{"", ""}));
+
+    lv->setCurrentItem(lv->topLevelItem(1));
+    // "&Cetak" hands the selected row to the JKSP print.
+    std::optional<JkspPrint::Request> printed;
+    reg.registerAction(QStringLiteral("CetakJKSP"), [&printed] { printed = ArrivalPrint::jkspParameters(); });
+    button(list, "cmd_cetak")->click();
+    QVERIFY(printed);
+    QCOMPARE(printed->entry, JkspPrint::Entry::BrowseList);
+    QCOMPARE(printed->noaju, QStringLiteral("700002"));
+    QCOMPARE(printed->tgaju, QStringLiteral("17-03-2011"));
+    QCOMPARE(printed->kdkpbc, QStringLiteral("040300"));
+    QCOMPARE(printed->kdagen, QStringLiteral("AG2"));
+    QCOMPARE(printed->statusWord, QString());
+    QCOMPARE(printed->car, car("20110317", "700002"));
+
+    button(list, "cmdProses")->click();
+    flushDeletes();
+    QCOMPARE(qobject_cast<FakeEntry*>(entry)->selections, QStringList{car("20110317", "700002")});
+    QVERIFY(entry->isEnabled());
+    entry->close();
+    flushDeletes();
+}
+
+void TestListsWindows::bc10Picker()
+{
+    TestHome home;
+    addDoc(home.db(), {car("20110314", "000101"), "781", "000101", "2011-03-14", "AG1", "05", "KM SINAR", "R0001"},
+           {{"000001", "2011-03-20", "2011-03-22", "V1", "123456", "2011-03-18"}, {"000002"}});
+    addDoc(home.db(), {car("20110317", "700002"), "957", "700002", "2011-03-17", "AG2", "01", "KM LAIN", "R0002"},
+           {{"000001", QVariant(), QVariant(), QVariant(), "654321", "2011-03-19"}});
+    int listed = -1;
+    auto pickRow = [&listed](const QString& nobc) {
+        return [&listed, nobc](QObject* w) {
+            auto* picker = qobject_cast<QWidget*>(w);
+            QTreeWidget* lv = tree(picker, "lvBC10");
+            listed = lv->topLevelItemCount();
+            for (int i = 0; i < lv->topLevelItemCount(); ++i)
+                if (lv->topLevelItem(i)->text(0) == nobc)
+                    lv->setCurrentItem(lv->topLevelItem(i));
+            button(picker, "cmdPilih")->click();
+        };
+    };
+    DialogScript script;
+    script.act(pickRow(QStringLiteral("123456")));
+    const QString chosen = frmGetBC10::pick(QStringLiteral("ALL"));
+    QCOMPARE(listed, 2);
+    QCOMPARE(chosen, QStringLiteral("123456") + car("20110314", "000101") + QStringLiteral("18-03-2011"));
+    QCOMPARE(chosen.size(), 42);
+
+    script.act([](QObject* w) { button(qobject_cast<QWidget*>(w), "cmdBatal")->click(); });
+    QCOMPARE(frmGetBC10::pick(QStringLiteral("ALL")), QString());
+    // Another ship's register number (or a case that differs) lists nothing;
+    // "&Pilih" then gives nothing either.
+    script.act(pickRow(QStringLiteral("123456")));
+    QCOMPARE(frmGetBC10::pick(QStringLiteral("r0001")), QString());
+    QCOMPARE(listed, 0);
+    // Through the registry, as the other windows reach it.
+    registryWith("frmRKSP");
+    QWidget* w = WindowRegistry::instance().load(QStringLiteral("frmGetBC10"));
+    script.act(pickRow(QStringLiteral("654321")));
+    QString viaName;
+    QVERIFY(QMetaObject::invokeMethod(w, "GetBC10", Q_RETURN_ARG(QString, viaName), Q_ARG(QString, QStringLiteral("R0002"))));
+    QCOMPARE(viaName.left(6), QStringLiteral("654321"));
+    QVERIFY(w->property("mClick").toBool());
+    flushDeletes();
+}
+
+void TestListsWindows::rkspPicker()
+{
+    TestHome home;
+    const QString m1 = QStringLiteral("04030099999920110817000123");
+    home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, nmangk, regkapal, tgtiba, kodeagen, lengkap) VALUES "
+                             "(?, 'KM SATU', 'R1', '2011-08-20', 'AG1', -1)"),
+              {m1});
+    QWidget depan;
+    depan.setObjectName(QStringLiteral("frmDepan"));
+    auto* inward = new QRadioButton(&depan);
+    inward->setObjectName(QStringLiteral("optInward"));
+    inward->setChecked(true);
+    depan.show();
+
+    frmGetRKSP::str_add = true;
+    frmGetRKSP::str_ccl = true;
+    DialogScript script;
+    QStringList heading;
+    auto choose = [&heading](QObject* w) {
+        auto* picker = qobject_cast<QWidget*>(w);
+        heading << child<QLabel>(picker, QStringLiteral("lbljudul"))->text()
+                << tree(picker, "lvRKSP")->headerItem()->text(0) << tree(picker, "lvRKSP")->topLevelItem(0)->text(0);
+        button(picker, "cmdPilih")->click();
+    };
+    // The agent is not registered: refused, the picker stays; "&Tutup" then
+    // gives nothing, and with str_ccl true the upload window stays open.
+    script.act([&](QObject* w) {
+        choose(w);
+        button(qobject_cast<QWidget*>(w), "cmdBatal")->click();
+    });
+    QCOMPARE(frmGetRKSP::pick(QStringLiteral("ALL")), QString());
+    QCOMPARE(boxPrompts(script), QStringList{"Agen kavrindolo tidak terdaftar !!! "});
+    QCOMPARE(script.shown().at(1).title, QStringLiteral(".: Zezaz Kavrindolo 4.0.7"));
+    QVERIFY(frmGetRKSP::mClick);
+    QVERIFY(depan.isVisible());
+    QCOMPARE(heading, (QStringList{"Pilih Manifest", "Tgl, No Aju Manifest", "17-08-2011 | 000123"}));
+
+    // With the agent registered: the manifest's own stored number.
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, kdkpbc, noreg) VALUES ('AG1', '040100', '111111')"));
+    script.act(choose);
+    QCOMPARE(frmGetRKSP::pick(QStringLiteral("ALL")), m1);
+
+    // "&Tutup" after the chooser's "PENGGABUNGAN" closes the upload window too.
+    frmGetRKSP::str_ccl = false;
+    script.act([](QObject* w) { button(qobject_cast<QWidget*>(w), "cmdBatal")->click(); });
+    QCOMPARE(frmGetRKSP::pick(QStringLiteral("ALL")), QString());
+    QVERIFY(!depan.isVisible());
+}
+
+void TestListsWindows::statusList()
+{
+    TestHome home;
+    home.addSettingsRow(QStringLiteral("AG1"));
+    DialogScript script;
+    {
+        frmPKKStatus empty;
+        button(&empty, "cmdCetak")->click();
+        QCOMPARE(script.prompts(), QStringList{"Tidak ada dokumen RKSP/JKSP."});
+        QCOMPARE(script.last().icon, 3);
+    }
+    addStandardDocs(home.db());
+    // A document numbered before its agent's registration number changed is
+    // still found by its row.
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, kdkpbc, noreg) VALUES ('AG1', '040300', '999999')"));
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '02', tgkirim = '18-03-2011', jamkirim = '10:00', "
+                             "snrf = 'S0001' WHERE car = ?"),
+              {car("20110314", "000101")});
+    frmPKKStatus w;
+    QTreeWidget* lv = tree(&w, "lvDokStatus");
+    QCOMPARE(lv->topLevelItemCount(), 5);
+    QTreeWidgetItem* rejected = nullptr;
+    QTreeWidgetItem* queued = nullptr;
+    for (int i = 0; i < lv->topLevelItemCount(); ++i) {
+        if (lv->topLevelItem(i)->text(1) == QLatin1String("000102"))
+            rejected = lv->topLevelItem(i);
+        if (lv->topLevelItem(i)->text(1) == QLatin1String("000101"))
+            queued = lv->topLevelItem(i);
+    }
+    QVERIFY(rejected && queued);
+    QCOMPARE(rejected->text(7), QStringLiteral("TRANSLATED"));
+    script.clear();
+    lv->setCurrentItem(rejected);
+    button(&w, "cmdCetak")->click();
+    QCOMPARE(script.count(), 0);  // no sending line: nothing printed, nothing said
+    lv->setCurrentItem(queued);
+    button(&w, "cmdCetak")->click();
+    QCOMPARE(script.count(), 1);
+    // The sheet goes to the printer: the print dialog, or with no printer the PDF file.
+    QVERIFY(script.last().kind == DialogRequest::Modal || script.last().kind == DialogRequest::SaveFile);
+}
+
+void TestListsWindows::copyFromOlderInstallation()
+{
+    TestHome home;
+    const QString a = car("20110314", "000101");
+    addDoc(home.db(), {a, "781", "000101", "2011-03-14", "AG1", "01"}, {{"000001"}});
+    const QString folder = home.path() + QStringLiteral("/lama");
+    QDir().mkpath(folder);
+    frmPindahBC10 w;
+    QLineEdit* dir = box(&w, "txtDirectory");
+    QPushButton* pindah = button(&w, "cmdPindah");
+    auto* proses = child<QLabel>(&w, QStringLiteral("lblProses"));
+    DialogScript script;
+    dir->setText(folder + QStringLiteral("/"));
+    pindah->click();
+    QCOMPARE(script.prompts(), QStringList{"Direktori Zezaz Sodravemi tidak valid."});
+
+    // A file there that is no database of this system: the error is shown and
+    // the buttons work again.
+    QFile junk(folder + QStringLiteral("/Zov.mdb"));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("junk");
+    junk.close();
+    script.clear();
+    script.answer(0);
+    pindah->click();
+    QCOMPARE(script.count(), 2);
+    QCOMPARE(script.last().title, QStringLiteral("Error"));
+    QVERIFY(pindah->isEnabled() && button(&w, "cmdKeluar")->isEnabled());
+    QVERIFY(QFile::remove(junk.fileName()));
+
+    Database::createFromSchema(junk.fileName(), Database::defaultPassword());
+    {
+        QSqlDatabase older = Database::openFile(junk.fileName(), QStringLiteral("olderFixture"));
+        addDoc(older, {a, "781", "000101", "2011-03-14", "AG1", "05"}, {{"000001", {}, {}, {}, "123456", "2011-03-18"}});
+        older.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("olderFixture"));
+    // "Tidak": nothing changes.
+    script.clear();
+    script.answer(1);
+    pindah->click();
+    QCOMPARE(script.prompts(), QStringList{"Anda yakin akan memindahkan data Nomor BC 1.0 ?"});
+    QCOMPARE(script.last().buttonSet, 4);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(), QStringLiteral("01"));
+    // "Ya": copied.
+    script.answer(0);
+    pindah->click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(), QStringLiteral("05"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nobc FROM tblDetilPKK")).toString(), QStringLiteral("123456"));
+    QCOMPARE(proses->text(), QStringLiteral("Proses pindah data selesai."));
+    auto* bar = child<QProgressBar>(&w, QStringLiteral("barProses"));
+    QCOMPARE(bar->maximum(), 1);
+    QCOMPARE(bar->value(), 1);
+    QVERIFY(pindah->isEnabled());
+}
+
+QTEST_MAIN(TestListsWindows)
+#include "test_lists_windows.moc"

@@ -1,0 +1,301 @@
+#include "guitest.h"
+#include "printfixture.h"
+#include "testhome.h"
+
+#include "app/windowregistry.h"
+#include "arrival/arrivalprint.h"
+#include "arrival/frmbc10.h"
+#include "arrival/frmprintjksp.h"
+#include "arrival/frmprintrksp.h"
+#include "arrival/registerprint.h"
+#include "common/dialogseam.h"
+#include "common/mainstate.h"
+#include "common/settings.h"
+#include "reports/reportformat.h"
+#include "reports/reportpreview.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace PrintFixture;
+using GuiTest::child;
+
+namespace {
+QList<ReportPreview*> previews()
+{
+    QList<ReportPreview*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<ReportPreview*>(w); p && p->isVisible())
+            out << p;
+    return out;
+}
+
+// Every text of the first page of the only preview shown.
+QString shownText()
+{
+    const QList<ReportPreview*> p = previews();
+    if (p.size() != 1)
+        return QStringLiteral("<%1 previews>").arg(p.size());
+    return p[0]->document().texts(0).join(u'\n');
+}
+
+void click(QWidget* w, const char* name)
+{
+    QPushButton* b = child<QPushButton>(w, QString::fromLatin1(name));
+    QVERIFY(b);
+    b->click();
+}
+}
+
+class TestArrivalPrintWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        installFormatter();
+        WindowRegistry::instance().reset();
+        registerArrivalPrintWindows();
+        ArrivalPrint::setClock([] { return kNow; });
+    }
+    void cleanup()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ArrivalPrint::setClock({});
+        ReportFormat::setFormatter({});
+        WindowRegistry::instance().reset();
+    }
+
+    void rkspPrintWindow();
+    void rkspPrintWindowRefusals();
+    void cetakRkspAction();
+    void jkspPrintWindow();
+    void bc10Window();
+    void statusSheetPrint();
+};
+
+void TestArrivalPrintWindows::rkspPrintWindow()
+{
+    TestHome home;
+    addAgent(home);
+    WriteSetting(17, QStringLiteral("AG01"));
+    addRksp(home, QStringLiteral("02"));
+    addHeader(home, QStringLiteral("040100654321201103140000A1"), QStringLiteral("781"), QStringLiteral("06"),
+              QStringLiteral("AG02"), QStringLiteral("3"));
+
+    QWidget* w = WindowRegistry::instance().show(QStringLiteral("frmPrintRKSP"), true);
+    QVERIFY(qobject_cast<frmPrintRKSP*>(w));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Cetak Dokumen RKSP"));
+    auto* lv = child<QTreeWidget>(w, QStringLiteral("lvRKSP"));
+    QCOMPARE(lv->topLevelItemCount(), 2);  // the installation's own code sees every agent
+    QTreeWidgetItem* first = lv->topLevelItem(0);
+    QCOMPARE(first->text(0), QStringLiteral("000123"));
+    QCOMPARE(first->text(1), QStringLiteral("14-03-2011"));
+    QCOMPARE(first->text(6), QStringLiteral("QUEUED"));
+    QCOMPARE(lv->topLevelItem(1)->text(6), QString());  // 06 has no word here
+
+    DialogScript script;
+    click(w, "cmdProses");
+    const QString text = shownText();
+    QVERIFY2(text.contains(QStringLiteral("040300-ABC123-20110314-000123")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Dicetak di (AG01) PT CONTOH // 15Mar11 // 14:05:09")));
+    QVERIFY(text.contains(QStringLiteral("Dikirim pada 14-03-2011 // 10:15 // SNRF : S0001 // Status : QUEUED")));
+    QCOMPARE(previews()[0]->windowTitle(), QStringLiteral("Rencana Kedatangan Sarana Kavrindolo (RKSP)"));
+    QCOMPARE(script.count(), 0);
+    QVERIFY(w->isVisible());  // the window stays usable beside the preview
+
+    // A land-tools document shows nothing and says nothing.
+    previews()[0]->close();
+    lv->setCurrentItem(lv->topLevelItem(1));
+    emit lv->itemDoubleClicked(lv->topLevelItem(1), 0);
+    QCOMPARE(previews().size(), 0);
+    QCOMPARE(script.count(), 0);
+}
+
+void TestArrivalPrintWindows::rkspPrintWindowRefusals()
+{
+    TestHome home;
+    addAgent(home);
+    WriteSetting(17, QStringLiteral("AG02"));  // another agent sees only its own documents
+    addRksp(home);
+    DialogScript script;
+    QWidget* w = WindowRegistry::instance().show(QStringLiteral("frmPrintRKSP"), true);
+    QCOMPARE(child<QTreeWidget>(w, QStringLiteral("lvRKSP"))->topLevelItemCount(), 0);
+    click(w, "cmdProses");
+    QCOMPARE(script.prompts(), QStringList({QStringLiteral("Tidak ada dokumen RKSP siap dicetak.")}));
+    QCOMPARE(script.last().icon, 2);
+    QCOMPARE(script.last().title, QStringLiteral("Informasi"));
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // A listed document deleted before the print.
+    WriteSetting(17, QStringLiteral("AG01"));
+    w = WindowRegistry::instance().show(QStringLiteral("frmPrintRKSP"), true);
+    home.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));
+    script.clear();
+    click(w, "cmdProses");
+    QCOMPARE(script.prompts(),
+             QStringList({QStringLiteral("Data ini tidak dapat dicetak.\r\nIdentitas data pengguna telah berubah.")}));
+    QCOMPARE(script.last().icon, 4);
+    QCOMPARE(previews().size(), 0);
+}
+
+void TestArrivalPrintWindows::cetakRkspAction()
+{
+    TestHome home;
+    addAgent(home);
+    addRksp(home, QStringLiteral("01"));
+    MainState& s = MainState::instance();
+    s.strCetakNoaju = QStringLiteral("000123");
+    s.strCetakTgaju = QStringLiteral("14-03-2011");
+    s.strCetakKpbc = QStringLiteral("040300");
+    s.strCetakAgen = QStringLiteral("AG01");
+    DialogScript script;
+    QVERIFY(WindowRegistry::instance().runAction(QStringLiteral("CetakRKSP")));
+    const QString text = shownText();
+    QVERIFY2(text.contains(QStringLiteral("040300-ABC123-20110314-000123")), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("Dikirim")));  // status 01: no sending line
+    QCOMPARE(script.count(), 0);
+
+    // The agent's registration changed since: refused.
+    previews()[0]->close();
+    home.exec(QStringLiteral("UPDATE tblShipping SET noreg = 'XYZ999' WHERE kodeagen = 'AG01'"));
+    WindowRegistry::instance().runAction(QStringLiteral("CetakRKSP"));
+    QCOMPARE(script.prompts(),
+             QStringList({QStringLiteral("Data ini tidak dapat dicetak.\r\nIdentitas data pengguna telah berubah.")}));
+    QCOMPARE(previews().size(), 0);
+
+    // A broken document reaches the standard error box.
+    home.exec(QStringLiteral("UPDATE tblShipping SET noreg = 'ABC123'"));
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET moda = 'X'"));
+    script.clear();
+    WindowRegistry::instance().runAction(QStringLiteral("CetakRKSP"));
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.last().title, QStringLiteral("Error"));
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error no: 13")));
+}
+
+void TestArrivalPrintWindows::jkspPrintWindow()
+{
+    TestHome home;
+    addAgent(home);
+    WriteSetting(17, QStringLiteral("AG01"));
+    addHeader(home, kJkspCar, QStringLiteral("957"), QStringLiteral("05"));
+    addArrival(home, kJkspCar, QStringLiteral("700002"), QStringLiteral("ABC123"));
+    addArrival(home, kJkspCar, QStringLiteral("700003"));
+    DialogScript script;
+
+    QWidget* w = WindowRegistry::instance().show(QStringLiteral("frmPrintJKSP"), true);
+    QVERIFY(qobject_cast<frmPrintJKSP*>(w));
+    auto* lv = child<QTreeWidget>(w, QStringLiteral("lvJKSP"));
+    QCOMPARE(lv->topLevelItemCount(), 1);
+    QCOMPARE(lv->topLevelItem(0)->text(3), QStringLiteral("SGSIN"));
+    QCOMPARE(lv->topLevelItem(0)->text(6), QStringLiteral("BC 1.0"));
+    click(w, "cmdProses");
+    const QString text = shownText();
+    QVERIFY2(text.contains(QStringLiteral("700002/14-03-2011")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("700003/14-03-2011")));
+    QVERIFY(text.contains(QStringLiteral("Status : BC 1.0")));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblPrintJKSP")).toInt(), 2);
+    QCOMPARE(script.count(), 0);
+    previews()[0]->close();
+
+    // The action of the JKSP browse list: its row rebuilds the number.
+    JkspPrint::Request row;
+    row.entry = JkspPrint::Entry::BrowseList;
+    row.noaju = QStringLiteral("700001");
+    row.tgaju = QStringLiteral("14-03-2011");
+    row.kdkpbc = QStringLiteral("040300");
+    row.kdagen = QStringLiteral("AG01");
+    row.statusWord = QStringLiteral("READY");
+    ArrivalPrint::jkspParameters() = row;
+    QVERIFY(WindowRegistry::instance().runAction(QStringLiteral("CetakJKSP")));
+    QCOMPARE(previews().size(), 1);
+    previews()[0]->close();
+    ArrivalPrint::jkspParameters().reset();
+    WindowRegistry::instance().runAction(QStringLiteral("CetakJKSP"));
+    QCOMPARE(script.prompts(), QStringList({QStringLiteral("Tidak ada dokumen JKSP siap dicetak.")}));
+    QCOMPARE(script.last().icon, 2);
+}
+
+void TestArrivalPrintWindows::bc10Window()
+{
+    TestHome home;
+    addAgent(home);
+    addHeader(home, kRkspCar, QStringLiteral("781"), QStringLiteral("05"), QStringLiteral("AG02"));
+    addArrival(home, kRkspCar, QStringLiteral("000123"), QStringLiteral("BC0001"));
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET kdkpbc = '040300'"));
+    addHeader(home, kJkspCar, QStringLiteral("957"), QStringLiteral("01"));
+    // The agent's identity changed after numbering: still found by the stored number.
+    home.exec(QStringLiteral("UPDATE tblShipping SET noreg = 'XYZ999'"));
+    DialogScript script;
+
+    QWidget* w = WindowRegistry::instance().show(QStringLiteral("frmBC10"), true);
+    QVERIFY(qobject_cast<frmBC10*>(w));
+    QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
+    auto* docs = child<QTreeWidget>(w, QStringLiteral("lvDocument"));
+    auto* resp = child<QTreeWidget>(w, QStringLiteral("lvRespon"));
+    QCOMPARE(docs->topLevelItemCount(), 2);
+    QCOMPARE(docs->topLevelItem(0)->text(4), QStringLiteral("BC 1.0"));
+    QCOMPARE(docs->topLevelItem(0)->text(3), QStringLiteral("AG02"));
+
+    // Cetak before a document was chosen.
+    click(w, "cmdPrint");
+    QCOMPARE(script.prompts(), QStringList({QStringLiteral("Tidak ada respon BC 1.0")}));
+    QCOMPARE(script.last().icon, 3);
+
+    docs->setCurrentItem(docs->topLevelItem(0));
+    QCOMPARE(resp->topLevelItemCount(), 1);
+    QCOMPARE(resp->topLevelItem(0)->text(2), QStringLiteral("BC0001"));
+    QCOMPARE(resp->topLevelItem(0)->text(3), QStringLiteral("20-03-2011"));
+    emit resp->itemDoubleClicked(resp->topLevelItem(0), 0);
+    const QString text = shownText();
+    QVERIFY2(text.contains(QStringLiteral("KANTOR WILAYAH KANTOR PELAYANAN VOVUDEV ARUZE")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("KANTOR PELAYANAN KPU BC TANJUNG PRIOK")));
+    QCOMPARE(previews()[0]->windowTitle(), QStringLiteral("Respon BC 1.0"));
+    QCOMPARE(script.count(), 1);
+
+    // The JKSP has no response rows.
+    docs->setCurrentItem(docs->topLevelItem(1));
+    QCOMPARE(resp->topLevelItemCount(), 0);
+
+    QApplication::setActiveWindow(w);
+    resp->setFocus();
+    QTest::keyClick(resp, Qt::Key_Escape);
+    QVERIFY(!w->isVisible());
+}
+
+void TestArrivalPrintWindows::statusSheetPrint()
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("a printer is installed: the sheet would go to the print dialog");
+    TestHome home;
+    addAgent(home);
+    addRksp(home, QStringLiteral("03"));
+    addHeader(home, kJkspCar, QStringLiteral("957"), QStringLiteral("01"));
+    const QString pdf = home.file(QStringLiteral("status.pdf"));
+
+    DialogScript script;
+    script.answer(pdf);
+    ArrivalPrint::printStatusSheet(QStringLiteral("RKSP"), QStringLiteral("000123"), QStringLiteral("14-03-2011"),
+                                   QStringLiteral("AG01"));
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.last().kind, DialogRequest::SaveFile);
+    QVERIFY(QFileInfo(pdf).size() > 0);
+
+    // Unsent, unknown: nothing printed, nothing said.
+    script.clear();
+    ArrivalPrint::printStatusSheetForCar(QStringLiteral("JKSP"), kJkspCar);
+    ArrivalPrint::printStatusSheet(QStringLiteral("RKSP"), QStringLiteral("000123"), QStringLiteral("14-03-2011"),
+                                   QStringLiteral("ZZZ"));
+    QCOMPARE(script.count(), 0);
+}
+
+QTEST_MAIN(TestArrivalPrintWindows)
+#include "test_arrival_print_windows.moc"

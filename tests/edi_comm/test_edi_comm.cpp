@@ -1,0 +1,801 @@
+// The communication run, the communication log and the arrival response
+// reader: the run against the stand-in translator, started as the program
+// starts it; the response files as fixtures.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include "commfixture.h"
+#include "testhome.h"
+
+#include "common/dialogseam.h"
+#include "common/mainstate.h"
+#include "edi/commrun.h"
+#include "edi/komlog.h"
+#include "edi/responsereader.h"
+#include "edi/resrkspfile.h"
+#include "platform/kaverror.h"
+
+using namespace CommFixture;
+
+namespace {
+const QString kA = QStringLiteral("04030012345620240305000123");
+const QString kB = QStringLiteral("04030012345620240305000124");
+
+QString iso(const QDate& d)
+{
+    return d.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// A response fixture copied into the translator folder.
+QString placeResponse(const TestHome& home, const QString& fixture)
+{
+    QDir().mkpath(translatorFolder(home));
+    const QString target = translatorFile(home, QStringLiteral("RESRKSP.DAT"));
+    QFile::remove(target);
+    if (!QFile::copy(QFINDTESTDATA(QStringLiteral("data/") + fixture), target))
+        return QString();
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    return target;
+}
+
+QVariant detail(TestHome& home, const QString& column, const QString& car, const QString& nodatang)
+{
+    return home.scalar(QStringLiteral("SELECT %1 FROM tblDetilPKK WHERE car = ? AND nodatang = ?").arg(column),
+                       {car, nodatang});
+}
+
+QString status(TestHome& home, const QString& car)
+{
+    return home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {car}).toString();
+}
+
+int count(TestHome& home, const QString& table)
+{
+    return home.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt();
+}
+
+// The lines of the communication log as "jenis|nmdok|noaju|tgaju|status".
+QStringList logLines(TestHome& home)
+{
+    QStringList out;
+    QSqlQuery q(home.db());
+    q.exec(QStringLiteral("SELECT jenis, nmdok, noaju, tgaju, status FROM tblDetilKom ORDER BY rowid"));
+    while (q.next()) {
+        QStringList f;
+        for (int i = 0; i < 5; ++i)
+            f << q.value(i).toString();
+        out << f.join(u'|');
+    }
+    return out;
+}
+}
+
+class TestEdiComm : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+
+    void komLogDetailLines();
+    void komLogWindowRows();
+
+    void parseResponseFile();
+    void parseStopsAtMalformedResponse();
+
+    void bc10WritesArrivalRow();
+    void bc10FindsRowByPrefixAndArrivalNumber();
+    void rejectionKeepsBc10Number();
+    void responsesThatMatchNothingStillCount();
+    void jkspArrivalRowResponses_data();
+    void jkspArrivalRowResponses();
+    void malformedResponseIsKeptInErrlog();
+    void databaseFailureLeavesNoHalfResponse();
+    void noResponseFile();
+
+    void parseLogLine_data();
+    void parseLogLine();
+    void statusValue_data();
+    void statusValue();
+    void updateStatusKom_data();
+    void updateStatusKom();
+    void arrivalLinesMoveAndLog();
+    void handlersByMessageName();
+    void ppkbForwardRule();
+
+    void kind2RunDelivered();
+    void kind2RunFailure();
+    void kind2RunWithBc10Response();
+    void kind1RunWithBc10Response();
+    void manifestResponsesGoToTheirReader_data();
+    void manifestResponsesGoToTheirReader();
+    void unreadableResponseIsReported();
+    void missingSupportFiles();
+    void otherKindDoesNothing();
+    void silentFailure();
+};
+
+void TestEdiComm::initTestCase()
+{
+    // The stand-in's clock: its log dates and response dates are fixed.
+    qputenv("TRENVIK_NOW", "2026-12-11T10:15:30");
+}
+
+void TestEdiComm::init()
+{
+    SilentFlags::instance().blnSilent = false;
+}
+
+// ---------------------------------------------------------------- the log
+
+void TestEdiComm::komLogDetailLines()
+{
+    TestHome home;
+    addDocument(home, kA, QStringLiteral("02"), QStringLiteral("S1"));
+    addDocument(home, QStringLiteral("04030012345620240305000999"), QStringLiteral("02"), QStringLiteral("S9"),
+                QStringLiteral("999"));
+
+    // No entry yet: nothing is written.
+    QVERIFY(!KomLog::AddKomDetail(QString(), QStringLiteral("REJECT"), QStringLiteral("1"), QStringLiteral("RKSP"),
+                                  QStringLiteral("1"), QDate(2024, 1, 1)));
+    QCOMPARE(count(home, QStringLiteral("tblDetilKom")), 0);
+
+    const qint64 first = KomLog::AddKomHeader(QDate(2026, 12, 11), QTime(10, 15, 30));
+    QVERIFY(first > 0);
+    // A snrf: the document's own kind, number and date, whatever was passed.
+    QVERIFY(KomLog::AddKomDetail(QStringLiteral("S1"), QStringLiteral("SENT"), QStringLiteral("0"), QStringLiteral("X"),
+                                 QStringLiteral("Y"), QDate(2000, 1, 1)));
+    // Another kind of document: no kind.
+    QVERIFY(KomLog::AddKomDetail(QStringLiteral("S9"), QStringLiteral("SENT"), QStringLiteral("0"), QString(), QString(),
+                                 QDate()));
+    // Unknown snrf: nothing.
+    QVERIFY(!KomLog::AddKomDetail(QStringLiteral("NONE"), QStringLiteral("SENT"), QStringLiteral("0"), QString(),
+                                  QString(), QDate()));
+    const qint64 second = KomLog::AddKomHeader(QDate(2026, 12, 12), QTime(8, 0, 0));
+    QVERIFY(second > first);
+    // No snrf: the values as given; a quote is kept as it stands.
+    QVERIFY(KomLog::AddKomDetail(QString(), QStringLiteral("REJECT"), QStringLiteral("1"), QStringLiteral("O'RKSP"),
+                                 QStringLiteral("000123"), QDate(2026, 12, 12)));
+
+    QCOMPARE(logLines(home), QStringList({QStringLiteral("0|RKSP|000123|2024-03-05|SENT"),
+                                          QStringLiteral("0||000999|2024-03-05|SENT"),
+                                          QStringLiteral("1|O'RKSP|000123|2026-12-12|REJECT")}));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilKom WHERE kom_id = ?"), {second}).toInt(), 1);
+    QCOMPARE(KomLog::Newest().id, second);
+    QCOMPARE(KomLog::Newest().date, QDate(2026, 12, 12));
+}
+
+void TestEdiComm::komLogWindowRows()
+{
+    TestHome home;
+    const qint64 first = KomLog::AddKomHeader(QDate(2026, 12, 11), QTime(14, 5, 9));
+    KomLog::AddKomHeader(QDate(2026, 12, 12), QTime(8, 0, 0));
+    const QList<KomLog::EntryRow> entries = KomLog::EntryRows();
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries[0].date, QStringLiteral("12-12-2026"));
+    QCOMPARE(entries[1].date, QStringLiteral("11-12-2026"));
+    QCOMPARE(entries[1].time, QStringLiteral("14:05"));
+    QCOMPARE(entries[1].id, QString::number(first));
+
+    const struct
+    {
+        const char* jenis;
+        const char* status;
+        const char* direction;
+        const char* shown;
+    } cases[] = {
+        {"0", "SENT", "KIRIM:", "SENT"}, {"1", " 21 ", "TERIMA:", "BC 1.1"}, {"", "31", "TERIMA:", "31"},
+        {"1", "REJECT", "TERIMA:", "REJECT"},
+    };
+    for (const auto& c : cases) {
+        home.exec(QStringLiteral("INSERT INTO tblDetilKom (kom_id, jenis, nmdok, noaju, tgaju, status) "
+                                 "VALUES (?, ?, 'RKSP', '000123', '2024-03-05', ?)"),
+                  {first, QString::fromLatin1(c.jenis), QString::fromLatin1(c.status)});
+    }
+    const QList<KomLog::LineRow> lines = KomLog::LineRows(first);
+    QCOMPARE(lines.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(lines[i].direction, QString::fromLatin1(cases[i].direction));
+        QCOMPARE(lines[i].status, QString::fromLatin1(cases[i].shown));
+        QCOMPARE(lines[i].tgaju, QStringLiteral("05-03-2024"));
+    }
+    QVERIFY(KomLog::LineRows(first + 1).isEmpty());
+}
+
+// -------------------------------------------------------- the response file
+
+void TestEdiComm::parseResponseFile()
+{
+    QFile f(QFINDTESTDATA("data/RESRKSP_bc10.DAT"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const ResRkspFile::Parsed p = ResRkspFile::parse(f.readAll(), QStringLiteral("RESRKSP.DAT"));
+    QVERIFY(p.ok());
+    QCOMPARE(p.envelopes, 1);
+    QCOMPARE(p.responses.size(), 1);
+    const ArrivalResponse& r = p.responses[0];
+    QCOMPARE(r.line, 3);
+    QCOMPARE(r.number, kA);
+    QCOMPARE(r.nodatang, QStringLiteral("000123"));
+    QCOMPARE(r.responseDate, QDate(2004, 1, 7));
+    QCOMPARE(r.responseTime, QStringLiteral("09:30"));
+    QCOMPARE(r.note1, QStringLiteral("DISETUJUI").leftJustified(70));
+    QCOMPARE(r.note2, QStringLiteral("PELABUHAN TANJUNG PRIOK").leftJustified(50));
+    QCOMPARE(r.office, QStringLiteral("040301"));
+    // The rejection record before the first envelope belongs to no response.
+    QCOMPARE(r.kind, QStringLiteral("11"));
+    QCOMPARE(r.nobc, QStringLiteral("000777"));
+    QCOMPARE(r.bcDate, QDate(2024, 3, 6));
+    QCOMPARE(ResRkspFile::FileName(1), QStringLiteral("RESRKSP.FLT"));
+    QCOMPARE(ResRkspFile::FileName(2), QStringLiteral("RESRKSP.DAT"));
+
+    // Short lines give what they hold; a file without envelopes gives nothing.
+    const ResRkspFile::Parsed s = ResRkspFile::parse("ENV00101\nRES00101040300\nRES00401040301\n", QStringLiteral("x"));
+    QVERIFY(s.ok());
+    QCOMPARE(s.responses[0].number, QStringLiteral("040300"));
+    QCOMPARE(s.responses[0].kind, QString());
+    QCOMPARE(ResRkspFile::parse("RES0010104030012345620240305000123\r\n", QStringLiteral("x")).envelopes, 0);
+}
+
+void TestEdiComm::parseStopsAtMalformedResponse()
+{
+    QFile f(QFINDTESTDATA("data/RESRKSP_baddate.DAT"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const ResRkspFile::Parsed p = ResRkspFile::parse(f.readAll(), QStringLiteral("RESRKSP.DAT"));
+    QVERIFY(!p.ok());
+    QCOMPARE(p.responses.size(), 1);
+    QCOMPARE(p.envelopes, 2);
+    QCOMPARE(p.errorLine, 8);
+    QVERIFY2(p.error.startsWith(QStringLiteral("RESRKSP.DAT, baris 8: ")), qPrintable(p.error));
+    QVERIFY(p.error.contains(QStringLiteral("20241340")));
+}
+
+// ------------------------------------------------------ the response reader
+
+void TestEdiComm::bc10WritesArrivalRow()
+{
+    TestHome home;
+    addDocument(home, kA, QStringLiteral("03"), QStringLiteral("S1"));
+    KomLog::AddKomHeader(QDate(2026, 12, 11), QTime(10, 0));
+    const QString file = placeResponse(home, QStringLiteral("RESRKSP_bc10.DAT"));
+
+    const ResponseReader::Result r = ResponseReader::ReadResRksp(true);
+    QVERIFY(r.found);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.responses, 1);
+    QCOMPARE(r.applied, 1);
+    QVERIFY(!QFileInfo::exists(file));
+
+    QCOMPARE(status(home, kA), QStringLiteral("05"));
+    QCOMPARE(detail(home, QStringLiteral("nobc"), kA, QStringLiteral("000123")).toString(), QStringLiteral("000777"));
+    QCOMPARE(detail(home, QStringLiteral("tgbc"), kA, QStringLiteral("000123")).toString(), QStringLiteral("2024-03-06"));
+    QCOMPARE(detail(home, QStringLiteral("kdkpbc"), kA, QStringLiteral("000123")).toString(), QStringLiteral("040301"));
+    QCOMPARE(detail(home, QStringLiteral("tgrespon"), kA, QStringLiteral("000123")).toString(),
+             QStringLiteral("2004-01-07"));
+    QCOMPARE(detail(home, QStringLiteral("jamrespon"), kA, QStringLiteral("000123")).toString(), QStringLiteral("09:30"));
+    QCOMPARE(detail(home, QStringLiteral("carrespon"), kA, QStringLiteral("000123")).toString(), kA);
+    QCOMPARE(detail(home, QStringLiteral("note1"), kA, QStringLiteral("000123")).toString().size(), 70);
+    QCOMPARE(logLines(home), QStringList{QStringLiteral("1|BC 1.0|000777|2024-03-06|TRANSLATED")});
+
+    // Without logBc10 the BC 1.0 is applied but not logged.
+    placeResponse(home, QStringLiteral("RESRKSP_bc10.DAT"));
+    QVERIFY(ResponseReader::ReadResRksp(false).ok);
+    QCOMPARE(count(home, QStringLiteral("tblDetilKom")), 1);
+}
+
+void TestEdiComm::bc10FindsRowByPrefixAndArrivalNumber()
+{
+    TestHome home;
+    // Another agent's document with the same arrival number.
+    const QString other = QStringLiteral("04010065432120240305000123");
+    addDocument(home, other, QStringLiteral("02"));
+    addDocument(home, kA, QStringLiteral("02"));
+    QVERIFY(ResponseReader::ReadFile(placeResponse(home, QStringLiteral("RESRKSP_bc10.DAT")), true).ok);
+    QCOMPARE(status(home, kA), QStringLiteral("05"));
+    QCOMPARE(status(home, other), QStringLiteral("02"));
+    QVERIFY(detail(home, QStringLiteral("nobc"), other, QStringLiteral("000123")).isNull());
+    QCOMPARE(ResponseReader::GetCarByNodatang(QStringLiteral("000123"), other), other);
+    QCOMPARE(ResponseReader::GetCarByNodatang(QStringLiteral("000123"), QStringLiteral("040300999999")), QString());
+}
+
+void TestEdiComm::rejectionKeepsBc10Number()
+{
+    TestHome home;
+    addDocument(home, kA, QStringLiteral("05"));
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = '000500', tgbc = '2024-03-06' WHERE car = ?"), {kA});
+    KomLog::AddKomHeader(QDate(2026, 12, 11), QTime(10, 0));
+    const QDate today(2026, 12, 11);
+    const ResponseReader::Result r =
+        ResponseReader::ReadFile(placeResponse(home, QStringLiteral("RESRKSP_reject.DAT")), true, today);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(status(home, kA), QStringLiteral("06"));
+    QCOMPARE(detail(home, QStringLiteral("nobc"), kA, QStringLiteral("000123")).toString(), QStringLiteral("000500"));
+    QCOMPARE(detail(home, QStringLiteral("tgbc"), kA, QStringLiteral("000123")).toString(), QStringLiteral("2024-03-06"));
+    // A quote in the customs office's note is stored as it stands.
+    QCOMPARE(detail(home, QStringLiteral("note1"), kA, QStringLiteral("000123")).toString(),
+             QStringLiteral("NAMA KAPAL O'BRIEN TIDAK SESUAI"));
+    QCOMPARE(detail(home, QStringLiteral("note2"), kA, QStringLiteral("000123")).toString(),
+             QStringLiteral("CEK LAGI DATA KAPAL"));
+    QCOMPARE(detail(home, QStringLiteral("jamrespon"), kA, QStringLiteral("000123")).toString(), QStringLiteral("14:05"));
+    QCOMPARE(logLines(home), QStringList{QStringLiteral("1|RKSP|000123|2026-12-11|REJECT")});
+}
+
+void TestEdiComm::responsesThatMatchNothingStillCount()
+{
+    TestHome home;
+    addDocument(home, kA, QStringLiteral("03"));
+    KomLog::AddKomHeader(QDate(2026, 12, 11), QTime(10, 0));
+    const QDate today(2026, 12, 11);
+    const ResponseReader::Result r =
+        ResponseReader::ReadFile(placeResponse(home, QStringLiteral("RESRKSP_three.DAT")), true, today);
+    QVERIFY(r.ok);
+    QCOMPARE(r.responses, 3);
+    QCOMPARE(r.applied, 1);
+    // The last envelope: blank BC 1.0 date columns give the date of the run.
+    QCOMPARE(status(home, kA), QStringLiteral("05"));
+    QCOMPARE(detail(home, QStringLiteral("nobc"), kA, QStringLiteral("000123")).toString(), QStringLiteral("000888"));
+    QCOMPARE(detail(home, QStringLiteral("tgbc"), kA, QStringLiteral("000123")).toString(), iso(today));
+    QCOMPARE(detail(home, QStringLiteral("note1"), kA, QStringLiteral("000123")).toString(), QString());
+    QVERIFY(detail(home, QStringLiteral("tgrespon"), kA, QStringLiteral("000123")).isNull());
+    QCOMPARE(logLines(home), QStringList{QStringLiteral("1|BC 1.0|000888|2026-12-11|TRANSLATED")});
+}
+
+void TestEdiComm::jkspArrivalRowResponses_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("nobc");
+    QTest::addColumn<QString>("note1");
+    QTest::newRow("rejection") << "RESRKSP_jksp_reject.DAT" << "06" << "" << "JADWAL TIDAK SESUAI";
+    QTest::newRow("bc10") << "RESRKSP_jksp_bc10.DAT" << "05" << "000303" << "";
+}
+
+void TestEdiComm::jkspArrivalRowResponses()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, status);
+    QFETCH(QString, nobc);
+    QFETCH(QString, note1);
+    TestHome home;
+    // A JKSP: its arrival rows carry their own numbers and dates.
+    const QString jksp = QStringLiteral("04030012345620240307700001");
+    home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, noaju, tgaju, kddok, status) "
+                             "VALUES (?, '700001', '2024-03-07', '957', '03')"),
+              {jksp});
+    home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang) VALUES (?, '000201', '2024-03-07'), "
+                             "(?, '000202', '2024-03-07')"),
+              {jksp, jksp});
+    const ResponseReader::Result r = ResponseReader::ReadFile(placeResponse(home, fixture), true);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.applied, 1);
+    QCOMPARE(::status(home, jksp), status);
+    QCOMPARE(detail(home, QStringLiteral("nobc"), jksp, QStringLiteral("000202")).toString(), nobc);
+    QCOMPARE(detail(home, QStringLiteral("note1"), jksp, QStringLiteral("000202")).toString(), note1);
+    QCOMPARE(detail(home, QStringLiteral("carrespon"), jksp, QStringLiteral("000202")).toString(),
+             QStringLiteral("04030012345620240307000202"));
+    QVERIFY(detail(home, QStringLiteral("carrespon"), jksp, QStringLiteral("000201")).isNull());
+}
+
+void TestEdiComm::malformedResponseIsKeptInErrlog()
+{
+    TestHome home;
+    addDocument(home, kA, QStringLiteral("03"));
+    addDocument(home, kB, QStringLiteral("03"));
+    const QString file = placeResponse(home, QStringLiteral("RESRKSP_baddate.DAT"));
+    const ResponseReader::Result r = ResponseReader::ReadFile(file, true);
+    QVERIFY(!r.ok);
+    QCOMPARE(r.responses, 2);
+    QVERIFY(r.error.contains(QStringLiteral("baris 8")));
+    // The response before the malformed one stands; the malformed one is not applied.
+    QCOMPARE(status(home, kA), QStringLiteral("05"));
+    QCOMPARE(status(home, kB), QStringLiteral("03"));
+    QVERIFY(!QFileInfo::exists(file));
+    QVERIFY(r.keptAs.startsWith(home.file(QStringLiteral("errlog"))));
+    QFile kept(r.keptAs);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QFile original(QFINDTESTDATA("data/RESRKSP_baddate.DAT"));
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), original.readAll());
+}
+
+void TestEdiComm::databaseFailureLeavesNoHalfResponse()
+{
+    TestHome home;
+    addDocument(home, kA, QStringLiteral("03"));
+    KomLog::AddKomHeader(QDate(2026, 12, 11), QTime(10, 0));
+    home.exec(QStringLiteral("CREATE TRIGGER broken BEFORE UPDATE ON tblHeaderPKK BEGIN SELECT RAISE(ABORT, 'broken'); END"));
+    const ResponseReader::Result r = ResponseReader::ReadFile(placeResponse(home, QStringLiteral("RESRKSP_bc10.DAT")), true);
+    QVERIFY(!r.ok);
+    QVERIFY2(r.error.startsWith(QStringLiteral("RESRKSP.DAT, baris 3: ")), qPrintable(r.error));
+    QVERIFY(detail(home, QStringLiteral("nobc"), kA, QStringLiteral("000123")).isNull());
+    QCOMPARE(count(home, QStringLiteral("tblDetilKom")), 0);
+    QVERIFY(QFileInfo::exists(r.keptAs));
+}
+
+void TestEdiComm::noResponseFile()
+{
+    TestHome home;
+    const ResponseReader::Result r = ResponseReader::ReadResRksp(true);
+    QVERIFY(!r.found);
+    QVERIFY(r.ok);
+    QCOMPARE(r.responses, 0);
+}
+
+// ---------------------------------------------------------- the log lines
+
+void TestEdiComm::parseLogLine_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QStringList>("fields");  // snrf, message, date, time, word
+    QTest::newRow("kind 2") << 2 << "x;S1;DOKRKSP;11/12/2026;10:15:30.25;DELIVERED" << true
+                            << QStringList{"S1", "DOKRKSP", "11/12/26", "10:15:30", "DELIVERED"};
+    QTest::newRow("kind 2, extra fields") << 2 << "KPPBC TPK;02131815;BERMAN;20/01/2024;10:15:30.00;COMPLETED;x" << true
+                                          << QStringList{"02131815", "BERMAN", "20/01/24", "10:15:30", "COMPLETED"};
+    QTest::newRow("kind 2, word kept as it stands") << 2 << "x;S1;DOKRKSP;11/12/2026;10:15:30;Sent " << true
+                                                    << QStringList{"S1", "DOKRKSP", "11/12/26", "10:15:30", "Sent "};
+    QTest::newRow("kind 2, too few fields") << 2 << "x;S1;DOKRKSP;11/12/2026;10:15:30" << false << QStringList();
+    QTest::newRow("kind 2, empty reference") << 2 << "x;;DOKRKSP;11/12/2026;10:15:30;SENT" << false << QStringList();
+    QTest::newRow("kind 2, blank reference") << 2 << "x; ;DOKRKSP;11/12/2026;10:15:30;SENT" << false << QStringList();
+    QTest::newRow("kind 1") << 1 << "TRENVIK\\OUT S1 DOKRKSP 11/12/2026 10:15:30 SENT\\KPPBC TPK" << true
+                            << QStringList{"S1", "DOKRKSP", "11/12/2026", "10:15:30", "SENT"};
+    QTest::newRow("kind 1, no backslash") << 1 << "OUT S1 DOKRKSP 11/12/2026 10:15:30 SENT" << false << QStringList();
+    QTest::newRow("kind 1, too few fields") << 1 << "T\\OUT S1 DOKRKSP 11/12/2026\\P" << false << QStringList();
+    QTest::newRow("kind 1, double blank") << 1 << "T\\OUT  S1 DOKRKSP 11/12/2026 10:15:30 SENT" << false << QStringList();
+}
+
+void TestEdiComm::parseLogLine()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, line);
+    QFETCH(bool, taken);
+    QFETCH(QStringList, fields);
+    const std::optional<CommLogLine> l = CommRun::ParseLogLine(kind, line, 4);
+    QCOMPARE(l.has_value(), taken);
+    if (!taken)
+        return;
+    QCOMPARE((QStringList{l->snrf, l->message, l->date, l->time, l->word}), fields);
+    QCOMPARE(l->lineNo, 4);
+}
+
+void TestEdiComm::statusValue_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("value");
+    QTest::newRow("0") << "0" << 0;
+    QTest::newRow("1 with blanks") << " 1 " << 1;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("word") << "OK" << 0;
+    QTest::newRow("2") << "2" << 2;
+    QTest::newRow("12 and text") << "12 gagal" << 12;
+    QTest::newRow("00") << "00" << 0;
+}
+
+void TestEdiComm::statusValue()
+{
+    QFETCH(QString, line);
+    QFETCH(int, value);
+    QCOMPARE(CommRun::StatusValue(line), value);
+}
+
+void TestEdiComm::updateStatusKom_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("queued, delivered") << QVariant("02") << "DELIVERED" << "03" << true;
+    QTest::newRow("queued, sent") << QVariant("02") << "SENT" << "03" << true;
+    QTest::newRow("queued, queued") << QVariant("02") << "QUEUED" << "02" << false;
+    QTest::newRow("completed, sent") << QVariant("04") << "SENT" << "04" << false;
+    QTest::newRow("bc10, translated") << QVariant("05") << "TRANSLATED" << "06" << false;
+    QTest::newRow("errors are never left") << QVariant("99") << "COMPLETED" << "99" << false;
+    QTest::newRow("queued, word outside the table") << QVariant("02") << "Sent" << "02" << false;
+    QTest::newRow("empty, word outside the table") << QVariant("") << "Sent" << "XX" << false;
+    QTest::newRow("null, delivered") << QVariant() << "DELIVERED" << "03" << false;
+    QTest::newRow("XX, queued") << QVariant("XX") << "QUEUED" << "02" << false;
+}
+
+void TestEdiComm::updateStatusKom()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QString, word);
+    QFETCH(QString, expected);
+    QFETCH(bool, sent);
+    TestHome home;
+    addDocument(home, kA, QStringLiteral("00"), QStringLiteral("S1"));
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = ?, tgkirim = 'old', jamkirim = 'old'"),
+              {stored.isValid() ? stored : QVariant(QMetaType(QMetaType::QString))});
+    const CommRun::Forward f = CommRun::UpdateStatusKom(QStringLiteral("S1"), word, QStringLiteral("11/12/26"),
+                                                        QStringLiteral("10:15:30"));
+    QVERIFY(f.found);
+    QCOMPARE(f.sent, sent);
+    QCOMPARE(status(home, kA), expected);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT tgkirim FROM tblHeaderPKK")).toString(),
+             f.changed ? QStringLiteral("11/12/26") : QStringLiteral("old"));
+    QVERIFY(!CommRun::UpdateStatusKom(QStringLiteral("S2"), word, QString(), QString()).found);
+}
+
+void TestEdiComm::arrivalLinesMoveAndLog()
+{
+    TestHome home;
+    addDocument(home, kA, QStringLiteral("02"), QStringLiteral("S1"));
+    addDocument(home, kB, QStringLiteral("04"), QStringLiteral("S2"));
+    KomLog::AddKomHeader(QDate(2026, 12, 11), QTime(10, 15, 30));
+
+    // Still queued: nothing changes and nothing is logged.
+    CommRun::HandleLine(*CommRun::ParseLogLine(2, QStringLiteral("x;S1;DOKRKSP;11/12/2026;10:15:30.25;QUEUED")));
+    QCOMPARE(status(home, kA), QStringLiteral("02"));
+    QCOMPARE(count(home, QStringLiteral("tblDetilKom")), 0);
+    // The message name is compared with its case.
+    CommRun::HandleLine(*CommRun::ParseLogLine(2, QStringLiteral("x;S1;dokrksp;11/12/2026;10:15:30.25;DELIVERED")));
+    QCOMPARE(status(home, kA), QStringLiteral("02"));
+
+    CommRun::HandleLine(*CommRun::ParseLogLine(2, QStringLiteral("x;S1;DOKRKSP;11/12/2026;10:15:30.25;DELIVERED")));
+    QCOMPARE(status(home, kA), QStringLiteral("03"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT tgkirim FROM tblHeaderPKK WHERE car = ?"), {kA}).toString(),
+             QStringLiteral("11/12/26"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT jamkirim FROM tblHeaderPKK WHERE car = ?"), {kA}).toString(),
+             QStringLiteral("10:15:30"));
+    QCOMPARE(logLines(home), QStringList{QStringLiteral("0|RKSP|000123|2024-03-05|SENT")});
+
+    // SENT for a document already further on: it stays, and is logged as sent.
+    CommRun::HandleLine(*CommRun::ParseLogLine(1, QStringLiteral("T\\a S2 DOKRKSP 11/12/2026 10:15:30 SENT\\P")));
+    QCOMPARE(status(home, kB), QStringLiteral("04"));
+    QCOMPARE(logLines(home).size(), 2);
+    QCOMPARE(logLines(home).last(), QStringLiteral("0|RKSP|000124|2024-03-05|SENT"));
+}
+
+void TestEdiComm::handlersByMessageName()
+{
+    TestHome home;
+    QList<CommLogLine> seen;
+    CommRun::registerHandler(QStringLiteral("BAPLIE2B"), [&seen](const CommLogLine& l) { seen << l; });
+    QVERIFY(CommRun::hasHandler(QStringLiteral("BAPLIE2B")));
+    QVERIFY(CommRun::hasHandler(QStringLiteral("DOKRKSP")));
+    QVERIFY(!CommRun::hasHandler(QStringLiteral("DOKMANIF")));
+    CommRun::HandleLine(*CommRun::ParseLogLine(2, QStringLiteral("P;B1;BAPLIE2B;11/12/2026;10:15:30.00;COMPLETED")));
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].snrf, QStringLiteral("B1"));
+    QCOMPARE(seen[0].word, QStringLiteral("COMPLETED"));
+    QCOMPARE(seen[0].date, QStringLiteral("11/12/26"));
+
+    // A handler that fails does not stop the lines after it.
+    CommRun::registerHandler(QStringLiteral("BAPLIE2B"), [](const CommLogLine&) { throw KavError(3, QStringLiteral("x")); });
+    CommRun::HandleLine(*CommRun::ParseLogLine(2, QStringLiteral("P;B1;BAPLIE2B;11/12/2026;10:15:30.00;COMPLETED")));
+    CommRun::unregisterHandler(QStringLiteral("BAPLIE2B"));
+    QVERIFY(!CommRun::hasHandler(QStringLiteral("BAPLIE2B")));
+
+    // A family without a handler yet: noted, passed over, nothing written.
+    addDocument(home, kA, QStringLiteral("02"), QStringLiteral("M1"));
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("no handler for message \"DOKMANIF\"")));
+    CommRun::HandleLine(*CommRun::ParseLogLine(2, QStringLiteral("P;M1;DOKMANIF;11/12/2026;10:15:30.00;SENT")));
+    QCOMPARE(status(home, kA), QStringLiteral("02"));
+}
+
+void TestEdiComm::ppkbForwardRule()
+{
+    TestHome home;
+    home.exec(QStringLiteral("CREATE TABLE tblHeaderPPKB (noaju TEXT, status TEXT, snrf TEXT, tgkirim TEXT, jamkirim TEXT)"));
+    home.exec(QStringLiteral("INSERT INTO tblHeaderPPKB (noaju, status, snrf) VALUES ('AG1-000001', '01', 'P1'), "
+                             "('AG1-000002', '  ', 'P2'), ('AG1-000003', '', 'P3')"));
+    auto ppkb = [&home](const char* snrf) {
+        return home.scalar(QStringLiteral("SELECT status FROM tblHeaderPPKB WHERE snrf = ?"), {QString::fromLatin1(snrf)})
+            .toString();
+    };
+    // A word outside the table never overwrites a numeric status.
+    CommRun::UpdateStatusPPKBKom(QStringLiteral("P1"), QStringLiteral("Sent"), QStringLiteral("d"), QStringLiteral("t"));
+    QCOMPARE(ppkb("P1"), QStringLiteral("01"));
+    CommRun::UpdateStatusPPKBKom(QStringLiteral("P1"), QStringLiteral("COMPLETED"), QStringLiteral("d"), QStringLiteral("t"));
+    QCOMPARE(ppkb("P1"), QStringLiteral("04"));
+    // A blank status counts as empty.
+    CommRun::UpdateStatusPPKBKom(QStringLiteral("P2"), QStringLiteral("DELIVERED"), QStringLiteral("d"), QStringLiteral("t"));
+    QCOMPARE(ppkb("P2"), QStringLiteral("03"));
+    CommRun::UpdateStatusPPKBKom(QStringLiteral("P3"), QStringLiteral("Sent"), QStringLiteral("d"), QStringLiteral("t"));
+    QCOMPARE(ppkb("P3"), QStringLiteral("XX"));
+}
+
+// ------------------------------------------------ runs through the stand-in
+
+void TestEdiComm::kind2RunDelivered()
+{
+    TestHome home;
+    QVERIFY(install(home));
+    addPartner(home);
+    const QString snrf = queueFixture(home, 2);
+    QVERIFY(!snrf.isEmpty());
+    addDocument(home, kCar, QStringLiteral("02"), snrf);
+    writeAuthorities(home, "[answer]\nRKSP = none\n");
+
+    DialogScript script;
+    CommRun::RunCommunication();
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Proses komunikasi selesai.")});
+    QCOMPARE(script.last().title, QStringLiteral("Komunikasi"));
+    QCOMPARE(script.last().icon, 2);
+    QCOMPARE(status(home, kCar), QStringLiteral("03"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT tgkirim FROM tblHeaderPKK")).toString(), QStringLiteral("11/12/26"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT jamkirim FROM tblHeaderPKK")).toString(), QStringLiteral("10:15:30"));
+    QCOMPARE(count(home, QStringLiteral("tblHeaderKom")), 1);
+    QCOMPARE(logLines(home), QStringList{QStringLiteral("0|RKSP|000123|2024-01-15|SENT")});
+    QCOMPARE(home.scalar(QStringLiteral("SELECT tgkom FROM tblHeaderKom")).toString(), iso(QDate::currentDate()));
+}
+
+void TestEdiComm::kind2RunFailure()
+{
+    TestHome home;
+    QVERIFY(install(home));
+    addPartner(home);
+    const QString snrf = queueFixture(home, 2);
+    addDocument(home, kCar, QStringLiteral("02"), snrf);
+    writeAuthorities(home, "[fail]\nconnect = 2\n");
+
+    DialogScript script;
+    CommRun::RunCommunication();
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Komunikasi gagal.\r\nError no.: 2.")});
+    QCOMPARE(script.last().icon, 4);
+    QCOMPARE(status(home, kCar), QStringLiteral("02"));
+    QCOMPARE(count(home, QStringLiteral("tblHeaderKom")), 0);
+    QCOMPARE(count(home, QStringLiteral("tblDetilKom")), 0);
+}
+
+void TestEdiComm::kind2RunWithBc10Response()
+{
+    TestHome home;
+    QVERIFY(install(home));
+    addPartner(home);
+    const QString snrf = queueFixture(home, 2);
+    addDocument(home, kCar, QStringLiteral("02"), snrf);
+    writeAuthorities(home, "[numbers]\nbc10 = 000500\n");
+
+    DialogScript script;
+    CommRun::RunCommunication();
+    QCOMPARE(script.prompts(), QStringList({QStringLiteral("Ada respon RKSP/JKSP diterima."),
+                                            QStringLiteral("Proses komunikasi selesai.")}));
+    QCOMPARE(status(home, kCar), QStringLiteral("05"));
+    QCOMPARE(detail(home, QStringLiteral("nobc"), kCar, QStringLiteral("000123")).toString(), QStringLiteral("000500"));
+    QCOMPARE(detail(home, QStringLiteral("tgbc"), kCar, QStringLiteral("000123")).toString(), QStringLiteral("2026-12-11"));
+    QCOMPARE(logLines(home), QStringList({QStringLiteral("0|RKSP|000123|2024-01-15|SENT"),
+                                          QStringLiteral("1|BC 1.0|000500|2026-12-11|TRANSLATED")}));
+    QVERIFY(!QFileInfo::exists(translatorFile(home, QStringLiteral("RESRKSP.DAT"))));
+}
+
+void TestEdiComm::kind1RunWithBc10Response()
+{
+    TestHome home;
+    QVERIFY(install(home));
+    home.addSettingsRow();
+    home.exec(QStringLiteral("UPDATE tblSetting SET jnnetwork = 'Leased Line'"));
+    setKind(home, QStringLiteral("1"));
+    const QString snrf = queueFixture(home, 1);
+    QVERIFY(!snrf.isEmpty());
+    addDocument(home, kCar, QStringLiteral("02"), snrf);
+
+    DialogScript script;
+    CommRun::RunCommunication();
+    QCOMPARE(script.prompts(), QStringList({QStringLiteral("Ada respon RKSP/JKSP diterima."),
+                                            QStringLiteral("Proses komunikasi selesai.")}));
+    QCOMPARE(status(home, kCar), QStringLiteral("05"));
+    // Kind 1 keeps the date as the translator wrote it.
+    QCOMPARE(home.scalar(QStringLiteral("SELECT tgkirim FROM tblHeaderPKK")).toString(), QStringLiteral("11/12/2026"));
+    QCOMPARE(detail(home, QStringLiteral("nobc"), kCar, QStringLiteral("000123")).toString(), QStringLiteral("000001"));
+    QVERIFY(!QFileInfo::exists(translatorFile(home, QStringLiteral("RESRKSP.FLT"))));
+}
+
+void TestEdiComm::manifestResponsesGoToTheirReader_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("reader");
+    QTest::addColumn<int>("calls");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<QStringList>("prompts");
+    const QByteArray answer = "ENV00101IDJKTBC001          RESMANIF  \r\nRES0010104030099887720240116000045\r\n";
+    const QString done = QStringLiteral("Proses komunikasi selesai.");
+    QTest::newRow("read") << answer << true << 1 << false
+                          << QStringList{QStringLiteral("Ada respon MANIFES diterima."), done};
+    QTest::newRow("no reader yet") << answer << false << 0 << true << QStringList{done};
+    QTest::newRow("blank first line") << QByteArray("  \r\n") << true << 0 << true << QStringList{done};
+}
+
+void TestEdiComm::manifestResponsesGoToTheirReader()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, reader);
+    QFETCH(int, calls);
+    QFETCH(bool, kept);
+    QFETCH(QStringList, prompts);
+    TestHome home;
+    QVERIFY(install(home));
+    addPartner(home);
+    writeAuthorities(home, "[answer]\nRKSP = none\n");
+    const QString path = translatorFile(home, QStringLiteral("RESMANIF.DAT"));
+    writeFile(path, file);
+    int called = 0;
+    if (reader) {
+        CommRun::setManifestResponseReader([&called, path](const QString& p) {
+            ++called;
+            return p == path;
+        });
+    }
+    DialogScript script;
+    CommRun::RunCommunication();
+    CommRun::setManifestResponseReader({});
+    QCOMPARE(called, calls);
+    QCOMPARE(QFileInfo::exists(path), kept);
+    QCOMPARE(script.prompts(), prompts);
+}
+
+void TestEdiComm::unreadableResponseIsReported()
+{
+    TestHome home;
+    QVERIFY(install(home));
+    addPartner(home);
+    const QString snrf = queueFixture(home, 2);
+    addDocument(home, kCar, QStringLiteral("02"), snrf);
+    writeAuthorities(home, "[answer]\nRKSP = none\n");
+    // A response file left from before, with a malformed BC 1.0 date.
+    placeResponse(home, QStringLiteral("RESRKSP_baddate.DAT"));
+
+    SilentFlags::instance().blnSilent = true;
+    DialogScript script;
+    CommRun::RunCommunication();
+    // Told even in the unattended cycle: the file waits in errlog/.
+    QCOMPARE(script.count(), 1);
+    QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Respon RKSP/JKSP tidak dapat dibaca.\r\nRESRKSP.DAT, baris 8")),
+             qPrintable(script.last().prompt));
+    QVERIFY(script.last().prompt.contains(home.file(QStringLiteral("errlog"))));
+    QVERIFY(!QFileInfo::exists(translatorFile(home, QStringLiteral("RESRKSP.DAT"))));
+    QCOMPARE(QDir(home.file(QStringLiteral("errlog"))).entryList(QDir::Files).size(), 1);
+    // The first response of the file names this document's office,
+    // registration and arrival number: it was applied before the malformed one.
+    QCOMPARE(status(home, kCar), QStringLiteral("05"));
+    QCOMPARE(detail(home, QStringLiteral("nobc"), kCar, QStringLiteral("000123")).toString(), QStringLiteral("000101"));
+    QVERIFY(!SilentFlags::instance().blnSilent);
+}
+
+void TestEdiComm::missingSupportFiles()
+{
+    TestHome home;
+    QVERIFY(install(home));
+    QVERIFY(QFile::remove(home.file(QStringLiteral("ext/STDXtrac.EXT"))));
+    SilentFlags::instance().blnSilent = true;
+    DialogScript script;
+    CommRun::RunCommunication();
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Tidak ditemukan file pendukung komunikasi.")});
+    QCOMPARE(script.last().title, QStringLiteral("Informasi"));
+    QVERIFY(!SilentFlags::instance().blnSilent);
+    QVERIFY(!QFileInfo::exists(translatorFile(home, QStringLiteral("STDCOM.STA"))));
+}
+
+void TestEdiComm::otherKindDoesNothing()
+{
+    TestHome home;
+    QVERIFY(install(home));
+    setKind(home, QStringLiteral("01"));
+    SilentFlags::instance().blnSilent = true;
+    DialogScript script;
+    CommRun::RunCommunication();
+    QCOMPARE(script.count(), 0);
+    QVERIFY(SilentFlags::instance().blnSilent);
+    QVERIFY(!QFileInfo::exists(translatorFile(home, QStringLiteral("STDCOM.STA"))));
+}
+
+void TestEdiComm::silentFailure()
+{
+    TestHome home;
+    QVERIFY(install(home));
+    addPartner(home);
+    writeAuthorities(home, "[fail]\nconnect = 2\n");
+    SilentFlags::instance().blnSilent = true;
+    DialogScript script;
+    CommRun::RunCommunication();
+    QCOMPARE(script.count(), 0);
+    QCOMPARE(count(home, QStringLiteral("tblHeaderKom")), 0);
+    QVERIFY(!SilentFlags::instance().blnSilent);
+}
+
+QTEST_GUILESS_MAIN(TestEdiComm)
+#include "test_edi_comm.moc"

@@ -1,0 +1,326 @@
+// The exchange windows offscreen, through the dialog seam: the generation
+// windows, the cancel window, the communication console and the
+// communication log, and the whole road of an RKSP from READY to its BC 1.0.
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "commfixture.h"
+#include "guitest.h"
+#include "rkspfixture.h"
+#include "testhome.h"
+
+#include "app/windowregistry.h"
+#include "arrival/rksprecord.h"
+#include "common/dialogseam.h"
+#include "common/mainstate.h"
+#include "edi/frmdokunq.h"
+#include "edi/frmgenjksp.h"
+#include "edi/frmgenrksp.h"
+#include "edi/frmkom.h"
+#include "edi/frmlogkom.h"
+#include "edi/komlog.h"
+#include "edi/registeredi.h"
+
+using GuiTest::child;
+
+namespace {
+// The texts of a list, one "a|b|c" line per row.
+QStringList rows(QTreeWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QStringList cells;
+        for (int c = 0; c < list->columnCount(); ++c)
+            cells << list->topLevelItem(i)->text(c);
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
+QString status(TestHome& home, const QString& car)
+{
+    return home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {car}).toString();
+}
+
+void click(QWidget* w, const char* button)
+{
+    QPushButton* b = child<QPushButton>(w, QString::fromLatin1(button));
+    QVERIFY(b);
+    b->click();
+}
+}
+
+class TestEdiWindows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void registeredByMenuNames();
+    void logWindowShowsEntriesAndLines();
+    void generationWindows();
+    void cancelWindowLists();
+    void cancelWindowCancelsThroughTranslator();
+    void consoleListsEveryFamily();
+    void consoleAnswerNoChangesNothing();
+    void wholeRoadFromReadyToBc10();
+};
+
+void TestEdiWindows::initTestCase()
+{
+    qputenv("TRENVIK_NOW", "2026-12-11T10:15:30");
+}
+
+void TestEdiWindows::registeredByMenuNames()
+{
+    WindowRegistry::instance().reset();
+    registerEdiWindows();
+    // The names the menus of the main window open.
+    for (const char* name : {"frmGenRKSP", "frmGenJKSP", "frmDokunq", "frmKom", "frmLogKom"})
+        QVERIFY2(WindowRegistry::instance().isRegistered(QString::fromLatin1(name)), name);
+    WindowRegistry::instance().reset();
+}
+
+void TestEdiWindows::logWindowShowsEntriesAndLines()
+{
+    TestHome home;
+    CommFixture::addDocument(home, RkspFixture::carOf(QStringLiteral("000123")), QStringLiteral("03"),
+                             QStringLiteral("S1"));
+    const qint64 first = KomLog::AddKomHeader(QDate(2026, 12, 10), QTime(9, 5, 7));
+    KomLog::AddKomDetail(QStringLiteral("S1"), QStringLiteral("SENT"), QStringLiteral("0"), QString(), QString(), QDate());
+    KomLog::AddKomHeader(QDate(2026, 12, 11), QTime(16, 30, 0));
+    home.exec(QStringLiteral("INSERT INTO tblDetilKom (kom_id, jenis, nmdok, noaju, tgaju, status) "
+                             "VALUES (?, '', 'IM Original', '000045', '2026-12-10', ' 21 ')"),
+              {first});
+
+    DialogScript script;
+    frmLogKom w;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Log Komunikasi"));
+    QTreeWidget* entries = child<QTreeWidget>(&w, QStringLiteral("lvWaktu"));
+    QTreeWidget* lines = child<QTreeWidget>(&w, QStringLiteral("lvDetil"));
+    QCOMPARE(rows(entries), QStringList({QStringLiteral("11-12-2026|16:30|2"), QStringLiteral("10-12-2026|09:05|1")}));
+    QCOMPARE(lines->topLevelItemCount(), 0);
+
+    entries->setCurrentItem(entries->topLevelItem(1));
+    QCOMPARE(rows(lines), QStringList({QStringLiteral("KIRIM:|RKSP|000123|05-03-2024|SENT"),
+                                       QStringLiteral("TERIMA:|IM Original|000045|10-12-2026|BC 1.1")}));
+    // An entry without lines empties the list.
+    entries->setCurrentItem(entries->topLevelItem(0));
+    QCOMPARE(lines->topLevelItemCount(), 0);
+    QCOMPARE(script.count(), 0);
+}
+
+void TestEdiWindows::generationWindows()
+{
+    TestHome home;
+    const QString rksp = RkspFixture::carOf(QStringLiteral("000123"));
+    CommFixture::addDocument(home, rksp, QStringLiteral("01"));
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET tgtiba = '2024-03-10'"));
+    // Another agent's JKSP with an empty agent code.
+    const QString jksp = QStringLiteral("04010065432120240306700001");
+    CommFixture::addDocument(home, jksp, QStringLiteral("01"), QString(), QStringLiteral("957"));
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET pelasal = 'SGSIN', kdagen = NULL WHERE car = ?"), {jksp});
+
+    DialogScript script;
+    {
+        frmGenRKSP w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Bentuk EDIFACT Dokumen RKSP"));
+        QCOMPARE(rows(child<QTreeWidget>(&w, QStringLiteral("lvRKSP"))),
+                 QStringList{QStringLiteral("000123|05-03-2024|KM CONTOH|10-03-2024|040300|AG1|READY")});
+        // "Tidak": nothing changes.
+        script.answer(1);
+        click(&w, "cmdProses");
+        QCOMPARE(script.prompts(),
+                 QStringList{QStringLiteral("Dokumen RKSP no/tgl aju : 000123/05-03-2024 akan dikirim.\r\nAnda yakin ?")});
+        QCOMPARE(script.last().title, QStringLiteral("Konfirmasi"));
+        QCOMPARE(script.last().buttonSet, 4);
+        QCOMPARE(status(home, rksp), QStringLiteral("01"));
+    }
+    script.clear();
+    {
+        frmGenJKSP w;
+        QTreeWidget* list = child<QTreeWidget>(&w, QStringLiteral("lvJKSP"));
+        // The fourth column is the port of origin; an empty agent shows empty.
+        QCOMPARE(rows(list), QStringList{QStringLiteral("700001|06-03-2024|KM CONTOH|SGSIN|040300||READY")});
+        // A double-click on the JKSP list starts nothing.
+        Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
+        QCOMPARE(script.count(), 0);
+    }
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '02'"));
+    for (bool isRksp : {true, false}) {
+        script.clear();
+        std::unique_ptr<QWidget> w(isRksp ? static_cast<QWidget*>(new frmGenRKSP) : new frmGenJKSP);
+        click(w.get(), "cmdProses");
+        QCOMPARE(script.prompts(), QStringList{isRksp ? QStringLiteral("Tidak ada dokumen RKSP siap dikirim.")
+                                                      : QStringLiteral("Tidak ada dokumen JKSP siap dikirim.")});
+        QCOMPARE(script.last().title, QStringLiteral("Informasi"));
+        QCOMPARE(script.last().icon, 2);
+    }
+}
+
+void TestEdiWindows::cancelWindowLists()
+{
+    TestHome home;
+    DialogScript script;
+    {
+        frmDokunq w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Batal EDIFACT"));
+        click(&w, "cmdProses");
+        QCOMPARE(script.prompts(), QStringList{QStringLiteral("Tidak ada dokumen siap kirim.")});
+    }
+    CommFixture::addDocument(home, QStringLiteral("04010065432120240306700001"), QStringLiteral("02"), QString(),
+                             QStringLiteral("957"));
+    CommFixture::addDocument(home, RkspFixture::carOf(QStringLiteral("000123")), QStringLiteral("02"),
+                             QStringLiteral("S1"));
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET snrf = NULL WHERE kddok = '957'"));
+    script.clear();
+    frmDokunq w;
+    QCOMPARE(rows(child<QTreeWidget>(&w, QStringLiteral("lvQueued"))),
+             QStringList({QStringLiteral("RKSP|000123|05-03-2024|KM CONTOH|040300|AG1|S1|QUEUED"),
+                          QStringLiteral("JKSP|700001|06-03-2024|KM CONTOH|040300|AG1||QUEUED")}));
+    script.answer(1);
+    click(&w, "cmdProses");
+    QCOMPARE(script.prompts(),
+             QStringList{QStringLiteral("Dokumen no/tgl aju : 000123/05-03-2024 batal dikirim.\r\nAnda yakin ?")});
+    QCOMPARE(status(home, RkspFixture::carOf(QStringLiteral("000123"))), QStringLiteral("02"));
+}
+
+void TestEdiWindows::cancelWindowCancelsThroughTranslator()
+{
+    TestHome home;
+    QVERIFY(CommFixture::install(home));
+    CommFixture::addPartner(home);
+    const QString snrf = CommFixture::queueFixture(home, 2);
+    QVERIFY(!snrf.isEmpty());
+    CommFixture::addDocument(home, CommFixture::kCar, QStringLiteral("02"), snrf);
+
+    DialogScript script;
+    frmDokunq w;
+    QTreeWidget* list = child<QTreeWidget>(&w, QStringLiteral("lvQueued"));
+    QCOMPARE(list->topLevelItemCount(), 1);
+    script.answer(0);
+    // A double-click does what "Proses" does.
+    Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
+    QCOMPARE(status(home, CommFixture::kCar), QStringLiteral("01"));
+    QCOMPARE(list->topLevelItemCount(), 0);
+    QCOMPARE(script.prompts().last(), QStringLiteral("Pembatalan dokumen EDIFACT sukses."));
+}
+
+void TestEdiWindows::consoleListsEveryFamily()
+{
+    TestHome home;
+    CommFixture::addDocument(home, RkspFixture::carOf(QStringLiteral("000123")), QStringLiteral("02"),
+                             QStringLiteral("S1"));
+    CommFixture::addDocument(home, QStringLiteral("04010065432120240306700001"), QStringLiteral("02"),
+                             QStringLiteral("S2"), QStringLiteral("957"));
+    CommFixture::addDocument(home, RkspFixture::carOf(QStringLiteral("000124")), QStringLiteral("01"));
+    // The other families' tables, as their subsystems keep them.
+    home.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tblStatusKom (snrf TEXT, Status TEXT, jndokumen TEXT, "
+                             "kodekirim TEXT, car TEXT, kdkpbc TEXT)"));
+    home.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tblOutManHeader (car TEXT, nmangk TEXT)"));
+    home.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tblInManHeader (car TEXT, nmangk TEXT)"));
+    home.exec(QStringLiteral("INSERT INTO tblOutManHeader (car, nmangk) VALUES ('04030099887720240117000046', 'KM KELUAR')"));
+    home.exec(QStringLiteral("INSERT INTO tblStatusKom (snrf, Status, jndokumen, kodekirim, car, kdkpbc) VALUES "
+                             "(' M1 ', '02', 'OUT', 'Perubahan', '04030099887720240117000046', '040300'), "
+                             "('M2', ' 02 ', 'IN', 'Original', '04030099887720240116000045', '040300'), "
+                             "('M3', '03', 'IN', 'Original', '04030099887720240116000047', '040300')"));
+    home.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tblHeaderBayplanBkr (noaju TEXT, tgaju TEXT, nmkapal TEXT, "
+                             "kdto TEXT, snrf TEXT, status TEXT)"));
+    home.exec(QStringLiteral("INSERT INTO tblHeaderBayplanBkr (noaju, tgaju, nmkapal, kdto, snrf, status) VALUES "
+                             "('0000000001', '2024-01-20', 'KM BAY', 'TO1', 'B1', '02')"));
+
+    DialogScript script;
+    frmKom w;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Komunikasi: Pengiriman dan Penerimaan Dokumen"));
+    QCOMPARE(rows(child<QTreeWidget>(&w, QStringLiteral("lvQueued"))),
+             QStringList({QStringLiteral("RKSP|000123|05-03-2024|KM CONTOH|040300|S1|QUEUED"),
+                          QStringLiteral("JKSP|700001|06-03-2024|KM CONTOH|040300|S2|QUEUED"),
+                          QStringLiteral("OM Perubahan|000046|17/01/2024|KM KELUAR |040300|M1|QUEUED"),
+                          QStringLiteral("IM Original |000045|16/01/2024| |040300|M2|"),
+                          QStringLiteral("Bayplan|0000000001|2024-01-20|KM BAY|TO1|B1|QUEUED")}));
+    QCOMPARE(script.count(), 0);
+}
+
+void TestEdiWindows::consoleAnswerNoChangesNothing()
+{
+    TestHome home;
+    QVERIFY(CommFixture::install(home));
+    DialogScript script;
+    frmKom w;
+    script.answer(1);
+    click(&w, "cmdProses");
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Anda ingin melakukan komunikasi ?")});
+    QCOMPARE(script.last().buttonSet, 4);
+    QVERIFY(!QFileInfo::exists(CommFixture::translatorFile(home, QStringLiteral("STDCOM.STA"))));
+    QVERIFY(w.isEnabled());
+}
+
+void TestEdiWindows::wholeRoadFromReadyToBc10()
+{
+    TestHome home;
+    QVERIFY(CommFixture::install(home));
+    RkspFixture::addReference(home);
+    DialogScript script;
+
+    // Stored and checked: READY. The standard flat file holds a register
+    // number of four characters.
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, grtkapal, loakapal, haluan, buritan, flag) "
+                             "VALUES ('AG1', 'R001', 'KAPAL EMPAT', 1000, 120, 8, 9, 'ID')"));
+    RkspForm form = RkspFixture::completeSeaForm();
+    form.shipText = QStringLiteral("[ R001 ] KAPAL EMPAT");
+    form.regkapal = QStringLiteral("R001");
+    const RkspRecord::SaveOutcome saved = RkspRecord::SaveRksp(form);
+    QVERIFY(saved.stored);
+    QCOMPARE(RkspRecord::Cek(saved.car, QStringLiteral("EDIT"), form), QStringLiteral("READY"));
+    QCOMPARE(status(home, saved.car), QStringLiteral("01"));
+
+    // Generated and queued from the generation window.
+    script.clear();
+    {
+        frmGenRKSP gen;
+        QTreeWidget* list = child<QTreeWidget>(&gen, QStringLiteral("lvRKSP"));
+        QCOMPARE(list->topLevelItemCount(), 1);
+        script.answer(0);
+        click(&gen, "cmdProses");
+        QVERIFY2(script.prompts().contains(QStringLiteral("Bentuk EDIFACT sukses.")), qPrintable(script.prompts().join(u'/')));
+        QCOMPARE(list->topLevelItemCount(), 0);
+    }
+    QCOMPARE(status(home, saved.car), QStringLiteral("02"));
+    const QString snrf = home.scalar(QStringLiteral("SELECT snrf FROM tblHeaderPKK WHERE car = ?"), {saved.car}).toString();
+    QVERIFY(!snrf.isEmpty());
+
+    // The communication run from the console: sent, answered, extracted.
+    script.clear();
+    {
+        frmKom kom;
+        QTreeWidget* list = child<QTreeWidget>(&kom, QStringLiteral("lvQueued"));
+        QCOMPARE(rows(list), QStringList{QStringLiteral("RKSP|000123|05-03-2024|KAPAL EMPAT|040300|") + snrf
+                                         + QStringLiteral("|QUEUED")});
+        script.answer(0);
+        click(&kom, "cmdProses");
+        QCOMPARE(script.prompts(), QStringList({QStringLiteral("Anda ingin melakukan komunikasi ?"),
+                                                QStringLiteral("Ada respon RKSP/JKSP diterima."),
+                                                QStringLiteral("Proses komunikasi selesai.")}));
+        QCOMPARE(list->topLevelItemCount(), 0);
+        QVERIFY(kom.isEnabled());
+    }
+    QCOMPARE(status(home, saved.car), QStringLiteral("05"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nobc FROM tblDetilPKK WHERE car = ?"), {saved.car}).toString(),
+             QStringLiteral("000001"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT tgbc FROM tblDetilPKK WHERE car = ?"), {saved.car}).toString(),
+             QStringLiteral("2026-12-11"));
+
+    // And the log shows the run with the document sent and its answer.
+    frmLogKom log;
+    QTreeWidget* entries = child<QTreeWidget>(&log, QStringLiteral("lvWaktu"));
+    QCOMPARE(entries->topLevelItemCount(), 1);
+    entries->setCurrentItem(entries->topLevelItem(0));
+    QCOMPARE(rows(child<QTreeWidget>(&log, QStringLiteral("lvDetil"))),
+             QStringList({QStringLiteral("KIRIM:|RKSP|000123|05-03-2024|SENT"),
+                          QStringLiteral("TERIMA:|BC 1.0|000001|11-12-2026|TRANSLATED")}));
+}
+
+QTEST_MAIN(TestEdiWindows)
+#include "test_edi_windows.moc"

@@ -1,0 +1,809 @@
+// The arrival-document flat file in its four forms, the queue and cancel of
+// messages through the stand-in translator run as a process in the program
+// folder, and the loader of diskette files.
+#include "common/dialogseam.h"
+#include "common/mainstate.h"
+#include "common/settings.h"
+#include "edi/arrivaldocument.h"
+#include "edi/arrivalflatfile.h"
+#include "edi/arrivalloader.h"
+#include "edi/arrivalmessage.h"
+#include "edi/arrivalqueue.h"
+#include "edi/arrivaltransferfile.h"
+#include "edi/ppkbqueue.h"
+#include "edi/translatorrun.h"
+#include "platform/kaverror.h"
+#include "testhome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+const QString kRksp = QStringLiteral("04030012345620240115000123");
+const QString kJksp = QStringLiteral("04030065432120240116700001");
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// The configuration marks a case works with: translator kind (004), long
+// names (006), transport mode (003).
+void configure(TestHome& h, const QString& kind, const QString& mark006, const QString& mark003 = QStringLiteral("1"))
+{
+    h.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '004'"), {kind});
+    h.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '006'"), {mark006});
+    h.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '003'"), {mark003});
+    LoadConfigMarks();
+}
+
+// An RKSP with its arrival row, and a JKSP with two arrival rows (the
+// second without departure date and time, and without aft draft).
+void addDocuments(TestHome& h)
+{
+    h.addSettingsRow();
+    h.exec(QStringLiteral("INSERT INTO tblPartner (kdkpbc, nmlokal, edinumber) VALUES ('040300', 'KPPBC TPK', 'KPBC040300EDI')"));
+    const QString header = QStringLiteral(
+        "INSERT INTO tblHeaderPKK (car,noaju,tgaju,kdkpbc,nmnahkoda,kddok,tgdok,jamdok,moda,status,nmkapal,regkapal,"
+        "callsign,grtkapal,loakapal,haluan,buritan,kdagen,idagen,nmagen,almagen,flagvoy,pelasal,pelmuat,pelakhir,pelbkr,"
+        "pelnext,snrf,tgkirim,jamkirim,kade,description) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    const QVariant null = QVariant(QMetaType(QMetaType::QString));
+    const QVariant nullNumber = QVariant(QMetaType(QMetaType::Double));
+    h.exec(header, {kRksp, "000123", "2024-01-15", "040300", "BUDI SANTOSO", "781", "2024-01-15", "09:30:00", "1", "01",
+                    "KM SINAR JAYA", "1234", null, 1234.5, 150.5, 7.25, 8.0, "AG1", "0012345678901234",
+                    "PT SAMUDERA INDAH", "JL PELABUHAN 1 JAKARTA", "ID", "SGSIN", "SGSIN", "", "IDTPP", "IDSUB", null,
+                    null, null, "K12", "Kapal tiba pagi\r\nmuatan penuh"});
+    h.exec(header, {kJksp, "700001", "2024-01-16", "040300", "SITI", "957", "2024-01-16", "13:05:00", "1", "01",
+                    "MV OCEAN STAR", "IMO987654", null, 20000.0, 199.99, 9.5, nullNumber, "AG2", "0098765432109876",
+                    "PT BAHARI", "JL LAUT 2", "PA", "CNSHA", "CNSHA", "SGSIN", "IDTPP", "", null, null, null, "", null});
+    const QString row = QStringLiteral(
+        "INSERT INTO tblDetilPKK (car,nodatang,tgdatang,novoy,novoydep,tgvoy,tgtiba,jamtiba,tgjalan,jamjalan) "
+        "VALUES (?,?,?,?,?,?,?,?,?,?)");
+    h.exec(row, {kRksp, "000123", "2024-01-15", "V001", "V002", "2024-01-15", "2024-01-20", "14:15", "2024-01-22", "08:00"});
+    h.exec(row, {kJksp, "000124", "2024-01-16", "V10", "V10D", "2024-01-16", "2024-01-25", "06:00", "2024-01-26", "18:30"});
+    h.exec(row, {kJksp, "000125", "2024-01-17", "V11", "V11D", "2024-01-17", "2024-02-01", "07:45", null, null});
+}
+
+bool installTranslator(const TestHome& h)
+{
+    QProcess p;
+    p.start(QStringLiteral(TRENVIK_PATH), {QStringLiteral("--install"), h.path()});
+    return p.waitForFinished(20000) && p.exitCode() == 0;
+}
+
+// A translator of our own making in place of esp: writes the given status
+// and log text (none when null) for whichever script it is started with.
+bool fakeEsp(const TestHome& h, const QByteArray& status, const QByteArray& log)
+{
+    QByteArray script = "#!/bin/sh\nbase=$(basename \"$1\" | sed 's/\\.[^.]*$//')\n";
+    if (!status.isNull())
+        script += "printf '" + status + "\\r\\n' > \"$base.STA\"\n";
+    if (!log.isNull())
+        script += "printf '" + log + "\\r\\n' > \"$base.LOG\"\n";
+    const QString path = h.file(QStringLiteral("TRENVIK/esp"));
+    QFile::remove(path);
+    if (!writeBytes(path, script))
+        return false;
+    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QString column(TestHome& h, const QString& col, const QString& car = kRksp)
+{
+    return h.scalar(QStringLiteral("SELECT ifnull(%1,'') FROM tblHeaderPKK WHERE car = ?").arg(col), {car}).toString();
+}
+
+// Compares a written file with its golden file; on a difference the written
+// bytes are left beside the test for a look.
+void compareGolden(const QString& written, const QString& golden)
+{
+    const QByteArray actual = readBytes(written);
+    const QByteArray expected = readBytes(QFINDTESTDATA(QStringLiteral("data/") + golden));
+    if (actual != expected)
+        writeBytes(QDir::current().filePath(golden + QStringLiteral(".actual")), actual);
+    QVERIFY2(!expected.isEmpty(), qPrintable(golden));
+    QCOMPARE(actual, expected);
+}
+}
+
+class TestEdiExchange : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+
+    void statusWords_data();
+    void statusWords();
+    void queueLogFields_data();
+    void queueLogFields();
+    void commandLines();
+    void numberFields_data();
+    void numberFields();
+    void fieldsThatDoNotFit_data();
+    void fieldsThatDoNotFit();
+
+    void goldenFiles_data();
+    void goldenFiles();
+    void jkspInAirModeHasNoMeasurements();
+    void refusedFieldWritesAndQueuesNothing();
+    void missingDocumentAndPartner();
+    void appendingKeepsEarlierDocuments();
+
+    void queueFailureLeavesDocumentReady();
+    void cancelPutsDocumentBackToReady_data();
+    void cancelPutsDocumentBackToReady();
+    void cancelWithoutReferenceIsRefused();
+    void unusableAnswers_data();
+    void unusableAnswers();
+    void translatorThatCannotStart();
+    void ppkbQueueAndCancel();
+
+    void loadSkipsPresentDocumentAndInsertsTheNext();
+    void loadRoundTrip();
+    void loadManyArrivalRows();
+    void loadStopsOnMalformedLine_data();
+    void loadStopsOnMalformedLine();
+    void loadReportsIncompleteDocument();
+};
+
+void TestEdiExchange::initTestCase()
+{
+    qputenv("TRENVIK_NOW", "2024-01-20T10:15:30");
+}
+
+void TestEdiExchange::init()
+{
+    ArrivalQueue::blnSilentQueue = false;
+    SilentFlags::instance().blnSilent = false;
+}
+
+void TestEdiExchange::statusWords_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("communication");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("queued") << "QUEUED" << false << "02";
+    QTest::newRow("bc10") << "BC 1.0" << false << "05";
+    QTest::newRow("translated") << "TRANSLATED" << false << "06";
+    QTest::newRow("errors") << "ERRORS" << false << "99";
+    QTest::newRow("sent, queue") << "SENT" << false << "";
+    QTest::newRow("sent, communication") << "SENT" << true << "03";
+    QTest::newRow("lower case") << "queued" << false << "";
+    QTest::newRow("blank added") << "QUEUED " << false << "";
+}
+
+void TestEdiExchange::statusWords()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, communication);
+    QFETCH(QString, code);
+    QCOMPARE(TranslatorRun::StatusCode(word, communication), code);
+}
+
+void TestEdiExchange::queueLogFields_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("expected");  // snrf|word|date|time, "!" for a refused log, "" for none
+    QTest::newRow("kind 1 last line wins")
+        << 1 << QStringList{"19/01/2024 09:00 00000001 DOKRKSP OUT QUEUED", "20/01/2024 10:15 00000002 DOKRKSP OUT QUEUED"}
+        << "00000002|QUEUED|20/01/2024|10:15";
+    QTest::newRow("kind 1 line without reference passed over")
+        << 1 << QStringList{"19/01/2024 09:00 00000001 DOKRKSP OUT QUEUED", "20/01/2024 10:15  DOKRKSP OUT QUEUED"}
+        << "00000001|QUEUED|19/01/2024|09:00";
+    QTest::newRow("kind 1 short line") << 1 << QStringList{"20/01/2024 10:15 00000002 DOKRKSP"} << "!";
+    QTest::newRow("kind 2")
+        << 2 << QStringList{"DOKRKSP;02131815;KPPBC TPK;QUEUED;20/01/2024;at 10:15:30"} << "02131815|QUEUED|20/01/2024|10:15";
+    QTest::newRow("kind 2 line without ; keeps the one before")
+        << 2 << QStringList{"DOKRKSP;02131815;KPPBC TPK;QUEUED;20/01/2024;at 10:15:30", "selesai"}
+        << "02131815|QUEUED|20/01/2024|10:15";
+    QTest::newRow("kind 2 lacks fields") << 2 << QStringList{"DOKRKSP;02131815;KPPBC TPK"} << "!";
+    QTest::newRow("empty log") << 1 << QStringList{} << "";
+}
+
+void TestEdiExchange::queueLogFields()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, expected);
+    QString got;
+    try {
+        const TranslatorRun::QueueLog log = TranslatorRun::ParseArrivalQueueLog(kind, lines, QStringLiteral("STDQ.LOG"));
+        if (log.found)
+            got = QStringList{log.snrf, log.word, log.date, log.time}.join(u'|');
+    } catch (const KavError& e) {
+        QVERIFY(e.description().contains(QStringLiteral("STDQ.LOG")));
+        got = QStringLiteral("!");
+    }
+    QCOMPARE(got, expected);
+
+    const TranslatorRun::QueueLog ppkb =
+        TranslatorRun::ParsePpkbQueueLog({QStringLiteral("20/01/2024 10:15 02131815 BERMAN NOT SENT")});
+    QCOMPARE(ppkb.snrf, QStringLiteral("02131815"));
+    QCOMPARE(ppkb.word, QStringLiteral("NOT SENT"));
+    QCOMPARE(TranslatorRun::ParseCancelLog({QStringLiteral("20/01/2024 02131815 DOKRKSP 10:15 UNQUEUED")}),
+             QStringLiteral("02131815"));
+}
+
+void TestEdiExchange::commandLines()
+{
+    const TranslatorRun::Command q1 =
+        TranslatorRun::QueueArrival(1, QStringLiteral("/p/STDQ.ESP"), QStringLiteral("/t/"), QString());
+    QCOMPARE(q1.program, QStringLiteral("esp"));
+    QCOMPARE(q1.arguments, (QStringList{"/p/STDQ.ESP", "-p", "ipdata/DOKRKSP.FLT", "DOKUMEN RKSP/JKSP", "DOKRKSP"}));
+    QCOMPARE(q1.line, QStringLiteral("esp \"/p/STDQ.ESP\" -p ipdata/DOKRKSP.FLT \"DOKUMEN RKSP/JKSP\" DOKRKSP"));
+    // A partner name is one argument whatever it holds: no shell reads it.
+    const TranslatorRun::Command q2 =
+        TranslatorRun::QueueArrival(2, QStringLiteral("/p/ext/STDQ.EXT"), QStringLiteral("/t"), QStringLiteral("A \"B\"; rm x"));
+    QCOMPARE(q2.arguments,
+             (QStringList{"/p/ext/STDQ.EXT", "/t/DOKRKSP.FLT", "A \"B\"; rm x", "DOKUMEN RKSP", "DOKRKSP"}));
+    QCOMPARE(TranslatorRun::CancelArrival(1, QStringLiteral("/p/STDUNQ.ESP"), QStringLiteral("KPPBC TPK"), QStringLiteral("1"))
+                 .line,
+             QStringLiteral("esp /p/STDUNQ.ESP -p \"KPPBC TPK\" DOKRKSP 1"));
+    QCOMPARE(TranslatorRun::CancelPpkb(QStringLiteral("/p/STDUNQ.ESP"), QStringLiteral("7")).arguments,
+             (QStringList{"/p/STDUNQ.ESP", "-p", "EDIGATEWAY", "BERMAN", "7"}));
+
+    TestHome h;
+    QCOMPARE(TranslatorRun::FolderOf(QString()), h.path() + QStringLiteral("/TRENVIK/"));
+    QCOMPARE(TranslatorRun::FolderOf(QStringLiteral("tr\\dir")), h.path() + QStringLiteral("/tr/dir/"));
+    QCOMPARE(TranslatorRun::FolderOf(QStringLiteral("/opt/korvu")), QStringLiteral("/opt/korvu/"));
+    QCOMPARE(TranslatorRun::KindOf(QStringLiteral(" 2")), 2);
+    QCOMPARE(TranslatorRun::KindOf(QStringLiteral("3")), 0);
+}
+
+void TestEdiExchange::numberFields_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("draft");
+    QTest::addColumn<QString>("expected");  // "" = refused
+    QTest::newRow("gt 1234.5") << QVariant(1234.5) << false << "00123450";
+    QTest::newRow("gt null is zero") << QVariant(QMetaType(QMetaType::Double)) << false << "00000000";
+    QTest::newRow("gt rounds half away") << QVariant(0.005) << false << "00000001";
+    QTest::newRow("gt seven digits refused") << QVariant(1234567.25) << false << "";
+    QTest::newRow("gt negative refused") << QVariant(-5.0) << false << "";
+    QTest::newRow("draft 7.25") << QVariant(7.25) << true << "0725";
+    QTest::newRow("draft 100 refused") << QVariant(100.0) << true << "";
+}
+
+void TestEdiExchange::numberFields()
+{
+    QFETCH(QVariant, value);
+    QFETCH(bool, draft);
+    QFETCH(QString, expected);
+    ArrivalDocument doc;
+    doc.car = kRksp;
+    doc.kddok = QStringLiteral("781");
+    (draft ? doc.haluan : doc.grtkapal) = value;
+    try {
+        const QString line = draft ? ArrivalFlatFile::Drafts(doc).first() : ArrivalFlatFile::Measurements(doc).first();
+        QCOMPARE(line.mid(17), expected);
+    } catch (const KavError& e) {
+        QVERIFY2(expected.isEmpty(), qPrintable(e.description()));
+        QVERIFY(e.description().startsWith(QStringLiteral("RKSP ") + kRksp + QStringLiteral(", ")));
+    }
+}
+
+void TestEdiExchange::fieldsThatDoNotFit_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("message");  // "" = fits
+    const int rksp = int(ArrivalFlatFile::Variant::RkspMessage);
+    const int disk = int(ArrivalFlatFile::Variant::Diskette);
+    QTest::newRow("ship name 18") << disk << "nmkapal" << "KM SINAR JAYA ABAD"
+                                  << "nama kapal terlalu panjang: 18 karakter, maksimal 17.";
+    QTest::newRow("trailing blanks may go") << disk << "nmkapal" << "KM SINAR JAYA ABA     " << "";
+    QTest::newRow("register 9 in RKSP message") << rksp << "regkapal" << "IMO987654"
+                                                << "nomor register kapal terlalu panjang: 9 karakter, maksimal 4.";
+    QTest::newRow("register 9 on diskette") << disk << "regkapal" << "IMO987654" << "";
+    QTest::newRow("berth of 7 on diskette") << disk << "kade" << "K123456" << "kade terlalu panjang: 7 karakter, maksimal 6.";
+    QTest::newRow("port and berth over 12") << rksp << "kade" << "K1234567"
+                                            << "pelabuhan bongkar dan kade terlalu panjang: 13 karakter, maksimal 12.";
+    QTest::newRow("address 51") << disk << "almagen" << QString(51, u'A')
+                                << "alamat agen terlalu panjang: 51 karakter, maksimal 50.";
+    QTest::newRow("date that is none") << disk << "tgtiba" << "31/02/2024" << "tanggal tiba bukan tanggal yang sah";
+}
+
+void TestEdiExchange::fieldsThatDoNotFit()
+{
+    QFETCH(int, variant);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(QString, message);
+    TestHome h;
+    addDocuments(h);
+    configure(h, QStringLiteral("2"), QStringLiteral("0"));
+    ArrivalDocument doc = *ArrivalDocument::Load(kRksp, ArrivalDocument::Source::Any);
+    if (field == QLatin1String("nmkapal"))
+        doc.nmkapal = value;
+    else if (field == QLatin1String("regkapal"))
+        doc.regkapal = value;
+    else if (field == QLatin1String("kade"))
+        doc.kade = value;
+    else if (field == QLatin1String("almagen"))
+        doc.almagen = value;
+    else
+        doc.rows[0].tgtiba = value;
+    try {
+        const QStringList lines =
+            ArrivalFlatFile::Lines(ArrivalFlatFile::Variant(variant), doc, ArrivalFlatFile::Options::FromConfig(QString()));
+        QVERIFY2(message.isEmpty(), "accepted");
+        for (const QString& l : lines)
+            QVERIFY2(!l.startsWith(QStringLiteral("HREP0401")) || l.size() == 57, qPrintable(l));
+    } catch (const KavError& e) {
+        QVERIFY2(!message.isEmpty(), qPrintable(e.description()));
+        QVERIFY2(e.description().startsWith(QStringLiteral("RKSP ") + kRksp + QStringLiteral(", ") + message),
+                 qPrintable(e.description()));
+    }
+}
+
+void TestEdiExchange::goldenFiles_data()
+{
+    QTest::addColumn<QString>("kind");     // code 004
+    QTest::addColumn<QString>("mark006");
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QString>("output");   // relative to the program folder
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("RKSP kind 1, short names") << "1" << "0" << "rksp" << "TRENVIK/ipdata/DOKRKSP.FLT" << "rksp_kind1.FLT";
+    QTest::newRow("RKSP kind 2, long names and description")
+        << "2" << "1" << "rksp" << "TRENVIK/DOKRKSP.FLT" << "rksp_kind2_long.FLT";
+    QTest::newRow("JKSP with two arrival rows") << "2" << "0" << "jksp" << "TRENVIK/DOKRKSP.FLT" << "jksp_two_rows.FLT";
+    QTest::newRow("diskette, RKSP then JKSP") << "2" << "1" << "diskette" << "TEMP.FLT" << "diskette.FLT";
+    QTest::newRow("gateway") << "2" << "1" << "gateway" << "outbox/" + kRksp + ".1.rcln" << "gateway.rcln";
+}
+
+void TestEdiExchange::goldenFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, mark006);
+    QFETCH(QString, writer);
+    QFETCH(QString, output);
+    QFETCH(QString, golden);
+    TestHome h;
+    addDocuments(h);
+    configure(h, kind, mark006);
+    QVERIFY(installTranslator(h));
+    QVERIFY(QDir().mkpath(h.file(QStringLiteral("outbox"))));
+    DialogScript script;
+    if (writer == QLatin1String("rksp") || writer == QLatin1String("jksp")) {
+        const QString car = writer == QLatin1String("rksp") ? kRksp : kJksp;
+        writer == QLatin1String("rksp") ? ArrivalMessage::Gen_Rksp(car) : ArrivalMessage::Gen_Jksp(car);
+        // The translator took the file: the document is queued with the
+        // reference, date and time of its log.
+        QCOMPARE(script.prompts(), QStringList{QStringLiteral("Bentuk EDIFACT sukses.")});
+        QCOMPARE(column(h, QStringLiteral("status"), car), QStringLiteral("02"));
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{8}$")).match(column(h, QStringLiteral("snrf"), car)).hasMatch());
+        QCOMPARE(column(h, QStringLiteral("tgkirim"), car), QStringLiteral("20/01/2024"));
+        QCOMPARE(column(h, QStringLiteral("jamkirim"), car), QStringLiteral("10:15"));
+        QVERIFY(QFileInfo::exists(h.file(QStringLiteral("DOKRKSP_q.log"))));
+    } else if (writer == QLatin1String("diskette")) {
+        QVERIFY(ArrivalTransferFile::GenRkspTransferFile(kRksp));
+        QVERIFY(ArrivalTransferFile::GenRkspTransferFile(kJksp));
+        QCOMPARE(script.count(), 0);
+    } else {
+        QVERIFY(ArrivalTransferFile::WriteRkspGatewayFile(h.file(output), kRksp));
+        QCOMPARE(script.count(), 0);
+    }
+    compareGolden(h.file(output), golden);
+}
+
+void TestEdiExchange::jkspInAirModeHasNoMeasurements()
+{
+    TestHome h;
+    addDocuments(h);
+    configure(h, QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("2"));
+    const ArrivalDocument doc = *ArrivalDocument::Load(kJksp, ArrivalDocument::Source::Jksp);
+    const QStringList lines = ArrivalFlatFile::Lines(ArrivalFlatFile::Variant::JkspMessage, doc,
+                                                     ArrivalFlatFile::Options::FromConfig(QString()));
+    QCOMPARE(lines.size(), 3 + 2 * 14);
+    QVERIFY(lines.filter(QStringLiteral("HREP0201")).isEmpty());
+    // The other variants always carry them.
+    QCOMPARE(ArrivalFlatFile::Lines(ArrivalFlatFile::Variant::Diskette, doc, ArrivalFlatFile::Options::FromConfig(QString()))
+                 .filter(QStringLiteral("HREP0201"))
+                 .size(),
+             2);
+}
+
+void TestEdiExchange::refusedFieldWritesAndQueuesNothing()
+{
+    TestHome h;
+    addDocuments(h);
+    configure(h, QStringLiteral("1"), QStringLiteral("0"));
+    QVERIFY(installTranslator(h));
+    h.exec(QStringLiteral("UPDATE tblHeaderPKK SET nmkapal = 'KM SINAR JAYA SAMUDERA' WHERE car = ?"), {kRksp});
+    DialogScript script;
+    ArrivalMessage::Gen_Rksp(kRksp);
+    QCOMPARE(script.count(), 1);
+    QVERIFY2(script.last().prompt.contains(QStringLiteral("RKSP ") + kRksp
+                                           + QStringLiteral(", nama kapal terlalu panjang: 22 karakter, maksimal 17.")),
+             qPrintable(script.last().prompt));
+    QVERIFY(script.last().prompt.endsWith(QStringLiteral("Gen_Rksp at modKorvu")));
+    QVERIFY(!QFileInfo::exists(h.file(QStringLiteral("TRENVIK/ipdata/DOKRKSP.FLT"))));
+    QVERIFY(!QFileInfo::exists(h.file(QStringLiteral("DOKRKSP_q.log"))));
+    QCOMPARE(column(h, QStringLiteral("status")), QStringLiteral("01"));
+
+    // The diskette file keeps what it held and gets nothing of the refused document.
+    QVERIFY(ArrivalTransferFile::GenRkspTransferFile(kJksp));
+    const QByteArray before = readBytes(h.file(QStringLiteral("TEMP.FLT")));
+    h.exec(QStringLiteral("UPDATE tblHeaderPKK SET nmkapal = ? WHERE car = ?"), {QString(36, u'X'), kRksp});
+    script.clear();
+    QVERIFY(!ArrivalTransferFile::GenRkspTransferFile(kRksp));
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(readBytes(h.file(QStringLiteral("TEMP.FLT"))), before);
+}
+
+void TestEdiExchange::missingDocumentAndPartner()
+{
+    TestHome h;
+    addDocuments(h);
+    configure(h, QStringLiteral("2"), QStringLiteral("0"));
+    QVERIFY(installTranslator(h));
+    const QString notFound = QStringLiteral("Data ini tidak dapat diproses.\r\nIdentitas data pengguna telah berubah.");
+    DialogScript script;
+    // A JKSP is no RKSP; in the gateway's silent cycle nothing is shown and
+    // the flag is cleared.
+    ArrivalMessage::Gen_Rksp(kJksp);
+    QCOMPARE(script.prompts(), QStringList{notFound});
+    script.clear();
+    SilentFlags::instance().blnSilent = true;
+    ArrivalMessage::Gen_Rksp(QStringLiteral("NOSUCHCAR"));
+    QCOMPARE(script.count(), 0);
+    QVERIFY(!SilentFlags::instance().blnSilent);
+    SilentFlags::instance().blnSilent = true;
+    ArrivalMessage::Gen_Jksp(kRksp);
+    QCOMPARE(script.prompts(), QStringList{notFound});
+    QCOMPARE(ArrivalQueue::GetPartnerEdiNumber(QStringLiteral("NOSUCHCAR")), QString());
+
+    // No partner for the customs office: warned, and the warning's text is
+    // the partner on the command line; the queue goes on.
+    h.exec(QStringLiteral("DELETE FROM tblPartner"));
+    script.clear();
+    ArrivalMessage::Gen_Rksp(kRksp);
+    QCOMPARE(script.prompts(), (QStringList{"Unknown Business Partner", "Bentuk EDIFACT sukses."}));
+    QVERIFY(readBytes(h.file(QStringLiteral("DOKRKSP_q.log"))).contains("\"Unknown Business Partner\" \"DOKUMEN RKSP\" DOKRKSP"));
+    QVERIFY(readBytes(h.file(QStringLiteral("TRENVIK/DOKRKSP.FLT"))).startsWith(QByteArray("ENV00101") + QByteArray(20, ' ')));
+}
+
+void TestEdiExchange::appendingKeepsEarlierDocuments()
+{
+    TestHome h;
+    addDocuments(h);
+    configure(h, QStringLiteral("2"), QStringLiteral("0"));
+    const QString path = h.file(QStringLiteral("outbox/") + kRksp + QStringLiteral(".1.rcln"));
+    QVERIFY(QDir().mkpath(h.file(QStringLiteral("outbox"))));
+    QVERIFY(ArrivalTransferFile::WriteRkspGatewayFile(path, kRksp));
+    const QByteArray once = readBytes(path);
+    QVERIFY(ArrivalTransferFile::WriteRkspGatewayFile(path, kRksp));
+    QCOMPARE(readBytes(path), once + once);
+    // No folder: said so, nothing written.
+    DialogScript script;
+    QVERIFY(!ArrivalTransferFile::WriteRkspGatewayFile(h.file(QStringLiteral("nofolder/x.rcln")), kRksp));
+    QCOMPARE(script.count(), 1);
+    QVERIFY(!ArrivalTransferFile::WriteRkspGatewayFile(path, QStringLiteral("NOSUCHCAR")));
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Data ini tidak dapat diproses.")));
+    QVERIFY(QDir(h.file(QStringLiteral("outbox"))).entryList(QDir::Files).size() == 1);
+}
+
+void TestEdiExchange::queueFailureLeavesDocumentReady()
+{
+    TestHome h;
+    addDocuments(h);
+    configure(h, QStringLiteral("1"), QStringLiteral("0"));
+    QVERIFY(installTranslator(h));
+    QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/authorities.ini")), "[fail]\r\nqueue = 127\r\n"));
+    DialogScript script;
+    ArrivalMessage::Gen_Rksp(kRksp);
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Bentuk EDIFACT gagal.\r\nError no: 127.")});
+    QCOMPARE(script.last().title, QStringLiteral("Error"));
+    QCOMPARE(column(h, QStringLiteral("status")), QStringLiteral("01"));
+    QCOMPARE(column(h, QStringLiteral("snrf")), QString());
+
+    // In the gateway's silent cycle: no box, and the flag stays for the next.
+    script.clear();
+    QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/authorities.ini")), "[fail]\r\nqueue = 127\r\n"));
+    ArrivalQueue::blnSilentQueue = true;
+    ArrivalMessage::Gen_Rksp(kRksp);
+    QCOMPARE(script.count(), 0);
+    QVERIFY(ArrivalQueue::blnSilentQueue);
+    ArrivalMessage::Gen_Rksp(kRksp);
+    QCOMPARE(script.count(), 0);
+    QVERIFY(!ArrivalQueue::blnSilentQueue);
+    QCOMPARE(column(h, QStringLiteral("status")), QStringLiteral("02"));
+}
+
+void TestEdiExchange::cancelPutsDocumentBackToReady_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("commandLog");
+    QTest::newRow("kind 1") << "1" << "DOKRKSP_unq.log";
+    QTest::newRow("kind 2") << "2" << "DOKMANIF_unq.log";
+}
+
+void TestEdiExchange::cancelPutsDocumentBackToReady()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, commandLog);
+    TestHome h;
+    addDocuments(h);
+    configure(h, kind, QStringLiteral("0"));
+    QVERIFY(installTranslator(h));
+    DialogScript script;
+    ArrivalMessage::Gen_Jksp(kJksp);
+    const QString snrf = column(h, QStringLiteral("snrf"), kJksp);
+    QVERIFY(!snrf.isEmpty());
+    script.clear();
+    ArrivalQueue::Unq_VESREP(snrf);
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Pembatalan dokumen EDIFACT sukses.")});
+    QCOMPARE(column(h, QStringLiteral("status"), kJksp), QStringLiteral("01"));
+    QCOMPARE(column(h, QStringLiteral("snrf"), kJksp), QString());
+    QCOMPARE(column(h, QStringLiteral("tgkirim"), kJksp), QString());
+    QCOMPARE(column(h, QStringLiteral("jamkirim"), kJksp), QString());
+    QVERIFY(QFileInfo::exists(h.file(commandLog)));
+    // A second cancel of the same reference: the translator no longer has it.
+    script.clear();
+    h.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '02', snrf = ? WHERE car = ?"), {snrf, kJksp});
+    ArrivalQueue::Unq_VESREP(snrf);
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Pembatalan dokumen EDIFACT gagal.\r\nError no.: 201.")});
+    QCOMPARE(column(h, QStringLiteral("status"), kJksp), QStringLiteral("02"));
+}
+
+void TestEdiExchange::cancelWithoutReferenceIsRefused()
+{
+    TestHome h;
+    addDocuments(h);
+    configure(h, QStringLiteral("1"), QStringLiteral("0"));
+    QVERIFY(installTranslator(h));
+    h.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '02', snrf = ''"));
+    DialogScript script;
+    ArrivalQueue::Unq_VESREP(QStringLiteral(" "));
+    QCOMPARE(script.count(), 1);
+    QVERIFY(script.last().prompt.contains(QStringLiteral("tidak mempunyai nomor referensi")));
+    QVERIFY(!QFileInfo::exists(h.file(QStringLiteral("DOKRKSP_unq.log"))));
+    QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK WHERE status = '02'")).toInt(), 2);
+}
+
+void TestEdiExchange::unusableAnswers_data()
+{
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<QString>("message");
+    const QString failed = QStringLiteral("Bentuk EDIFACT gagal.\r\n");
+    QTest::newRow("0 without log") << QByteArray("0") << QByteArray() << failed + "Translator tidak meninggalkan file STDQ.LOG.";
+    QTest::newRow("no status file") << QByteArray() << QByteArray() << failed + "Translator tidak meninggalkan file STDQ.STA.";
+    QTest::newRow("00 is no success") << QByteArray("00") << QByteArray("20/01/2024 10:15 00000009 DOKRKSP OUT QUEUED")
+                                      << failed + "Error no: 00.";
+    QTest::newRow("log without reference") << QByteArray(" 0 ") << QByteArray("20/01/2024 10:15  DOKRKSP OUT QUEUED")
+                                           << failed + "File STDQ.LOG tidak menyebut nomor referensi pesan.";
+    QTest::newRow("word outside the table")
+        << QByteArray("0") << QByteArray("20/01/2024 10:15 00000009 DOKRKSP OUT WAITING")
+        << "Pesan sudah masuk antrian translator dengan nomor referensi 00000009 (WAITING),\r\n"
+           "tetapi status dokumen tidak tercatat.";
+}
+
+void TestEdiExchange::unusableAnswers()
+{
+    QFETCH(QByteArray, status);
+    QFETCH(QByteArray, log);
+    QFETCH(QString, message);
+    TestHome h;
+    addDocuments(h);
+    configure(h, QStringLiteral("1"), QStringLiteral("0"));
+    QVERIFY(installTranslator(h));
+    QVERIFY(fakeEsp(h, status, log));
+    // Results of an earlier run must not stand in for this one's.
+    QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/STDQ.STA")), "0\r\n"));
+    QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/STDQ.LOG")), "19/01/2024 09:00 00000001 DOKRKSP OUT QUEUED\r\n"));
+    DialogScript script;
+    ArrivalMessage::Gen_Rksp(kRksp);
+    QCOMPARE(script.prompts(), QStringList{message});
+    QCOMPARE(column(h, QStringLiteral("status")), QStringLiteral("01"));
+    QCOMPARE(column(h, QStringLiteral("snrf")), QString());
+}
+
+void TestEdiExchange::translatorThatCannotStart()
+{
+    TestHome h;
+    addDocuments(h);
+    configure(h, QStringLiteral("1"), QStringLiteral("0"));
+    QVERIFY(installTranslator(h));
+    const QString esp = h.file(QStringLiteral("TRENVIK/esp"));
+    QVERIFY(QFile::setPermissions(esp, QFile::ReadOwner | QFile::WriteOwner));
+    DialogScript script;
+    ArrivalMessage::Gen_Rksp(kRksp);
+    QCOMPARE(script.count(), 1);
+    QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Bentuk EDIFACT gagal.\r\nTranslator tidak dapat dijalankan: ")),
+             qPrintable(script.last().prompt));
+    QCOMPARE(column(h, QStringLiteral("status")), QStringLiteral("01"));
+
+    // The script missing from the program folder: nothing is started or logged.
+    QVERIFY(QFile::remove(h.file(QStringLiteral("DOKRKSP_q.log"))));
+    QVERIFY(QFile::remove(h.file(QStringLiteral("STDQ.ESP"))));
+    script.clear();
+    ArrivalMessage::Gen_Rksp(kRksp);
+    QCOMPARE(script.prompts(),
+             QStringList{QStringLiteral("Tidak ada file pembentuk dokumen EDI\r\nCopy file pendukung lebih dulu.")});
+    QVERIFY(!QFileInfo::exists(h.file(QStringLiteral("DOKRKSP_q.log"))));
+}
+
+void TestEdiExchange::ppkbQueueAndCancel()
+{
+    TestHome h;
+    h.addSettingsRow();
+    h.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tblHeaderPPKB (noaju TEXT, status TEXT, snrf TEXT, tgkirim TEXT, "
+                          "jamkirim TEXT)"));
+    h.exec(QStringLiteral("INSERT INTO tblHeaderPPKB (noaju, status, snrf) VALUES ('AG1-000001', '01', '')"));
+    h.exec(QStringLiteral("INSERT INTO tblHeaderPPKB (noaju, status, snrf) VALUES ('AG1-000002', '01', '')"));
+    QVERIFY(installTranslator(h));
+    QVERIFY(fakeEsp(h, "0", "20/01/2024 10:15 02131815 BERMAN QUEUED"));
+    DialogScript script;
+    PpkbQueue::QueueBerman(QStringLiteral("AG1-000001"));
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Bentuk EDIFACT sukses.")});
+    QCOMPARE(h.scalar(QStringLiteral("SELECT status || '/' || snrf FROM tblHeaderPPKB WHERE noaju = 'AG1-000001'")).toString(),
+             QStringLiteral("02/02131815"));
+
+    QVERIFY(fakeEsp(h, "0", "20/01/2024 02131815 BERMAN 10:15 UNQUEUED"));
+    script.clear();
+    PpkbQueue::Unq_BERMAN(QStringLiteral("02131815"));
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Pembatalan dokumen EDIFACT sukses.")});
+    QCOMPARE(h.scalar(QStringLiteral("SELECT status || '/' || snrf FROM tblHeaderPPKB WHERE noaju = 'AG1-000001'")).toString(),
+             QStringLiteral("01/"));
+    // No reference: refused, and the other documents are left alone.
+    script.clear();
+    PpkbQueue::Unq_BERMAN(QString());
+    QVERIFY(script.last().prompt.contains(QStringLiteral("tidak mempunyai nomor referensi")));
+}
+
+void TestEdiExchange::loadSkipsPresentDocumentAndInsertsTheNext()
+{
+    TestHome h;
+    addDocuments(h);
+    configure(h, QStringLiteral("2"), QStringLiteral("1"));
+    h.exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ?"), {kJksp});
+    h.exec(QStringLiteral("DELETE FROM tblHeaderPKK WHERE car = ?"), {kJksp});
+    DialogScript script;
+    const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(QFINDTESTDATA("data/diskette.FLT"));
+    QCOMPARE(script.prompts(),
+             (QStringList{QStringLiteral("Data dengan nomor pengajuan = '") + kRksp + QStringLiteral("' sudah ada di database!"),
+                          QStringLiteral("Proses loading selesai.")}));
+    QCOMPARE(r.inserted, 1);
+    QCOMPARE(r.skipped, 1);
+    QCOMPARE(column(h, QStringLiteral("status"), kJksp), QStringLiteral("00"));
+    QCOMPARE(column(h, QStringLiteral("snrf"), kJksp), QString());
+    QCOMPARE(column(h, QStringLiteral("callsign"), kJksp), QStringLiteral(" "));
+    QCOMPARE(column(h, QStringLiteral("tgkirim"), kJksp), QStringLiteral("16/01/2024"));
+    QCOMPARE(column(h, QStringLiteral("tgaju"), kJksp), QStringLiteral("2024-01-16"));
+    QCOMPARE(column(h, QStringLiteral("jamdok"), kJksp), QStringLiteral("13:05"));
+    QCOMPARE(h.scalar(QStringLiteral("SELECT group_concat(nodatang || '/' || ifnull(tgtiba,'') || '/' || ifnull(jamtiba,'') || '/' "
+                                     "|| ifnull(tgjalan,'-'), ' ') FROM tblDetilPKK WHERE car = ?"),
+                      {kJksp})
+                 .toString(),
+             QStringLiteral("000124/2024-01-25/06:00/2024-01-26 000125/2024-02-01/07:45/-"));
+    // The document that was there is as it was.
+    QCOMPARE(column(h, QStringLiteral("status")), QStringLiteral("01"));
+    QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK")).toInt(), 3);
+}
+
+void TestEdiExchange::loadRoundTrip()
+{
+    // Written, loaded into another database, written again: the same records.
+    QByteArray written;
+    QStringList before;
+    const ArrivalFlatFile::Options options{QStringLiteral("KPBC040300EDI"), true, false, true};
+    {
+        TestHome h;
+        addDocuments(h);
+        for (const QString& car : {kRksp, kJksp})
+            before << ArrivalFlatFile::Lines(ArrivalFlatFile::Variant::Diskette,
+                                             *ArrivalDocument::Load(car, ArrivalDocument::Source::Any), options);
+        written = ArrivalFlatFile::Encode(before);
+    }
+    TestHome h;
+    h.addSettingsRow();
+    configure(h, QStringLiteral("2"), QStringLiteral("1"));
+    QVERIFY(writeBytes(h.file(QStringLiteral("in.flt")), written));
+    DialogScript script;
+    QCOMPARE(ArrivalLoader::LoadPKK(h.file(QStringLiteral("in.flt"))).inserted, 2);
+    QStringList after;
+    for (const QString& car : {kRksp, kJksp}) {
+        ArrivalDocument doc = *ArrivalDocument::Load(car, ArrivalDocument::Source::Any);
+        QCOMPARE(doc.status, QStringLiteral("00"));
+        after << ArrivalFlatFile::Lines(ArrivalFlatFile::Variant::Diskette, doc, options);
+    }
+    QCOMPARE(after, before);
+}
+
+void TestEdiExchange::loadManyArrivalRows()
+{
+    TestHome h;
+    addDocuments(h);
+    configure(h, QStringLiteral("2"), QStringLiteral("0"));
+    ArrivalDocument doc = *ArrivalDocument::Load(kJksp, ArrivalDocument::Source::Any);
+    const ArrivalDocument::Row row = doc.rows.first();
+    doc.rows.clear();
+    for (int i = 0; i < 150; ++i) {
+        ArrivalDocument::Row r = row;
+        r.nodatang = QStringLiteral("%1").arg(100000 + i);
+        doc.rows << r;
+    }
+    const QByteArray bytes = ArrivalFlatFile::Encode(
+        ArrivalFlatFile::Lines(ArrivalFlatFile::Variant::Diskette, doc, ArrivalFlatFile::Options::FromConfig(QString())));
+    h.exec(QStringLiteral("DELETE FROM tblDetilPKK"));
+    h.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));
+    QVERIFY(writeBytes(h.file(QStringLiteral("many.flt")), bytes));
+    DialogScript script;
+    QCOMPARE(ArrivalLoader::LoadPKK(h.file(QStringLiteral("many.flt"))).inserted, 1);
+    QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {kJksp}).toInt(), 150);
+    QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 1);
+}
+
+void TestEdiExchange::loadStopsOnMalformedLine_data()
+{
+    QTest::addColumn<int>("lineNo");      // the line of the diskette golden file to change (1-based)
+    QTest::addColumn<QString>("text");    // its new text
+    QTest::addColumn<QString>("message"); // the end of the failure message
+    QTest::newRow("date that is no date") << 7 << "HREP0501132202413451415203" << "baris 7: \"20241345\" bukan tanggal.";
+    QTest::newRow("short agent record") << 5 << "HREP0301CG 0012345678901234" << "baris 5: record HREP0301 terlalu pendek (27 karakter, minimal 147).";
+    QTest::newRow("date before the voyage") << 6 << "HREP0501132202401201415203"
+                                            << "baris 6: HREP0501 sebelum HREP0401.";
+}
+
+void TestEdiExchange::loadStopsOnMalformedLine()
+{
+    QFETCH(int, lineNo);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    TestHome h;
+    h.addSettingsRow();
+    configure(h, QStringLiteral("2"), QStringLiteral("1"));
+    QStringList lines = QString::fromLatin1(readBytes(QFINDTESTDATA("data/diskette.FLT"))).split(QStringLiteral("\r\n"));
+    lines.removeLast();
+    lines[lineNo - 1] = text;
+    QVERIFY(writeBytes(h.file(QStringLiteral("bad.flt")), ArrivalFlatFile::Encode(lines)));
+    DialogScript script;
+    QVERIFY(ArrivalLoader::LoadPKK(h.file(QStringLiteral("bad.flt"))).failed);
+    QCOMPARE(script.count(), 1);
+    QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Terdapat error pada proses!\r\nError : 13. bad.flt, ")),
+             qPrintable(script.last().prompt));
+    QVERIFY2(script.last().prompt.endsWith(message), qPrintable(script.last().prompt));
+    QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 0);
+    QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK")).toInt(), 0);
+}
+
+void TestEdiExchange::loadReportsIncompleteDocument()
+{
+    TestHome h;
+    h.addSettingsRow();
+    configure(h, QStringLiteral("2"), QStringLiteral("1"));
+    QStringList lines = QString::fromLatin1(readBytes(QFINDTESTDATA("data/diskette.FLT"))).split(QStringLiteral("\r\n"));
+    lines.removeLast();
+    // The file ends inside the JKSP's second arrival row.
+    while (!lines.last().startsWith(QStringLiteral("HREP0401")))
+        lines.removeLast();
+    QVERIFY(writeBytes(h.file(QStringLiteral("cut.flt")), ArrivalFlatFile::Encode(lines)));
+    DialogScript script;
+    const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(h.file(QStringLiteral("cut.flt")));
+    QCOMPARE(r.inserted, 1);
+    QCOMPARE(r.incomplete, 1);
+    QCOMPARE(script.prompts(),
+             (QStringList{QStringLiteral("Data dengan nomor pengajuan = '") + kJksp
+                              + QStringLiteral("' tidak lengkap dan tidak dimuat."),
+                          QStringLiteral("Proses loading selesai.")}));
+    QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {kJksp}).toInt(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestEdiExchange)
+#include "test_edi_exchange.moc"
