@@ -19,7 +19,7 @@ test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@sh bench/run.sh
+	@sh bench/run.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

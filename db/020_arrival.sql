@@ -63,6 +63,9 @@ CREATE TABLE tblDetilPKK (
   PRIMARY KEY (car, nodatang)
 );
 CREATE INDEX idxDetilPKKNobc ON tblDetilPKK (nobc);
+-- The response reader finds rows by arrival number, the JKSP filter by arrival date.
+CREATE INDEX idxDetilPKKNodatang ON tblDetilPKK (nodatang);
+CREATE INDEX idxDetilPKKTgtiba ON tblDetilPKK (tgtiba);
 
 -- The RKSPs, one row each, with the columns of their arrival row. The
 -- arrival row's own car and customs office (the one that answered) come

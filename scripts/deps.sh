@@ -3,7 +3,7 @@
 # need, when any is missing.
 set -e
 PKGS="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-tools-dev qt6-tools-dev-tools \
-libgl1-mesa-dev fonts-liberation fonts-liberation2 xvfb xauth sqlite3"
+libgl1-mesa-dev fonts-liberation fonts-liberation2 xvfb xauth sqlite3 libsqlite3-dev"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDate>
+#include <QHash>
 #include <QMetaMethod>
 #include <QSqlQuery>
 #include <QWidget>
@@ -200,13 +201,18 @@ bool EditDispatch::isReferenceWindow(const QString& name)
 
 QString EditDispatch::identityKindText(const QString& kdnpwp)
 {
-    static const char* kinds[] = {"0-NPWP (12 digit)", "1-NPWP (10 digit)", "2-KTP", "3-Passport", "4-Lainnya",
-                                  "5-NPWP (15 digit)"};
-    bool ok = false;
-    const int k = kdnpwp.toInt(&ok);
-    if (ok && kdnpwp.size() == 1 && k >= 0 && k <= 5)
-        return QString::fromLatin1(kinds[k]);
-    return QStringLiteral("UnKnown");
+    // The agents table codes its kinds its own way ("0" NPWP of 15 digits,
+    // "1" of 12, "2" of 10, "3" passport, "4" KTP, "5" other); the manifest's
+    // kind texts lead with the digit of the identity window's list.
+    static const QHash<QString, QString> kinds = {
+        {QStringLiteral("1"), QStringLiteral("0-NPWP (12 digit)")},
+        {QStringLiteral("2"), QStringLiteral("1-NPWP (10 digit)")},
+        {QStringLiteral("4"), QStringLiteral("2-KTP")},
+        {QStringLiteral("3"), QStringLiteral("3-Passport")},
+        {QStringLiteral("5"), QStringLiteral("4-Lainnya")},
+        {QStringLiteral("0"), QStringLiteral("5-NPWP (15 digit)")},
+    };
+    return kinds.value(kdnpwp, QStringLiteral("UnKnown"));
 }
 
 QString EditDispatch::groupFlag(const QString& groupCode, bool inward)

@@ -21,7 +21,8 @@ public:
 
     static void EditingButtonClick(const QString& key);
 
-    // The identity-kind text of an agent's kdnpwp ("UnKnown" for others).
+    // The identity-kind text of an agent's kdnpwp as the agents table codes
+    // it ("UnKnown" for others).
     static QString identityKindText(const QString& kdnpwp);
     // The group flag of the manifest header that a group loses with its last
     // row; empty when none. inward: the caption begins with "In" or "Pe".

@@ -84,10 +84,12 @@ bool frmRegistrasi::cmdSimpan_Click()
         ShowErrorMessage(e);
         return false;
     }
+    bool loginShown = false;
     try {
         auto* login = new frmLogin;
         login->setAttribute(Qt::WA_DeleteOnClose);
         login->show();
+        loginShown = true;
     } catch (const KavError&) {
         // The identity is stored; a login window that cannot open is not reported.
     }
@@ -95,6 +97,9 @@ bool frmRegistrasi::cmdSimpan_Click()
     hide();
     if (testAttribute(Qt::WA_DeleteOnClose))
         deleteLater();
+    // With no window left the program ends, rather than run on unseen.
+    if (!loginShown)
+        ProgramEnd::now(0);
     return true;
 }
 

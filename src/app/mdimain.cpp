@@ -12,6 +12,7 @@
 #include "platform/runandwait.h"
 #include "app/windowregistry.h"
 #include "common/dialogseam.h"
+#include "common/frma_bar.h"
 #include "common/inputbehaviour.h"
 #include "common/settings.h"
 #include "platform/database.h"
@@ -159,6 +160,8 @@ void mdiMain::mnuKeluar_Click() { askExit(); }
 void mdiMain::mnuCompact_Click()
 {
     SetBusyCursor(true, this);
+    frmA_bar* bar = frmA_bar::instance(this);
+    bar->show();
     QCoreApplication::processEvents();
     bool done = false;
     KavError failure(0, QString());
@@ -175,6 +178,9 @@ void mdiMain::mnuCompact_Click()
             // Reported with the compaction's own error below.
         }
     }
+    // The bar is filled and closed before the answer, whatever it is.
+    if (frmA_bar* open = frmA_bar::openInstance())
+        open->max_br();
     SetBusyCursor(false, this);
     if (done)
         MsgBox(QStringLiteral("Proses Compact DataBase berhasil !!!"), MsgBoxFlag::OKOnly | MsgBoxFlag::Information,

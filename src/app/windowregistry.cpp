@@ -92,8 +92,12 @@ QWidget* WindowRegistry::load(const QString& name)
     // A closed window is unloaded: the next opening loads it afresh and reads
     // the main window's members again.
     w->setAttribute(Qt::WA_DeleteOnClose);
-    if (w->parentWidget() && !w->isWindow())
+    if (w->parentWidget() && !w->isWindow()) {
+        // Where the window placed itself in the main window stays where it is on the screen.
+        const QPoint placed = w->parentWidget()->mapToGlobal(w->pos());
         w->setWindowFlag(Qt::Window);
+        w->move(placed);
+    }
     m_open.insert(name, w);
     for (const auto& member : m_pending.take(name))
         w->setProperty(member.first.constData(), member.second);

@@ -196,7 +196,8 @@ std::optional<Report> Bc10Response::notice(QSqlDatabase source, const QString& c
     r.setCaption(d, QStringLiteral("lblCar"),
                  PrintTexts::mid(carrespon, 1, 6) + u'-' + PrintTexts::mid(carrespon, 7, 6) + u'-'
                      + PrintTexts::mid(carrespon, 13, 8) + u'-' + PrintTexts::right(carrespon, 6));
-    r.setCaption(d, QStringLiteral("lblTgrespon"), s("tgrespon"));
+    // Stored as a date by the response reader: printed day first as the other dates of the notice.
+    r.setCaption(d, QStringLiteral("lblTgrespon"), PrintTexts::date(a("tgrespon")));
     r.setCaption(d, QStringLiteral("lblJamrespon"), s("jamrespon"));
     return r;
 }

@@ -89,8 +89,7 @@ void frmGetRKSP::load()
     PlaceChildForm(this);
     ui->Shape1->setGeometry(0, 0, width(), height());
     m_manifests = RkspPickerQuery::showsManifests(myRegkapal, str_add);
-    if (str_add)
-        ui->lbljudul->setText(QStringLiteral("Pilih Manifest"));
+    ui->lbljudul->setText(str_add ? QStringLiteral("Pilih Manifest") : QStringLiteral("Manifest Baru"));
     ui->lvRKSP->setHeaderLabels(m_manifests ? RkspPickerQuery::manifestHeaders() : RkspPickerQuery::arrivalHeaders());
     myRKSP.clear();
     mClick = false;

@@ -15,6 +15,23 @@ constexpr int kCarRole = Qt::UserRole;
 frmPKKStatus::frmPKKStatus(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPKKStatus>())
 {
     ui->setupUi(this);
+    // The list's own headings are hidden; the labels above it carry them, so
+    // each column starts under its label ("No." and "Agenda Date" share one;
+    // the agenda number keeps room for its six digits).
+    const int listLeft = ui->lvDokStatus->x();
+    const int dateStart = ui->lblHead_1->x()
+                        + qMax(ui->lblHead_1->fontMetrics().horizontalAdvance(QStringLiteral("No.     ")),
+                               ui->lvDokStatus->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 8);
+    const int starts[] = {listLeft,
+                          ui->lblHead_1->x(),
+                          dateStart,
+                          ui->lblHead_3->x(),
+                          ui->lblHead_4->x(),
+                          ui->lblHead_5->x(),
+                          ui->lblHead_6->x(),
+                          ui->lblHead_7->x()};
+    for (int i = 0; i < 7; ++i)
+        ui->lvDokStatus->setColumnWidth(i, starts[i + 1] - starts[i]);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     connect(ui->cmdCetak, &QPushButton::clicked, this, &frmPKKStatus::cetak);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);

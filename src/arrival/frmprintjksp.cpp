@@ -8,6 +8,7 @@
 #include "common/settings.h"
 #include "platform/kaverror.h"
 
+#include <QHeaderView>
 #include <QTreeWidgetItem>
 
 namespace {
@@ -21,6 +22,9 @@ frmPrintJKSP::frmPrintJKSP(QWidget* parent) : QWidget(parent, Qt::Window), ui(st
     const int widths[] = {43, 67, 93, 67, 53, 47, 90, 1};
     for (int i = 0; i < 8; ++i)
         ui->lvJKSP->setColumnWidth(i, widths[i]);
+    // The mode column is read by the print but never seen.
+    ui->lvJKSP->header()->setStretchLastSection(false);
+    ui->lvJKSP->setColumnHidden(ColModa, true);
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmPrintJKSP::PrintDocument);
     connect(ui->lvJKSP, &QTreeWidget::itemDoubleClicked, this, [this] { PrintDocument(); });
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);

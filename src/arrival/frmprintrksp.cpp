@@ -9,6 +9,7 @@
 #include "common/settings.h"
 #include "platform/kaverror.h"
 
+#include <QHeaderView>
 #include <QTreeWidgetItem>
 
 namespace {
@@ -23,6 +24,9 @@ frmPrintRKSP::frmPrintRKSP(QWidget* parent) : QWidget(parent, Qt::Window), ui(st
     const int widths[] = {43, 67, 93, 67, 53, 47, 90, 1};
     for (int i = 0; i < 8; ++i)
         ui->lvRKSP->setColumnWidth(i, widths[i]);
+    // The mode column is read by the print but never seen.
+    ui->lvRKSP->header()->setStretchLastSection(false);
+    ui->lvRKSP->setColumnHidden(ColModa, true);
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmPrintRKSP::PrintRKSPDocument);
     connect(ui->lvRKSP, &QTreeWidget::itemDoubleClicked, this, [this] { PrintRKSPDocument(); });
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);

@@ -2,6 +2,7 @@
 #include "ui_frmrksp.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -661,7 +662,7 @@ void frmRKSP::saveDocument()
     ClearFieldHint();
     blnEntryMode = false;
     // The check runs only on a document that was stored.
-    ui->txtStatus->setText(RkspRecord::Cek(out.car, ui->txtStatus->text(), f));
+    showCekResult(RkspRecord::Cek(out.car, ui->txtStatus->text(), f));
 }
 
 void frmRKSP::cancelEntry()
@@ -741,7 +742,20 @@ void frmRKSP::cmdCek_Click()
 {
     if (!hasCurrent())
         return;
-    ui->txtStatus->setText(RkspRecord::Cek(currentCar(), ui->txtStatus->text(), form()));
+    showCekResult(RkspRecord::Cek(currentCar(), ui->txtStatus->text(), form()));
+}
+
+void frmRKSP::showCekResult(const QString& word)
+{
+    ui->txtStatus->setText(word);
+    // The row in the list follows what the check stored, so the document
+    // shows the same status when the user comes back to it.
+    if (!m_newRow && !rs.BOF() && !rs.EOF_()) {
+        if (word == QLatin1String("READY"))
+            rs.setValue(QStringLiteral("status"), QStringLiteral("01"));
+        else if (word == QLatin1String("EDIT"))
+            rs.setValue(QStringLiteral("status"), QStringLiteral("00"));
+    }
 }
 
 void frmRKSP::cmd_gate_Click()
@@ -760,6 +774,18 @@ bool frmRKSP::event(QEvent* e)
     if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)
         activated();
     return QWidget::event(e);
+}
+
+void frmRKSP::closeEvent(QCloseEvent* e)
+{
+    // The window has no close box: while a document or a BC 1.0 number is
+    // entered only "Simpan" and "Batal" end that, and they give the main
+    // menus and toolbar back. A close by the window system is refused then.
+    if (blnEntryMode || bc10Open()) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
 }
 
 // --- BC 1.0 number entry

@@ -54,6 +54,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void openList();
@@ -78,6 +79,7 @@ private:
     void showList();
     void showMemo();
     void cmdCek_Click();
+    void showCekResult(const QString& word);
     void cmd_gate_Click();
     void activated();
 

@@ -2,6 +2,7 @@
 #include "ui_frmrksp_memo.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QStyle>
 
 #include "arrival/rkspmemo.h"
@@ -105,6 +106,17 @@ bool frmRksp_memo::eventFilter(QObject* watched, QEvent* e)
         return true;
     }
     return QDialog::eventFilter(watched, e);
+}
+
+void frmRksp_memo::keyPressEvent(QKeyEvent* e)
+{
+    // Escape is "Tutup", which is not offered while the note is edited: it
+    // must not drop the typed text.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && m_editable) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void frmRksp_memo::done(int result)

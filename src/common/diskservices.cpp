@@ -1,6 +1,7 @@
 #include "common/diskservices.h"
 
 #include "common/dialogseam.h"
+#include "platform/kaverror.h"
 #include "platform/programfolder.h"
 
 #include <QFileInfo>
@@ -73,14 +74,14 @@ bool CheckDiskSpace(const QString& folder, const QString& file)
     if (s.error != 0) {
         const QString message = DiskServices::errorMessage(s.error);
         if (message.isEmpty())
-            ShowErrorMessage(s.error, QStringLiteral("Disk error"));
+            ShowErrorMessage(KavError(s.error, QStringLiteral("Disk error")));
         else
             inform(message);
         return false;
     }
     const QFileInfo info(file);
     if (!info.exists() || !info.isFile()) {
-        ShowErrorMessage(53, QStringLiteral("File not found"));
+        ShowErrorMessage(KavError(53, QStringLiteral("File not found")));
         return false;
     }
     if (s.bytesAvailable > info.size())

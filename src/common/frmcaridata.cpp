@@ -101,7 +101,7 @@ void ShowCariData(int kind, QWidget* owner)
         try {
             rows = CariDataRows(query);
         } catch (const KavError& e) {
-            ShowErrorMessage(e.number(), QStringLiteral("ShowCariData"), e.description(), e.source());
+            ShowErrorMessage(e);
         }
     }
     dialog.Fill(query.valid() ? query.caption : QStringLiteral("Cari Data"), rows);

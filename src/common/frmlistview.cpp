@@ -9,11 +9,22 @@
 #include "common/dialogseam.h"
 #include "common/inputbehaviour.h"
 #include "common/recordset.h"
+#include "common/vbformat.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
 namespace {
 int twips(int v) { return v / 15; }
+
+// A cell as the list shows it; a stored date (ISO text) in the short date.
+QString cellText(const Recordset& rs, const ListViewColumn& column)
+{
+    const QString stored = rs.text(column.key);
+    if (column.date && !stored.isEmpty())
+        if (const auto when = ToDateValue(stored))
+            return CStr(*when);
+    return stored;
+}
 
 bool isNumericType(int id)
 {
@@ -107,7 +118,7 @@ void frmListView::FillRows()
             ++m_rowCounter;
             auto* item = new QTreeWidgetItem(ui->lsvData);
             for (int c = 0; c < m_fields.size(); ++c)
-                item->setText(c, rsView->text(m_fields[c].key));
+                item->setText(c, cellText(*rsView, m_fields[c]));
         }
     }
     ui->lblNJumlahRecord->setText(QString::number(ui->lsvData->topLevelItemCount()));
@@ -142,14 +153,16 @@ void frmListView::cmdGo_Click()
                MsgTitle());
         return;
     }
-    const QString key = m_fields[column].key;
+    const ListViewColumn field = m_fields[column];
+    const QString key = field.key;
     if (numeric)
         rsView->Filter([key, number](const Recordset& rs) {
             const QVariant v = rs.value(key);
             return !v.isNull() && v.toDouble() == number;
         });
     else
-        rsView->Filter([key, text](const Recordset& rs) { return rs.text(key).contains(text, Qt::CaseInsensitive); });
+        rsView->Filter(
+            [field, text](const Recordset& rs) { return cellText(rs, field).contains(text, Qt::CaseInsensitive); });
     FillRows();
     if (ui->lsvData->topLevelItemCount() == 0)
         MsgBox(QStringLiteral("Maaf, ") + choice + QStringLiteral(" '") + text.toUpper()

@@ -75,8 +75,7 @@ void frmSetAdv::MakeWorkFolders()
         if (present.contains(name, Qt::CaseInsensitive))
             continue;
         if (!QDir(home).mkdir(name))
-            ShowErrorMessage(75, QStringLiteral("frmSetAdv"),
-                             QStringLiteral("Path/File access error: ") + QDir(home).filePath(name));
+            ShowErrorMessage(KavError(75, QStringLiteral("Path/File access error: ") + QDir(home).filePath(name)));
     }
 }
 
@@ -91,7 +90,7 @@ void frmSetAdv::FillList()
                 item->setText(c, q.value(c).toString().trimmed());
         }
     } catch (const KavError& e) {
-        ShowErrorMessage(e.number(), QStringLiteral("frmSetAdv"), e.description(), e.source());
+        ShowErrorMessage(e);
     }
     if (ui->lst_adv->topLevelItemCount() > 0 && !ui->lst_adv->currentItem())
         ui->lst_adv->setCurrentItem(ui->lst_adv->topLevelItem(0));
@@ -120,7 +119,7 @@ void frmSetAdv::DeleteSelected()
         run(QStringLiteral("delete from tblconfigurasi where trim(code)=? and trim(mark)=?"),
             {item->text(0).trimmed(), item->text(1).trimmed()});
     } catch (const KavError& e) {
-        ShowErrorMessage(e.number(), QStringLiteral("frmSetAdv"), e.description(), e.source());
+        ShowErrorMessage(e);
     }
     FillList();
 }
@@ -196,7 +195,7 @@ void frmSetAdv::cmdSave_Click()
                 {texts[0], texts[1], texts[2]});
         tx.commit();
     } catch (const KavError& e) {
-        ShowErrorMessage(e.number(), QStringLiteral("frmSetAdv"), e.description(), e.source());
+        ShowErrorMessage(e);
         return;
     }
     // The transport mode also counts at once for the printing of manifests.

@@ -71,7 +71,7 @@ void frmSetting::FillFields()
         ui->txtURL->setText(ReadSetting(19));
         ui->txtKota->setText(ReadSetting(22));
     } catch (const KavError& e) {
-        ShowErrorMessage(e.number(), QStringLiteral("frmSetting"), e.description(), e.source());
+        ShowErrorMessage(e);
     }
 }
 
@@ -191,7 +191,7 @@ void frmSetting::cmdSave_Click()
     try {
         SaveSettingsForm(form);
     } catch (const KavError& e) {
-        ShowErrorMessage(e.number(), QStringLiteral("frmSetting"), e.description(), e.source());
+        ShowErrorMessage(e);
         return;
     }
     close();

@@ -119,8 +119,14 @@ void PlaceChildForm(QWidget* window)
     const QPointF twips = ChildFormOriginTwips(m.width() * kTwipsPerPixel, m.height() * kTwipsPerPixel,
                                                s.width() * kTwipsPerPixel, s.height() * kTwipsPerPixel);
     const QPoint offset(int(std::floor(twips.x() / kTwipsPerPixel)), int(std::floor(twips.y() / kTwipsPerPixel)));
+    // Measured from the main window's client area, below its menus and
+    // toolbars, where the design's child windows lie; a main window without
+    // one is measured from its frame.
+    const QWidget* client = main->findChild<QWidget*>(QStringLiteral("mdiClient"));
     if (target->isWindow())
-        target->move(main->frameGeometry().topLeft() + offset);
+        target->move((client ? client->mapToGlobal(QPoint(0, 0)) : main->frameGeometry().topLeft()) + offset);
+    else if (client && target->parentWidget() == main)
+        target->move(client->mapTo(main, QPoint(0, 0)) + offset);
     else
         target->move(offset);
 }

@@ -46,12 +46,17 @@ QString fieldText(const QSqlRecord& r, const char* name)
     return v.isNull() ? QString() : v.toString();
 }
 
-// Moves the focus from the box to the next field, as one Tab keystroke.
+// Moves the focus from the box to the next field, as one Tab keystroke to
+// the control that has the focus in the box's window. The application's focus
+// widget is no guide here: right after the list closes it may still be a
+// control of the closed list, or none while the windows change activation.
 void sendTab(QWidget* from)
 {
-    QWidget* target = QApplication::focusWidget();
+    QWidget* target = nullptr;
+    if (from)
+        target = from->window()->focusWidget();
     if (!target)
-        target = from;
+        target = from ? from : QApplication::focusWidget();
     if (!target)
         return;
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);

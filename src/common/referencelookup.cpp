@@ -96,7 +96,7 @@ ReferenceListQuery BuildReferenceListQuery(const QString& textBoxName, const QSt
         q.set = ReferenceListQuery::Bc10;
         q.sql = QStringLiteral("select * from ") + table + suffix + QStringLiteral(" order by nobc,tgbc desc");
         q.columns = {{QStringLiteral("Nomor BC.10"), 1500, QStringLiteral("nobc")},
-                     {QStringLiteral("Tgl BC.10"), 5000, QStringLiteral("tgbc")}};
+                     {QStringLiteral("Tgl BC.10"), 5000, QStringLiteral("tgbc"), true}};
     } else if (key == QStringLiteral("NMKAPAL")) {
         q.set = ReferenceListQuery::Ships;
         q.sql = QStringLiteral("select * from ") + table + suffix;

@@ -8,12 +8,15 @@
 // description. The windows' side is in mdlreferences.h.
 
 // One column of the reference list: caption, width in twips, and the record
-// field that fills it (also the column's key).
+// field that fills it (also the column's key). A date column shows its
+// stored date the way the system writes a date (the short date), as the
+// boxes that take it back expect.
 struct ListViewColumn
 {
     QString caption;
     int width = 0;
     QString key;
+    bool date = false;
 };
 
 // What F1 in a code box looks up: the box and its label (objectNames) and

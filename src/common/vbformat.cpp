@@ -3,6 +3,7 @@
 #include "common/regional.h"
 #include "platform/kaverror.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QTime>
 
@@ -647,13 +648,34 @@ QList<DateToken> tokeniseDate(const QString& pic)
     return out;
 }
 
-QString pad2(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString pad2(int n)
+{
+    if (n < 0 || n > 99)
+        return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    const QChar digits[2] = {QChar(u'0' + n / 10), QChar(u'0' + n % 10)};
+    return QString(digits, 2);
+}
 
 QString longTime(const QTime& t) { return t.toString(QStringLiteral("HH:mm:ss")); }
 
+// The tokens of a date picture, read once per picture: lists format the same
+// few pictures thousands of times. Returned by value (a shared copy), as a
+// named form may format again and grow the cache meanwhile.
+QList<DateToken> dateTokens(const QString& picture)
+{
+    static thread_local QHash<QString, QList<DateToken>> cache;
+    auto it = cache.constFind(picture);
+    if (it == cache.constEnd()) {
+        if (cache.size() > 256)
+            cache.clear();
+        it = cache.insert(picture, tokeniseDate(picture));
+    }
+    return *it;
+}
+
 QString formatDate(const DateParts& p, const QString& picture)
 {
-    const QList<DateToken> toks = tokeniseDate(picture);
+    const QList<DateToken> toks = dateTokens(picture);
     bool twelve = false;
     for (const DateToken& t : toks)
         if (t.kind == DateToken::AmPm)
@@ -662,6 +684,7 @@ QString formatDate(const DateParts& p, const QString& picture)
     const QTime t = p.time.isValid() ? p.time : QTime(0, 0);
     const Regional& r = Regional::current();
     QString out;
+    out.reserve(2 * picture.size());
     for (const DateToken& tok : toks) {
         switch (tok.kind) {
         case DateToken::Literal:
@@ -697,7 +720,8 @@ QString formatDate(const DateParts& p, const QString& picture)
             else if (tok.count == 2)
                 out += pad2(d.year() % 100);
             else
-                out += QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
+                out += d.year() >= 1000 && d.year() <= 9999 ? QString::number(d.year())
+                                                            : QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
             break;
         case DateToken::Hour: {
             int h = t.hour();
@@ -841,6 +865,35 @@ std::optional<DateParts> readDateText(const QString& raw)
     return DateParts{date, *time};
 }
 
+// The two forms the database stores, "yyyy-MM-dd" and "HH:mm", read without
+// the general reader; they give what readDateText gives for them. Anything
+// else (or an impossible date or time) is left to readDateText.
+std::optional<DateParts> readStoredForm(const QString& text)
+{
+    auto digit = [&text](qsizetype i) { return isAsciiDigit(text[i]) ? text[i].unicode() - u'0' : -1; };
+    auto number = [&digit](qsizetype from, qsizetype count) {
+        int v = 0;
+        for (qsizetype i = from; i < from + count; ++i) {
+            const int d = digit(i);
+            if (d < 0)
+                return -1;
+            v = v * 10 + d;
+        }
+        return v;
+    };
+    if (text.size() == 10 && text[4] == u'-' && text[7] == u'-') {
+        const int y = number(0, 4), m = number(5, 2), d = number(8, 2);
+        const QDate date(y, m, d);
+        if (y >= 100 && m > 0 && date.isValid())
+            return DateParts{date, QTime(0, 0)};
+    } else if (text.size() == 5 && text[2] == u':') {
+        const QTime time(number(0, 2), number(3, 2));
+        if (time.isValid())
+            return DateParts{kSerialBase, time};
+    }
+    return std::nullopt;
+}
+
 std::optional<DateParts> toDateParts(const QVariant& v)
 {
     if (isNull(v))
@@ -897,7 +950,8 @@ bool isDatePicture(const QString& picture)
     for (const NumToken& t : tokeniseNumber(picture, percent))
         if (isDigitToken(t))
             return false;
-    for (const DateToken& t : tokeniseDate(picture))
+    const QList<DateToken> toks = dateTokens(picture);
+    for (const DateToken& t : toks)
         if (t.kind != DateToken::Literal && t.kind != DateToken::Sep && t.kind != DateToken::TimeSep)
             return true;
     return false;
@@ -951,6 +1005,9 @@ QString Format(const QVariant& value, const QString& picture)
         const QString text = value.toString();
         if (TrimBlanks(text).isEmpty())
             return text;
+        // No number has the stored date or time form.
+        if (const auto p = readStoredForm(text))
+            return formatDate(*p, picture);
         if (const auto d = parseRegional(text))
             return formatNumberValue(*d, picture);
         if (const auto p = readDateText(text))

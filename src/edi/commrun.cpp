@@ -361,14 +361,24 @@ void CommRun::RunCommunication()
         return;
     }
 
-    for (int i = 0; i < out.lines.size(); ++i) {
-        const std::optional<CommLogLine> line = ParseLogLine(kind, out.lines[i], i + 1);
-        if (!line) {
-            if (!out.lines[i].trimmed().isEmpty())
-                qCInfo(lcCommRun) << "log line" << i + 1 << "passed over:" << out.lines[i];
-            continue;
+    // One transaction for the whole log: each line's own transaction becomes
+    // a savepoint, so a bad line is still undone alone.
+    try {
+        Transaction all;
+        for (int i = 0; i < out.lines.size(); ++i) {
+            const std::optional<CommLogLine> line = ParseLogLine(kind, out.lines[i], i + 1);
+            if (!line) {
+                if (!out.lines[i].trimmed().isEmpty())
+                    qCInfo(lcCommRun) << "log line" << i + 1 << "passed over:" << out.lines[i];
+                continue;
+            }
+            HandleLine(*line);
         }
-        HandleLine(*line);
+        all.commit();
+    } catch (const KavError& e) {
+        qCWarning(lcCommRun) << "status updates of the communication log:" << e.description();
+        if (!blnSilent)
+            ShowErrorMessage(e);
     }
 
     if (kind == 1)

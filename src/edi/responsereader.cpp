@@ -73,8 +73,11 @@ bool ResponseReader::Apply(const ArrivalResponse& r, bool logBc10, const QDate& 
     // reached. A rejection that names a whole document by its car is taken
     // as naming that document.
     QString car = GetCarByNodatang(r.nodatang, r.number);
-    if (car.isEmpty() && rejection && !r.number.isEmpty() && headerExists(r.number))
+    bool wholeDocument = false;
+    if (car.isEmpty() && rejection && !r.number.isEmpty() && headerExists(r.number)) {
         car = r.number;
+        wholeDocument = true;
+    }
     if (car.isEmpty() && bc10)
         return false;
 
@@ -94,11 +97,21 @@ bool ResponseReader::Apply(const ArrivalResponse& r, bool logBc10, const QDate& 
                                  r.nobc, bcDate);
     } else {
         if (found) {
+            QVariantList values{text(r.office),  dateValue(r.responseDate), timeValue(r.responseTime),
+                                text(r.number), text(r.note1.trimmed()),   text(r.note2.trimmed())};
+            // A document rejected as a whole (a JKSP, whose arrival rows are
+            // numbered apart from the document) keeps the office's note on
+            // every arrival row, so the rejection's reason is not lost.
+            QString where = QStringLiteral(" WHERE car = ?");
+            if (!wholeDocument) {
+                where = QStringLiteral(" WHERE nodatang = ? AND car = ?");
+                values << r.nodatang;
+            }
+            values << car;
             run(QStringLiteral("UPDATE tblDetilPKK SET kdkpbc = ?, tgrespon = ?, jamrespon = ?, carrespon = ?, "
-                               "note1 = ?, note2 = ? WHERE nodatang = ? AND car = ?"),
-                {text(r.office), dateValue(r.responseDate), timeValue(r.responseTime), text(r.number),
-                 text(r.note1.trimmed()), text(r.note2.trimmed()), r.nodatang, car},
-                "ReadResRksp");
+                               "note1 = ?, note2 = ?")
+                    + where,
+                values, "ReadResRksp");
             run(QStringLiteral("UPDATE tblHeaderPKK SET status = '06' WHERE car = ?"), {car}, "ReadResRksp");
         }
         // The rejection is logged even when no document carries that number:

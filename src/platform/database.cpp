@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -158,6 +159,23 @@ void Database::raise(const QSqlError& error, const QString& what)
     throw KavError(number, text, QStringLiteral("Database"));
 }
 
+QSqlQuery Database::exec(const QString& sql, const QVariantList& binds)
+{
+    return exec(main(), sql, binds);
+}
+
+QSqlQuery Database::exec(QSqlDatabase db, const QString& sql, const QVariantList& binds)
+{
+    QSqlQuery q(db);
+    if (!q.prepare(sql))
+        raise(q.lastError(), sql.left(200));
+    for (const QVariant& b : binds)
+        q.addBindValue(b);
+    if (!q.exec())
+        raise(q.lastError(), sql.left(200));
+    return q;
+}
+
 void Database::runScript(QSqlDatabase db, const QString& script)
 {
     for (const QString& stmt : splitStatements(script)) {
@@ -299,24 +317,61 @@ void Database::compactMain()
     openMain();
 }
 
+namespace {
+QHash<QString, int>& transactionDepth()
+{
+    static QHash<QString, int> depth;
+    return depth;
+}
+
+QString savepointName(int depth)
+{
+    return QStringLiteral("kav_sp_") + QString::number(depth);
+}
+}
+
 Transaction::Transaction(QSqlDatabase db) : m_db(db)
 {
-    m_open = m_db.transaction();
-    if (!m_open)
-        Database::raise(m_db.lastError(), QStringLiteral("BEGIN"));
+    int& depth = transactionDepth()[m_db.connectionName()];
+    m_depth = depth;
+    if (m_depth == 0) {
+        if (!m_db.transaction())
+            Database::raise(m_db.lastError(), QStringLiteral("BEGIN"));
+    } else {
+        QSqlQuery q(m_db);
+        if (!q.exec(QStringLiteral("SAVEPOINT ") + savepointName(m_depth)))
+            Database::raise(q.lastError(), QStringLiteral("SAVEPOINT"));
+    }
+    m_open = true;
+    ++depth;
 }
 
 Transaction::~Transaction()
 {
-    if (m_open)
+    if (!m_open)
+        return;
+    if (m_depth == 0) {
         m_db.rollback();
+    } else {
+        QSqlQuery q(m_db);
+        q.exec(QStringLiteral("ROLLBACK TO ") + savepointName(m_depth));
+        q.exec(QStringLiteral("RELEASE ") + savepointName(m_depth));
+    }
+    transactionDepth()[m_db.connectionName()] = m_depth;
 }
 
 void Transaction::commit()
 {
     if (!m_open)
         return;
-    if (!m_db.commit())
-        Database::raise(m_db.lastError(), QStringLiteral("COMMIT"));
+    if (m_depth == 0) {
+        if (!m_db.commit())
+            Database::raise(m_db.lastError(), QStringLiteral("COMMIT"));
+    } else {
+        QSqlQuery q(m_db);
+        if (!q.exec(QStringLiteral("RELEASE ") + savepointName(m_depth)))
+            Database::raise(q.lastError(), QStringLiteral("RELEASE"));
+    }
     m_open = false;
+    transactionDepth()[m_db.connectionName()] = m_depth;
 }

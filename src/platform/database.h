@@ -1,6 +1,8 @@
 #pragma once
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
+#include <QVariantList>
 
 // The working database zov.mdb (SQLite here) and the other database files.
 // Its password lives in a small configuration file next to it (zov.ini,
@@ -45,11 +47,18 @@ void runScript(QSqlDatabase db, const QString& script);
 // Throws KavError with the reason.
 void compactMain();
 
+// Prepares and runs one statement with its bound values on a connection
+// (cnMain when none is given) and returns the active query. Throws KavError.
+QSqlQuery exec(const QString& sql, const QVariantList& binds = {});
+QSqlQuery exec(QSqlDatabase db, const QString& sql, const QVariantList& binds = {});
+
 // The error of a failed query as a KavError.
 [[noreturn]] void raise(const class QSqlError& error, const QString& what = QString());
 }
 
-// Rolls a transaction back unless commit() was called.
+// Rolls a transaction back unless commit() was called. Inside another
+// Transaction on the same connection it is a savepoint: its own work is
+// undone alone, and it lasts only as long as the outer one commits.
 class Transaction
 {
 public:
@@ -62,4 +71,5 @@ public:
 private:
     QSqlDatabase m_db;
     bool m_open = false;
+    int m_depth = 0;  // 0: the outermost transaction; else the savepoint's level
 };

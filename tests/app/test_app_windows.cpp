@@ -11,6 +11,7 @@
 #include "app/mdimain.h"
 #include "app/programend.h"
 #include "common/dialogseam.h"
+#include "common/frma_bar.h"
 #include "common/settings.h"
 #include "platform/database.h"
 #include "platform/programfolder.h"
@@ -325,6 +326,20 @@ void TestAppWindows::identityWindowRefusals()
     QCOMPARE(g_ends, 1);
     QTest::keyClick(&window, Qt::Key_Escape);
     QCOMPARE(g_ends, 2);
+
+    // A login window that cannot open after the save: the identity stays
+    // stored and the program ends instead of running on with no window.
+    g_ends = 0;
+    home.exec(QStringLiteral("DELETE FROM tblShipping"));
+    home.exec(QStringLiteral("DROP TABLE tblconfigurasi"));
+    closeMain();
+    child<QLineEdit>(&window, "txtIdentitas")->setText(QStringLiteral("01.234.567.8-901.234"));
+    script.clear();
+    QVERIFY(window.cmdSimpan_Click());
+    QCOMPARE(script.count(), 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT code FROM tblSetting")).toString(), QStringLiteral("AGX"));
+    QVERIFY(!window.isVisible());
+    QCOMPARE(g_ends, 1);
 }
 
 void TestAppWindows::menuItemsByConfiguration_data()
@@ -417,6 +432,8 @@ void TestAppWindows::compaction()
     QCOMPARE(script.count(), 1);
     QCOMPARE(script.last().prompt, QStringLiteral("Proses Compact DataBase berhasil !!!"));
     QCOMPARE(script.last().title, MsgTitle());
+    // The progress window is gone before the answer is shown.
+    QVERIFY(!frmA_bar::openInstance());
     QVERIFY(Database::main().isOpen());
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblShipping")).toInt(), rows);
     QCOMPARE(ReadSetting(0), QStringLiteral("AG1"));
@@ -428,6 +445,7 @@ void TestAppWindows::compaction()
     QVERIFY(QMetaObject::invokeMethod(main, "mnuCompact_Click"));
     QCOMPARE(script.count(), 1);
     QCOMPARE(script.last().title, QStringLiteral("Error"));
+    QVERIFY(!frmA_bar::openInstance());
     QVERIFY(!script.prompts().contains(QStringLiteral("Proses Compact DataBase berhasil !!!")));
     QVERIFY(QFileInfo::exists(home.file(QStringLiteral("zov.mdb"))));
     QVERIFY(Database::main().isOpen());

@@ -3,6 +3,7 @@
 
 #include "app/editdispatch.h"
 #include "app/editmode.h"
+#include "app/identitysave.h"
 #include "app/maintoolbar.h"
 #include "app/navdispatch.h"
 #include "app/windowregistry.h"
@@ -39,6 +40,7 @@ private slots:
     void manifestChange_data();
     void manifestChange();
     void manifestNewHeader();
+    void agentKindFromAgentsTable();
     void cancelOfAnotherWindowKeepsManifestInput();
     void manifestDelete_data();
     void manifestDelete();
@@ -336,6 +338,20 @@ void TestDispatch::manifestNewHeader()
     QCOMPARE(m.text("txtKodeAgen"), QString());
     QVERIFY(!m.findChild<QLineEdit*>(QStringLiteral("txtKodeAgen"))->isReadOnly());
     QCOMPARE(m.text("cboKdmoang"), QString());
+}
+
+void TestDispatch::agentKindFromAgentsTable()
+{
+    // The agents table keeps its own kind digits: the kind the identity
+    // window stored comes back as the same entry of its list.
+    for (const QString& entry : IdentitySave::kinds()) {
+        const QString stored = IdentitySave::shippingKind(IdentitySave::kindDigit(entry));
+        QCOMPARE(EditDispatch::identityKindText(stored), entry);
+    }
+    QCOMPARE(EditDispatch::identityKindText(QStringLiteral("0")), QStringLiteral("5-NPWP (15 digit)"));
+    QCOMPARE(EditDispatch::identityKindText(QStringLiteral("1")), QStringLiteral("0-NPWP (12 digit)"));
+    for (const char* other : {"", "6", "7", "00"})
+        QCOMPARE(EditDispatch::identityKindText(QLatin1String(other)), QStringLiteral("UnKnown"));
 }
 
 void TestDispatch::cancelOfAnotherWindowKeepsManifestInput()

@@ -4,6 +4,7 @@
 #include "app/editmode.h"
 #include "app/windowregistry.h"
 #include "common/dialogseam.h"
+#include "common/inputbehaviour.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -80,6 +81,7 @@ private slots:
     void getStatusLeavesNoWindow();
     void browseRksp();
     void openWindowComesToFront();
+    void childPlacesItselfInClientArea();
     void mainWindowHandlers();
     void disabledUntilRegistered();
     void menuTree();
@@ -391,6 +393,33 @@ void TestMenus::openWindowComesToFront()
     MainMenus::trigger(main, QStringLiteral("mnuKPBC"));
     QVERIFY(made.value("frmKpbc"));
     QVERIFY(made.value("frmKpbc")->pos() != TargetWindow::kUnplaced);
+}
+
+void TestMenus::childPlacesItselfInClientArea()
+{
+    // A window made as a child of the main window places itself while it
+    // loads; it keeps that place when the registry makes it a window of its
+    // own: below the main window's bars, where a window placed after loading lies.
+    auto* client = new QWidget(main);
+    client->setObjectName(QStringLiteral("mdiClient"));
+    main->setCentralWidget(client);
+    main->move(40, 30);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmSelfPlaced"), [](QWidget* parent) {
+        auto* w = new QWidget(parent);
+        w->resize(300, 200);
+        PlaceChildForm(w);
+        return w;
+    });
+    QWidget* w = WindowRegistry::instance().show(QStringLiteral("frmSelfPlaced"), false);
+    QVERIFY(w && w->isWindow());
+    QWidget reference;
+    reference.resize(300, 200);
+    PlaceChildForm(&reference);
+    QCOMPARE(w->pos(), reference.pos());
+    QVERIFY(w->y() >= client->mapToGlobal(QPoint(0, 0)).y());
+    w->close();
 }
 
 void TestMenus::mainWindowHandlers()

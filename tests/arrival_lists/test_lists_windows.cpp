@@ -447,6 +447,14 @@ void TestListsWindows::statusList()
     }
     QVERIFY(rejected && queued);
     QCOMPARE(rejected->text(7), QStringLiteral("TRANSLATED"));
+    // The hidden headings are drawn by labels above the list: each column
+    // starts under its own label.
+    for (const auto& [column, label] : {std::pair{0, "lblHead_0"}, {1, "lblHead_1"}, {3, "lblHead_3"}, {4, "lblHead_4"},
+                                        {5, "lblHead_5"}, {6, "lblHead_6"}, {7, "lblHead_7"}}) {
+        auto* heading = w.findChild<QLabel*>(QLatin1String(label));
+        QVERIFY(heading);
+        QCOMPARE(lv->x() + lv->header()->sectionPosition(column), heading->x());
+    }
     script.clear();
     lv->setCurrentItem(rejected);
     button(&w, "cmdCetak")->click();

@@ -575,6 +575,12 @@ void TestArrivalPrint::bc10Notice()
     QVERIFY(text.contains(QStringLiteral("BC0001")));
     QVERIFY(!text.contains(QStringLiteral("BEA DAN CUKAI")));
     QCOMPARE(n->textPages().size(), 1);
+    // The response date as the response reader stores it, and as older rows hold it.
+    QCOMPARE(caption(*n, "Detil", "lblTgrespon"), QStringLiteral("20-03-2011"));
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET tgrespon = '2011-03-20'"));
+    std::optional<Report> iso = Bc10Response::notice(kRkspCar, QStringLiteral("000123"));
+    QVERIFY(iso);
+    QCOMPARE(caption(*iso, "Detil", "lblTgrespon"), QStringLiteral("20-03-2011"));
 
     // Short and empty response numbers, a blank flag, a Null ship name.
     home.exec(QStringLiteral("UPDATE tblDetilPKK SET carrespon = 'ABC'"));

@@ -11,7 +11,12 @@
 #include "common/dialogseam.h"
 #include "common/mainstate.h"
 #include "common/settings.h"
+#include "arrival/bc10response.h"
+#include "arrival/jkspprint.h"
+#include "arrival/rkspprint.h"
+#include "reports/reportfontmetrics.h"
 #include "reports/reportformat.h"
+#include "reports/reportoutput.h"
 #include "reports/reportpreview.h"
 
 #include <QApplication>
@@ -41,6 +46,33 @@ QString shownText()
     if (p.size() != 1)
         return QStringLiteral("<%1 previews>").arg(p.size());
     return p[0]->document().texts(0).join(u'\n');
+}
+
+// What would be cut or overprinted on the pages of a report laid out with
+// the installed fonts: a text taller than its box, or two texts whose boxes
+// meet.
+QStringList layoutFaults(const Report& report)
+{
+    const ReportDocument doc = ReportOutput::paginate(report);
+    const ReportFontMetrics metrics;
+    QStringList faults;
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        QList<const ReportItem*> texts;
+        for (const ReportItem& it : doc.pages[p].items)
+            if (it.control->hasText() && !it.text.trimmed().isEmpty())
+                texts << &it;
+        for (const ReportItem* it : texts) {
+            const ReportControl& c = *it->control;
+            const int lines = int(metrics.lines(it->text, c.font, it->rect.width(), c.wordWrap).size());
+            if (metrics.height(c.font, lines) > it->rect.height() + 1)
+                faults << QStringLiteral("%1 cut: %2").arg(c.name, it->text);
+        }
+        for (int i = 0; i < texts.size(); ++i)
+            for (int j = i + 1; j < texts.size(); ++j)
+                if (texts[i]->rect.intersects(texts[j]->rect))
+                    faults << QStringLiteral("%1 meets %2").arg(texts[i]->control->name, texts[j]->control->name);
+    }
+    return faults;
 }
 
 void click(QWidget* w, const char* name)
@@ -78,6 +110,7 @@ private slots:
     void jkspPrintWindow();
     void bc10Window();
     void statusSheetPrint();
+    void longValuesPrintWhole();
 };
 
 void TestArrivalPrintWindows::rkspPrintWindow()
@@ -99,6 +132,8 @@ void TestArrivalPrintWindows::rkspPrintWindow()
     QCOMPARE(first->text(1), QStringLiteral("14-03-2011"));
     QCOMPARE(first->text(6), QStringLiteral("QUEUED"));
     QCOMPARE(lv->topLevelItem(1)->text(6), QString());  // 06 has no word here
+    QVERIFY(lv->isColumnHidden(7));  // the mode is read by the print, never seen
+    QCOMPARE(lv->topLevelItem(1)->text(7), QStringLiteral("3"));
 
     DialogScript script;
     click(w, "cmdProses");
@@ -197,6 +232,7 @@ void TestArrivalPrintWindows::jkspPrintWindow()
     QCOMPARE(lv->topLevelItemCount(), 1);
     QCOMPARE(lv->topLevelItem(0)->text(3), QStringLiteral("SGSIN"));
     QCOMPARE(lv->topLevelItem(0)->text(6), QStringLiteral("BC 1.0"));
+    QVERIFY(lv->isColumnHidden(7));
     click(w, "cmdProses");
     const QString text = shownText();
     QVERIFY2(text.contains(QStringLiteral("700002/14-03-2011")), qPrintable(text));
@@ -295,6 +331,47 @@ void TestArrivalPrintWindows::statusSheetPrint()
     ArrivalPrint::printStatusSheet(QStringLiteral("RKSP"), QStringLiteral("000123"), QStringLiteral("14-03-2011"),
                                    QStringLiteral("ZZZ"));
     QCOMPARE(script.count(), 0);
+}
+
+void TestArrivalPrintWindows::longValuesPrintWhole()
+{
+    TestHome home;
+    addAgent(home);
+    addRksp(home, QStringLiteral("05"));
+    addHeader(home, kJkspCar, QStringLiteral("957"), QStringLiteral("02"));
+    addArrival(home, kJkspCar, QStringLiteral("700002"), QStringLiteral("000777"));
+    // The widest values the entry windows take: a 40-character agent name,
+    // a 50-character address, long ship, port, office and master names.
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET nmagen = 'PT PELAYARAN SAMUDERA NUSANTARA JAYA ABADI', "
+                             "almagen = 'JL. MEDAN MERDEKA BARAT NO. 123 BLOK A JAKARTA PUS', "
+                             "nmkapal = 'MV MEGHNA WWWWWWWWWW MMMMMMMMMM EXPRESS', "
+                             "nmnahkoda = 'CAPT. MUHAMMAD WIDODO WIRAWAN MM'"));
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = '000777', kdkpbc = '040300', "
+                             "carrespon = '040300ABC12320110320999888', tgrespon = '20-03-2011', jamrespon = '09:10'"));
+    home.exec(QStringLiteral("UPDATE tblPelabuhan SET nmport = 'PELABUHAN INTERNASIONAL SINGAPURA TERMINAL PASIR PANJANG' "
+                             "WHERE kdport = 'SGSIN'"));
+
+    RkspPrint::ListRow row;
+    row.car = kRkspCar;
+    row.noaju = QStringLiteral("000123");
+    row.kdkpbc = QStringLiteral("040300");
+    row.moda = QStringLiteral("1");
+    const RkspPrint::Result rksp = RkspPrint::fromListRow(row, kNow);
+    QCOMPARE(layoutFaults(rksp.report), QStringList());
+
+    JkspPrint::Request req;
+    req.car = kJkspCar;
+    req.noaju = QStringLiteral("700001");
+    req.tgaju = QStringLiteral("14-03-2011");
+    req.kdkpbc = QStringLiteral("040300");
+    req.kdagen = QStringLiteral("AG01");
+    req.moda = QStringLiteral("1");
+    const JkspPrint::Result jksp = JkspPrint::print(req, kNow);
+    QCOMPARE(layoutFaults(jksp.report), QStringList());
+
+    const std::optional<Report> notice = Bc10Response::notice(kRkspCar, QStringLiteral("000123"));
+    QVERIFY(notice);
+    QCOMPARE(layoutFaults(*notice), QStringList());
 }
 
 QTEST_MAIN(TestArrivalPrintWindows)

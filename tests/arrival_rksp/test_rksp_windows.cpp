@@ -151,6 +151,9 @@ void TestRkspWindows::tambahTakesTheCounter()
     QVERIFY(!fx.barsEnabled());
     QVERIFY(nav(&w, 7)->isEnabled());
     QVERIFY(!nav(&w, 4)->isEnabled());
+    // The window system cannot close it while a document is entered.
+    QVERIFY(!w.close());
+    QVERIFY(w.entryMode());
 
     // Cancelled: the number is not given back.
     nav(&w, 8)->click();
@@ -233,6 +236,9 @@ void TestRkspWindows::simpanCompleteDocumentIsReady()
     QVERIFY(!w.entryMode());
     QVERIFY(nav(&w, 4)->isEnabled());
     QVERIFY(fx.barsEnabled());
+    // Shown again, the document keeps the status the check gave it.
+    nav(&w, 0)->click();
+    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("READY"));
 }
 
 void TestRkspWindows::simpanWithOfficeMissingStaysEdit()
@@ -415,6 +421,7 @@ void TestRkspWindows::bc10Entry()
     QVERIFY(!child<QDateEdit>(&w, QStringLiteral("dtpTgbc"))->isHidden());
     QVERIFY(nav(&w, 7)->isEnabled());
     QVERIFY(!nav(&w, 4)->isEnabled());
+    QVERIFY(!w.close());  // not while a number is entered
     // Blanks only: refused, the entry stays open.
     type(&w, "txtNoBC", QStringLiteral("   "));
     nav(&w, 7)->click();
@@ -620,10 +627,16 @@ void TestRkspWindows::memoWindow()
         QCOMPARE(note->toPlainText(), QStringLiteral("OLD NOTE"));
         child<QPushButton>(memo, QStringLiteral("cmd_edt"))->click();
         note->setPlainText(QStringLiteral("Captain's \"note\""));
+        // "Tutup" is hidden while editing: Escape keeps the typed note.
+        QTest::keyClick(memo, Qt::Key_Escape);
+        QCOMPARE(memo->car_memo, shownCar);
+        QCOMPARE(note->toPlainText(), QStringLiteral("Captain's \"note\""));
         child<QPushButton>(memo, QStringLiteral("cmd_sv"))->click();
         QCOMPARE(memo->edt_var, QStringLiteral("Captain's \"note\""));
         memo->kondisi(QStringLiteral("EDIT"));  // other case: nothing
         QVERIFY(!memo->editable());
+        QTest::keyClick(memo, Qt::Key_Escape);
+        QCOMPARE(memo->car_memo, QStringLiteral("0"));
     });
     child<QPushButton>(&w, QStringLiteral("Command1"))->click();
     QCOMPARE(shownCar, carOf(QStringLiteral("000001")));

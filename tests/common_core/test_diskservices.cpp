@@ -122,7 +122,10 @@ void TestDiskServices::missingFileIsAnError()
     QVERIFY(!CheckDiskSpace(QStringLiteral("x"), m_dir.filePath(QStringLiteral("missing.flt"))));
     QCOMPARE(script.count(), 1);
     QCOMPARE(script.last().title, QStringLiteral("Error"));
-    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error no: 53\r\nFile not found.")));
+    // The standard box with the error's number and description, as every
+    // handler passes them: the description stands before and after the stop.
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error no: 53\r\nFile not found.File not found")));
+    QCOMPARE(script.last().icon, 4);
 }
 
 void TestDiskServices::realFolders()

@@ -118,6 +118,12 @@ void TestVbFormat::datePictures_data()
     QTest::newRow("day-first text") << QVariant(QStringLiteral("15/03/2011")) << "yyyymmdd" << "20110315";
     QTest::newRow("dashed text") << QVariant(QStringLiteral("15-03-2011")) << "ddMMMyy" << "15Mar11";
     QTest::newRow("null date") << QVariant() << "dd-mm-yyyy" << "";
+    // The stored forms are read on a short road; what is no date or time
+    // there still goes the long one.
+    QTest::newRow("time text") << QVariant(QStringLiteral("08:05")) << "HH:mm" << "08:05";
+    QTest::newRow("ISO text, another picture") << QVariant(QStringLiteral("2024-02-29")) << "ddMMMyy" << "29Feb24";
+    QTest::newRow("impossible ISO date kept") << QVariant(QStringLiteral("2024-02-30")) << "dd-mm-yyyy" << "2024-02-30";
+    QTest::newRow("impossible time kept") << QVariant(QStringLiteral("24:00")) << "HH:mm" << "24:00";
 }
 
 void TestVbFormat::datePictures()

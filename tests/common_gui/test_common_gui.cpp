@@ -316,6 +316,20 @@ void TestCommonGui::placement()
     tall.resize(300, 800);
     PlaceChildForm(&tall);
     QCOMPARE(tall.pos(), QPoint(400, 50 - 50 - 30));
+    // With a client area (below the menus and toolbars) the window lies in it,
+    // never over the main window's bars.
+    {
+        QWidget withClient;
+        withClient.setObjectName(QStringLiteral("mdiMain"));
+        withClient.setGeometry(100, 50, 900, 600);
+        auto* client = new QWidget(&withClient);
+        client->setObjectName(QStringLiteral("mdiClient"));
+        client->setGeometry(0, 70, 900, 510);
+        main.setObjectName(QString());
+        PlaceChildForm(&child);
+        QCOMPARE(child.pos(), QPoint(100 + 300, 50 + 70 + 100 - 30));
+        main.setObjectName(QStringLiteral("mdiMain"));
+    }
     auto* toolbar = new QWidget(&main);
     toolbar->setObjectName(QStringLiteral("Toolbar1"));
     toolbar->setGeometry(0, 0, 900, 33);

@@ -80,6 +80,8 @@ private slots:
     void advancedConnectionAndGateway();
     void codeSearch();
     void referenceLookup();
+    void referenceListMovesOnInItsWindow();
+    void referenceListShowsDates();
     void referenceListFilterAndSort();
     void referenceListRowLimit();
     void listDialog();
@@ -115,7 +117,9 @@ void TestCommonWindows::settingsFill()
     frmSetting w;
     QCOMPARE(script.count(), 1);
     QCOMPARE(script.last().title, QStringLiteral("Error"));
-    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error no: 340")));
+    // The standard box with the error's number and description.
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error no: 340\r\nControl array element '2' doesn't "
+                                                           "exist.Control array element '2' doesn't exist")));
     QCOMPARE(box(&w, "txtPortEdinumber")->text(), QStringLiteral("PORTEDI"));
     QCOMPARE(box(&w, "txtURL")->text(), QString());
     QCOMPARE(box(&w, "txtKota")->text(), QString());
@@ -546,6 +550,73 @@ void TestCommonWindows::referenceLookup()
     QCOMPARE(flag->text(), QStringLiteral("QQ"));
     QCOMPARE(flagName->text(), QStringLiteral("TESTLAND"));
     QCOMPARE(entry.property("NoRegis").toString(), QStringLiteral("REG1"));
+}
+
+void TestCommonWindows::referenceListMovesOnInItsWindow()
+{
+    TestHome home;
+    home.exec(QStringLiteral("DELETE FROM tblPelabuhan"));
+    home.exec(QStringLiteral("INSERT INTO tblPelabuhan (kdPort, nmPort) VALUES ('IDBLW','Belawan')"));
+    DialogScript script;
+    QWidget entry;
+    entry.setObjectName(QStringLiteral("frmRKSP"));
+    auto* port = new QLineEdit(&entry);
+    port->setObjectName(QStringLiteral("txtPelasal"));
+    auto* portName = new QLabel(&entry);
+    auto* next = new QLineEdit(&entry);
+    entry.show();
+    QVERIFY(QTest::qWaitForWindowActive(&entry));
+    port->setFocus();
+    // While the list closes the application's focus may lie in another
+    // window; the Tab still moves on from the box, in the box's window.
+    QWidget other;
+    auto* elsewhere = new QLineEdit(&other);
+    new QLineEdit(&other);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    elsewhere->setFocus();
+    QCOMPARE(QApplication::focusWidget(), elsewhere);
+    script.act([](QObject* window) { window->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click(); });
+    ShowReferenceList(port, portName, QStringLiteral("tblpelabuhan"), QStringLiteral("kdport"),
+                      QStringLiteral("nmport"));
+    QCOMPARE(port->text(), QStringLiteral("IDBLW"));
+    QCOMPARE(portName->text(), QStringLiteral("BELAWAN"));
+    QCOMPARE(entry.focusWidget(), next);
+    QCOMPARE(other.focusWidget(), elsewhere);
+}
+
+void TestCommonWindows::referenceListShowsDates()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok) VALUES ('C1','781'), ('C2','957')"));
+    home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc, tgbc) VALUES "
+                             "('C1','1','000123','2001-04-05'), ('C1','2','','2001-01-01'), "
+                             "('C2','1','000999','2002-01-01')"));
+    DialogScript script;
+    QWidget entry;
+    auto* bc = new QLineEdit(&entry);
+    bc->setObjectName(QStringLiteral("txt_bc10"));
+    auto* temp = new QLabel(&entry);
+    // The BC 1.0 list: RKSP rows with a number only, the date as the system
+    // writes a date, which is what the box that takes it back reads.
+    script.act([](QObject* window) {
+        auto* list = qobject_cast<frmListView*>(window);
+        QCOMPARE(list->rowCount(), 1);
+        QCOMPARE(list->lsvData()->topLevelItem(0)->text(1), QStringLiteral("05/04/2001"));
+        auto* find = list->findChild<QComboBox*>(QStringLiteral("cboFind"));
+        find->setCurrentIndex(1);
+        list->findChild<QLineEdit*>(QStringLiteral("txtFind"))->setText(QStringLiteral("04/2001"));
+        list->findChild<QPushButton*>(QStringLiteral("cmdGo"))->click();
+        QCOMPARE(list->rowCount(), 1);
+        list->lsvData()->setCurrentItem(list->lsvData()->topLevelItem(0));
+        list->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    ReferenceTarget target;
+    QCOMPARE(ReferenceForControl(QStringLiteral("txt_bc10"), &target), ReferenceKind::Listed);
+    ShowReferenceList(bc, temp, target.table, target.keyColumn, target.descColumn);
+    QCOMPARE(bc->text(), QStringLiteral("000123"));
+    QCOMPARE(temp->text(), QStringLiteral("05/04/2001"));
 }
 
 void TestCommonWindows::referenceListFilterAndSort()

@@ -93,6 +93,7 @@ private Q_SLOTS:
     void responsesThatMatchNothingStillCount();
     void jkspArrivalRowResponses_data();
     void jkspArrivalRowResponses();
+    void jkspRejectedByItsCar();
     void malformedResponseIsKeptInErrlog();
     void databaseFailureLeavesNoHalfResponse();
     void noResponseFile();
@@ -377,6 +378,32 @@ void TestEdiComm::jkspArrivalRowResponses()
     QCOMPARE(detail(home, QStringLiteral("carrespon"), jksp, QStringLiteral("000202")).toString(),
              QStringLiteral("04030012345620240307000202"));
     QVERIFY(detail(home, QStringLiteral("carrespon"), jksp, QStringLiteral("000201")).isNull());
+}
+
+void TestEdiComm::jkspRejectedByItsCar()
+{
+    TestHome home;
+    // The office rejects the whole JKSP by its car, whose last six characters
+    // are the document's number, not one of its arrival rows' numbers.
+    const QString jksp = QStringLiteral("04030012345620240307700001");
+    home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, noaju, tgaju, kddok, status) "
+                             "VALUES (?, '700001', '2024-03-07', '957', '03')"),
+              {jksp});
+    home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang) VALUES (?, '000201', '2024-03-07'), "
+                             "(?, '000202', '2024-03-07')"),
+              {jksp, jksp});
+    const ResponseReader::Result r =
+        ResponseReader::ReadFile(placeResponse(home, QStringLiteral("RESRKSP_jksp_reject_car.DAT")), true);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.applied, 1);
+    QCOMPARE(::status(home, jksp), QStringLiteral("06"));
+    // Every arrival row keeps the reason; no BC 1.0 number is written.
+    for (const char* row : {"000201", "000202"}) {
+        QCOMPARE(detail(home, QStringLiteral("note1"), jksp, QLatin1String(row)).toString(),
+                 QStringLiteral("JADWAL TIDAK SESUAI"));
+        QCOMPARE(detail(home, QStringLiteral("carrespon"), jksp, QLatin1String(row)).toString(), jksp);
+        QVERIFY(detail(home, QStringLiteral("nobc"), jksp, QLatin1String(row)).isNull());
+    }
 }
 
 void TestEdiComm::malformedResponseIsKeptInErrlog()

@@ -1,0 +1,222 @@
+// The arrival documents' browse lists and JKSP print on the synthetic working
+// database: the RKSP and JKSP browse lists opened over every agent's
+// documents, a filter on each, and a JKSP of 200 arrival rows printed to PDF.
+// Each figure beside SQLite alone running the same statements; under each,
+// how many statements the program ran, which shows a query per row.
+#include "arrival/frmlistjksp.h"
+#include "arrival/frmlistpkk.h"
+#include "arrival/jksplistquery.h"
+#include "arrival/jkspprint.h"
+#include "arrival/bc10pickerquery.h"
+#include "arrival/bc10response.h"
+#include "arrival/rksplistquery.h"
+#include "arrival/rksppickerquery.h"
+#include "arrival/rkspprint.h"
+#include "arrival/statusdokumenlist.h"
+#include "common/dialogseam.h"
+#include "platform/database.h"
+#include "reports/reportoutput.h"
+
+#include "benchsupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDateTimeEdit>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTreeWidget>
+
+#include <cstdio>
+
+namespace {
+
+void counted(int statements, int rows)
+{
+    Bench::detail(QStringLiteral("statements run: %1, rows shown: %2").arg(statements).arg(rows));
+}
+
+int listRows(QWidget* w)
+{
+    auto* list = w->findChild<QTreeWidget*>(QStringLiteral("lvRKSP"));
+    return list ? list->topLevelItemCount() : -1;
+}
+
+// A list window opened as the menu opens it, timed until it is painted with
+// its rows; the window of the run before is closed untimed.
+template <typename Window>
+void windowFigure(const QString& name, Bench::SqliteAlone& alone, const std::function<void(Window*)>& open,
+                  const std::function<void(Window*)>& act = {})
+{
+    Window* w = nullptr;
+    QStringList statements;
+    int rows = 0;
+    auto prepare = [&] {
+        delete w;
+        w = new Window;
+        if (act)  // the filter is timed on an open list
+            open(w);
+        QApplication::processEvents();
+    };
+    const double ms = Bench::median(
+        [&] {
+            Bench::StatementCounter c(true);
+            if (act)
+                act(w);
+            else
+                open(w);
+            QApplication::processEvents();  // painted
+            statements = c.statements();
+            rows = listRows(w);
+        },
+        7, prepare);
+    delete w;
+    // SQLite alone: the statements the window ran, with their values.
+    const double sqliteMs = Bench::median([&] {
+        for (const QString& st : statements)
+            alone.run(st);
+    });
+    Bench::report(name, ms, sqliteMs);
+    counted(int(statements.size()), rows);
+}
+
+// The query class alone, without the window.
+template <typename RowsOf>
+void queryDetail(const ListStatement& st, RowsOf rowsOf)
+{
+    const double ms = Bench::median([&] { rowsOf(st); });
+    Bench::detail(QStringLiteral("of which the query class reading the rows: %1 ms").arg(ms, 0, 'f', 1));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Bench::prepareEnvironment();
+    QApplication app(argc, argv);
+    DialogScript script;  // nothing is shown; every box is recorded
+    Bench::Home home;
+    const SyntheticDb::Summary& s = home.summary();
+    std::printf("working database: %d RKSPs, %d JKSPs, %d arrival rows, %d agents, %d ships (built in %.0f ms)\n",
+                s.rksp, s.jksp, s.arrivalRows, s.agents, s.ships, home.buildMs());
+    Bench::SqliteAlone alone(home.databaseFile());
+    QSqlDatabase db = Database::main();
+
+    // RKSP browse list: "QAV" sees every agent's documents.
+    const ListStatement rkspAll = RkspListQuery::full(QStringLiteral("781"), QStringLiteral("QAV"));
+    windowFigure<frmListPKK>(QStringLiteral("open RKSP browse list, all agents"), alone,
+                             [](frmListPKK* w) { w->GetMyCar(QStringLiteral("781"), QStringLiteral("QAV")); });
+    queryDetail(rkspAll, [&](const ListStatement& st) { return RkspListQuery::rows(db, st, true).size(); });
+
+    // Its filter: a ship name, within the installation's own documents.
+    RkspListFilter rf;
+    rf.ship = QStringLiteral("SINAR");
+    const ListStatement rkspFiltered = RkspListQuery::filtered(rf, s.installationCode);
+    windowFigure<frmListPKK>(
+        QStringLiteral("filter RKSP browse list, ship name \"SINAR\""), alone,
+        [](frmListPKK* w) { w->GetMyCar(QStringLiteral("781"), QStringLiteral("QAV")); },
+        [](frmListPKK* w) {
+            w->findChild<QLineEdit*>(QStringLiteral("txt_find_0"))->setText(QStringLiteral("SINAR"));
+            w->Filter();
+        });
+    queryDetail(rkspFiltered, [&](const ListStatement& st) { return RkspListQuery::rows(db, st, false).size(); });
+
+    // JKSP browse list, every agent's JKSPs with arrival rows.
+    const ListStatement jkspAll = JkspListQuery::full(QStringLiteral("957"), QStringLiteral("QAV"), s.userAgent);
+    windowFigure<frmListJKSP>(QStringLiteral("open JKSP browse list, all agents"), alone,
+                              [](frmListJKSP* w) { w->GetMyCar(QStringLiteral("957"), QStringLiteral("QAV")); });
+    queryDetail(jkspAll, [&](const ListStatement& st) { return JkspListQuery::rows(db, st, false).size(); });
+
+    // Its filter: the arrivals of one month.
+    const QDate from(2022, 6, 1), to(2022, 6, 30);
+    const ListStatement jkspFiltered =
+        JkspListQuery::filtered(QStringLiteral("Arival Date"), QString(), from, to, QString());
+    windowFigure<frmListJKSP>(
+        QStringLiteral("filter JKSP browse list, arrivals in one month"), alone,
+        [](frmListJKSP* w) { w->GetMyCar(QStringLiteral("957"), QStringLiteral("QAV")); },
+        [&](frmListJKSP* w) {
+            auto* kind = w->findChild<QComboBox*>(QStringLiteral("cbo_filter"));
+            kind->setCurrentIndex(kind->findText(QStringLiteral("Arival Date")));
+            w->findChild<QDateTimeEdit*>(QStringLiteral("dt_awl_0"))->setDate(from);
+            w->findChild<QDateTimeEdit*>(QStringLiteral("dt_awl_1"))->setDate(to);
+            w->Filter();
+        });
+    queryDetail(jkspFiltered, [&](const ListStatement& st) { return JkspListQuery::rows(db, st, true).size(); });
+
+    // A JKSP of 200 arrival rows printed to PDF: the scratch table refilled,
+    // the report laid out and painted.
+    {
+        JkspPrint::Request req;
+        req.entry = JkspPrint::Entry::PrintWindow;
+        req.car = s.longJkspCar;
+        req.noaju = s.longJkspNoaju;
+        req.tgaju = s.longJkspTgaju.toString(QStringLiteral("dd-MM-yyyy"));
+        req.kdkpbc = s.longJkspKdkpbc;
+        req.kdagen = s.longJkspKdagen;
+        req.moda = QStringLiteral("1");
+        const QString pdf = home.file(QStringLiteral("jksp.pdf"));
+        int statements = 0, lines = 0, pages = 0;
+        double fillMs = 0;
+        const double ms = Bench::median([&] {
+            Bench::StatementCounter c;
+            QElapsedTimer t;
+            t.start();
+            const JkspPrint::Result r = JkspPrint::print(req, QDateTime::currentDateTime());
+            fillMs = Bench::elapsedMs(t);
+            if (r.outcome != JkspPrint::Outcome::Show) {
+                std::fprintf(stderr, "bench_arrival: the JKSP print did not give a report\n");
+                std::exit(1);
+            }
+            const ReportDocument doc = ReportOutput::paginate(r.report);
+            ReportOutput::writePdf(doc, pdf);
+            statements = c.count();
+            lines = r.lines;
+            pages = doc.pageCount();
+        });
+        // SQLite alone: the header, the arrival rows, the scratch table
+        // emptied and refilled in one transaction, and read back.
+        const double sqliteMs = Bench::median([&] {
+            alone.run(QStringLiteral("SELECT * FROM HdrJKSP WHERE car = ?"), {s.longJkspCar});
+            alone.run(QStringLiteral("SELECT * FROM tblShipping WHERE kodeagen = ?"), {s.longJkspKdagen});
+            alone.run(QStringLiteral("SELECT tgtiba, jamtiba, tgjalan, jamjalan, novoy, tgvoy, nodatang, tgdatang, nobc, "
+                                     "tgbc FROM tblDetilPKK WHERE car = ? ORDER BY nodatang"),
+                      {s.longJkspCar});
+            alone.run(QStringLiteral("BEGIN"));
+            alone.run(QStringLiteral("DELETE FROM tblPrintJKSP"));
+            alone.run(QStringLiteral("INSERT INTO tblPrintJKSP (nomor, tgtiba, jamtiba, tgjalan, jamjalan, novoy, tgvoy, "
+                                     "noref, nobc) SELECT nodatang, tgtiba, jamtiba, tgjalan, jamjalan, novoy, tgvoy, "
+                                     "nodatang, nobc FROM tblDetilPKK WHERE car = ?"),
+                      {s.longJkspCar});
+            alone.run(QStringLiteral("COMMIT"));
+            alone.run(QStringLiteral("SELECT * FROM tblPrintJKSP ORDER BY rowid"));
+        });
+        Bench::report(QStringLiteral("print JKSP of 200 arrival rows to PDF"), ms, sqliteMs);
+        Bench::detail(QStringLiteral("statements run: %1, lines: %2, pages: %3, pdf %4 bytes; of which the print's data "
+                                     "and scratch table %5 ms")
+                          .arg(statements)
+                          .arg(lines)
+                          .arg(pages)
+                          .arg(QFileInfo(pdf).size())
+                          .arg(fillMs, 0, 'f', 1));
+    }
+
+    // The other lists of the arrival documents over every agent's
+    // documents, as their windows read them (the rows, without the window).
+    std::printf("-- the other arrival lists, their rows read\n");
+    Bench::listFigure(QStringLiteral("document status list"), alone,
+                      [&] { return int(StatusDokumenList::rows(db).size()); });
+    Bench::listFigure(QStringLiteral("BC 1.0 responses list"), alone, [&] { return int(Bc10Response::documents().size()); });
+    Bench::listFigure(QStringLiteral("BC 1.0 number picker, every ship"), alone,
+                      [&] { return int(Bc10PickerQuery::rows(db, QStringLiteral("ALL")).size()); });
+    Bench::listFigure(QStringLiteral("RKSP print list"), alone, [&] { return int(RkspPrint::printList(s.userAgent).size()); });
+    Bench::listFigure(QStringLiteral("JKSP print list"), alone, [&] { return int(JkspPrint::printList(s.userAgent).size()); });
+    Bench::listFigure(QStringLiteral("RKSP picker of the manifest upload, arrivals without manifest"), alone, [&] {
+        return int(RkspPickerQuery::rows(db, QStringLiteral("PLUS"), false, true).size());
+    });
+
+    if (script.count() > 0)
+        std::printf("note: %d message boxes were raised during the benchmarks, the last: %s\n", script.count(),
+                    qPrintable(script.last().prompt.left(200)));
+    return 0;
+}

@@ -1,0 +1,175 @@
+// Start-up to the login window on the synthetic working database.
+//
+// The start is measured as the user meets it: a fresh process is started
+// (this program again, with --probe) on the program folder, and the time runs
+// until that process has its login window shown and painted. Each probe also
+// reports its own split (database open, window built) so a slow part can be
+// named. The baseline opens the same file with SQLite alone and runs the
+// statements the start-up needs.
+#include "app/appstart.h"
+#include "app/appwiring.h"
+#include "common/guibackend.h"
+#include "platform/database.h"
+#include "platform/passwordhash.h"
+
+#include "benchsupport.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <sqlite3.h>
+#include <vector>
+
+namespace {
+
+// The child: what main() does, up to the login window on screen.
+int probe(int argc, char** argv)
+{
+    QElapsedTimer t;
+    t.start();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kavrindolo"));
+    GuiBackend::install();
+    AppWiring::install();
+    const double appMs = Bench::elapsedMs(t);
+    QWidget* first = AppStart::run({});
+    const double runMs = Bench::elapsedMs(t);
+    if (!first || first->objectName() != QLatin1String("frmLogin")) {
+        std::printf("probe-failed %s\n", first ? qPrintable(first->objectName()) : "none");
+        return 1;
+    }
+    // Shown means painted: let the first expose and paint happen.
+    QApplication::processEvents();
+    const double shownMs = Bench::elapsedMs(t);
+    std::printf("login-ready app=%.2f start=%.2f shown=%.2f\n", appMs, runMs - appMs, shownMs - runMs);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+struct ProbeTimes
+{
+    double total = 0, app = 0, start = 0, shown = 0;
+};
+
+ProbeTimes runProbe(const QString& self, const QString& home)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KAVRINDOLO_HOME"), home);
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer t;
+    t.start();
+    p.start(self, {QStringLiteral("--probe")});
+    QByteArray out;
+    while (!out.contains('\n') && p.waitForReadyRead(30000))
+        out += p.readAllStandardOutput();
+    ProbeTimes r;
+    r.total = Bench::elapsedMs(t);
+    p.waitForFinished(30000);
+    const QString line = QString::fromLatin1(out).trimmed();
+    if (!line.startsWith(QLatin1String("login-ready"))) {
+        std::fprintf(stderr, "bench_startup: the probe did not reach the login window: %s\n", qPrintable(line));
+        std::exit(1);
+    }
+    for (const QString& part : line.split(u' ')) {
+        const double v = part.section(u'=', 1).toDouble();
+        if (part.startsWith(QLatin1String("app=")))
+            r.app = v;
+        else if (part.startsWith(QLatin1String("start=")))
+            r.start = v;
+        else if (part.startsWith(QLatin1String("shown=")))
+            r.shown = v;
+    }
+    return r;
+}
+
+double medianOf(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Bench::prepareEnvironment();
+    if (argc > 1 && qstrcmp(argv[1], "--probe") == 0)
+        return probe(argc, argv);
+
+    QApplication app(argc, argv);
+    Bench::Home home;
+    const QString file = home.databaseFile();
+    const SyntheticDb::Summary& s = home.summary();
+    std::printf("working database: %d RKSPs, %d JKSPs, %d arrival rows, %d agents, %d ships (built in %.0f ms)\n",
+                s.rksp, s.jksp, s.arrivalRows, s.agents, s.ships, home.buildMs());
+    Database::closeMain();
+
+    // Start-up in a fresh process, as the user meets it.
+    const QString self = QCoreApplication::applicationFilePath();
+    runProbe(self, home.path());  // warm-up
+    std::vector<double> total, appPart, startPart, shownPart;
+    for (int i = 0; i < 7; ++i) {
+        const ProbeTimes p = runProbe(self, home.path());
+        total.push_back(p.total);
+        appPart.push_back(p.app);
+        startPart.push_back(p.start);
+        shownPart.push_back(p.shown);
+    }
+
+    // SQLite alone: open the file with the program's settings and run what
+    // the start-up reads (password hash, configuration marks, settings row).
+    const double sqliteMs = Bench::median([&] {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(db, 5000);
+        {
+            sqlite3_stmt* st = nullptr;
+            const char* statements[] = {
+                "SELECT value FROM kav_meta WHERE key = 'dbpassword'", "PRAGMA journal_mode=WAL",
+                "PRAGMA synchronous=NORMAL", "SELECT mark FROM tblconfigurasi WHERE code = '003'",
+                "SELECT mark FROM tblconfigurasi WHERE code = '006'", "SELECT COUNT(*) FROM tblSetting",
+                "SELECT * FROM tblSetting"};
+            for (const char* sql : statements) {
+                sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+                while (sqlite3_step(st) == SQLITE_ROW)
+                    for (int c = 0; c < sqlite3_column_count(st); ++c)
+                        sqlite3_column_text(st, c);
+                sqlite3_finalize(st);
+            }
+        }
+        sqlite3_close_v2(db);
+    });
+    Bench::report(QStringLiteral("start-up to the login window"), medianOf(total), sqliteMs);
+    Bench::detail(QStringLiteral("in the process: Qt and window wiring %1 ms, database open and marks with the "
+                                 "login window built %2 ms, first paint %3 ms; the rest is the process start")
+                      .arg(medianOf(appPart), 0, 'f', 1)
+                      .arg(medianOf(startPart), 0, 'f', 1)
+                      .arg(medianOf(shownPart), 0, 'f', 1));
+
+    // The database password check alone, the deliberate part of the open.
+    QString stored;
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM kav_meta WHERE key = 'dbpassword'", -1, &st, nullptr);
+        if (sqlite3_step(st) == SQLITE_ROW)
+            stored = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        sqlite3_close_v2(db);
+    }
+    const double hashMs = Bench::median([&] { PasswordHash::verify(Database::defaultPassword(), stored); });
+    Bench::detail(QStringLiteral("of which the database password check (salted slow hash): %1 ms")
+                      .arg(hashMs, 0, 'f', 1));
+    return 0;
+}

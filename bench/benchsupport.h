@@ -1,0 +1,127 @@
+#pragma once
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+
+#include "syntheticdb.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// What every benchmark shares: a program folder with the synthetic working
+// database, the timing rule (one warm-up run, then the median of several),
+// the figure line, and SQLite's own C interface for the baselines.
+namespace Bench {
+
+// The benchmarks run without a display: the offscreen platform unless the
+// caller chose one. Call before the QApplication is made.
+void prepareEnvironment();
+
+// A temporary program folder holding zov.mdb filled by SyntheticDb, made
+// the program folder, with cnMain open. Everything goes with the object.
+class Home
+{
+public:
+    explicit Home(const SyntheticDb::Options& options = SyntheticDb::Options());
+    ~Home();
+    QString path() const { return m_dir.path(); }
+    QString file(const QString& relative) const;
+    QString databaseFile() const;
+    const SyntheticDb::Summary& summary() const { return m_summary; }
+    double buildMs() const { return m_buildMs; }
+
+private:
+    QTemporaryDir m_dir;
+    SyntheticDb::Summary m_summary;
+    double m_buildMs = 0;
+};
+
+// Milliseconds since the timer started, as a double.
+double elapsedMs(const QElapsedTimer& timer);
+
+// Runs `work` once to warm up, then `runs` times, and returns the median in
+// milliseconds. `prepare` (untimed) runs before every run, the warm-up too.
+double median(const std::function<void()>& work, int runs = 7, const std::function<void()>& prepare = {});
+
+// "<name>: <ms> ms (sqlite alone <ms> ms, ratio <x>)"
+void report(const QString& name, double ms, double sqliteMs);
+// A line of detail under a figure (rows read, statements run).
+void detail(const QString& text);
+
+// Counts the statements SQLite runs on a Qt connection while it lives
+// (nested statements of triggers not included). Shows an operation that
+// runs one statement per row.
+class StatementCounter
+{
+public:
+    // record: keep each statement's text with its bound values, so that a
+    // baseline can run exactly what the program ran.
+    explicit StatementCounter(bool record = false,
+                              QSqlDatabase db = QSqlDatabase::database(QStringLiteral("cnMain"), false));
+    ~StatementCounter();
+    int count() const { return m_count; }
+    const QStringList& statements() const { return m_statements; }
+
+private:
+    static int callback(unsigned type, void* context, void* statement, void* sql);
+    sqlite3* m_handle = nullptr;
+    bool m_record = false;
+    int m_count = 0;
+    QStringList m_statements;
+};
+
+class SqliteAlone;
+
+// A list read by the program: `read` returns the rows it gave. The figure is
+// its median beside SQLite alone running the very statements the program
+// ran (recorded with their values), with the statements and rows below.
+void listFigure(const QString& name, SqliteAlone& alone, const std::function<int()>& read);
+
+// SQLite alone: its C interface on the same file, nothing of Qt between.
+// The baseline of a figure runs the statements the operation needs through
+// this, reading every column of every row.
+class SqliteAlone
+{
+public:
+    explicit SqliteAlone(const QString& file);
+    ~SqliteAlone();
+    SqliteAlone(const SqliteAlone&) = delete;
+    SqliteAlone& operator=(const SqliteAlone&) = delete;
+
+    class Statement
+    {
+    public:
+        Statement(sqlite3* db, const QString& sql);
+        ~Statement();
+        Statement(Statement&& other) noexcept;
+        Statement(const Statement&) = delete;
+        Statement& operator=(const Statement&) = delete;
+        // Binds, steps through every row reading every column as text, and
+        // resets; returns the number of rows.
+        int run(const QVariantList& binds = {});
+        // Binds and steps to the first row only, as a reader that stops at
+        // the first match does; returns whether there was one.
+        bool first(const QVariantList& binds = {});
+
+    private:
+        sqlite3* m_db = nullptr;
+        sqlite3_stmt* m_stmt = nullptr;
+        QString m_sql;
+    };
+
+    Statement prepare(const QString& sql) { return Statement(m_db, sql); }
+    // Prepares and runs one statement; returns its rows.
+    int run(const QString& sql, const QVariantList& binds = {});
+    sqlite3* handle() const { return m_db; }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+}  // namespace Bench

@@ -1,0 +1,320 @@
+#include "syntheticdb.h"
+
+#include "app/logincheck.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+// A prepared statement reused for every row of its table.
+class Insert
+{
+public:
+    Insert(QSqlDatabase db, const QString& table, const QStringList& columns) : m_q(db), m_table(table)
+    {
+        QStringList marks;
+        for (int i = 0; i < columns.size(); ++i)
+            marks << QStringLiteral("?");
+        const QString sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns.join(u',')
+                          + QStringLiteral(") VALUES (") + marks.join(u',') + u')';
+        if (!m_q.prepare(sql))
+            Database::raise(m_q.lastError(), table);
+        m_columns = int(columns.size());
+    }
+    void row(const QVariantList& values)
+    {
+        Q_ASSERT(values.size() == m_columns);
+        for (int i = 0; i < values.size(); ++i)
+            m_q.bindValue(i, values[i]);
+        if (!m_q.exec())
+            Database::raise(m_q.lastError(), m_table);
+    }
+
+private:
+    QSqlQuery m_q;
+    QString m_table;
+    int m_columns = 0;
+};
+
+QStringList column(QSqlDatabase db, const QString& sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        Database::raise(q.lastError(), sql);
+    QStringList out;
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+const QStringList kCompanyWords = {
+    QStringLiteral("SAMUDERA"), QStringLiteral("NUSANTARA"), QStringLiteral("BAHARI"), QStringLiteral("TIRTA"),
+    QStringLiteral("MEGA"),     QStringLiteral("ARMADA"),    QStringLiteral("SEGARA"), QStringLiteral("INDAH"),
+    QStringLiteral("JAYA"),     QStringLiteral("LINTAS"),    QStringLiteral("PRIMA"),  QStringLiteral("MITRA"),
+};
+const QStringList kShipPrefixes = {QStringLiteral("KM"), QStringLiteral("MV"), QStringLiteral("MT"),
+                                   QStringLiteral("KMP"), QStringLiteral("TB")};
+const QStringList kShipWords = {
+    QStringLiteral("SINAR"),    QStringLiteral("JAYA"),    QStringLiteral("BINTANG"), QStringLiteral("MUTIARA"),
+    QStringLiteral("CAHAYA"),   QStringLiteral("HARAPAN"), QStringLiteral("MERANTI"), QStringLiteral("KENCANA"),
+    QStringLiteral("TANJUNG"),  QStringLiteral("PERMATA"), QStringLiteral("SELATAN"), QStringLiteral("TIMUR"),
+    QStringLiteral("ORIENTAL"), QStringLiteral("PACIFIC"), QStringLiteral("EVERGLORY"), QStringLiteral("SUNRISE"),
+};
+const QStringList kCaptains = {
+    QStringLiteral("BUDI SANTOSO"),   QStringLiteral("HENDRA WIJAYA"), QStringLiteral("AGUS SALIM"),
+    QStringLiteral("LIM CHENG HO"),   QStringLiteral("RUDI HARTONO"),  QStringLiteral("JOSE DELA CRUZ"),
+    QStringLiteral("IWAN SETIAWAN"),  QStringLiteral("PARK JI HOON"),  QStringLiteral("ANDI MAPPANYUKKI"),
+    QStringLiteral("SURYA DARMA"),
+};
+const QStringList kStatuses = {QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
+                               QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("06")};
+
+struct Agent
+{
+    QString code, name, address, office, noreg, kdnpwp, npwp;
+};
+
+struct Ship
+{
+    QString reg, name, flag;
+    double grt, loa, haluan, buritan;
+};
+
+QString six(int n)
+{
+    return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0'));
+}
+
+QString iso(const QDate& d)
+{
+    return d.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString hhmm(QRandomGenerator& r)
+{
+    return QStringLiteral("%1:%2").arg(r.bounded(24), 2, 10, QLatin1Char('0')).arg(r.bounded(12) * 5, 2, 10,
+                                                                                     QLatin1Char('0'));
+}
+
+}  // namespace
+
+QString SyntheticDb::car(const QString& office, const QString& noreg, const QDate& tgaju, const QString& noaju)
+{
+    return office + noreg + tgaju.toString(QStringLiteral("yyyyMMdd")) + noaju;
+}
+
+SyntheticDb::Summary SyntheticDb::fill(QSqlDatabase db, const Options& o)
+{
+    QRandomGenerator r(o.seed);
+    auto pick = [&r](const QStringList& list) -> const QString& { return list[int(r.bounded(qsizetype(list.size())))]; };
+
+    const QStringList offices = column(db, QStringLiteral("SELECT kdKpbc FROM tblKpbc ORDER BY kdKpbc"));
+    const QStringList officeNames = column(db, QStringLiteral("SELECT urkdKpbc FROM tblKpbc ORDER BY kdKpbc"));
+    const QStringList domestic = column(db, QStringLiteral("SELECT kdport FROM PortDN ORDER BY kdport"));
+    const QStringList foreign = column(db, QStringLiteral("SELECT kdport FROM PortLN ORDER BY kdport"));
+    const QStringList countries = column(db, QStringLiteral("SELECT kdCountry FROM tblCountry ORDER BY kdCountry"));
+    const QStringList berths = column(db, QStringLiteral("SELECT kd_tambat FROM tblTambat ORDER BY kd_tambat"));
+    if (offices.isEmpty() || domestic.isEmpty() || foreign.isEmpty() || countries.isEmpty())
+        throw KavError(-1, QStringLiteral("The delivered reference rows are missing."), QStringLiteral("SyntheticDb"));
+    // The busiest offices take most of the documents, as in a real port.
+    const QStringList busyOffices = offices.mid(0, qMin<qsizetype>(6, offices.size()));
+
+    Summary s;
+    Transaction t(db);
+
+    // Agents, each registered at one office.
+    QList<Agent> agents;
+    {
+        Insert ins(db, QStringLiteral("tblShipping"),
+                   {QStringLiteral("kodeagen"), QStringLiteral("namaagen"), QStringLiteral("alamat"),
+                    QStringLiteral("notelp"), QStringLiteral("nofax"), QStringLiteral("accagen"),
+                    QStringLiteral("pemberitahu"), QStringLiteral("kdkpbc"), QStringLiteral("noreg"),
+                    QStringLiteral("kdnpwp"), QStringLiteral("npwp")});
+        for (int i = 0; i < o.agents; ++i) {
+            Agent a;
+            a.code = QStringLiteral("A%1").arg(i + 1, 2, 10, QLatin1Char('0'));  // three characters, as the flat file takes
+            a.name = QStringLiteral("PT %1 %2 LINES").arg(kCompanyWords[i % kCompanyWords.size()],
+                                                          kCompanyWords[(i * 7 + 3) % kCompanyWords.size()]);
+            a.address = QStringLiteral("JL. PELABUHAN RAYA NO. %1, JAKARTA UTARA").arg(10 + i * 3);
+            a.office = busyOffices[i % busyOffices.size()];
+            a.noreg = six(100001 + i * 37);
+            a.kdnpwp = QStringLiteral("0");
+            a.npwp = QStringLiteral("01%1").arg(quint64(r.bounded(1000000000)) * 10 + quint64(r.bounded(10)), 13, 10,
+                                                QLatin1Char('0'));
+            ins.row({a.code, a.name, a.address, QStringLiteral("021-43%1").arg(i, 5, 10, QLatin1Char('0')),
+                     QStringLiteral("021-44%1").arg(i, 5, 10, QLatin1Char('0')),
+                     QStringLiteral("ACC%1").arg(i, 4, 10, QLatin1Char('0')), a.name, a.office, a.noreg, a.kdnpwp,
+                     a.npwp});
+            agents << a;
+        }
+        s.agents = int(agents.size());
+    }
+
+    // The EDI partner of every customs office.
+    {
+        Insert ins(db, QStringLiteral("tblPartner"),
+                   {QStringLiteral("kdkpbc"), QStringLiteral("nmlokal"), QStringLiteral("edinumber"),
+                    QStringLiteral("keterangan")});
+        for (int i = 0; i < offices.size(); ++i)
+            ins.row({offices[i], QStringLiteral("KPPBC %1").arg(offices[i]),
+                     QStringLiteral("BC%1EDI").arg(offices[i]), officeNames.value(i)});
+    }
+
+    // Ships, each kept by one agent.
+    QList<QList<Ship>> fleet;
+    {
+        Insert ins(db, QStringLiteral("tblKapal"),
+                   {QStringLiteral("kdagen"), QStringLiteral("regkapal"), QStringLiteral("nmkapal"),
+                    QStringLiteral("pemilikkapal"), QStringLiteral("grtkapal"), QStringLiteral("loakapal"),
+                    QStringLiteral("haluan"), QStringLiteral("buritan"), QStringLiteral("dwtkapal"),
+                    QStringLiteral("flag"), QStringLiteral("stskapal"), QStringLiteral("jnskapal"),
+                    QStringLiteral("jnsplyr"), QStringLiteral("stsplyr"), QStringLiteral("isfree")});
+        int n = 0;
+        for (const Agent& a : agents) {
+            QList<Ship> ships;
+            for (int k = 0; k < o.shipsPerAgent; ++k, ++n) {
+                Ship sh;
+                sh.reg = QString::number(1000 + n);  // four characters, as the ship window takes
+                // At most 17 characters: the flat file's standard ship name.
+                sh.name = QStringLiteral("%1 %2 %3").arg(pick(kShipPrefixes), pick(kShipWords)).arg(1 + n % 97);
+                sh.flag = r.bounded(3) == 0 ? QStringLiteral("ID") : pick(countries);
+                sh.grt = 500 + r.bounded(60000);
+                sh.loa = 40 + r.bounded(300);
+                sh.haluan = 3 + r.bounded(90) / 10.0;
+                sh.buritan = sh.haluan + r.bounded(20) / 10.0;
+                ins.row({a.code, sh.reg, sh.name, a.name, sh.grt, sh.loa, sh.haluan, sh.buritan, sh.grt * 1.6, sh.flag,
+                         QString::number(1 + r.bounded(4)), QString::number(1 + r.bounded(23)),
+                         QString::number(1 + r.bounded(4)), QString::number(1 + r.bounded(2)), QStringLiteral("00")});
+                ships << sh;
+            }
+            fleet << ships;
+        }
+        s.ships = n;
+    }
+
+    Insert header(db, QStringLiteral("tblHeaderPKK"),
+                  {QStringLiteral("car"), QStringLiteral("noaju"), QStringLiteral("tgaju"), QStringLiteral("kdkpbc"),
+                   QStringLiteral("nmnahkoda"), QStringLiteral("kddok"), QStringLiteral("tgdok"),
+                   QStringLiteral("jamdok"), QStringLiteral("moda"), QStringLiteral("status"),
+                   QStringLiteral("nmkapal"), QStringLiteral("regkapal"), QStringLiteral("callsign"),
+                   QStringLiteral("grtkapal"), QStringLiteral("loakapal"), QStringLiteral("haluan"),
+                   QStringLiteral("buritan"), QStringLiteral("kdagen"), QStringLiteral("idagen"),
+                   QStringLiteral("nmagen"), QStringLiteral("almagen"), QStringLiteral("flagvoy"),
+                   QStringLiteral("pelasal"), QStringLiteral("pelmuat"), QStringLiteral("pelakhir"),
+                   QStringLiteral("pelbkr"), QStringLiteral("pelnext"), QStringLiteral("snrf"),
+                   QStringLiteral("tgkirim"), QStringLiteral("jamkirim"), QStringLiteral("kade"),
+                   QStringLiteral("description")});
+    Insert detail(db, QStringLiteral("tblDetilPKK"),
+                  {QStringLiteral("car"), QStringLiteral("nodatang"), QStringLiteral("tgdatang"),
+                   QStringLiteral("nobc"), QStringLiteral("tgbc"), QStringLiteral("novoy"),
+                   QStringLiteral("novoydep"), QStringLiteral("tgvoy"), QStringLiteral("jamvoy"),
+                   QStringLiteral("tgtiba"), QStringLiteral("jamtiba"), QStringLiteral("tgjalan"),
+                   QStringLiteral("jamjalan"), QStringLiteral("kdkpbc"), QStringLiteral("tgrespon"),
+                   QStringLiteral("jamrespon"), QStringLiteral("carrespon"), QStringLiteral("note1"),
+                   QStringLiteral("note2"), QStringLiteral("tgdepvoy")});
+
+    // The RKSP agenda counter numbers RKSPs and the arrival rows of JKSPs
+    // alike, so an arrival number is unique across both.
+    int agenda = 1;
+    int jkspNumber = 700001;
+    int snrf = 2131815;
+    int bc10 = 500;
+    const QString null = QString();
+
+    auto document = [&](bool isJksp, int rows) {
+        const int ai = int(r.bounded(qsizetype(agents.size())));
+        const Agent& a = agents[ai];
+        const Ship& sh = fleet[ai][int(r.bounded(qsizetype(fleet[ai].size())))];
+        const QDate tgaju = o.firstDay.addDays(r.bounded(o.days));
+        const QString noaju = isJksp ? QString::number(jkspNumber++) : six(agenda++);
+        const QString docCar = car(a.office, a.noreg, tgaju, noaju);
+        // Older documents have mostly gone the whole road.
+        const double age = double(tgaju.daysTo(o.firstDay.addDays(o.days))) / o.days;
+        const QString status = r.generateDouble() < age * 0.6 ? QStringLiteral("05") : pick(kStatuses);
+        const bool sent = status >= QLatin1String("02");
+        const QDate sentOn = tgaju.addDays(r.bounded(3));
+        const QDate tiba = tgaju.addDays(1 + r.bounded(14));
+        const QString novoy = QStringLiteral("%1%2").arg(sh.name.section(u' ', 1, 1).left(2)).arg(r.bounded(1, 999), 3, 10,
+                                                                                               QLatin1Char('0'));
+        header.row({docCar, noaju, iso(tgaju), a.office, pick(kCaptains),
+                    isJksp ? QStringLiteral("957") : QStringLiteral("781"), iso(tgaju),
+                    QStringLiteral("%1:%2").arg(hhmm(r)).arg(r.bounded(60), 2, 10, QLatin1Char('0')), QStringLiteral("1"),
+                    status, sh.name, sh.reg, null /* callsign: only the file loader writes it */, sh.grt, sh.loa, sh.haluan,
+                    sh.buritan, a.code, a.kdnpwp + a.npwp, a.name, a.address, sh.flag, pick(foreign), pick(foreign),
+                    pick(domestic), pick(domestic), pick(domestic), sent ? QStringLiteral("%1").arg(snrf++, 8, 10, QLatin1Char('0')) : null,
+                    sent ? sentOn.toString(QStringLiteral("dd/MM/yy")) : null,
+                    sent ? QStringLiteral("%1:%2").arg(hhmm(r)).arg(r.bounded(60), 2, 10, QLatin1Char('0')) : null,
+                    berths.isEmpty() ? QStringLiteral("K%1").arg(r.bounded(1, 30)) : pick(berths), null});
+        QDate arrive = tiba;
+        for (int k = 0; k < rows; ++k) {
+            const QString nodatang = isJksp ? six(agenda++) : noaju;
+            const QDate depart = arrive.addDays(1 + r.bounded(4));
+            const bool answered = status == QLatin1String("05");
+            const bool rejected = status == QLatin1String("06");
+            detail.row({docCar, nodatang, iso(isJksp ? arrive.addDays(-1) : tgaju), answered ? six(bc10++) : null,
+                        answered ? iso(sentOn.addDays(1)) : null, novoy, novoy + QStringLiteral("D"), iso(tgaju), hhmm(r),
+                        iso(arrive), hhmm(r), iso(depart), hhmm(r), a.office,
+                        answered || rejected ? iso(sentOn.addDays(1)) : null, answered || rejected ? hhmm(r) : null,
+                        answered || rejected ? docCar : null,
+                        rejected ? QStringLiteral("DATA KAPAL TIDAK SESUAI DENGAN DATA PADA SISTEM") : null, null,
+                        iso(depart)});
+            arrive = depart.addDays(rows > 10 ? 1 : r.bounded(20, 60));
+            ++s.arrivalRows;
+        }
+        return docCar;
+    };
+    for (int i = 0; i < o.rksp; ++i)
+        document(false, 1);
+    s.rksp = o.rksp;
+    for (int i = 0; i < o.jksp; ++i)
+        document(true, o.jkspArrivalRows);
+    s.jksp = o.jksp;
+    if (o.longJkspRows > 0) {
+        s.longJkspCar = document(true, o.longJkspRows);
+        ++s.jksp;
+        s.longJkspKdkpbc = s.longJkspCar.left(6);
+        s.longJkspNoaju = s.longJkspCar.right(6);
+        s.longJkspTgaju = QDate::fromString(s.longJkspCar.mid(12, 8), QStringLiteral("yyyyMMdd"));
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT kdagen FROM tblHeaderPKK WHERE car = ?"));
+        q.addBindValue(s.longJkspCar);
+        if (q.exec() && q.next())
+            s.longJkspKdagen = q.value(0).toString();
+    }
+
+    // The installation: the first agent's office, its counters after the
+    // generated numbers, and one user working for it.
+    s.userAgent = agents.first().code;
+    s.installationCode = agents.first().code;
+    {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral(
+            "INSERT INTO tblSetting (code,name,address,phone,fax,offcode,software,nomanif,noagenda,noppkb,nojksp,"
+            "nobaybkr,korvudir,portedinum,nmuser,id) VALUES (?,?,?,?,?,?,?,'000001',?,'000001',?,'0000000001',"
+            "'TRENVIK/','IDTPPEDI',?,'JAKARTA')"));
+        const Agent& a = agents.first();
+        for (const QVariant& v : QVariantList{a.code, a.name, a.address, QStringLiteral("021-4300000"),
+                                              QStringLiteral("021-4400000"), a.office, a.noreg, six(agenda),
+                                              QString::number(jkspNumber), a.code})
+            q.addBindValue(v);
+        if (!q.exec())
+            Database::raise(q.lastError(), QStringLiteral("tblSetting"));
+        const LoginCheck::UserRow u = LoginCheck::makeUserRow(QStringLiteral("OPERATOR"), QStringLiteral("RAHASIA"), a.code);
+        QSqlQuery qu(db);
+        qu.prepare(QStringLiteral("INSERT INTO tblUser (myusername, mypassword, kdagen) VALUES (?, ?, ?)"));
+        qu.addBindValue(u.myusername);
+        qu.addBindValue(u.mypassword);
+        qu.addBindValue(u.kdagen);
+        if (!qu.exec())
+            Database::raise(qu.lastError(), QStringLiteral("tblUser"));
+    }
+    // No ANALYZE: the program never runs it, so the planner sees what it
+    // sees in an office.
+    t.commit();
+    return s;
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+// A working database of the size a busy agent's office reaches after a few
+// years: agents with their customs office and registration number, their
+// ships, and RKSP and JKSP documents with their arrival rows. The rows look
+// like the ones the entry windows store: 26-character car, ISO dates over a
+// few years, statuses spread over EDIT to rejection with the translator's
+// reference and send time on every document that went out, BC 1.0 numbers on
+// the answered ones. Everything is drawn from a fixed seed, so two runs give
+// the same database.
+namespace SyntheticDb {
+
+struct Options
+{
+    int agents = 40;
+    int shipsPerAgent = 10;
+    int rksp = 10000;
+    int jksp = 10000;
+    int jkspArrivalRows = 3;   // an RKSP has its one arrival row
+    int longJkspRows = 200;    // one more JKSP, a liner's year of calls (0: none)
+    QDate firstDay{2021, 1, 4};
+    int days = 3 * 365;        // agenda dates fall in [firstDay, firstDay + days)
+    quint32 seed = 20240115;
+};
+
+struct Summary
+{
+    int agents = 0;
+    int ships = 0;
+    int rksp = 0;
+    int jksp = 0;
+    int arrivalRows = 0;
+    QString userAgent;         // the agent of the logged-in user (setting 17)
+    QString installationCode;  // setting 0
+    // The long JKSP: its car, agenda number and date, office and agent.
+    QString longJkspCar, longJkspNoaju, longJkspKdkpbc, longJkspKdagen;
+    QDate longJkspTgaju;
+};
+
+// Writes the rows into an open database that holds the delivered schema and
+// no documents yet: the settings row (counters after the generated numbers,
+// translator folder TRENVIK/), one user, agents, partners of every customs
+// office, ships, RKSPs and JKSPs. Bound statements in one transaction.
+// Throws KavError.
+Summary fill(QSqlDatabase db, const Options& options = Options());
+
+// The car of the agent's document: office code, registration number, agenda
+// date yyyyMMdd and agenda number.
+QString car(const QString& office, const QString& noreg, const QDate& tgaju, const QString& noaju);
+
+}  // namespace SyntheticDb

@@ -1,0 +1,111 @@
+#include "guitest.h"
+#include "jkspfixture.h"
+#include "testhome.h"
+
+#include "arrival/frmjksp.h"
+#include "common/dialogseam.h"
+#include "common/frmlistview.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace JkspFixture;
+using GuiTest::child;
+
+namespace {
+QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
+QComboBox* combo(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromLatin1(name)); }
+QPushButton* nav(QWidget* w, int i) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(i)); }
+QWidget* panel(QWidget* w, const char* name) { return child<QWidget>(w, QString::fromLatin1(name)); }
+
+void typeAndLeave(QWidget* w, const char* name, const QString& text)
+{
+    QLineEdit* b = box(w, name);
+    b->setText(text);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(b, &out);
+}
+
+QString column(TestHome& home, const char* col, const QString& car)
+{
+    return home
+        .scalar(QStringLiteral("SELECT ifnull(") + QString::fromLatin1(col)
+                    + QStringLiteral(", '<null>') FROM tblHeaderPKK WHERE car = ?"),
+                {car})
+        .toString();
+}
+}
+
+class TestJkspAudit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void aircraftDocumentFromTheWindow();
+};
+
+// An air-transport installation: the aircraft panel from the start, the
+// carrier from the list, the aircraft columns on insert and on update.
+void TestJkspAudit::aircraftDocumentFromTheWindow()
+{
+    TestHome home;
+    setUp(home);
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '003'"));
+    DialogScript script;
+    frmJKSP w;
+    QVERIFY(!panel(&w, "pic_Udara")->isHidden());
+    QVERIFY(panel(&w, "pic_laut")->isHidden());
+    QCOMPARE(combo(&w, "cboModa")->currentText(), QString());
+
+    nav(&w, 4)->click();
+    QCOMPARE(combo(&w, "cboModa")->currentText(), QStringLiteral("2 - Air Craft"));
+    QVERIFY(!panel(&w, "pic_Udara")->isHidden());
+    QCOMPARE(box(&w, "txtInformer")->text(), QStringLiteral("BUDI"));
+    child<QDateEdit>(&w, QStringLiteral("dtpTgaju"))->setDate(kTgaju);
+    typeAndLeave(&w, "txtKdkpbc", kOffice);
+    typeAndLeave(&w, "txtPelbkr", QStringLiteral("IDTPP"));
+    script.act([](QObject* window) {
+        auto* list = qobject_cast<frmListView*>(window);
+        QTreeWidget* rows = list->lsvData();
+        for (int i = 0; i < rows->topLevelItemCount(); ++i)
+            if (rows->topLevelItem(i)->text(0) == QLatin1String("R001"))
+                rows->setCurrentItem(rows->topLevelItem(i));
+        list->Keynya = QStringLiteral("R001");
+    });
+    QTest::keyClick(box(&w, "txtcarier"), Qt::Key_K);
+    QCOMPARE(box(&w, "txt_flag")->text(), QStringLiteral("ID"));
+
+    script.answer(0).answer(0);  // save it, incomplete (no arrival rows yet)
+    nav(&w, 7)->click();
+    const QString car = carOf(QStringLiteral("700041"));
+    QCOMPARE(column(home, "moda", car), QStringLiteral("2"));
+    QCOMPARE(column(home, "nmkapal", car), QStringLiteral("KAPAL CONTOH"));
+    QCOMPARE(column(home, "regkapal", car), QStringLiteral("R001"));
+    QCOMPARE(column(home, "flagvoy", car), QStringLiteral("ID"));
+    QCOMPARE(column(home, "nmnahkoda", car), QStringLiteral("BUDI"));
+    QCOMPARE(column(home, "status", car), QStringLiteral("00"));
+    // The aircraft has no carrier items: only the arrival rows are missing.
+    const QList<DialogRequest>& shown = script.shown();
+    QCOMPARE(shown.last().kind, DialogRequest::StatusText);
+    QCOMPARE(shown.last().prompt,
+             QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n- Detil kedatangan kapal belum diisi."));
+
+    // The shown document, then an edit that clears the registration: empty, not "-", and the same car.
+    QCOMPARE(box(&w, "txtcariereg")->text(), QStringLiteral("R001"));
+    nav(&w, 5)->click();
+    QVERIFY(w.entryFlag());
+    box(&w, "txtcariereg")->clear();
+    script.answer(0).answer(0);
+    nav(&w, 7)->click();
+    QVERIFY(!w.entryFlag());
+    QCOMPARE(column(home, "regkapal", car), QString());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblHeaderPKK")).toInt(), 1);
+}
+
+QTEST_MAIN(TestJkspAudit)
+#include "test_jksp_audit.moc"

@@ -1,0 +1,633 @@
+// The road a user takes with the arrival documents, from a fresh program
+// folder to a printed BC 1.0, through the real windows: the identity and
+// login windows, the main window's menus, the reference windows, the RKSP
+// and JKSP entry windows, the generation, communication, cancel and BC 1.0
+// windows, with the stand-in translator answering for the customs office.
+// Every modal question goes through the dialog seam.
+#include "guitest.h"
+#include "testhome.h"
+
+#include "app/appstart.h"
+#include "app/appwiring.h"
+#include "app/frmlogin.h"
+#include "app/frmregistrasi.h"
+#include "app/mainmenus.h"
+#include "app/mdimain.h"
+#include "app/programend.h"
+#include "app/windowregistry.h"
+#include "arrival/frmdetjksp.h"
+#include "arrival/frmjksp.h"
+#include "arrival/frmrksp.h"
+#include "common/dialogseam.h"
+#include "common/mainstate.h"
+#include "common/settings.h"
+#include "reports/reportpreview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using GuiTest::child;
+
+namespace {
+const QString kOffice = QStringLiteral("040300");
+const QString kRegistration = QStringLiteral("000123");
+const QString kPartner = QStringLiteral("KPPBC TPK");
+const QString kRejectNote = QStringLiteral("NAMA KAPAL TIDAK SESUAI");
+
+int g_programEnds = 0;
+
+QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
+QComboBox* combo(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromLatin1(name)); }
+QPushButton* button(QWidget* w, const char* name) { return child<QPushButton>(w, QString::fromLatin1(name)); }
+QPushButton* nav(QWidget* w, int i) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(i)); }
+
+// Typed into a box, then the box is left as a Tab leaves it.
+void type(QWidget* w, const char* name, const QString& text)
+{
+    QLineEdit* b = box(w, name);
+    QVERIFY2(b, name);
+    b->setFocus();
+    b->clear();
+    QTest::keyClicks(b, text);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(b, &out);
+    QCoreApplication::processEvents();
+}
+
+void click(QWidget* w, const char* name)
+{
+    QPushButton* b = button(w, name);
+    QVERIFY2(b, name);
+    QVERIFY2(b->isEnabled(), name);
+    b->click();
+}
+
+void clickNav(QWidget* w, int i)
+{
+    QPushButton* b = nav(w, i);
+    QVERIFY(b);
+    QVERIFY2(b->isEnabled(), qPrintable(QStringLiteral("cmdNavigasi_%1").arg(i)));
+    b->click();
+}
+
+// A menu item of the main window, as the user chooses it; the window it
+// opened, found through the registry.
+QWidget* openFromMenu(mdiMain* main, const char* command, const char* window)
+{
+    QAction* item = MainMenus::command(main, QString::fromLatin1(command));
+    if (!item || !item->isEnabled() || !item->isVisible()) {
+        qWarning("menu item %s is missing, disabled or hidden", command);
+        return nullptr;
+    }
+    MainMenus::trigger(main, QString::fromLatin1(command));
+    QCoreApplication::processEvents();
+    QWidget* w = WindowRegistry::instance().window(QString::fromLatin1(window));
+    if (!w || !w->isVisible()) {
+        qWarning("%s did not show %s", command, window);
+        return nullptr;
+    }
+    return w;
+}
+
+void closeWindow(QWidget* w)
+{
+    QVERIFY(w->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList texts(const DialogScript& script, DialogRequest::Kind kind)
+{
+    QStringList out;
+    for (const DialogRequest& r : script.shown())
+        if (r.kind == kind)
+            out << r.prompt;
+    return out;
+}
+
+// The texts of a list, one "a|b|c" line per row.
+QStringList rows(QTreeWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QStringList cells;
+        for (int c = 0; c < list->columnCount(); ++c)
+            cells << list->topLevelItem(i)->text(c);
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
+QTreeWidgetItem* rowWith(QTreeWidget* list, int column, const QString& text)
+{
+    const QList<QTreeWidgetItem*> found = list->findItems(text, Qt::MatchExactly, column);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+template <typename T>
+T* topLevel()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<T*>(w); t && t->isVisible())
+            return t;
+    return nullptr;
+}
+
+QString carOf(const QString& noaju) { return kOffice + kRegistration + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + noaju; }
+
+QString today(const char* format) { return QDate::currentDate().toString(QString::fromLatin1(format)); }
+}
+
+class TestArrivalRoad : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void arrivalRoad();
+
+private:
+    QString header(const char* column, const QString& car);
+    QString detail(const char* column, const QString& car);
+    void enterRksp(mdiMain* main, DialogScript& script, const QString& expectedNoaju);
+    void generate(mdiMain* main, DialogScript& script, const char* command, const char* window, const QString& car);
+
+    TestHome* m_home = nullptr;
+};
+
+void TestArrivalRoad::initTestCase()
+{
+    ProgramEnd::setHandler([](int) { ++g_programEnds; });
+    AppWiring::install();
+    // The translator's clock is today's, so the dates it writes are the ones the windows show.
+    qputenv("TRENVIK_NOW", QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1());
+}
+
+void TestArrivalRoad::cleanupTestCase()
+{
+    ProgramEnd::setHandler({});
+}
+
+QString TestArrivalRoad::header(const char* column, const QString& car)
+{
+    return m_home
+        ->scalar(QStringLiteral("SELECT ifnull(%1, '') FROM tblHeaderPKK WHERE car = ?").arg(QString::fromLatin1(column)),
+                 {car})
+        .toString();
+}
+
+QString TestArrivalRoad::detail(const char* column, const QString& car)
+{
+    return m_home
+        ->scalar(QStringLiteral("SELECT ifnull(%1, '') FROM tblDetilPKK WHERE car = ?").arg(QString::fromLatin1(column)),
+                 {car})
+        .toString();
+}
+
+// A new RKSP of the user's agent, filled from the ship master and stored: READY.
+void TestArrivalRoad::enterRksp(mdiMain* main, DialogScript& script, const QString& expectedNoaju)
+{
+    auto* w = qobject_cast<frmRKSP*>(openFromMenu(main, "mnurksp", "frmRKSP"));
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle().isEmpty(), false);
+    clickNav(w, 4);  // Tambah
+    QCOMPARE(box(w, "txtNoaju")->text(), expectedNoaju);
+    QCOMPARE(box(w, "txtStatus")->text(), QStringLiteral("EDIT"));
+    QCOMPARE(box(w, "txtKode")->text(), QStringLiteral("AG1"));
+    // The main window's bars wait while the document is being entered.
+    QVERIFY(!main->findChild<QMenu*>(QStringLiteral("mnuAplikasi"))->menuAction()->isEnabled());
+    type(w, "txtKdkpbc", kOffice);
+    QComboBox* ship = combo(w, "cboNmkapal");
+    const int at = ship->findText(QStringLiteral("[ R001 ] KM SAMUDRA"));
+    QVERIFY2(at >= 0, qPrintable(QStringLiteral("ships offered: %1").arg(ship->count())));
+    ship->setCurrentIndex(at);
+    Q_EMIT ship->activated(at);
+    QCOMPARE(box(w, "txtRegkapal")->text(), QStringLiteral("R001"));
+    QCOMPARE(box(w, "txtGrt")->text(), QStringLiteral("1500.00"));
+    type(w, "txtHaluan", QStringLiteral("7"));
+    type(w, "txtBuritan", QStringLiteral("8"));
+    type(w, "txtKade", QStringLiteral("K01"));
+    QCOMPARE(child<QLabel>(w, QStringLiteral("lblKade"))->text(), QStringLiteral("DERMAGA SATU"));
+    type(w, "txtNovoy", QStringLiteral("V001"));
+    type(w, "txtPelasal", QStringLiteral("SGSIN"));
+    type(w, "txtPelbkr", QStringLiteral("IDTPP"));
+    type(w, "txtJamtiba", QStringLiteral("10:00"));
+    type(w, "txtJamjalan", QStringLiteral("18:00"));
+    QCOMPARE(script.count(), 0);
+
+    script.answer(0);  // "Ya" to saving
+    clickNav(w, 7);    // Simpan
+    QCOMPARE(texts(script, DialogRequest::MBox), QStringList{QStringLiteral("Apakah data akan disimpan ?")});
+    QCOMPARE(texts(script, DialogRequest::StatusText),
+             QStringList{QStringLiteral("Status dokumen = READY\r\n=====================\r\n")});
+    const QString car = carOf(expectedNoaju);
+    QCOMPARE(w->currentCar(), car);
+    QCOMPARE(box(w, "txtStatus")->text(), QStringLiteral("READY"));
+    QCOMPARE(header("status", car), QStringLiteral("01"));
+    QCOMPARE(header("kddok", car), QStringLiteral("781"));
+    QCOMPARE(header("nmkapal", car), QStringLiteral("KM SAMUDRA"));
+    QCOMPARE(detail("nodatang", car), expectedNoaju);
+    QVERIFY(main->findChild<QMenu*>(QStringLiteral("mnuAplikasi"))->menuAction()->isEnabled());
+
+    // "Cek" finds nothing missing.
+    script.clear();
+    click(w, "cmdCek");
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Status dokumen = READY\r\n=====================\r\n")});
+    QCOMPARE(header("status", car), QStringLiteral("01"));
+    closeWindow(w);
+    script.clear();
+}
+
+// Generated and queued from its generation window: QUEUED under a reference.
+void TestArrivalRoad::generate(mdiMain* main, DialogScript& script, const char* command, const char* window,
+                               const QString& car)
+{
+    QWidget* w = openFromMenu(main, command, window);
+    QVERIFY(w);
+    auto* list = w->findChild<QTreeWidget*>();
+    QVERIFY(list);
+    QTreeWidgetItem* item = rowWith(list, 0, car.right(6));
+    QVERIFY2(item, qPrintable(rows(list).join(u'\n')));
+    QCOMPARE(item->text(6), QStringLiteral("READY"));
+    list->setCurrentItem(item);
+    const int before = list->topLevelItemCount();
+    script.answer(0);
+    click(w, "cmdProses");
+    QVERIFY2(script.prompts().contains(QStringLiteral("Bentuk EDIFACT sukses.")), qPrintable(script.prompts().join(u'\n')));
+    QCOMPARE(list->topLevelItemCount(), before - 1);
+    QCOMPARE(header("status", car), QStringLiteral("02"));
+    QVERIFY(!header("snrf", car).isEmpty());
+    closeWindow(w);
+    script.clear();
+}
+
+void TestArrivalRoad::arrivalRoad()
+{
+    TestHome home(false);
+    m_home = &home;
+    {
+        QProcess install;
+        install.start(QStringLiteral(TRENVIK_PATH), {QStringLiteral("--install"), home.path()});
+        QVERIFY(install.waitForFinished(20000));
+        QCOMPARE(install.exitCode(), 0);
+    }
+    const QString translator = home.file(QStringLiteral("TRENVIK"));
+    {
+        QFile ini(QDir(translator).filePath(QStringLiteral("authorities.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write("[answer]\nRKSP = accept\nJKSP = reject " + kRejectNote.toLatin1() + "\n[numbers]\nbc10 = 000500\n");
+    }
+    DialogScript script;
+
+    // 1. First start: the identity window, then the login window.
+    QWidget* first = AppStart::run({});
+    QVERIFY(first);
+    QCOMPARE(first->objectName(), QStringLiteral("frmRegistrasi"));
+    QCOMPARE(first->windowTitle(), QStringLiteral("Identitas User"));
+    combo(first, "cboIdentitas")->setEditText(QStringLiteral("0-NPWP (12 digit)"));
+    type(first, "txtIdentitas", QStringLiteral("01.234.567.8-901"));
+    type(first, "txtCode", QStringLiteral("ag1"));
+    type(first, "txtName", QStringLiteral("pt samudera raya"));
+    type(first, "txtAddress", QStringLiteral("jl pelabuhan 1"));
+    type(first, "txtNotelp", QStringLiteral("021-4300"));
+    type(first, "txtNofax", QStringLiteral("021-4301"));
+    type(first, "txtAccount", QStringLiteral("ACC1"));
+    type(first, "txtPemberitahu", QStringLiteral("budi"));
+    type(first, "txtEdinumber", QStringLiteral("edi001"));
+    type(first, "txtKdkantor", kOffice);
+    type(first, "txtRegistrasi", kRegistration);
+    type(first, "txtKota", QStringLiteral("jakarta"));
+    click(first, "cmdSimpan");
+    QCOMPARE(script.count(), 0);
+    QVERIFY(!first->isVisible());
+    QCOMPARE(ReadSetting(0), QStringLiteral("AG1"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT namaagen || '|' || kdkpbc || '|' || noreg FROM tblShipping "
+                                        "WHERE kodeagen = 'AG1'"))
+                 .toString(),
+             QStringLiteral("PT SAMUDERA RAYA|040300|000123"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblUser")).toInt(), 1);
+
+    auto* login = topLevel<frmLogin>();
+    QVERIFY(login);
+    mdiMain* main = mdiMain::existing();
+    QVERIFY(main);
+    QVERIFY(!main->isVisible());
+    // A wrong password is refused; the configured first password lets MASTER in.
+    type(login, "txtUsername", QStringLiteral("master"));
+    type(login, "txtPassword", QStringLiteral("salah"));
+    click(login, "cmdLogin");
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Nama user atau password salah.")});
+    QVERIFY(!main->isVisible());
+    script.clear();
+    type(login, "txtPassword", QStringLiteral("kelombit"));
+    click(login, "cmdLogin");
+    QCOMPARE(script.count(), 0);
+    QVERIFY(main->isVisible());
+    QCOMPARE(main->panelText(3), QStringLiteral("MASTER"));
+    QCOMPARE(MainState::instance().var_mKdagen, QStringLiteral("AG1"));
+    QCOMPARE(ReadSetting(17), QStringLiteral("AG1"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // 2. The reference data: a ship, another agent, the customs office's EDI partner.
+    {
+        QWidget* w = openFromMenu(main, "mnuShowKapal", "frmKapal");
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Master Kapal"));
+        clickNav(w, 4);  // Tambah
+        QCOMPARE(box(w, "txtKode")->text(), QStringLiteral("AG1"));
+        type(w, "txtRegkapal", QStringLiteral("r001"));
+        type(w, "txtNmkapal", QStringLiteral("km samudra"));
+        type(w, "txtNamaPem", QStringLiteral("PT SAMUDERA RAYA"));
+        type(w, "txtGrtkapal", QStringLiteral("1500"));
+        type(w, "txtLoakapal", QStringLiteral("120"));
+        type(w, "txtHaluan", QStringLiteral("8"));
+        type(w, "txtBuritan", QStringLiteral("9"));
+        type(w, "txtDwt", QStringLiteral("2000"));
+        combo(w, "cboJnsKapal")->setCurrentText(QStringLiteral("1 - Cargo"));
+        combo(w, "cboStsKapal")->setCurrentText(QStringLiteral("1 - Milik Sendiri"));
+        combo(w, "cboJnsPlyr")->setCurrentText(QStringLiteral("1 - Luar Negeri"));
+        combo(w, "cboStsPlyr")->setCurrentText(QStringLiteral("1 - Reguler"));
+        type(w, "txtVoyFlag", QStringLiteral("ID"));
+        script.answer(0);
+        clickNav(w, 7);  // Simpan
+        QCOMPARE(script.prompts(), QStringList{QStringLiteral("Anda yakin menyimpan data ini ?")});
+        QVERIFY(!nav(w, 7)->isEnabled());
+        QCOMPARE(home.scalar(QStringLiteral("SELECT kdagen || '|' || nmkapal || '|' || grtkapal || '|' || haluan || '|' "
+                                            "|| buritan || '|' || flag FROM tblKapal WHERE regkapal = 'R001'"))
+                     .toString(),
+                 QStringLiteral("AG1|KM SAMUDRA|1500.0|8.0|9.0|ID"));
+        closeWindow(w);
+        script.clear();
+    }
+    {
+        QWidget* w = openFromMenu(main, "mnuAgenSodravemi", "frmShipping");
+        QVERIFY(w);
+        // The user's own agent, as the identity stored it.
+        QCOMPARE(box(w, "txtKode")->text(), QStringLiteral("AG1"));
+        clickNav(w, 4);  // Tambah Baru
+        combo(w, "cboId")->setCurrentText(QStringLiteral("Passport"));
+        type(w, "txtID", QStringLiteral("A 77"));
+        type(w, "txtKode", QStringLiteral("ag2"));
+        type(w, "txtNama", QStringLiteral("PT AGEN DUA"));
+        type(w, "txtAlamat", QStringLiteral("JL DUA 2"));
+        type(w, "txtPemberitahu", QStringLiteral("ANI"));
+        type(w, "txtKdkpbc", QStringLiteral("040100"));
+        type(w, "txtNoregistrasi", QStringLiteral("12"));
+        type(w, "txtNotelp", QStringLiteral("022"));
+        type(w, "txtNoAcc", QStringLiteral("ACC2"));
+        script.answer(0);
+        clickNav(w, 7);
+        QCOMPARE(script.prompts(), QStringList{QStringLiteral("Anda yakin akan menyimpan data ini ?")});
+        QCOMPARE(home.scalar(QStringLiteral("SELECT namaagen || '|' || kdkpbc || '|' || noreg || '|' || kdnpwp || '|' "
+                                            "|| npwp FROM tblShipping WHERE kodeagen = 'AG2'"))
+                     .toString(),
+                 QStringLiteral("PT AGEN DUA|040100|000012|3|A 77"));
+        closeWindow(w);
+        script.clear();
+    }
+    {
+        QWidget* w = openFromMenu(main, "mnuBisnisPartner", "frmPartner");
+        QVERIFY(w);
+        clickNav(w, 0);  // Tambah
+        type(w, "txtKdkpbc", kOffice);
+        type(w, "txtNamalokal", kPartner);
+        type(w, "txtEdinumber", QStringLiteral("IDJKTBC001"));
+        type(w, "txtKeterangan", QStringLiteral("KPU TANJUNG PRIOK"));
+        script.answer(0);
+        clickNav(w, 3);  // Simpan
+        QCOMPARE(script.prompts(), QStringList{QStringLiteral("Apakah data akan disimpan ?")});
+        QCOMPARE(home.scalar(QStringLiteral("SELECT kdkpbc || '|' || nmlokal || '|' || edinumber FROM tblPartner")).toString(),
+                 QStringLiteral("040300|KPPBC TPK|IDJKTBC001"));
+        closeWindow(w);
+        script.clear();
+    }
+
+    {
+        // The berth the RKSP names.
+        QWidget* w = openFromMenu(main, "mnuKade", "frmKade");
+        QVERIFY(w);
+        clickNav(w, 4);
+        type(w, "txtKdKade", QStringLiteral("K01"));
+        type(w, "txtUrKade", QStringLiteral("DERMAGA SATU"));
+        clickNav(w, 7);
+        QCOMPARE(script.prompts(), QStringList{QStringLiteral("Data Telah Tersimpan")});
+        QCOMPARE(home.scalar(QStringLiteral("SELECT nm_tambat FROM tblTambat WHERE kd_tambat = 'K01'")).toString(),
+                 QStringLiteral("DERMAGA SATU"));
+        closeWindow(w);
+        script.clear();
+    }
+
+    // 3. An RKSP and a JKSP with its arrival row, both READY.
+    enterRksp(main, script, QStringLiteral("000001"));
+    if (QTest::currentTestFailed())
+        return;
+    const QString rksp = carOf(QStringLiteral("000001"));
+    QString jksp;
+    {
+        auto* w = qobject_cast<frmJKSP*>(openFromMenu(main, "mnuJKSP", "frmJKSP"));
+        QVERIFY(w);
+        clickNav(w, 4);  // Tambah
+        QCOMPARE(box(w, "txtNoaju")->text(), QStringLiteral("700000"));
+        type(w, "txtKdkpbc", kOffice);
+        QComboBox* ship = combo(w, "cboNmkapal");
+        const int at = ship->findText(QStringLiteral("[ R001 ] KM SAMUDRA"));
+        QVERIFY(at >= 0);
+        ship->setCurrentIndex(at);
+        Q_EMIT ship->activated(at);
+        QCOMPARE(box(w, "txtRegkapal")->text(), QStringLiteral("R001"));
+        // The drafts are never typed here: they come from the stored row.
+        QVERIFY(box(w, "txtHaluan")->isReadOnly() && box(w, "txtBuritan")->isReadOnly());
+        type(w, "txtPelasal", QStringLiteral("SGSIN"));
+        type(w, "txtPelbkr", QStringLiteral("IDTPP"));
+        // "Ya" to saving, "Ya" to saving it without arrival rows.
+        script.answer(0).answer(0);
+        clickNav(w, 7);
+        jksp = carOf(QStringLiteral("700000"));
+        QCOMPARE(w->currentCar(), jksp);
+        QCOMPARE(header("kddok", jksp), QStringLiteral("957"));
+        QCOMPARE(header("status", jksp), QStringLiteral("00"));
+        QCOMPARE(texts(script, DialogRequest::StatusText),
+                 QStringList{QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n"
+                                            "- Draft depan (haluan) kapal belum diisi.\r\n"
+                                            "- Draft belakang (buritan) kapal belum diisi.\r\n"
+                                            "- Detil kedatangan kapal belum diisi.")});
+        QCOMPARE(box(w, "txtHaluan")->text(), QStringLiteral("0"));
+        script.clear();
+
+        clickNav(w, 9);  // the arrival rows
+        auto* d = topLevel<frmDetJKSP>();
+        QVERIFY(d);
+        QVERIFY(!w->isEnabled());
+        click(d, "cmdDetJKSP_4");
+        QCOMPARE(box(d, "txtNoref")->text(), QStringLiteral("000002"));
+        type(d, "txtNovoy", QStringLiteral("v01a"));
+        type(d, "txtJamtiba", QStringLiteral("08:00"));
+        type(d, "txtJamjalan", QStringLiteral("20:00"));
+        script.answer(0);
+        click(d, "cmdDetJKSP_7");
+        QCOMPARE(script.prompts(), QStringList{QStringLiteral("Apakah data akan disimpan ?")});
+        QCOMPARE(home.scalar(QStringLiteral("SELECT nodatang || '|' || novoy || '|' || jamtiba || '|' || jamjalan "
+                                            "FROM tblDetilPKK WHERE car = ?"),
+                             {jksp})
+                     .toString(),
+                 QStringLiteral("000002|V01A|08:00|20:00"));
+        click(d, "cmdDetJKSP_10");
+        QCoreApplication::processEvents();
+        QVERIFY(w->isEnabled());
+        script.clear();
+        click(w, "cmdCek");
+        QCOMPARE(texts(script, DialogRequest::StatusText),
+                 QStringList{QStringLiteral("Status dokumen = READY\r\n=====================\r\n")});
+        QCOMPARE(header("status", jksp), QStringLiteral("01"));
+        QCOMPARE(box(w, "txtStatus")->text(), QStringLiteral("READY"));
+        closeWindow(w);
+        script.clear();
+    }
+
+    // 4. Both generated and queued, sent and answered.
+    generate(main, script, "mnuKonstrukRKSP", "frmGenRKSP", rksp);
+    generate(main, script, "mnuKonstrukJKSP", "frmGenJKSP", jksp);
+    if (QTest::currentTestFailed())
+        return;
+    const QString rkspSnrf = header("snrf", rksp);
+    const QString jkspSnrf = header("snrf", jksp);
+    QVERIFY(rkspSnrf != jkspSnrf);
+    {
+        QWidget* w = openFromMenu(main, "mnuKomunikasi", "frmKom");
+        QVERIFY(w);
+        auto* list = child<QTreeWidget>(w, QStringLiteral("lvQueued"));
+        QCOMPARE(rows(list),
+                 QStringList({QStringLiteral("RKSP|000001|%1|KM SAMUDRA|040300|%2|QUEUED").arg(today("dd-MM-yyyy"), rkspSnrf),
+                              QStringLiteral("JKSP|700000|%1|KM SAMUDRA|040300|%2|QUEUED").arg(today("dd-MM-yyyy"), jkspSnrf)}));
+        script.answer(0);
+        click(w, "cmdProses");
+        QCOMPARE(script.prompts(), QStringList({QStringLiteral("Anda ingin melakukan komunikasi ?"),
+                                                QStringLiteral("Ada respon RKSP/JKSP diterima."),
+                                                QStringLiteral("Proses komunikasi selesai.")}));
+        QCOMPARE(list->topLevelItemCount(), 0);
+        closeWindow(w);
+        script.clear();
+    }
+    QCOMPARE(header("status", rksp), QStringLiteral("05"));
+    QCOMPARE(detail("nobc", rksp), QStringLiteral("000500"));
+    QCOMPARE(detail("tgbc", rksp), today("yyyy-MM-dd"));
+    QCOMPARE(header("status", jksp), QStringLiteral("06"));
+    QCOMPARE(detail("nobc", jksp), QString());
+    QCOMPARE(detail("note1", jksp), kRejectNote);
+    // The response file was read and put away.
+    QVERIFY(!QFileInfo::exists(QDir(translator).filePath(QStringLiteral("RESRKSP.DAT"))));
+    {
+        // The communication log: both documents sent, the BC 1.0 and the rejection received.
+        QWidget* w = openFromMenu(main, "mnuLog", "frmLogKom");
+        QVERIFY(w);
+        auto* entries = child<QTreeWidget>(w, QStringLiteral("lvWaktu"));
+        QCOMPARE(entries->topLevelItemCount(), 1);
+        entries->setCurrentItem(entries->topLevelItem(0));
+        const QStringList lines = rows(child<QTreeWidget>(w, QStringLiteral("lvDetil")));
+        for (const QString& expected :
+             {QStringLiteral("KIRIM:|RKSP|000001|%1|SENT").arg(today("dd-MM-yyyy")),
+              QStringLiteral("KIRIM:|JKSP|700000|%1|SENT").arg(today("dd-MM-yyyy")),
+              QStringLiteral("TERIMA:|BC 1.0|000500|%1|TRANSLATED").arg(today("dd-MM-yyyy"))})
+            QVERIFY2(lines.contains(expected), qPrintable(lines.join(u'\n')));
+        QVERIFY2(lines.filter(QStringLiteral("REJECT")).size() == 1, qPrintable(lines.join(u'\n')));
+        closeWindow(w);
+        script.clear();
+    }
+
+    // 5. The BC 1.0 number shown and its notice printed to a text file.
+    {
+        QWidget* w = openFromMenu(main, "mnuResponBC10", "frmBC10");
+        QVERIFY(w);
+        auto* docs = child<QTreeWidget>(w, QStringLiteral("lvDocument"));
+        auto* resp = child<QTreeWidget>(w, QStringLiteral("lvRespon"));
+        QCOMPARE(rows(docs), QStringList({QStringLiteral("000001|%1|040300|AG1|BC 1.0").arg(today("dd-MM-yyyy")),
+                                          QStringLiteral("700000|%1|040300|AG1|REJECT").arg(today("dd-MM-yyyy"))}));
+        // The rejected JKSP shows the office's note.
+        docs->setCurrentItem(docs->topLevelItem(1));
+        QCOMPARE(resp->topLevelItemCount(), 1);
+        QCOMPARE(resp->topLevelItem(0)->text(0), QStringLiteral("000002"));
+        QCOMPARE(resp->topLevelItem(0)->text(4), kRejectNote);
+        docs->setCurrentItem(docs->topLevelItem(0));
+        QCOMPARE(rows(resp), QStringList{QStringLiteral("000001|%1|000500|%1|").arg(today("dd-MM-yyyy"))});
+        click(w, "cmdPrint");
+        QCOMPARE(script.count(), 0);
+        auto* preview = topLevel<ReportPreview>();
+        QVERIFY(preview);
+        QCOMPARE(preview->windowTitle(), QStringLiteral("Respon BC 1.0"));
+        const QString exported = home.file(QStringLiteral("bc10.txt"));
+        script.answer(exported);
+        auto* toText = preview->findChild<QToolButton*>(QStringLiteral("cmdExportText"));
+        QVERIFY(toText);
+        toText->click();
+        QCOMPARE(script.count(), 1);
+        QCOMPARE(script.last().kind, DialogRequest::SaveFile);
+        QFile text(exported);
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        const QString printed = QString::fromLatin1(text.readAll());
+        for (const QString& expected :
+             {QStringLiteral("Nama Sarana Kavrindolo     : KM SAMUDRA"), QStringLiteral("Nomor BC 1.0               : 000500"),
+              QStringLiteral("Tanggal BC 1.0             : ") + today("dd-MM-yyyy"),
+              QStringLiteral("CAR                        : 040300-000123-") + today("yyyyMMdd") + QStringLiteral("-000001"),
+              QStringLiteral("Tanggal dan jam pengiriman : ") + today("dd-MM-yyyy")})
+            QVERIFY2(printed.contains(expected), qPrintable(expected + QStringLiteral(" in:\n") + printed));
+        preview->close();
+        closeWindow(w);
+        script.clear();
+    }
+
+    // 6. A third document queued, then cancelled from the cancel window: READY again.
+    enterRksp(main, script, QStringLiteral("000003"));
+    if (QTest::currentTestFailed())
+        return;
+    const QString third = carOf(QStringLiteral("000003"));
+    generate(main, script, "mnuKonstrukRKSP", "frmGenRKSP", third);
+    if (QTest::currentTestFailed())
+        return;
+    const QString thirdSnrf = header("snrf", third);
+    QVERIFY(QFileInfo::exists(QDir(translator).filePath(QStringLiteral("queue"))));
+    {
+        QWidget* w = openFromMenu(main, "mnuUnqueuedRKSP", "frmDokunq");
+        QVERIFY(w);
+        auto* list = child<QTreeWidget>(w, QStringLiteral("lvQueued"));
+        QCOMPARE(rows(list), QStringList{QStringLiteral("RKSP|000003|%1|KM SAMUDRA|040300|AG1|%2|QUEUED")
+                                             .arg(today("dd-MM-yyyy"), thirdSnrf)});
+        list->setCurrentItem(list->topLevelItem(0));
+        script.answer(0);
+        click(w, "cmdProses");
+        QCOMPARE(script.prompts(),
+                 QStringList({QStringLiteral("Dokumen no/tgl aju : 000003/%1 batal dikirim.\r\nAnda yakin ?")
+                                  .arg(today("dd-MM-yyyy")),
+                              QStringLiteral("Pembatalan dokumen EDIFACT sukses.")}));
+        QCOMPARE(list->topLevelItemCount(), 0);
+        closeWindow(w);
+        script.clear();
+    }
+    QCOMPARE(header("status", third), QStringLiteral("01"));
+    QCOMPARE(header("snrf", third), QString());
+    // The other two keep their answers.
+    QCOMPARE(header("status", rksp), QStringLiteral("05"));
+    QCOMPARE(header("status", jksp), QStringLiteral("06"));
+    // And it can be generated again.
+    generate(main, script, "mnuKonstrukRKSP", "frmGenRKSP", third);
+    QVERIFY(header("snrf", third) != thirdSnrf);
+
+    QCOMPARE(g_programEnds, 0);
+    delete main;
+    m_home = nullptr;
+}
+
+QTEST_MAIN(TestArrivalRoad)
+#include "test_arrival_road.moc"

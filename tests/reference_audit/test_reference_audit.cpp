@@ -1,0 +1,236 @@
+#include "guitest.h"
+#include "testhome.h"
+
+#include "common/dialogseam.h"
+#include "reference/frm_shipping.h"
+#include "common/frmlistview.h"
+#include "common/settings.h"
+#include "reference/frmkade.h"
+#include "reference/frmkapal.h"
+#include "reference/frmpesawat.h"
+#include "reference/frmshipper.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+using GuiTest::child;
+
+namespace {
+QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
+QPushButton* button(QWidget* w, const char* name) { return child<QPushButton>(w, QString::fromLatin1(name)); }
+QPushButton* nav(QWidget* w, int index) { return button(w, qPrintable(QStringLiteral("cmdNavigasi_%1").arg(index))); }
+
+void leave(QWidget* b)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(b, &out);
+}
+}
+
+class TestReferenceAudit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void shippingPartnersWindow();
+    void shipperListButton();
+    void berthMessages();
+    void f1Lookups();
+};
+
+void TestReferenceAudit::shippingPartnersWindow()
+{
+    TestHome home;
+    DialogScript script;
+    frm_shipping w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* list = child<QTreeWidget>(&w, QStringLiteral("lv_sp"));
+    auto* remark = child<QPlainTextEdit>(&w, QStringLiteral("txt_shipp_4"));
+
+    // A box of blanks stops the save with the focus on it; nothing is asked or written.
+    box(&w, "txt_shipp_0")->setText(QStringLiteral("SP1"));
+    box(&w, "txt_shipp_1")->setText(QStringLiteral("   "));
+    button(&w, "cmd_save")->click();
+    QCOMPARE(QApplication::focusWidget(), box(&w, "txt_shipp_1"));
+    QCOMPARE(script.count(), 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_shipping")).toInt(), 0);
+
+    // Two partners, one name holding a quote and a remark of two lines; the list goes by name.
+    const auto save = [&](const QString& code, const QString& name) {
+        box(&w, "txt_shipp_0")->setText(code);
+        box(&w, "txt_shipp_1")->setText(name);
+        box(&w, "txt_shipp_2")->setText(QStringLiteral("Jl. Laut"));
+        box(&w, "txt_shipp_3")->setText(QStringLiteral("021"));
+        remark->setPlainText(QStringLiteral("baris satu\nbaris dua"));
+        button(&w, "cmd_save")->click();
+    };
+    save(QStringLiteral("SP2"), QStringLiteral("Zeta Lines"));
+    save(QStringLiteral("SP1"), QStringLiteral("Alpha O'Brien"));
+    QCOMPARE(list->topLevelItemCount(), 2);
+    QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("Alpha O'Brien"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT keterangan FROM tbl_shipping WHERE kode = 'SP1'")).toString(),
+             QStringLiteral("baris satu\nbaris dua"));
+    // The same code again changes that partner; the boxes keep their texts.
+    save(QStringLiteral("SP1"), QStringLiteral("Alpha Baru"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) || partner FROM tbl_shipping WHERE kode = 'SP1'")).toString(),
+             QStringLiteral("1Alpha Baru"));
+    QCOMPARE(box(&w, "txt_shipp_1")->text(), QStringLiteral("Alpha Baru"));
+
+    // A double-click copies the line into the boxes.
+    list->setCurrentItem(list->topLevelItem(1));
+    Q_EMIT list->itemDoubleClicked(list->topLevelItem(1), 0);
+    QCOMPARE(box(&w, "txt_shipp_0")->text(), QStringLiteral("SP2"));
+    QCOMPARE(box(&w, "txt_shipp_1")->text(), QStringLiteral("Zeta Lines"));
+
+    // Delete in the list asks; "No" keeps the partner, "Yes" removes only it.
+    script.answer(int(MsgBoxResult::No));
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(script.last().prompt, QStringLiteral("Hapus Partner ?"));
+    QCOMPARE(list->topLevelItemCount(), 2);
+    script.answer(int(MsgBoxResult::Yes));
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT kode FROM tbl_shipping")).toString(), QStringLiteral("SP1"));
+}
+
+void TestReferenceAudit::shipperListButton()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblParties (NamaParties, AlmtParties, KodeParties) VALUES "
+                             "('PT A','JL A','1'), ('PT B''S','JL B','1'), ('PT C','JL C','1')"));
+    DialogScript script;
+    frmShipper w;
+    QCOMPARE(box(&w, "txtNamaParties")->text(), QStringLiteral("PT A"));
+    // A chosen name, quote included, brings its row.
+    script.act([](QObject* window) {
+        auto* list = child<QTreeWidget>(qobject_cast<QWidget*>(window), QStringLiteral("lvList"));
+        QCOMPARE(list->topLevelItemCount(), 3);
+        QTreeWidgetItem* item = list->topLevelItem(1);
+        list->setCurrentItem(item);
+        Q_EMIT list->itemClicked(item, 1);
+        button(qobject_cast<QWidget*>(window), "cmdOk")->click();
+    });
+    button(&w, "cmd_list")->click();
+    QCOMPARE(box(&w, "txtNamaParties")->text(), QStringLiteral("PT B'S"));
+    QVERIFY(w.isEnabled());
+    // "&Batal" keeps the row that was shown.
+    script.act([](QObject* window) { button(qobject_cast<QWidget*>(window), "cmdBatal")->click(); });
+    button(&w, "cmd_list")->click();
+    QCOMPARE(box(&w, "txtNamaParties")->text(), QStringLiteral("PT B'S"));
+    QCOMPARE(box(&w, "txtAlmtParties")->text(), QStringLiteral("JL B"));
+}
+
+void TestReferenceAudit::berthMessages()
+{
+    TestHome home;
+    DialogScript script;
+    frmKade w;
+    const QStringList expected = {QStringLiteral("Pilih Data Untuk Dihapus"),
+                                  QStringLiteral("Panjang Nama kade tidak boleh lebih dari 20 Karakter"),
+                                  QStringLiteral("Data Telah Tersimpan"),
+                                  QStringLiteral("Panjang kode kade tidak boleh lebih dari 4 Karakter"),
+                                  QStringLiteral("Data Telah Terhapus")};
+    // "Hapus" without a code asks for one.
+    nav(&w, 6)->click();
+    // A long name is only a warning: it is stored, with the defaults.
+    nav(&w, 4)->click();
+    box(&w, "txtKdKade")->setText(QStringLiteral("K1"));
+    leave(box(&w, "txtKdKade"));
+    box(&w, "txtUrKade")->setText(QStringLiteral("DERMAGA DENGAN NAMA PANJANG"));
+    leave(box(&w, "txtUrKade"));
+    nav(&w, 7)->click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nm_tambat || '|' || kd_kade || '|' || nm_pemilik || '|' || mt_awal "
+                                        "FROM tblTambat WHERE kd_tambat = 'K1'")).toString(),
+             QStringLiteral("DERMAGA DENGAN NAMA PANJANG|0| |0.0"));
+    // A five-character code (as the list can bring one) is only warned about.
+    box(&w, "txtKdKade")->setMaxLength(32767);
+    box(&w, "txtKdKade")->setText(QStringLiteral("K1234"));
+    leave(box(&w, "txtKdKade"));
+    // "Hapus" of a code that no row has still reports the delete, without a question.
+    box(&w, "txtKdKade")->setText(QStringLiteral("ZZ"));
+    nav(&w, 6)->click();
+    QCOMPARE(script.prompts(), expected);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblTambat")).toInt(), 1);
+}
+
+// F1 opens the agents or the countries where the ship master allows it; the
+// aircraft window's agent list only on an all-agents installation.
+void TestReferenceAudit::f1Lookups()
+{
+    TestHome home;
+    home.addSettingsRow(QStringLiteral("AG0"));
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG1', 'PT SATU'), ('AG2', 'PT DUA')"));
+    WriteSetting(17, QStringLiteral("QAV"));
+    QWidget mainWindow;  // the lookups act only beside the main window
+    DialogScript script;
+    // F1 acts on the field that has the focus.
+    const auto f1 = [](QLineEdit* b) {
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_F1);
+    };
+    const auto pick = [](const QString& code) {
+        return [code](QObject* window) {
+            auto* list = qobject_cast<frmListView*>(window);
+            QTreeWidget* rows = list->lsvData();
+            for (int i = 0; i < rows->topLevelItemCount(); ++i)
+                if (rows->topLevelItem(i)->text(0) == code)
+                    rows->setCurrentItem(rows->topLevelItem(i));
+            list->Keynya = code;
+        };
+    };
+    {
+        frmKapal w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        nav(&w, 4)->click();
+        script.act(pick(QStringLiteral("AG2")));
+        f1(box(&w, "txtKode"));
+        QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG2"));
+        QCOMPARE(child<QLabel>(&w, QStringLiteral("lblNmAgen"))->text(), QStringLiteral("PT DUA"));
+        script.act(pick(QStringLiteral("SG")));
+        f1(box(&w, "txtVoyFlag"));
+        QCOMPARE(box(&w, "txtVoyFlag")->text(), QStringLiteral("SG"));
+        QCOMPARE(child<QLabel>(&w, QStringLiteral("lblVoyFlag"))->text(), QStringLiteral("SINGAPORE"));
+        script.clear();
+        f1(box(&w, "txtNmkapal"));
+        QCOMPARE(script.prompts(), QStringList{"Tidak ada tabel bantuan"});
+        nav(&w, 8)->click();
+    }
+    WriteSetting(17, QStringLiteral("AG1"));
+    {
+        frmKapal w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        nav(&w, 4)->click();
+        QVERIFY(box(&w, "txtKode")->isReadOnly());
+        script.clear();
+        f1(box(&w, "txtNmkapal"));  // nothing while the agent is fixed
+        QCOMPARE(script.count(), 0);
+        script.act(pick(QStringLiteral("MY")));
+        f1(box(&w, "txtVoyFlag"));
+        QCOMPARE(box(&w, "txtVoyFlag")->text(), QStringLiteral("MY"));
+        nav(&w, 8)->click();
+    }
+    {
+        frmPesawat w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        script.clear();
+        f1(box(&w, "txtKdAgen"));  // the installation is not "QAV"
+        QCOMPARE(script.count(), 0);
+        home.exec(QStringLiteral("UPDATE tblSetting SET code = 'QAV'"));
+        script.act(pick(QStringLiteral("AG1")));
+        f1(box(&w, "txtKdAgen"));
+        QCOMPARE(box(&w, "txtKdAgen")->text(), QStringLiteral("AG1"));
+        QCOMPARE(child<QLabel>(&w, QStringLiteral("lblNmAgen"))->text(), QStringLiteral("PT SATU"));
+    }
+}
+
+QTEST_MAIN(TestReferenceAudit)
+#include "test_reference_audit.moc"
