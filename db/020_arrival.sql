@@ -63,7 +63,9 @@ CREATE TABLE tblDetilPKK (
   PRIMARY KEY (car, nodatang)
 );
 CREATE INDEX idxDetilPKKNobc ON tblDetilPKK (nobc);
--- The response reader finds rows by arrival number, the JKSP filter by arrival date.
+-- The response reader finds rows by arrival number, the JKSP filter by arrival
+-- date; the lists are shown in agenda order.
+CREATE INDEX idxHeaderPKKTgaju ON tblHeaderPKK (tgaju, noaju);
 CREATE INDEX idxDetilPKKNodatang ON tblDetilPKK (nodatang);
 CREATE INDEX idxDetilPKKTgtiba ON tblDetilPKK (tgtiba);
 

@@ -29,7 +29,7 @@ ListStatement JkspListQuery::full(const QString& kddok, const QString& agent, co
     ListStatement s;
     if (agent == QLatin1String("QAV")) {
         s.sql = QStringLiteral("SELECT car, noaju, tgaju, nmkapal, kdkpbc, kdagen, status FROM tblHeaderPKK "
-                               "WHERE car IN (SELECT DISTINCT car FROM tblDetilPKK) AND kddok = ? "
+                               "WHERE kddok = ? AND EXISTS (SELECT 1 FROM tblDetilPKK AS d WHERE d.car = tblHeaderPKK.car) "
                                "ORDER BY tgaju, noaju");
         s.binds << kddok;
     } else {

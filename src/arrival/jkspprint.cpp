@@ -1,5 +1,6 @@
 #include "arrival/jkspprint.h"
 
+#include "arrival/listcelltext.h"
 #include "arrival/printlookups.h"
 #include "arrival/printtexts.h"
 #include "common/settings.h"
@@ -94,7 +95,9 @@ int writeLines(const QString& car)
 
 QList<JkspPrint::ListRow> JkspPrint::printList(const QString& userAgent)
 {
-    QString sql = QStringLiteral("SELECT * FROM HdrJKSP WHERE Status <> '00' AND Status <> '99'");
+    // Only the columns the list shows, read by position.
+    QString sql = QStringLiteral("SELECT car, noaju, tgaju, nmkapal, pelasal, kdkpbc, kdagen, status, moda FROM HdrJKSP "
+                                 "WHERE Status <> '00' AND Status <> '99'");
     QVariantList binds;
     if (ReadSetting(0) != userAgent) {
         sql += QStringLiteral(" AND kdagen = ?");
@@ -103,18 +106,16 @@ QList<JkspPrint::ListRow> JkspPrint::printList(const QString& userAgent)
     QSqlQuery q = run(sql, binds, QStringLiteral("JKSP print list"));
     QList<ListRow> rows;
     while (q.next()) {
-        const QSqlRecord rec = q.record();
-        auto val = [&rec](const char* c) { return rec.value(QLatin1String(c)); };
         ListRow row;
-        row.car = PrintTexts::text(val("car"));
-        row.noaju = PrintTexts::text(val("noaju"));
-        row.tgaju = PrintTexts::date(val("tgaju"));
-        row.nmkapal = PrintTexts::text(val("nmkapal"));
-        row.pelasal = PrintTexts::text(val("pelasal"));
-        row.kdkpbc = PrintTexts::text(val("kdkpbc"));
-        row.kdagen = PrintTexts::text(val("kdagen"));
-        row.status = PrintTexts::printListWord(PrintTexts::text(val("status")));
-        row.moda = PrintTexts::text(val("moda"));
+        row.car = PrintTexts::text(q.value(0));
+        row.noaju = PrintTexts::text(q.value(1));
+        row.tgaju = ListCellText::dayMonthYear(q.value(2));
+        row.nmkapal = PrintTexts::text(q.value(3));
+        row.pelasal = PrintTexts::text(q.value(4));
+        row.kdkpbc = PrintTexts::text(q.value(5));
+        row.kdagen = PrintTexts::text(q.value(6));
+        row.status = PrintTexts::printListWord(PrintTexts::text(q.value(7)));
+        row.moda = PrintTexts::text(q.value(8));
         rows << row;
     }
     return rows;

@@ -1,5 +1,6 @@
 #include "arrival/rkspprint.h"
 
+#include "arrival/listcelltext.h"
 #include "arrival/printlookups.h"
 #include "arrival/printtexts.h"
 #include "common/lookups.h"
@@ -105,7 +106,10 @@ RkspPrint::Result fill(const QString& car, const Texts& t, const QVariant* listM
 
 QList<RkspPrint::ListRow> RkspPrint::printList(const QString& userAgent)
 {
-    QString sql = QStringLiteral("SELECT * FROM RKSP WHERE Status <> '00' AND Status <> '99'");
+    // Only the columns the list shows, read by position: the list may hold
+    // thousands of documents.
+    QString sql = QStringLiteral("SELECT car, noaju, tgaju, nmkapal, tgtiba, kdkpbc, kdagen, status, moda FROM RKSP "
+                                 "WHERE Status <> '00' AND Status <> '99'");
     QVariantList binds;
     if (ReadSetting(0) != userAgent) {
         sql += QStringLiteral(" AND kdagen = ?");
@@ -121,21 +125,20 @@ QList<RkspPrint::ListRow> RkspPrint::printList(const QString& userAgent)
     QList<ListRow> rows;
     QSet<QString> seen;  // a document with two arrival rows is listed once
     while (q.next()) {
-        const QSqlRecord rec = q.record();
-        auto val = [&rec](const char* c) { return rec.value(QLatin1String(c)); };
         ListRow row;
-        row.car = PrintTexts::text(val("car")).trimmed();
-        if (seen.contains(row.car.toUpper()))
+        row.car = PrintTexts::text(q.value(0)).trimmed();
+        const QString key = row.car.toUpper();
+        if (seen.contains(key))
             continue;
-        seen.insert(row.car.toUpper());
-        row.noaju = PrintTexts::text(val("noaju"));
-        row.tgaju = PrintTexts::date(val("tgaju"));
-        row.nmkapal = PrintTexts::text(val("nmkapal"));
-        row.tgtiba = PrintTexts::date(val("tgtiba"));
-        row.kdkpbc = PrintTexts::text(val("kdkpbc"));
-        row.kdagen = PrintTexts::text(val("kdagen"));
-        row.status = PrintTexts::printListWord(PrintTexts::text(val("status")));
-        row.moda = PrintTexts::text(val("moda"));
+        seen.insert(key);
+        row.noaju = PrintTexts::text(q.value(1));
+        row.tgaju = ListCellText::dayMonthYear(q.value(2));
+        row.nmkapal = PrintTexts::text(q.value(3));
+        row.tgtiba = ListCellText::dayMonthYear(q.value(4));
+        row.kdkpbc = PrintTexts::text(q.value(5));
+        row.kdagen = PrintTexts::text(q.value(6));
+        row.status = PrintTexts::printListWord(PrintTexts::text(q.value(7)));
+        row.moda = PrintTexts::text(q.value(8));
         rows << row;
     }
     return rows;
