@@ -11,6 +11,7 @@
 #include "common/inputbehaviour.h"
 #include "common/vbformat.h"
 #include "edi/registeredi.h"
+#include "invoices/registerinvoices.h"
 #include "reference/registerreference.h"
 #include "reports/reportformat.h"
 
@@ -30,6 +31,7 @@ void AppWiring::install()
     registerArrivalListWindows();
     registerArrivalPrintWindows();
     registerEdiWindows();
+    registerInvoiceWindows();
 
     SetDatePicker([] { return frmGetDate::GetDate(); });
     ReportFormat::setFormatter([](const QVariant& value, const QString& picture) {

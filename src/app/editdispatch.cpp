@@ -452,13 +452,9 @@ void EditDispatch::ubah(QObject* w)
         if (const auto car = field(EntryWindow::recordset(w, "rsHMan"), QStringLiteral("car"))) {
             try {
                 Transaction tx;
-                for (const char* table : {"tblstatuskom", "tblresponman"}) {
-                    QSqlQuery q(Database::main());
-                    q.prepare(QStringLiteral("delete from %1 where car = ?").arg(QLatin1String(table)));
-                    q.addBindValue(car->toString());
-                    if (!q.exec())
-                        Database::raise(q.lastError());
-                }
+                for (const char* table : {"tblstatuskom", "tblresponman"})
+                    Database::exec(QStringLiteral("delete from %1 where car = ?").arg(QLatin1String(table)),
+                                   {car->toString()});
                 tx.commit();
             } catch (const KavError&) {
                 // The change goes on as if they had run.

@@ -7,27 +7,19 @@
 #include "platform/programfolder.h"
 
 #include <QHash>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 namespace {
 bool blank(const QString& s) { return s.trimmed().isEmpty(); }
 
-QSqlQuery run(QSqlDatabase db, const QString& sql, const QVariantList& binds)
+QSqlQuery run(QSqlDatabase db, const QString& sql, QVariantList binds)
 {
-    QSqlQuery q(db);
-    q.prepare(sql);
-    for (const QVariant& b : binds) {
-        // An empty box is stored as empty text, not as Null.
+    // An empty box is stored as empty text, not as Null.
+    for (QVariant& b : binds)
         if (b.typeId() == QMetaType::QString && b.toString().isNull())
-            q.addBindValue(QStringLiteral(""));
-        else
-            q.addBindValue(b);
-    }
-    if (!q.exec())
-        Database::raise(q.lastError());
-    return q;
+            b = QStringLiteral("");
+    return Database::exec(db, sql, binds);
 }
 
 // Keeps the characters at the given 1-based positions.

@@ -5,15 +5,11 @@
 #include "platform/database.h"
 #include "platform/passwordhash.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 bool LoginCheck::checkUser(const QString& userName, const QString& password)
 {
-    QSqlQuery q(Database::main());
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT myusername, mypassword, kdagen FROM tblUser")))
-        Database::raise(q.lastError());
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT myusername, mypassword, kdagen FROM tblUser"));
     bool matched = false;
     QString agent;
     while (q.next()) {

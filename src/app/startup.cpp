@@ -5,7 +5,6 @@
 #include "platform/programfolder.h"
 
 #include <QDir>
-#include <QSqlError>
 #include <QSqlQuery>
 
 QString Startup::connectionText(const QStringList& arguments)
@@ -24,9 +23,7 @@ void Startup::openWorkingDatabase(const QStringList& arguments)
 
 bool Startup::isFreshInstallation()
 {
-    QSqlQuery q(Database::main());
-    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM tblSetting")))
-        Database::raise(q.lastError());
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT COUNT(*) FROM tblSetting"));
     return !q.next() || q.value(0).toInt() == 0;
 }
 

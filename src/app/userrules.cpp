@@ -20,18 +20,6 @@ QString unshifted(const QVariant& v)
         return QString();
     }
 }
-
-QSqlQuery run(const QString& sql, const QVariantList& binds)
-{
-    QSqlQuery q(Database::main());
-    if (!q.prepare(sql))
-        Database::raise(q.lastError(), sql);
-    for (const QVariant& b : binds)
-        q.addBindValue(b);
-    if (!q.exec())
-        Database::raise(q.lastError(), sql);
-    return q;
-}
 }
 
 std::optional<UserRules::Failure> UserRules::check(const QString& name, const QString& password, const QString& agentCode)
@@ -74,7 +62,7 @@ Recordset UserRules::openRows(const QString& loggedCode)
 
 QString UserRules::agentName(const QString& code)
 {
-    QSqlQuery q = run(QStringLiteral("SELECT namaagen FROM tblShipping WHERE kodeagen = ?"), {code});
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT namaagen FROM tblShipping WHERE kodeagen = ?"), {code});
     if (!q.next())
         return QString();
     const QVariant v = q.value(0);
@@ -84,7 +72,7 @@ QString UserRules::agentName(const QString& code)
 bool UserRules::nameTaken(const QString& name, qint64 exceptRowId)
 {
     // The names are stored shifted: each is read back and compared as typed.
-    QSqlQuery q = run(QStringLiteral("SELECT rowid, myusername FROM tblUser"), {});
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT rowid, myusername FROM tblUser"));
     while (q.next())
         if (q.value(0).toLongLong() != exceptRowId && unshifted(q.value(1)) == name)
             return true;
@@ -93,7 +81,7 @@ bool UserRules::nameTaken(const QString& name, qint64 exceptRowId)
 
 int UserRules::userCount()
 {
-    QSqlQuery q = run(QStringLiteral("SELECT count(*) FROM tblUser"), {});
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT count(*) FROM tblUser"));
     return q.next() ? q.value(0).toInt() : 0;
 }
 
@@ -101,14 +89,16 @@ qint64 UserRules::addUser(const QString& name, const QString& password, const QS
 {
     // Stored exactly as the login reads it back.
     const LoginCheck::UserRow row = LoginCheck::makeUserRow(name, password, agentCode);
-    QSqlQuery q = run(QStringLiteral("INSERT INTO tblUser (myusername, mypassword, kdagen) VALUES (?, ?, ?)"),
-                      {row.myusername, row.mypassword, row.kdagen});
+    QSqlQuery q
+        = Database::exec(QStringLiteral("INSERT INTO tblUser (myusername, mypassword, kdagen) VALUES (?, ?, ?)"),
+                         {row.myusername, row.mypassword, row.kdagen});
     return q.lastInsertId().toLongLong();
 }
 
 void UserRules::setPassword(qint64 rowId, const QString& password)
 {
-    run(QStringLiteral("UPDATE tblUser SET mypassword = ? WHERE rowid = ?"), {PasswordHash::make(password), rowId});
+    Database::exec(QStringLiteral("UPDATE tblUser SET mypassword = ? WHERE rowid = ?"),
+                   {PasswordHash::make(password), rowId});
 }
 
 bool UserRules::deleteUser(qint64 rowId)
@@ -116,7 +106,7 @@ bool UserRules::deleteUser(qint64 rowId)
     Transaction tx;
     if (userCount() <= 1)
         return false;
-    run(QStringLiteral("DELETE FROM tblUser WHERE rowid = ?"), {rowId});
+    Database::exec(QStringLiteral("DELETE FROM tblUser WHERE rowid = ?"), {rowId});
     tx.commit();
     return true;
 }

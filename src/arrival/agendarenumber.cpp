@@ -5,19 +5,12 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
 QSqlQuery select(const QString& sql, const QString& value)
 {
-    QSqlQuery q(Database::main());
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    q.addBindValue(value.isNull() ? QStringLiteral("") : value);
-    if (!q.exec())
-        Database::raise(q.lastError(), sql.left(200));
-    return q;
+    return Database::exec(sql, {value.isNull() ? QStringLiteral("") : value});
 }
 
 void refuse(const QString& message)
@@ -56,24 +49,9 @@ void AgendaRenumber::RenumberDocument(const QString& oldCar, const QString& newC
                                       const QDate& newTgaju)
 {
     Transaction t;
-    {
-        QSqlQuery q(Database::main());
-        q.prepare(QStringLiteral("UPDATE tblHeaderPKK SET car = ?, noaju = ?, tgaju = ? WHERE car = ?"));
-        q.addBindValue(newCar);
-        q.addBindValue(newNoaju);
-        q.addBindValue(RkspRecord::DbDate(newTgaju));
-        q.addBindValue(oldCar);
-        if (!q.exec())
-            Database::raise(q.lastError(), QStringLiteral("RenumberDocument"));
-    }
-    {
-        QSqlQuery q(Database::main());
-        q.prepare(QStringLiteral("UPDATE tblDetilPKK SET car = ? WHERE car = ?"));
-        q.addBindValue(newCar);
-        q.addBindValue(oldCar);
-        if (!q.exec())
-            Database::raise(q.lastError(), QStringLiteral("RenumberDocument"));
-    }
+    Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET car = ?, noaju = ?, tgaju = ? WHERE car = ?"),
+                   {newCar, newNoaju, RkspRecord::DbDate(newTgaju), oldCar});
+    Database::exec(QStringLiteral("UPDATE tblDetilPKK SET car = ? WHERE car = ?"), {newCar, oldCar});
     t.commit();
 }
 

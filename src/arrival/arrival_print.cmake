@@ -3,6 +3,7 @@
 target_sources(kavrindolo_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/printlookups.cpp ${CMAKE_CURRENT_LIST_DIR}/printlookups.h
   ${CMAKE_CURRENT_LIST_DIR}/printtexts.cpp ${CMAKE_CURRENT_LIST_DIR}/printtexts.h
+  ${CMAKE_CURRENT_LIST_DIR}/printliststatement.cpp ${CMAKE_CURRENT_LIST_DIR}/printliststatement.h
   ${CMAKE_CURRENT_LIST_DIR}/rkspprint.cpp ${CMAKE_CURRENT_LIST_DIR}/rkspprint.h
   ${CMAKE_CURRENT_LIST_DIR}/jkspprint.cpp ${CMAKE_CURRENT_LIST_DIR}/jkspprint.h
   ${CMAKE_CURRENT_LIST_DIR}/bc10response.cpp ${CMAKE_CURRENT_LIST_DIR}/bc10response.h

@@ -70,3 +70,11 @@ QStringList ArrivalStatusWords::jkspFilterWords()
 
 QString ArrivalStatusWords::statusListWord(const QString& code) { return wordOf(statusList(), code); }
 
+QString ArrivalStatusWords::documentWord(const QString& code)
+{
+    if (code.isEmpty())
+        return QStringLiteral("");
+    const QString word = wordOf(rksp(), code);
+    return word.isEmpty() ? QStringLiteral("REJECT") : word;
+}
+

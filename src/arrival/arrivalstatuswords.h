@@ -23,4 +23,9 @@ public:
     static QStringList jkspFilterWords();
 
     static QString statusListWord(const QString& code);
+
+    // The word of a stored status in an RKSP or JKSP entry window and in
+    // their checks: the RKSP list's word, REJECT for any code without one,
+    // empty text for an empty code.
+    static QString documentWord(const QString& code);
 };

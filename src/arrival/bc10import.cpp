@@ -8,7 +8,6 @@
 #include <QList>
 #include <QScopeGuard>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -27,19 +26,6 @@ struct Arrival
     QVariant nobc;
     QVariant tgbc;
 };
-
-QSqlQuery query(QSqlDatabase db, const QString& sql, const QVariantList& binds = {})
-{
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        Database::raise(q.lastError(), sql);
-    for (const QVariant& v : binds)
-        q.addBindValue(v);
-    if (!q.exec())
-        Database::raise(q.lastError(), sql);
-    return q;
-}
 
 // Values enter as text: a Null becomes empty text (not a bound Null).
 QString textOf(const QVariant& v)
@@ -72,14 +58,16 @@ Bc10Import::Result Bc10Import::run(const QString& olderFile, const std::function
         {
             QSqlDatabase older = Database::openFile(olderFile, name);
             const auto close = qScopeGuard([&older] { older.close(); });
-            QSqlQuery count = query(older, QStringLiteral("SELECT COUNT(*) FROM tblHeaderPKK"));
+            QSqlQuery count = Database::exec(older, QStringLiteral("SELECT COUNT(*) FROM tblHeaderPKK"));
             if (!count.next() || count.value(0).toInt() <= 0)
                 return result;
-            QSqlQuery h = query(older, QStringLiteral("SELECT car, status FROM tblHeaderPKK ORDER BY tgaju, kdagen, noaju"));
+            QSqlQuery h = Database::exec(
+                older, QStringLiteral("SELECT car, status FROM tblHeaderPKK ORDER BY tgaju, kdagen, noaju"));
             while (h.next())
                 headers << Header{textOf(h.value(0)), h.value(1)};
             // Only the arrivals that carry a BC 1.0 date travel.
-            QSqlQuery d = query(older, QStringLiteral("SELECT car, nodatang, nobc, tgbc FROM tblDetilPKK WHERE tgbc IS NOT NULL"));
+            QSqlQuery d = Database::exec(
+                older, QStringLiteral("SELECT car, nodatang, nobc, tgbc FROM tblDetilPKK WHERE tgbc IS NOT NULL"));
             while (d.next())
                 arrivals[textOf(d.value(0)).toUpper()] << Arrival{d.value(1), d.value(2), d.value(3)};
         }
@@ -92,12 +80,14 @@ Bc10Import::Result Bc10Import::run(const QString& olderFile, const std::function
     Transaction transaction(own);
     int done = 0;
     for (const Header& h : headers) {
-        QSqlQuery u = query(own, QStringLiteral("UPDATE tblHeaderPKK SET status = ? WHERE car = ?"), {textOf(h.status), h.car});
+        QSqlQuery u = Database::exec(own, QStringLiteral("UPDATE tblHeaderPKK SET status = ? WHERE car = ?"),
+                                     {textOf(h.status), h.car});
         if (u.numRowsAffected() > 0) {
             ++result.documents;
             for (const Arrival& a : arrivals.value(h.car.toUpper())) {
-                QSqlQuery ud = query(own, QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ? WHERE car = ? AND nodatang = ?"),
-                                   {textOf(a.nobc), textOf(a.tgbc), h.car, a.nodatang});
+                QSqlQuery ud = Database::exec(
+                    own, QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ? WHERE car = ? AND nodatang = ?"),
+                    {textOf(a.nobc), textOf(a.tgbc), h.car, a.nodatang});
                 result.arrivals += ud.numRowsAffected() > 0 ? 1 : 0;
             }
         }

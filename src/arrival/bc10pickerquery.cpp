@@ -3,7 +3,6 @@
 #include "arrival/listcelltext.h"
 #include "platform/database.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 QList<Bc10PickerRow> Bc10PickerQuery::rows(QSqlDatabase db, const QString& regkapal)
@@ -15,14 +14,7 @@ QList<Bc10PickerRow> Bc10PickerQuery::rows(QSqlDatabase db, const QString& regka
     const bool all = regkapal == QLatin1String("ALL");
     if (!all)
         sql += QStringLiteral(" AND h.regkapal = ? COLLATE BINARY");
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        Database::raise(q.lastError(), QStringLiteral("BC 1.0"));
-    if (!all)
-        q.addBindValue(regkapal);
-    if (!q.exec())
-        Database::raise(q.lastError(), QStringLiteral("BC 1.0"));
+    QSqlQuery q = Database::exec(db, sql, all ? QVariantList{} : QVariantList{regkapal});
     QList<Bc10PickerRow> out;
     while (q.next()) {
         Bc10PickerRow row;

@@ -1,5 +1,6 @@
 #include "arrival/bc10response.h"
 
+#include "arrival/arrivalstatuswords.h"
 #include "arrival/printtexts.h"
 #include "common/settings.h"
 #include "platform/database.h"
@@ -7,30 +8,16 @@
 #include "platform/programfolder.h"
 
 #include <QFileInfo>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {
 const char* const kGatewayConnection = "cnGatewayBC10";
 
-QSqlQuery run(QSqlDatabase db, const QString& sql, const QVariantList& binds, const QString& what)
-{
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        Database::raise(q.lastError(), what);
-    for (const QVariant& b : binds)
-        q.addBindValue(b);
-    if (!q.exec())
-        Database::raise(q.lastError(), what);
-    return q;
-}
-
 // The first row of a query, or nothing.
-std::optional<QSqlRecord> firstRow(QSqlDatabase db, const QString& sql, const QVariantList& binds, const QString& what)
+std::optional<QSqlRecord> firstRow(QSqlDatabase db, const QString& sql, const QVariantList& binds)
 {
-    QSqlQuery q = run(db, sql, binds, what);
+    QSqlQuery q = Database::exec(db, sql, binds);
     if (!q.next())
         return std::nullopt;
     return q.record();
@@ -39,7 +26,7 @@ std::optional<QSqlRecord> firstRow(QSqlDatabase db, const QString& sql, const QV
 // A name of the working database by its code; empty text when there is none.
 QString name(const char* sql, const QString& code)
 {
-    const auto r = firstRow(Database::main(), QString::fromLatin1(sql), {code}, QStringLiteral("BC 1.0 print"));
+    const auto r = firstRow(Database::main(), QString::fromLatin1(sql), {code});
     return r ? PrintTexts::text(r->value(0)) : QString();
 }
 QString countryName(const QString& code)
@@ -76,20 +63,13 @@ private:
 
 QString Bc10Response::statusWord(const QString& code)
 {
-    if (code == QLatin1String("00"))
-        return QStringLiteral("EDIT");
-    if (code == QLatin1String("06"))
-        return QStringLiteral("REJECT");
-    if (code == QLatin1String("99"))
-        return QStringLiteral("ERRORS");
-    return PrintTexts::printListWord(code);
+    return ArrivalStatusWords::rkspListWord(code);
 }
 
 QList<Bc10Response::Document> Bc10Response::documents()
 {
-    QSqlQuery q = run(Database::main(),
-                      QStringLiteral("SELECT car, noaju, tgaju, kdkpbc, snrf, kdagen, status FROM tblHeaderPKK ORDER BY car"),
-                      {}, QStringLiteral("BC 1.0 documents"));
+    QSqlQuery q = Database::exec(
+        QStringLiteral("SELECT car, noaju, tgaju, kdkpbc, snrf, kdagen, status FROM tblHeaderPKK ORDER BY car"));
     QList<Document> out;
     while (q.next()) {
         Document d;
@@ -107,10 +87,9 @@ QList<Bc10Response::Document> Bc10Response::documents()
 QList<Bc10Response::Arrival> Bc10Response::arrivals(const QString& car, const QString& word)
 {
     const bool rejected = word == QLatin1String("REJECT");
-    QSqlQuery q = run(Database::main(),
-                      QStringLiteral("SELECT nodatang, tgdatang, nobc, tgbc, note1, note2 FROM tblDetilPKK "
-                                     "WHERE car = ? ORDER BY nodatang"),
-                      {car}, QStringLiteral("BC 1.0 responses"));
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT nodatang, tgdatang, nobc, tgbc, note1, note2 FROM tblDetilPKK "
+                                                "WHERE car = ? ORDER BY nodatang"),
+                                 {car});
     QList<Arrival> out;
     while (q.next()) {
         const QVariant nobc = q.value(2);
@@ -152,8 +131,7 @@ std::optional<Report> Bc10Response::notice(const QString& car, const QString& no
 
 std::optional<Report> Bc10Response::notice(QSqlDatabase source, const QString& car, const QString& nodatang)
 {
-    const auto header = firstRow(source, QStringLiteral("SELECT * FROM tblHeaderPKK WHERE car = ?"), {car},
-                                 QStringLiteral("tblHeaderPKK"));
+    const auto header = firstRow(source, QStringLiteral("SELECT * FROM tblHeaderPKK WHERE car = ?"), {car});
     if (!header)
         return std::nullopt;
     auto h = [&header](const char* c) { return PrintTexts::text(header->value(QLatin1String(c))); };
@@ -162,8 +140,8 @@ std::optional<Report> Bc10Response::notice(QSqlDatabase source, const QString& c
     const QString flag = h("flagvoy").trimmed().isEmpty() ? QString() : h("flagvoy") + QStringLiteral(" / ") + countryName(h("flagvoy"));
     const QString origin = h("pelasal") + QStringLiteral(" / ") + portName(h("pelasal"));
 
-    const auto arrival = firstRow(source, QStringLiteral("SELECT * FROM tblDetilPKK WHERE car = ? AND nodatang = ?"),
-                                  {car, nodatang}, QStringLiteral("tblDetilPKK"));
+    const auto arrival =
+        firstRow(source, QStringLiteral("SELECT * FROM tblDetilPKK WHERE car = ? AND nodatang = ?"), {car, nodatang});
     if (!arrival)
         return std::nullopt;
     auto a = [&arrival](const char* c) { return arrival->value(QLatin1String(c)); };

@@ -7,6 +7,8 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
+#include <QHeaderView>
+
 frmGetBC10::frmGetBC10(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmGetBC10>())
 {
     ui->setupUi(this);
@@ -48,6 +50,8 @@ void frmGetBC10::load()
         for (const Bc10PickerRow& r : rows)
             items << new QTreeWidgetItem(r.columns());
         ui->lvBC10->addTopLevelItems(items);
+        // The columns as wide as what they show, headings included.
+        ui->lvBC10->header()->resizeSections(QHeaderView::ResizeToContents);
         if (!items.isEmpty())
             ui->lvBC10->setCurrentItem(items.first());
     } catch (const KavError& e) {

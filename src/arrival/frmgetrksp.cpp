@@ -103,6 +103,8 @@ void frmGetRKSP::load()
         items << item;
     }
     ui->lvRKSP->addTopLevelItems(items);
+    // The two layouts show different texts: the columns follow them.
+    ui->lvRKSP->header()->resizeSections(QHeaderView::ResizeToContents);
     if (!items.isEmpty())
         ui->lvRKSP->setCurrentItem(items.first());
 }

@@ -38,6 +38,10 @@ frmListJKSP::frmListJKSP(QWidget* parent)
                        static_cast<QObject*>(ui->dt_awl_1)})
         o->installEventFilter(this);
     ui->lvRKSP->header()->setSectionsClickable(true);
+    // Room for the headings and the status words; the car takes what is left.
+    const int widths[] = {72, 88, 130, 80, 52, 74, 85};
+    for (int i = 0; i < 7; ++i)
+        ui->lvRKSP->setColumnWidth(i, widths[i]);
 
     connect(ui->cbo_filter, &QComboBox::textActivated, this, &frmListJKSP::showInputFor);
     connect(ui->cmd_fil, &QPushButton::clicked, this, &frmListJKSP::Filter);

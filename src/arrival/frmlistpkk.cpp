@@ -41,6 +41,10 @@ frmListPKK::frmListPKK(QWidget* parent)
     InstallSelectAllOnFocus(ui->txtCari);
     ui->lvRKSP->header()->setSectionsClickable(true);
     ui->lvRKSP->header()->setSortIndicatorShown(false);
+    // Room for "dd-mm-yyyy | number", a ship name and the status words.
+    const int widths[] = {140, 150, 80, 80, 60, 50, 85};
+    for (int i = 0; i < 7; ++i)
+        ui->lvRKSP->setColumnWidth(i, widths[i]);
 
     connect(ui->cmd_fil, &QPushButton::clicked, this, &frmListPKK::Filter);
     connect(ui->cmd_ref, &QPushButton::clicked, this, [this] { FillDocumentList(myDokumen, myAgen); });

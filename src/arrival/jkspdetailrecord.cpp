@@ -1,6 +1,5 @@
 #include "arrival/jkspdetailrecord.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -13,18 +12,6 @@
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr int kNoagenda = 10;
-
-QSqlQuery run(const QString& sql, const QVariantList& binds)
-{
-    QSqlQuery q(Database::main());
-    if (!q.prepare(sql))
-        Database::raise(q.lastError(), sql.left(200));
-    for (const QVariant& b : binds)
-        q.addBindValue(b);
-    if (!q.exec())
-        Database::raise(q.lastError(), sql.left(200));
-    return q;
-}
 
 QVariant text(const QString& s)
 {
@@ -46,16 +33,17 @@ bool allDigits(const QString& s)
 
 bool rowExists(const QString& car, const QString& nodatang)
 {
-    return run(QStringLiteral("SELECT car FROM tblDetilPKK WHERE car = ? AND nodatang = ?"), {text(car), text(nodatang)})
+    return Database::exec(QStringLiteral("SELECT car FROM tblDetilPKK WHERE car = ? AND nodatang = ?"),
+                          {text(car), text(nodatang)})
         .next();
 }
 
 void insertRow(const JkspDetailRecord::Row& r)
 {
-    run(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy, tgvoy, tgtiba, jamtiba, tgjalan, "
-                       "jamjalan) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {text(r.car), text(r.nodatang), date(r.tgdatang), text(r.novoy), date(r.tgvoy), date(r.tgtiba),
-         text(r.jamtiba), date(r.tgjalan), text(r.jamjalan)});
+    Database::exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy, tgvoy, tgtiba, jamtiba, "
+                                  "tgjalan, jamjalan) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {text(r.car), text(r.nodatang), date(r.tgdatang), text(r.novoy), date(r.tgvoy), date(r.tgtiba),
+                    text(r.jamtiba), date(r.tgjalan), text(r.jamjalan)});
 }
 }
 
@@ -115,8 +103,8 @@ QString JkspDetailRecord::NextArrivalNumber(const QString& nodatang)
 
 std::optional<QSqlRecord> JkspDetailRecord::ReadRow(const QString& car, const QString& nodatang)
 {
-    QSqlQuery q = run(QStringLiteral("SELECT * FROM tblDetilPKK WHERE car = ? AND nodatang = ?"),
-                      {text(car), text(nodatang)});
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblDetilPKK WHERE car = ? AND nodatang = ?"),
+                                 {text(car), text(nodatang)});
     if (!q.next())
         return std::nullopt;
     return q.record();
@@ -134,10 +122,10 @@ JkspDetailRecord::SaveResult JkspDetailRecord::SaveRow(const Row& r, bool newRow
         WriteSetting(kNoagenda, NextArrivalNumber(r.nodatang));
     } else if (rowExists(r.car, r.nodatang)) {
         // Only the columns the window shows; the BC 1.0 number and the rest stay.
-        run(QStringLiteral("UPDATE tblDetilPKK SET tgdatang = ?, novoy = ?, tgvoy = ?, tgtiba = ?, jamtiba = ?, "
-                           "tgjalan = ?, jamjalan = ? WHERE car = ? AND nodatang = ?"),
-            {date(r.tgdatang), text(r.novoy), date(r.tgvoy), date(r.tgtiba), text(r.jamtiba), date(r.tgjalan),
-             text(r.jamjalan), text(r.car), text(r.nodatang)});
+        Database::exec(QStringLiteral("UPDATE tblDetilPKK SET tgdatang = ?, novoy = ?, tgvoy = ?, tgtiba = ?, "
+                                      "jamtiba = ?, tgjalan = ?, jamjalan = ? WHERE car = ? AND nodatang = ?"),
+                       {date(r.tgdatang), text(r.novoy), date(r.tgvoy), date(r.tgtiba), text(r.jamtiba),
+                        date(r.tgjalan), text(r.jamjalan), text(r.car), text(r.nodatang)});
     } else {
         insertRow(r);
     }
@@ -147,13 +135,15 @@ JkspDetailRecord::SaveResult JkspDetailRecord::SaveRow(const Row& r, bool newRow
 
 void JkspDetailRecord::DeleteRow(const QString& car, const QString& nodatang)
 {
-    run(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ? AND nodatang = ?"), {text(car), text(nodatang)});
+    Database::exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ? AND nodatang = ?"),
+                   {text(car), text(nodatang)});
 }
 
 QList<QStringList> JkspDetailRecord::ListRows(const QString& car)
 {
     QList<QStringList> rows;
-    QSqlQuery q = run(QStringLiteral("SELECT * FROM tblDetilPKK WHERE car = ? ORDER BY nodatang"), {text(car)});
+    QSqlQuery q
+        = Database::exec(QStringLiteral("SELECT * FROM tblDetilPKK WHERE car = ? ORDER BY nodatang"), {text(car)});
     while (q.next())
         rows << ListLine(q.record());
     return rows;

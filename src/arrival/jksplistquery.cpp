@@ -4,7 +4,6 @@
 #include "arrival/listcelltext.h"
 #include "platform/database.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -82,14 +81,7 @@ ListStatement JkspListQuery::filtered(const QString& kind, const QString& text, 
 
 QList<JkspListRow> JkspListQuery::rows(QSqlDatabase db, const ListStatement& statement, bool filteredList)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(statement.sql))
-        Database::raise(q.lastError(), QStringLiteral("JKSP list"));
-    for (const QVariant& v : statement.binds)
-        q.addBindValue(v);
-    if (!q.exec())
-        Database::raise(q.lastError(), QStringLiteral("JKSP list"));
+    QSqlQuery q = Database::exec(db, statement.sql, statement.binds);
     const QSqlRecord r = q.record();
     const int iCar = r.indexOf(QStringLiteral("car")), iNoaju = r.indexOf(QStringLiteral("noaju")),
               iTgaju = r.indexOf(QStringLiteral("tgaju")), iKapal = r.indexOf(QStringLiteral("nmkapal")),

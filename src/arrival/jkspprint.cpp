@@ -1,9 +1,9 @@
 #include "arrival/jkspprint.h"
 
 #include "arrival/listcelltext.h"
+#include "arrival/printliststatement.h"
 #include "arrival/printlookups.h"
 #include "arrival/printtexts.h"
-#include "common/settings.h"
 #include "common/vbformat.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -13,19 +13,6 @@
 #include <QSqlRecord>
 
 namespace {
-QSqlQuery run(const QString& sql, const QVariantList& binds, const QString& what)
-{
-    QSqlQuery q(Database::main());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        Database::raise(q.lastError(), what);
-    for (const QVariant& b : binds)
-        q.addBindValue(b);
-    if (!q.exec())
-        Database::raise(q.lastError(), what);
-    return q;
-}
-
 QString portText(const QVariant& code)
 {
     const QString c = PrintTexts::text(code);
@@ -56,14 +43,15 @@ int writeLines(const QString& car)
 {
     QList<QSqlRecord> arrivals;
     {
-        QSqlQuery rows = run(QStringLiteral("SELECT tgtiba, jamtiba, tgjalan, jamjalan, novoy, tgvoy, nodatang, tgdatang, "
-                                            "nobc, tgbc FROM tblDetilPKK WHERE car = ? ORDER BY nodatang"),
-                             {car}, QStringLiteral("tblDetilPKK"));
+        QSqlQuery rows = Database::exec(QStringLiteral("SELECT tgtiba, jamtiba, tgjalan, jamjalan, novoy, tgvoy, "
+                                                       "nodatang, tgdatang, nobc, tgbc FROM tblDetilPKK WHERE car = ? "
+                                                       "ORDER BY nodatang"),
+                                        {car});
         while (rows.next())
             arrivals << rows.record();
     }
     Transaction tx;
-    run(QStringLiteral("DELETE FROM tblPrintJKSP"), {}, QStringLiteral("tblPrintJKSP"));
+    Database::exec(QStringLiteral("DELETE FROM tblPrintJKSP"));
     QSqlQuery insert(Database::main());
     if (!insert.prepare(QStringLiteral("INSERT INTO tblPrintJKSP (nomor, tgtiba, jamtiba, tgjalan, jamjalan, novoy, "
                                        "tgvoy, noref, nobc) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")))
@@ -96,14 +84,10 @@ int writeLines(const QString& car)
 QList<JkspPrint::ListRow> JkspPrint::printList(const QString& userAgent)
 {
     // Only the columns the list shows, read by position.
-    QString sql = QStringLiteral("SELECT car, noaju, tgaju, nmkapal, pelasal, kdkpbc, kdagen, status, moda FROM HdrJKSP "
-                                 "WHERE Status <> '00' AND Status <> '99'");
-    QVariantList binds;
-    if (ReadSetting(0) != userAgent) {
-        sql += QStringLiteral(" AND kdagen = ?");
-        binds << userAgent;
-    }
-    QSqlQuery q = run(sql, binds, QStringLiteral("JKSP print list"));
+    const ListStatement st = PrintListStatement::make(
+        QStringLiteral("SELECT car, noaju, tgaju, nmkapal, pelasal, kdkpbc, kdagen, status, moda FROM HdrJKSP"),
+        userAgent);
+    QSqlQuery q = Database::exec(st.sql, st.binds);
     QList<ListRow> rows;
     while (q.next()) {
         ListRow row;
@@ -134,7 +118,7 @@ JkspPrint::Result JkspPrint::print(const Request& request, const QDateTime& now)
     const QString officeName = PrintLookups::text(QStringLiteral("Cabang"), request.kdkpbc);
 
     // The header, read whole before anything is written.
-    QSqlQuery hq = run(QStringLiteral("SELECT * FROM HdrJKSP WHERE car = ?"), {car}, QStringLiteral("HdrJKSP"));
+    QSqlQuery hq = Database::exec(QStringLiteral("SELECT * FROM HdrJKSP WHERE car = ?"), {car});
     if (!hq.next()) {
         result.outcome = Outcome::NotFound;
         return result;

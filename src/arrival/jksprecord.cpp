@@ -3,11 +3,11 @@
 #include <QDateTime>
 #include <QList>
 #include <QPair>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
 
+#include "arrival/arrivalstatuswords.h"
 #include "arrival/rksprecord.h"
 #include "common/datetimehelpers.h"
 #include "common/dialogseam.h"
@@ -24,18 +24,6 @@ const QString kInfo = QStringLiteral("Informasi");
 const QString kConfirm = QStringLiteral("Konfirmasi");
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr int kNojksp = 9;
-
-QSqlQuery run(const QString& sql, const QVariantList& binds)
-{
-    QSqlQuery q(Database::main());
-    if (!q.prepare(sql))
-        Database::raise(q.lastError(), sql.left(200));
-    for (const QVariant& b : binds)
-        q.addBindValue(b);
-    if (!q.exec())
-        Database::raise(q.lastError(), sql.left(200));
-    return q;
-}
 
 // A box's text as a stored text: never Null.
 QVariant text(const QString& s)
@@ -92,18 +80,7 @@ ShipKey shipKey(const QString& shipText)
 
 QString JkspRecord::StatusWord(const QString& code)
 {
-    if (code.isEmpty())
-        return QStringLiteral("");
-    static const QList<QPair<QString, QString>> words = {
-        {QStringLiteral("00"), QStringLiteral("EDIT")},      {QStringLiteral("01"), QStringLiteral("READY")},
-        {QStringLiteral("02"), QStringLiteral("QUEUED")},    {QStringLiteral("03"), QStringLiteral("DELIVERED")},
-        {QStringLiteral("04"), QStringLiteral("COMPLETED")}, {QStringLiteral("05"), QStringLiteral("BC 1.0")},
-        {QStringLiteral("99"), QStringLiteral("ERRORS")},
-    };
-    for (const auto& [c, w] : words)
-        if (code == c)
-            return w;
-    return QStringLiteral("REJECT");
+    return ArrivalStatusWords::documentWord(code);
 }
 
 int JkspRecord::StatusValue(const QString& code)
@@ -140,7 +117,7 @@ QString JkspRecord::DescribeCode(const QString& kind, const QString& code)
     for (const auto& [k, sql] : kinds) {
         if (k != kind)
             continue;
-        QSqlQuery q = run(sql, {text(code)});
+        QSqlQuery q = Database::exec(sql, {text(code)});
         if (!q.next() || q.value(0).isNull())
             return QStringLiteral("");
         return q.value(0).toString();
@@ -156,12 +133,12 @@ QString JkspRecord::BuildCar(const QString& agent, const QDate& tgaju, const QSt
 
 bool JkspRecord::CarExists(const QString& car)
 {
-    return run(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE car = ?"), {text(car)}).next();
+    return Database::exec(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE car = ?"), {text(car)}).next();
 }
 
 bool JkspRecord::HasArrivalRows(const QString& car)
 {
-    return run(QStringLiteral("SELECT car FROM tblDetilPKK WHERE car = ?"), {text(car)}).next();
+    return Database::exec(QStringLiteral("SELECT car FROM tblDetilPKK WHERE car = ?"), {text(car)}).next();
 }
 
 QString JkspRecord::CheckDocument(const JkspForm& f, const QString& car)
@@ -224,7 +201,7 @@ bool JkspRecord::IsAgentShip(const QString& agent, const QString& shipText)
         const QString sql = key.byRegister
             ? QStringLiteral("SELECT kdagen FROM tblKapal WHERE kdagen = ? AND regkapal = ?")
             : QStringLiteral("SELECT kdagen FROM tblKapal WHERE kdagen = ? AND nmkapal = ?");
-        return run(sql, {text(agent), text(key.value)}).next();
+        return Database::exec(sql, {text(agent), text(key.value)}).next();
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return false;
@@ -234,9 +211,9 @@ bool JkspRecord::IsAgentShip(const QString& agent, const QString& shipText)
 std::optional<QSqlRecord> JkspRecord::FindShip(const QString& shipText)
 {
     const ShipKey key = shipKey(shipText);
-    QSqlQuery q = run(key.byRegister ? QStringLiteral("SELECT * FROM tblKapal WHERE regkapal = ?")
-                                     : QStringLiteral("SELECT * FROM tblKapal WHERE nmkapal = ?"),
-                      {text(key.value)});
+    QSqlQuery q = Database::exec(key.byRegister ? QStringLiteral("SELECT * FROM tblKapal WHERE regkapal = ?")
+                                                : QStringLiteral("SELECT * FROM tblKapal WHERE nmkapal = ?"),
+                                 {text(key.value)});
     if (!q.next())
         return std::nullopt;
     return q.record();
@@ -287,9 +264,9 @@ void JkspRecord::InsertHeader(const JkspForm& f, const QString& car, const QStri
         marks << QStringLiteral("?");
         binds << v;
     }
-    run(QStringLiteral("INSERT INTO tblHeaderPKK (") + cols.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
-            + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
-        binds);
+    Database::exec(QStringLiteral("INSERT INTO tblHeaderPKK (") + cols.join(QStringLiteral(", "))
+                       + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                   binds);
 }
 
 void JkspRecord::UpdateHeader(const JkspForm& f, const QString& status)
@@ -308,20 +285,20 @@ void JkspRecord::UpdateHeader(const JkspForm& f, const QString& status)
     }
     // The car is the stored one on both sides: an edit never renumbers the
     // document, so its arrival rows stay attached whatever the window shows.
-    run(QStringLiteral("UPDATE tblHeaderPKK SET car = ?, kdkpbc = ?, moda = ?, nmkapal = ?, grtkapal = ?, "
-                       "loakapal = ?, haluan = ?, buritan = ?, kdagen = ?, idagen = ?, nmagen = ?, almagen = ?, "
-                       "regkapal = ?, flagvoy = ?, nmnahkoda = ?, status = ?, pelasal = ?, pelakhir = ?, "
-                       "pelbkr = ?, pelnext = ? WHERE car = ?"),
-        {text(f.storedCar), text(f.kdkpbc), text(f.kindCode()), text(nmkapal), updateNumber(f.grt),
-         updateNumber(f.loa), updateNumber(f.haluan), updateNumber(f.buritan), text(f.kode),
-         GetLookupValue(QStringLiteral("ID"), f.kode), GetLookupValue(QStringLiteral("Name"), f.kode),
-         GetLookupValue(QStringLiteral("Address"), f.kode), text(regkapal), text(flagvoy), text(nmnahkoda), status,
-         text(f.pelasal), text(f.pelakhir), text(f.pelbkr), text(f.pelnext), text(f.storedCar)});
+    Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET car = ?, kdkpbc = ?, moda = ?, nmkapal = ?, grtkapal = ?, "
+                                  "loakapal = ?, haluan = ?, buritan = ?, kdagen = ?, idagen = ?, nmagen = ?, "
+                                  "almagen = ?, regkapal = ?, flagvoy = ?, nmnahkoda = ?, status = ?, pelasal = ?, "
+                                  "pelakhir = ?, pelbkr = ?, pelnext = ? WHERE car = ?"),
+                   {text(f.storedCar), text(f.kdkpbc), text(f.kindCode()), text(nmkapal), updateNumber(f.grt),
+                    updateNumber(f.loa), updateNumber(f.haluan), updateNumber(f.buritan), text(f.kode),
+                    GetLookupValue(QStringLiteral("ID"), f.kode), GetLookupValue(QStringLiteral("Name"), f.kode),
+                    GetLookupValue(QStringLiteral("Address"), f.kode), text(regkapal), text(flagvoy), text(nmnahkoda),
+                    status, text(f.pelasal), text(f.pelakhir), text(f.pelbkr), text(f.pelnext), text(f.storedCar)});
 }
 
 void JkspRecord::SetStatus(const QString& car, const QString& code)
 {
-    run(QStringLiteral("UPDATE tblHeaderPKK SET status = ? WHERE car = ?"), {code, text(car)});
+    Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET status = ? WHERE car = ?"), {code, text(car)});
 }
 
 void JkspRecord::DeleteDocument(const QString& car)
@@ -329,8 +306,8 @@ void JkspRecord::DeleteDocument(const QString& car)
     // A header without its rows, or rows without their header, would be
     // left by a delete that stopped half-way.
     Transaction t;
-    run(QStringLiteral("DELETE FROM tblHeaderPKK WHERE car = ?"), {text(car)});
-    run(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ?"), {text(car)});
+    Database::exec(QStringLiteral("DELETE FROM tblHeaderPKK WHERE car = ?"), {text(car)});
+    Database::exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ?"), {text(car)});
     t.commit();
 }
 

@@ -3,7 +3,6 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -49,14 +48,8 @@ QVariant PrintLookups::GetData(const QString& keyword, const QString& code)
     const Lookup* l = find(keyword);
     if (!l)
         throw KavError(5, QStringLiteral("Invalid procedure call or argument: ") + keyword, QStringLiteral("GetData"));
-    QSqlQuery q(Database::main());
-    q.setForwardOnly(true);
-    if (!q.prepare(QString::fromLatin1(l->sql)))
-        Database::raise(q.lastError(), QStringLiteral("GetData ") + keyword);
-    if (l->bindsCode)
-        q.addBindValue(code.isNull() ? QStringLiteral("") : code);
-    if (!q.exec())
-        Database::raise(q.lastError(), QStringLiteral("GetData ") + keyword);
+    QSqlQuery q = Database::exec(QString::fromLatin1(l->sql),
+                                 l->bindsCode ? QVariantList{code.isNull() ? QStringLiteral("") : code} : QVariantList{});
     if (!q.next())
         return QString(QStringLiteral(""));
     if (keyword == QLatin1String("NPWP")) {

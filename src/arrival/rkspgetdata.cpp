@@ -3,7 +3,6 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -50,12 +49,7 @@ QString RkspGetData::GetData(const QString& tData, const QString& tValue)
     const Lookup* l = find(tData);
     if (!l)
         throw KavError(5, QStringLiteral("Invalid procedure call or argument: ") + tData, QStringLiteral("GetData"));
-    QSqlQuery q(Database::main());
-    q.setForwardOnly(true);
-    q.prepare(QString::fromLatin1(l->sql));
-    q.addBindValue(tValue.isNull() ? QStringLiteral("") : tValue);
-    if (!q.exec())
-        Database::raise(q.lastError(), QStringLiteral("GetData ") + tData);
+    QSqlQuery q = Database::exec(QString::fromLatin1(l->sql), {tValue.isNull() ? QStringLiteral("") : tValue});
     if (!q.next() || q.value(0).isNull())
         return QString(QStringLiteral(""));
     return q.value(0).toString();

@@ -5,7 +5,6 @@
 #include "arrival/listdatebox.h"
 #include "platform/database.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -81,14 +80,7 @@ ListStatement RkspListQuery::filtered(const RkspListFilter& f, const QString& in
 
 QList<RkspListRow> RkspListQuery::rows(QSqlDatabase db, const ListStatement& statement, bool withVoyage)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(statement.sql))
-        Database::raise(q.lastError(), QStringLiteral("RKSP list"));
-    for (const QVariant& v : statement.binds)
-        q.addBindValue(v);
-    if (!q.exec())
-        Database::raise(q.lastError(), QStringLiteral("RKSP list"));
+    QSqlQuery q = Database::exec(db, statement.sql, statement.binds);
     const QSqlRecord r = q.record();
     const int iCar = r.indexOf(QStringLiteral("car")), iNoaju = r.indexOf(QStringLiteral("noaju")),
               iTgaju = r.indexOf(QStringLiteral("tgaju")), iKapal = r.indexOf(QStringLiteral("nmkapal")),

@@ -3,16 +3,11 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 QString RkspMemo::Load(const QString& car)
 {
-    QSqlQuery q(Database::main());
-    q.prepare(QStringLiteral("SELECT description FROM tblHeaderPKK WHERE car = ?"));
-    q.addBindValue(car);
-    if (!q.exec())
-        Database::raise(q.lastError(), QStringLiteral("LoadMemo"));
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT description FROM tblHeaderPKK WHERE car = ?"), {car});
     if (!q.next())
         throw KavError(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."),
                        QStringLiteral("LoadMemo"));
@@ -21,10 +16,6 @@ QString RkspMemo::Load(const QString& car)
 
 void RkspMemo::Save(const QString& car, const QString& text)
 {
-    QSqlQuery q(Database::main());
-    q.prepare(QStringLiteral("UPDATE tblHeaderPKK SET description = ? WHERE car = ?"));
-    q.addBindValue(text.isNull() ? QStringLiteral("") : text);
-    q.addBindValue(car);
-    if (!q.exec())
-        Database::raise(q.lastError(), QStringLiteral("SaveMemo"));
+    Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET description = ? WHERE car = ?"),
+                   {text.isNull() ? QStringLiteral("") : text, car});
 }

@@ -3,7 +3,6 @@
 #include "arrival/listcelltext.h"
 #include "platform/database.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -79,14 +78,7 @@ QList<RkspPickerRow> RkspPickerQuery::rows(QSqlDatabase db, const QString& mode,
     } else {
         sql = unusedArrivals(inward);
     }
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        Database::raise(q.lastError(), QStringLiteral("RKSP"));
-    for (const QVariant& v : binds)
-        q.addBindValue(v);
-    if (!q.exec())
-        Database::raise(q.lastError(), QStringLiteral("RKSP"));
+    QSqlQuery q = Database::exec(db, sql, binds);
     const QSqlRecord r = q.record();
     const int iCar = r.indexOf(QStringLiteral("car")), iMyCar = r.indexOf(QStringLiteral("myCar")),
               iNodatang = r.indexOf(QStringLiteral("nodatang")), iTgdatang = r.indexOf(QStringLiteral("tgdatang")),

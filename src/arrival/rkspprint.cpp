@@ -1,6 +1,7 @@
 #include "arrival/rkspprint.h"
 
 #include "arrival/listcelltext.h"
+#include "arrival/printliststatement.h"
 #include "arrival/printlookups.h"
 #include "arrival/printtexts.h"
 #include "common/lookups.h"
@@ -10,7 +11,6 @@
 #include "platform/kaverror.h"
 
 #include <QSet>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -108,20 +108,9 @@ QList<RkspPrint::ListRow> RkspPrint::printList(const QString& userAgent)
 {
     // Only the columns the list shows, read by position: the list may hold
     // thousands of documents.
-    QString sql = QStringLiteral("SELECT car, noaju, tgaju, nmkapal, tgtiba, kdkpbc, kdagen, status, moda FROM RKSP "
-                                 "WHERE Status <> '00' AND Status <> '99'");
-    QVariantList binds;
-    if (ReadSetting(0) != userAgent) {
-        sql += QStringLiteral(" AND kdagen = ?");
-        binds << userAgent;
-    }
-    QSqlQuery q(Database::main());
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    for (const QVariant& b : binds)
-        q.addBindValue(b);
-    if (!q.exec())
-        Database::raise(q.lastError(), QStringLiteral("RKSP print list"));
+    const ListStatement st = PrintListStatement::make(
+        QStringLiteral("SELECT car, noaju, tgaju, nmkapal, tgtiba, kdkpbc, kdagen, status, moda FROM RKSP"), userAgent);
+    QSqlQuery q = Database::exec(st.sql, st.binds);
     QList<ListRow> rows;
     QSet<QString> seen;  // a document with two arrival rows is listed once
     while (q.next()) {

@@ -1,5 +1,6 @@
 #include "arrival/rksprecord.h"
 
+#include "arrival/arrivalstatuswords.h"
 #include "arrival/rkspgetdata.h"
 #include "common/datetimehelpers.h"
 #include "common/dialogseam.h"
@@ -12,7 +13,6 @@
 #include <QDateTime>
 #include <QList>
 #include <QPair>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTime>
 
@@ -21,17 +21,6 @@ using Assignments = QList<QPair<QString, QVariant>>;
 
 const QString kInfo = QStringLiteral("Informasi");
 const QString kCrLf = QStringLiteral("\r\n");
-
-void run(const QString& sql, const QVariantList& binds)
-{
-    QSqlQuery q(Database::main());
-    if (!q.prepare(sql))
-        Database::raise(q.lastError(), sql.left(200));
-    for (const QVariant& b : binds)
-        q.addBindValue(b);
-    if (!q.exec())
-        Database::raise(q.lastError(), sql.left(200));
-}
 
 void insertRow(const QString& table, const Assignments& values)
 {
@@ -42,9 +31,9 @@ void insertRow(const QString& table, const Assignments& values)
         marks << QStringLiteral("?");
         binds << v;
     }
-    run(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + cols.join(QStringLiteral(", "))
-            + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
-        binds);
+    Database::exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + cols.join(QStringLiteral(", "))
+                       + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                   binds);
 }
 
 void updateRow(const QString& table, const Assignments& values, const QString& car)
@@ -56,9 +45,9 @@ void updateRow(const QString& table, const Assignments& values, const QString& c
         binds << v;
     }
     binds << car;
-    run(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", "))
-            + QStringLiteral(" WHERE car = ?"),
-        binds);
+    Database::exec(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", "))
+                       + QStringLiteral(" WHERE car = ?"),
+                   binds);
 }
 
 QVariant text(const QString& s)
@@ -91,18 +80,7 @@ void line(QString& list, const char* item)
 
 QString RkspRecord::StatusWord(const QString& code)
 {
-    if (code.isEmpty())
-        return QString(QStringLiteral(""));
-    static const QList<QPair<QString, QString>> words = {
-        {QStringLiteral("00"), QStringLiteral("EDIT")},      {QStringLiteral("01"), QStringLiteral("READY")},
-        {QStringLiteral("02"), QStringLiteral("QUEUED")},    {QStringLiteral("03"), QStringLiteral("DELIVERED")},
-        {QStringLiteral("04"), QStringLiteral("COMPLETED")}, {QStringLiteral("05"), QStringLiteral("BC 1.0")},
-        {QStringLiteral("06"), QStringLiteral("REJECT")},    {QStringLiteral("99"), QStringLiteral("ERRORS")},
-    };
-    for (const auto& [c, w] : words)
-        if (code == c)
-            return w;
-    return QStringLiteral("REJECT");
+    return ArrivalStatusWords::documentWord(code);
 }
 
 int RkspRecord::StatusValue(const QString& code)
@@ -171,16 +149,10 @@ bool RkspRecord::IsAgentShip(const QString& agent, const QString& shipText)
 {
     const ShipText st = ParseShipText(shipText);
     try {
-        QSqlQuery q(Database::main());
-        if (st.hasRegister)
-            q.prepare(QStringLiteral("SELECT regkapal FROM tblKapal WHERE kdagen = ? AND regkapal = ?"));
-        else
-            q.prepare(QStringLiteral("SELECT regkapal FROM tblKapal WHERE kdagen = ? AND nmkapal = ?"));
-        q.addBindValue(text(agent));
-        q.addBindValue(st.hasRegister ? st.registerNo : shipText.trimmed());
-        if (!q.exec())
-            Database::raise(q.lastError(), QStringLiteral("IsAgentShip"));
-        return q.next();
+        const QString sql = st.hasRegister
+            ? QStringLiteral("SELECT regkapal FROM tblKapal WHERE kdagen = ? AND regkapal = ?")
+            : QStringLiteral("SELECT regkapal FROM tblKapal WHERE kdagen = ? AND nmkapal = ?");
+        return Database::exec(sql, {text(agent), st.hasRegister ? st.registerNo : shipText.trimmed()}).next();
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return false;
@@ -451,7 +423,7 @@ QString RkspRecord::CekReport(const QString& missing)
 
 void RkspRecord::SetStatus(const QString& car, const QString& code)
 {
-    run(QStringLiteral("UPDATE tblHeaderPKK SET status = ? WHERE car = ?"), {code, car});
+    Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET status = ? WHERE car = ?"), {code, car});
 }
 
 QString RkspRecord::Cek(const QString& car, const QString& statusWord, const RkspForm& form)
@@ -473,27 +445,23 @@ QString RkspRecord::Cek(const QString& car, const QString& statusWord, const Rks
 void RkspRecord::DeleteRksp(const QString& car)
 {
     Transaction t;
-    run(QStringLiteral("DELETE FROM tblHeaderPKK WHERE car = ?"), {car});
-    run(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ?"), {car});
+    Database::exec(QStringLiteral("DELETE FROM tblHeaderPKK WHERE car = ?"), {car});
+    Database::exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ?"), {car});
     t.commit();
 }
 
 void RkspRecord::StoreBc10(const QString& car, const QString& nobc, const QDate& tgbc)
 {
     Transaction t;
-    run(QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ? WHERE car = ?"), {text(nobc), dateValue(tgbc), car});
-    run(QStringLiteral("UPDATE tblHeaderPKK SET status = '05' WHERE car = ?"), {car});
+    Database::exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ? WHERE car = ?"),
+                   {text(nobc), dateValue(tgbc), car});
+    Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '05' WHERE car = ?"), {car});
     t.commit();
 }
 
 bool RkspRecord::RkspExists(const QString& car)
 {
-    QSqlQuery q(Database::main());
-    q.prepare(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE car = ?"));
-    q.addBindValue(car);
-    if (!q.exec())
-        Database::raise(q.lastError(), QStringLiteral("RkspExists"));
-    return q.next();
+    return Database::exec(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE car = ?"), {car}).next();
 }
 
 QString RkspRecord::DbDate(const QDate& date)

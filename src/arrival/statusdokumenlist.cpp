@@ -4,7 +4,6 @@
 #include "arrival/listcelltext.h"
 #include "platform/database.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -19,10 +18,7 @@ QString StatusDokumenList::kindOf(const QString& kddok)
 
 QList<StatusDokumenRow> StatusDokumenList::rows(QSqlDatabase db)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT * FROM StatusDokumen")))
-        Database::raise(q.lastError(), QStringLiteral("StatusDokumen"));
+    QSqlQuery q = Database::exec(db, QStringLiteral("SELECT * FROM StatusDokumen"));
     const QSqlRecord r = q.record();
     const int iCar = r.indexOf(QStringLiteral("car")), iKddok = r.indexOf(QStringLiteral("kddok")),
               iNoaju = r.indexOf(QStringLiteral("noaju")), iTgaju = r.indexOf(QStringLiteral("tgaju")),

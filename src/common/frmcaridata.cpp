@@ -15,6 +15,9 @@ frmCariData::frmCariData(QWidget* parent) : QDialog(parent), ui(std::make_unique
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
+    // Names (ports, offices) stand in the first column and need the room;
+    // the short codes fit in the rest.
+    ui->lvData->setColumnWidth(0, 240);
     ui->txtData->installEventFilter(this);
     ui->lvData->installEventFilter(this);
     connect(ui->txtData, &QLineEdit::textChanged, this, &frmCariData::txtData_Change);

@@ -10,6 +10,11 @@ frmGetDate::frmGetDate(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // The calendar fills the window; the window grows to what the calendar
+    // needs in the font in use, so its last week is never cut off.
+    const QSize room = size().expandedTo(ui->mvGetDate->sizeHint());
+    ui->mvGetDate->setGeometry(QRect(QPoint(0, 0), room));
+    setFixedSize(room);
     // Only a click on a day answers; moving between months does not.
     connect(ui->mvGetDate, &QCalendarWidget::clicked, this, &frmGetDate::mvGetDate_DateClick);
     connect(ui->mvGetDate, &QCalendarWidget::activated, this, &frmGetDate::mvGetDate_DateClick);

@@ -6,7 +6,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QShortcut>
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include "common/mainstate.h"
@@ -19,24 +18,15 @@
 
 namespace {
 const QString kConnectionCode = QStringLiteral("005");
-
-QSqlQuery run(const QString& sql, const QVariantList& binds)
-{
-    QSqlQuery q(Database::main());
-    if (!q.prepare(sql))
-        Database::raise(q.lastError());
-    for (const QVariant& b : binds)
-        q.addBindValue(b);
-    if (!q.exec())
-        Database::raise(q.lastError());
-    return q;
-}
 }
 
 frmSetAdv::frmSetAdv(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmSetAdv>())
 {
     ui->setupUi(this);
     setWindowFlag(Qt::FramelessWindowHint);
+    // Codes are four characters; the description needs the room.
+    ui->lst_adv->setColumnWidth(0, 60);
+    ui->lst_adv->setColumnWidth(1, 110);
     ui->cbo_dun->hide();
     ui->cbo_dun->raise();
     ui->txt_ad_0->installEventFilter(this);
@@ -83,7 +73,7 @@ void frmSetAdv::FillList()
 {
     ui->lst_adv->clear();
     try {
-        QSqlQuery q = run(QStringLiteral("select code, mark, description from tblconfigurasi order by code"), {});
+        QSqlQuery q = Database::exec(QStringLiteral("select code, mark, description from tblconfigurasi order by code"));
         while (q.next()) {
             auto* item = new QTreeWidgetItem(ui->lst_adv);
             for (int c = 0; c < 3; ++c)
@@ -116,8 +106,8 @@ void frmSetAdv::DeleteSelected()
         != MsgBoxResult::Yes)
         return;
     try {
-        run(QStringLiteral("delete from tblconfigurasi where trim(code)=? and trim(mark)=?"),
-            {item->text(0).trimmed(), item->text(1).trimmed()});
+        Database::exec(QStringLiteral("delete from tblconfigurasi where trim(code)=? and trim(mark)=?"),
+                       {item->text(0).trimmed(), item->text(1).trimmed()});
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -185,14 +175,15 @@ void frmSetAdv::cmdSave_Click()
     }
     try {
         Transaction tx;
-        QSqlQuery found = run(QStringLiteral("select rowid from tblconfigurasi where code = ? order by rowid"),
-                              {texts[0].trimmed()});
+        QSqlQuery found = Database::exec(
+            QStringLiteral("select rowid from tblconfigurasi where code = ? order by rowid"), {texts[0].trimmed()});
         if (found.next())
-            run(QStringLiteral("update tblconfigurasi set code = ?, mark = ?, description = ? where rowid = ?"),
+            Database::exec(
+                QStringLiteral("update tblconfigurasi set code = ?, mark = ?, description = ? where rowid = ?"),
                 {texts[0], texts[1], texts[2], found.value(0)});
         else
-            run(QStringLiteral("insert into tblconfigurasi (code, mark, description) values (?, ?, ?)"),
-                {texts[0], texts[1], texts[2]});
+            Database::exec(QStringLiteral("insert into tblconfigurasi (code, mark, description) values (?, ?, ?)"),
+                           {texts[0], texts[1], texts[2]});
         tx.commit();
     } catch (const KavError& e) {
         ShowErrorMessage(e);

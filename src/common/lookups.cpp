@@ -6,25 +6,11 @@
 #include "platform/kaverror.h"
 
 #include <QCoreApplication>
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
 
 [[noreturn]] void invalidNull() { throw KavError(94, QStringLiteral("Invalid use of Null")); }
-
-QSqlQuery run(const QString& sql, const QVariantList& binds)
-{
-    QSqlQuery q(Database::main());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        Database::raise(q.lastError());
-    for (const QVariant& b : binds)
-        q.addBindValue(b);
-    if (!q.exec())
-        Database::raise(q.lastError());
-    return q;
-}
 
 // A text value as a quoted SQL text holds it: a null text is the empty
 // text, never SQL Null.
@@ -62,7 +48,7 @@ QString lookup(const QString& kind, const QString& code)
             found = &k;
     if (!found)
         throw KavError(5, QStringLiteral("Jenis lookup tidak dikenal: \"%1\"").arg(kind));
-    QSqlQuery q = run(QLatin1String(found->sql), {textValue(code)});
+    QSqlQuery q = Database::exec(QLatin1String(found->sql), {textValue(code)});
     if (!q.next())
         return QString();
     if (kind == u"ID") {
@@ -108,7 +94,8 @@ QString GetFieldValue(const QString& value, const QString& table, const QString&
     requireIdentifier(keyColumn);
     requireIdentifier(column);
     QCoreApplication::processEvents();
-    QSqlQuery q = run(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(column, table, keyColumn), {textValue(value)});
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(column, table, keyColumn),
+                                 {textValue(value)});
     if (!q.next())
         return QString();
     const QVariant v = q.value(0);
@@ -119,7 +106,8 @@ QString GetFieldValue(const QString& value, const QString& table, const QString&
 
 QString GetUraian(const QString& listNumber, const QString& code)
 {
-    QSqlQuery q = run(QStringLiteral("SELECT Uraian FROM tblTabel WHERE KdTab = ? AND KdRec = ?"), {textValue(listNumber), textValue(code)});
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT Uraian FROM tblTabel WHERE KdTab = ? AND KdRec = ?"),
+                                 {textValue(listNumber), textValue(code)});
     if (!q.next())
         return QString();
     const QVariant v = q.value(0);
@@ -137,7 +125,7 @@ QString FieldText(const QVariant& value)
 
 void ExecSQL(const QString& statement, const QVariantList& binds)
 {
-    run(statement, binds);
+    Database::exec(statement, binds);
 }
 
 QString EscapeQuote(const QString& text)

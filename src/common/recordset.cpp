@@ -3,7 +3,6 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
-#include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 
@@ -15,14 +14,7 @@ Recordset::Recordset(QSqlDatabase db, const QString& sql, const QVariantList& bi
 
 void Recordset::load()
 {
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    if (!q.prepare(m_sql))
-        Database::raise(q.lastError(), m_sql.left(200));
-    for (const QVariant& b : m_binds)
-        q.addBindValue(b);
-    if (!q.exec())
-        Database::raise(q.lastError(), m_sql.left(200));
+    QSqlQuery q = Database::exec(m_db, m_sql, m_binds);
     m_shape = q.record();
     m_all.clear();
     while (q.next())
@@ -206,13 +198,10 @@ void Recordset::Update()
         where << k + QStringLiteral(" = ?");
         binds << was.value(fieldIndex(k));
     }
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("UPDATE ") + m_table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", "))
-              + QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")));
-    for (const QVariant& b : binds)
-        q.addBindValue(b);
-    if (!q.exec())
-        Database::raise(q.lastError());
+    Database::exec(m_db,
+                   QStringLiteral("UPDATE ") + m_table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", "))
+                       + QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")),
+                   binds);
     m_original[m_pos] = now;
 }
 
@@ -226,12 +215,10 @@ void Recordset::Delete()
         where << k + QStringLiteral(" = ?");
         binds << m_original[m_pos].value(fieldIndex(k));
     }
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("DELETE FROM ") + m_table + QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")));
-    for (const QVariant& b : binds)
-        q.addBindValue(b);
-    if (!q.exec())
-        Database::raise(q.lastError());
+    Database::exec(m_db,
+                   QStringLiteral("DELETE FROM ") + m_table + QStringLiteral(" WHERE ")
+                       + where.join(QStringLiteral(" AND ")),
+                   binds);
     const QSqlRecord gone = m_rows[m_pos];
     m_all.removeOne(gone);
     m_rows.removeAt(m_pos);
@@ -251,13 +238,10 @@ void Recordset::AddNew(const QVariantMap& values)
         marks << QStringLiteral("?");
         binds << it.value();
     }
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("INSERT INTO ") + m_table + QStringLiteral(" (") + cols.join(u',') + QStringLiteral(") VALUES (")
-              + marks.join(u',') + u')');
-    for (const QVariant& b : binds)
-        q.addBindValue(b);
-    if (!q.exec())
-        Database::raise(q.lastError());
+    Database::exec(m_db,
+                   QStringLiteral("INSERT INTO ") + m_table + QStringLiteral(" (") + cols.join(u',')
+                       + QStringLiteral(") VALUES (") + marks.join(u',') + u')',
+                   binds);
     QSqlRecord r = m_shape;
     for (int i = 0; i < r.count(); ++i) {
         r.setValue(i, QVariant());

@@ -120,15 +120,9 @@ QString ReferenceDescription(const QString& table, const QString& keyColumn, con
     // A table text that already holds its condition gets the key as one more.
     static const QRegularExpression hasWhere(QStringLiteral("\\swhere\\s"), QRegularExpression::CaseInsensitiveOption);
     const QString joiner = hasWhere.match(table).hasMatch() ? QStringLiteral(" and ") : QStringLiteral(" where ");
-    QSqlQuery q(Database::main());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("Select ") + descColumn + QStringLiteral(" From ") + table + joiner + keyColumn
-              + QStringLiteral(" = ?"));
-    for (const QVariant& b : binds)
-        q.addBindValue(b);
-    q.addBindValue(code);
-    if (!q.exec())
-        Database::raise(q.lastError());
+    QSqlQuery q = Database::exec(QStringLiteral("Select ") + descColumn + QStringLiteral(" From ") + table + joiner
+                                     + keyColumn + QStringLiteral(" = ?"),
+                                 binds + QVariantList{code});
     if (!q.next()) {
         if (found)
             *found = false;

@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlError>
 #include <QSqlQuery>
 
 QString strMark003;
@@ -48,9 +47,7 @@ QString ReadSetting(int number)
     const QString column = SettingColumn(number);
     if (column.isEmpty())
         return QString();
-    QSqlQuery q(Database::main());
-    if (!q.exec(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM tblSetting")))
-        Database::raise(q.lastError());
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM tblSetting"));
     if (!q.next() || q.value(0).isNull())
         return QString();
     return q.value(0).toString();
@@ -63,20 +60,13 @@ void WriteSetting(int number, const QString& value)
     const QString column = SettingColumn(number);
     if (column.isEmpty())
         return;
-    QSqlQuery q(Database::main());
-    q.prepare(QStringLiteral("UPDATE tblSetting SET ") + column + QStringLiteral(" = ?"));
-    q.addBindValue(value.isNull() ? QStringLiteral("") : value);
-    if (!q.exec())
-        Database::raise(q.lastError());
+    Database::exec(QStringLiteral("UPDATE tblSetting SET ") + column + QStringLiteral(" = ?"),
+                   {value.isNull() ? QStringLiteral("") : value});
 }
 
 QString ConfigMark(const QString& code)
 {
-    QSqlQuery q(Database::main());
-    q.prepare(QStringLiteral("SELECT mark FROM tblconfigurasi WHERE code = ?"));
-    q.addBindValue(code);
-    if (!q.exec())
-        Database::raise(q.lastError());
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT mark FROM tblconfigurasi WHERE code = ?"), {code});
     if (!q.next() || q.value(0).isNull())
         return QString();
     return q.value(0).toString().trimmed();
@@ -89,11 +79,8 @@ bool ReadConfigFlag(int number)
     try {
         if (number < 0 || number > 3)
             throw KavError(5, QString());
-        QSqlQuery q(Database::main());
-        q.prepare(QStringLiteral("SELECT mark FROM tblconfigurasi where code = ?"));
-        q.addBindValue(QString::fromLatin1(codes[number]));
-        if (!q.exec())
-            Database::raise(q.lastError());
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT mark FROM tblconfigurasi where code = ?"),
+                                     {QString::fromLatin1(codes[number])});
         const bool have = q.next() && !q.value(0).isNull();
         const QString mark = have ? q.value(0).toString().trimmed() : QString();
         switch (number) {

@@ -3,7 +3,6 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -86,30 +85,24 @@ ArrivalDocument ArrivalDocument::FromRecord(const QSqlRecord& r)
 
 std::optional<ArrivalDocument> ArrivalDocument::Load(const QString& car, Source source)
 {
-    QSqlQuery h(Database::main());
+    QString sql;
     switch (source) {
     case Source::Rksp:
-        h.prepare(QStringLiteral("SELECT * FROM tblHeaderPKK WHERE car = ? AND kddok = '781'"));
+        sql = QStringLiteral("SELECT * FROM tblHeaderPKK WHERE car = ? AND kddok = '781'");
         break;
     case Source::Jksp:
-        h.prepare(QStringLiteral("SELECT * FROM HdrJKSP WHERE car = ?"));
+        sql = QStringLiteral("SELECT * FROM HdrJKSP WHERE car = ?");
         break;
     case Source::Any:
-        h.prepare(QStringLiteral("SELECT * FROM tblHeaderPKK WHERE car = ?"));
+        sql = QStringLiteral("SELECT * FROM tblHeaderPKK WHERE car = ?");
         break;
     }
-    h.addBindValue(car);
-    if (!h.exec())
-        Database::raise(h.lastError(), QStringLiteral("ArrivalDocument"));
+    QSqlQuery h = Database::exec(sql, {car});
     if (!h.next())
         return std::nullopt;
     ArrivalDocument doc = FromRecord(h.record());
 
-    QSqlQuery d(Database::main());
-    d.prepare(QStringLiteral("SELECT * FROM tblDetilPKK WHERE car = ?"));
-    d.addBindValue(doc.car);
-    if (!d.exec())
-        Database::raise(d.lastError(), QStringLiteral("ArrivalDocument"));
+    QSqlQuery d = Database::exec(QStringLiteral("SELECT * FROM tblDetilPKK WHERE car = ?"), {doc.car});
     while (d.next())
         doc.rows << Row::FromRecord(d.record());
     if (source == Source::Rksp && doc.rows.isEmpty())

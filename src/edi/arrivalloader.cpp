@@ -45,24 +45,18 @@ QVariant dbNumber(const QVariant& v)
 
 bool exists(const QString& car)
 {
-    QSqlQuery q(Database::main());
-    q.prepare(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE car = ?"));
-    q.addBindValue(car);
-    if (!q.exec())
-        Database::raise(q.lastError(), QStringLiteral("LoadPKK"));
-    return q.next();
+    return Database::exec(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE car = ?"), {car}).next();
 }
 }
 
 void ArrivalLoader::Insert(const ArrivalDocument& doc, const QDateTime& now)
 {
     Transaction t;
-    QSqlQuery h(Database::main());
-    h.prepare(QStringLiteral(
+    const QString insertHeader = QStringLiteral(
         "INSERT INTO tblHeaderPKK (car,noaju,tgaju,kdkpbc,nmnahkoda,kddok,tgdok,jamdok,moda,status,nmkapal,regkapal,"
         "callsign,grtkapal,loakapal,haluan,buritan,kdagen,idagen,nmagen,almagen,flagvoy,pelasal,pelmuat,pelakhir,pelbkr,"
         "pelnext,snrf,tgkirim,jamkirim,kade,description) "
-        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
     const QDate agenda = doc.tgaju.toDate();
     const QVariantList header{
         txt(doc.car), txt(doc.noaju), dbDate(doc.tgaju), txt(doc.kdkpbc), txt(doc.nmnahkoda), txt(doc.kddok),
@@ -73,10 +67,7 @@ void ArrivalLoader::Insert(const ArrivalDocument& doc, const QDateTime& now)
         // The send date and time are texts in the translator's form.
         txt(agenda.isValid() ? agenda.toString(QStringLiteral("dd/MM/yyyy")) : QString()),
         now.time().toString(QStringLiteral("HH:mm")), txt(doc.kade), QStringLiteral(" ")};
-    for (const QVariant& v : header)
-        h.addBindValue(v);
-    if (!h.exec())
-        Database::raise(h.lastError(), QStringLiteral("LoadPKK"));
+    Database::exec(insertHeader, header);
 
     QSqlQuery d(Database::main());
     d.prepare(QStringLiteral("INSERT INTO tblDetilPKK (car,nodatang,tgdatang,novoy,tgvoy,tgtiba,jamtiba,tgjalan,jamjalan) "

@@ -17,11 +17,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 QString firstValue(const QString& sql, const QString& bind)
 {
-    QSqlQuery q(Database::main());
-    q.prepare(sql);
-    q.addBindValue(bind);
-    if (!q.exec())
-        Database::raise(q.lastError(), QStringLiteral("ArrivalQueue"));
+    QSqlQuery q = Database::exec(sql, {bind});
     return q.next() && !q.value(0).isNull() ? q.value(0).toString() : QString();
 }
 
@@ -219,9 +215,7 @@ void ArrivalQueue::ResetRkspQueue(const QString& snrf)
 {
     if (snrf.trimmed().isEmpty())
         throw KavError(5, QStringLiteral("Nomor referensi (snrf) kosong."), QStringLiteral("ResetRkspQueue"));
-    QSqlQuery q(Database::main());
-    q.prepare(QStringLiteral("UPDATE tblHeaderPKK SET snrf = '', tgkirim = '', jamkirim = '', status = '01' WHERE snrf = ?"));
-    q.addBindValue(snrf);
-    if (!q.exec())
-        Database::raise(q.lastError(), QStringLiteral("ResetRkspQueue"));
+    Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET snrf = '', tgkirim = '', jamkirim = '', status = '01' "
+                                  "WHERE snrf = ?"),
+                   {snrf});
 }

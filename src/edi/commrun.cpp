@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLoggingCategory>
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include "common/dialogseam.h"
@@ -45,17 +44,6 @@ void inform(const QString& text, int icon)
     ShowMBox(text, 7, 0, icon, kTitle);
 }
 
-QSqlQuery run(const QString& sql, const QVariantList& binds, const char* where)
-{
-    QSqlQuery q(Database::main());
-    q.prepare(sql);
-    for (const QVariant& v : binds)
-        q.addBindValue(v);
-    if (!q.exec())
-        Database::raise(q.lastError(), QString::fromLatin1(where));
-    return q;
-}
-
 // Moves a header forward. `table` comes from this file only.
 CommRun::Forward forward(const QString& table, const QString& snrf, const QString& word, const QString& date,
                          const QString& time, bool ppkb)
@@ -64,7 +52,7 @@ CommRun::Forward forward(const QString& table, const QString& snrf, const QStrin
     QString code = TranslatorRun::StatusCode(word, true);
     if (code.isEmpty())
         code = QStringLiteral("XX");
-    QSqlQuery q = run(QStringLiteral("SELECT status FROM %1 WHERE snrf = ?").arg(table), {snrf}, "UpdateStatusKom");
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM %1 WHERE snrf = ?").arg(table), {snrf});
     if (!q.next())
         return f;
     f.found = true;
@@ -79,8 +67,8 @@ CommRun::Forward forward(const QString& table, const QString& snrf, const QStrin
             return f;
     }
     f.sent = s == QLatin1String("02");
-    run(QStringLiteral("UPDATE %1 SET status = ?, tgkirim = ?, jamkirim = ? WHERE snrf = ?").arg(table),
-        {code, date, time, snrf}, "UpdateStatusKom");
+    Database::exec(QStringLiteral("UPDATE %1 SET status = ?, tgkirim = ?, jamkirim = ? WHERE snrf = ?").arg(table),
+                   {code, date, time, snrf});
     f.changed = true;
     return f;
 }
@@ -147,7 +135,7 @@ QStringList partnerNames()
 {
     QStringList names;
     try {
-        QSqlQuery q = run(QStringLiteral("SELECT DISTINCT nmlokal FROM tblPartner"), {}, "RunCommunication");
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT DISTINCT nmlokal FROM tblPartner"));
         while (q.next())
             names << q.value(0).toString().trimmed();
     } catch (const KavError& e) {

@@ -1,7 +1,6 @@
 #include "edi/edilists.h"
 
 #include <QHash>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
@@ -13,17 +12,6 @@
 #include "platform/kaverror.h"
 
 namespace {
-QSqlQuery run(const QString& sql, const QVariantList& binds = {})
-{
-    QSqlQuery q(Database::main());
-    q.prepare(sql);
-    for (const QVariant& v : binds)
-        q.addBindValue(v);
-    if (!q.exec())
-        Database::raise(q.lastError(), QStringLiteral("EdiLists"));
-    return q;
-}
-
 QString value(const QSqlQuery& q, const char* column)
 {
     return q.value(QString::fromLatin1(column)).toString();
@@ -44,15 +32,15 @@ QString shownDate(const QVariant& v)
 // are in the database the console has nothing of theirs to list.
 bool exists(const QString& name)
 {
-    QSqlQuery q = run(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN ('table', 'view') "
-                                     "AND name = ? COLLATE NOCASE"),
-                      {name});
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN ('table', 'view') "
+                                                "AND name = ? COLLATE NOCASE"),
+                                 {name});
     return q.next() && q.value(0).toInt() > 0;
 }
 
 QList<EdiLists::ReadyRow> ready(const QString& sql, bool rksp)
 {
-    QSqlQuery q = run(sql);
+    QSqlQuery q = Database::exec(sql);
     QList<EdiLists::ReadyRow> rows;
     while (q.next()) {
         EdiLists::ReadyRow r;
@@ -94,7 +82,7 @@ QList<EdiLists::ReadyRow> EdiLists::ReadyJksp()
 
 QList<EdiLists::QueuedRow> EdiLists::QueuedArrivals()
 {
-    QSqlQuery q = run(QStringLiteral("SELECT * FROM StatusDokumen WHERE Status = '02'"));
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM StatusDokumen WHERE Status = '02'"));
     QList<QueuedRow> rows;
     while (q.next()) {
         QueuedRow r;
@@ -128,7 +116,7 @@ QList<EdiLists::ConsoleRow> EdiLists::Queue()
         rows << ConsoleRow{a.kind, a.noaju, a.tgaju, a.nmkapal, a.kdkpbc, a.snrf, a.status};
 
     if (exists(QStringLiteral("StatusPPKB"))) {
-        QSqlQuery q = run(QStringLiteral("SELECT * FROM StatusPPKB WHERE Status = '02'"));
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM StatusPPKB WHERE Status = '02'"));
         while (q.next()) {
             rows << ConsoleRow{QStringLiteral("PPKB"), value(q, "noaju"), value(q, "tgentry"), value(q, "nmkapal"),
                                QString(), value(q, "snrf"),
@@ -147,14 +135,15 @@ QList<EdiLists::ConsoleRow> EdiLists::Queue()
         for (const auto& h : headers) {
             if (!exists(QString::fromLatin1(h.table)))
                 continue;
-            QSqlQuery q = run(QStringLiteral("SELECT car, nmangk FROM %1").arg(QString::fromLatin1(h.table)));
+            QSqlQuery q
+                = Database::exec(QStringLiteral("SELECT car, nmangk FROM %1").arg(QString::fromLatin1(h.table)));
             while (q.next()) {
                 const QString key = (QString::fromLatin1(h.prefix) + q.value(0).toString()).toUpper();
                 if (!carriers.contains(key))
                     carriers.insert(key, q.value(1).toString());
             }
         }
-        QSqlQuery q = run(QStringLiteral("SELECT * FROM tblStatusKom WHERE trim(Status) = '02'"));
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblStatusKom WHERE trim(Status) = '02'"));
         while (q.next()) {
             const QString car = value(q, "car");
             const QString jn = value(q, "jndokumen");
@@ -169,8 +158,8 @@ QList<EdiLists::ConsoleRow> EdiLists::Queue()
     }
 
     if (exists(QStringLiteral("tblHeaderBayplanBkr"))) {
-        QSqlQuery q = run(QStringLiteral("SELECT noaju, tgaju, nmkapal, kdto, snrf, status FROM tblHeaderBayplanBkr "
-                                         "WHERE status = '02'"));
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT noaju, tgaju, nmkapal, kdto, snrf, status "
+                                                    "FROM tblHeaderBayplanBkr WHERE status = '02'"));
         while (q.next()) {
             rows << ConsoleRow{QStringLiteral("Bayplan"), fieldText(q, "noaju"), fieldText(q, "tgaju"),
                                fieldText(q, "nmkapal"), fieldText(q, "kdto"), fieldText(q, "snrf"),

@@ -2,6 +2,7 @@
 #include "ui_frmlogkom.h"
 
 #include <QHeaderView>
+#include <QLabel>
 
 #include "common/dialogseam.h"
 #include "common/inputbehaviour.h"
@@ -11,13 +12,25 @@
 frmLogKom::frmLogKom(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmLogKom>())
 {
     ui->setupUi(this);
-    // Column widths of the design, in twips / 15.
-    const int entryWidths[] = {165, 118, 169};
-    for (int i = 0; i < 3; ++i)
-        ui->lvWaktu->setColumnWidth(i, entryWidths[i]);
-    const int lineWidths[] = {88, 129, 118, 141, 169};
-    for (int i = 0; i < 5; ++i)
-        ui->lvDetil->setColumnWidth(i, lineWidths[i]);
+    // The lists' own headings are hidden and the labels above carry them, so
+    // each column starts where its heading's word stands; the design's widths
+    // put the time and the status out of sight. The entry's id is read by
+    // the window, not by the user.
+    const auto wordAt = [](const QLabel* label, const QString& word) {
+        return label->x() + label->fontMetrics().horizontalAdvance(label->text().left(label->text().indexOf(word)));
+    };
+    const auto textLeft = [](const QTreeWidget* list) { return list->x() + list->frameWidth() + 3; };
+    const int dateWidth = wordAt(ui->Label1, QStringLiteral("Hour")) - textLeft(ui->lvWaktu);
+    ui->lvWaktu->setColumnWidth(0, dateWidth);
+    ui->lvWaktu->setColumnWidth(1, ui->lvWaktu->width() - 2 * ui->lvWaktu->frameWidth() - dateWidth);
+    ui->lvWaktu->setColumnHidden(2, true);
+    const int kindWidth = ui->lvDetil->fontMetrics().horizontalAdvance(QStringLiteral("TERIMA:")) + 12;
+    const int starts[] = {textLeft(ui->lvDetil), textLeft(ui->lvDetil) + kindWidth,
+                          wordAt(ui->Label4, QStringLiteral("No")), wordAt(ui->Label4, QStringLiteral("Date")),
+                          ui->Label5->x()};
+    for (int i = 0; i < 4; ++i)
+        ui->lvDetil->setColumnWidth(i, starts[i + 1] - starts[i]);
+    ui->lvDetil->setColumnWidth(4, ui->lvDetil->x() + ui->lvDetil->width() - ui->lvDetil->frameWidth() - starts[4]);
 
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->lvWaktu, &QTreeWidget::itemClicked, this, &frmLogKom::FillLines);

@@ -1,6 +1,5 @@
 #include "edi/komlog.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -9,17 +8,6 @@
 #include "platform/database.h"
 
 namespace {
-QSqlQuery run(const QString& sql, const QVariantList& binds, const char* where)
-{
-    QSqlQuery q(Database::main());
-    q.prepare(sql);
-    for (const QVariant& v : binds)
-        q.addBindValue(v);
-    if (!q.exec())
-        Database::raise(q.lastError(), QString::fromLatin1(where));
-    return q;
-}
-
 // Text columns keep empty text, never Null, as the readers expect.
 QVariant text(const QString& s)
 {
@@ -34,16 +22,15 @@ QVariant dateValue(const QDate& d)
 
 qint64 KomLog::AddKomHeader(const QDate& date, const QTime& time)
 {
-    QSqlQuery q = run(QStringLiteral("INSERT INTO tblHeaderKom (tgkom, jamkom) VALUES (?, ?)"),
-                      {dateValue(date), time.toString(QStringLiteral("HH:mm:ss"))}, "AddKomHeader");
+    QSqlQuery q = Database::exec(QStringLiteral("INSERT INTO tblHeaderKom (tgkom, jamkom) VALUES (?, ?)"),
+                                 {dateValue(date), time.toString(QStringLiteral("HH:mm:ss"))});
     return q.lastInsertId().toLongLong();
 }
 
 KomLog::Entry KomLog::Newest()
 {
-    QSqlQuery q = run(QStringLiteral("SELECT kom_id, tgkom, jamkom FROM tblHeaderKom "
-                                     "WHERE kom_id = (SELECT Max(kom_id) FROM tblHeaderKom)"),
-                      {}, "KomLog::Newest");
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT kom_id, tgkom, jamkom FROM tblHeaderKom "
+                                                "WHERE kom_id = (SELECT Max(kom_id) FROM tblHeaderKom)"));
     Entry e;
     if (q.next()) {
         e.id = q.value(0).toLongLong();
@@ -65,7 +52,7 @@ QString KomLog::DocumentKind(const QString& kddok)
 bool KomLog::AddKomDetail(const QString& snrf, const QString& statusWord, const QString& jenis,
                           const QString& nmdok, const QString& noaju, const QDate& tgaju)
 {
-    QSqlQuery newest = run(QStringLiteral("SELECT Max(kom_id) FROM tblHeaderKom"), {}, "AddKomDetail");
+    QSqlQuery newest = Database::exec(QStringLiteral("SELECT Max(kom_id) FROM tblHeaderKom"));
     if (!newest.next() || newest.value(0).isNull())
         return false;
     const qint64 komId = newest.value(0).toLongLong();
@@ -74,23 +61,24 @@ bool KomLog::AddKomDetail(const QString& snrf, const QString& statusWord, const 
     QString number = noaju;
     QDate date = tgaju;
     if (!snrf.isEmpty()) {
-        QSqlQuery h = run(QStringLiteral("SELECT kddok, noaju, tgaju FROM tblHeaderPKK WHERE snrf = ?"), {snrf},
-                          "AddKomDetail");
+        QSqlQuery h
+            = Database::exec(QStringLiteral("SELECT kddok, noaju, tgaju FROM tblHeaderPKK WHERE snrf = ?"), {snrf});
         if (!h.next())
             return false;
         kind = DocumentKind(h.value(0).toString());
         number = h.value(1).toString();
         date = RkspRecord::ReadDate(h.value(2));
     }
-    run(QStringLiteral("INSERT INTO tblDetilKom (kom_id, jenis, nmdok, noaju, tgaju, status) VALUES (?, ?, ?, ?, ?, ?)"),
-        {komId, text(jenis), text(kind), text(number), dateValue(date), text(statusWord)}, "AddKomDetail");
+    Database::exec(QStringLiteral("INSERT INTO tblDetilKom (kom_id, jenis, nmdok, noaju, tgaju, status) "
+                                  "VALUES (?, ?, ?, ?, ?, ?)"),
+                   {komId, text(jenis), text(kind), text(number), dateValue(date), text(statusWord)});
     return true;
 }
 
 QList<KomLog::EntryRow> KomLog::EntryRows()
 {
-    QSqlQuery q = run(QStringLiteral("SELECT DISTINCT kom_id, tgkom, jamkom FROM tblHeaderKom ORDER BY kom_id DESC"), {},
-                      "frmLogKom");
+    QSqlQuery q = Database::exec(
+        QStringLiteral("SELECT DISTINCT kom_id, tgkom, jamkom FROM tblHeaderKom ORDER BY kom_id DESC"));
     QList<EntryRow> rows;
     while (q.next()) {
         EntryRow r;
@@ -106,8 +94,8 @@ QList<KomLog::EntryRow> KomLog::EntryRows()
 
 QList<KomLog::LineRow> KomLog::LineRows(qint64 komId)
 {
-    QSqlQuery q = run(QStringLiteral("SELECT jenis, nmdok, noaju, tgaju, status FROM tblDetilKom WHERE kom_id = ?"),
-                      {komId}, "frmLogKom");
+    QSqlQuery q = Database::exec(
+        QStringLiteral("SELECT jenis, nmdok, noaju, tgaju, status FROM tblDetilKom WHERE kom_id = ?"), {komId});
     QList<LineRow> rows;
     while (q.next()) {
         LineRow r;

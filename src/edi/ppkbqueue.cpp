@@ -5,7 +5,6 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -51,13 +50,8 @@ bool PpkbQueue::UpdateStatusPPKB(const QString& noaju, const QString& word, cons
     const QString code = TranslatorRun::StatusCode(word, false);
     if (code.isEmpty())
         return false;
-    QSqlQuery q(Database::main());
-    q.prepare(QStringLiteral("UPDATE tblHeaderPPKB SET status = ?, snrf = ? WHERE noaju = ?"));
-    q.addBindValue(code);
-    q.addBindValue(snrf);
-    q.addBindValue(noaju);
-    if (!q.exec())
-        Database::raise(q.lastError(), QStringLiteral("UpdateStatusPPKB"));
+    QSqlQuery q = Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET status = ?, snrf = ? WHERE noaju = ?"),
+                                 {code, snrf, noaju});
     return q.numRowsAffected() > 0;
 }
 
@@ -97,9 +91,5 @@ void PpkbQueue::ResetPpkbQueue(const QString& snrf)
 {
     if (snrf.trimmed().isEmpty())
         throw KavError(5, QStringLiteral("Nomor referensi (snrf) kosong."), QStringLiteral("ResetPpkbQueue"));
-    QSqlQuery q(Database::main());
-    q.prepare(QStringLiteral("UPDATE tblHeaderPPKB SET snrf = '', status = '01' WHERE snrf = ?"));
-    q.addBindValue(snrf);
-    if (!q.exec())
-        Database::raise(q.lastError(), QStringLiteral("ResetPpkbQueue"));
+    Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET snrf = '', status = '01' WHERE snrf = ?"), {snrf});
 }

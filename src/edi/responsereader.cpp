@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -16,17 +15,6 @@
 #include "platform/programfolder.h"
 
 namespace {
-QSqlQuery run(const QString& sql, const QVariantList& binds, const char* where)
-{
-    QSqlQuery q(Database::main());
-    q.prepare(sql);
-    for (const QVariant& v : binds)
-        q.addBindValue(v);
-    if (!q.exec())
-        Database::raise(q.lastError(), QString::fromLatin1(where));
-    return q;
-}
-
 QVariant dateValue(const QDate& d)
 {
     return d.isValid() ? QVariant(RkspRecord::DbDate(d)) : QVariant(QMetaType(QMetaType::QString));
@@ -44,14 +32,14 @@ QVariant text(const QString& s)
 
 bool headerExists(const QString& car)
 {
-    QSqlQuery q = run(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE car = ?"), {car}, "ReadResRksp");
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE car = ?"), {car});
     return q.next();
 }
 }
 
 QString ResponseReader::GetCarByNodatang(const QString& nodatang, const QString& number)
 {
-    QSqlQuery q = run(QStringLiteral("SELECT car FROM tblDetilPKK WHERE nodatang = ?"), {nodatang}, "GetCarByNodatang");
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT car FROM tblDetilPKK WHERE nodatang = ?"), {nodatang});
     const QString prefix = number.left(12);
     while (q.next()) {
         const QString car = q.value(0).toString();
@@ -85,13 +73,11 @@ bool ResponseReader::Apply(const ArrivalResponse& r, bool logBc10, const QDate& 
     bool found = !car.isEmpty();
     if (bc10) {
         const QDate bcDate = r.bcDate.isValid() ? r.bcDate : today;
-        run(QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ?, kdkpbc = ?, tgrespon = ?, jamrespon = ?, "
-                           "carrespon = ?, note1 = ?, note2 = ? WHERE nodatang = ? AND car = ?"),
-            {text(r.nobc), dateValue(bcDate), text(r.office), dateValue(r.responseDate), timeValue(r.responseTime),
-             text(r.number), text(r.note1), text(r.note2),
-             r.nodatang, car},
-            "ReadResRksp");
-        run(QStringLiteral("UPDATE tblHeaderPKK SET status = '05' WHERE car = ?"), {car}, "ReadResRksp");
+        Database::exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ?, kdkpbc = ?, tgrespon = ?, "
+                                      "jamrespon = ?, carrespon = ?, note1 = ?, note2 = ? WHERE nodatang = ? AND car = ?"),
+                       {text(r.nobc), dateValue(bcDate), text(r.office), dateValue(r.responseDate),
+                        timeValue(r.responseTime), text(r.number), text(r.note1), text(r.note2), r.nodatang, car});
+        Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '05' WHERE car = ?"), {car});
         if (logBc10)
             KomLog::AddKomDetail(QString(), QStringLiteral("TRANSLATED"), QStringLiteral("1"), QStringLiteral("BC 1.0"),
                                  r.nobc, bcDate);
@@ -108,11 +94,11 @@ bool ResponseReader::Apply(const ArrivalResponse& r, bool logBc10, const QDate& 
                 values << r.nodatang;
             }
             values << car;
-            run(QStringLiteral("UPDATE tblDetilPKK SET kdkpbc = ?, tgrespon = ?, jamrespon = ?, carrespon = ?, "
-                               "note1 = ?, note2 = ?")
-                    + where,
-                values, "ReadResRksp");
-            run(QStringLiteral("UPDATE tblHeaderPKK SET status = '06' WHERE car = ?"), {car}, "ReadResRksp");
+            Database::exec(QStringLiteral("UPDATE tblDetilPKK SET kdkpbc = ?, tgrespon = ?, jamrespon = ?, "
+                                          "carrespon = ?, note1 = ?, note2 = ?")
+                               + where,
+                           values);
+            Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '06' WHERE car = ?"), {car});
         }
         // The rejection is logged even when no document carries that number:
         // the log shows what the customs office answered.

@@ -167,6 +167,9 @@ QSqlQuery Database::exec(const QString& sql, const QVariantList& binds)
 QSqlQuery Database::exec(QSqlDatabase db, const QString& sql, const QVariantList& binds)
 {
     QSqlQuery q(db);
+    // Callers only step forward through a result; a forward-only query keeps
+    // no copy of the rows it has passed, which long lists feel.
+    q.setForwardOnly(true);
     if (!q.prepare(sql))
         raise(q.lastError(), sql.left(200));
     for (const QVariant& b : binds)

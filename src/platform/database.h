@@ -48,7 +48,8 @@ void runScript(QSqlDatabase db, const QString& script);
 void compactMain();
 
 // Prepares and runs one statement with its bound values on a connection
-// (cnMain when none is given) and returns the active query. Throws KavError.
+// (cnMain when none is given) and returns the active query, which reads
+// forward only. Throws KavError with the statement's start as context.
 QSqlQuery exec(const QString& sql, const QVariantList& binds = {});
 QSqlQuery exec(QSqlDatabase db, const QString& sql, const QVariantList& binds = {});
 

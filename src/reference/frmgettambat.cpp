@@ -10,6 +10,10 @@
 frmGetTambat::frmGetTambat(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmGetTambat>())
 {
     ui->setupUi(this);
+    // Room for a whole berth name and the column captions.
+    int column = 0;
+    for (const int width : {180, 110, 90})
+        ui->lvTambat->setColumnWidth(column++, width);
     connect(ui->cmdPilih, &QPushButton::clicked, this, &frmGetTambat::Pilih);
     connect(ui->cmdTutup, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -8,6 +8,10 @@ frmListAgen::frmListAgen(QWidget* parent) : QDialog(parent), ui(std::make_unique
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Room for a whole name and address; the identity number takes the rest.
+    int column = 0;
+    for (const int width : {50, 210, 240})
+        ui->lvAgen->setColumnWidth(column++, width);
     connect(ui->cmdPilih, &QPushButton::clicked, this, &frmListAgen::Pilih);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -15,6 +15,11 @@ frmListKapal::frmListKapal(QWidget* parent) : QDialog(parent), ui(std::make_uniq
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // The ship's name is what the user looks for: it gets the room, the
+    // codes and figures what they need; the last column takes the rest.
+    int column = 0;
+    for (const int width : {85, 200, 75, 75, 65, 85})
+        ui->lvKapal->setColumnWidth(column++, width);
     InstallUpperCase(ui->txtCari);
     InstallSelectAllOnFocus(ui->txtCari);
     connect(ui->cmdCari, &QPushButton::clicked, this, &frmListKapal::Cari);

@@ -17,6 +17,10 @@ frmListPBM::frmListPBM(int returnColumn, const QString& objectName, QWidget* par
     ui->setupUi(this);
     setObjectName(objectName);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Room for a whole company name; the warehouse name takes the rest.
+    int column = 0;
+    for (const int width : {60, 210, 100})
+        ui->lvPBM->setColumnWidth(column++, width);
     InstallUpperCase(ui->txtCari);
     InstallSelectAllOnFocus(ui->txtCari);
     ui->txtCari->installEventFilter(this);

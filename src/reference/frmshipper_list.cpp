@@ -12,6 +12,8 @@ frmshipper_list::frmshipper_list(QWidget* parent) : QDialog(parent), ui(std::mak
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setStyleSheet(QStringLiteral("frmshipper_list { border: 1px solid black; }"));
     ui->lvList->setColumnWidth(0, 4);
+    // Room for a whole company name; the address takes the rest.
+    ui->lvList->setColumnWidth(1, 250);
     connect(ui->lvList, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         if (item)
             Keynya = item->text(1).trimmed();

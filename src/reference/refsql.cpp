@@ -2,18 +2,9 @@
 
 #include "platform/database.h"
 
-#include <QSqlError>
-
 QSqlQuery RefSql::exec(const QString& sql, const QVariantList& binds)
 {
-    QSqlQuery q(Database::main());
-    if (!q.prepare(sql))
-        Database::raise(q.lastError());
-    for (const QVariant& b : binds)
-        q.addBindValue(b);
-    if (!q.exec())
-        Database::raise(q.lastError());
-    return q;
+    return Database::exec(sql, binds);
 }
 
 int RefSql::write(const QString& sql, const QVariantList& binds)

@@ -4,7 +4,6 @@
 #include "platform/database.h"
 
 #include <QAbstractItemModel>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -29,14 +28,7 @@ ReportData ReportData::fromQuery(const QString& sql, const QVariantList& binds)
 
 ReportData ReportData::fromQuery(QSqlDatabase db, const QString& sql, const QVariantList& binds)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        Database::raise(q.lastError(), sql.left(200));
-    for (const QVariant& b : binds)
-        q.addBindValue(b);
-    if (!q.exec())
-        Database::raise(q.lastError(), sql.left(200));
+    QSqlQuery q = Database::exec(db, sql, binds);
     ReportData d;
     const QSqlRecord shape = q.record();
     for (int i = 0; i < shape.count(); ++i)

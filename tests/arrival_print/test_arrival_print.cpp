@@ -384,6 +384,9 @@ void TestArrivalPrint::rkspPrintList()
     QCOMPARE(own.size(), 1);
     QCOMPARE(own[0].kdagen, QStringLiteral("AG02"));
     QCOMPARE(RkspPrint::printList(QStringLiteral("QAV")).size(), 0);
+    // The JKSP list is chosen by the same rule.
+    QCOMPARE(JkspPrint::printList(QStringLiteral("AG01")).size(), 1);
+    QCOMPARE(JkspPrint::printList(QStringLiteral("AG02")).size(), 0);
 }
 
 void TestArrivalPrint::jkspLines()

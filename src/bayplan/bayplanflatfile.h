@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+
+// The bay plan message file BAPLIE.FLT for the translator: an envelope, the
+// header record and one record per cargo row, fixed width, ANSI, CR LF.
+class BayplanFlatFile
+{
+public:
+    static QString GetEdiNumber(const QString& code);     // throws KavError
+    static QString GetPartnerName(const QString& code);   // throws KavError
+    // "dd-MM-yyyy" as yyyymmdd; date and time as yymmddhhmm.
+    static QString FormatBayplanDate(const QString& date);
+    static QString FormatBayplanDateTime(const QString& date, const QString& time);
+    // A number rounded to whole units, zero-filled to the picture's width.
+    // Null counts as 0; a negative value or one wider than the picture is
+    // refused (KavError naming the field), as it would shift every later field.
+    static QString Picture(const QVariant& value, int width, const QString& field);
+
+    // The file's whole text for the bay plan; null when it has no header.
+    // Throws KavError (a refused field, or the database's error).
+    static QString Build(const QString& noaju, const QString& tgaju);
+    // Writes folder + "BAPLIE.FLT" through a temporary file renamed into
+    // place. Returns false (nothing written) when the bay plan has no header.
+    // Throws KavError.
+    static bool Write(const QString& folder, const QString& noaju, const QString& tgaju);
+};

@@ -1,0 +1,156 @@
+#include "bayplan/bayplanqueue.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "bayplan/bayplanflatfile.h"
+#include "bayplan/bayplanstatus.h"
+#include "common/dialogseam.h"
+#include "edi/commrun.h"
+#include "edi/translatorrun.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kMessage = QStringLiteral("BAPLIE2B");
+
+QSqlQuery run(const QString& sql, const QVariantList& binds)
+{
+    QSqlQuery q(Database::main());
+    if (!q.prepare(sql))
+        Database::raise(q.lastError(), sql.left(200));
+    for (const QVariant& b : binds)
+        q.addBindValue(b);
+    if (!q.exec())
+        Database::raise(q.lastError(), sql.left(200));
+    return q;
+}
+
+QString quoted(const QString& s)
+{
+    return QStringLiteral("\"") + s + QStringLiteral("\"");
+}
+
+void error(const QString& text)
+{
+    ShowMBox(text, 7, 0, 4, QStringLiteral("Error"));
+}
+}  // namespace
+
+void BayplanQueue::Gen_Bayplan(const QString& noaju, const QString& tgaju)
+{
+    bool written = false;
+    try {
+        written = BayplanFlatFile::Write(TranslatorRun::Folder(), noaju, tgaju);
+    } catch (const KavError& e) {
+        // A refused field or an unwritable folder: nothing goes to the queue.
+        ShowErrorMessage(e);
+        return;
+    }
+    if (written)
+        QueueBayplan(noaju, tgaju);
+}
+
+void BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju)
+{
+    const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDQ.ESP"));
+    if (script.isEmpty()) {
+        ShowMBox(QStringLiteral("Tidak ada file pembentuk dokumen EDI") + kCrLf +
+                     QStringLiteral("Copy file pendukung lebih dulu."),
+                 7, 0, 4, QStringLiteral("Informasi"));
+        return;
+    }
+    TranslatorRun::Command c;
+    c.program = QStringLiteral("esp");
+    c.arguments = {script, QStringLiteral("-p"), QStringLiteral("BAPLIE.FLT"), QStringLiteral("BAPLIE 1.911"), kMessage};
+    c.line = QStringLiteral("esp ") + quoted(script) + QStringLiteral(" -p BAPLIE.FLT ") +
+             quoted(QStringLiteral("BAPLIE 1.911")) + QStringLiteral(" ") + kMessage;
+    // Stale STDQ.STA and STDQ.LOG are removed before the run, so an earlier
+    // result is never taken for this one.
+    const TranslatorRun::Outcome out = TranslatorRun::Run(c, QStringLiteral("STDQ.STA"), QStringLiteral("STDQ.LOG"));
+    if (!out.hasStatus)
+        return;
+    if (!out.succeeded()) {
+        error(QStringLiteral("Bentuk EDIFACT gagal.") + kCrLf + QStringLiteral("Error no: ") + out.status.trimmed() +
+              QStringLiteral("."));
+        return;
+    }
+    TranslatorRun::QueueLog log;
+    try {
+        log = TranslatorRun::ParsePpkbQueueLog(out.lines);
+    } catch (const KavError&) {
+        log.found = false;
+    }
+    if (!out.hasLog || !log.found) {
+        // Without the log's reference the message could never be cancelled
+        // or followed: the bay plan stays READY and the user is told.
+        error(QStringLiteral("Bentuk EDIFACT gagal.") + kCrLf +
+              QStringLiteral("File STDQ.LOG tidak menyebut nomor referensi pesan."));
+        return;
+    }
+    try {
+        run(QStringLiteral("UPDATE tblHeaderBayplanBkr SET tgkirim = ?, jamkirim = ?, snrf = ?, status = ? "
+                           "WHERE noaju = ? AND tgaju = ?"),
+            {log.date, log.time, log.snrf, GetKodeStatusBayplan(log.word), noaju, tgaju});
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    ShowMBox(QStringLiteral("Bentuk EDIFACT sukses."), 7, 0, 2, QStringLiteral("Informasi"));
+}
+
+void BayplanQueue::UnqBayplan(const QString& noaju, const QString& tgaju, const QString& snrf)
+{
+    const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDUNQ.ESP"));
+    if (script.isEmpty()) {
+        ShowMBox(QStringLiteral("Tidak ada file pembatal dokumen EDI") + kCrLf +
+                     QStringLiteral("Copy file pendukung lebih dulu."),
+                 7, 0, 4, QStringLiteral("Informasi"));
+        return;
+    }
+    TranslatorRun::Command c;
+    c.program = QStringLiteral("esp");
+    c.arguments = {script, QStringLiteral("-p"), QStringLiteral("EDIGATEWAY"), kMessage, snrf};
+    c.line = QStringLiteral("esp ") + quoted(script) + QStringLiteral(" -p EDIGATEWAY ") + kMessage +
+             QStringLiteral(" ") + snrf;
+    const TranslatorRun::Outcome out =
+        TranslatorRun::Run(c, QStringLiteral("STDUNQ.STA"), QStringLiteral("STDUNQ.LOG"));
+    if (!out.hasStatus)
+        return;
+    if (!out.succeeded()) {
+        error(QStringLiteral("Pembatalan dokumen EDIFACT gagal.") + kCrLf + QStringLiteral("Error no.: ") +
+              out.status.trimmed() + QStringLiteral("."));
+        return;
+    }
+    try {
+        run(QStringLiteral("UPDATE tblHeaderBayplanBkr SET tgkirim = '', jamkirim = '', snrf = '', status = '01' "
+                           "WHERE noaju = ? AND tgaju = ? AND snrf = ?"),
+            {noaju, tgaju, snrf});
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    ShowMBox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), 7, 0, 2, QStringLiteral("Informasi"));
+}
+
+void BayplanQueue::UpdateBayplanStatus(const QString& snrf, const QString& word, const QString& date,
+                                       const QString& time)
+{
+    // An empty reference would reach every bay plan that was never queued.
+    if (snrf.trimmed().isEmpty())
+        return;
+    run(QStringLiteral("UPDATE tblHeaderBayplanBkr SET status = ?, tgkirim = ?, jamkirim = ? WHERE snrf = ?"),
+        {GetKodeStatusBayplan(word), date, time, snrf});
+}
+
+void BayplanQueue::registerCommHandler()
+{
+    CommRun::registerHandler(kMessage, [](const CommLogLine& l) {
+        try {
+            UpdateBayplanStatus(l.snrf, l.word, l.date, l.time);
+        } catch (const KavError&) {
+            // The run goes on with its other lines, as for every family.
+        }
+    });
+}

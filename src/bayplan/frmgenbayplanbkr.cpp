@@ -1,0 +1,54 @@
+#include "bayplan/frmgenbayplanbkr.h"
+#include "ui_frmgenbayplanbkr.h"
+
+#include "bayplan/bayplanlist.h"
+#include "bayplan/bayplanqueue.h"
+#include "common/dialogseam.h"
+#include "common/settings.h"
+#include "platform/kaverror.h"
+
+frmGenBayplanBkr::frmGenBayplanBkr(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmGenBayplanBkr>())
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    connect(ui->cmdProses, &QPushButton::clicked, this, &frmGenBayplanBkr::cmdProses_Click);
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
+    mKdagen = ReadSetting(17);
+    RefreshList();
+}
+
+frmGenBayplanBkr::~frmGenBayplanBkr() = default;
+
+void frmGenBayplanBkr::RefreshList()
+{
+    ui->lvBayplan->clear();
+    try {
+        for (const BayplanList::Row& r : BayplanList::rows(BayplanList::Kind::Ready, mKdagen))
+            new QTreeWidgetItem(ui->lvBayplan, BayplanList::cells(r, false));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    if (ui->lvBayplan->topLevelItemCount() > 0)
+        ui->lvBayplan->setCurrentItem(ui->lvBayplan->topLevelItem(0));
+}
+
+void frmGenBayplanBkr::cmdProses_Click()
+{
+    if (ui->lvBayplan->topLevelItemCount() == 0) {
+        ShowMBox(QStringLiteral("Tidak ada dokumen bayplan siap dikirim."), 7, 0, 2, QStringLiteral("Informasi"));
+        return;
+    }
+    // Without a chosen row the first one is meant, as the list shows it selected.
+    QTreeWidgetItem* item = ui->lvBayplan->currentItem();
+    if (!item)
+        item = ui->lvBayplan->topLevelItem(0);
+    const QString noaju = item->text(0);
+    const QString tgaju = item->text(1);
+    ShowMBox(QStringLiteral("Dokumen bayplan no/tgl aju : ") + noaju + QStringLiteral("/") + tgaju +
+                 QStringLiteral(" akan dikirim.") + QStringLiteral("\r\nAnda yakin ?"),
+             7, 4, 1, QStringLiteral("Konfirmasi"));
+    if (intMBoxButton != 0)
+        return;
+    BayplanQueue::Gen_Bayplan(noaju, tgaju);
+    RefreshList();
+}

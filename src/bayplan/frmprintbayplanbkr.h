@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui { class frmPrintBayplanBkr; }
+
+// "Cetak Dokumen Bayplan": every bay plan in reach, whatever its status;
+// "&Cetak" shows the chosen one in the report preview.
+class frmPrintBayplanBkr : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmPrintBayplanBkr(QWidget* parent = nullptr);
+    ~frmPrintBayplanBkr() override;
+
+    QString mKdagen;
+    void PrintBayplan(const QString& noaju, const QString& tgaju);
+
+private:
+    void FillBayplanList();
+    void cmdCetak_Click();
+
+    std::unique_ptr<Ui::frmPrintBayplanBkr> ui;
+};

@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui { class frmStatusBayplanBkr; }
+
+// Every bay plan in reach with its reference and status word.
+class frmStatusBayplanBkr : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmStatusBayplanBkr(QWidget* parent = nullptr);
+    ~frmStatusBayplanBkr() override;
+
+    QString mKdagen;
+
+private:
+    void RefreshList();
+
+
+    std::unique_ptr<Ui::frmStatusBayplanBkr> ui;
+};

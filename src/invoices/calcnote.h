@@ -1,0 +1,55 @@
+#pragma once
+#include <QList>
+#include <QMap>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <optional>
+
+#include "reports/report.h"
+
+// The port administration's calculation notes: PUP 1-5 (tblPUP15), PUP 6-8
+// (tblPUP68) and light dues (tblRambu). What a viewer shows of a note, the
+// print lists and the filled printed note, per kind. Amounts are shown as
+// stored; nothing is added up.
+class CalcNote
+{
+public:
+    enum class Kind { PUP15, PUP68, Rambu };
+
+    static QString table(Kind kind);
+    // The report layout of the printed note.
+    static QString reportName(Kind kind);
+    // The charge line numbers of the kind: 1-5, 6-8, or none (light dues).
+    static QList<int> pupLines(Kind kind);
+    static bool hasPorts(Kind kind) { return kind != Kind::PUP68; }
+
+    struct Statement
+    {
+        QString sql;
+        QVariantList binds;
+    };
+    // Every note for "QAV" (with its case), else the agent's own; by date
+    // and number.
+    static Statement viewerStatement(Kind kind, const QString& agent);
+
+    // The texts of a viewer's boxes by their names (txtNoPUP, txtPUP1, ...,
+    // lblBendera) for one note; an empty record gives every box empty.
+    // The flag's country name is looked up on cnMain.
+    static QMap<QString, QString> viewerTexts(Kind kind, const QSqlRecord& note);
+
+    struct ListRow
+    {
+        QStringList columns;  // number, date, kasa, reg. keu, ship, company, total
+    };
+    // Throws KavError.
+    static QList<ListRow> listRows(QSqlDatabase db, Kind kind, const QString& agent);
+
+    // The printed note, or nothing when the number is not there. Throws
+    // KavError on a database error.
+    static std::optional<Report> print(QSqlDatabase db, Kind kind, const QString& noNota);
+    // The captions the print sets, by label name.
+    static QMap<QString, QString> printCaptions(Kind kind, const QSqlRecord& note);
+};

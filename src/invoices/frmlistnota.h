@@ -1,0 +1,34 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+#include <memory>
+
+namespace Ui { class frmListNota; }
+
+// The invoice search list: shown modally over the viewer, it lists the
+// invoices within the agent scope, narrows them by a search text and hands
+// back the chosen invoice number.
+class frmListNota : public QDialog
+{
+    Q_OBJECT
+    Q_PROPERTY(QString myAgen MEMBER myAgen)
+
+public:
+    explicit frmListNota(QWidget* parent = nullptr);
+    ~frmListNota() override;
+
+    QString myAgen;
+
+    // Keeps the agent code, shows the list modally and returns the chosen
+    // NoNota (also left in strMyCar), or empty text when nothing was chosen.
+    Q_INVOKABLE QString GetMyCar(const QString& agent);
+    // Fills the list; "All" lists everything in scope. Throws KavError.
+    void SearchNota(const QString& searchText, const QString& agent);
+
+private:
+    void load();
+    void cari();
+    void pilih();
+
+    std::unique_ptr<Ui::frmListNota> ui;
+};

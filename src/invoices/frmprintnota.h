@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+namespace Ui { class frmPrintNota; }
+
+// "Cetak Nota Tagihan Jasa Kapal": lists the invoices once at opening and
+// prints the chosen one as "Nota 4A" or "Bentuk 3A" in the report preview.
+class frmPrintNota : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmPrintNota(QWidget* parent = nullptr);
+    ~frmPrintNota() override;
+
+    // The name of a port ("Port") or a country ("Country") by its code.
+    Q_INVOKABLE QString GetData(const QString& tData, const QString& tValue);
+    void cmdCetak_Click();
+
+private:
+    void FillNotaList();
+    void PrintNota4A(const QString& noNota);
+    void PrintBentuk3A(const QString& noNota);
+
+    std::unique_ptr<Ui::frmPrintNota> ui;
+    QString mKdagen;
+};

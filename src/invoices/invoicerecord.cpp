@@ -1,0 +1,68 @@
+#include "invoices/invoicerecord.h"
+
+#include "common/vbformat.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+
+bool InvoiceRecord::isAllAgents(const QString& agent)
+{
+    return agent == QLatin1String("QAV");
+}
+
+InvoiceRecord::Statement InvoiceRecord::viewerStatement(const QString& agent)
+{
+    if (isAllAgents(agent))
+        return {QStringLiteral("SELECT * FROM tblHeaderInv"), {}};
+    return {QStringLiteral("SELECT * FROM tblHeaderInv WHERE kodeagen = ?"), {agent}};
+}
+
+namespace {
+bool missing(const QVariant& v)
+{
+    return v.isNull() || !v.isValid() || v.toString().trimmed().isEmpty();
+}
+}
+
+bool InvoiceRecord::isDepositLeft(const QVariant& uangJaminan, const QVariant& jumPerhitungan)
+{
+    if (missing(uangJaminan) || missing(jumPerhitungan))
+        return false;
+    return uangJaminan.toDouble() > jumPerhitungan.toDouble();
+}
+
+QString InvoiceRecord::viewerBalanceCaption(const QVariant& uangJaminan, const QVariant& jumPerhitungan)
+{
+    return isDepositLeft(uangJaminan, jumPerhitungan) ? QStringLiteral("10. SISA UPER") : QStringLiteral("9. PIUTANG");
+}
+
+QString InvoiceRecord::viewerCurrency(const QString& valuta)
+{
+    if (valuta == QLatin1String("IDR"))
+        return QStringLiteral("Rp");
+    if (valuta == QLatin1String("USD"))
+        return QStringLiteral("US$");
+    return valuta;
+}
+
+QString InvoiceRecord::amountText(const QVariant& value)
+{
+    if (missing(value))
+        return QString();
+    return Format(value, QStringLiteral("#,##0.00"));
+}
+
+QString InvoiceRecord::dateText(const QVariant& value)
+{
+    if (missing(value))
+        return QString();
+    return Format(value, QStringLiteral("dd-MM-yyyy"));
+}
+
+void InvoiceRecord::deleteInvoice(QSqlDatabase db, const QString& noNota)
+{
+    Transaction t(db);
+    Database::exec(db, QStringLiteral("DELETE FROM tblHeaderInv WHERE nonota = ?"), {noNota});
+    Database::exec(db, QStringLiteral("DELETE FROM tblDetilInv WHERE nonota = ?"), {noNota});
+    t.commit();
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+// The rules every window and form applies to a port invoice (tblHeaderInv
+// with its charge lines in tblDetilInv): which invoices a user sees, how the
+// balance is worded, how the currency is shown, and the delete of a whole
+// invoice. Invoices arrive from outside; nothing here computes an amount.
+class InvoiceRecord
+{
+public:
+    struct Statement
+    {
+        QString sql;
+        QVariantList binds;
+    };
+
+    // The all-agents user: the agent code "QAV", with its case.
+    static bool isAllAgents(const QString& agent);
+    // The viewer's rows: every invoice for "QAV", else the agent's own. No
+    // order is asked for.
+    static Statement viewerStatement(const QString& agent);
+
+    // True when the deposit exceeds the calculated total, so the balance is
+    // the deposit left over ("SISA UPER"); false when equal, smaller or
+    // either value is missing ("PIUTANG").
+    static bool isDepositLeft(const QVariant& uangJaminan, const QVariant& jumPerhitungan);
+    // The viewer's caption of the balance line.
+    static QString viewerBalanceCaption(const QVariant& uangJaminan, const QVariant& jumPerhitungan);
+    // The viewer's currency label: "IDR" gives "Rp", "USD" "US$", any other
+    // code as it stands.
+    static QString viewerCurrency(const QString& valuta);
+
+    // Money and date texts as the windows and forms show them.
+    static QString amountText(const QVariant& value);
+    static QString dateText(const QVariant& value);
+
+    // Deletes the invoice and all its charge lines in one transaction.
+    // Throws KavError; nothing is deleted when either statement fails.
+    static void deleteInvoice(QSqlDatabase db, const QString& noNota);
+};

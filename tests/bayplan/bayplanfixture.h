@@ -1,0 +1,42 @@
+#pragma once
+#include "testhome.h"
+
+#include "bayplan/bayplanheader.h"
+
+// Reference rows and a complete bay plan header for the bay plan tests.
+namespace BayplanFixture {
+inline void addReference(TestHome& home)
+{
+    home.addSettingsRow(QStringLiteral("AG1"));
+    home.exec(QStringLiteral("UPDATE tblSetting SET nmuser = 'AG1'"));
+    home.exec(QStringLiteral("INSERT OR REPLACE INTO tblPartner (kdkpbc, edinumber, nmlokal) VALUES ('TO001', 'EDITO001', 'TERMINAL SATU')"));
+    home.exec(QStringLiteral("INSERT OR REPLACE INTO tblCountry (kdcountry, nmcountry) VALUES ('ID', 'INDONESIA')"));
+    home.exec(QStringLiteral("INSERT OR REPLACE INTO tblPelabuhan (kdport, nmport) VALUES ('IDTPP', 'TANJUNG PRIOK')"));
+    home.exec(QStringLiteral("INSERT OR REPLACE INTO tblPelabuhan (kdport, nmport) VALUES ('SGSIN', 'SINGAPORE')"));
+    home.exec(QStringLiteral("INSERT OR REPLACE INTO tblShipping (kodeagen, namaagen) VALUES ('AG1', 'AGEN SATU')"));
+}
+
+inline BayplanHeader completeHeader(const QString& noaju = QStringLiteral("0000000041"),
+                                    const QString& agent = QStringLiteral("AG1"))
+{
+    BayplanHeader h;
+    h.noaju = noaju;
+    h.tgaju = QStringLiteral("05-03-2026");
+    h.nobc10 = QStringLiteral("000123");
+    h.tgbc10 = QStringLiteral("01-03-2026");
+    h.kdto = QStringLiteral("TO001");
+    h.regkapal = QStringLiteral("R001");
+    h.nmkapal = QStringLiteral("KAPAL CONTOH");
+    h.novoy = QStringLiteral("V12");
+    h.bendera = QStringLiteral("ID");
+    h.kdagen = agent;
+    h.nmagen = QStringLiteral("AGEN SATU");
+    h.pelasal = QStringLiteral("SGSIN");
+    h.pelnext = QStringLiteral("IDTPP");
+    h.tgtiba = QStringLiteral("06-03-2026");
+    h.jamtiba = QStringLiteral("08:30");
+    h.tgjalan = QStringLiteral("07-03-2026");
+    h.jamjalan = QStringLiteral("17:45");
+    return h;
+}
+}  // namespace BayplanFixture

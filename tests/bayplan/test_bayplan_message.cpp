@@ -1,0 +1,264 @@
+#include "bayplanfixture.h"
+#include "testhome.h"
+
+#include "bayplan/bayplancargo.h"
+#include "bayplan/bayplanflatfile.h"
+#include "bayplan/bayplanqueue.h"
+#include "bayplan/bayplanrecord.h"
+#include "common/dialogseam.h"
+#include "edi/commrun.h"
+#include "platform/kaverror.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+using namespace BayplanFixture;
+
+namespace {
+const QString kNo = QStringLiteral("0000000041");
+const QString kTg = QStringLiteral("05-03-2026");
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+bool installTranslator(const TestHome& h)
+{
+    QProcess p;
+    p.start(QStringLiteral(TRENVIK_PATH), {QStringLiteral("--install"), h.path()});
+    return p.waitForFinished(20000) && p.exitCode() == 0;
+}
+
+// A READY bay plan arriving 06-03-2026 08:30, with a container, a breakbulk
+// over two cells and a breakbulk in two containers.
+void addBayplan(TestHome& home)
+{
+    addReference(home);
+    BayplanRecord::Insert(completeHeader(kNo), "01");
+    BayplanCargoForm c;
+    c.kind = "Container";
+    c.cell = "0100102";
+    c.container = "ABCU1234567";
+    c.berat = "22000.4";
+    c.mode = "FULL";
+    c.iso = "22G1";
+    c.kdpemilik = "AG1";
+    c.nmpemilik = "AGEN SATU";
+    c.pelmuat = "SGSIN";
+    c.pelbkr = "IDTPP";
+    c.pelkirim = "IDTPP";
+    BayplanCargo::InsertFirst(kNo, kTg, c);
+
+    BayplanCargoForm b;
+    b.kind = "Breakbulk";
+    b.cell = "0300104";
+    b.nama = "STEEL COILS";
+    b.berat = "15000";
+    b.panjang = "600";
+    b.lebar = "200";
+    b.tinggi = "150";
+    b.temperatur = "";
+    b.bahaya = "1234";
+    b.kdpemilik = "AG1";
+    b.nmpemilik = "AGEN SATU";
+    b.pelmuat = "SGSIN";
+    b.pelbkr = "IDTPP";
+    b.pelkirim = "IDTPP";
+    BayplanCargo::InsertFirst(kNo, kTg, b);
+    BayplanCargo::InsertFurtherCell(kNo, kTg, b, "0300106");
+
+    BayplanCargoForm k;
+    k.kind = "Breakbulk dalam container";
+    k.cell = "0500102";
+    k.nama = "FROZEN FISH";
+    k.container = "FSHU7777777";
+    k.berat = "9000";
+    k.panjang = "10";
+    k.lebar = "10";
+    k.tinggi = "10";
+    k.temperatur = "-18";
+    k.beratCont = "4000";
+    k.overremark = "OVERHEIGHT";
+    k.dimTinggi = "20";
+    k.iso = "45R1";
+    k.kdpemilik = "AG1";
+    k.nmpemilik = "AGEN SATU";
+    k.pelmuat = "SGSIN";
+    k.pelbkr = "IDTPP";
+    k.pelkirim = "IDTPP";
+    BayplanCargo::InsertFirst(kNo, kTg, k);
+    k.nomor = "FSHU8888888";
+    k.kodeMilik = "AG2";
+    k.namaMilik = "AGEN DUA";
+    k.mode = "Full";
+    BayplanCargo::InsertFurtherContainer(kNo, kTg, k, "0500104");
+}
+
+QString status(TestHome& home)
+{
+    return home.scalar("SELECT ifnull(status,'') || '|' || ifnull(snrf,'') FROM tblHeaderBayplanBkr").toString();
+}
+}  // namespace
+
+class TestBayplanMessage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qputenv("TRENVIK_NOW", "2026-03-05T10:15:30"); }
+
+    void formatters()
+    {
+        QCOMPARE(BayplanFlatFile::FormatBayplanDate("05-03-2026"), QString("20260305"));
+        QCOMPARE(BayplanFlatFile::FormatBayplanDateTime("05-03-2026", "14:30"), QString("2603051430"));
+        QCOMPARE(BayplanFlatFile::Picture(1234.5, 8, "x"), QString("00001235"));
+        QCOMPARE(BayplanFlatFile::Picture(QVariant(), 3, "x"), QString("000"));
+        QCOMPARE(BayplanFlatFile::Picture(0, 8, "x"), QString("00000000"));
+        QVERIFY_THROWS_EXCEPTION(KavError, BayplanFlatFile::Picture(1000, 3, "x"));
+        QVERIFY_THROWS_EXCEPTION(KavError, BayplanFlatFile::Picture(-5, 3, "x"));
+    }
+
+    void goldenFile()
+    {
+        TestHome home;
+        addBayplan(home);
+        QDir().mkpath(home.file("TRENVIK"));
+        QVERIFY(BayplanFlatFile::Write(home.file("TRENVIK/"), kNo, kTg));
+        const QByteArray written = readBytes(home.file("TRENVIK/BAPLIE.FLT"));
+        const QByteArray golden = readBytes(QStringLiteral(DATA_DIR "/baplie.FLT"));
+        if (written != golden)
+            writeBytes(QStringLiteral(DATA_DIR "/baplie.FLT.actual"), written);
+        QCOMPARE(written, golden);
+
+        // Positions the layout fixes, checked by hand on top of the golden file.
+        const QList<QByteArray> lines = written.split('\n');
+        QCOMPARE(lines.size(), 8);  // seven records and the empty rest after the last CR LF
+        QCOMPARE(lines[0].size() - 1, 39);
+        QCOMPARE(lines[1].size() - 1, 158);
+        for (int i = 2; i < 7; ++i)
+            QCOMPARE(lines[i].size() - 1, 190);
+        QCOMPARE(lines[1].mid(20, 8), QByteArray("20260305"));
+        QCOMPARE(lines[1].mid(138, 10), QByteArray("2603060830"));
+        // The container: BM, "1", the number, the ISO code, FULL as 5, weight brcont.
+        const QByteArray cont = lines[2];
+        QCOMPARE(cont.mid(8, 7), QByteArray("0100102"));
+        QCOMPARE(cont.mid(75, 16), QByteArray("0002200000000000"));
+        QCOMPARE(cont.mid(129, 29), QByteArray("BM1      ABCU1234567   22G15 "));
+        // Sorted by goods name first: the container (no name) leads, the fish before the steel.
+        QCOMPARE(lines[3].mid(15, 11), QByteArray("FROZEN FISH"));
+        // The further container keeps its owner, but mixed-case Full is blank.
+        QCOMPARE(lines[4].mid(8, 7), QByteArray("0500104"));
+        QCOMPARE(lines[4].mid(15, 60), QByteArray(60, ' '));
+        QCOMPARE(lines[4].mid(156, 30), QByteArray("  AG2AGEN DUA                 "));
+        // The breakbulk's further cell: ET with the first cell and BB.
+        const QByteArray further = lines[6];
+        QCOMPARE(further.mid(8, 7), QByteArray("0300106"));
+        QCOMPARE(further.mid(129, 23), QByteArray("ET0300104BB            "));
+        QCOMPARE(further.mid(158, 32), QByteArray(32, ' '));
+    }
+
+    void noHeaderWritesNothing()
+    {
+        TestHome home;
+        addReference(home);
+        QDir().mkpath(home.file("TRENVIK"));
+        QVERIFY(!BayplanFlatFile::Write(home.file("TRENVIK/"), kNo, kTg));
+        QVERIFY(!QFileInfo::exists(home.file("TRENVIK/BAPLIE.FLT")));
+    }
+
+    void unknownOperatorAndOverwideNumber()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanHeader h = completeHeader(kNo);
+        h.kdto = "NOPE";
+        BayplanRecord::Insert(h, "01");
+        const QString text = BayplanFlatFile::Build(kNo, kTg);
+        QCOMPARE(text.mid(8, 20), QString(20, u' '));
+        QCOMPARE(text.section("\r\n", 1, 1).mid(47, 25), QString(25, u' '));
+
+        // A dimension wider than its picture is refused, and no file appears.
+        BayplanCargoForm b;
+        b.kind = "Breakbulk";
+        b.cell = "0010203";
+        b.panjang = "1000";
+        BayplanCargo::InsertFirst(kNo, kTg, b);
+        QDir().mkpath(home.file("TRENVIK"));
+        DialogScript script;
+        BayplanQueue::Gen_Bayplan(kNo, kTg);
+        QVERIFY(script.last().prompt.contains("panjang"));
+        QVERIFY(!QFileInfo::exists(home.file("TRENVIK/BAPLIE.FLT")));
+    }
+
+    void queueCancelAndStatusThroughTranslator()
+    {
+        TestHome home;
+        addBayplan(home);
+        QVERIFY(installTranslator(home));
+        DialogScript script;
+        BayplanQueue::Gen_Bayplan(kNo, kTg);
+        QCOMPARE(script.last().prompt, QString("Bentuk EDIFACT sukses."));
+        const QString queued = status(home);
+        QVERIFY2(queued.startsWith("02|") && queued.size() == 11, qPrintable(queued));
+        const QString snrf = queued.mid(3);
+        QCOMPARE(home.scalar("SELECT tgkirim || ' ' || jamkirim FROM tblHeaderBayplanBkr").toString(),
+                 QString("05/03/2026 10:15"));
+
+        BayplanQueue::UnqBayplan(kNo, kTg, snrf);
+        QCOMPARE(script.last().prompt, QString("Pembatalan dokumen EDIFACT sukses."));
+        QCOMPARE(status(home), QString("01|"));
+        QCOMPARE(home.scalar("SELECT tgkirim || jamkirim FROM tblHeaderBayplanBkr").toString(), QString());
+
+        // Queued again, the communication run's lines move it on, also back.
+        BayplanQueue::Gen_Bayplan(kNo, kTg);
+        const QString snrf2 = status(home).mid(3);
+        QVERIFY(snrf2 != snrf);
+        BayplanQueue::registerCommHandler();
+        QVERIFY(CommRun::hasHandler("BAPLIE2B"));
+        BayplanQueue::UpdateBayplanStatus(snrf2, "COMPLETED", "05/03/26", "11:00:00");
+        QCOMPARE(status(home), "04|" + snrf2);
+        BayplanQueue::UpdateBayplanStatus(snrf2, "SENT", "05/03/26", "11:05:00");
+        QCOMPARE(status(home), "03|" + snrf2);
+        BayplanQueue::UpdateBayplanStatus("", "ERRORS", "", "");  // no reference: passed over
+        QCOMPARE(status(home), "03|" + snrf2);
+    }
+
+    void translatorFailureKeepsReady()
+    {
+        TestHome home;
+        addBayplan(home);
+        QVERIFY(installTranslator(home));
+        QVERIFY(writeBytes(home.file("TRENVIK/authorities.ini"), "[fail]\r\nqueue = 17\r\n"));
+        DialogScript script;
+        BayplanQueue::Gen_Bayplan(kNo, kTg);
+        QCOMPARE(script.last().prompt, QString("Bentuk EDIFACT gagal.\r\nError no: 17."));
+        QCOMPARE(status(home), QString("01|"));
+    }
+
+    void missingScript()
+    {
+        TestHome home;
+        addBayplan(home);
+        QDir().mkpath(home.file("TRENVIK"));
+        DialogScript script;
+        BayplanQueue::Gen_Bayplan(kNo, kTg);
+        QCOMPARE(script.last().prompt,
+                 QString("Tidak ada file pembentuk dokumen EDI\r\nCopy file pendukung lebih dulu."));
+        QCOMPARE(status(home), QString("01|"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBayplanMessage)
+#include "test_bayplan_message.moc"

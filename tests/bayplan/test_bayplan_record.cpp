@@ -1,0 +1,274 @@
+#include "bayplanfixture.h"
+#include "testhome.h"
+
+#include "bayplan/bayplancargo.h"
+#include "bayplan/bayplanrecord.h"
+#include "bayplan/bayplanstatus.h"
+#include "common/settings.h"
+#include "platform/kaverror.h"
+
+#include <QTest>
+
+using namespace BayplanFixture;
+
+class TestBayplanRecord : public QObject
+{
+    Q_OBJECT
+
+    int count(TestHome& home, const char* sql, const QVariantList& binds = {})
+    {
+        return home.scalar(QString::fromLatin1(sql), binds).toInt();
+    }
+
+private slots:
+    void statusWords_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("00") << "00" << "EDIT";
+        QTest::newRow("01") << "01" << "READY";
+        QTest::newRow("02") << "02" << "QUEUED";
+        QTest::newRow("03") << "03" << "DELIVERED";
+        QTest::newRow("04") << "04" << "COMPLETED";
+        QTest::newRow("99") << "99" << "ERRORS";
+        QTest::newRow("05") << "05" << "";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("blank-padded") << " 01" << "";
+    }
+    void statusWords()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, word);
+        QCOMPARE(GetStatusBayplan(code), word);
+        if (!word.isEmpty())
+            QCOMPARE(GetKodeStatusBayplan(word), code);
+    }
+
+    void statusCodesOfWords()
+    {
+        QCOMPARE(GetKodeStatusBayplan("SENT"), QString("03"));
+        QCOMPARE(GetKodeStatusBayplan("DELIVERED"), QString("03"));
+        QCOMPARE(GetKodeStatusBayplan("Ready"), QString());
+        QCOMPARE(GetKodeStatusBayplan("TRANSLATED"), QString());
+    }
+
+    void gates()
+    {
+        QVERIFY(BayplanRecord::CanDelete("COMPLETED"));
+        for (const char* w : {"QUEUED", "DELIVERED", "ERRORS", ""})
+            QVERIFY2(!BayplanRecord::CanDelete(w), w);
+        for (const char* w : {"QUEUED", "DELIVERED", "ERRORS", "COMPLETED", ""})
+            QVERIFY2(!BayplanRecord::CanEdit(w), w);
+        QVERIFY(BayplanRecord::CanEdit("EDIT") && BayplanRecord::CanEdit("READY"));
+    }
+
+    void agendaCounter_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("plain") << "0000000041" << "0000000042";
+        QTest::newRow("wrap") << "9999999999" << "0000000001";
+        QTest::newRow("empty") << "" << "0000000001";
+        QTest::newRow("carry") << "0000000999" << "0000001000";
+        QTest::newRow("garbage") << "AB12" << "0000000001";
+    }
+    void agendaCounter()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, next);
+        TestHome home;
+        home.addSettingsRow();
+        WriteSetting(12, stored);
+        QCOMPARE(BayplanRecord::OfferAgendaNumber(), stored);
+        QCOMPARE(ReadSetting(12), next);
+    }
+
+    void zeroFilled()
+    {
+        QCOMPARE(BayplanRecord::ZeroFilled("123", 6), QString("000123"));
+        QCOMPARE(BayplanRecord::ZeroFilled("", 6), QString("000000"));
+        QCOMPARE(BayplanRecord::ZeroFilled("12AB", 3), QString("012"));
+        QCOMPARE(BayplanRecord::ZeroFilled("X9", 3), QString("000"));
+        QCOMPARE(BayplanRecord::ZeroFilled("41", 10), QString("0000000041"));
+    }
+
+    void checkListsMissingAndUnknownCodes()
+    {
+        TestHome home;
+        addReference(home);
+        QVERIFY(BayplanRecord::CheckBayplan(completeHeader()).isEmpty());
+
+        BayplanHeader h = completeHeader();
+        h.kdto.clear();
+        h.bendera = QStringLiteral("XX");
+        h.jamjalan = QStringLiteral("  ");
+        QCOMPARE(BayplanRecord::CheckBayplan(h),
+                 QStringList({"- Kode Terminal Operasi (TO) belum diisi.",
+                              "- Kode Terminal Operasi (TO) tidak terdaftar.",
+                              "- Kode negara bendera kapal tidak terdaftar.",
+                              "- Jam keberangkatan kapal belum diisi."}));
+        QCOMPARE(BayplanRecord::StatusReport({"- a"}, 21, "Status dokumen = EDIT"),
+                 QString("Status dokumen = EDIT\r\n=====================\r\n- a"));
+    }
+
+    void browseScope()
+    {
+        QVariantList binds;
+        QVERIFY(!BayplanRecord::BrowseStatement("AG1", "AG1", binds).contains("WHERE"));
+        QVERIFY(binds.isEmpty());
+        QVERIFY(BayplanRecord::BrowseStatement("QAV", "AG1", binds).contains("kdagen = ?"));
+        QCOMPARE(binds, QVariantList{"QAV"});
+        QVERIFY(BayplanRecord::SeesAllAgents("QAV"));
+        QVERIFY(!BayplanRecord::SeesAllAgents("qav"));
+    }
+
+    void saveUpdateAndDeleteWithCargo()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanHeader h = completeHeader();
+        h.nmkapal = QStringLiteral("O'BRIEN");  // a quote is a value, never SQL
+        BayplanRecord::Insert(h, "00");
+        QCOMPARE(home.scalar("SELECT nmkapal FROM tblHeaderBayplanBkr").toString(), QString("O'BRIEN"));
+        QVERIFY(home.scalar("SELECT snrf FROM tblHeaderBayplanBkr").isNull());
+        // The same number and date cannot be stored twice.
+        QVERIFY_THROWS_EXCEPTION(KavError, BayplanRecord::Insert(h, "00"));
+
+        h.tgbc10 = QStringLiteral("02-03-2026");
+        BayplanRecord::Update(h, "01");
+        QCOMPARE(home.scalar("SELECT tgbc10 || status || tgaju FROM tblHeaderBayplanBkr").toString(),
+                 QString("02-03-202601") + h.tgaju);
+
+        BayplanCargoForm f;
+        f.kind = QStringLiteral("Breakbulk");
+        f.cell = QStringLiteral("0010203");
+        f.nama = QStringLiteral("STEEL");
+        f.berat = QStringLiteral("1234.6");
+        QVERIFY(BayplanCargo::InsertFirst(h.noaju, h.tgaju, f));
+        BayplanCargo::InsertFurtherCell(h.noaju, h.tgaju, f, QStringLiteral("0010205"));
+        // Another plan's rows stay.
+        BayplanCargo::InsertFirst(QStringLiteral("0000000099"), h.tgaju, f);
+        QCOMPARE(count(home, "SELECT count(*) FROM tblDetilBayplanBkr"), 3);
+
+        BayplanRecord::Delete(h.noaju, h.tgaju);
+        QCOMPARE(count(home, "SELECT count(*) FROM tblHeaderBayplanBkr"), 0);
+        QCOMPARE(count(home, "SELECT count(*) FROM tblDetilBayplanBkr WHERE noaju = ?", {h.noaju}), 0);
+        QCOMPARE(count(home, "SELECT count(*) FROM tblDetilBayplanBkr"), 1);
+    }
+
+    void cargoRowShapes()
+    {
+        TestHome home;
+        addReference(home);
+        const QString n = "0000000041", d = "05-03-2026";
+        BayplanCargoForm c;
+        c.kind = "Container";
+        c.cell = "0100102";
+        c.container = "ABCU1234567";
+        c.berat = "2200";
+        c.mode = "EMPTY";
+        c.iso = "22g1";
+        c.nama = "IGNORED";
+        QVERIFY(BayplanCargo::InsertFirst(n, d, c));
+        auto row = BayplanCargo::Load(n, d, "0100102");
+        QVERIFY(row);
+        QCOMPARE((*row)["jnbarang"].toString(), QString("4"));
+        QVERIFY((*row)["nmbarang"].isNull());
+        QCOMPARE((*row)["brcont"].toDouble(), 2200.0);
+        QCOMPARE((*row)["kdiso"].toString(), QString("22g1"));
+        QCOMPARE((*row)["parent_sel"].toString(), QString("0100102"));
+
+        BayplanCargoForm b;
+        b.kind = "Breakbulk dalam container";
+        b.cell = "0200102";
+        b.nama = "RICE";
+        b.berat = "100";
+        b.panjang = "2.5";  // halves go to the even neighbour
+        b.lebar = "3.5";
+        b.temperatur = "-18";
+        b.mode = "EMPTY";
+        b.overremark = "- Pilih Keterangan -";
+        b.iso = "45R1";
+        b.nomor = "XYZU7654321";
+        QVERIFY(BayplanCargo::InsertFirst(n, d, b));
+        row = BayplanCargo::Load(n, d, "0200102");
+        QCOMPARE((*row)["mode"].toString(), QString("FULL"));
+        QCOMPARE((*row)["pjbarang"].toInt(), 2);
+        QCOMPARE((*row)["lbbarang"].toInt(), 4);
+        QCOMPARE((*row)["temperatur"].toInt(), -18);
+        QCOMPARE((*row)["overremark"].toString(), QString("- Pilih Keterangan -"));
+
+        BayplanCargo::InsertFurtherContainer(n, d, b, "0200104");
+        row = BayplanCargo::Load(n, d, "0200104");
+        QCOMPARE((*row)["brbarang"].toDouble(), 100.0);
+        QCOMPARE((*row)["brcont"].toDouble(), 100.0);
+        QCOMPARE((*row)["mode"].toString(), QString("EMPTY"));
+        QCOMPARE((*row)["nocont"].toString(), QString("XYZU7654321"));
+        QVERIFY((*row)["temperatur"].isNull());
+        QCOMPARE((*row)["parent_sel"].toString(), QString("0200102"));
+
+        const auto further = BayplanCargo::FurtherRows(n, d, "0200102");
+        QCOMPARE(further.size(), 1);
+        QCOMPARE(further[0].cell, QString("0200104"));
+
+        const auto lines = BayplanRecord::CargoLines(n, d);
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0].goods, QString("CONTAINER: ABCU1234567"));
+        QCOMPARE(lines[1].goods, QString("RICE"));
+
+        // An unknown kind ("container" in lower case) writes nothing.
+        c.kind = "container";
+        c.cell = "0300102";
+        QVERIFY(!BayplanCargo::InsertFirst(n, d, c));
+
+        // Deleting a first cell removes its further cells too.
+        BayplanRecord::DeleteCell(n, d, "0200102");
+        QCOMPARE(count(home, "SELECT count(*) FROM tblDetilBayplanBkr"), 1);
+    }
+
+    void cargoNumbersRefusedBeforeWriting()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanCargoForm b;
+        b.kind = "Breakbulk";
+        b.cell = "0010203";
+        b.berat = "ABC";
+        QVERIFY_THROWS_EXCEPTION(KavError, BayplanCargo::InsertFirst("1", "d", b));
+        b.berat = "";
+        b.temperatur = "40000";  // beyond a 16-bit temperature
+        QVERIFY_THROWS_EXCEPTION(KavError, BayplanCargo::InsertFirst("1", "d", b));
+        QCOMPARE(count(home, "SELECT count(*) FROM tblDetilBayplanBkr"), 0);
+        QCOMPARE(BayplanCargo::WholeText(1234.6), QString("1235"));
+        QCOMPARE(BayplanCargo::WholeText(QVariant()), QString());
+    }
+
+    void fillFromArrival()
+    {
+        TestHome home;
+        addReference(home);
+        const QString car = QStringLiteral("04030000000120260301000041");
+        home.exec("INSERT INTO tblHeaderPKK (car, kdagen, regkapal, nmkapal, flagvoy, pelasal, pelnext) "
+                  "VALUES (?, 'AG1', 'R001', 'KAPAL A', 'ID', 'SGSIN', 'IDTPP')",
+                  {car});
+        home.exec("INSERT INTO tblDetilPKK (car, nodatang, novoy, nobc, tgbc, tgtiba, jamtiba, tgjalan, jamjalan) "
+                  "VALUES (?, '1', 'V1', '000123', '2026-03-01', '2026-03-06', '08:30', '2026-03-07', '17:45')",
+                  {car});
+        home.exec("INSERT INTO tblDetilPKK (car, nodatang, novoy, nobc, tgbc, tgtiba, jamtiba, tgjalan, jamjalan) "
+                  "VALUES (?, '2', 'V2', '000123', '2026-03-01', '2026-03-08', '09:00', NULL, NULL)",
+                  {car});
+        BayplanHeader h;
+        h.kdto = QStringLiteral("TO001");
+        h.nobc10 = QStringLiteral("000123");
+        h.tgbc10 = QStringLiteral("01-03-2026");
+        QVERIFY(BayplanRecord::FillFromBC10(h.nobc10 + car + h.tgbc10, h));
+        QCOMPARE(h.novoy, QString("V2"));  // the row read last wins
+        QCOMPARE(h.tgtiba, QString("08-03-2026"));
+        QCOMPARE(h.tgjalan, QString());
+        QCOMPARE(h.nmagen, QString("AGEN SATU"));
+        QCOMPARE(h.kdto, QString("TO001"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBayplanRecord)
+#include "test_bayplan_record.moc"

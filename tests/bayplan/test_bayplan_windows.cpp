@@ -1,0 +1,278 @@
+#include "bayplanfixture.h"
+#include "guitest.h"
+#include "testhome.h"
+
+#include "bayplan/bayplancargo.h"
+#include "bayplan/bayplanrecord.h"
+#include "bayplan/frmbkrbayplan.h"
+#include "bayplan/frmdetilbayplan.h"
+#include "bayplan/frmgenbayplanbkr.h"
+#include "bayplan/frmstatusbayplanbkr.h"
+#include "bayplan/frmunqbayplanbkr.h"
+#include "common/dialogseam.h"
+#include "common/settings.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace BayplanFixture;
+using GuiTest::child;
+
+namespace {
+QLineEdit* box(QWidget* w, const char* n) { return child<QLineEdit>(w, QString::fromLatin1(n)); }
+QPushButton* nav(QWidget* w, int i) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(i)); }
+QString status(QWidget* w) { return child<QLabel>(w, "lblStatus")->text(); }
+
+void leave(QWidget* w)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(w, &out);
+}
+
+void f1(QWidget* w)
+{
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &up);
+}
+
+void fill(QWidget* w, const BayplanHeader& h)
+{
+    box(w, "txtNoRKSP")->setText(h.nobc10);
+    box(w, "txtTgRKSP")->setText(h.tgbc10);
+    box(w, "txtTO")->setText(h.kdto);
+    box(w, "txtRegkapal")->setText(h.regkapal);
+    box(w, "txtNmkapal")->setText(h.nmkapal);
+    box(w, "txtNovoy")->setText(h.novoy);
+    box(w, "txtBendera")->setText(h.bendera);
+    box(w, "txtPelasal")->setText(h.pelasal);
+    box(w, "txtPelnext")->setText(h.pelnext);
+    box(w, "txtTgtiba")->setText(h.tgtiba);
+    box(w, "txtJamtiba")->setText(h.jamtiba);
+    box(w, "txtTgjalan")->setText(h.tgjalan);
+    box(w, "txtJamjalan")->setText(h.jamjalan);
+}
+
+QString g_lastCell = QStringLiteral("unset");
+void recordDetil(QWidget*, const QString&, const QString&, const QString& cell) { g_lastCell = cell; }
+QString noChoice(QWidget*) { return QString(); }
+}  // namespace
+
+class TestBayplanWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { frmBkrBayplan::setDetilOpener(&recordDetil); }
+    void cleanup()
+    {
+        frmBkrBayplan::setDetilOpener(nullptr);
+        frmBkrBayplan::setBc10Picker(nullptr);
+    }
+
+    void newBayplanSavedAsEditThenCek()
+    {
+        TestHome home;
+        addReference(home);
+        WriteSetting(12, "0000000041");
+        DialogScript script;
+        frmBkrBayplan w;
+        nav(&w, 4)->click();
+        QCOMPARE(box(&w, "txtNoaju")->text(), QString("0000000041"));
+        QCOMPARE(ReadSetting(12), QString("0000000042"));
+        QVERIFY(box(&w, "txtKdagen")->isReadOnly());
+        QCOMPARE(box(&w, "txtNmagen")->text(), QString("AGEN SATU"));
+        QVERIFY(!nav(&w, 0)->isEnabled() && nav(&w, 7)->isEnabled());
+        fill(&w, completeHeader());
+
+        script.answer(0);  // "Ya" in the save box
+        script.answer(QVariant());  // the status text window
+        nav(&w, 7)->click();
+        QCOMPARE(home.scalar("SELECT status FROM tblHeaderBayplanBkr WHERE noaju = '0000000041'").toString(),
+                 QString("00"));
+        QVERIFY(script.prompts().contains("Data belum lengkap. Apakah Anda yakin mau menyimpannya ?"));
+        QVERIFY(script.last().prompt.endsWith("- Belum ada detil barang."));
+        QCOMPARE(status(&w), QString("EDIT"));
+        QVERIFY(box(&w, "txtNoRKSP")->isReadOnly());
+
+        // "Cek" looks at the header only.
+        child<QPushButton>(&w, "cmdCek")->click();
+        QCOMPARE(status(&w), QString("READY"));
+        QCOMPARE(home.scalar("SELECT status FROM tblHeaderBayplanBkr").toString(), QString("01"));
+
+        // The cargo buttons open the cargo window for a new cell.
+        child<QPushButton>(&w, "cmdDetil_0")->click();
+        QCOMPARE(g_lastCell, QString());
+    }
+
+    void addThenCancelLeavesCounterAdvanced()
+    {
+        TestHome home;
+        addReference(home);
+        frmBkrBayplan w;
+        nav(&w, 4)->click();
+        nav(&w, 8)->click();
+        QCOMPARE(ReadSetting(12), QString("0000000002"));
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderBayplanBkr").toInt(), 0);
+        QVERIFY(box(&w, "txtNoaju")->text().isEmpty());
+    }
+
+    void statusGatesAndDelete()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000001"), "02");
+        BayplanCargoForm f;
+        f.kind = "Container";
+        f.cell = "0010203";
+        BayplanCargo::InsertFirst("0000000001", "05-03-2026", f);
+        DialogScript script;
+        frmBkrBayplan w;
+        QCOMPARE(status(&w), QString("QUEUED"));
+        QCOMPARE(child<QTreeWidget>(&w, "lvDetil")->topLevelItem(0)->text(1), QString("CONTAINER: "));
+        nav(&w, 5)->click();
+        QCOMPARE(script.last().prompt, QString("Dokumen ini tidak dapat diedit."));
+        nav(&w, 6)->click();
+        QCOMPARE(script.last().prompt, QString("Dokumen ini tidak dapat dihapus."));
+
+        home.exec("UPDATE tblHeaderBayplanBkr SET status = '04'");
+        frmBkrBayplan w2;
+        script.answer(0);
+        nav(&w2, 6)->click();
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 0);
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderBayplanBkr").toInt(), 0);
+        QVERIFY(box(&w2, "txtNoaju")->text().isEmpty());
+        const int shown = script.count();
+        nav(&w2, 5)->click();  // nothing shown on an empty window
+        QCOMPARE(script.count(), shown);
+    }
+
+    void agentScopeOfEntryWindow()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000001", "AG1"), "00");
+        BayplanRecord::Insert(completeHeader("0000000002", "AG2"), "00");
+        {
+            frmBkrBayplan w;  // the installation's own agent sees all
+            QCOMPARE(box(&w, "txtNoaju")->text(), QString("0000000002"));
+        }
+        WriteSetting(17, "QAV");
+        frmBkrBayplan w;
+        QVERIFY(box(&w, "txtNoaju")->text().isEmpty());
+    }
+
+    void fieldRules()
+    {
+        TestHome home;
+        addReference(home);
+        frmBkrBayplan::setBc10Picker(&noChoice);
+        DialogScript script;
+        frmBkrBayplan w;
+        nav(&w, 4)->click();
+        box(&w, "txtNoRKSP")->setText("123");
+        leave(box(&w, "txtNoRKSP"));
+        QCOMPARE(box(&w, "txtNoRKSP")->text(), QString("000123"));
+        box(&w, "txtTgRKSP")->setText("01-03-2026");
+        box(&w, "txtNovoy")->setText("V1");
+        f1(box(&w, "txtNoRKSP"));
+        QVERIFY(box(&w, "txtNoRKSP")->text().isEmpty() && box(&w, "txtTgRKSP")->text().isEmpty());
+        QCOMPARE(box(&w, "txtNovoy")->text(), QString("V1"));
+        box(&w, "txtBendera")->setText("XX");
+        leave(box(&w, "txtBendera"));
+        QVERIFY(child<QLabel>(&w, "lblBendera")->text().isEmpty());
+        box(&w, "txtJamtiba")->setText("0930");
+        leave(box(&w, "txtJamtiba"));
+        QCOMPARE(box(&w, "txtJamtiba")->text(), QString("09:30"));
+    }
+
+    void cargoWindowLoadsAndSaves()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanCargoForm b;
+        b.kind = "Breakbulk dalam container";
+        b.cell = "0200102";
+        b.berat = "1234.6";
+        BayplanCargo::InsertFirst("1", "d", b);
+        home.exec("UPDATE tblDetilBayplanBkr SET overremark = NULL");
+        frmDetilBayplan w;
+        w.strnoaju = "1";
+        w.strtgaju = "d";
+        w.LoadDetil("1", "d", "0200102");
+        QCOMPARE(child<QComboBox>(&w, "cboOverweight")->currentText(), QString("- Pilih Keterangan -"));
+        QCOMPARE(child<QComboBox>(&w, "cboMode")->currentText(), QString("FULL"));
+        QVERIFY(!child<QComboBox>(&w, "cboMode")->isEnabled());
+        QCOMPARE(box(&w, "txtBerat")->text(), QString("1235"));
+
+        // A further container is stored at once and listed.
+        DialogScript script;
+        script.answer(0);
+        box(&w, "txtNextSelCT")->setText("0200104");
+        box(&w, "txtNomor")->setText("ABCU0000001");
+        child<QPushButton>(&w, "cmdAddCont")->click();
+        QCOMPARE(child<QTreeWidget>(&w, "lvContainer")->topLevelItemCount(), 1);
+        QVERIFY(box(&w, "txtNomor")->text().isEmpty());
+
+        // Simpan of a kind in the wrong case stores nothing but still reports.
+        frmDetilBayplan n;
+        n.strnoaju = "1";
+        n.strtgaju = "d";
+        child<QComboBox>(&n, "cboJnsBarang")->setEditText("container");
+        box(&n, "txtLokasiSel")->setText("0300102");
+        script.answer(0).answer(0);
+        child<QPushButton>(&n, "cmdDetil_0")->click();
+        QCOMPARE(script.last().prompt, QString("Proses simpan selesai."));
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 2);
+    }
+
+    void queueListsByAgentAndStatus()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000001", "AG1"), "01");
+        BayplanRecord::Insert(completeHeader("0000000002", "AG2"), "01");
+        BayplanRecord::Insert(completeHeader("0000000003", "AG1"), "02");
+        home.exec("UPDATE tblHeaderBayplanBkr SET tgaju = '15-12-2025' WHERE noaju = '0000000001'");
+        home.exec("UPDATE tblHeaderBayplanBkr SET tgaju = '02-01-2026', snrf = '12345678' WHERE noaju = '0000000003'");
+        auto count = [](QWidget* w) { return child<QTreeWidget>(w, "lvBayplan")->topLevelItemCount(); };
+        {
+            frmGenBayplanBkr g;
+            frmUnqBayplanBkr u;
+            frmStatusBayplanBkr s;
+            QCOMPARE(count(&g), 1);
+            QCOMPARE(count(&u), 1);
+            QCOMPARE(count(&s), 2);
+            QCOMPARE(child<QTreeWidget>(&u, "lvBayplan")->topLevelItem(0)->text(6), QString("12345678"));
+            // Sorted by the date's text: 02-01-2026 before 15-12-2025.
+            QCOMPARE(child<QTreeWidget>(&s, "lvBayplan")->topLevelItem(0)->text(0), QString("0000000003"));
+            QCOMPARE(child<QTreeWidget>(&s, "lvBayplan")->topLevelItem(0)->text(7), QString("QUEUED"));
+
+            // "Tidak" changes nothing.
+            DialogScript script;
+            script.answer(1);
+            child<QPushButton>(&u, "cmdProses")->click();
+            QCOMPARE(script.last().prompt,
+                     QString("Dokumen bayplan no/tgl aju : 0000000003/02-01-2026 akan batal dikirim.\r\nAnda yakin ?"));
+            QCOMPARE(home.scalar("SELECT status FROM tblHeaderBayplanBkr WHERE noaju = '0000000003'").toString(),
+                     QString("02"));
+        }
+        WriteSetting(17, "QAV");
+        frmGenBayplanBkr g;
+        QCOMPARE(count(&g), 2);
+        home.exec("UPDATE tblHeaderBayplanBkr SET status = '04'");
+        frmGenBayplanBkr empty;
+        DialogScript script;
+        child<QPushButton>(&empty, "cmdProses")->click();
+        QCOMPARE(script.last().prompt, QString("Tidak ada dokumen bayplan siap dikirim."));
+    }
+};
+
+QTEST_MAIN(TestBayplanWindows)
+#include "test_bayplan_windows.moc"

@@ -1,0 +1,313 @@
+#include "invoicefixture.h"
+#include "testhome.h"
+
+#include "common/dialogseam.h"
+#include "invoices/frmlistnota.h"
+#include "invoices/frmnota.h"
+#include "invoices/frmnotapup15.h"
+#include "invoices/frmnotarambu.h"
+#include "invoices/frmprintnota.h"
+#include "invoices/frmprintpup68.h"
+#include "reports/reportpreview.h"
+
+#include <QApplication>
+#include <QRadioButton>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace InvoiceFixture;
+
+namespace {
+QString labelText(QWidget* w, const QString& name) { return w->findChild<QLabel*>(name)->text(); }
+QString boxText(QWidget* w, const QString& name) { return w->findChild<QLineEdit*>(name)->text(); }
+
+// The previews open now; closes and forgets them.
+QStringList takePreviews()
+{
+    QStringList titles;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<ReportPreview*>(w)) {
+            titles << p->windowTitle();
+            p->deleteLater();
+        }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return titles;
+}
+
+void click(QWidget* w, const QString& button) { w->findChild<QPushButton*>(button)->click(); }
+}
+
+class TestInvoicesWindows : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void viewerOpensOnLastRowAndNavigates();
+    void viewerShowsCurrencyAndBalance();
+    void viewerEmptyState();
+    void viewerDelete();
+    void viewerPicksFromList();
+    void listSearchAndClose();
+    void printNotaWindow();
+    void printNotaEmptyAndMissing();
+    void calcNoteViewer();
+    void calcNoteViewerEmpty();
+    void calcNotePrintList();
+};
+
+void TestInvoicesWindows::viewerOpensOnLastRowAndNavigates()
+{
+    TestHome home;
+    setUser(home, QStringLiteral("QAV"));
+    addThree(home);
+    DialogScript script;
+    frmNota w;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Nota Tagihan Jasa Kapal"));
+    // Rows come in the database's order (insertion here): N-002, N-001, N-003.
+    QCOMPARE(w.shownNota(), QStringLiteral("N-003"));
+    w.cmdNavigasi_Click(2);
+    QCOMPARE(w.shownNota(), QStringLiteral("N-003"));
+    w.cmdNavigasi_Click(0);
+    QCOMPARE(w.shownNota(), QStringLiteral("N-002"));
+    w.cmdNavigasi_Click(1);
+    QCOMPARE(w.shownNota(), QStringLiteral("N-002"));
+    w.cmdNavigasi_Click(2);
+    QCOMPARE(w.shownNota(), QStringLiteral("N-001"));
+    QCOMPARE(labelText(&w, QStringLiteral("lblTjnota")), QStringLiteral("05-03-2026"));
+    QCOMPARE(labelText(&w, QStringLiteral("lblNamaAgen")), QStringLiteral("PT AG1"));
+    QCOMPARE(boxText(&w, QStringLiteral("txtJumPerhitungan_0")), QStringLiteral("1,234,567.50"));
+    QCOMPARE(boxText(&w, QStringLiteral("txtJumPerhitungan_1")), QStringLiteral("1,234,567.50"));
+    QCOMPARE(boxText(&w, QStringLiteral("txtBeaForm")), QStringLiteral("5,000.00"));
+    QCOMPARE(boxText(&w, QStringLiteral("txtTotUangAir")), QString());
+    QCOMPARE(script.count(), 0);
+}
+
+void TestInvoicesWindows::viewerShowsCurrencyAndBalance()
+{
+    TestHome home;
+    setUser(home, QStringLiteral("AG1"));
+    addNota(home, {QStringLiteral("U-1"), QStringLiteral("AG1"), QStringLiteral("2026-03-05"), QStringLiteral("KM X"),
+                   QStringLiteral("X1"), QStringLiteral("USD"), 1000.0, 999.99, 0.01});
+    addNota(home, {QStringLiteral("OTHER"), QStringLiteral("AG2"), QStringLiteral("2026-03-06")});
+    DialogScript script;
+    frmNota w;
+    QCOMPARE(w.shownNota(), QStringLiteral("U-1"));
+    for (int i = 0; i < 16; ++i)
+        QCOMPARE(labelText(&w, QStringLiteral("lblValuta_%1").arg(i)), QStringLiteral("US$"));
+    QCOMPARE(labelText(&w, QStringLiteral("lblPiutangUper")), QStringLiteral("10. SISA UPER"));
+}
+
+void TestInvoicesWindows::viewerEmptyState()
+{
+    TestHome home;
+    setUser(home, QStringLiteral("AG7"));
+    addThree(home);
+    DialogScript script;
+    frmNota w;
+    QCOMPARE(w.shownNota(), QString());
+    QCOMPARE(labelText(&w, QStringLiteral("lblPiutangUper")), QStringLiteral("PIUTANG/UPER"));
+    QCOMPARE(labelText(&w, QStringLiteral("lblValuta_0")), QString());
+    w.cmdNavigasi_Click(5);  // "List" does nothing
+    QCOMPARE(script.count(), 0);
+    w.cmdNavigasi_Click(4);
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.last().prompt, QStringLiteral("Tidak ada nota (invoice) siap dihapus."));
+    QCOMPARE(script.last().title, QStringLiteral("Informasi"));
+    QCOMPARE(script.last().icon, 2);
+}
+
+void TestInvoicesWindows::viewerDelete()
+{
+    TestHome home;
+    setUser(home, QStringLiteral("AG1"));
+    addThree(home);
+    DialogScript script;
+    frmNota w;
+    QCOMPARE(w.shownNota(), QStringLiteral("N-001"));
+    script.answer(1);  // "Tidak"
+    w.cmdNavigasi_Click(4);
+    QCOMPARE(script.last().prompt, QStringLiteral("Anda yakin mau menghapus data ini ?"));
+    QCOMPARE(script.last().buttonSet, 4);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderInv")).toInt(), 3);
+
+    script.answer(0);  // "Ya"
+    w.cmdNavigasi_Click(4);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderInv WHERE NoNota = 'N-001'")).toInt(), 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilInv WHERE NoNota = 'N-001'")).toInt(), 0);
+    QCOMPARE(w.shownNota(), QStringLiteral("N-002"));
+
+    script.answer(0);
+    w.cmdNavigasi_Click(4);
+    QCOMPARE(w.shownNota(), QString());
+    QCOMPARE(labelText(&w, QStringLiteral("lblPiutangUper")), QStringLiteral("PIUTANG/UPER"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilInv")).toInt(), 2);
+}
+
+void TestInvoicesWindows::viewerPicksFromList()
+{
+    TestHome home;
+    setUser(home, QStringLiteral("QAV"));
+    addThree(home);
+    DialogScript script;
+    frmNota w;
+    QCOMPARE(w.shownNota(), QStringLiteral("N-003"));
+    // Choose the second row of the list (ordered by agent, date, number): N-002.
+    script.act([](QObject* list) {
+        auto* lv = list->findChild<QTreeWidget*>(QStringLiteral("lvNota"));
+        QCOMPARE(lv->topLevelItemCount(), 3);
+        lv->setCurrentItem(lv->topLevelItem(1));
+        list->findChild<QPushButton*>(QStringLiteral("cmdProses"))->click();
+    });
+    w.cmdNavigasi_Click(5);
+    QCOMPARE(strCurCar, QStringLiteral("N-002"));
+    QCOMPARE(w.shownNota(), QStringLiteral("N-002"));
+
+    // Closed with "&Tutup": the viewer stays where it was.
+    script.act([](QObject* list) { list->findChild<QPushButton*>(QStringLiteral("cmdKeluar"))->click(); });
+    w.cmdNavigasi_Click(5);
+    QCOMPARE(w.shownNota(), QStringLiteral("N-002"));
+}
+
+void TestInvoicesWindows::listSearchAndClose()
+{
+    TestHome home;
+    setUser(home, QStringLiteral("AG1"));
+    addThree(home);
+    DialogScript script;
+    frmListNota list;
+    QString chosen = QStringLiteral("x");
+    script.act([](QObject* l) {
+        auto* box = l->findChild<QLineEdit*>(QStringLiteral("txtCari"));
+        auto* lv = l->findChild<QTreeWidget*>(QStringLiteral("lvNota"));
+        QCOMPARE(lv->topLevelItemCount(), 2);
+        box->setText(QStringLiteral("bx"));
+        QCOMPARE(box->text(), QStringLiteral("BX"));
+        l->findChild<QPushButton*>(QStringLiteral("cmdCari"))->click();
+        QCOMPARE(lv->topLevelItemCount(), 1);
+        QCOMPARE(lv->topLevelItem(0)->text(0), QStringLiteral("05-03-2026"));
+        QCOMPARE(lv->topLevelItem(0)->text(1), QStringLiteral("N-001"));
+        box->setText(QStringLiteral("   "));
+        l->findChild<QPushButton*>(QStringLiteral("cmdCari"))->click();
+        QCOMPARE(lv->topLevelItemCount(), 2);
+        box->setText(QStringLiteral("NOTHING"));
+        l->findChild<QPushButton*>(QStringLiteral("cmdCari"))->click();
+        l->findChild<QPushButton*>(QStringLiteral("cmdProses"))->click();
+    });
+    chosen = list.GetMyCar(QStringLiteral("AG1"));
+    QCOMPARE(chosen, QString());
+    QCOMPARE(list.windowTitle(), QStringLiteral("List Dokumen Nota Tagihan Jasa Kapal"));
+}
+
+void TestInvoicesWindows::printNotaWindow()
+{
+    TestHome home;
+    setUser(home, QStringLiteral("AG1"), QStringLiteral("AG1"));
+    addThree(home);
+    takePreviews();
+    DialogScript script;
+    frmPrintNota w;
+    auto* lv = w.findChild<QTreeWidget*>(QStringLiteral("lvNota"));
+    QCOMPARE(lv->topLevelItemCount(), 3);  // the installation's own code sees every agent
+    QVERIFY(w.findChild<QRadioButton*>(QStringLiteral("optNota_0"))->isChecked());
+    click(&w, QStringLiteral("cmdCetak"));
+    QCOMPARE(takePreviews(), QStringList{QStringLiteral("Resume Nota Tagihan Jasa Kapal")});
+    w.findChild<QRadioButton*>(QStringLiteral("optNota_1"))->setChecked(true);
+    click(&w, QStringLiteral("cmdCetak"));
+    QCOMPARE(takePreviews(), QStringList{QStringLiteral("Detil Nota Tagihan Jasa Kapal")});
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblPrintDetil")).toInt(), 2);
+    QCOMPARE(script.count(), 0);
+}
+
+void TestInvoicesWindows::printNotaEmptyAndMissing()
+{
+    TestHome home;
+    setUser(home, QStringLiteral("AG5"));
+    addThree(home);
+    takePreviews();
+    DialogScript script;
+    {
+        frmPrintNota w;
+        click(&w, QStringLiteral("cmdCetak"));
+        QCOMPARE(script.last().prompt, QStringLiteral("Tidak ada dokumen Nota Penjualan Jasa Kapal."));
+        QCOMPARE(script.last().title, QStringLiteral("Informasi"));
+    }
+    home.exec(QStringLiteral("UPDATE tblSetting SET nmuser = 'AG1'"));
+    frmPrintNota w;
+    // Deleted after the list was filled: the print ends in the error box.
+    home.exec(QStringLiteral("DELETE FROM tblHeaderInv"));
+    script.clear();
+    click(&w, QStringLiteral("cmdCetak"));
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.last().title, QStringLiteral("Error"));
+    QVERIFY(takePreviews().isEmpty());
+}
+
+void TestInvoicesWindows::calcNoteViewer()
+{
+    TestHome home;
+    setUser(home, QStringLiteral("AG1"));
+    home.exec(QStringLiteral("INSERT INTO tblPUP15 (nonota, tgnota, kdagen, ketpup1, pup1, total) VALUES "
+                             "('P-2','2026-03-01','AG1','LABUH',10,10), ('P-1','2026-04-01','AG1','LABUH',20,20), "
+                             "('P-3','2026-05-01','AG2','LABUH',30,30)"));
+    takePreviews();
+    DialogScript script;
+    frmNotaPUP15 w;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Nota Perhitungan PUP 1, PUP 2, PUP 3, PUP 4, dan PUP 5"));
+    QCOMPARE(w.shownNota(), QStringLiteral("P-1"));
+    QCOMPARE(boxText(&w, QStringLiteral("txtJumlah")), QStringLiteral("20.00"));
+    w.cmdNavigasi_Click(2);
+    QCOMPARE(w.shownNota(), QStringLiteral("P-1"));
+    w.cmdNavigasi_Click(1);
+    QCOMPARE(w.shownNota(), QStringLiteral("P-2"));
+    w.cmdNavigasi_Click(1);
+    QCOMPARE(w.shownNota(), QStringLiteral("P-2"));
+    QCOMPARE(boxText(&w, QStringLiteral("txtPUP1")), QStringLiteral("10.00"));
+    QCOMPARE(labelText(&w, QStringLiteral("lblValuta_1")), QStringLiteral("= Rp"));
+    w.cmdNavigasi_Click(4);
+    QCOMPARE(takePreviews(), QStringList{QStringLiteral("Nota Perhitungan PUP")});
+    QCOMPARE(script.count(), 0);
+}
+
+void TestInvoicesWindows::calcNoteViewerEmpty()
+{
+    TestHome home;
+    setUser(home, QStringLiteral("AG1"));
+    takePreviews();
+    DialogScript script;
+    frmNotaRambu w;
+    QCOMPARE(w.shownNota(), QString());
+    QCOMPARE(boxText(&w, QStringLiteral("txtRambu")), QString());
+    w.cmdNavigasi_Click(3);
+    w.cmdNavigasi_Click(4);
+    QVERIFY(takePreviews().isEmpty());
+    QCOMPARE(script.count(), 0);
+}
+
+void TestInvoicesWindows::calcNotePrintList()
+{
+    TestHome home;
+    setUser(home, QStringLiteral("QAV"));
+    takePreviews();
+    DialogScript script;
+    {
+        frmPrintPUP68 empty;
+        click(&empty, QStringLiteral("cmdCetak"));
+        QVERIFY(takePreviews().isEmpty());
+    }
+    home.exec(QStringLiteral("INSERT INTO tblPUP68 (nonota, tgnota, kdagen, ketpup8, pup8, total) VALUES "
+                             "('Q-1','2026-03-01','AG1','JASA',1.5,1.5), ('Q-2','2026-03-02','AG2','',0,0)"));
+    frmPrintPUP68 w;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Pencetakan Nota Perhitungan PUP  (PUP 6, PUP 7, dan PUP 8)"));
+    auto* lv = w.findChild<QTreeWidget*>(QStringLiteral("lvNota"));
+    QCOMPARE(lv->topLevelItemCount(), 2);
+    QCOMPARE(lv->topLevelItem(0)->text(6), QStringLiteral("1.50"));
+    click(&w, QStringLiteral("cmdCetak"));
+    QCOMPARE(takePreviews(), QStringList{QStringLiteral("Nota Perhitungan PUP")});
+    QCOMPARE(script.count(), 0);
+}
+
+QTEST_MAIN(TestInvoicesWindows)
+#include "test_invoices_windows.moc"
