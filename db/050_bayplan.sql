@@ -78,3 +78,12 @@ CREATE TABLE tblTempBayplan (
   imoclass    TEXT COLLATE NOCASE,
   parent_sel  TEXT COLLATE NOCASE
 );
+
+-- The bay plans of the last diskette transfer: the cover letter's rows.
+CREATE TABLE tblTransferBayplanBkr (
+  nourut         TEXT COLLATE NOCASE,
+  agenda         TEXT COLLATE NOCASE,
+  nmkapal        TEXT COLLATE NOCASE,
+  kedatangan     TEXT COLLATE NOCASE,
+  keberangkatan  TEXT COLLATE NOCASE
+);

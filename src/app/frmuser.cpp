@@ -114,24 +114,7 @@ void frmUser::navigate(int index)
 {
     if (m_rows.isEmpty() || (m_rows.BOF() && m_rows.EOF_()))
         return;
-    switch (index) {
-    case 0:
-        m_rows.MoveFirst();
-        break;
-    case 1:
-        m_rows.MovePrevious();
-        if (m_rows.BOF())
-            m_rows.MoveFirst();
-        break;
-    case 2:
-        m_rows.MoveNext();
-        if (m_rows.EOF_())
-            m_rows.MoveLast();
-        break;
-    case 3:
-        m_rows.MoveLast();
-        break;
-    }
+    m_rows.Navigate(index);
     ShowUserRow();
 }
 

@@ -19,11 +19,10 @@ constexpr int kCarRole = Qt::UserRole;
 frmBC10::frmBC10(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ui(std::make_unique<Ui::frmBC10>())
 {
     ui->setupUi(this);
-    // Numbers, dates and status words show whole.
-    const int docWidths[] = {56, 80, 56, 45, 85};
+    const int docWidths[] = {50, 70, 50, 40, 70};
     for (int i = 0; i < 5; ++i)
         ui->lvDocument->setColumnWidth(i, docWidths[i]);
-    const int resWidths[] = {56, 80, 75, 82, 200};
+    const int resWidths[] = {50, 70, 60, 70, 200};
     for (int i = 0; i < 5; ++i)
         ui->lvRespon->setColumnWidth(i, resWidths[i]);
 

@@ -29,10 +29,10 @@ frmDetJKSP::frmDetJKSP(frmJKSP* header, QWidget* parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmDetJKSP"));
-    // Wide enough for the headings and for "dd-mm-yyyy-hh:mm" and the BC 1.0
-    // number with its date, so that no column has to be scrolled to.
-    const int widths[] = {90, 100, 86, 115, 132, 128};
-    for (int i = 0; i < 6; ++i)
+    // Wide enough for the headings and for "dd-mm-yyyy-hh:mm", leaving the
+    // BC 1.0 number with its date room in view.
+    const int widths[] = {76, 86, 72, 95, 108};
+    for (int i = 0; i < 5; ++i)
         ui->lst_detjksp->setColumnWidth(i, widths[i]);
 
     ui->cmdDetJKSP_4->setIcon(style()->standardIcon(QStyle::SP_FileIcon));

@@ -39,7 +39,7 @@ frmListJKSP::frmListJKSP(QWidget* parent)
         o->installEventFilter(this);
     ui->lvRKSP->header()->setSectionsClickable(true);
     // Room for the headings and the status words; the car takes what is left.
-    const int widths[] = {72, 88, 130, 80, 52, 74, 85};
+    const int widths[] = {66, 80, 130, 75, 50, 66, 75};
     for (int i = 0; i < 7; ++i)
         ui->lvRKSP->setColumnWidth(i, widths[i]);
 

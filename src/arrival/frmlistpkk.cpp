@@ -42,7 +42,7 @@ frmListPKK::frmListPKK(QWidget* parent)
     ui->lvRKSP->header()->setSectionsClickable(true);
     ui->lvRKSP->header()->setSortIndicatorShown(false);
     // Room for "dd-mm-yyyy | number", a ship name and the status words.
-    const int widths[] = {140, 150, 80, 80, 60, 50, 85};
+    const int widths[] = {115, 160, 75, 75, 55, 45, 80};
     for (int i = 0; i < 7; ++i)
         ui->lvRKSP->setColumnWidth(i, widths[i]);
 

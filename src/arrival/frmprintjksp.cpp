@@ -19,9 +19,7 @@ constexpr int kCarRole = Qt::UserRole;
 frmPrintJKSP::frmPrintJKSP(QWidget* parent) : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::frmPrintJKSP>())
 {
     ui->setupUi(this);
-    // Wide enough for numbers, dates and status words in this font; the
-    // labels above stand at the column starts.
-    const int widths[] = {56, 80, 130, 80, 56, 45, 85, 1};
+    const int widths[] = {43, 67, 93, 67, 53, 47, 90, 1};
     for (int i = 0; i < 8; ++i)
         ui->lvJKSP->setColumnWidth(i, widths[i]);
     // The mode column is read by the print but never seen.

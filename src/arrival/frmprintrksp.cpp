@@ -20,10 +20,8 @@ constexpr int kCarRole = Qt::UserRole;
 frmPrintRKSP::frmPrintRKSP(QWidget* parent) : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::frmPrintRKSP>())
 {
     ui->setupUi(this);
-    // The design's proportions, widened so that numbers, dates and status
-    // words show whole in this font; the labels above stand at the column
-    // starts. The mode column is not seen.
-    const int widths[] = {56, 80, 130, 80, 56, 45, 85, 1};
+    // Column widths of the design (twips / 15); the mode column is not seen.
+    const int widths[] = {43, 67, 93, 67, 53, 47, 90, 1};
     for (int i = 0; i < 8; ++i)
         ui->lvRKSP->setColumnWidth(i, widths[i]);
     // The mode column is read by the print but never seen.

@@ -771,7 +771,10 @@ void frmRKSP::activated()
 
 bool frmRKSP::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)
+    // A window already closed (its deletion pending) can still be activated
+    // by the window system; it is not refreshed then: reading the settings
+    // lets pending events run, its own deletion among them.
+    if ((e->type() == QEvent::WindowActivate && isVisible()) || e->type() == QEvent::Show)
         activated();
     return QWidget::event(e);
 }

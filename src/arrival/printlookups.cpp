@@ -48,8 +48,8 @@ QVariant PrintLookups::GetData(const QString& keyword, const QString& code)
     const Lookup* l = find(keyword);
     if (!l)
         throw KavError(5, QStringLiteral("Invalid procedure call or argument: ") + keyword, QStringLiteral("GetData"));
-    QSqlQuery q = Database::exec(QString::fromLatin1(l->sql),
-                                 l->bindsCode ? QVariantList{code.isNull() ? QStringLiteral("") : code} : QVariantList{});
+    const QVariantList binds = l->bindsCode ? QVariantList{code.isNull() ? QStringLiteral("") : code} : QVariantList{};
+    QSqlQuery q = Database::exec(QString::fromLatin1(l->sql), binds);
     if (!q.next())
         return QString(QStringLiteral(""));
     if (keyword == QLatin1String("NPWP")) {

@@ -69,6 +69,12 @@ void BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju)
     // Stale STDQ.STA and STDQ.LOG are removed before the run, so an earlier
     // result is never taken for this one.
     const TranslatorRun::Outcome out = TranslatorRun::Run(c, QStringLiteral("STDQ.STA"), QStringLiteral("STDQ.LOG"));
+    if (!out.started) {
+        // A translator that cannot be started is said so, not passed over.
+        error(QStringLiteral("Bentuk EDIFACT gagal.") + kCrLf +
+              TranslatorRun::FailureDetail(out, QStringLiteral("STDQ.STA"), QStringLiteral("Error no: ")));
+        return;
+    }
     if (!out.hasStatus)
         return;
     if (!out.succeeded()) {
@@ -116,6 +122,11 @@ void BayplanQueue::UnqBayplan(const QString& noaju, const QString& tgaju, const 
              QStringLiteral(" ") + snrf;
     const TranslatorRun::Outcome out =
         TranslatorRun::Run(c, QStringLiteral("STDUNQ.STA"), QStringLiteral("STDUNQ.LOG"));
+    if (!out.started) {
+        error(QStringLiteral("Pembatalan dokumen EDIFACT gagal.") + kCrLf +
+              TranslatorRun::FailureDetail(out, QStringLiteral("STDUNQ.STA"), QStringLiteral("Error no.: ")));
+        return;
+    }
     if (!out.hasStatus)
         return;
     if (!out.succeeded()) {

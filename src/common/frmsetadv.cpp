@@ -73,7 +73,8 @@ void frmSetAdv::FillList()
 {
     ui->lst_adv->clear();
     try {
-        QSqlQuery q = Database::exec(QStringLiteral("select code, mark, description from tblconfigurasi order by code"));
+        QSqlQuery q =
+            Database::exec(QStringLiteral("select code, mark, description from tblconfigurasi order by code"));
         while (q.next()) {
             auto* item = new QTreeWidgetItem(ui->lst_adv);
             for (int c = 0; c < 3; ++c)

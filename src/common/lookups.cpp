@@ -16,6 +16,14 @@ namespace {
 // text, never SQL Null.
 QVariant textValue(const QString& s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
 
+// A looked-up value as text; a Null one is an error, as it is to a string.
+QString nonNullText(const QVariant& v)
+{
+    if (v.isNull())
+        invalidNull();
+    return CStr(v);
+}
+
 void requireIdentifier(const QString& name)
 {
     if (!IsSqlIdentifier(name))
@@ -58,10 +66,7 @@ QString lookup(const QString& kind, const QString& code)
             invalidNull();
         return CStr(kindDigit) + CStr(number);
     }
-    const QVariant v = q.value(0);
-    if (v.isNull())
-        invalidNull();
-    return CStr(v);
+    return nonNullText(q.value(0));
 }
 
 }  // namespace
@@ -96,24 +101,14 @@ QString GetFieldValue(const QString& value, const QString& table, const QString&
     QCoreApplication::processEvents();
     QSqlQuery q = Database::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(column, table, keyColumn),
                                  {textValue(value)});
-    if (!q.next())
-        return QString();
-    const QVariant v = q.value(0);
-    if (v.isNull())
-        invalidNull();
-    return CStr(v);
+    return q.next() ? nonNullText(q.value(0)) : QString();
 }
 
 QString GetUraian(const QString& listNumber, const QString& code)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT Uraian FROM tblTabel WHERE KdTab = ? AND KdRec = ?"),
                                  {textValue(listNumber), textValue(code)});
-    if (!q.next())
-        return QString();
-    const QVariant v = q.value(0);
-    if (v.isNull())
-        invalidNull();
-    return CStr(v);
+    return q.next() ? nonNullText(q.value(0)) : QString();
 }
 
 QString FieldText(const QVariant& value)

@@ -68,6 +68,24 @@ void Recordset::MovePrevious()
         --m_pos;
 }
 
+void Recordset::Navigate(int button)
+{
+    switch (button) {
+    case 0: MoveFirst(); break;
+    case 1:
+        MovePrevious();
+        if (BOF())
+            MoveFirst();
+        break;
+    case 2:
+        MoveNext();
+        if (EOF_())
+            MoveLast();
+        break;
+    default: MoveLast(); break;
+    }
+}
+
 bool Recordset::Find(const std::function<bool(const Recordset&)>& pred, bool fromStart)
 {
     int start = fromStart ? 0 : qMax(0, m_pos);

@@ -32,6 +32,10 @@ public:
     void MoveLast();
     void MoveNext();
     void MovePrevious();
+    // The four navigation buttons of a record window: 0 first, 1 previous,
+    // 2 next, any other last. Previous and next stay on the first and the
+    // last row instead of moving off the rows.
+    void Navigate(int button);
     // Moves to the first row (from the current one, forward) for which the
     // predicate holds; EOF when none does.
     bool Find(const std::function<bool(const Recordset&)>& pred, bool fromStart = false);

@@ -74,7 +74,8 @@ bool ResponseReader::Apply(const ArrivalResponse& r, bool logBc10, const QDate& 
     if (bc10) {
         const QDate bcDate = r.bcDate.isValid() ? r.bcDate : today;
         Database::exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ?, kdkpbc = ?, tgrespon = ?, "
-                                      "jamrespon = ?, carrespon = ?, note1 = ?, note2 = ? WHERE nodatang = ? AND car = ?"),
+                                      "jamrespon = ?, carrespon = ?, note1 = ?, note2 = ? "
+                                      "WHERE nodatang = ? AND car = ?"),
                        {text(r.nobc), dateValue(bcDate), text(r.office), dateValue(r.responseDate),
                         timeValue(r.responseTime), text(r.number), text(r.note1), text(r.note2), r.nodatang, car});
         Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '05' WHERE car = ?"), {car});

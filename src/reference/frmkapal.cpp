@@ -169,21 +169,7 @@ void frmKapal::Navigate(int index)
 {
     if (!HasCurrentRow())
         return;
-    Recordset& r = *adoKapal;
-    switch (index) {
-    case 0: r.MoveFirst(); break;
-    case 1:
-        r.MovePrevious();
-        if (r.BOF())
-            r.MoveFirst();
-        break;
-    case 2:
-        r.MoveNext();
-        if (r.EOF_())
-            r.MoveLast();
-        break;
-    default: r.MoveLast(); break;
-    }
+    adoKapal->Navigate(index);
     ShowKapal();
 }
 

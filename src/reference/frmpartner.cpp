@@ -92,20 +92,7 @@ void frmPartner::Move(int index)
     // A row being entered or changed is saved or cancelled before another is shown.
     if (m_editing || !HasCurrentRow())
         return;
-    switch (index) {
-    case 0: m_rows->MoveFirst(); break;
-    case 1:
-        m_rows->MovePrevious();
-        if (m_rows->BOF())
-            m_rows->MoveFirst();
-        break;
-    case 2:
-        m_rows->MoveNext();
-        if (m_rows->EOF_())
-            m_rows->MoveLast();
-        break;
-    default: m_rows->MoveLast(); break;
-    }
+    m_rows->Navigate(index);
     ShowRow();
 }
 

@@ -105,21 +105,7 @@ void frmPBM::Navigate(int index)
 {
     if (!HasCurrentRow())
         return;
-    Recordset& r = *adoPBM;
-    switch (index) {
-    case 0: r.MoveFirst(); break;
-    case 1:
-        r.MovePrevious();
-        if (r.BOF())
-            r.MoveFirst();
-        break;
-    case 2:
-        r.MoveNext();
-        if (r.EOF_())
-            r.MoveLast();
-        break;
-    default: r.MoveLast(); break;
-    }
+    adoPBM->Navigate(index);
     ShowRecord();
 }
 

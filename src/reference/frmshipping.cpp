@@ -142,21 +142,7 @@ void frmShipping::Navigate(int index)
 {
     if (!HasCurrentRow())
         return;
-    Recordset& r = *m_rows;
-    switch (index) {
-    case 0: r.MoveFirst(); break;
-    case 1:
-        r.MovePrevious();
-        if (r.BOF())
-            r.MoveFirst();
-        break;
-    case 2:
-        r.MoveNext();
-        if (r.EOF_())
-            r.MoveLast();
-        break;
-    default: r.MoveLast(); break;
-    }
+    m_rows->Navigate(index);
     ShowAgent();
 }
 

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
@@ -91,6 +92,29 @@ void fillComplete(frmRKSP* w)
     type(w, "txtJamjalan", QStringLiteral("18:00"));
 }
 
+// Passes an event on to the next relay, or runs its action: event dispatches
+// nested as deep as the chain is long.
+class Relay : public QObject
+{
+public:
+    explicit Relay(std::function<void()> action) : m_action(std::move(action)) {}
+    explicit Relay(Relay* next) : m_next(next) {}
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        if (m_next)
+            QCoreApplication::sendEvent(m_next, e);
+        else
+            m_action();
+        return true;
+    }
+
+private:
+    Relay* m_next = nullptr;
+    std::function<void()> m_action;
+};
+
 QStringList statusTexts(const DialogScript& script)
 {
     QStringList out;
@@ -129,6 +153,7 @@ private slots:
     void memoRefusals();
     void renumberWindow();
     void registration();
+    void closedWindowIgnoresLateActivation();
 };
 
 void TestRkspWindows::tambahTakesTheCounter()
@@ -701,6 +726,34 @@ void TestRkspWindows::registration()
     QCOMPARE(w->objectName(), QStringLiteral("frmRKSP"));
     w.reset();
     registry.reset();
+}
+
+void TestRkspWindows::closedWindowIgnoresLateActivation()
+{
+    // Closed by its own button, the window is deleted once control is back
+    // in the event loop. An activation the window system delivers after the
+    // close must not run the activation work, whose reading of the settings
+    // lets pending events (that deletion among them) run under its feet.
+    Fixture fx;
+    DialogScript script;
+    auto* w = new frmRKSP(&fx.main);
+    w->setWindowFlag(Qt::Window);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    QPointer<QWidget> alive(w);
+    // "Keluar" pressed as the window system delivers a click: two event
+    // dispatches deep (the window, then the button).
+    Relay button([w] { nav(w, 11)->click(); });
+    Relay window(&button);
+    QEvent click(QEvent::User);
+    QCoreApplication::sendEvent(&window, &click);
+    QVERIFY(alive);
+    QVERIFY(!w->isVisible());
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(w, &activate);
+    QVERIFY(alive);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!alive);
 }
 
 QTEST_MAIN(TestRkspWindows)

@@ -7,12 +7,18 @@
 #include "bayplan/frmbkrbayplan.h"
 #include "bayplan/frmdetilbayplan.h"
 #include "bayplan/frmgenbayplanbkr.h"
+#include "bayplan/frmlihattransferbayplanbkr.h"
+#include "bayplan/frmtrans2diskbayplanbkr.h"
+#include "bayplan/frmprintbayplanbkr.h"
 #include "bayplan/frmstatusbayplanbkr.h"
 #include "bayplan/frmunqbayplanbkr.h"
 #include "common/dialogseam.h"
 #include "common/settings.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -271,6 +277,54 @@ private slots:
         DialogScript script;
         child<QPushButton>(&empty, "cmdProses")->click();
         QCOMPARE(script.last().prompt, QString("Tidak ada dokumen bayplan siap dikirim."));
+        // The print list takes every status.
+        frmPrintBayplanBkr p;
+        QCOMPARE(count(&p), 3);
+    }
+
+    void diskTransferAndRestore()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000001"), "01");
+        BayplanRecord::Insert(completeHeader("0000000002"), "00");
+        QVERIFY(QDir().mkpath(home.file("diskette")));
+        DialogScript script;
+        frmTrans2DiskBayplanBkr t;
+        QTreeWidget* list = child<QTreeWidget>(&t, "lvBayplan");
+        QCOMPARE(list->topLevelItemCount(), 1);
+        child<QPushButton>(&t, "cmdProses")->click();
+        QCOMPARE(script.last().prompt, QString("Belum ada dokumen bayplan dipilih."));
+        list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        script.answer(0);
+        child<QPushButton>(&t, "cmdProses")->click();
+        QVERIFY(script.prompts().contains("Transfer Selesai."));
+        QVERIFY(QFileInfo::exists(home.file("diskette/BAYPLAN.FLT")));
+        QVERIFY(QFileInfo::exists(home.file("diskette/BAYPLAN.TXT")));
+        QCOMPARE(list->topLevelItem(0)->checkState(0), Qt::Unchecked);
+
+        // Restored here after the original is deleted: READY again.
+        BayplanRecord::Delete("0000000001", "05-03-2026");
+        frmLihatTransferBayplanBkr r;
+        child<QPushButton>(&r, "cmdShow")->click();
+        QVERIFY(child<QTextEdit>(&r, "RTxtReport")->toPlainText().contains("LEMBAR PENGANTAR TRANSFER BAYPLAN DISKET"));
+        script.answer(0);
+        child<QPushButton>(&r, "cmdRestore")->click();
+        QCOMPARE(home.scalar("SELECT status FROM tblHeaderBayplanBkr WHERE noaju = '0000000001'").toString(),
+                 QString("01"));
+        QFile::remove(home.file("diskette/BAYPLAN.FLT"));
+        child<QPushButton>(&r, "cmdRestore")->click();
+        QCOMPARE(script.last().prompt, QString("Tidak ada file hasil transfer."));
+    }
+
+    void printWindowOnEmptyList()
+    {
+        TestHome home;
+        addReference(home);
+        frmPrintBayplanBkr p;
+        DialogScript script;
+        child<QPushButton>(&p, "cmdCetak")->click();
+        QCOMPARE(script.last().prompt, QString("Tidak ada dokumen bayplan siap dicetak."));
     }
 };
 

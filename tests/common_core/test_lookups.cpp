@@ -31,6 +31,7 @@ private slots:
     void execSqlAndEscapeQuote();
     void referenceTables();
     void stripLineBreaksStoresEmptyText();
+    void recordsetNavigationStaysOnTheRows();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -239,6 +240,32 @@ void TestLookups::stripLineBreaksStoresEmptyText()
     QCOMPARE(StripLineBreaks(rs, QStringLiteral("alamat")), QString());
     QVERIFY(!rs.value(QStringLiteral("alamat")).isNull());
     QCOMPARE(rs.value(QStringLiteral("alamat")).toString(), QString());
+}
+
+void TestLookups::recordsetNavigationStaysOnTheRows()
+{
+    Recordset rs(Database::main(), QStringLiteral("SELECT kodeagen FROM tblShipping ORDER BY kodeagen"));
+    auto at = [&rs] { return rs.text(QStringLiteral("kodeagen")); };
+    rs.Navigate(3);
+    QCOMPARE(at(), QStringLiteral("O'B"));
+    rs.Navigate(2);
+    QCOMPARE(at(), QStringLiteral("O'B"));
+    rs.Navigate(1);
+    QCOMPARE(at(), QStringLiteral("AG2"));
+    rs.Navigate(1);
+    rs.Navigate(1);
+    QCOMPARE(at(), QStringLiteral("AG1"));
+    rs.Navigate(2);
+    QCOMPARE(at(), QStringLiteral("AG2"));
+    rs.Navigate(0);
+    QCOMPARE(at(), QStringLiteral("AG1"));
+
+    // A recordset without rows stays without a current row.
+    Recordset none(Database::main(), QStringLiteral("SELECT kodeagen FROM tblShipping WHERE 0"));
+    for (int button : {0, 1, 2, 3}) {
+        none.Navigate(button);
+        QVERIFY(none.BOF() && none.EOF_());
+    }
 }
 
 QObject* newLookupsTest() { return new TestLookups; }

@@ -1,0 +1,38 @@
+#pragma once
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+#include "reports/report.h"
+
+// The bay plan transfer file between installations (HDR001 and DTL001
+// lines, dates and times as stored), its cover letter, and the restore.
+class BayplanTransfer
+{
+public:
+    // A number field rounded to whole units and zero-filled; Null counts as
+    // 0; a negative number keeps its sign in the first place ("-0018"). A
+    // value wider than the field is refused (KavError naming the field).
+    static QString Number(const QVariant& value, int width, const QString& field);
+    static QString HeaderLine(const QVariantMap& header);
+    static QString DetailLine(const QVariantMap& row);
+
+    // Writes the bay plans, in order, to programFolder/TEMP.FLT (through a
+    // temporary file) and refills tblTransferBayplanBkr with "1.", "2.", ...;
+    // a bay plan that is gone is passed over and keeps its number. Nothing is
+    // written when any field is refused. Returns the number written.
+    // Throws KavError.
+    static int Write(const QList<QPair<QString, QString>>& bayplans);
+    static QString WorkFile();
+
+    // The cover letter for the agent and terminal operator of the bay plan.
+    // Throws KavError.
+    static Report CoverLetter(const QString& noaju, const QString& tgaju);
+
+    // Loads folder/BAYPLAN.FLT as READY bay plans, all or nothing. Returns the
+    // number of bay plans loaded. Throws KavError.
+    static int Restore(const QString& file);
+};

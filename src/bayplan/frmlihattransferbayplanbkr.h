@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui { class frmLihatTransferBayplanBkr; }
+
+// "Lihat/Restore Hasil Transfer Bayplan Disket": shows the cover letter of a
+// transfer folder and loads its BAYPLAN.FLT as READY bay plans.
+class frmLihatTransferBayplanBkr : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmLihatTransferBayplanBkr(QWidget* parent = nullptr);
+    ~frmLihatTransferBayplanBkr() override;
+
+private:
+    void cmdshow_Click();
+    void cmdRestore_Click();
+    QString drive() const;
+
+    std::unique_ptr<Ui::frmLihatTransferBayplanBkr> ui;
+};

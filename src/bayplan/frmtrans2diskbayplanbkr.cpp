@@ -1,0 +1,102 @@
+#include "bayplan/frmtrans2diskbayplanbkr.h"
+#include "ui_frmtrans2diskbayplanbkr.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include "app/windowregistry.h"
+#include "bayplan/bayplanlist.h"
+#include "bayplan/bayplantransfer.h"
+#include "common/dialogseam.h"
+#include "common/diskservices.h"
+#include "common/settings.h"
+#include "common/shellservices.h"
+#include "platform/kaverror.h"
+#include "reports/reportpreview.h"
+
+frmTrans2DiskBayplanBkr::frmTrans2DiskBayplanBkr(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::frmTrans2DiskBayplanBkr>())
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    ui->Drive1->setEditable(true);
+    ui->Drive1->addItem(QDir::toNativeSeparators(DiskServices::defaultFolder()));
+    connect(ui->cmdProses, &QPushButton::clicked, this, &frmTrans2DiskBayplanBkr::cmdProses_Click);
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
+    mKdagen = ReadSetting(17);
+    fillList();
+}
+
+frmTrans2DiskBayplanBkr::~frmTrans2DiskBayplanBkr() = default;
+
+QString frmTrans2DiskBayplanBkr::drive() const
+{
+    const QString d = ui->Drive1->currentText().trimmed();
+    return d.isEmpty() ? DiskServices::defaultFolder() : QDir::fromNativeSeparators(d);
+}
+
+void frmTrans2DiskBayplanBkr::fillList()
+{
+    ui->lvBayplan->clear();
+    try {
+        for (const BayplanList::Row& r : BayplanList::rows(BayplanList::Kind::Ready, mKdagen)) {
+            auto* item = new QTreeWidgetItem(ui->lvBayplan, BayplanList::cells(r, false));
+            item->setCheckState(0, Qt::Unchecked);
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmTrans2DiskBayplanBkr::cmdProses_Click()
+{
+    const int rows = ui->lvBayplan->topLevelItemCount();
+    if (rows == 0) {
+        ShowMBox(QStringLiteral("Tidak ada dokumen bayplan siap ditransfer."), 7, 0, 2, QStringLiteral("Informasi"));
+        return;
+    }
+    QList<QPair<QString, QString>> ticked;
+    for (int i = 0; i < rows; ++i) {
+        const QTreeWidgetItem* item = ui->lvBayplan->topLevelItem(i);
+        if (item->checkState(0) == Qt::Checked)
+            ticked << qMakePair(item->text(0), item->text(1));
+    }
+    if (ticked.isEmpty()) {
+        ShowMBox(QStringLiteral("Belum ada dokumen bayplan dipilih."), 7, 0, 3, QStringLiteral("Informasi"));
+        return;
+    }
+    ShowMBox(QStringLiteral("Anda yakin akan mentransfer %1 dokumen bayplan ke disket ?").arg(ticked.size()), 7, 4, 5,
+             QStringLiteral("Konfirmasi"));
+    if (intMBoxButton == 0) {
+        try {
+            BayplanTransfer::Write(ticked);
+        } catch (const KavError& e) {
+            // Nothing was written: the marks stay for another try.
+            ShowErrorMessage(e);
+            return;
+        }
+        const QString folder = drive();
+        if (CheckDiskSpace(folder, BayplanTransfer::WorkFile())) {
+            CopyFiles(BayplanTransfer::WorkFile(), QDir(folder).filePath(QStringLiteral("BAYPLAN.FLT")), false);
+            ShowMBox(QStringLiteral("Transfer Selesai."), 7, 0, 5, QStringLiteral("Informasi"));
+        }
+        PrintBayplanTransferList(ticked.last().first, ticked.last().second, folder);
+    }
+    for (int i = 0; i < rows; ++i)
+        ui->lvBayplan->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+}
+
+void frmTrans2DiskBayplanBkr::PrintBayplanTransferList(const QString& noaju, const QString& tgaju,
+                                                       const QString& folder)
+{
+    try {
+        const Report letter = BayplanTransfer::CoverLetter(noaju, tgaju);
+        ReportPreview::showReport(letter, WindowRegistry::instance().mainWindow());
+        QCoreApplication::processEvents();
+        if (QDir(folder).exists())
+            letter.exportText(QDir(folder).filePath(QStringLiteral("BAYPLAN.TXT")));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui { class frmTrans2DiskBayplanBkr; }
+
+// "Transfer Data Bayplan ke Disket": the READY bay plans in reach, ticked
+// ones written as BAYPLAN.FLT to the chosen drive folder with the cover
+// letter BAYPLAN.TXT beside it.
+class frmTrans2DiskBayplanBkr : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmTrans2DiskBayplanBkr(QWidget* parent = nullptr);
+    ~frmTrans2DiskBayplanBkr() override;
+
+    QString mKdagen;
+
+private:
+    void fillList();
+    void cmdProses_Click();
+    void PrintBayplanTransferList(const QString& noaju, const QString& tgaju, const QString& drive);
+    QString drive() const;
+
+    std::unique_ptr<Ui::frmTrans2DiskBayplanBkr> ui;
+};

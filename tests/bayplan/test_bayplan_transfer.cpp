@@ -1,0 +1,115 @@
+#include "bayplanfixture.h"
+#include "testhome.h"
+
+#include "bayplan/bayplancargo.h"
+#include "bayplan/bayplanrecord.h"
+#include "bayplan/bayplantransfer.h"
+#include "platform/kaverror.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace BayplanFixture;
+
+namespace {
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+}  // namespace
+
+class TestBayplanTransfer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void numbers()
+    {
+        QCOMPARE(BayplanTransfer::Number(950, 8, "x"), QString("00000950"));
+        QCOMPARE(BayplanTransfer::Number(950.6, 8, "x"), QString("00000951"));
+        QCOMPARE(BayplanTransfer::Number(QVariant(), 3, "x"), QString("000"));
+        QCOMPARE(BayplanTransfer::Number(-18, 5, "x"), QString("-0018"));
+        QVERIFY_THROWS_EXCEPTION(KavError, BayplanTransfer::Number(1000, 3, "x"));
+    }
+
+    void writeAndRestoreRoundTrip()
+    {
+        QByteArray file;
+        QString letter;
+        {
+            TestHome home;
+            addReference(home);
+            BayplanHeader h = completeHeader("0000000041");
+            h.nmkapal = "KAPAL DENGAN NAMA PANJANG";  // 25: travels as its first 17
+            BayplanRecord::Insert(h, "01");
+            BayplanRecord::Insert(completeHeader("0000000042"), "01");
+            BayplanCargoForm b;
+            b.kind = "Breakbulk dalam container";
+            b.cell = "0500102";
+            b.nama = "FISH";
+            b.berat = "950.6";
+            b.temperatur = "-18";
+            b.iso = "45R1";
+            b.overremark = "OVERHEIGHT";
+            BayplanCargo::InsertFirst("0000000041", "05-03-2026", b);
+            b.nomor = "FSHU1";
+            BayplanCargo::InsertFurtherContainer("0000000041", "05-03-2026", b, "0500104");
+            BayplanCargoForm c;
+            c.kind = "Container";
+            c.cell = "0100102";
+            c.container = "ABCU1234567";
+            c.berat = "22000";
+            c.mode = "FULL";
+            BayplanCargo::InsertFirst("0000000041", "05-03-2026", c);
+
+            // The second in the list is gone: it keeps its number "2.".
+            QCOMPARE(BayplanTransfer::Write({{"0000000041", "05-03-2026"},
+                                             {"0000000099", "05-03-2026"},
+                                             {"0000000042", "05-03-2026"}}),
+                     2);
+            file = readBytes(BayplanTransfer::WorkFile());
+            const QList<QByteArray> lines = file.split('\n');
+            QCOMPARE(lines.size(), 6);  // HDR, three DTL, HDR, and the rest after the last CR LF
+            QCOMPARE(lines[0].size() - 1, 150);
+            QCOMPARE(lines[1].size() - 1, 192);
+            QCOMPARE(lines[0].mid(51, 17), QByteArray("KAPAL DENGAN NAMA"));
+            QVERIFY(lines[4].startsWith("HDR0010000000042"));
+            QCOMPARE(home.scalar("SELECT group_concat(nourut, ',') FROM tblTransferBayplanBkr").toString(),
+                     QString("1.,3."));
+            QCOMPARE(home.scalar("SELECT kedatangan FROM tblTransferBayplanBkr WHERE nourut = '1.'").toString(),
+                     QString("06-03-2026 / 08:30"));
+            BayplanTransfer::CoverLetter("0000000042", "05-03-2026").exportText(home.file("letter.txt"));
+            letter = QString::fromLatin1(readBytes(home.file("letter.txt")));
+        }
+        QVERIFY(letter.contains("AG1 - AGEN SATU"));
+        QVERIFY(letter.contains("TO001 - TERMINAL SATU"));
+
+        // The receiving installation.
+        TestHome other;
+        other.addSettingsRow();
+        const QString path = other.file("BAYPLAN.FLT");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("XYZ001 skipped\r\n" + file);
+        f.close();
+        QCOMPARE(BayplanTransfer::Restore(path), 2);
+        QCOMPARE(other.scalar("SELECT group_concat(status || nmkapal, ',') FROM tblHeaderBayplanBkr").toString(),
+                 QString("01KAPAL DENGAN NAMA,01KAPAL CONTOH"));
+        QCOMPARE(other.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 3);
+        QCOMPARE(other.scalar("SELECT brbarang FROM tblDetilBayplanBkr WHERE lokasi_sel = '0500102'").toDouble(), 951.0);
+        QCOMPARE(other.scalar("SELECT temperatur FROM tblDetilBayplanBkr WHERE lokasi_sel = '0500102'").toInt(), -18);
+        QCOMPARE(other.scalar("SELECT parent_sel FROM tblDetilBayplanBkr WHERE lokasi_sel = '0500104'").toString(),
+                 QString("0500102"));
+        QVERIFY(other.scalar("SELECT snrf FROM tblHeaderBayplanBkr").isNull());
+        QCOMPARE(other.scalar("SELECT nobaybkr FROM tblSetting").toString(), QString("0000000001"));
+
+        // A second restore of the same file is refused whole: nothing doubles.
+        QVERIFY_THROWS_EXCEPTION(KavError, BayplanTransfer::Restore(path));
+        QCOMPARE(other.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBayplanTransfer)
+#include "test_bayplan_transfer.moc"
