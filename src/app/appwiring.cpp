@@ -5,6 +5,7 @@
 #include "arrival/registerlists.h"
 #include "arrival/registerprint.h"
 #include "arrival/registerrksp.h"
+#include "bayplan/registerbayplan.h"
 #include "common/frmgetdate.h"
 #include "common/frmsetadv.h"
 #include "common/frmsetting.h"
@@ -32,6 +33,7 @@ void AppWiring::install()
     registerArrivalPrintWindows();
     registerEdiWindows();
     registerInvoiceWindows();
+    registerBayplanWindows();
 
     SetDatePicker([] { return frmGetDate::GetDate(); });
     ReportFormat::setFormatter([](const QVariant& value, const QString& picture) {

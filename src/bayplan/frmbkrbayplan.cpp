@@ -75,6 +75,7 @@ frmBkrBayplan::frmBkrBayplan(QWidget* parent) : QWidget(parent), ui(std::make_un
     connect(ui->lvDetil, &QTreeWidget::itemDoubleClicked, this, &frmBkrBayplan::openDetil);
 
     for (QLineEdit* b : boxes()) {
+        b->setProperty("typingLimit", b->maxLength());
         InstallSelectAllOnFocus(b);
         b->installEventFilter(this);
     }
@@ -202,8 +203,10 @@ void frmBkrBayplan::refreshLabel(QLineEdit* box)
 
 void frmBkrBayplan::ClearFields()
 {
-    for (QLineEdit* b : boxes())
+    for (QLineEdit* b : boxes()) {
         b->clear();
+        b->setMaxLength(b->property("typingLimit").toInt());
+    }
     for (QLabel* l : {ui->lblTO, ui->lblBendera, ui->lblPelasal, ui->lblPelnext, ui->lblStatus})
         l->clear();
     ui->lvDetil->clear();
