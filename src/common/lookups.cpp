@@ -98,7 +98,8 @@ QString GetFieldValue(const QString& value, const QString& table, const QString&
     requireIdentifier(table);
     requireIdentifier(keyColumn);
     requireIdentifier(column);
-    QCoreApplication::processEvents();
+    // No yielding here, for the same reason as the settings reads: a lookup
+    // runs inside other handlers.
     QSqlQuery q = Database::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(column, table, keyColumn),
                                  {textValue(value)});
     return q.next() ? nonNullText(q.value(0)) : QString();

@@ -25,10 +25,12 @@ const char* const kColumns[23] = {
     "versi", "id",
 };
 
+// The old code let pending window events run before every settings read.
+// Here that would run a closed window's pending deletion, or another window's
+// handler, in the middle of whatever handler asked for a setting (a crash seen
+// on closing an entry window), so the reads no longer yield: they are quick.
 void processEvents()
 {
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
 }
 }
 

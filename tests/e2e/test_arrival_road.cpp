@@ -202,7 +202,7 @@ void TestArrivalRoad::enterRksp(mdiMain* main, DialogScript& script, const QStri
 {
     auto* w = qobject_cast<frmRKSP*>(openFromMenu(main, "mnurksp", "frmRKSP"));
     QVERIFY(w);
-    QCOMPARE(w->windowTitle().isEmpty(), false);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Rencana Kedatangan Sarana Kavrindolo (RKSP)"));
     clickNav(w, 4);  // Tambah
     QCOMPARE(box(w, "txtNoaju")->text(), expectedNoaju);
     QCOMPARE(box(w, "txtStatus")->text(), QStringLiteral("EDIT"));
