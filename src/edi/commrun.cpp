@@ -260,6 +260,12 @@ void CommRun::HandleLine(const CommLogLine& line)
             handleArrival(line);
             return;
         }
+        if (line.message == QLatin1String("BERMAN")) {
+            Transaction t;
+            UpdateStatusPPKBKom(line.snrf, line.word, line.date, line.time);
+            t.commit();
+            return;
+        }
         const auto it = handlers().constFind(line.message);
         if (it == handlers().constEnd()) {
             qCInfo(lcCommRun) << "no handler for message" << line.message << "snrf" << line.snrf << "word" << line.word;

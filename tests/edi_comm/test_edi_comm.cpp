@@ -607,7 +607,7 @@ void TestEdiComm::handlersByMessageName()
 void TestEdiComm::ppkbForwardRule()
 {
     TestHome home;
-    home.exec(QStringLiteral("CREATE TABLE tblHeaderPPKB (noaju TEXT, status TEXT, snrf TEXT, tgkirim TEXT, jamkirim TEXT)"));
+    home.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tblHeaderPPKB (noaju TEXT, status TEXT, snrf TEXT, tgkirim TEXT, jamkirim TEXT)"));
     home.exec(QStringLiteral("INSERT INTO tblHeaderPPKB (noaju, status, snrf) VALUES ('AG1-000001', '01', 'P1'), "
                              "('AG1-000002', '  ', 'P2'), ('AG1-000003', '', 'P3')"));
     auto ppkb = [&home](const char* snrf) {
@@ -624,6 +624,9 @@ void TestEdiComm::ppkbForwardRule()
     QCOMPARE(ppkb("P2"), QStringLiteral("03"));
     CommRun::UpdateStatusPPKBKom(QStringLiteral("P3"), QStringLiteral("Sent"), QStringLiteral("d"), QStringLiteral("t"));
     QCOMPARE(ppkb("P3"), QStringLiteral("XX"));
+    // A PPKB line of the communication log reaches the same rule.
+    CommRun::HandleLine(*CommRun::ParseLogLine(2, QStringLiteral("P;P2;BERMAN;11/12/2026;10:15:30.00;COMPLETED")));
+    QCOMPARE(ppkb("P2"), QStringLiteral("04"));
 }
 
 // ------------------------------------------------ runs through the stand-in

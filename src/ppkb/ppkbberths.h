@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+
+// Berth lookups on tblTambat shared by the estimates, the completeness check
+// and the position boxes of the PPKB window. Names are bound as they stand.
+class PpkbBerths
+{
+public:
+    // A berth of that name is registered.
+    static bool IsTambatAda(const QString& name);
+    // False only for a registered berth whose quay code is 4.
+    static bool IsBukanKade4(const QString& name);
+    // One part of the berth picker's result "name,code,from,to": label
+    // "Nama Tambatan", "Kode Tambatan", "Meter Awal" or "Meter Akhir";
+    // empty text for an empty result or another label.
+    static QString GetTambatItem(const QString& label, const QString& joined);
+};

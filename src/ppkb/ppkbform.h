@@ -1,0 +1,109 @@
+#pragma once
+#include <array>
+#include <QString>
+
+// What the PPKB rules read from the entry window: the texts of its boxes,
+// labels and lists as they stand (nothing trimmed here). The window fills it
+// before a check, an estimate or a save and takes back what a rule rewrites
+// (the four dates the completeness check puts into dd-mm-yyyy form).
+struct PpkbForm
+{
+    bool isNew = false;  // the number box is open: a new initial document
+
+    // Identity.
+    QString lblKdagen;     // "AG1 -", or "___" in a cleared window
+    QString txtNoaju;
+    QString cboJnsPPKB;
+    QString cboJnsGerakan;
+    QString lblEksNoPPKB;
+    QString lblTgEntry;
+    QString lblJamEntry;
+    QString lblStatus;
+
+    // Reference documents.
+    QString txtNoBC10;
+    QString txtTgBC10;
+    QString txtNoRTKOP;
+    QString txtTgrtkop;
+
+    // Ship.
+    QString txtNmkapal;
+    QString txtRegkapal;
+    QString txtBendera;
+    QString lblBendera;    // country name of the flag, empty when unknown
+    QString txtOwner;
+    QString lblStskapal;
+    QString lblJnskapal;
+    QString lblJnsSodravemi;
+    QString lblStsSodravemi;
+    QString txtGT;
+    QString txtDWT;
+    QString txtLOA;
+    QString txtDraftDpn;
+    QString txtDraftBlk;
+
+    // Agent.
+    QString txtNmAgen;
+    QString txtAccAgen;
+    QString txtAlmAgen;
+    QString txtTlpAgen;
+    QString txtFaxagen;
+    QString txtPemberitahu;
+    QString txtPBM;
+
+    // Cargo and persons.
+    QString txtJnsBongkar;
+    QString txtJnsMuat;
+    QString txtBongkar;
+    QString txtMuat;
+    QString lblJmlBongkar;  // sum of the six unloading hatches
+    QString lblJmlMuat;     // sum of the six loading hatches
+    QString txtABK;
+    QString txtEmbar;
+    QString txtDebar;
+    bool optBerbahaya = false;
+    bool optTidakBerbahaya = false;
+
+    // Voyage and positions.
+    QString txtPelAsal;
+    QString lblPelAsal;
+    QString txtPelTujuan;
+    QString lblPelTujuan;
+    QString txtTgtiba;
+    QString txtJamTiba;
+    QString txtTgjalan;
+    QString txtJamJalan;
+    QString txtPosisiKapal;
+    QString txtLokasi;
+    QString txtLokMtr1;
+    QString txtLokMtr2;
+    QString txtTujuan;
+    QString txtTujuanMtr1;
+    QString txtTujuanMtr2;
+
+    // Services requested: date and time boxes.
+    QString txtTglabuh, txtLabuh;
+    QString txtTgtambat1, txtTambat1;
+    QString txtTgtambat2, txtTambat2;
+    QString txtTgpandu, txtPandu;
+    QString txtTgtunda, txtTunda;
+    QString txtTgtelepon, txtTelepon;
+    QString txtTgair, txtAir;
+
+    // Water, mooring, estimates, notes.
+    QString txtJmlAir;
+    QString cboSatair;
+    QString cboKepil;
+    QString txtKeterangan;
+    QString lblUperAir;
+    QString lblUperKapal;
+    QString txtCatatan;
+    QString txtSOP;
+
+    // The cargo grid: rows 1-8 by handling medium (unloading Ton, M3, Box,
+    // Unit/Ekor, then loading), rows 9 and 10 by hatch; six cells a row.
+    std::array<std::array<QString, 6>, 10> cargo;
+
+    // The key the save writes: agent code, "-", number.
+    QString noaju() const { return lblKdagen.left(3) + QLatin1Char('-') + txtNoaju; }
+};

@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+
+// The PPKB counter, the kind codes of a document, the ship's cycle code
+// (tblKapal.isfree) and the follow-up copy of a document. Errors of the
+// database reach the caller as KavError.
+class PpkbNumbering
+{
+public:
+    // Stores the number after the given six-digit text as setting 11:
+    // 000123 -> 000124, 999999 -> 000000; a text without leading digits
+    // counts as 0.
+    static void SetNextNoPPKB(const QString& number);
+    static QString NextNumber(const QString& number);
+
+    // Two-digit kind code (01 .. 23, odd) of a document kind and a movement;
+    // an unknown kind counts as "Pembatalan", an unknown movement as
+    // "Keberangkatan". Case counted.
+    static QString GetKodeJenisPPKB(const QString& kind, const QString& movement);
+    // Kind and movement of a follow-up code; both empty for an unknown code.
+    static void KindOfCode(const QString& code, QString& kind, QString& movement);
+
+    static void SetStatusKapal(const QString& regkapal, const QString& code);
+
+    // Makes the follow-up newnumber of the document predecessor with the kind
+    // code: the header copied (READY, no service requested), its cargo rows
+    // (fresh zeros, or the predecessor's for a cancellation), the flags and
+    // the ship's cycle code. All of it or nothing: one transaction.
+    static void CreatePPKBLanjutan(const QString& predecessor, const QString& newnumber, const QString& code);
+
+    // Flags of a cancellation: the cancellation and every document with the
+    // port number may no longer be followed up; the cancelled document's own
+    // predecessor may again; the ship takes the cancelled document's cycle
+    // code, or "00" when it was the first of its chain. Nothing for an empty
+    // port number or one that no document has.
+    static void SetFollowUpPembatalan(const QString& newnumber, const QString& portnumber, const QString& regkapal);
+};

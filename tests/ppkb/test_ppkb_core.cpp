@@ -1,0 +1,739 @@
+#include <QtTest>
+
+#include "common/dialogseam.h"
+#include "common/settings.h"
+#include "platform/kaverror.h"
+#include "ppkb/ppkbberths.h"
+#include "ppkb/ppkbcheck.h"
+#include "ppkb/ppkbcodes.h"
+#include "ppkb/ppkbestimate.h"
+#include "ppkb/ppkbmaster.h"
+#include "ppkb/ppkbnumbering.h"
+#include "ppkb/ppkbsave.h"
+#include "testhome.h"
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+void addBerths(TestHome& h)
+{
+    h.exec(QStringLiteral("INSERT INTO tblTambat (kd_tambat, nm_tambat, kd_kade) VALUES ('D01', 'DERMAGA A', '4'), "
+                          "('D02', 'DERMAGA B', '2')"));
+}
+
+// A document the completeness check finds nothing wrong with.
+PpkbForm completeForm()
+{
+    PpkbForm f;
+    f.isNew = true;
+    f.lblKdagen = QStringLiteral("AG1 -");
+    f.txtNoaju = QStringLiteral("000123");
+    f.cboJnsPPKB = QStringLiteral("Dokumen Awal");
+    f.cboJnsGerakan = QStringLiteral("Kedatangan");
+    f.lblTgEntry = QStringLiteral("01-03-2024");
+    f.lblJamEntry = QStringLiteral("08:00");
+    f.lblStatus = QStringLiteral("EDIT");
+    f.txtNoBC10 = QStringLiteral("000111");
+    f.txtTgBC10 = QStringLiteral("01-03-2024");
+    f.txtNoRTKOP = QStringLiteral("RPK12345678");
+    f.txtTgrtkop = QStringLiteral("01-03-2024");
+    f.txtNmkapal = QStringLiteral("MV SEJAHTERA");
+    f.txtRegkapal = QStringLiteral("REG0001");
+    f.txtBendera = QStringLiteral("ID");
+    f.lblBendera = QStringLiteral("INDONESIA");
+    f.txtOwner = QStringLiteral("PT LAUT");
+    f.lblStskapal = QStringLiteral("Sewa Beli");
+    f.lblJnskapal = QStringLiteral("Roro");
+    f.lblJnsSodravemi = QStringLiteral("Dalam Negeri");
+    f.lblStsSodravemi = QStringLiteral("Non Reguler");
+    f.txtGT = QStringLiteral("1500.00");
+    f.txtDWT = QStringLiteral("2000.00");
+    f.txtLOA = QStringLiteral("90.50");
+    f.txtDraftDpn = QStringLiteral("4.10");
+    f.txtDraftBlk = QStringLiteral("4.60");
+    f.txtNmAgen = QStringLiteral("AGEN SATU");
+    f.txtAccAgen = QStringLiteral("ACC1");
+    f.txtAlmAgen = QStringLiteral("JL. PANTAI");
+    f.txtTlpAgen = QStringLiteral("021555");
+    f.txtFaxagen = QStringLiteral("021556");
+    f.txtPemberitahu = QStringLiteral("BUDI");
+    f.txtPBM = QStringLiteral("PT BONGKAR");
+    f.txtJnsBongkar = QStringLiteral("SEMEN");
+    f.txtJnsMuat = QStringLiteral("BG");
+    f.txtBongkar = QStringLiteral("10.00");
+    f.txtMuat = QStringLiteral("0.00");
+    f.lblJmlBongkar = QStringLiteral("10");
+    f.lblJmlMuat = QStringLiteral("0");
+    f.txtABK = QStringLiteral("12.5");
+    f.txtEmbar = QStringLiteral("13.5");
+    f.txtDebar = QStringLiteral("0");
+    f.optTidakBerbahaya = true;
+    f.txtPelAsal = QStringLiteral("IDJKT");
+    f.lblPelAsal = QStringLiteral("JAKARTA");
+    f.txtPelTujuan = QStringLiteral("IDBLW");
+    f.lblPelTujuan = QStringLiteral("BELAWAN");
+    f.txtTgtiba = QStringLiteral("02-03-2024");
+    f.txtJamTiba = QStringLiteral("06:00");
+    f.txtTgjalan = QStringLiteral("05-03-2024");
+    f.txtJamJalan = QStringLiteral("18:00");
+    f.txtPosisiKapal = QStringLiteral("DERMAGA A");
+    f.txtLokasi = QStringLiteral("DERMAGA A");
+    f.txtLokMtr1 = QStringLiteral("0");
+    f.txtLokMtr2 = QStringLiteral("150");
+    f.txtTujuan = QStringLiteral("DERMAGA B");
+    f.txtTujuanMtr1 = QStringLiteral("100");
+    f.txtTujuanMtr2 = QStringLiteral("250");
+    f.txtTglabuh = QStringLiteral("02-03-2024");
+    f.txtLabuh = QStringLiteral("07:00");
+    f.txtTgtambat1 = QStringLiteral("02-03-2024");
+    f.txtTambat1 = QStringLiteral("09:00");
+    f.txtTgtambat2 = QStringLiteral("04-03-2024");
+    f.txtTambat2 = QStringLiteral("09:00");
+    f.txtJmlAir = QStringLiteral("0");
+    f.cboKepil = QStringLiteral("Buoy");
+    f.lblUperAir = QStringLiteral("0");
+    f.lblUperKapal = QStringLiteral("Rp 1,234.50");
+    f.txtKeterangan = QStringLiteral("catatan");
+    for (auto& row : f.cargo)
+        row.fill(QStringLiteral("0"));
+    f.cargo[8] = {QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("0"), QStringLiteral("0"),
+                  QStringLiteral("0"), QStringLiteral("0")};
+    return f;
+}
+
+void addShip(TestHome& h, const QString& reg = QStringLiteral("REG0001"))
+{
+    h.exec(QStringLiteral("INSERT INTO tblKapal (regkapal, nmkapal, isfree) VALUES (?, 'MV SEJAHTERA', '00')"), {reg});
+}
+
+// A stored predecessor for the follow-up copy.
+void addDocument(TestHome& h, const QString& noaju, const QString& noppkb, const QVariant& noeksppkb,
+                 const QString& allop, const QString& jnsppkb = QStringLiteral("Dokumen Awal"))
+{
+    h.exec(QStringLiteral("INSERT INTO tblHeaderPPKB (noaju, jnsppkb, jnsgerak, noppkb, noeksppkb, allop, status, "
+                          "regkapal, nmkapal, kdagen, poskapal, lokasi, kdawal1, kdakhir1, tujuan, kdawal2, kdakhir2, "
+                          "jmlbkr, jmlmuat, gtkapal, tglabuh, followup, tgtambat1, jamtambat1, tgtambat2, jamtambat2) "
+                          "VALUES (?, ?, 'Dalam Pelabuhan', ?, ?, ?, '03', 'REG0001', 'MV SEJAHTERA', 'AG1', 'L A U T', "
+                          "'DERMAGA A', 0, 150, 'DERMAGA B', 100, 250, 7.5, 3, 1500, '02-03-2024', 0, "
+                          "'02-03-2024', '08:00', '04-03-2024', '08:00')"),
+           {noaju, jnsppkb, noppkb, noeksppkb, allop});
+    for (int id = 1; id <= 10; ++id) {
+        h.exec(QStringLiteral("INSERT INTO tblDetilPPKB (noaju, id_rec, satuan, lapangan, gudang, truck, pipa, "
+                              "conveyor, tongkang, tgl_tetap_layanan) VALUES (?, ?, 'U', ?, '0', '0', '0', '0', '0', "
+                              "'03-03-2024')"),
+               {noaju, id, QString::number(id)});
+    }
+}
+
+}  // namespace
+
+class TestPpkbCore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void codeTables();
+    void masterLookups();
+    void numbering();
+    void kindCodes();
+    void followUpExtension();
+    void followUpDepartureAndChange();
+    void followUpCancellation();
+    void followUpMissingPredecessor();
+    void completenessComplete();
+    void completenessLines();
+    void completenessWater_data();
+    void completenessWater();
+    void timePredicates();
+    void cekButton();
+    void shipTariff();
+    void waterEstimate();
+    void estimateTexts();
+    void extensionEstimate();
+    void saveRefusals();
+    void saveInsert();
+    void saveIncomplete();
+    void saveUpdate();
+    void saveFailureWritesNothing();
+};
+
+void TestPpkbCore::codeTables()
+{
+    // Every code through its text and back.
+    for (int i = 1; i <= 23; ++i) {
+        const QString c = QString::number(i);
+        QCOMPARE(PpkbCodes::GetKodeJnsKapal(PpkbCodes::GetNamaJnsKapal(c)), c);
+    }
+    for (int i = 1; i <= 4; ++i) {
+        const QString c = QString::number(i);
+        QCOMPARE(PpkbCodes::GetKodeJnsNavigasi(PpkbCodes::GetNamaJnsNavigasi(c)), c);
+        QCOMPARE(PpkbCodes::GetKodeStsKapal(PpkbCodes::GetNamaStsKapal(c)), c);
+    }
+    QCOMPARE(PpkbCodes::GetKodeStsNavigasi(PpkbCodes::GetNamaStsNavigasi("2")), QString("2"));
+
+    QCOMPARE(PpkbCodes::GetStatusPPKB("05"), QString("DITETAPKAN"));
+    QCOMPARE(PpkbCodes::GetStatusPPKB("06"), QString("DITOLAK"));
+    QCOMPARE(PpkbCodes::GetStatusPPKB("99"), QString("ERRORS"));
+    QCOMPARE(PpkbCodes::GetStatusPPKB("07"), QString());
+    QCOMPARE(PpkbCodes::GetStatusPPKB(" 01"), QString());
+    QCOMPARE(PpkbCodes::GetKodeJnsKapal("Tug Boat"), QString("13"));
+    QCOMPARE(PpkbCodes::GetKodeJnsKapal("TUG BOAT"), QString());
+    QCOMPARE(PpkbCodes::GetKodeJnsKapal("Tug Boat "), QString());
+    QCOMPARE(PpkbCodes::GetKodeJnsNavigasi("dalam negeri"), QString("2"));
+    QCOMPARE(PpkbCodes::GetKodeStsNavigasi("non reguler"), QString());
+    QCOMPARE(PpkbCodes::GetKodeSatAir("tONGKANG"), QString("2"));
+    QCOMPARE(PpkbCodes::GetKodeSatAir("pipa"), QString("1"));
+    QCOMPARE(PpkbCodes::GetKodeSatAir(""), QString());
+    QCOMPARE(PpkbCodes::GetKodeKepil("Buoy"), QString("2"));
+    QCOMPARE(PpkbCodes::GetKodeKepil("buoy"), QString("0"));
+    QCOMPARE(PpkbCodes::GetKodeKepil(""), QString("0"));
+    QCOMPARE(PpkbCodes::GetKodeKepil("Shipment Antar Buoy Dengan Tunda"), QString("5"));
+}
+
+void TestPpkbCore::masterLookups()
+{
+    TestHome h;
+    h.exec(QStringLiteral("INSERT INTO tblPelabuhan (kdPort, nmPort) VALUES ('XXNUL', NULL), ('XXBLK', 'SPACED   ')"));
+    h.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, pemberitahu) VALUES ('AG1', 'AGEN SATU', 'BUDI')"));
+    h.exec(QStringLiteral("INSERT INTO tblKemasan (kdkemas, urkemas) VALUES ('ZZ', 'TRAILING  '), ('ZN', NULL)"));
+    QCOMPARE(PpkbMaster::GetMasterValue("Port", "IDJKT"), QString("JAKARTA"));
+    QCOMPARE(PpkbMaster::GetMasterValue("Port", "idjkt"), QString("JAKARTA"));
+    QCOMPARE(PpkbMaster::GetMasterValue("Port", "NOPE1"), QString());
+    QCOMPARE(PpkbMaster::GetMasterValue("Port", "XXNUL"), QString());
+    QCOMPARE(PpkbMaster::GetMasterValue("Port", "XXBLK"), QString("SPACED"));
+    QCOMPARE(PpkbMaster::GetMasterValue("Port", "O'X"), QString());  // a quote is looked up, not run
+    QCOMPARE(PpkbMaster::GetMasterValue("Nmagen", "AG1"), QString("AGEN SATU"));
+    QCOMPARE(PpkbMaster::GetMasterValue("Pemberitahu", "AG1"), QString("BUDI"));
+    QVERIFY(!PpkbMaster::GetMasterValue("KPBC", "999999").size());
+    QVERIFY_THROWS_EXCEPTION(KavError, PpkbMaster::GetMasterValue("port", "IDJKT"));
+    QCOMPARE(PpkbMaster::GetUrKemas("ZZ"), QString("TRAILING  "));
+    QCOMPARE(PpkbMaster::GetUrKemas("ZN"), QString());
+    QCOMPARE(PpkbMaster::GetUrKemas("BG"), QString("BAG"));
+}
+
+void TestPpkbCore::numbering()
+{
+    QCOMPARE(PpkbNumbering::NextNumber("000123"), QString("000124"));
+    QCOMPARE(PpkbNumbering::NextNumber("999999"), QString("000000"));
+    QCOMPARE(PpkbNumbering::NextNumber(""), QString("000001"));
+    QCOMPARE(PpkbNumbering::NextNumber("12ab"), QString("000013"));
+    QCOMPARE(PpkbNumbering::NextNumber("1000057"), QString("000058"));
+
+    TestHome h;
+    h.addSettingsRow();
+    PpkbNumbering::SetNextNoPPKB("000123");
+    QCOMPARE(ReadSetting(11), QString("000124"));
+}
+
+void TestPpkbCore::kindCodes()
+{
+    const char* kinds[] = {"Dokumen Awal", "Perubahan", "Perpanjangan", "Pembatalan"};
+    const char* moves[] = {"Kedatangan", "Dalam Pelabuhan", "Keberangkatan"};
+    const char* codes[4][3] = {{"01", "09", "17"}, {"03", "11", "19"}, {"05", "13", "21"}, {"07", "15", "23"}};
+    for (int k = 0; k < 4; ++k)
+        for (int m = 0; m < 3; ++m)
+            QCOMPARE(PpkbNumbering::GetKodeJenisPPKB(kinds[k], moves[m]), QString(codes[k][m]));
+    QCOMPARE(PpkbNumbering::GetKodeJenisPPKB("", "Kedatangan"), QString("07"));
+    QCOMPARE(PpkbNumbering::GetKodeJenisPPKB("Perubahan", ""), QString("19"));
+    QCOMPARE(PpkbNumbering::GetKodeJenisPPKB("perubahan", "Kedatangan"), QString("07"));
+
+    QString kind, move;
+    PpkbNumbering::KindOfCode("13", kind, move);
+    QCOMPARE(kind + "/" + move, QString("Perpanjangan/Dalam Pelabuhan"));
+    PpkbNumbering::KindOfCode("05", kind, move);
+    QCOMPARE(kind + "/" + move, QString("/"));
+}
+
+void TestPpkbCore::followUpExtension()
+{
+    TestHome h;
+    addShip(h);
+    addDocument(h, "AG1-000010", "P10", QVariant(), "09");
+    PpkbNumbering::CreatePPKBLanjutan("AG1-000010", "AG1-000057", "13");
+
+    QCOMPARE(h.scalar("SELECT jnsppkb || '|' || jnsgerak || '|' || poskapal || '|' || lokasi || '|' || kdawal1 || '|' "
+                      "|| kdakhir1 || '|' || tujuan || '|' || kdawal2 || '|' || kdakhir2 || '|' || status || '|' || "
+                      "allop || '|' || noeksppkb || '|' || jmlbkr FROM tblHeaderPPKB WHERE noaju = 'AG1-000057'")
+                 .toString(),
+             QString("Perpanjangan|Dalam Pelabuhan|DERMAGA B|DERMAGA B|100|250||0|0|01|13|P10|7.5"));
+    // No service requested, entry moment of the copy.
+    QCOMPARE(h.scalar("SELECT tglabuh IS NULL AND followup = 0 FROM tblHeaderPPKB WHERE noaju = 'AG1-000057'").toInt(), 1);
+    QCOMPARE(h.scalar("SELECT tgentry FROM tblHeaderPPKB WHERE noaju = 'AG1-000057'").toString(),
+             QDate::currentDate().toString("dd-MM-yyyy"));
+    QCOMPARE(h.scalar("SELECT group_concat(id_rec || ':' || satuan || ':' || lapangan || tongkang, ',') FROM "
+                      "(SELECT * FROM tblDetilPPKB WHERE noaju = 'AG1-000057' ORDER BY id_rec)")
+                 .toString(),
+             QString("1:Ton:00,2:M3:00,3:Box:00,4:Unit/Ekor:00,5:Ton:00,6:M3:00,7:Box:00,8:Unit/Ekor:00,"
+                     "9:Jml. Bongkar:00,10:Jml. Muat:00"));
+    QCOMPARE(h.scalar("SELECT followup FROM tblHeaderPPKB WHERE noaju = 'AG1-000010'").toInt(), -1);
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal WHERE regkapal = 'REG0001'").toString(), QString("13"));
+}
+
+void TestPpkbCore::followUpDepartureAndChange()
+{
+    TestHome h;
+    addShip(h);
+    addDocument(h, "AG1-000010", "P10", QVariant(), "09");
+    PpkbNumbering::CreatePPKBLanjutan("AG1-000010", "AG1-000011", "17");
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("00"));
+
+    PpkbNumbering::CreatePPKBLanjutan("AG1-000010", "AG1-000012", "11");
+    QCOMPARE(h.scalar("SELECT poskapal || '|' || lokasi || '|' || kdakhir1 || '|' || tujuan || '|' || kdakhir2 || '|' "
+                      "|| jmlbkr || '|' || jmlmuat FROM tblHeaderPPKB WHERE noaju = 'AG1-000012'")
+                 .toString(),
+             QString("L A U T|DERMAGA A|150|DERMAGA B|250|7.5|3.0"));
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB WHERE noaju = 'AG1-000012' AND lapangan = '0'").toInt(), 10);
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("11"));
+}
+
+void TestPpkbCore::followUpCancellation()
+{
+    TestHome h;
+    addShip(h);
+    addDocument(h, "AG1-000001", "P01", QVariant(), "09");
+    addDocument(h, "AG1-000002", "P02", "P01", "13", "Perpanjangan");
+    h.exec("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = 'AG1-000001'");
+
+    PpkbNumbering::CreatePPKBLanjutan("AG1-000002", "AG1-000003", "15");
+    QCOMPARE(h.scalar("SELECT group_concat(followup, ',') FROM (SELECT followup FROM tblHeaderPPKB ORDER BY noaju)")
+                 .toString(),
+             QString("0,-1,-1"));
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("13"));
+    QCOMPARE(h.scalar("SELECT poskapal || '|' || tujuan FROM tblHeaderPPKB WHERE noaju = 'AG1-000003'").toString(),
+             QString("L A U T|DERMAGA B"));
+    QCOMPARE(h.scalar("SELECT group_concat(lapangan || satuan || tgl_tetap_layanan, ',') FROM (SELECT * FROM "
+                      "tblDetilPPKB WHERE noaju = 'AG1-000003' ORDER BY id_rec)")
+                 .toString()
+                 .left(26),
+             QString("1U03-03-2024,2U03-03-2024,"));
+
+    // The first of a chain cancelled: the ship is free again.
+    PpkbNumbering::CreatePPKBLanjutan("AG1-000001", "AG1-000004", "15");
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("00"));
+
+    // A predecessor without a port number changes no flag and no cycle code.
+    h.exec("UPDATE tblKapal SET isfree = '09'");
+    addDocument(h, "AG1-000005", "", QVariant(), "09");
+    PpkbNumbering::CreatePPKBLanjutan("AG1-000005", "AG1-000006", "07");
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("09"));
+    QCOMPARE(h.scalar("SELECT followup FROM tblHeaderPPKB WHERE noaju = 'AG1-000006'").toInt(), 0);
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB WHERE noaju = 'AG1-000006'").toInt(), 10);
+}
+
+void TestPpkbCore::followUpMissingPredecessor()
+{
+    TestHome h;
+    addDocument(h, "AG1-000001", "P01", QVariant(), "09");
+    QVERIFY_THROWS_EXCEPTION(KavError, PpkbNumbering::CreatePPKBLanjutan("AG1-999999", "AG1-000002", "13"));
+    // A copy whose rows fail leaves no header behind.
+    h.exec("INSERT INTO tblDetilPPKB (noaju, id_rec) VALUES ('AG1-000002', 3)");
+    QVERIFY_THROWS_EXCEPTION(KavError, PpkbNumbering::CreatePPKBLanjutan("AG1-000001", "AG1-000002", "13"));
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB WHERE noaju = 'AG1-000002'").toInt(), 0);
+    QCOMPARE(h.scalar("SELECT followup FROM tblHeaderPPKB WHERE noaju = 'AG1-000001'").toInt(), 0);
+}
+
+void TestPpkbCore::completenessComplete()
+{
+    TestHome h;
+    addBerths(h);
+    PpkbForm f = completeForm();
+    f.txtTgtiba = QStringLiteral("2-3-24");
+    QCOMPARE(PpkbCheck::CheckPPKBCompleteness(f), QString());
+    QCOMPARE(f.txtTgtiba, QString("02-03-2024"));
+}
+
+void TestPpkbCore::completenessLines()
+{
+    TestHome h;
+    addBerths(h);
+    PpkbForm f = completeForm();
+    f.txtTgBC10 = QStringLiteral("  ");
+    QCOMPARE(PpkbCheck::CheckPPKBCompleteness(f), QString("1. Tanggal BC 1.0 belum diisi.") + kCrLf);
+
+    f = completeForm();
+    f.txtBendera.clear();
+    f.lblBendera.clear();
+    f.txtNoRTKOP = QStringLiteral("RPK1234567");
+    f.txtLokasi = QStringLiteral("dermaga a");
+    f.txtPandu = QStringLiteral("10:00");
+    f.txtTgtunda = QStringLiteral("03-03-2024");
+    f.txtBongkar = QStringLiteral("11");
+    f.optTidakBerbahaya = false;
+    f.txtTgjalan = QStringLiteral("32-03-2024");
+    QCOMPARE(PpkbCheck::CheckPPKBCompleteness(f),
+             QString("1. Nomor RPK-OP harus 11 karakter.\r\n"
+                     "2. Kode bendera kapal belum diisi (cek data master kapal).\r\n"
+                     "3. Kode bendera tidak terdaftar (cek data master kapal).\r\n"
+                     "4. Format tanggal keberangkatan kapal belum benar.\r\n"
+                     "5. Isian lokasi kapal tidak sama dengan posisi kapal.\r\n"
+                     "6. Jam permintaan tunda belum benar.\r\n"
+                     "7. Tanggal permintaan pandu belum benar.\r\n"
+                     "8. Jumlah barang bongkar belum cocok.\r\n"
+                     "9. Status berbahaya/tidak berbahaya barang belum dipilih.\r\n"));
+
+    f = completeForm();
+    f.txtNoRTKOP.clear();
+    f.txtLokasi.clear();
+    f.txtTujuan = QStringLiteral("DERMAGA Z");
+    for (QString* s : {&f.txtTglabuh, &f.txtLabuh, &f.txtTgtambat1, &f.txtTambat1, &f.txtTgtambat2, &f.txtTambat2})
+        s->clear();
+    QCOMPARE(PpkbCheck::CheckPPKBCompleteness(f),
+             QString("1. Nomor RPK-OP belum diisi.\r\n2. Lokasi tambatan belum diisi.\r\n"
+                     "3. Tambatan tujuan tidak terdaftar.\r\n4. Detil permintaan pelayanan belum diisi.\r\n"));
+}
+
+void TestPpkbCore::completenessWater_data()
+{
+    QTest::addColumn<QString>("tons");
+    QTest::addColumn<QString>("medium");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("lines");
+    QTest::newRow("0 with medium") << "0" << "Pipa" << "" << "" << "1. Jumlah permintaan air belum diisi.\r\n";
+    QTest::newRow("0 with date and time") << "0" << "" << "03-03-2024" << "10:00"
+                                          << "1. Jumlah permintaan air belum diisi.\r\n";
+    QTest::newRow("0 nothing") << "0" << "" << "03-03-2024" << "" << "1. Jam permintaan air belum benar.\r\n";
+    QTest::newRow("5 no medium") << "5" << "" << "03-03-2024" << "10:00"
+                                 << "1. Media/sarana permintaan air belum dipilih.\r\n";
+    QTest::newRow("5 date no time") << "5" << "Pipa" << "03-03-2024" << ""
+                                    << "1. Jam permintaan air belum benar.\r\n"
+                                       "2. Tanggal/jam permintaan air belum diisi.\r\n";
+    QTest::newRow("5 complete") << "5" << "Tongkang" << "03-03-2024" << "10:00" << "";
+}
+
+void TestPpkbCore::completenessWater()
+{
+    QFETCH(QString, tons);
+    QFETCH(QString, medium);
+    QFETCH(QString, date);
+    QFETCH(QString, time);
+    QFETCH(QString, lines);
+    TestHome h;
+    addBerths(h);
+    PpkbForm f = completeForm();
+    f.txtJmlAir = tons;
+    f.cboSatair = medium;
+    f.txtTgair = date;
+    f.txtAir = time;
+    QCOMPARE(PpkbCheck::CheckPPKBCompleteness(f), lines);
+}
+
+void TestPpkbCore::timePredicates()
+{
+    const QDateTime now(QDate(2024, 3, 1), QTime(8, 0));
+    QVERIFY(PpkbCheck::IsWaktuCukup("01-03-2024", "20:00", 12, now));
+    QVERIFY(!PpkbCheck::IsWaktuCukup("01-03-2024", "19:59", 12, now));
+    QVERIFY(!PpkbCheck::IsWaktuCukup("01-03-2024", "07:59", 0, now));
+    QVERIFY(PpkbCheck::IsWaktuCukup("01-03-2023", "07:59", 0, now));
+    QVERIFY(!PpkbCheck::IsWaktuCukup("01-03-2023", "07:59", 12, now));
+
+    PpkbForm f = completeForm();
+    QVERIFY(!PpkbCheck::IsLewatKeberangkatan(f, "05-03-2024", "18:00"));
+    QVERIFY(PpkbCheck::IsLewatKeberangkatan(f, "05-03-2024", "18:01"));
+
+    DialogScript script;
+    f.txtTambat1 = f.txtLabuh;
+    QVERIFY(!PpkbCheck::CekWaktuTambat(f));
+    QCOMPARE(script.last().prompt, QString("Waktu tambat harus setelah waktu labuh."));
+    f.txtTambat1 = QStringLiteral("07:01");
+    QVERIFY(PpkbCheck::CekWaktuTambat(f));
+    f.txtTglabuh.clear();
+    QVERIFY(PpkbCheck::CekWaktuTambat(f));
+    QCOMPARE(script.count(), 1);
+}
+
+void TestPpkbCore::cekButton()
+{
+    TestHome h;
+    addBerths(h);
+    DialogScript script;
+    PpkbForm f = completeForm();
+    f.lblStatus = QStringLiteral("QUEUED");
+    PpkbCheck::Cek(f);
+    QCOMPARE(script.last().prompt, QString("Status dokumen: QUEUED."));
+
+    h.exec("INSERT INTO tblHeaderPPKB (noaju, status) VALUES ('AG1-000123', '00')");
+    f.lblStatus = QStringLiteral("EDIT");
+    f.txtPBM.clear();
+    PpkbCheck::Cek(f);
+    QCOMPARE(script.last().kind, DialogRequest::StatusText);
+    QCOMPARE(script.last().prompt, QString("Status dokumen = EDIT\r\n=====================\r\n"
+                                           "1. Perusahaan bongkar/muat belum diisi.\r\n"));
+    QCOMPARE(f.lblStatus, QString("EDIT"));
+
+    f.txtPBM = QStringLiteral("PT BONGKAR");
+    PpkbCheck::Cek(f);
+    QCOMPARE(f.lblStatus, QString("READY"));
+    QCOMPARE(h.scalar("SELECT status FROM tblHeaderPPKB").toString(), QString("01"));
+    QCOMPARE(script.count(), 2);
+}
+
+void TestPpkbCore::shipTariff()
+{
+    TestHome h;
+    // Band prices tell the position apart: band 1..500 priced 100+pos, 501..25000 1000+pos.
+    for (const char* table : {"tblUSD", "tblIDR"}) {
+        h.exec(QStringLiteral("INSERT INTO %1 VALUES (1, 500, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111)")
+                   .arg(table));
+        h.exec(QStringLiteral("INSERT INTO %1 VALUES (501, 25000, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, "
+                              "1010, 1011)")
+                   .arg(table));
+    }
+    const struct
+    {
+        double gt;
+        qint16 days;
+        double price;
+    } cases[] = {{100, 1, 102}, {100, 2, 102}, {100, 3, 103}, {100, 17, 110}, {100, 18, 110}, {100, 19, 111},
+                 {100, 45, 111}, {500.5, 5, 1004}, {30000, 1, 0}, {0.5, 1, 102}, {100, 0, 102}};
+    for (const auto& c : cases)
+        QCOMPARE(PpkbEstimate::GetTarifKapal(c.gt, c.days, "USD"), c.price);
+    h.exec("DELETE FROM tblUSD WHERE grt_awal = 501");
+    QCOMPARE(PpkbEstimate::GetUperKapal(25000, 1, "1", "1", "1"), 0.0);
+
+    h.exec("INSERT INTO tblUSD VALUES (501, 25000, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011)");
+    // Above 25000: the price of 25000 plus that of the rest.
+    QCOMPARE(PpkbEstimate::GetUperKapal(25000.5, 1, "1", "1", "1"), (1002 + 102) * 1.28);
+    QCOMPARE(PpkbEstimate::GetUperKapal(30000, 5, "1", "2", "10"), (1004 + 1004) * 1.28 * 1.5 * 1.25);
+    QCOMPARE(PpkbEstimate::GetUperKapal(100, 1, "2", "2", "8"), 102 * 1.2 * 1.5 * 2);
+    QCOMPARE(PpkbEstimate::GetUperKapal(100, 1, "2", "1", "10"), 102 * 1.2 * 1.25);
+    QCOMPARE(PpkbEstimate::GetUperKapal(100, 1, "3", "1", "1"), 102 * 1.2);
+}
+
+void TestPpkbCore::waterEstimate()
+{
+    TestHome h;
+    addBerths(h);
+    h.exec("INSERT INTO tblTarifAir VALUES ('USD', 'Pipa', 'Reguler', 2), ('USD', 'Tongkang', 'Reguler', 3), "
+           "('USD', 'Tongkang', 'Non Reguler', 4), ('IDR', 'Tongkang', 'Semua', 1000), ('IDR', 'Pipa', 'Semua', 500)");
+    const struct
+    {
+        const char* nav;
+        const char* medium;
+        qint32 tons;
+        const char* berth;
+        const char* sts;
+        double price;
+    } cases[] = {
+        {"1", "Pipa", 1, "DERMAGA A", "Reguler", 20},
+        {"1", "Pipa", 10, "DERMAGA A", "Reguler", 20},
+        {"1", "Pipa", 11, "DERMAGA A", "Reguler", 22},
+        {"1", "Tongkang", 200, "DERMAGA A", "Reguler", 200 * 3 + 135},
+        {"1", "Tongkang", 201, "DERMAGA A", "Reguler", 201 * 3 + 270},
+        {"1", "Tongkang", 400, "DERMAGA A", "Reguler", 400 * 3 + 405},
+        {"1", "Tongkang", 30, "DERMAGA A", "Non Reguler", 50 * 4 + 135},
+        {"2", "Tongkang", 250, "DERMAGA A", "Non Reguler", 250 * 1000 + 600000},
+        {"2", "Tongkang", 250, "DERMAGA B", "Reguler", 250 * 1000},
+        {"2", "Tongkang", 250, "NOWHERE", "Reguler", 250 * 1000},
+        {"2", "Pipa", 5, "DERMAGA A", "Reguler", 10 * 500},
+        {"1", "Pipa", 5, "DERMAGA A", "Semua", 0},
+    };
+    for (const auto& c : cases)
+        QCOMPARE(PpkbEstimate::GetUperAir(c.nav, c.medium, c.tons, c.berth, c.sts), c.price);
+}
+
+void TestPpkbCore::estimateTexts()
+{
+    TestHome h;
+    QCOMPARE(PpkbEstimate::UperText(1234.5, "LUAR negeri"), QString("USD 1,234.500"));
+    QCOMPARE(PpkbEstimate::UperText(1234.5, "Dalam Negeri"), QString("Rp 1,234.50"));
+    QCOMPARE(PpkbEstimate::GetTotalUper("USD 1,000.000", "USD 2.500"), QString("USD1,002.500"));
+    QCOMPARE(PpkbEstimate::GetTotalUper("0", "Rp 10,000.00"), QString("Rp10,000.00"));
+    QCOMPARE(PpkbEstimate::GetTotalUper("USD 5.000", ""), QString("5.00"));
+    QCOMPARE(PpkbEstimate::GetNilaiUper("USD 12.345"), 12.345);
+    QCOMPARE(PpkbEstimate::GetNilaiUper("Rp 1,234.00"), 1234.0);
+    QCOMPARE(PpkbEstimate::GetNilaiUper("0"), 0.0);
+
+    QCOMPARE(PpkbBerths::GetTambatItem("Nama Tambatan", ""), QString());
+    const QString joined = QStringLiteral("DERMAGA A,D01,0,150");
+    QCOMPARE(PpkbBerths::GetTambatItem("Nama Tambatan", joined), QString("DERMAGA A"));
+    QCOMPARE(PpkbBerths::GetTambatItem("Kode Tambatan", joined), QString("D01"));
+    QCOMPARE(PpkbBerths::GetTambatItem("Meter Awal", joined), QString("0"));
+    QCOMPARE(PpkbBerths::GetTambatItem("Meter Akhir", joined), QString("150"));
+    QCOMPARE(PpkbBerths::GetTambatItem("Nama", joined), QString());
+}
+
+void TestPpkbCore::extensionEstimate()
+{
+    TestHome h;
+    h.exec("INSERT INTO tblIDR VALUES (1, 25000, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100)");
+    // Initial P01 berths from 01-03 08:00; extension P02 granted to 04-03 08:00.
+    addDocument(h, "AG1-000001", "P01", QVariant(), "09");
+    addDocument(h, "AG1-000002", "P02", "P01", "13", "Perpanjangan");
+    h.exec("UPDATE tblHeaderPPKB SET tgtambat1 = '01-03-2024' WHERE noppkb = 'P01'");
+    h.exec("UPDATE tblHeaderPPKB SET tgtambat1 = '03-03-2024' WHERE noppkb = 'P02'");
+
+    PpkbForm f = completeForm();
+    f.lblJnsSodravemi = QStringLiteral("Dalam Negeri");
+    f.lblStsSodravemi = QStringLiteral("Reguler");
+    f.lblJnskapal = QStringLiteral("Cargo");
+    f.lblEksNoPPKB = QStringLiteral("P02");
+    f.txtTgtambat2 = QStringLiteral("08-03-2024");
+    f.txtTambat2 = QStringLiteral("08:00");
+    PpkbEstimate::GetUperPerpanjangan(f);
+    // From 01-03: granted 3 days (position 3, 20), requested 7 days (position 5, 40).
+    QCOMPARE(f.lblUperKapal, PpkbEstimate::UperText((40 - 20) * 1.2, f.lblJnsSodravemi));
+
+    // A chain that names itself ends instead of walking for ever.
+    h.exec("UPDATE tblHeaderPPKB SET noeksppkb = 'P02', jnsppkb = 'Perpanjangan' WHERE noppkb = 'P01'");
+    PpkbEstimate::GetUperPerpanjangan(f);
+    QCOMPARE(f.lblUperKapal, PpkbEstimate::UperText((40 - 20) * 1.2, f.lblJnsSodravemi));
+
+    // No predecessor: the ordinary estimate of the requested berth stay.
+    f.lblEksNoPPKB = QStringLiteral("P99");
+    PpkbEstimate::GetUperPerpanjangan(f);
+    QCOMPARE(f.lblUperKapal, PpkbEstimate::UperText(PpkbEstimate::UperKapalOfForm(f), f.lblJnsSodravemi));
+}
+
+void TestPpkbCore::saveRefusals()
+{
+    TestHome h;
+    addBerths(h);
+    addShip(h);
+    DialogScript script;
+    PpkbForm f = completeForm();
+    f.txtNoaju = QStringLiteral(" ");
+    PpkbSave::Result r = PpkbSave::SavePPKB(f);
+    QCOMPARE(r.outcome, PpkbSave::Outcome::Stopped);
+    QCOMPARE(r.focus, QString("txtNoaju"));
+    QCOMPARE(script.prompts(), QStringList{"Nomor pengajuan dokumen tidak boleh kosong."});
+
+    f = completeForm();
+    f.lblKdagen = QStringLiteral("___ -");
+    script.clear();
+    r = PpkbSave::SavePPKB(f);
+    QCOMPARE(r.focus, QString("txtNmAgen"));
+    QCOMPARE(script.prompts(), QStringList{"Kode agen sodravemi belum terdaftar."});
+
+    // Anchorage and water both after the departure: only the anchorage is told.
+    f = completeForm();
+    f.txtTglabuh = QStringLiteral("06-03-2024");
+    f.txtTgair = QStringLiteral("06-03-2024");
+    f.txtAir = QStringLiteral("10:00");
+    script.clear();
+    r = PpkbSave::SavePPKB(f);
+    QCOMPARE(r.focus, QString("txtTgjalan"));
+    QCOMPARE(script.prompts(), QStringList{"Tangal/jam permintaan labuh lewat dari tanggal/jam keberangkatan. "
+                                           "Update tanggal/jam keberangkatan lebih dulu."});
+    QCOMPARE(script.last().icon, 2);
+
+    // No departure time: nothing is compared (the check then asks).
+    f.txtJamJalan.clear();
+    script.clear();
+    script.answer(2);
+    r = PpkbSave::SavePPKB(f);
+    QCOMPARE(r.outcome, PpkbSave::Outcome::Stopped);
+    QCOMPARE(script.prompts(), QStringList{"Data PPKB belum lengkap. Anda tetap ingin menyimpannya ?"});
+    script.clear();
+    script.answer(1);
+    QCOMPARE(PpkbSave::SavePPKB(f).outcome, PpkbSave::Outcome::Cancel);
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB").toInt(), 0);
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("00"));
+}
+
+void TestPpkbCore::saveInsert()
+{
+    TestHome h;
+    addBerths(h);
+    addShip(h);
+    DialogScript script;
+    PpkbForm f = completeForm();
+    f.txtNmAgen = QStringLiteral("O'BRIEN");
+    f.txtSOP = QStringLiteral("12abc");
+    const PpkbSave::Result r = PpkbSave::SavePPKB(f);
+    QCOMPARE(r.outcome, PpkbSave::Outcome::Saved);
+    QCOMPARE(r.noaju, QString("AG1-000123"));
+    QCOMPARE(r.status, QString("01"));
+    QCOMPARE(script.count(), 0);
+    QCOMPARE(h.scalar("SELECT status || '|' || allop || '|' || kdagen || '|' || nmagen || '|' || satbkr || '|' || "
+                      "satmuat || '|' || buritan || '|' || haluan || '|' || jmlabk || '|' || jmlembar || '|' || sop "
+                      "|| '|' || stsbarang || '|' || kepil || '|' || satair || '|' || stskapal || jnskapal || jnsplyr "
+                      "|| stsplyr || '|' || uperkapal || '|' || kdakhir2 || '|' || tglabuh FROM tblHeaderPPKB")
+                 .toString(),
+             QString("01|01|AG1|O'BRIEN|Ton/Box|Ton/Box|4.6|4.1|12|14|12.0|1|2||31022|1234.5|250|02-03-2024"));
+    QCOMPARE(h.scalar("SELECT group_concat(id_rec || ':' || satuan || ':' || lapangan || gudang, ',') FROM (SELECT * "
+                      "FROM tblDetilPPKB ORDER BY id_rec)")
+                 .toString(),
+             QString("1:Ton:00,2:M3:00,3:Box:00,4:Unit/Ekor:00,5:Ton:00,6:M3:00,7:Box:00,8:Unit/Ekor:00,"
+                     "9:Jml Bongkar:46,10:Jml Muat:00"));
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("01"));
+
+    // The other two movements give their own cycle codes.
+    f.txtNoaju = QStringLiteral("000124");
+    f.cboJnsGerakan = QStringLiteral("Dalam Pelabuhan");
+    f.txtSOP = QStringLiteral(" ");
+    PpkbSave::SavePPKB(f);
+    QCOMPARE(h.scalar("SELECT allop || '|' || sop FROM tblHeaderPPKB WHERE noaju = 'AG1-000124'").toString(),
+             QString("09|0.0"));
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("09"));
+}
+
+void TestPpkbCore::saveIncomplete()
+{
+    TestHome h;
+    addBerths(h);
+    addShip(h);
+    DialogScript script;
+    PpkbForm f = completeForm();
+    f.txtPBM.clear();
+    script.answer(0);
+    const PpkbSave::Result r = PpkbSave::SavePPKB(f);
+    QCOMPARE(r.outcome, PpkbSave::Outcome::Saved);
+    QCOMPARE(r.status, QString("00"));
+    QCOMPARE(script.count(), 2);
+    QCOMPARE(script.last().kind, DialogRequest::StatusText);
+    QCOMPARE(script.last().prompt, QString("Status dokumen = EDIT\r\n=====================\r\n"
+                                           "1. Perusahaan bongkar/muat belum diisi.\r\n"));
+    QCOMPARE(h.scalar("SELECT status FROM tblHeaderPPKB").toString(), QString("00"));
+}
+
+void TestPpkbCore::saveUpdate()
+{
+    TestHome h;
+    addBerths(h);
+    addShip(h);
+    addDocument(h, "AG1-000010", "P10", QVariant(), "09");
+    DialogScript script;
+    PpkbForm f = completeForm();
+    f.isNew = false;
+    f.txtNoaju = QStringLiteral("000010");
+    f.cboJnsPPKB = QStringLiteral("Perubahan");
+    f.txtDraftBlk = QStringLiteral("9.99");
+    f.txtSOP = QStringLiteral("13.5");
+    f.txtPBM = QStringLiteral("PT BARU");
+    f.cargo[0][5] = QStringLiteral("7");
+    const PpkbSave::Result r = PpkbSave::SavePPKB(f);
+    QCOMPARE(r.outcome, PpkbSave::Outcome::Saved);
+    QCOMPARE(h.scalar("SELECT allop || '|' || jnsppkb || '|' || buritan || '|' || nmkapal || '|' || pbm || '|' || "
+                      "status || '|' || sop || '|' || noppkb FROM tblHeaderPPKB WHERE noaju = 'AG1-000010'")
+                 .toString(),
+             QString("09|Dokumen Awal|0.0|MV SEJAHTERA|PT BARU|01|14.0|P10"));
+    QCOMPARE(h.scalar("SELECT satuan || tongkang FROM tblDetilPPKB WHERE noaju = 'AG1-000010' AND id_rec = 1").toString(),
+             QString("U7"));
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("03"));
+}
+
+void TestPpkbCore::saveFailureWritesNothing()
+{
+    TestHome h;
+    addBerths(h);
+    addShip(h);
+    DialogScript script;
+    PpkbForm f = completeForm();
+    // A cargo row of this number already stands: the header goes too.
+    h.exec("INSERT INTO tblDetilPPKB (noaju, id_rec) VALUES ('AG1-000123', 4)");
+    QVERIFY_THROWS_EXCEPTION(KavError, PpkbSave::SavePPKB(f));
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB").toInt(), 0);
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB").toInt(), 1);
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("00"));
+
+    // A number box that holds no number is refused before anything is written.
+    h.exec("DELETE FROM tblDetilPPKB");
+    f.txtABK = QStringLiteral("abc");
+    QVERIFY_THROWS_EXCEPTION(KavError, PpkbSave::SavePPKB(f));
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB").toInt(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestPpkbCore)
+#include "test_ppkb_core.moc"
