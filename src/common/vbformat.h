@@ -90,7 +90,7 @@ bool IsNumeric(const QVariant& value);
 // name ("05-Apr-2001", "5 April 2001"), or a time alone ("14:05", "14:05:09";
 // its date is 30-12-1899). Two-digit years: 00-29 are 20xx, 30-99 19xx. A
 // date whose day and month only fit the other way round is refused. The
-// result carries the date and time as they stand (time spec UTC, so no time
+// result carries the date and time as they stand (held as UTC, so no time
 // zone ever moves them).
 std::optional<QDateTime> ToDateValue(const QVariant& value);
 bool IsDate(const QVariant& value);
