@@ -13,18 +13,6 @@
 #include "platform/kaverror.h"
 
 namespace {
-QSqlQuery run(const QString& sql, const QVariantList& binds)
-{
-    QSqlQuery q(Database::main());
-    if (!q.prepare(sql))
-        Database::raise(q.lastError(), sql.left(200));
-    for (const QVariant& b : binds)
-        q.addBindValue(b);
-    if (!q.exec())
-        Database::raise(q.lastError(), sql.left(200));
-    return q;
-}
-
 QVariant text(const QString& s)
 {
     return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s);
@@ -35,7 +23,7 @@ void insert(const QStringList& columns, const QVariantList& values)
     QStringList marks;
     for (qsizetype i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
-    run(QStringLiteral("INSERT INTO tblDetilBayplanBkr (%1) VALUES (%2)")
+    Database::exec(QStringLiteral("INSERT INTO tblDetilBayplanBkr (%1) VALUES (%2)")
             .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
         values);
 }
@@ -160,7 +148,7 @@ void BayplanCargo::InsertFurtherContainer(const QString& noaju, const QString& t
 
 std::optional<QVariantMap> BayplanCargo::Load(const QString& noaju, const QString& tgaju, const QString& cell)
 {
-    QSqlQuery q = run(QStringLiteral("SELECT * FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? "
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? "
                                      "AND lokasi_sel = ? ORDER BY lokasi_sel"),
                       {noaju, tgaju, cell});
     if (!q.next())
@@ -175,7 +163,7 @@ std::optional<QVariantMap> BayplanCargo::Load(const QString& noaju, const QStrin
 QList<BayplanCargo::Further> BayplanCargo::FurtherRows(const QString& noaju, const QString& tgaju,
                                                        const QString& cell)
 {
-    QSqlQuery q = run(QStringLiteral("SELECT lokasi_sel, nocont, nmagenbrg FROM tblDetilBayplanBkr "
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT lokasi_sel, nocont, nmagenbrg FROM tblDetilBayplanBkr "
                                      "WHERE noaju = ? AND tgaju = ? AND parent_sel = ? ORDER BY rowid"),
                       {noaju, tgaju, cell});
     QList<Further> rows;

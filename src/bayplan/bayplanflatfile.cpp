@@ -14,21 +14,9 @@
 #include "platform/kaverror.h"
 
 namespace {
-QSqlQuery run(const QString& sql, const QVariantList& binds)
-{
-    QSqlQuery q(Database::main());
-    if (!q.prepare(sql))
-        Database::raise(q.lastError(), sql.left(200));
-    for (const QVariant& b : binds)
-        q.addBindValue(b);
-    if (!q.exec())
-        Database::raise(q.lastError(), sql.left(200));
-    return q;
-}
-
 QString partnerColumn(const char* column, const QString& code)
 {
-    QSqlQuery q = run(QStringLiteral("SELECT %1 FROM tblPartner WHERE kdkpbc = ?").arg(QLatin1String(column)), {code});
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT %1 FROM tblPartner WHERE kdkpbc = ?").arg(QLatin1String(column)), {code});
     return q.next() ? FieldText(q.value(0)) : QString();
 }
 
@@ -82,7 +70,7 @@ QString BayplanFlatFile::Picture(const QVariant& value, int width, const QString
 
 QString BayplanFlatFile::Build(const QString& noaju, const QString& tgaju)
 {
-    QSqlQuery h = run(QStringLiteral("SELECT * FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
+    QSqlQuery h = Database::exec(QStringLiteral("SELECT * FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
     if (!h.next())
         return QString();
     auto t = [&h](const char* c) { return FieldText(h.value(QString::fromLatin1(c))); };
@@ -101,7 +89,7 @@ QString BayplanFlatFile::Build(const QString& noaju, const QString& tgaju)
            PadRight(FormatBayplanDateTime(t("tgtiba"), t("jamtiba")), 10) +
            PadRight(FormatBayplanDateTime(t("tgjalan"), t("jamjalan")), 10) + crlf;
 
-    QSqlQuery d = run(QStringLiteral("SELECT * FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? "
+    QSqlQuery d = Database::exec(QStringLiteral("SELECT * FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? "
                                      "ORDER BY nmbarang, lokasi_sel"),
                       {noaju, tgaju});
     while (d.next()) {

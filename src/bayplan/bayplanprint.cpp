@@ -14,18 +14,6 @@
 #include "platform/kaverror.h"
 
 namespace {
-QSqlQuery run(const QString& sql, const QVariantList& binds = {})
-{
-    QSqlQuery q(Database::main());
-    if (!q.prepare(sql))
-        Database::raise(q.lastError(), sql.left(200));
-    for (const QVariant& b : binds)
-        q.addBindValue(b);
-    if (!q.exec())
-        Database::raise(q.lastError(), sql.left(200));
-    return q;
-}
-
 const QString kDash = QStringLiteral("-");
 
 bool present(const QVariant& v)
@@ -66,8 +54,8 @@ QString BayplanPrint::FormatCellLocation(const QString& cell)
 void BayplanPrint::BuildBayplanPrintRows(const QString& noaju, const QString& tgaju)
 {
     Transaction t;
-    run(QStringLiteral("DELETE FROM tblTempBayplan"));
-    QSqlQuery d = run(QStringLiteral("SELECT * FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? "
+    Database::exec(QStringLiteral("DELETE FROM tblTempBayplan"));
+    QSqlQuery d = Database::exec(QStringLiteral("SELECT * FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? "
                                      "ORDER BY jnbarang, nmbarang, lokasi_sel"),
                       {noaju, tgaju});
     int nomor = 0;
@@ -123,7 +111,7 @@ void BayplanPrint::BuildBayplanPrintRows(const QString& noaju, const QString& tg
         QVariantList binds{nomor, cell};
         for (const QString& s : c)
             binds << s;
-        run(QStringLiteral("INSERT INTO tblTempBayplan (nomor, lokasi_sel, remark, brbarang, dimbarang, pelmuat, "
+        Database::exec(QStringLiteral("INSERT INTO tblTempBayplan (nomor, lokasi_sel, remark, brbarang, dimbarang, pelmuat, "
                            "pelbkr, pelkirim, nocont, brcont, modeiso, carrier, over, imoclass, parent_sel) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             binds);
@@ -142,7 +130,7 @@ std::optional<Report> BayplanPrint::Compose(const QString& noaju, const QString&
 {
     BuildBayplanPrintRows(noaju, tgaju);
     const QString printedAt = PrintedAtLine(now);
-    QSqlQuery h = run(QStringLiteral("SELECT * FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
+    QSqlQuery h = Database::exec(QStringLiteral("SELECT * FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
     if (!h.next())
         return std::nullopt;
     auto t = [&h](const char* c) { return FieldText(h.value(QString::fromLatin1(c))); };

@@ -15,18 +15,6 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kMessage = QStringLiteral("BAPLIE2B");
 
-QSqlQuery run(const QString& sql, const QVariantList& binds)
-{
-    QSqlQuery q(Database::main());
-    if (!q.prepare(sql))
-        Database::raise(q.lastError(), sql.left(200));
-    for (const QVariant& b : binds)
-        q.addBindValue(b);
-    if (!q.exec())
-        Database::raise(q.lastError(), sql.left(200));
-    return q;
-}
-
 QString quoted(const QString& s)
 {
     return QStringLiteral("\"") + s + QStringLiteral("\"");
@@ -96,7 +84,7 @@ void BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju)
         return;
     }
     try {
-        run(QStringLiteral("UPDATE tblHeaderBayplanBkr SET tgkirim = ?, jamkirim = ?, snrf = ?, status = ? "
+        Database::exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET tgkirim = ?, jamkirim = ?, snrf = ?, status = ? "
                            "WHERE noaju = ? AND tgaju = ?"),
             {log.date, log.time, log.snrf, GetKodeStatusBayplan(log.word), noaju, tgaju});
     } catch (const KavError& e) {
@@ -135,7 +123,7 @@ void BayplanQueue::UnqBayplan(const QString& noaju, const QString& tgaju, const 
         return;
     }
     try {
-        run(QStringLiteral("UPDATE tblHeaderBayplanBkr SET tgkirim = '', jamkirim = '', snrf = '', status = '01' "
+        Database::exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET tgkirim = '', jamkirim = '', snrf = '', status = '01' "
                            "WHERE noaju = ? AND tgaju = ? AND snrf = ?"),
             {noaju, tgaju, snrf});
     } catch (const KavError& e) {
@@ -151,7 +139,7 @@ void BayplanQueue::UpdateBayplanStatus(const QString& snrf, const QString& word,
     // An empty reference would reach every bay plan that was never queued.
     if (snrf.trimmed().isEmpty())
         return;
-    run(QStringLiteral("UPDATE tblHeaderBayplanBkr SET status = ?, tgkirim = ?, jamkirim = ? WHERE snrf = ?"),
+    Database::exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET status = ?, tgkirim = ?, jamkirim = ? WHERE snrf = ?"),
         {GetKodeStatusBayplan(word), date, time, snrf});
 }
 

@@ -12,18 +12,6 @@
 namespace {
 constexpr int kNobaybkr = 12;
 
-QSqlQuery run(const QString& sql, const QVariantList& binds)
-{
-    QSqlQuery q(Database::main());
-    if (!q.prepare(sql))
-        Database::raise(q.lastError(), sql.left(200));
-    for (const QVariant& b : binds)
-        q.addBindValue(b);
-    if (!q.exec())
-        Database::raise(q.lastError(), sql.left(200));
-    return q;
-}
-
 // A box's text as stored: an empty box is empty text, never Null.
 QVariant text(const QString& s)
 {
@@ -138,14 +126,14 @@ QString BayplanRecord::StatusReport(const QStringList& missing, int ruleLength, 
 
 bool BayplanRecord::Exists(const QString& noaju, const QString& tgaju)
 {
-    QSqlQuery q = run(QStringLiteral("SELECT 1 FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"),
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT 1 FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"),
                       {noaju, tgaju});
     return q.next();
 }
 
 void BayplanRecord::Insert(const BayplanHeader& h, const QString& statusCode)
 {
-    run(QStringLiteral("INSERT INTO tblHeaderBayplanBkr (noaju, tgaju, nobc10, tgbc10, kdto, regkapal, nmkapal, "
+    Database::exec(QStringLiteral("INSERT INTO tblHeaderBayplanBkr (noaju, tgaju, nobc10, tgbc10, kdto, regkapal, nmkapal, "
                        "novoy, bendera, kdagen, nmagen, pelasal, pelnext, tgtiba, jamtiba, tgjalan, jamjalan, status) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {text(h.noaju), text(h.tgaju), text(h.nobc10), text(h.tgbc10), text(h.kdto), text(h.regkapal),
@@ -155,7 +143,7 @@ void BayplanRecord::Insert(const BayplanHeader& h, const QString& statusCode)
 
 void BayplanRecord::Update(const BayplanHeader& h, const QString& statusCode)
 {
-    run(QStringLiteral("UPDATE tblHeaderBayplanBkr SET nobc10 = ?, tgbc10 = ?, kdto = ?, regkapal = ?, nmkapal = ?, "
+    Database::exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET nobc10 = ?, tgbc10 = ?, kdto = ?, regkapal = ?, nmkapal = ?, "
                        "novoy = ?, bendera = ?, kdagen = ?, nmagen = ?, pelasal = ?, pelnext = ?, tgtiba = ?, "
                        "jamtiba = ?, tgjalan = ?, jamjalan = ?, status = ? WHERE noaju = ? AND tgaju = ?"),
         {text(h.nobc10), text(h.tgbc10), text(h.kdto), text(h.regkapal), text(h.nmkapal), text(h.novoy),
@@ -165,31 +153,31 @@ void BayplanRecord::Update(const BayplanHeader& h, const QString& statusCode)
 
 void BayplanRecord::SetStatus(const QString& noaju, const QString& tgaju, const QString& code)
 {
-    run(QStringLiteral("UPDATE tblHeaderBayplanBkr SET status = ? WHERE noaju = ? AND tgaju = ?"),
+    Database::exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET status = ? WHERE noaju = ? AND tgaju = ?"),
         {code, noaju, tgaju});
 }
 
 void BayplanRecord::Delete(const QString& noaju, const QString& tgaju)
 {
     Transaction t;
-    run(QStringLiteral("DELETE FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
-    run(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
+    Database::exec(QStringLiteral("DELETE FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
+    Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
     t.commit();
 }
 
 void BayplanRecord::DeleteCell(const QString& noaju, const QString& tgaju, const QString& cell)
 {
     Transaction t;
-    run(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? AND lokasi_sel = ?"),
+    Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? AND lokasi_sel = ?"),
         {noaju, tgaju, cell});
-    run(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? AND parent_sel = ?"),
+    Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? AND parent_sel = ?"),
         {noaju, tgaju, cell});
     t.commit();
 }
 
 QList<BayplanRecord::CargoLine> BayplanRecord::CargoLines(const QString& noaju, const QString& tgaju)
 {
-    QSqlQuery q = run(QStringLiteral("SELECT lokasi_sel, jnbarang, nmbarang, nocont, pelmuat, pelbkr, pelkirim, "
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT lokasi_sel, jnbarang, nmbarang, nocont, pelmuat, pelbkr, pelkirim, "
                                      "nmagenbrg FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? "
                                      "ORDER BY lokasi_sel, nmbarang"),
                       {noaju, tgaju});
@@ -210,7 +198,7 @@ QList<BayplanRecord::CargoLine> BayplanRecord::CargoLines(const QString& noaju, 
 
 bool BayplanRecord::FillFromBC10(const QString& choice, BayplanHeader& h)
 {
-    QSqlQuery q = run(QStringLiteral("SELECT kdagen, regkapal, nmkapal, novoy, flagvoy, nobc, tgbc, pelasal, "
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT kdagen, regkapal, nmkapal, novoy, flagvoy, nobc, tgbc, pelasal, "
                                      "pelnext, tgtiba, jamtiba, tgjalan, jamjalan FROM tblDetilPKK INNER JOIN "
                                      "tblHeaderPKK ON tblDetilPKK.car = tblHeaderPKK.car "
                                      "WHERE tblDetilPKK.car = ? ORDER BY tblDetilPKK.nodatang"),

@@ -17,18 +17,6 @@
 #include "platform/programfolder.h"
 
 namespace {
-QSqlQuery run(const QString& sql, const QVariantList& binds = {})
-{
-    QSqlQuery q(Database::main());
-    if (!q.prepare(sql))
-        Database::raise(q.lastError(), sql.left(200));
-    for (const QVariant& b : binds)
-        q.addBindValue(b);
-    if (!q.exec())
-        Database::raise(q.lastError(), sql.left(200));
-    return q;
-}
-
 QVariantMap record(const QSqlQuery& q)
 {
     QVariantMap m;
@@ -117,12 +105,12 @@ int BayplanTransfer::Write(const QList<QPair<QString, QString>>& bayplans)
     int sequence = 0;
     for (const auto& [noaju, tgaju] : bayplans) {
         ++sequence;
-        QSqlQuery h = run(QStringLiteral("SELECT * FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
+        QSqlQuery h = Database::exec(QStringLiteral("SELECT * FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
         if (!h.next())
             continue;
         const QVariantMap hm = record(h);
         text += HeaderLine(hm) + QStringLiteral("\r\n");
-        QSqlQuery d = run(QStringLiteral("SELECT * FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? ORDER BY rowid"),
+        QSqlQuery d = Database::exec(QStringLiteral("SELECT * FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? ORDER BY rowid"),
                           {noaju, tgaju});
         while (d.next())
             text += DetailLine(record(d)) + QStringLiteral("\r\n");
@@ -133,9 +121,9 @@ int BayplanTransfer::Write(const QList<QPair<QString, QString>>& bayplans)
                                    f("tgjalan") + QStringLiteral(" / ") + f("jamjalan")};
     }
     Transaction tx;
-    run(QStringLiteral("DELETE FROM tblTransferBayplanBkr"));
+    Database::exec(QStringLiteral("DELETE FROM tblTransferBayplanBkr"));
     for (const QVariantList& r : letterRows)
-        run(QStringLiteral("INSERT INTO tblTransferBayplanBkr (nourut, agenda, nmkapal, kedatangan, keberangkatan) "
+        Database::exec(QStringLiteral("INSERT INTO tblTransferBayplanBkr (nourut, agenda, nmkapal, kedatangan, keberangkatan) "
                            "VALUES (?, ?, ?, ?, ?)"),
             r);
     QSaveFile file(WorkFile());
@@ -148,7 +136,7 @@ int BayplanTransfer::Write(const QList<QPair<QString, QString>>& bayplans)
 
 Report BayplanTransfer::CoverLetter(const QString& noaju, const QString& tgaju)
 {
-    QSqlQuery h = run(QStringLiteral("SELECT kdagen, nmagen, kdto FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"),
+    QSqlQuery h = Database::exec(QStringLiteral("SELECT kdagen, nmagen, kdto FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"),
                       {noaju, tgaju});
     QString agent, to;
     if (h.next()) {
@@ -186,7 +174,7 @@ int BayplanTransfer::Restore(const QString& path)
             for (const Field& f : kHeader)
                 v << cut(f);
             v << QStringLiteral("01");
-            run(QStringLiteral("INSERT INTO tblHeaderBayplanBkr (noaju, tgaju, nobc10, tgbc10, kdto, regkapal, nmkapal, "
+            Database::exec(QStringLiteral("INSERT INTO tblHeaderBayplanBkr (noaju, tgaju, nobc10, tgbc10, kdto, regkapal, nmkapal, "
                                "novoy, bendera, kdagen, nmagen, pelasal, pelnext, tgtiba, jamtiba, tgjalan, jamjalan, "
                                "status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 v);
@@ -221,7 +209,7 @@ int BayplanTransfer::Restore(const QString& path)
             QStringList marks;
             for (qsizetype i = 0; i < columns.size(); ++i)
                 marks << QStringLiteral("?");
-            run(QStringLiteral("INSERT INTO tblDetilBayplanBkr (%1) VALUES (%2)")
+            Database::exec(QStringLiteral("INSERT INTO tblDetilBayplanBkr (%1) VALUES (%2)")
                     .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                 v);
         }
