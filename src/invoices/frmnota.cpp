@@ -90,30 +90,11 @@ void frmNota::cmdNavigasi_Click(int index)
 {
     switch (index) {
     case 0:
-        if (onRow()) {
-            m_rs.MoveFirst();
-            ShowNota();
-        }
-        break;
     case 1:
-        if (onRow()) {
-            m_rs.MovePrevious();
-            if (m_rs.BOF())
-                m_rs.MoveFirst();
-            ShowNota();
-        }
-        break;
     case 2:
-        if (onRow()) {
-            m_rs.MoveNext();
-            if (m_rs.EOF_())
-                m_rs.MoveLast();
-            ShowNota();
-        }
-        break;
     case 3:
         if (onRow()) {
-            m_rs.MoveLast();
+            m_rs.Navigate(index);
             ShowNota();
         }
         break;
