@@ -499,20 +499,7 @@ void frmJKSP::navigate(int index)
     if (index <= 3) {
         if (!hasCurrent())
             return;
-        switch (index) {
-        case 0: rs.MoveFirst(); break;
-        case 1:
-            rs.MovePrevious();
-            if (rs.BOF())
-                rs.MoveFirst();
-            break;
-        case 2:
-            rs.MoveNext();
-            if (rs.EOF_())
-                rs.MoveLast();
-            break;
-        default: rs.MoveLast(); break;
-        }
+        rs.Navigate(index);
         ShowDocument();
         return;
     }
