@@ -110,6 +110,10 @@ const QHash<QString, Command>& commands()
         t.insert("mnprintimpos", printManif("IN", true));
         t.insert("mnuPrintOutward", printManif("OUT", false));
         t.insert("mnuCtkSSPCP", show("frmCetakSSPCP", false));
+        t.insert("mnuBkrBayplan", show("frmBkrBayplan", true));
+        t.insert("mnuPUP15", show("frmNotaPUP15", true));
+        t.insert("mnuPUP68", show("frmNotaPUP68", true));
+        t.insert("mnuRambu", show("frmNotaRambu", true));
         t.insert("mnuKeluar", handler("mnuKeluar_Click"));
         // Browse
         t.insert("bs_rksp", Command{Kind::GetMyCar, QStringLiteral("frmListPKK"), false, {},
@@ -131,6 +135,7 @@ const QHash<QString, Command>& commands()
         t.insert("mnuResponmanifes",
                  show("FrmShowRespon", true, [] { MainState::instance().strJob = QStringLiteral("Show Respon"); }));
         t.insert("mnuResUmum", show("frmResUmum", false));
+        t.insert("mnuStatusBayplanBkr", show("frmStatusBayplanBkr", true));
         // Data Management
         t.insert("mnuUploadRKSP", show("frmLihatTransfer", true));
         t.insert("upload_in_satu", Command{Kind::ShowThenSet, QStringLiteral("frmDepan_bgt"), false, {}, [](QWidget* w) {
@@ -181,6 +186,7 @@ const QHash<QString, Command>& commands()
         t.insert("mnuShipper", show("frmShipper", true));
         t.insert("mnuKPBC", show("frmKpbc", true));
         t.insert("mnuKade", show("frmKade", false));
+        t.insert("mnuDownloadKapal", show("frmDownload", true));
         // Setting
         t.insert("mnuSetting", show("frmSetting", true));
         t.insert("mnuBisnisPartner", show("frmPartner", true));
@@ -319,6 +325,10 @@ const QList<Node>& tree()
                   {"R K S P", "mnuPrintRKSP"}, {"J K S P", "mnuPrintJKSP"}, {"-", ""},
                   {"Inward Manifes", "mnuPrintManifest"}, {"Inward Manifes Pos Tertentu", "mnprintimpos"},
                   {"Outward Manifes", "mnuPrintOutward"}, {"SSPCP", "mnuCtkSSPCP"}}},
+             {"Kepelabuhanan", "mnuKepelabuhanan", {
+                  {"Bayplan", "mnuBkrBayplan"},
+                  {"Nota Perhitungan PUP", "mnuNotaPUP", {{"PUP 1 s/d 5", "mnuPUP15"}, {"PUP 6 s/d 8", "mnuPUP68"}}},
+                  {"Nota Perhitungan Uang Rambu", "mnuRambu"}}},
              {"Keluar", "mnuKeluar", {}, "Ctrl+Q"}}},
         {"Browse", "mn_bs", {
              {"RKSP", "bs_rksp"},
@@ -334,7 +344,8 @@ const QList<Node>& tree()
              {"Komunikasi", "mnuKomunikasi"}, {"Log Komunikasi", "mnuLog"}, {"-", ""},
              {"Respon", "mnuRespon", {
                   {"RKSP/JKSP (BC 1.0)", "mnuResponBC10"}, {"-", ""}, {"Manifes", "mnuResponmanifes"},
-                  {"Respon Umum", "mnuResUmum"}}}}},
+                  {"Respon Umum", "mnuResUmum"}}},
+             {"Tampilkan Status Dokumen", "mnuStatusDokumen", {{"Bayplan", "mnuStatusBayplanBkr"}}}}},
         {"Data Management", "mn_dt_bkp_res", {
              {"Load Flat File", "mnuDisket", {
                   {"RKSP / JKSP", "mnuUploadRKSP"},
@@ -355,7 +366,8 @@ const QList<Node>& tree()
              {"HS Code", "mn_hs"}, {"-", ""},
              {"Master Kapal", "mnuShowKapal"}, {"Master Pesawat", "mnuMasterKapal"},
              {"Agen Kavrindolo", "mnuAgenSodravemi"}, {"Shipper/Consignee", "mnuShipper"}, {"-", ""},
-             {"Kantor Pelayanan BC", "mnuKPBC"}, {"Kode Kade", "mnuKade"}}},
+             {"Kantor Pelayanan BC", "mnuKPBC"}, {"Kode Kade", "mnuKade"}, {"-", ""},
+             {"Download Master Kapal", "mnuDownloadKapal"}}},
         {"Setting", "mnuMaintenance", {
              {"Setting", "mnuSetting"}, {"Bisnis Partner", "mnuBisnisPartner"}, {"GateWay", "mngateWay", {}, "Ctrl+G"},
              {"Get Status", "mn_get_sts"}, {"-", ""},

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "common/lookups.h"
+#include "common/regional.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
@@ -50,10 +51,16 @@ QVariant BayplanCargo::Real(const QString& box, const QString& field)
     const QString t = box.trimmed();
     if (t.isEmpty())
         return QVariant(QMetaType(QMetaType::Double));
+    // Read by the program's one regional rule, as every window reads a
+    // typed number: thousands separators dropped, the decimal mark as "."
+    // ("22,000" is twenty-two thousand).
+    const Regional& regional = Regional::current();
+    QString n = t;
+    n.remove(regional.thousandsSeparator);
+    if (regional.decimalPoint != u'.')
+        n.replace(regional.decimalPoint, u'.');
     bool ok = false;
-    double v = t.toDouble(&ok);
-    if (!ok)
-        v = QString(t).replace(u',', u'.').toDouble(&ok);
+    const double v = n.toDouble(&ok);
     if (!ok || !std::isfinite(v))
         throw KavError(13, QStringLiteral("Isian %1 bukan angka: %2").arg(field, t), QStringLiteral("Bayplan"));
     return v;

@@ -5,6 +5,7 @@
 
 #include "bayplan/bayplanflatfile.h"
 #include "bayplan/bayplanstatus.h"
+#include "common/lookups.h"
 #include "common/dialogseam.h"
 #include "edi/commrun.h"
 #include "edi/translatorrun.h"
@@ -24,10 +25,41 @@ void error(const QString& text)
 {
     ShowMBox(text, 7, 0, 4, QStringLiteral("Error"));
 }
+
+// The stored status and reference of the bay plan; false when it is gone.
+bool stored(const QString& noaju, const QString& tgaju, QString& status, QString& snrf)
+{
+    QSqlQuery q = Database::exec(
+        QStringLiteral("SELECT status, snrf FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
+    if (!q.next())
+        return false;
+    status = FieldText(q.value(0));
+    snrf = FieldText(q.value(1));
+    return true;
+}
+
+// A list line whose bay plan moved on since the list was read is refused as
+// the list refuses an empty choice.
+bool storedAs(const QString& noaju, const QString& tgaju, const QString& code, const QString& snrf = QString())
+{
+    QString status, storedSnrf;
+    bool ok = false;
+    try {
+        ok = stored(noaju, tgaju, status, storedSnrf) && status == code && (snrf.isNull() || storedSnrf == snrf);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return false;
+    }
+    if (!ok)
+        ShowMBox(QStringLiteral("Tidak ada dokumen bayplan siap dikirim."), 7, 0, 2, QStringLiteral("Informasi"));
+    return ok;
+}
 }  // namespace
 
 void BayplanQueue::Gen_Bayplan(const QString& noaju, const QString& tgaju)
 {
+    if (!storedAs(noaju, tgaju, QStringLiteral("01")))
+        return;
     bool written = false;
     try {
         written = BayplanFlatFile::Write(TranslatorRun::Folder(), noaju, tgaju);
@@ -84,9 +116,19 @@ void BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju)
         return;
     }
     try {
+        // The status is read again where the queue's answer is written: a bay
+        // plan that moved on during the run is not overwritten.
+        Transaction t;
+        QString status, snrf;
+        if (!stored(noaju, tgaju, status, snrf) || status != u"01") {
+            error(QStringLiteral("Bentuk EDIFACT gagal.") + kCrLf +
+                  QStringLiteral("Status dokumen bayplan berubah selama proses."));
+            return;
+        }
         Database::exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET tgkirim = ?, jamkirim = ?, snrf = ?, status = ? "
                            "WHERE noaju = ? AND tgaju = ?"),
             {log.date, log.time, log.snrf, GetKodeStatusBayplan(log.word), noaju, tgaju});
+        t.commit();
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return;
@@ -96,6 +138,9 @@ void BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju)
 
 void BayplanQueue::UnqBayplan(const QString& noaju, const QString& tgaju, const QString& snrf)
 {
+    // Only a bay plan still queued under that reference is cancelled.
+    if (!storedAs(noaju, tgaju, QStringLiteral("02"), snrf.isNull() ? QStringLiteral("") : snrf))
+        return;
     const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDUNQ.ESP"));
     if (script.isEmpty()) {
         ShowMBox(QStringLiteral("Tidak ada file pembatal dokumen EDI") + kCrLf +

@@ -2,8 +2,10 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
+#include "bayplan/bayplanstatus.h"
 #include "common/lookups.h"
 #include "common/settings.h"
 #include "platform/database.h"
@@ -122,6 +124,72 @@ QString BayplanRecord::StatusReport(const QStringList& missing, int ruleLength, 
     for (const QString& line : missing)
         s += QStringLiteral("\r\n") + line;
     return s;
+}
+
+QVariantMap BayplanRecord::StoredRow(const QString& noaju, const QString& tgaju)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"),
+                                 {noaju, tgaju});
+    QVariantMap row;
+    if (q.next()) {
+        const QSqlRecord r = q.record();
+        for (int i = 0; i < r.count(); ++i)
+            row.insert(r.fieldName(i).toLower(), q.value(i));
+    }
+    return row;
+}
+
+namespace {
+// The stored status of the bay plan, read inside the caller's transaction.
+BayplanRecord::Guarded storedStatus(const QString& noaju, const QString& tgaju)
+{
+    BayplanRecord::Guarded g;
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"),
+                                 {noaju, tgaju});
+    if (q.next()) {
+        g.found = true;
+        g.stored = FieldText(q.value(0));
+    }
+    return g;
+}
+}  // namespace
+
+BayplanRecord::Guarded BayplanRecord::UpdateIfEditable(const BayplanHeader& h, const QString& statusCode)
+{
+    Transaction t;
+    Guarded g = storedStatus(h.noaju, h.tgaju);
+    if (!g.found || !CanEdit(GetStatusBayplan(g.stored)))
+        return g;
+    Update(h, statusCode);
+    t.commit();
+    g.done = true;
+    return g;
+}
+
+BayplanRecord::Guarded BayplanRecord::DeleteIfDeletable(const QString& noaju, const QString& tgaju)
+{
+    Transaction t;
+    Guarded g = storedStatus(noaju, tgaju);
+    if (!g.found || !CanDelete(GetStatusBayplan(g.stored)))
+        return g;
+    Database::exec(QStringLiteral("DELETE FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
+    Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
+    t.commit();
+    g.done = true;
+    return g;
+}
+
+BayplanRecord::Guarded BayplanRecord::SetReadyIfEdit(const QString& noaju, const QString& tgaju)
+{
+    Transaction t;
+    Guarded g = storedStatus(noaju, tgaju);
+    if (!g.found || g.stored != u"00")
+        return g;
+    SetStatus(noaju, tgaju, QStringLiteral("01"));
+    t.commit();
+    g.done = true;
+    g.stored = QStringLiteral("01");
+    return g;
 }
 
 bool BayplanRecord::Exists(const QString& noaju, const QString& tgaju)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include "bayplan/bayplanheader.h"
 
@@ -39,6 +40,28 @@ public:
     {
         return word == u"EDIT" || word == u"READY" || word == u"COMPLETED";
     }
+
+    // The stored header row, column names in lower case; empty when the bay
+    // plan is gone. Throws KavError.
+    static QVariantMap StoredRow(const QString& noaju, const QString& tgaju);
+
+    // What a guarded write found: whether the bay plan is still stored, its
+    // stored status code, and whether the write was done. The stored status
+    // is read in the transaction that writes, so a status that moved on
+    // since the window showed it is never written over.
+    struct Guarded
+    {
+        bool found = false;
+        bool done = false;
+        QString stored;
+    };
+    // The header update of the save, done only while the stored status still
+    // permits editing. Throws KavError.
+    static Guarded UpdateIfEditable(const BayplanHeader& h, const QString& statusCode);
+    // Header and cargo rows, removed only while the stored status permits it.
+    static Guarded DeleteIfDeletable(const QString& noaju, const QString& tgaju);
+    // "Cek": READY only while the stored status is still EDIT.
+    static Guarded SetReadyIfEdit(const QString& noaju, const QString& tgaju);
 
     static bool Exists(const QString& noaju, const QString& tgaju);  // throws KavError
     static void Insert(const BayplanHeader& h, const QString& statusCode);  // throws KavError

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -214,11 +215,34 @@ void frmBkrBayplan::ClearFields()
 
 void frmBkrBayplan::ShowBayplan()
 {
-    if (m_pos < 0 || m_pos >= m_rows.size()) {
-        ClearFields();
-        return;
+    // The row is read from the store each time it is shown, so the window
+    // never offers an action on a status that has moved on; a bay plan that
+    // is gone leaves the navigation.
+    while (m_pos >= 0 && m_pos < m_rows.size()) {
+        const QVariantMap& cached = m_rows.at(m_pos);
+        QVariantMap stored;
+        try {
+            stored = BayplanRecord::StoredRow(FieldText(cached.value(QStringLiteral("noaju"))),
+                                              FieldText(cached.value(QStringLiteral("tgaju"))));
+        } catch (const KavError& e) {
+            ShowErrorMessage(e);
+            showRow(cached);
+            return;
+        }
+        if (!stored.isEmpty()) {
+            m_rows[m_pos] = stored;
+            showRow(stored);
+            return;
+        }
+        m_rows.removeAt(m_pos);
+        m_pos = qMin(m_pos, int(m_rows.size()) - 1);
     }
-    const QVariantMap& r = m_rows.at(m_pos);
+    m_pos = -1;
+    ClearFields();
+}
+
+void frmBkrBayplan::showRow(const QVariantMap& r)
+{
     auto f = [&r](const char* c) { return FieldText(r.value(QString::fromLatin1(c))); };
     BayplanHeader h;
     h.noaju = f("noaju");
@@ -267,8 +291,60 @@ void frmBkrBayplan::LockFields(bool locked)
     ui->cmdNavigasi_8->setEnabled(!locked);
 }
 
+bool frmBkrBayplan::ShowDocument(const QString& noaju, const QString& tgaju)
+{
+    if (m_editing) {
+        info(QStringLiteral("Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan"));
+        return false;
+    }
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const QVariantMap& r = m_rows.at(i);
+        if (FieldText(r.value(QStringLiteral("noaju"))) == noaju &&
+            FieldText(r.value(QStringLiteral("tgaju"))) == tgaju) {
+            m_pos = i;
+            ShowBayplan();
+            return true;
+        }
+    }
+    return false;
+}
+
+void frmBkrBayplan::RefreshShown()
+{
+    if (m_editing)
+        return;
+    const QString noaju = ui->txtNoaju->text();
+    const QString tgaju = ui->txtTgaju->text();
+    if (!IsFilled(noaju) || !IsFilled(tgaju)) {
+        ShowBayplan();
+        return;
+    }
+    for (int i = 0; i < m_rows.size(); ++i)
+        if (FieldText(m_rows.at(i).value(QStringLiteral("noaju"))) == noaju &&
+            FieldText(m_rows.at(i).value(QStringLiteral("tgaju"))) == tgaju) {
+            m_pos = i;
+            ShowBayplan();
+            return;
+        }
+    // A bay plan saved as new here, not yet in the navigation.
+    QVariantMap stored;
+    try {
+        stored = BayplanRecord::StoredRow(noaju, tgaju);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    if (stored.isEmpty())
+        ShowBayplan();
+    else
+        showRow(stored);
+}
+
 void frmBkrBayplan::navigate(int index)
 {
+    // While a header is being edited the window stays on it.
+    if (m_editing && index <= 3)
+        return;
     switch (index) {
     case 4: AddBayplan(); return;
     case 5: EditBayplan(); return;
@@ -316,7 +392,11 @@ void frmBkrBayplan::EditBayplan()
 {
     if (!IsFilled(ui->txtNoaju->text()) || !IsFilled(ui->txtTgaju->text()))
         return;
-    if (!BayplanRecord::CanEdit(ui->lblStatus->text())) {
+    // The stored row decides, not what the window showed earlier.
+    const QString noaju = ui->txtNoaju->text(), tgaju = ui->txtTgaju->text();
+    RefreshShown();
+    const bool same = ui->txtNoaju->text() == noaju && ui->txtTgaju->text() == tgaju;
+    if (!same || !BayplanRecord::CanEdit(ui->lblStatus->text())) {
         info(QStringLiteral("Dokumen ini tidak dapat diedit."));
         return;
     }
@@ -330,7 +410,10 @@ void frmBkrBayplan::DeleteBayplan()
 {
     if (!IsFilled(ui->txtNoaju->text()) || !IsFilled(ui->txtTgaju->text()))
         return;
-    if (!BayplanRecord::CanDelete(ui->lblStatus->text())) {
+    const QString noaju = ui->txtNoaju->text(), tgaju = ui->txtTgaju->text();
+    RefreshShown();
+    const bool same = ui->txtNoaju->text() == noaju && ui->txtTgaju->text() == tgaju;
+    if (!same || !BayplanRecord::CanDelete(ui->lblStatus->text())) {
         info(QStringLiteral("Dokumen ini tidak dapat dihapus."));
         return;
     }
@@ -338,7 +421,13 @@ void frmBkrBayplan::DeleteBayplan()
     if (intMBoxButton != 0)
         return;
     try {
-        BayplanRecord::Delete(ui->txtNoaju->text(), ui->txtTgaju->text());
+        // The status is read again where the rows are removed: it may have
+        // moved on while the question was open.
+        if (!BayplanRecord::DeleteIfDeletable(noaju, tgaju).done) {
+            info(QStringLiteral("Dokumen ini tidak dapat dihapus."));
+            RefreshShown();
+            return;
+        }
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return;
@@ -383,10 +472,16 @@ void frmBkrBayplan::SaveBayplan()
     if (intMBoxButton != 0)
         return;
     try {
-        if (isNew)
+        if (isNew) {
             BayplanRecord::Insert(h, GetKodeStatusBayplan(word));
-        else
-            BayplanRecord::Update(h, GetKodeStatusBayplan(word));
+        } else if (!BayplanRecord::UpdateIfEditable(h, GetKodeStatusBayplan(word)).done) {
+            // Queued, sent or deleted since the edit began: the store keeps
+            // its row and the window shows it.
+            info(QStringLiteral("Dokumen ini tidak dapat diedit."));
+            LockFields(true);
+            RefreshShown();
+            return;
+        }
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return;
@@ -413,8 +508,16 @@ void frmBkrBayplan::Cek()
             ShowStatusText(BayplanRecord::StatusReport(missing, 31, QStringLiteral("Status Dokumen = EDIT")));
             return;
         }
-        ui->lblStatus->setText(QStringLiteral("READY"));
-        BayplanRecord::SetStatus(ui->txtNoaju->text(), ui->txtTgaju->text(), QStringLiteral("01"));
+        if (!ui->txtNoaju->isReadOnly()) {
+            // A new bay plan not saved yet: nothing is stored; its save
+            // stores the status it computes itself.
+            ui->lblStatus->setText(QStringLiteral("READY"));
+            return;
+        }
+        if (BayplanRecord::SetReadyIfEdit(ui->txtNoaju->text(), ui->txtTgaju->text()).done)
+            ui->lblStatus->setText(QStringLiteral("READY"));
+        else
+            RefreshShown();  // the stored status moved on: show it (not while editing)
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -474,6 +577,39 @@ void frmBkrBayplan::portLookup(QLineEdit* box)
     if (!strCariNama.isNull())
         box->setText(strCariNama);
     refreshLabel(box);
+}
+
+void frmBkrBayplan::watchSubWindow()
+{
+    // Inside the main window's work area the window is activated through its
+    // frame, which tells of it by its state.
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!frame || m_watchingSubWindow)
+        return;
+    m_watchingSubWindow = true;
+    connect(frame, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates before, Qt::WindowStates now) {
+                if (!(before & Qt::WindowActive) && (now & Qt::WindowActive))
+                    RefreshShown();
+            });
+}
+
+bool frmBkrBayplan::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        // Another window may have queued, cancelled or deleted the shown bay
+        // plan: show what is stored now.
+        RefreshShown();
+        break;
+    case QEvent::ParentChange:
+    case QEvent::Show:
+        watchSubWindow();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
 }
 
 bool frmBkrBayplan::eventFilter(QObject* watched, QEvent* event)

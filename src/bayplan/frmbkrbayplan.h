@@ -24,6 +24,15 @@ public:
 
     bool isEditing() const { return m_editing; }
 
+    // Shows the bay plan chosen in a list. Refused with a message while a
+    // header is being edited: the typed values stay on screen and "Simpan"
+    // still saves them to the bay plan they were typed for. Returns whether
+    // the window now shows the bay plan.
+    Q_INVOKABLE bool ShowDocument(const QString& noaju, const QString& tgaju);
+    // Shows the stored row of the shown bay plan again (unless a header is
+    // being edited); a bay plan that is gone leaves the navigation.
+    Q_INVOKABLE void RefreshShown();
+
     // The cargo window for a cell ("" for a new one); replaceable by tests.
     using DetilOpener = void (*)(QWidget* parent, const QString& noaju, const QString& tgaju, const QString& cell);
     static void setDetilOpener(DetilOpener opener);
@@ -32,12 +41,15 @@ public:
     static void setBc10Picker(Bc10Picker picker);
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void openRecordset();
     void ShowBayplan();
+    void showRow(const QVariantMap& row);
+    void watchSubWindow();
     void ShowDetilList(const QString& noaju, const QString& tgaju);
     void LockFields(bool locked);
     static bool IsFilled(const QString& text);
@@ -65,4 +77,5 @@ private:
     int m_pos = -1;
     QString m_agent;
     bool m_editing = false;
+    bool m_watchingSubWindow = false;
 };

@@ -45,6 +45,56 @@ frmDetilBayplan::frmDetilBayplan(QWidget* parent) : QDialog(parent), ui(std::mak
         InstallSelectAllOnFocus(b);
     for (QLineEdit* b : {ui->txtPelmuat, ui->txtPelbkr, ui->txtPelkirim})
         b->installEventFilter(this);
+    markClean();
+}
+
+QStringList frmDetilBayplan::typed() const
+{
+    QStringList t;
+    for (const QLineEdit* b : findChildren<QLineEdit*>())
+        t << b->text();
+    for (const QComboBox* c : findChildren<QComboBox*>())
+        t << c->currentText();
+    return t;
+}
+
+void frmDetilBayplan::markClean()
+{
+    m_clean = typed();
+}
+
+void frmDetilBayplan::ClearDetil()
+{
+    for (QLineEdit* b : findChildren<QLineEdit*>())
+        b->clear();
+    ui->cboJnsBarang->setCurrentIndex(-1);
+    ui->cboJnsBarang->setEditText(kKindPrompt);
+    ui->cboOverweight->setCurrentIndex(-1);
+    ui->cboOverweight->setEditText(kRemarkPrompt);
+    ui->cboMode->setCurrentIndex(-1);
+    ui->cboMode->setEditText(QString());
+    ui->lblBerat->setText(QStringLiteral("Berat Barang"));
+    for (QLabel* l : {ui->lblPelmuat, ui->lblPelbkr, ui->lblPelkirim})
+        l->clear();
+    ui->listNextSel->clear();
+    ui->lvContainer->clear();
+    // The opening state: every area open until a kind is chosen.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->setEnabled(true);
+}
+
+void frmDetilBayplan::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && typed() != m_clean) {
+        if (strFirstSel.isEmpty())
+            ClearDetil();
+        else
+            LoadDetil(strnoaju, strtgaju, strFirstSel);
+        markClean();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 frmDetilBayplan::~frmDetilBayplan() = default;
@@ -56,6 +106,7 @@ void frmDetilBayplan::ShowDetil(const QString& mynoaju, const QString& myTgaju, 
     strFirstSel = myFirstSel;
     if (!strFirstSel.isEmpty())
         LoadDetil(strnoaju, strtgaju, strFirstSel);
+    markClean();
     DialogSeam::runModal(this, [this] { exec(); });
 }
 
@@ -164,6 +215,7 @@ void frmDetilBayplan::LoadDetil(const QString& mynoaju, const QString& myTgaju, 
     ui->txtPelkirim->setText(t("pelkirim"));
     for (QLineEdit* b : {ui->txtPelmuat, ui->txtPelbkr, ui->txtPelkirim})
         refreshPort(b);
+    markClean();
 }
 
 void frmDetilBayplan::ShowLoopBB(const QString& mynoaju, const QString& myTgaju, const QString& myFirstSel)
@@ -225,14 +277,17 @@ void frmDetilBayplan::simpan()
         return;
     if (!ui->listNextSel->selectedItems().isEmpty())
         return;
+    bool stored = false;
     try {
-        BayplanCargo::InsertFirst(strnoaju, strtgaju, form());
+        stored = BayplanCargo::InsertFirst(strnoaju, strtgaju, form());
     } catch (const KavError& e) {
         // A refused row (a number the store cannot take, a cell already
         // stored) is reported and nothing is written.
         ShowErrorMessage(e);
         return;
     }
+    if (stored)
+        markClean();
     ShowMBox(QStringLiteral("Proses simpan selesai."), 7, 0, 5, QStringLiteral("Informasi"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -32,6 +33,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Escape while cargo is being typed cancels the typing (the cell as
+    // stored, or the empty window for a new cell) and keeps the window open;
+    // with nothing typed it closes the window.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void simpan();
@@ -40,6 +45,10 @@ private:
     BayplanCargoForm form() const;
     void refreshPort(QLineEdit* box);
     bool confirm(const QString& prompt);
+    QStringList typed() const;
+    void markClean();
+    void ClearDetil();
 
     std::unique_ptr<Ui::frmDetilBayplan> ui;
+    QStringList m_clean;  // what the boxes held when last loaded, emptied or saved
 };

@@ -174,24 +174,28 @@ void frmSetAdv::cmdSave_Click()
             return;
         }
     }
+    // Every reader looks a code up exactly, so a code is stored without the
+    // blanks typed around it; a row stored earlier with blanks is found and
+    // repaired by the same save.
+    const QString code = texts[0].trimmed();
     try {
         Transaction tx;
         QSqlQuery found = Database::exec(
-            QStringLiteral("select rowid from tblconfigurasi where code = ? order by rowid"), {texts[0].trimmed()});
+            QStringLiteral("select rowid from tblconfigurasi where trim(code) = ? order by rowid"), {code});
         if (found.next())
             Database::exec(
                 QStringLiteral("update tblconfigurasi set code = ?, mark = ?, description = ? where rowid = ?"),
-                {texts[0], texts[1], texts[2], found.value(0)});
+                {code, texts[1], texts[2], found.value(0)});
         else
             Database::exec(QStringLiteral("insert into tblconfigurasi (code, mark, description) values (?, ?, ?)"),
-                           {texts[0], texts[1], texts[2]});
+                           {code, texts[1], texts[2]});
         tx.commit();
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return;
     }
     // The transport mode also counts at once for the printing of manifests.
-    if (texts[0] == QStringLiteral("003"))
+    if (code == QStringLiteral("003"))
         MainState::instance().flg_media = texts[1];
     FillList();
     MsgBox(QStringLiteral("To take effect during your Setting, Please restart the Application"),

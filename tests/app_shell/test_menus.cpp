@@ -112,7 +112,8 @@ const QStringList kWindows = {
     "frmman_hs", "frmKapal", "frmPesawat", "frmShipping", "frmShipper", "frmKpbc", "frmKade", "frmSetting",
     "frmPartner", "frmGateway", "frmGateway_res", "frmEdiFact", "frmUser", "frmPindah2", "frmPPKBD", "frmNota",
     "frmPrintNota", "frmPrintPUP15", "frmPrintPUP68", "frmPrintRambu", "frmPrintBayplanBkr", "frmGenEdiPPKB",
-    "frmGenBayplanBkr", "frmPPKBunq", "frmUnqBayplanBkr", "frmTransMan", "frmAngkatTransfer",
+    "frmGenBayplanBkr", "frmPPKBunq", "frmUnqBayplanBkr", "frmTransMan", "frmAngkatTransfer", "frmBkrBayplan",
+    "frmStatusBayplanBkr", "frmNotaPUP15", "frmNotaPUP68", "frmNotaRambu", "frmDownload",
 };
 }
 
@@ -188,6 +189,10 @@ void TestMenus::commands_data()
     row("mnprintimpos", "FrmCetakManifes", true, m({{"strPJnManf", "IN"}, {"bCetakPosTertentu", "1"}}));
     row("mnuPrintOutward", "FrmCetakManifes", true, m({{"strPJnManf", "OUT"}, {"bCetakPosTertentu", "0"}}));
     row("mnuCtkSSPCP", "frmCetakSSPCP", false, none);
+    row("mnuBkrBayplan", "frmBkrBayplan", true, none);
+    row("mnuPUP15", "frmNotaPUP15", true, none);
+    row("mnuPUP68", "frmNotaPUP68", true, none);
+    row("mnuRambu", "frmNotaRambu", true, none);
     row("bs_mnf_in", "frmListmanif", false, m({{"strPJnManf", "IN"}}));
     row("bs_mnf_out", "frmListmanif", false, m({{"strPJnManf", "OUT"}}));
     row("mnuKonstrukRKSP", "frmGenRKSP", true, none);
@@ -202,6 +207,7 @@ void TestMenus::commands_data()
     row("mnuResponBC10", "frmBC10", true, none);
     row("mnuResponmanifes", "FrmShowRespon", true, m({{"strJob", "Show Respon"}}));
     row("mnuResUmum", "frmResUmum", false, none);
+    row("mnuStatusBayplanBkr", "frmStatusBayplanBkr", true, none);
     row("mnuUploadRKSP", "frmLihatTransfer", true, none);
     row("upload_in_satu", "frmDepan_bgt", false, none);
     row("upload_out_satu", "frmDepan_bgt", false, none);
@@ -227,6 +233,7 @@ void TestMenus::commands_data()
     row("mnuShipper", "frmShipper", true, none);
     row("mnuKPBC", "frmKpbc", true, none);
     row("mnuKade", "frmKade", false, none);
+    row("mnuDownloadKapal", "frmDownload", true, none);
     row("mnuSetting", "frmSetting", true, none);
     row("mnuBisnisPartner", "frmPartner", true, none);
     row("mngateWay", "frmGateway", false, none);
@@ -482,7 +489,16 @@ void TestMenus::menuTree()
     };
     QCOMPARE(layout(main->findChild<QMenu*>("mnuAplikasi")),
              (QStringList{"mnurksp=R K S P", "mnuJKSP=J K S P", "-", "mnuPerekamanInman=Inward Manifest",
-                          "mnuOutward=Outward Manifest", "-", "mnucetak=Pencetakan", "mnuKeluar=Keluar"}));
+                          "mnuOutward=Outward Manifest", "-", "mnucetak=Pencetakan",
+                          "mnuKepelabuhanan=Kepelabuhanan", "mnuKeluar=Keluar"}));
+    QCOMPARE(layout(main->findChild<QMenu*>("mnuKepelabuhanan")),
+             (QStringList{"mnuBkrBayplan=Bayplan", "mnuNotaPUP=Nota Perhitungan PUP",
+                          "mnuRambu=Nota Perhitungan Uang Rambu"}));
+    QCOMPARE(layout(main->findChild<QMenu*>("mnuNotaPUP")),
+             (QStringList{"mnuPUP15=PUP 1 s/d 5", "mnuPUP68=PUP 6 s/d 8"}));
+    QCOMPARE(layout(main->findChild<QMenu*>("mnuStatusDokumen")), (QStringList{"mnuStatusBayplanBkr=Bayplan"}));
+    QCOMPARE(layout(main->findChild<QMenu*>("mnuReference")).mid(8),
+             (QStringList{"-", "mnuDownloadKapal=Download Master Kapal"}));
     QCOMPARE(layout(main->findChild<QMenu*>("mnuKonstrukoutward")), (QStringList{"mnkol=Original", "mnkp=Perubahan"}));
     QCOMPARE(layout(main->findChild<QMenu*>("mnugenflatplb")),
              (QStringList{"mnuUploadPPKB=P P K B ", "mnuUploadBayplanBkr=Bayplan "}));

@@ -243,6 +243,30 @@ private slots:
         QCOMPARE(BayplanCargo::WholeText(QVariant()), QString());
     }
 
+    void cargoWeightsByRegionalRule_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("thousands") << "22,000" << 22000.0;
+        QTest::newRow("thousands and decimals") << " 1,234.5 " << 1234.5;
+        QTest::newRow("plain") << "22000" << 22000.0;
+        QTest::newRow("decimals") << "12.75" << 12.75;
+    }
+
+    void cargoWeightsByRegionalRule()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, stored);
+        TestHome home;
+        addReference(home);
+        BayplanCargoForm c;
+        c.kind = "Container";
+        c.cell = "0010203";
+        c.berat = typed;
+        BayplanCargo::InsertFirst("1", "d", c);
+        QCOMPARE(home.scalar("SELECT brcont FROM tblDetilBayplanBkr").toDouble(), stored);
+    }
+
     void fillFromArrival()
     {
         TestHome home;

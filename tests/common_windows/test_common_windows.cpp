@@ -337,11 +337,22 @@ void TestCommonWindows::advancedSaveAndDelete()
     QCOMPARE(script.last().title, QStringLiteral(".: Zezaz Kavrindolo 4.0 :."));
     QCOMPARE(script.last().icon, int(MsgBoxFlag::Information));
 
-    // "003" typed with a blank changes the row but not flg_media.
-    code->setText(QStringLiteral("003 "));
+    // "003" typed with blanks is stored trimmed, so every reader still finds
+    // it; a row stored earlier with a blank is repaired by the save.
+    code->setText(QStringLiteral(" 003 "));
     mark->setPlainText(QStringLiteral("1"));
     save();
-    QCOMPARE(MainState::instance().flg_media, QStringLiteral("2"));
+    QCOMPARE(count(), 6);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT mark FROM tblconfigurasi WHERE code='003'")).toString(),
+             QStringLiteral("1"));
+    QCOMPARE(MainState::instance().flg_media, QStringLiteral("1"));
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET code = '003 ' WHERE code = '003'"));
+    code->setText(QStringLiteral("003"));
+    mark->setPlainText(QStringLiteral("2"));
+    save();
+    QCOMPARE(count(), 6);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT mark FROM tblconfigurasi WHERE code='003'")).toString(),
+             QStringLiteral("2"));
 
     // A new code adds a row, shown in code order; a quote is stored as typed.
     code->setText(QStringLiteral("0045"));

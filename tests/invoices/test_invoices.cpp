@@ -322,13 +322,15 @@ void TestInvoices::bentuk3AReport()
                              "PelAsal = 'IDTPP', JenisPel = ' LN ', JenisKapal = 'CARGO', PPN2_PersenPajak = 10, "
                              "Terbilang = 'SATU JUTA', WaktuKunj1 = '14:30' WHERE NoNota = 'N-001'"));
     home.exec(QStringLiteral("INSERT INTO tblDetilInv (NoNota, NoUrut, UPelayanan, USPelayanan) VALUES ('N-001', 3, 'O''NEIL', 'X%YZ')"));
+    home.exec(QStringLiteral("INSERT INTO tblDetilInv (NoNota, NoUrut, UPelayanan, USPelayanan, PKapal, TKapal, BKapal, JumUang) "
+                             "VALUES ('N-001', 4, 'UBAH', 'PERUBAHAN PERMINTAAN', 0.5, 12.5, 1234.5, 98765.25)"));
     auto lookup = [](const QString& kind, const QString& code) { return kind + QLatin1Char(':') + code; };
     Bentuk3APrint::build(home.db(), QStringLiteral("N-002"), lookup);
     Report r = Bentuk3APrint::build(home.db(), QStringLiteral("N-001"), lookup);
     QCOMPARE(r.title(), QStringLiteral("Detil Nota Tagihan Jasa Kapal"));
     // Only the last print's lines, in line order; a quote is carried.
-    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblPrintDetil")).toInt(), 3);
-    QCOMPARE(r.data().rowCount(), 3);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblPrintDetil")).toInt(), 4);
+    QCOMPARE(r.data().rowCount(), 4);
     QCOMPARE(r.data().value(2, r.data().column(QStringLiteral("upelayanan"))).toString(), QStringLiteral("O'NEIL"));
     QCOMPARE(r.data().value(2, r.data().column(QStringLiteral("filler"))).toString(), QStringLiteral("Y"));
     auto cap = [&r](const char* band, const char* name) {
@@ -350,6 +352,13 @@ void TestInvoices::bentuk3AReport()
     const QString text = r.toText();
     QVERIFY(text.contains(QStringLiteral("DAFTAR PERHITUNGAN JASA KAPAL")));
     QVERIFY(text.contains(QStringLiteral("O'NEIL")));
+    // The line texts are printed as the fill formatted them, not formatted
+    // a second time by the layout: the tariff keeps its four decimals.
+    QVERIFY(text.contains(QStringLiteral("50%xRp.")));
+    QVERIFY(text.contains(QStringLiteral("12.5000")));
+    QVERIFY(!text.contains(QStringLiteral("12.50 ")));
+    QVERIFY(text.contains(QStringLiteral("1,234.50")));
+    QVERIFY(text.contains(QStringLiteral("98,765.25")));
     QVERIFY_THROWS_EXCEPTION(KavError, Bentuk3APrint::build(home.db(), QStringLiteral("NONE"), lookup));
 }
 
