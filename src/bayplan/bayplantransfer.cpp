@@ -1,12 +1,16 @@
 #include "bayplan/bayplantransfer.h"
 
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "bayplan/bayplanflatfile.h"
 #include "common/flatfields.h"
@@ -120,17 +124,35 @@ int BayplanTransfer::Write(const QList<QPair<QString, QString>>& bayplans)
                                    f("tgtiba") + QStringLiteral(" / ") + f("jamtiba"),
                                    f("tgjalan") + QStringLiteral(" / ") + f("jamjalan")};
     }
+    // Temporaries left by a write that was cut short.
+    const QDir folder = QFileInfo(WorkFile()).absoluteDir();
+    for (const QString& name : folder.entryList({QFileInfo(WorkFile()).fileName() + QStringLiteral(".??????")},
+                                                QDir::Files | QDir::Hidden))
+        folder.remove(name);
+
+    // The file is written in full under a temporary name first, and takes
+    // its place only after the cover rows are committed: a failure at any
+    // point leaves the work file and the rows of the same transfer.
+    QTemporaryFile file(WorkFile() + QStringLiteral(".XXXXXX"));
+    file.setAutoRemove(true);
+    if (!file.open() || file.write(Ansi::encode(text)) < 0 || !file.flush())
+        throw KavError(75, QStringLiteral("TEMP.FLT tidak dapat ditulis: ") + file.errorString(),
+                       QStringLiteral("GenBayplanTransferFile"));
+    file.close();
     Transaction tx;
     Database::exec(QStringLiteral("DELETE FROM tblTransferBayplanBkr"));
     for (const QVariantList& r : letterRows)
         Database::exec(QStringLiteral("INSERT INTO tblTransferBayplanBkr (nourut, agenda, nmkapal, kedatangan, keberangkatan) "
                            "VALUES (?, ?, ?, ?, ?)"),
             r);
-    QSaveFile file(WorkFile());
-    if (!file.open(QIODevice::WriteOnly) || file.write(Ansi::encode(text)) < 0 || !file.commit())
-        throw KavError(75, QStringLiteral("TEMP.FLT tidak dapat ditulis: ") + file.errorString(),
-                       QStringLiteral("GenBayplanTransferFile"));
     tx.commit();
+    std::error_code failed;
+    std::filesystem::rename(QFile::encodeName(file.fileName()).toStdString(),
+                            QFile::encodeName(WorkFile()).toStdString(), failed);
+    if (failed)
+        throw KavError(75, QStringLiteral("TEMP.FLT tidak dapat ditulis: ") + QString::fromStdString(failed.message()),
+                       QStringLiteral("GenBayplanTransferFile"));
+    file.setAutoRemove(false);
     return int(letterRows.size());
 }
 
@@ -144,7 +166,8 @@ Report BayplanTransfer::CoverLetter(const QString& noaju, const QString& tgaju)
         to = FieldText(h.value(2)) + QStringLiteral(" - ") + BayplanFlatFile::GetPartnerName(FieldText(h.value(2)));
     }
     Report r = Report::fromResource(QStringLiteral("rptPengantarBayplanBkr"));
-    r.setQuery(QStringLiteral("SELECT * FROM tblTransferBayplanBkr ORDER BY nourut"));
+    // "10." after "9.": the sequence numbers are text, sorted by their number.
+    r.setQuery(QStringLiteral("SELECT * FROM tblTransferBayplanBkr ORDER BY CAST(nourut AS INTEGER), nourut"));
     r.setCaption(QStringLiteral("rptHeader"), QStringLiteral("lblNmagen"), agent);
     r.setCaption(QStringLiteral("rptHeader"), QStringLiteral("lblTO"), to);
     return r;

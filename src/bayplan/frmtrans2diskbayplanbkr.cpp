@@ -77,10 +77,11 @@ void frmTrans2DiskBayplanBkr::cmdProses_Click()
             return;
         }
         const QString folder = drive();
-        if (CheckDiskSpace(folder, BayplanTransfer::WorkFile())) {
-            CopyFiles(BayplanTransfer::WorkFile(), QDir(folder).filePath(QStringLiteral("BAYPLAN.FLT")), false);
+        // Done is said only of a copy that is complete on the diskette: a
+        // declined overwrite or a failed copy leaves it unsaid.
+        if (CheckDiskSpace(folder, BayplanTransfer::WorkFile()) &&
+            CopyFiles(BayplanTransfer::WorkFile(), QDir(folder).filePath(QStringLiteral("BAYPLAN.FLT")), false))
             ShowMBox(QStringLiteral("Transfer Selesai."), 7, 0, 5, QStringLiteral("Informasi"));
-        }
         PrintBayplanTransferList(ticked.last().first, ticked.last().second, folder);
     }
     for (int i = 0; i < rows; ++i)

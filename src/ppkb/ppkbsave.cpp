@@ -215,51 +215,75 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form)
     if (form.isNew)
         columns = insertColumns(form, code) + columns;
 
+    // The stored status is read in the transaction that writes, so a
+    // document queued or sent since the window showed it is not changed.
+    QString refusal;
     {
         Transaction t;
-        QStringList names;
-        QVariantList values;
-        for (const auto& c : columns) {
-            names << c.first;
-            // An empty box stores an empty text, not Null.
-            const bool nullText = c.second.typeId() == QMetaType::QString && c.second.toString().isNull();
-            values << (nullText ? QVariant(QStringLiteral("")) : c.second);
-        }
-        if (form.isNew) {
-            Database::exec(QStringLiteral("INSERT INTO tblHeaderPPKB (%1) VALUES (%2)")
-                               .arg(names.join(QStringLiteral(", ")),
-                                    QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(','))),
-                           values);
-            for (int id = 1; id <= 10; ++id) {
-                QVariantList v{noaju, id, QString::fromLatin1(kSatuan[id - 1])};
-                for (const QString& cell : form.cargo[id - 1])
-                    v << (cell.isNull() ? QStringLiteral("") : cell);
-                Database::exec(QStringLiteral("INSERT INTO tblDetilPPKB (noaju, id_rec, satuan, lapangan, gudang, "
-                                              "truck, pipa, conveyor, tongkang) VALUES (?,?,?,?,?,?,?,?,?)"),
-                               v);
-            }
-        } else {
-            QStringList sets;
-            for (const QString& n : names)
-                sets << n + QStringLiteral(" = ?");
-            values << noaju;
-            Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET %1 WHERE noaju = ?").arg(sets.join(QStringLiteral(", "))),
-                           values);
-            QStringList cellSets;
-            for (const char* c : kCells)
-                cellSets << QLatin1String(c) + QStringLiteral(" = ?");
-            for (int id = 1; id <= 10; ++id) {
-                QVariantList v;
-                for (const QString& cell : form.cargo[id - 1])
-                    v << (cell.isNull() ? QStringLiteral("") : cell);
-                v << noaju << id;
-                Database::exec(QStringLiteral("UPDATE tblDetilPPKB SET %1 WHERE noaju = ? AND id_rec = ?")
-                                   .arg(cellSets.join(QStringLiteral(", "))),
-                               v);
+        if (!form.isNew) {
+            QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM tblHeaderPPKB WHERE noaju = ?"), {noaju});
+            const bool found = q.next();
+            const QString stored = found ? (q.value(0).isNull() ? QString() : q.value(0).toString()) : QString();
+            const QString storedWord = PpkbCodes::GetStatusPPKB(stored);
+            if (!found)
+                refusal = QStringLiteral("Tidak ada dokumen siap diedit.");
+            else if (storedWord != QLatin1String("EDIT") && storedWord != QLatin1String("READY"))
+                refusal = QStringLiteral("Dokumen ini tidak dapat diubah lagi.");
+            if (!refusal.isEmpty()) {
+                r.outcome = Outcome::Refused;
+                r.noaju = noaju;
+                r.status = stored;
             }
         }
-        PpkbNumbering::SetStatusKapal(form.txtRegkapal, code);
-        t.commit();
+        if (refusal.isEmpty()) {
+            QStringList names;
+            QVariantList values;
+            for (const auto& c : columns) {
+                names << c.first;
+                // An empty box stores an empty text, not Null.
+                const bool nullText = c.second.typeId() == QMetaType::QString && c.second.toString().isNull();
+                values << (nullText ? QVariant(QStringLiteral("")) : c.second);
+            }
+            if (form.isNew) {
+                Database::exec(QStringLiteral("INSERT INTO tblHeaderPPKB (%1) VALUES (%2)")
+                                   .arg(names.join(QStringLiteral(", ")),
+                                        QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(','))),
+                               values);
+                for (int id = 1; id <= 10; ++id) {
+                    QVariantList v{noaju, id, QString::fromLatin1(kSatuan[id - 1])};
+                    for (const QString& cell : form.cargo[id - 1])
+                        v << (cell.isNull() ? QStringLiteral("") : cell);
+                    Database::exec(QStringLiteral("INSERT INTO tblDetilPPKB (noaju, id_rec, satuan, lapangan, gudang, "
+                                                  "truck, pipa, conveyor, tongkang) VALUES (?,?,?,?,?,?,?,?,?)"),
+                                   v);
+                }
+            } else {
+                QStringList sets;
+                for (const QString& n : names)
+                    sets << n + QStringLiteral(" = ?");
+                values << noaju;
+                Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET %1 WHERE noaju = ?").arg(sets.join(QStringLiteral(", "))),
+                               values);
+                QStringList cellSets;
+                for (const char* c : kCells)
+                    cellSets << QLatin1String(c) + QStringLiteral(" = ?");
+                for (int id = 1; id <= 10; ++id) {
+                    QVariantList v;
+                    for (const QString& cell : form.cargo[id - 1])
+                        v << (cell.isNull() ? QStringLiteral("") : cell);
+                    v << noaju << id;
+                    Database::exec(QStringLiteral("UPDATE tblDetilPPKB SET %1 WHERE noaju = ? AND id_rec = ?")
+                                       .arg(cellSets.join(QStringLiteral(", "))),
+                                   v);
+                }
+            }
+            PpkbNumbering::SetStatusKapal(form.txtRegkapal, code);
+            t.commit();
+        }
+    }
+    if (!refusal.isEmpty()) {
+        info(refusal, 2);
+        return r;
     }
 
     if (status == QLatin1String("00"))

@@ -6,7 +6,9 @@
 #include "bayplan/bayplantransfer.h"
 #include "platform/kaverror.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -108,6 +110,44 @@ private slots:
         // A second restore of the same file is refused whole: nothing doubles.
         QVERIFY_THROWS_EXCEPTION(KavError, BayplanTransfer::Restore(path));
         QCOMPARE(other.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 3);
+    }
+
+    void workFileFollowsTheCoverRows()
+    {
+        TestHome home;
+        addReference(home);
+        QList<QPair<QString, QString>> plans;
+        for (int i = 1; i <= 11; ++i) {
+            const QString no = QStringLiteral("%1").arg(i, 10, 10, QLatin1Char('0'));
+            BayplanRecord::Insert(completeHeader(no), "01");
+            plans << qMakePair(no, QStringLiteral("05-03-2026"));
+        }
+        // A temporary left by a write that was cut short goes with the next one.
+        const QString leftover = BayplanTransfer::WorkFile() + QStringLiteral(".a1B2c3");
+        QFile stale(leftover);
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.close();
+        QCOMPARE(BayplanTransfer::Write(plans), 11);
+        QVERIFY(!QFile::exists(leftover));
+        const QByteArray written = readBytes(BayplanTransfer::WorkFile());
+        QCOMPARE(written.count("HDR001"), 11);
+
+        // The cover letter lists "10." and "11." after "9.".
+        const Report letter = BayplanTransfer::CoverLetter("0000000001", "05-03-2026");
+        QStringList order;
+        for (int r = 0; r < letter.data().rowCount(); ++r)
+            order << letter.data().value(r, letter.data().column(QStringLiteral("nourut"))).toString();
+        QCOMPARE(order, (QStringList{"1.", "2.", "3.", "4.", "5.", "6.", "7.", "8.", "9.", "10.", "11."}));
+
+        // Cover rows that cannot be stored leave the work file of the last
+        // transfer as it was, and no temporary behind.
+        home.exec("DROP TABLE tblTransferBayplanBkr");
+        QVERIFY_THROWS_EXCEPTION(KavError, BayplanTransfer::Write({plans.first()}));
+        QCOMPARE(readBytes(BayplanTransfer::WorkFile()), written);
+        QCOMPARE(QFileInfo(BayplanTransfer::WorkFile()).absoluteDir()
+                     .entryList({QStringLiteral("TEMP.FLT.*")}, QDir::Files)
+                     .size(),
+                 0);
     }
 };
 

@@ -303,6 +303,15 @@ private slots:
         QVERIFY(QFileInfo::exists(home.file("diskette/BAYPLAN.TXT")));
         QCOMPARE(list->topLevelItem(0)->checkState(0), Qt::Unchecked);
 
+        // BAYPLAN.FLT is on the diskette already: declining to replace it is
+        // no finished transfer.
+        script.clear();
+        list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        script.answer(0);                          // transfer
+        script.answer(int(MsgBoxResult::No));      // do not replace BAYPLAN.FLT
+        child<QPushButton>(&t, "cmdProses")->click();
+        QVERIFY(!script.prompts().contains("Transfer Selesai."));
+
         // Restored here after the original is deleted: READY again.
         BayplanRecord::Delete("0000000001", "05-03-2026");
         frmLihatTransferBayplanBkr r;

@@ -155,6 +155,7 @@ private slots:
     void saveInsert();
     void saveIncomplete();
     void saveUpdate();
+    void saveRefusedWhenStoredStatusMovedOn();
     void saveFailureWritesNothing();
 };
 
@@ -694,6 +695,7 @@ void TestPpkbCore::saveUpdate()
     addBerths(h);
     addShip(h);
     addDocument(h, "AG1-000010", "P10", QVariant(), "09");
+    h.exec("UPDATE tblHeaderPPKB SET status = '00'");
     DialogScript script;
     PpkbForm f = completeForm();
     f.isNew = false;
@@ -712,6 +714,48 @@ void TestPpkbCore::saveUpdate()
     QCOMPARE(h.scalar("SELECT satuan || tongkang FROM tblDetilPPKB WHERE noaju = 'AG1-000010' AND id_rec = 1").toString(),
              QString("U7"));
     QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("03"));
+}
+
+void TestPpkbCore::saveRefusedWhenStoredStatusMovedOn()
+{
+    TestHome h;
+    addBerths(h);
+    addShip(h);
+    addDocument(h, "AG1-000010", "P10", QVariant(), "09");
+    PpkbForm f = completeForm();
+    f.isNew = false;
+    f.txtNoaju = QStringLiteral("000010");
+    f.lblStatus = QStringLiteral("READY");  // as the window showed it
+    f.txtPBM = QStringLiteral("PT BARU");
+    const struct
+    {
+        const char* stored;
+        const char* message;
+    } cases[] = {{"02", "Dokumen ini tidak dapat diubah lagi."},
+                 {"05", "Dokumen ini tidak dapat diubah lagi."},
+                 {nullptr, "Tidak ada dokumen siap diedit."}};
+    for (const auto& c : cases) {
+        if (c.stored)
+            h.exec("UPDATE tblHeaderPPKB SET status = ?", {QString::fromLatin1(c.stored)});
+        else
+            h.exec("DELETE FROM tblHeaderPPKB");
+        DialogScript script;
+        const PpkbSave::Result r = PpkbSave::SavePPKB(f);
+        QCOMPARE(r.outcome, PpkbSave::Outcome::Refused);
+        QCOMPARE(r.status, c.stored ? QString::fromLatin1(c.stored) : QString());
+        QCOMPARE(script.prompts(), QStringList{QString::fromLatin1(c.message)});
+        QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB WHERE pbm = 'PT BARU'").toInt(), 0);
+        QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("00"));
+    }
+
+    // Stored EDIT while the window showed READY: both may be edited, so the
+    // save goes on and stores the status it computes.
+    h.exec("DELETE FROM tblDetilPPKB");
+    addDocument(h, "AG1-000010", "P10", QVariant(), "09");
+    h.exec("UPDATE tblHeaderPPKB SET status = '00'");
+    DialogScript script;
+    QCOMPARE(PpkbSave::SavePPKB(f).outcome, PpkbSave::Outcome::Saved);
+    QCOMPARE(h.scalar("SELECT status || pbm FROM tblHeaderPPKB").toString(), QString("01PT BARU"));
 }
 
 void TestPpkbCore::saveFailureWritesNothing()
