@@ -125,7 +125,7 @@ int BayplanTransfer::Write(const QList<QPair<QString, QString>>& bayplans)
                                    f("tgjalan") + QStringLiteral(" / ") + f("jamjalan")};
     }
     // Temporaries left by a write that was cut short.
-    const QDir folder = QFileInfo(WorkFile()).absoluteDir();
+    QDir folder = QFileInfo(WorkFile()).absoluteDir();
     for (const QString& name : folder.entryList({QFileInfo(WorkFile()).fileName() + QStringLiteral(".??????")},
                                                 QDir::Files | QDir::Hidden))
         folder.remove(name);

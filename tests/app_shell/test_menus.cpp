@@ -1,4 +1,6 @@
 #include "app/mainmenus.h"
+#include "app/appwiring.h"
+#include "testhome.h"
 #include "common/mainstate.h"
 #include "app/maintoolbar.h"
 #include "app/editmode.h"
@@ -91,6 +93,7 @@ private slots:
     void toolbarCommands_data();
     void toolbarCommands();
     void printButton();
+    void portWindowsOpenInTheProgram();
 
 private:
     void registerAll();
@@ -706,6 +709,29 @@ void TestMenus::printButton()
     QVERIFY(shown.isEmpty());
     QVERIFY(printed.isEmpty());
     EditMode::instance().setActiveWindowProvider({});
+}
+
+void TestMenus::portWindowsOpenInTheProgram()
+{
+    // The items reach the windows the program itself registers.
+    TestHome home;
+    home.addSettingsRow(QStringLiteral("AG1"));
+    WindowRegistry::instance().reset();
+    WindowRegistry::instance().setMainWindow(main);
+    AppWiring::install();
+    DialogScript script;
+    const QList<QPair<const char*, const char*>> items = {
+        {"mnuBkrBayplan", "frmBkrBayplan"}, {"mnuStatusBayplanBkr", "frmStatusBayplanBkr"},
+        {"mnuPUP15", "frmNotaPUP15"},       {"mnuPUP68", "frmNotaPUP68"},
+        {"mnuRambu", "frmNotaRambu"},       {"mnuDownloadKapal", "frmDownload"}};
+    for (const auto& [command, window] : items) {
+        QAction* item = MainMenus::command(main, QString::fromLatin1(command));
+        QVERIFY2(item && item->isEnabled(), command);
+        item->trigger();
+        QWidget* w = WindowRegistry::instance().window(QString::fromLatin1(window));
+        QVERIFY2(w && w->isVisible(), window);
+        w->close();
+    }
 }
 
 QTEST_MAIN(TestMenus)

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -115,6 +116,164 @@ private slots:
         // The cargo buttons open the cargo window for a new cell.
         child<QPushButton>(&w, "cmdDetil_0")->click();
         QCOMPARE(g_lastCell, QString());
+    }
+
+    void listChoiceRefusedWhileEditing()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000001"), "00");
+        BayplanRecord::Insert(completeHeader("0000000002"), "00");
+        DialogScript script;
+        frmBkrBayplan w;
+        QCOMPARE(box(&w, "txtNoaju")->text(), QString("0000000002"));
+        nav(&w, 5)->click();
+        QVERIFY(w.isEditing());
+        box(&w, "txtNovoy")->setText("V99");
+
+        // Another bay plan chosen in a list: refused, the typed values stay.
+        QVERIFY(!w.ShowDocument("0000000001", "05-03-2026"));
+        QCOMPARE(script.last().prompt,
+                 QString("Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan"));
+        QCOMPARE(box(&w, "txtNoaju")->text(), QString("0000000002"));
+        QCOMPARE(box(&w, "txtNovoy")->text(), QString("V99"));
+        QVERIFY(w.isEditing());
+
+        // "Simpan" saves to the bay plan the values were typed for.
+        script.answer(0);
+        script.answer(QVariant());
+        nav(&w, 7)->click();
+        QCOMPARE(home.scalar("SELECT novoy FROM tblHeaderBayplanBkr WHERE noaju = '0000000002'").toString(),
+                 QString("V99"));
+        QCOMPARE(home.scalar("SELECT novoy FROM tblHeaderBayplanBkr WHERE noaju = '0000000001'").toString(),
+                 QString("V12"));
+
+        // Browsing, the choice is taken.
+        QVERIFY(w.ShowDocument("0000000001", "05-03-2026"));
+        QCOMPARE(box(&w, "txtNoaju")->text(), QString("0000000001"));
+    }
+
+    void storedStatusDecidesEditDeleteAndSave()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000001"), "00");
+        auto storedAs = [&home](const char* code) {
+            home.exec("UPDATE tblHeaderBayplanBkr SET status = ?", {QString::fromLatin1(code)});
+        };
+        DialogScript script;
+        frmBkrBayplan w;
+        QCOMPARE(status(&w), QString("EDIT"));
+
+        // Queued behind the window's back: "Ubah" and "Hapus" are refused
+        // with the stored status's messages, and the stored row is shown.
+        storedAs("02");
+        nav(&w, 5)->click();
+        QCOMPARE(script.last().prompt, QString("Dokumen ini tidak dapat diedit."));
+        QVERIFY(!w.isEditing());
+        QCOMPARE(status(&w), QString("QUEUED"));
+        storedAs("03");
+        nav(&w, 6)->click();
+        QCOMPARE(script.last().prompt, QString("Dokumen ini tidak dapat dihapus."));
+        QCOMPARE(status(&w), QString("DELIVERED"));
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderBayplanBkr").toInt(), 1);
+
+        // Cancelled back to READY elsewhere: the window shows it again when
+        // it is activated, and "Ubah" is taken.
+        storedAs("01");
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&w, &activate);
+        QCOMPARE(status(&w), QString("READY"));
+        nav(&w, 5)->click();
+        QVERIFY(w.isEditing());
+
+        // Queued while the edit was open: "Simpan" writes nothing.
+        box(&w, "txtNovoy")->setText("V99");
+        storedAs("02");
+        script.clear();
+        script.answer(0);
+        script.answer(QVariant());
+        nav(&w, 7)->click();
+        QVERIFY(script.prompts().contains("Dokumen ini tidak dapat diedit."));
+        QCOMPARE(home.scalar("SELECT status || novoy FROM tblHeaderBayplanBkr").toString(), QString("02V12"));
+        QVERIFY(!w.isEditing());
+        QCOMPARE(status(&w), QString("QUEUED"));
+        QCOMPARE(box(&w, "txtNovoy")->text(), QString("V12"));
+
+        // "Cek" on a shown EDIT that is READY in the store stores nothing.
+        storedAs("00");
+        QCoreApplication::sendEvent(&w, &activate);
+        QCOMPARE(status(&w), QString("EDIT"));
+        storedAs("02");
+        child<QPushButton>(&w, "cmdCek")->click();
+        QCOMPARE(home.scalar("SELECT status FROM tblHeaderBayplanBkr").toString(), QString("02"));
+        QCOMPARE(status(&w), QString("QUEUED"));
+    }
+
+    void queueAndCancelRefuseStaleLines()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanRecord::Insert(completeHeader("0000000001"), "01");
+        BayplanRecord::Insert(completeHeader("0000000002"), "02");
+        home.exec("UPDATE tblHeaderBayplanBkr SET snrf = '12345678' WHERE noaju = '0000000002'");
+        QVERIFY(QDir().mkpath(home.file("TRENVIK")));
+        DialogScript script;
+        frmGenBayplanBkr g;
+        frmUnqBayplanBkr u;
+        // Both moved on after the lists were read.
+        home.exec("UPDATE tblHeaderBayplanBkr SET status = '00' WHERE noaju = '0000000001'");
+        home.exec("UPDATE tblHeaderBayplanBkr SET status = '03' WHERE noaju = '0000000002'");
+        script.answer(0);
+        child<QPushButton>(&g, "cmdProses")->click();
+        QCOMPARE(script.last().prompt, QString("Tidak ada dokumen bayplan siap dikirim."));
+        QVERIFY(!QFileInfo::exists(home.file("TRENVIK/BAPLIE.FLT")));
+        QCOMPARE(child<QTreeWidget>(&g, "lvBayplan")->topLevelItemCount(), 0);
+        script.answer(0);
+        child<QPushButton>(&u, "cmdProses")->click();
+        QCOMPARE(script.last().prompt, QString("Tidak ada dokumen bayplan siap dikirim."));
+        QCOMPARE(home.scalar("SELECT status || snrf FROM tblHeaderBayplanBkr WHERE noaju = '0000000002'").toString(),
+                 QString("0312345678"));
+    }
+
+    void escapeInCargoWindowCancelsTypingFirst()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanCargoForm b;
+        b.kind = "Breakbulk";
+        b.cell = "0200102";
+        b.berat = "1234.6";
+        BayplanCargo::InsertFirst("1", "d", b);
+
+        // A new cell: Escape empties what was typed; a second one closes.
+        frmDetilBayplan n;
+        n.strnoaju = "1";
+        n.strtgaju = "d";
+        QSignalSpy closed(&n, &QDialog::finished);
+        child<QComboBox>(&n, "cboJnsBarang")->setEditText("Container");
+        box(&n, "txtLokasiSel")->setText("0300102");
+        QTest::keyClick(&n, Qt::Key_Escape);
+        QCOMPARE(closed.count(), 0);
+        QVERIFY(box(&n, "txtLokasiSel")->text().isEmpty());
+        QCOMPARE(child<QComboBox>(&n, "cboJnsBarang")->currentText(), QString("- Pilih Jenis Barang -"));
+        QVERIFY(box(&n, "txtNama")->isEnabled());
+        QTest::keyClick(&n, Qt::Key_Escape);
+        QCOMPARE(closed.count(), 1);
+
+        // A stored cell: Escape brings back the stored values.
+        frmDetilBayplan w;
+        w.strnoaju = "1";
+        w.strtgaju = "d";
+        w.strFirstSel = "0200102";
+        w.LoadDetil("1", "d", "0200102");
+        QSignalSpy closedToo(&w, &QDialog::finished);
+        box(&w, "txtBerat")->setText("99");
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QCOMPARE(closedToo.count(), 0);
+        QCOMPARE(box(&w, "txtBerat")->text(), QString("1235"));
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QCOMPARE(closedToo.count(), 1);
     }
 
     void addThenCancelLeavesCounterAdvanced()
