@@ -1,6 +1,9 @@
 // kavrindolo-setup: lays out a program folder with a fresh delivered database.
 //   kavrindolo-setup <folder>      creates <folder>/zov.mdb, zov.ini, errlog/
-// An existing zov.mdb is left as it is.
+// A database is created only in a folder that has never held one: an existing
+// zov.mdb is kept as it is, and a folder with a compaction leftover or a
+// zov.ini but no zov.mdb gets its database back from the leftover or nothing
+// at all, never an empty database in its place.
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
@@ -25,26 +28,54 @@ int main(int argc, char** argv)
     ProgramFolder::setOverride(folder);
     const QString db = Database::workingFile();
     const QString ini = Database::configFileFor(db);
-    if (!QFile::exists(ini)) {
-        QFile f(ini);
-        if (!f.open(QIODevice::WriteOnly)) {
-            err << "cannot write " << ini << "\n";
-            return 1;
-        }
-        // The design's values, kept out of the code: change them here.
-        f.write("[database]\npassword=kte4816r7p1\n\n[firstuser]\npassword=KELOMBIT\n");
+
+    // The first user logs in with this password: an empty one would let
+    // anybody in as MASTER.
+    if (QFile::exists(ini)
+        && Database::configValue(db, QStringLiteral("firstuser/password"), QStringLiteral("KELOMBIT")).isEmpty()) {
+        err << ini << ": the first user's password ([firstuser] password=) is empty; write one there.\n";
+        return 1;
     }
-    QDir(folder).mkpath(QStringLiteral("errlog"));
     if (QFile::exists(db)) {
+        QDir(folder).mkpath(QStringLiteral("errlog"));
         out << "kept existing " << db << "\n";
         return 0;
     }
+    const QStringList leftovers = Database::compactionLeftovers(folder);
+    if (!leftovers.isEmpty()) {
+        // A compaction was cut short: the database is under another name.
+        try {
+            const QString from = Database::recoverWorkingFile();
+            out << "recovered " << db << " from " << from << " (left by a compaction that was cut short)\n";
+            QDir(folder).mkpath(QStringLiteral("errlog"));
+            return 0;
+        } catch (const KavError& e) {
+            err << "not creating a database in " << folder << ": zov.mdb is missing beside "
+                << leftovers.join(QStringLiteral(", ")) << ", left by a compaction that was cut short, and "
+                << "no leftover can stand in for it (" << e.description() << ").\n"
+                << "A new, empty database would hide the documents; restore zov.mdb from a backup, "
+                << "or move the leftovers away if this folder is to start afresh.\n";
+            return 1;
+        }
+    }
+    if (QFile::exists(ini)) {
+        err << "not creating a database in " << folder << ": zov.ini is there but zov.mdb is missing, so this "
+            << "folder has held a database. Restore zov.mdb from a backup, or remove zov.ini if this folder is to "
+            << "start afresh.\n";
+        return 1;
+    }
     try {
+        // The design's values, kept out of the code: change them here.
+        Database::createConfigFile(ini, "[database]\npassword=kte4816r7p1\n\n[firstuser]\npassword=KELOMBIT\n");
         Database::createFromSchema(db, Database::passwordFor(db));
     } catch (const KavError& e) {
+        // Nothing of the new folder stays, so the next attempt starts afresh.
+        if (!QFile::exists(db))
+            QFile::remove(ini);
         err << "cannot create " << db << ": " << e.description() << "\n";
         return 1;
     }
-    out << "created " << db << "\n";
+    QDir(folder).mkpath(QStringLiteral("errlog"));
+    out << "created " << db << " and " << ini << " (readable by its owner only) in a new program folder\n";
     return 0;
 }

@@ -70,6 +70,11 @@ QString IdentitySave::shippingKind(const QString& digit)
         {QStringLiteral("3"), QStringLiteral("3")},  // passport
         {QStringLiteral("4"), QStringLiteral("5")},  // other
         {QStringLiteral("5"), QStringLiteral("0")},  // NPWP 15 digits
+        // No kind chosen (or a text outside the list): the window's "9" is
+        // the agents' "other", so the stored identity always starts with its
+        // kind digit and no print or flat file takes the number's first
+        // character for one.
+        {QStringLiteral("9"), QStringLiteral("5")},
     };
     return map.value(digit);
 }
@@ -130,6 +135,12 @@ void IdentitySave::save(const IdentityForm& form)
     const QString firstPassword =
         Database::configValue(Database::workingFile(), QStringLiteral("firstuser/password"), QStringLiteral("KELOMBIT"))
             .toUpper();
+    // MASTER would log in with no password at all.
+    if (firstPassword.trimmed().isEmpty())
+        throw KavError(5,
+                       QStringLiteral("Password user pertama (MASTER) di zov.ini kosong. Isi [firstuser] password= "
+                                      "lebih dulu."),
+                       QStringLiteral("Identitas User"));
     // Shift first: a code that cannot be shifted stops the save before any write.
     const LoginCheck::UserRow master = LoginCheck::makeUserRow(QStringLiteral("MASTER"), firstPassword, f.code);
 
@@ -157,11 +168,14 @@ void IdentitySave::save(const IdentityForm& form)
 
     const QVariant byNpwp = firstRowid(db, QStringLiteral("SELECT rowid FROM tblShipping WHERE npwp = ?"), {npwp});
     if (!byNpwp.isNull()) {
-        // The agent of this identity number keeps its kind.
+        // The agent of this identity number keeps its kind; one stored
+        // without a kind gets this one.
         run(db,
             QStringLiteral("UPDATE tblShipping SET kodeagen = ?, namaagen = ?, alamat = ?, notelp = ?, nofax = ?, "
-                           "accagen = ?, pemberitahu = ?, kdkpbc = ?, noreg = ? WHERE rowid = ?"),
-            {f.code, f.name, f.address, f.phone, f.fax, f.account, f.notifier, f.officeCode, f.registration, byNpwp});
+                           "accagen = ?, pemberitahu = ?, kdkpbc = ?, noreg = ?, "
+                           "kdnpwp = CASE WHEN ifnull(kdnpwp, '') = '' THEN ? ELSE kdnpwp END WHERE rowid = ?"),
+            {f.code, f.name, f.address, f.phone, f.fax, f.account, f.notifier, f.officeCode, f.registration,
+             shippingKind(digit), byNpwp});
     } else {
         const QVariant byCode =
             firstRowid(db, QStringLiteral("SELECT rowid FROM tblShipping WHERE kodeagen = ?"), {f.code});

@@ -34,7 +34,7 @@ QString kindDigit(const QString& kindText);
 QString npwpOf(const QString& kindDigit, const QString& number);
 // The window's kind digit in the agents table's coding (tblShipping.kdnpwp):
 // "0" NPWP 15, "1" NPWP 12, "2" NPWP 10, "3" passport, "4" KTP, "5" other;
-// empty for a kind outside the list.
+// the window's "9" (no kind chosen) is "5" other; empty for any other digit.
 QString shippingKind(const QString& kindDigit);
 // The form with a fax, account or city of blanks only made empty.
 IdentityForm withOptionalBlanksEmptied(const IdentityForm& form);
@@ -44,7 +44,8 @@ QString defaultTranslatorFolder();
 // (inserted, or updated when one exists; an existing row keeps its counters),
 // the agent (found by its identity number, else by its code; inserted when
 // neither is there), and the first user "MASTER" with the configured first
-// password when there is no such user. Nothing is written on failure.
+// password when there is no such user (an empty first password in zov.ini
+// is refused). Nothing is written on failure.
 // The form must have passed check(). Throws KavError.
 void save(const IdentityForm& form);
 }

@@ -177,13 +177,13 @@ void NavDispatch::FindRecord()
                     + field(r, QStringLiteral("novoy")) + tab + dateText(field(r, QStringLiteral("tgvoy")));
             break;
         case Page::EdiFact:
-            lines << PadRight(field(r, kdEdi), 5) + tab + field(r, urEdi);
+            lines << field(r, kdEdi).leftJustified(5, u' ', true) + tab + field(r, urEdi);
             break;
         case Page::Kpbc:
             lines << field(r, QStringLiteral("kdKpbc")) + tab + field(r, QStringLiteral("urkdKpbc"));
             break;
         case Page::Shipper:
-            lines << PadRight(field(r, QStringLiteral("NamaParties")), 40) + tab + field(r, QStringLiteral("AlmtParties"));
+            lines << field(r, QStringLiteral("NamaParties")).leftJustified(40, u' ', true) + tab + field(r, QStringLiteral("AlmtParties"));
             break;
         case Page::None:
             break;
@@ -220,7 +220,7 @@ void NavDispatch::FindRecord()
         const QString want = rightTrimmed(line.left(40));
         rs->Find(
             [&want](const Recordset& r) {
-                return rightTrimmed(PadRight(field(r, QStringLiteral("NamaParties")), 40)).compare(want, Qt::CaseInsensitive)
+                return rightTrimmed(field(r, QStringLiteral("NamaParties")).leftJustified(40, u' ', true)).compare(want, Qt::CaseInsensitive)
                     == 0;
             },
             true);

@@ -16,6 +16,11 @@ QString Startup::connectionText(const QStringList& arguments)
 
 void Startup::openWorkingDatabase(const QStringList& arguments)
 {
+    // A compaction cut short may have left the database under its other
+    // name; it is put back before the open, never replaced by an empty one.
+    const QString recovered = Database::recoverWorkingFile();
+    if (!recovered.isEmpty())
+        qWarning("zov.mdb was missing and has been recovered from %s", qPrintable(recovered));
     Database::openMain();
     strConnString = connectionText(arguments);
     LoadConfigMarks();

@@ -5,7 +5,8 @@
 // The start of the program before any window: the working database, the
 // connection text for second connections, the configuration marks, errlog/.
 namespace Startup {
-// Opens cnMain on zov.mdb of the program folder, sets strConnString by the
+// Recovers a zov.mdb that a cut-short compaction left under another name,
+// opens cnMain on zov.mdb of the program folder, sets strConnString by the
 // command line (its arguments after the program) and loads the configuration
 // marks. Throws KavError when the database cannot be opened (missing file,
 // wrong password) or the configuration table cannot be read.

@@ -2,6 +2,7 @@
 
 #include "common/recordset.h"
 #include "common/vbformat.h"
+#include "platform/ansi.h"
 #include "platform/kaverror.h"
 
 namespace {
@@ -75,12 +76,48 @@ QString zeroFill(const QString& digits, int width, const QString& field, const Q
     return QString(width - digits.size(), u'0') + digits;
 }
 
+// A character a flat file can carry: one with a Windows-1252 code that is
+// not a control code.
+bool writable(char32_t c)
+{
+    if (c > 0xFFFF)
+        return false;
+    const QChar ch{char16_t(c)};
+    if (ch.isSurrogate() || c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F))
+        return false;
+    return Ansi::code(ch) >= 0;
+}
+
 }  // namespace
 
-QString PadRight(const QString& text, int width)
+void CheckFlatText(const QString& text, const QString& field)
+{
+    for (const char32_t c : QStringView(text).toUcs4()) {
+        if (writable(c))
+            continue;
+        QString shown = QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+        if (c >= 0xA0 && !(c >= 0xD800 && c <= 0xDFFF))
+            shown += QStringLiteral(" \"") + QString::fromUcs4(&c, 1) + u'"';
+        refuse(QStringLiteral("%1 berisi karakter yang tidak dapat ditulis ke file: %2.").arg(fieldName(field), shown));
+    }
+}
+
+qsizetype FlatLength(const QString& text)
+{
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        ++n;
+    }
+    return n;
+}
+
+QString PadRight(const QString& text, int width, const QString& field)
 {
     if (width < 0)
         throw KavError(5, QStringLiteral("Invalid procedure call or argument"));
+    CheckFlatText(text, field);
     return (text + QString(width, u' ')).left(width);
 }
 
@@ -89,8 +126,9 @@ QString PadText(const QString& text, int width, const QString& field)
     const QString t = TrimBlanks(text);
     if (width < 0)
         throw KavError(5, QStringLiteral("Invalid procedure call or argument"));
-    if (t.size() > width)
-        tooLong(field, t.size(), width);
+    CheckFlatText(t, field);
+    if (FlatLength(t) > width)
+        tooLong(field, FlatLength(t), width);
     return t + QString(width - t.size(), u' ');
 }
 

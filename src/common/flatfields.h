@@ -21,10 +21,22 @@ class Recordset;
 
 constexpr int kFlatFieldError = 5;
 
+// Every value written to a flat file goes through this check (the pad
+// formatters below call it): a value holding a character the peers' code
+// page (Windows-1252) cannot carry (Chinese, an emoji) or a control
+// character (NUL, tab, line breaks, DEL, the C1 codes) is refused with
+// KavError kFlatFieldError naming the field and the character, for example
+//     "RKSP 0403..., nama kapal berisi karakter yang tidak dapat ditulis ke file: U+4E2D \"中\"."
+// rather than written as "?" or as raw bytes.
+void CheckFlatText(const QString& text, const QString& field = QString());
+// The length of a text in characters: a character outside the basic plane
+// (two UTF-16 units) counts once.
+qsizetype FlatLength(const QString& text);
+
 // The text cut or padded with blanks to exactly width characters; not
 // trimmed (leading blanks stay). Width 0 gives empty text; a negative width
-// is KavError 5.
-QString PadRight(const QString& text, int width);
+// is KavError 5. Its characters are checked as CheckFlatText does.
+QString PadRight(const QString& text, int width, const QString& field = QString());
 
 // The value trimmed of blanks (Null as empty text) and padded with blanks to
 // the width. A trimmed value longer than the width is refused (see above).

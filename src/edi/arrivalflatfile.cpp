@@ -39,7 +39,8 @@ QString oneLine(QString text)
 QString fitted(const QString& value, int width, const ArrivalDocument& doc, const QString& field)
 {
     QString v = oneLine(value);
-    if (v.size() > width) {
+    CheckFlatText(v, fieldLabel(doc, field));
+    if (FlatLength(v) > width) {
         const QString kept = RTrimBlanks(v);
         if (kept.size() > width)
             refuse(QStringLiteral("%1 terlalu panjang: %2 karakter, maksimal %3.")
@@ -286,7 +287,9 @@ QStringList ArrivalFlatFile::Drafts(const ArrivalDocument& doc)
 
 QString ArrivalFlatFile::Description(const ArrivalDocument& doc)
 {
-    return QStringLiteral("HREP0801AAI") + oneLine(doc.description);
+    const QString text = oneLine(doc.description);
+    CheckFlatText(text, fieldLabel(doc, QStringLiteral("keterangan")));
+    return QStringLiteral("HREP0801AAI") + text;
 }
 
 QStringList ArrivalFlatFile::Lines(Variant variant, const ArrivalDocument& doc, const Options& options)

@@ -100,11 +100,20 @@ ArrivalLoader::Result ArrivalLoader::LoadPKK(const QString& path)
         const QString fileName = QFileInfo(path).fileName();
         const QList<ArrivalFlatFile::ReadDocument> docs = ArrivalFlatFile::Read(bytes, Val(strMark006) != 0, fileName);
         const QDateTime now = QDateTime::currentDateTime();
+        // Each document is loaded or refused on its own: one the database
+        // refuses is reported and the loading goes on with the next.
+        auto refuse = [&](const ArrivalFlatFile::ReadDocument& rd, const QString& why) {
+            ShowMBox(QStringLiteral("Data dengan nomor pengajuan = '") + rd.doc.car + QStringLiteral("' (") + fileName
+                         + QStringLiteral(", baris ") + QString::number(rd.line) + QStringLiteral(") ") + why,
+                     7, 0, 3, QStringLiteral("Informasi"));
+            ++result.refused;
+        };
         for (const ArrivalFlatFile::ReadDocument& rd : docs) {
             const ArrivalDocument& doc = rd.doc;
-            if (doc.car.isEmpty())
-                throw KavError(13, QStringLiteral("%1, baris %2: dokumen tanpa record HREP0101.").arg(fileName).arg(rd.line),
-                               QStringLiteral("LoadPKK"));
+            if (doc.car.isEmpty()) {
+                refuse(rd, QStringLiteral("tidak memiliki record HREP0101 dan tidak dimuat."));
+                continue;
+            }
             if (exists(doc.car)) {
                 ShowMBox(QStringLiteral("Data dengan nomor pengajuan = '") + doc.car
                              + QStringLiteral("' sudah ada di database!"),
@@ -121,8 +130,17 @@ ArrivalLoader::Result ArrivalLoader::LoadPKK(const QString& path)
                 ++result.incomplete;
                 continue;
             }
-            Insert(doc, now);
-            ++result.inserted;
+            // An arrival document is its arrival rows: a header alone is no document.
+            if (doc.rows.isEmpty()) {
+                refuse(rd, QStringLiteral("tidak memiliki data kedatangan (HREP0401) dan tidak dimuat."));
+                continue;
+            }
+            try {
+                Insert(doc, now);
+                ++result.inserted;
+            } catch (const KavError& e) {
+                refuse(rd, QStringLiteral("tidak dapat dimuat: ") + e.description());
+            }
         }
         ShowMBox(QStringLiteral("Proses loading selesai."), 7, 0, 5, QStringLiteral("Informasi"));
     } catch (const KavError& e) {

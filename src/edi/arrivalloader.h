@@ -11,7 +11,9 @@ struct ArrivalDocument;
 // out. The file is read whole first: a malformed line stops the loading
 // before anything is written, with a message naming the file and line. Each
 // document goes in with its header once and each arrival row once, in one
-// transaction of its own.
+// transaction of its own, or is refused on its own with a message naming it
+// and its line (a document without an arrival row, one the database
+// refuses); the others are loaded.
 class ArrivalLoader
 {
 public:
@@ -20,10 +22,11 @@ public:
         int inserted = 0;
         int skipped = 0;     // already in the database
         int incomplete = 0;  // without the record that closes its last arrival row
+        int refused = 0;     // refused alone: no number, no arrival row, or the database refused it
         bool failed = false; // stopped on an error (shown)
     };
 
-    // Shows its messages: one per document already present or incomplete,
+    // Shows its messages: one per document already present, incomplete or refused,
     // "Proses loading selesai." at the end, or the error that stopped it.
     static Result LoadPKK(const QString& path);
 

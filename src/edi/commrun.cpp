@@ -1,5 +1,6 @@
 #include "edi/commrun.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include "edi/responsereader.h"
 #include "edi/translatorrun.h"
 #include "platform/database.h"
+#include "platform/faultpoint.h"
 #include "platform/kaverror.h"
 
 Q_LOGGING_CATEGORY(lcCommRun, "kavrindolo.edi.commrun")
@@ -89,8 +91,10 @@ void handleArrival(const CommLogLine& line)
 void reportResponseFailure(const ResponseReader::Result& r, const QString& path)
 {
     QString text = QStringLiteral("Respon RKSP/JKSP tidak dapat dibaca.") + kCrLf + r.error + kCrLf;
+    if (r.applied > 0 || r.responses > r.errors.size())
+        text += QStringLiteral("Respon lain dalam file sudah diproses.") + kCrLf;
     if (!r.keptAs.isEmpty())
-        text += QStringLiteral("File respon disimpan di ") + r.keptAs + u'.';
+        text += QStringLiteral("Respon yang tidak dapat dibaca disimpan di ") + r.keptAs + u'.';
     else
         text += QStringLiteral("File respon tetap di ") + path + u'.';
     inform(text, 4);
@@ -182,6 +186,70 @@ void extractKind2(const QString& script)
         if (!lines.isEmpty() && !lines.first().trimmed().isEmpty())
             readManifestResponses(manifest, QStringLiteral("Ada respon MANIFES diterima."));
     }
+}
+
+// The translator reports a message's status once. A log that a run read but
+// did not finish applying (the program killed, the machine down) would be
+// deleted unread by the next run's start, leaving its documents QUEUED for
+// good; so the fingerprint of the last log applied is kept in the database,
+// in the transaction that applies it, and a log left behind with another
+// fingerprint is applied before the next run starts the translator.
+const QString kAppliedLogKey = QStringLiteral("commrun.applied-log");
+
+QString logFingerprint(const QStringList& lines)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(lines.join(u'\n').toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+// Applies the lines of one log in one transaction: the run's entry of the
+// communication log first when `header` is valid, then every line (each its
+// own savepoint, so a bad line is undone alone), then the log's fingerprint.
+void applyLog(int kind, const QStringList& lines, const QDateTime& header)
+{
+    Transaction all;
+    if (header.isValid()) {
+        try {
+            KomLog::AddKomHeader(header.date(), header.time());
+        } catch (const KavError& e) {
+            qCWarning(lcCommRun) << "communication log entry:" << e.description();
+        }
+    }
+    for (int i = 0; i < lines.size(); ++i) {
+        const std::optional<CommLogLine> line = CommRun::ParseLogLine(kind, lines[i], i + 1);
+        if (!line) {
+            if (!lines[i].trimmed().isEmpty())
+                qCInfo(lcCommRun) << "log line" << i + 1 << "passed over:" << lines[i];
+            continue;
+        }
+        CommRun::HandleLine(*line);
+    }
+    Database::setMetaValue(kAppliedLogKey, logFingerprint(lines));
+    all.commit();
+    FaultPoint::hit("commrun.applied");
+}
+
+// Applies a log left by a run that did not finish, before it is deleted.
+// A log whose status file says the communication failed was not to be
+// applied and is left to the run as before.
+void applyLeftoverLog(int kind, const QString& statusName, const QString& logName)
+{
+    const QString logPath = TranslatorRun::FolderFile(logName);
+    if (!QFileInfo(logPath).isFile())
+        return;
+    bool ok = false;
+    const QStringList lines = TranslatorRun::ReadLines(logPath, &ok);
+    if (!ok || Database::metaValue(kAppliedLogKey) == logFingerprint(lines))
+        return;
+    const QString statusPath = TranslatorRun::FolderFile(statusName);
+    bool hasStatus = false;
+    const QStringList status = TranslatorRun::ReadLines(statusPath, &hasStatus);
+    const int value = hasStatus && !status.isEmpty() ? CommRun::StatusValue(status.first()) : 0;
+    if (hasStatus && value > 1)
+        return;
+    qCWarning(lcCommRun) << "applying the log of an unfinished run:" << logPath;
+    // The entry of that run, at the time its translator wrote the log.
+    applyLog(kind, lines, hasStatus ? QFileInfo(logPath).lastModified() : QDateTime());
 }
 }
 
@@ -322,17 +390,30 @@ void CommRun::RunCommunication()
         network = strCfgKoneksi;
     }
 
-    const TranslatorRun::Outcome out = TranslatorRun::Run(
-        TranslatorRun::Connect(kind, connectScript, network),
-        kind == 1 ? QStringLiteral("CONNECT.STA") : QStringLiteral("STDCOM.STA"),
-        kind == 1 ? QStringLiteral("CONNECT.LOG") : QStringLiteral("STDCOM.LOG"));
+    const QString statusName = kind == 1 ? QStringLiteral("CONNECT.STA") : QStringLiteral("STDCOM.STA");
+    const QString logName = kind == 1 ? QStringLiteral("CONNECT.LOG") : QStringLiteral("STDCOM.LOG");
+    try {
+        applyLeftoverLog(kind, statusName, logName);
+    } catch (const KavError& e) {
+        // Not applied: the log is kept aside rather than deleted by the run.
+        const QString kept = ResponseReader::KeepInErrlog(TranslatorRun::FolderFile(logName));
+        qCWarning(lcCommRun) << "log of an unfinished run:" << e.description() << "kept as" << kept;
+        ShowMBox(QStringLiteral("Log komunikasi sebelumnya belum diproses: ") + e.description() + kCrLf
+                     + QStringLiteral("File log disimpan di ") + kept + u'.',
+                 7, 0, 4, kTitle);
+    }
+
+    const TranslatorRun::Outcome out =
+        TranslatorRun::Run(TranslatorRun::Connect(kind, connectScript, network), statusName, logName);
     if (!out.started) {
         if (!blnSilent)
             inform(QStringLiteral("Komunikasi gagal.") + kCrLf + out.startError, 4);
         blnSilent = false;
         return;
     }
+    FaultPoint::hit("commrun.log-read");
 
+    bool entry = false;
     if (out.hasStatus) {
         if (StatusValue(out.status) > 1) {
             if (!blnSilent) {
@@ -343,32 +424,24 @@ void CommRun::RunCommunication()
                 return;
             }
         } else {
+            entry = true;
+        }
+    }
+    if (!out.hasLog) {
+        if (entry) {
             try {
                 KomLog::AddKomHeader(start.date(), start.time());
             } catch (const KavError& e) {
                 qCWarning(lcCommRun) << "communication log entry:" << e.description();
             }
         }
-    }
-    if (!out.hasLog) {
         blnSilent = false;
         return;
     }
 
-    // One transaction for the whole log: each line's own transaction becomes
-    // a savepoint, so a bad line is still undone alone.
+    // One transaction for the run's entry and the whole log.
     try {
-        Transaction all;
-        for (int i = 0; i < out.lines.size(); ++i) {
-            const std::optional<CommLogLine> line = ParseLogLine(kind, out.lines[i], i + 1);
-            if (!line) {
-                if (!out.lines[i].trimmed().isEmpty())
-                    qCInfo(lcCommRun) << "log line" << i + 1 << "passed over:" << out.lines[i];
-                continue;
-            }
-            HandleLine(*line);
-        }
-        all.commit();
+        applyLog(kind, out.lines, entry ? start : QDateTime());
     } catch (const KavError& e) {
         qCWarning(lcCommRun) << "status updates of the communication log:" << e.description();
         if (!blnSilent)

@@ -1,9 +1,11 @@
 #include "edi/responsereader.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -11,6 +13,7 @@
 #include "edi/komlog.h"
 #include "edi/translatorrun.h"
 #include "platform/database.h"
+#include "platform/faultpoint.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
 
@@ -139,6 +142,49 @@ ResponseReader::Result ResponseReader::ReadResRksp(bool logBc10)
     return ReadFile(TranslatorRun::FolderFile(ResRkspFile::FileName(TranslatorRun::Kind())), logBc10);
 }
 
+namespace {
+// Which responses of a file are applied: the fingerprint of the file and the
+// count of its responses done, written in each response's own transaction.
+// A file read again after a crash (or extracted again byte for byte) thus
+// applies only what was not applied yet, and writes no log line twice.
+const QString kProgressKey = QStringLiteral("resrksp.progress");
+
+// The raw lines [from, to) of a file's bytes (line numbers from 1), with
+// their line ends as they stand.
+QByteArray rawLines(const QList<QByteArray>& lines, int from, int to)
+{
+    QByteArray out;
+    for (int n = from; n < to && n - 1 < lines.size(); ++n) {
+        out += lines[n - 1];
+        if (n - 1 < lines.size() - 1)
+            out += '\n';
+    }
+    return out;
+}
+
+// Writes the refused responses into errlog/ under a name not used yet;
+// returns the path, empty when it could not be written.
+QString writeErrlog(const QString& path, const QByteArray& bytes)
+{
+    const QString folder = ProgramFolder::file(QStringLiteral("errlog"));
+    if (!QDir().mkpath(folder))
+        return QString();
+    const QFileInfo fi(path);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString target;
+    for (int n = 0;; ++n) {
+        target = QDir(folder).filePath(fi.completeBaseName() + u'-' + stamp + (n ? u'-' + QString::number(n) : QString())
+                                       + u'.' + fi.suffix());
+        if (!QFileInfo::exists(target))
+            break;
+    }
+    QSaveFile f(target);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        return QString();
+    return target;
+}
+}
+
 ResponseReader::Result ResponseReader::ReadFile(const QString& path, bool logBc10, const QDate& today)
 {
     Result result;
@@ -158,28 +204,62 @@ ResponseReader::Result ResponseReader::ReadFile(const QString& path, bool logBc1
 
     const ResRkspFile::Parsed parsed = ResRkspFile::parse(bytes, name);
     result.responses = parsed.envelopes;
-    for (const ArrivalResponse& r : parsed.responses) {
-        try {
-            if (Apply(r, logBc10, today))
-                ++result.applied;
-        } catch (const KavError& e) {
-            result.ok = false;
-            result.error = name + QStringLiteral(", baris ") + QString::number(r.line) + QStringLiteral(": ")
-                + e.description();
-            break;
-        }
-    }
-    if (result.ok && !parsed.ok()) {
-        result.ok = false;
-        result.error = parsed.error;
+    const QString fingerprint =
+        QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    int done = 0;
+    {
+        const QString progress = Database::metaValue(kProgressKey);
+        if (progress.section(u':', 0, 0) == fingerprint)
+            done = progress.section(u':', 1, 1).toInt();
     }
 
-    if (result.ok) {
-        // A file that cannot be deleted is read again by the next run; its
-        // responses then overwrite the same columns once more.
-        QFile::remove(path);
-    } else {
-        result.keptAs = KeepInErrlog(path);
+    // Every good answer is applied in its own transaction; a bad one is
+    // refused alone and kept for the user.
+    QList<const ArrivalResponse*> refused;
+    for (int i = 0; i < parsed.responses.size(); ++i) {
+        const ArrivalResponse& r = parsed.responses[i];
+        QString error = r.error;
+        if (error.isEmpty() && i < done)
+            continue;
+        if (error.isEmpty()) {
+            try {
+                Transaction t;
+                if (Apply(r, logBc10, today))
+                    ++result.applied;
+                Database::setMetaValue(kProgressKey, fingerprint + u':' + QString::number(i + 1));
+                t.commit();
+                FaultPoint::hit("response.applied");
+                continue;
+            } catch (const KavError& e) {
+                error = name + QStringLiteral(", baris ") + QString::number(r.line) + QStringLiteral(": ")
+                    + e.description();
+            }
+        }
+        if (!r.number.trimmed().isEmpty())
+            error += QStringLiteral(" (nomor respon ") + r.number.trimmed() + u')';
+        result.errors << error;
+        refused << &r;
     }
+
+    if (refused.isEmpty()) {
+        // A file that cannot be deleted is read again by the next run, which
+        // applies none of it twice.
+        QFile::remove(path);
+        return result;
+    }
+    result.ok = false;
+    result.error = result.errors.join(QStringLiteral("\r\n"));
+    const QList<QByteArray> lines = bytes.split('\n');
+    QByteArray kept;
+    for (const ArrivalResponse* r : refused) {
+        QByteArray part = rawLines(lines, r->line, r->endLine);
+        if (!part.isEmpty() && !part.endsWith('\n'))
+            part += "\r\n";
+        kept += part;
+    }
+    result.keptAs = writeErrlog(path, kept);
+    // Without its copy of the refused answers the file stays where it is.
+    if (!result.keptAs.isEmpty())
+        QFile::remove(path);
     return result;
 }

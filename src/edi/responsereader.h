@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include "edi/resrkspfile.h"
 
@@ -8,12 +9,15 @@
 // BC 1.0 writes its number and date and the response into the arrival row and
 // sets the document to "05"; a rejection writes the response and sets "06".
 // Each applied response adds a line to the communication log. One response is
-// one transaction: it is applied whole or not at all.
+// one transaction: it is applied whole or not at all, and the same
+// transaction records how far the file has been applied, so a file read again
+// after a crash applies nothing twice (its log lines included).
 //
-// A file read to its end is deleted. When the reading stops (a malformed
-// line, a database failure) the responses before that point stay applied and
-// the file is moved to errlog/ in the program folder, so the next extract
-// starts afresh and the file is still there to look at. The reader shows
+// Every good response is applied. A malformed one, or one the database
+// refuses, is refused alone: its lines are written to a file in errlog/ of
+// the program folder and its error is listed in the result (naming the file,
+// the line and the response's number). The file itself is deleted once its
+// good responses are applied and its bad ones kept. The reader shows
 // nothing: the caller tells the user.
 class ResponseReader
 {
@@ -21,11 +25,12 @@ public:
     struct Result
     {
         bool found = false;  // a response file was there
-        bool ok = true;      // false: the reading stopped on `error`
+        bool ok = true;      // false: some responses were refused (see errors)
         int responses = 0;   // envelopes read (lngJmlRespon)
         int applied = 0;     // responses that changed an arrival document
-        QString error;       // the failure, naming the file and line
-        QString keptAs;      // where the file was moved on a failure
+        QString error;       // the refused responses' errors, one line each
+        QStringList errors;  // the same, one entry per refused response
+        QString keptAs;      // the errlog/ file holding the refused responses
     };
 
     // The response file of the translator folder (RESRKSP.FLT for translator

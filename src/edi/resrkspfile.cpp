@@ -52,8 +52,17 @@ ResRkspFile::Parsed ResRkspFile::parse(const QByteArray& bytes, const QString& f
     ArrivalResponse current;
     bool open = false;
     auto fail = [&](int lineNo, const QString& what) {
-        out.error = fileName + QStringLiteral(", baris ") + QString::number(lineNo) + QStringLiteral(": ") + what;
-        out.errorLine = lineNo;
+        current.error = fileName + QStringLiteral(", baris ") + QString::number(lineNo) + QStringLiteral(": ") + what;
+        if (out.error.isEmpty()) {
+            out.error = current.error;
+            out.errorLine = lineNo;
+        }
+    };
+    auto close = [&](int endLine) {
+        if (!open)
+            return;
+        current.endLine = endLine;
+        out.responses << current;
     };
 
     for (int i = 0; i < lines.size(); ++i) {
@@ -63,15 +72,15 @@ ResRkspFile::Parsed ResRkspFile::parse(const QByteArray& bytes, const QString& f
         const int lineNo = i + 1;
         const QString tag = line.left(8);
         if (tag == QLatin1String("ENV00101")) {
-            if (open)
-                out.responses << current;
+            close(lineNo);
             current = ArrivalResponse();
             current.line = lineNo;
             open = true;
             ++out.envelopes;
             continue;
         }
-        if (!open)
+        // Nothing after a malformed record counts for its response.
+        if (!open || !current.error.isEmpty())
             continue;
         if (tag == QLatin1String("RES00101")) {
             current.number = cols(line, 9, 34);
@@ -82,7 +91,7 @@ ResRkspFile::Parsed ResRkspFile::parse(const QByteArray& bytes, const QString& f
             current.responseDate = flatDate(dateField, &bad);
             if (bad) {
                 fail(lineNo, QStringLiteral("tanggal respon \"") + dateField + QStringLiteral("\" tidak valid."));
-                return out;
+                continue;
             }
             const QString t = cols(line, 20, 23);
             current.responseTime = t.trimmed().isEmpty() ? QString() : t.left(2) + u':' + t.mid(2, 2);
@@ -100,11 +109,10 @@ ResRkspFile::Parsed ResRkspFile::parse(const QByteArray& bytes, const QString& f
             current.bcDate = flatDate(dateField, &bad);
             if (bad) {
                 fail(lineNo, QStringLiteral("tanggal BC 1.0 \"") + dateField + QStringLiteral("\" tidak valid."));
-                return out;
+                continue;
             }
         }
     }
-    if (open)
-        out.responses << current;
+    close(int(lines.size()) + 1);
     return out;
 }

@@ -16,6 +16,8 @@
 struct ArrivalResponse
 {
     int line = 0;             // line number of its ENV00101
+    int endLine = 0;          // line number after its last line
+    QString error;            // a malformed record: why (naming file and line); empty when whole
     QString number;           // RES00101 9-34: office, registration, date, arrival number
     QString nodatang;         // the last 6 characters of number
     QDate responseDate;       // RES00201 12-19 yyyymmdd; null when blank
@@ -36,11 +38,12 @@ class ResRkspFile
 public:
     struct Parsed
     {
-        // The responses read completely, in file order. When the reading
-        // stopped on a malformed response, the ones before it.
+        // Every response, in file order. A malformed one carries its error
+        // and the values read before the malformed record; the reading goes
+        // on with the next envelope, so one bad answer never hides another.
         QList<ArrivalResponse> responses;
-        int envelopes = 0;  // ENV00101 lines read (the malformed one included)
-        QString error;      // empty when the whole file was read
+        int envelopes = 0;  // ENV00101 lines read (the malformed ones included)
+        QString error;      // the first malformed response's error; empty when all are whole
         int errorLine = 0;
         bool ok() const { return error.isEmpty(); }
     };

@@ -1,5 +1,6 @@
 #include "platform/database.h"
 
+#include "platform/faultpoint.h"
 #include "platform/kaverror.h"
 #include "platform/passwordhash.h"
 #include "platform/programfolder.h"
@@ -8,11 +9,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <exception>
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
 
 namespace {
 // Error numbers the design's database engine gives these cases.
@@ -110,11 +114,44 @@ QString Database::defaultPassword()
 
 QString Database::configValue(const QString& dbFile, const QString& key, const QString& defaultValue)
 {
-    const QString ini = configFileFor(dbFile);
-    if (!QFileInfo::exists(ini))
+    QFile f(configFileFor(dbFile));
+    if (!f.open(QIODevice::ReadOnly))
         return defaultValue;
-    QSettings s(ini, QSettings::IniFormat);
-    return s.value(key, defaultValue).toString();
+    const qsizetype slash = key.indexOf(u'/');
+    const QString wantSection = slash < 0 ? QString() : key.left(slash);
+    const QString wantName = slash < 0 ? key : key.mid(slash + 1);
+    QString section;
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    for (const QByteArray& raw : lines) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            section = line.mid(1, line.size() - 2).trimmed();
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0)
+            continue;
+        if (section.compare(wantSection, Qt::CaseInsensitive) == 0
+            && line.left(eq).trimmed().compare(wantName, Qt::CaseInsensitive) == 0)
+            return line.mid(eq + 1).trimmed();
+    }
+    return defaultValue;
+}
+
+void Database::createConfigFile(const QString& iniFile, const QByteArray& content)
+{
+    QFile f(iniFile);
+    // Created with the owner's permissions only: the file holds passwords.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        throw KavError(75, QStringLiteral("Cannot create %1: %2").arg(iniFile, f.errorString()), QStringLiteral("Setup"));
+    if (f.write(content) != content.size() || !f.flush()) {
+        const QString why = f.errorString();
+        f.close();
+        QFile::remove(iniFile);
+        throw KavError(75, QStringLiteral("Cannot write %1: %2").arg(iniFile, why), QStringLiteral("Setup"));
+    }
 }
 
 QString Database::passwordFor(const QString& file)
@@ -241,11 +278,99 @@ void Database::createFromSchema(const QString& file, const QString& password)
     }
 }
 
+namespace {
+const char* const kCompactTarget = "Vuzu.mdb";
+const char* const kCompactOld = "zov.mdb.compact-old";
+
+// Forces a file (or a folder's entry list) to the disk, so a rename that
+// follows is never seen before the data it names.
+void syncPath(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Opens a database file under a connection of its own and runs the integrity
+// check; empty text when the file is whole, else why not.
+QString checkFile(const QString& file, const QString& password)
+{
+    const QString conn = QStringLiteral("kav_check_") + QFileInfo(file).fileName();
+    QString failure;
+    try {
+        QSqlDatabase db = openChecked(file, conn, password);
+        {
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("PRAGMA integrity_check")) || !q.next()
+                || q.value(0).toString() != QStringLiteral("ok"))
+                failure = QStringLiteral("%1 failed its integrity check.").arg(QFileInfo(file).fileName());
+        }
+        db.close();
+    } catch (const KavError& e) {
+        failure = e.description();
+    }
+    if (QSqlDatabase::contains(conn))
+        QSqlDatabase::removeDatabase(conn);
+    return failure;
+}
+
+bool renameOver(const QString& from, const QString& to)
+{
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+}
+
+QStringList Database::compactionLeftovers(const QString& folder)
+{
+    QStringList out;
+    for (const char* name : {kCompactOld, kCompactTarget})
+        if (QFileInfo::exists(Paths::join(folder, QString::fromLatin1(name))))
+            out << QString::fromLatin1(name);
+    return out;
+}
+
+QStringList Database::installationTraces(const QString& folder)
+{
+    QStringList out;
+    if (QFileInfo::exists(Paths::join(folder, QStringLiteral("zov.mdb"))))
+        out << QStringLiteral("zov.mdb");
+    out << compactionLeftovers(folder);
+    if (QFileInfo::exists(Paths::join(folder, QStringLiteral("zov.ini"))))
+        out << QStringLiteral("zov.ini");
+    return out;
+}
+
+QString Database::recoverWorkingFile()
+{
+    const QString file = workingFile();
+    if (QFileInfo::exists(file))
+        return QString();
+    const QStringList leftovers = compactionLeftovers(ProgramFolder::path());
+    if (leftovers.isEmpty())
+        return QString();
+    QStringList why;
+    for (const QString& name : leftovers) {
+        const QString candidate = ProgramFolder::file(name);
+        const QString failure = checkFile(candidate, passwordFor(file));
+        if (failure.isEmpty() && renameOver(candidate, file)) {
+            syncPath(ProgramFolder::path());
+            return name;
+        }
+        why << name + QStringLiteral(": ") + (failure.isEmpty() ? QStringLiteral("cannot be renamed.") : failure);
+    }
+    throw KavError(kErrFileNotFound,
+                   QStringLiteral("Could not find file '%1'. The files left by a compaction cannot stand in for it (%2).")
+                       .arg(QDir::toNativeSeparators(file), why.join(QStringLiteral("; "))),
+                   QStringLiteral("Database"));
+}
+
 void Database::compactMain()
 {
     const QString file = workingFile();
-    const QString target = ProgramFolder::file(QStringLiteral("Vuzu.mdb"));
-    const QString backup = ProgramFolder::file(QStringLiteral("zov.mdb.compact-old"));
+    const QString target = ProgramFolder::file(QString::fromLatin1(kCompactTarget));
+    const QString backup = ProgramFolder::file(QString::fromLatin1(kCompactOld));
     closeMain();
     auto reopen = [] {
         try {
@@ -278,22 +403,15 @@ void Database::compactMain()
         }
         QSqlDatabase::removeDatabase(conn);
     }
+    FaultPoint::hit("compact.copied");
     if (failure.isEmpty() && !QFileInfo::exists(target))
         failure = QStringLiteral("The compacted copy was not written.");
     if (failure.isEmpty()) {
         // Check the copy before anything is swapped.
-        const QString conn = QStringLiteral("kav_compact_check");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn);
-            db.setDatabaseName(target);
-            QSqlQuery q(db);
-            if (!db.open() || !q.exec(QStringLiteral("PRAGMA integrity_check")) || !q.next()
-                || q.value(0).toString() != QStringLiteral("ok"))
-                failure = QStringLiteral("The compacted copy failed its integrity check.");
-            q.finish();
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(conn);
+        syncPath(target);
+        const QString bad = checkFile(target, passwordFor(file));
+        if (!bad.isEmpty())
+            failure = QStringLiteral("The compacted copy failed its check: ") + bad;
     }
     if (failure.isEmpty() && QFileInfo::exists(file + QStringLiteral("-wal"))
         && QFileInfo(file + QStringLiteral("-wal")).size() > 0)
@@ -303,21 +421,54 @@ void Database::compactMain()
         reopen();
         throw KavError(3356, failure, QStringLiteral("Compact"));
     }
+    // The old file keeps a second name until the new one has been opened; a
+    // hard link costs no copy and leaves zov.mdb in place meanwhile.
     QFile::remove(backup);
-    QFile::remove(file + QStringLiteral("-wal"));
-    QFile::remove(file + QStringLiteral("-shm"));
-    if (!QFile::rename(file, backup)) {
+    if (::link(QFile::encodeName(file).constData(), QFile::encodeName(backup).constData()) != 0
+        && !QFile::copy(file, backup)) {
         QFile::remove(target);
         reopen();
-        throw KavError(75, QStringLiteral("Path/File access error: zov.mdb cannot be replaced."), QStringLiteral("Compact"));
+        throw KavError(75, QStringLiteral("Path/File access error: zov.mdb cannot be kept aside."), QStringLiteral("Compact"));
     }
-    if (!QFile::rename(target, file)) {
-        QFile::rename(backup, file);
+    syncPath(ProgramFolder::path());
+    FaultPoint::hit("compact.kept-old");
+    // The empty write-ahead log and its index belong to the old file.
+    QFile::remove(file + QStringLiteral("-wal"));
+    QFile::remove(file + QStringLiteral("-shm"));
+    FaultPoint::hit("compact.before-swap");
+    if (!renameOver(target, file)) {
+        QFile::remove(target);
+        QFile::remove(backup);
         reopen();
         throw KavError(75, QStringLiteral("Path/File access error: Vuzu.mdb cannot be renamed."), QStringLiteral("Compact"));
     }
+    syncPath(ProgramFolder::path());
+    FaultPoint::hit("compact.swapped");
+    try {
+        openMain();
+    } catch (const KavError& e) {
+        // The new file does not open: the old one goes back in its place.
+        renameOver(backup, file);
+        syncPath(ProgramFolder::path());
+        reopen();
+        throw KavError(3356, QStringLiteral("The compacted database cannot be opened: ") + e.description(),
+                       QStringLiteral("Compact"));
+    }
     QFile::remove(backup);
-    openMain();
+    FaultPoint::hit("compact.done");
+}
+
+QString Database::metaValue(const QString& key)
+{
+    QSqlQuery q = exec(QStringLiteral("SELECT value FROM kav_meta WHERE key = ?"), {key});
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+void Database::setMetaValue(const QString& key, const QString& value)
+{
+    QSqlQuery q = exec(QStringLiteral("UPDATE kav_meta SET value = ? WHERE key = ?"), {value, key});
+    if (q.numRowsAffected() <= 0)
+        exec(QStringLiteral("INSERT INTO kav_meta (key, value) VALUES (?, ?)"), {key, value});
 }
 
 namespace {

@@ -18,7 +18,14 @@ QString workingFile();
 QString configFileFor(const QString& dbFile);
 // A value of the configuration file next to the working database, with the
 // design's value as default (database/password, firstuser/password, ...).
+// The file is read as plain "name=value" lines under "[section]" headers:
+// a value is the whole text after the first "=", blanks around it removed;
+// commas, ";" and "#" inside it are part of it. Lines that begin with ";" or
+// "#" are comments.
 QString configValue(const QString& dbFile, const QString& key, const QString& defaultValue);
+// Creates the configuration file readable and writable by its owner only.
+// Fails when it exists. Throws KavError.
+void createConfigFile(const QString& iniFile, const QByteArray& content);
 // The design's database password, the default of [database] password.
 QString defaultPassword();
 
@@ -42,10 +49,32 @@ void createFromSchema(const QString& file, const QString& password);
 void runScript(QSqlDatabase db, const QString& script);
 
 // Compacts the working database: closes cnMain, writes a compacted copy to
-// Vuzu.mdb, swaps it for zov.mdb and reopens cnMain. zov.mdb is never lost:
-// on any failure the original stays in place and cnMain is reopened on it.
-// Throws KavError with the reason.
+// Vuzu.mdb, checks it, keeps the old file as zov.mdb.compact-old, renames the
+// copy over zov.mdb in one step, reopens cnMain and only then removes the old
+// file. A zov.mdb exists at every instant, so a crash at any point leaves a
+// whole database; on a failure the original stays in place and cnMain is
+// reopened on it. Throws KavError with the reason.
 void compactMain();
+
+// The files a compaction may leave beside zov.mdb when it is cut short.
+QStringList compactionLeftovers(const QString& folder);
+// The files that show a folder has held a working database: zov.mdb, the
+// compaction leftovers, zov.ini. Only a folder with none of them may get a
+// new database.
+QStringList installationTraces(const QString& folder);
+// Start-up: when zov.mdb is missing beside a compaction leftover, puts the
+// leftover back as zov.mdb (the old file first, else the compacted copy),
+// provided it opens with the password and passes the integrity check.
+// Returns the name of the file it recovered from, empty when nothing was
+// needed. Throws KavError (the missing-file error, naming the leftovers)
+// when zov.mdb is missing and no leftover can stand in for it; an empty
+// database is never put in its place.
+QString recoverWorkingFile();
+
+// A value of the database's own bookkeeping (kav_meta) on cnMain; empty text
+// when none. setMetaValue writes it in the caller's transaction.
+QString metaValue(const QString& key);
+void setMetaValue(const QString& key, const QString& value);
 
 // Prepares and runs one statement with its bound values on a connection
 // (cnMain when none is given) and returns the active query, which reads

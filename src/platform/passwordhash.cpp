@@ -16,6 +16,7 @@ QByteArray derive(const QString& password, const QByteArray& salt, int iteration
 
 QString PasswordHash::make(const QString& password, int iterations)
 {
+    iterations = qBound(kMinIterations, iterations, kMaxIterations);
     QByteArray salt(16, '\0');
     for (char& c : salt)
         c = char(QRandomGenerator::system()->bounded(256));
@@ -36,7 +37,7 @@ bool PasswordHash::verify(const QString& password, const QString& stored)
         return false;
     bool ok = false;
     const int iterations = parts[1].toInt(&ok);
-    if (!ok || iterations <= 0)
+    if (!ok || iterations < kMinIterations || iterations > kMaxIterations)
         return false;
     const QByteArray salt = QByteArray::fromBase64(parts[2].toLatin1());
     const QByteArray want = QByteArray::fromBase64(parts[3].toLatin1());

@@ -1,5 +1,6 @@
 #include "reference/vessellist.h"
 
+#include "common/flatfields.h"
 #include "platform/ansi.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -36,7 +37,8 @@ bool toCode(const QString& text, QString* out)
     if (r < -32768.0 || r > 32767.0)
         return false;
     *out = QString::number(int(r));
-    return true;
+    // The code columns hold at most two characters ("1" to "23").
+    return out->size() <= 2;
 }
 }
 
@@ -94,6 +96,17 @@ bool VesselList::toRecord(const QString& line, VesselRecord* r)
     r->stsplyr = GetListField(line, 8).trimmed();
     if (r->regkapal.isEmpty())
         return false;
+    // The ship master's widths: a record that does not fit its columns is
+    // invalid like one with a bad number, never stored longer.
+    static const struct
+    {
+        QString VesselRecord::*field;
+        int width;
+    } kWidths[] = {{&VesselRecord::regkapal, 4},     {&VesselRecord::nmkapal, 35}, {&VesselRecord::pemilikkapal, 25},
+                   {&VesselRecord::flag, 2},         {&VesselRecord::jnsplyr, 2},  {&VesselRecord::stsplyr, 2}};
+    for (const auto& w : kWidths)
+        if (FlatLength(r->*w.field) > w.width)
+            return false;
     return toCode(GetListField(line, 7), &r->jnskapal) && toCode(GetListField(line, 9), &r->stskapal)
         && toDouble(GetListField(line, 10), &r->grtkapal) && toDouble(GetListField(line, 11), &r->dwtkapal)
         && toDouble(GetListField(line, 12), &r->loakapal) && toDouble(GetListField(line, 13), &r->draft);

@@ -38,7 +38,9 @@ public:
     // A blank line or one that begins with "<HTML>" in any case.
     static bool isSkipped(const QString& line);
     // Converts a record line; false when the register number is empty, a
-    // code field is no whole number or a measure is no number.
+    // code field is no whole number of at most two characters, a measure is
+    // no number, or a text is wider than its column (register 4, name 35,
+    // owner 25, flag 2, navigation kind and status 2 characters).
     static bool toRecord(const QString& line, VesselRecord* record);
     // The part of a cut-off response that ends with a complete line.
     static QByteArray completeLines(const QByteArray& bytes);

@@ -60,6 +60,8 @@ private slots:
     void identityNumbers_data();
     void identityNumbers();
     void identitySaveFresh();
+    void firstPasswordAsWritten_data();
+    void firstPasswordAsWritten();
     void identitySaveOverExisting();
     void identitySaveFailureWritesNothing();
     void login();
@@ -141,8 +143,9 @@ void TestAppCore::identityNumbers_data()
     QTest::newRow("ktp") << "2-KTP" << "3171-AB" << "2" << "3171-AB" << "4";
     QTest::newRow("passport") << "3-Passport" << "A123" << "3" << "A123" << "3";
     QTest::newRow("other") << "4-Lainnya" << "X1" << "4" << "X1" << "5";
-    QTest::newRow("no kind") << "" << "777" << "9" << "777" << "";
-    QTest::newRow("typed kind") << "2-ktp" << "777" << "9" << "777" << "";
+    // No kind chosen: the agents' "other", never an empty kind.
+    QTest::newRow("no kind") << "" << "777" << "9" << "777" << "5";
+    QTest::newRow("typed kind") << "2-ktp" << "777" << "9" << "777" << "5";
 }
 
 void TestAppCore::identityNumbers()
@@ -209,6 +212,35 @@ void TestAppCore::identitySaveFresh()
     QVERIFY(!LoginCheck::checkUser(QStringLiteral("MASTER"), QStringLiteral("KELOMBIT")));
     QVERIFY(LoginCheck::checkUser(QStringLiteral("MASTER"), QStringLiteral("RAHASIA9")));
     QCOMPARE(ReadSetting(17), QStringLiteral("AGX"));
+}
+
+void TestAppCore::firstPasswordAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("password");  // empty: the save is refused
+    QTest::newRow("comma") << QByteArray("[firstuser]\npassword=RAHASIA,123\n") << "RAHASIA,123";
+    QTest::newRow("semicolon and hash") << QByteArray("[firstuser]\npassword = ab;cd#ef \n") << "AB;CD#EF";
+    QTest::newRow("comment lines") << QByteArray("; note\n# note\n[firstuser]\n;password=X\npassword=Y\n") << "Y";
+    QTest::newRow("empty") << QByteArray("[firstuser]\npassword=\n") << "";
+    QTest::newRow("blanks") << QByteArray("[firstuser]\npassword=   \n") << "";
+}
+
+void TestAppCore::firstPasswordAsWritten()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, password);
+    TestHome home;
+    writeIni(home, ini);
+    if (password.isEmpty()) {
+        // MASTER is never made with an empty password.
+        QVERIFY_THROWS_EXCEPTION(KavError, IdentitySave::save(validForm()));
+        QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblUser")).toInt(), 0);
+        QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblSetting")).toInt(), 0);
+        return;
+    }
+    IdentitySave::save(validForm());
+    QVERIFY(LoginCheck::checkUser(QStringLiteral("MASTER"), password));
+    QVERIFY(!LoginCheck::checkUser(QStringLiteral("MASTER"), QString()));
 }
 
 void TestAppCore::identitySaveOverExisting()

@@ -6,6 +6,9 @@
 #include "app/frmregistrasi.h"
 #include "app/fversion.h"
 #include "app/identitysave.h"
+#include "arrival/printtexts.h"
+#include "common/flatfields.h"
+#include "common/lookups.h"
 #include "app/logincheck.h"
 #include "common/mainstate.h"
 #include "app/mdimain.h"
@@ -107,6 +110,7 @@ private slots:
     void startupShowsLogin();
     void login();
     void identityWindowRefusals();
+    void identityWithoutKind();
     void menuItemsByConfiguration_data();
     void menuItemsByConfiguration();
     void exitQuestion();
@@ -340,6 +344,25 @@ void TestAppWindows::identityWindowRefusals()
     QCOMPARE(home.scalar(QStringLiteral("SELECT code FROM tblSetting")).toString(), QStringLiteral("AGX"));
     QVERIFY(!window.isVisible());
     QCOMPARE(g_ends, 1);
+}
+
+void TestAppWindows::identityWithoutKind()
+{
+    TestHome home;
+    DialogScript script;
+    frmRegistrasi window;
+    window.show();
+    // No kind chosen: the agent is stored with the kind "other", so the
+    // identity keeps its number whole in the prints and the flat files.
+    fillIdentity(&window, QString(), QStringLiteral("a1234567"));
+    QVERIFY(window.cmdSimpan_Click());
+    QCOMPARE(script.count(), 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT kdnpwp || '/' || npwp FROM tblShipping")).toString(),
+             QStringLiteral("5/A1234567"));
+    const QString identity = GetLookupValue(QStringLiteral("ID"), QStringLiteral("AGX"));
+    QCOMPARE(identity, QStringLiteral("5A1234567"));
+    QCOMPARE(PrintTexts::npwpText(identity), QStringLiteral("A1234567"));
+    QCOMPARE(FormatNPWP(identity), QStringLiteral("A1234567"));
 }
 
 void TestAppWindows::menuItemsByConfiguration_data()

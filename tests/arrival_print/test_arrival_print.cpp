@@ -196,6 +196,8 @@ void TestArrivalPrint::npwpText_data()
     QTest::newRow("12") << QVariant(QStringLiteral("101234567890")) << QStringLiteral("01234567890");
     QTest::newRow("11") << QVariant(QStringLiteral("10123456789")) << QStringLiteral("0123456789");
     QTest::newRow("kind only") << QVariant(QStringLiteral("1")) << QString();
+    // A number stored without its kind digit is printed whole.
+    QTest::newRow("no kind") << QVariant(QStringLiteral("A1234567")) << QStringLiteral("A1234567");
     QTest::newRow("empty") << QVariant(QStringLiteral("")) << QString();
     QTest::newRow("Null") << QVariant() << QString();
 }

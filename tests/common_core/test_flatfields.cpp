@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 class TestFlatFields : public QObject
 {
     Q_OBJECT
@@ -12,6 +14,8 @@ private slots:
     void padRight_data();
     void padRight();
     void padTextFitsOrRefuses();
+    void charactersAPeerCannotRead_data();
+    void charactersAPeerCannotRead();
     void flatNumber_data();
     void flatNumber();
     void flatNumberRefusals_data();
@@ -61,6 +65,42 @@ void TestFlatFields::padTextFitsOrRefuses()
     QCOMPARE(message, QStringLiteral("RKSP, kode kade terlalu panjang: 5 karakter, maksimal 4."));
     QCOMPARE(errorNumberOf([] { PadField(QStringLiteral(" ABCDE "), 4); }), kFlatFieldError);
     QVERIFY(errorTextOf([] { PadField(QStringLiteral("ABCDE"), 4); }).startsWith(QStringLiteral("Isi field")));
+}
+
+void TestFlatFields::charactersAPeerCannotRead_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("refused");  // the character named in the message; empty: written
+    QTest::newRow("chinese") << QStringLiteral("KM \u4E2D\u56FD") << QStringLiteral("U+4E2D \"\u4E2D\"");
+    QTest::newRow("emoji") << QStringLiteral("AB\U0001F6A2") << QStringLiteral("U+1F6A2 \"\U0001F6A2\"");
+    QTest::newRow("nul") << QString(QStringLiteral("A") + QChar(0) + QStringLiteral("B")) << QStringLiteral("U+0000");
+    QTest::newRow("tab") << QStringLiteral("A\tB") << QStringLiteral("U+0009");
+    QTest::newRow("line feed") << QStringLiteral("A\nB") << QStringLiteral("U+000A");
+    QTest::newRow("delete") << QStringLiteral("A\x7F") << QStringLiteral("U+007F");
+    QTest::newRow("c1 control") << QStringLiteral("A\u0081") << QStringLiteral("U+0081");
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QStringLiteral("U+FFFD \"\uFFFD\"");
+    // What Windows-1252 holds is written.
+    QTest::newRow("latin") << QStringLiteral("CAF\u00C9 \u20AC \u0160") << QString();
+}
+
+void TestFlatFields::charactersAPeerCannotRead()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, refused);
+    const QString field = QStringLiteral("RKSP 04030012345620240115000123, nama kapal");
+    for (const auto& write : std::initializer_list<std::function<void()>>{
+             [&] { PadText(text, 20, field); }, [&] { PadRight(text, 20, field); }, [&] { CheckFlatText(text, field); }}) {
+        const QString message = errorTextOf(write);
+        if (refused.isEmpty()) {
+            QCOMPARE(message, QString());
+        } else {
+            QCOMPARE(message, field + QStringLiteral(" berisi karakter yang tidak dapat ditulis ke file: ") + refused
+                                  + u'.');
+            QCOMPARE(errorNumberOf(write), kFlatFieldError);
+        }
+    }
+    // Widths count characters: an emoji is one character, not two.
+    QCOMPARE(FlatLength(QStringLiteral("AB\U0001F6A2")), 3);
 }
 
 void TestFlatFields::flatNumber_data()

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -71,6 +72,48 @@ QStringList logLines(TestHome& home)
     }
     return out;
 }
+
+const QString kC = QStringLiteral("04030012345620240305000125");
+
+// One response of the arrival response file: a BC 1.0 (with its number and
+// BC 1.0 date) or, without a number, a rejection.
+QByteArray response(const QString& car, const QString& nobc = QString(), const QString& bcDate = QStringLiteral("20240306"))
+{
+    QByteArray r = "ENV00101IDJKTBC001          RESRKSP   \r\nRES00101" + car.toLatin1() + "\r\n";
+    if (nobc.isEmpty())
+        return r + "RES0040104030047                \r\n";
+    return r + "RES0040104030111                \r\nRES00701AFA040301" + nobc.toLatin1() + "        "
+        + bcDate.toLatin1() + "\r\n";
+}
+
+QString placeBytes(const TestHome& home, const QByteArray& bytes)
+{
+    QDir().mkpath(translatorFolder(home));
+    const QString target = translatorFile(home, QStringLiteral("RESRKSP.DAT"));
+    writeFile(target, bytes);
+    return target;
+}
+
+struct HelperRun
+{
+    bool crashed = false;
+    QString out;
+};
+
+// The crash helper: runs an action in the folder and kills itself at the
+// n-th time it reaches the fault point.
+HelperRun killAt(const TestHome& home, const QString& point, int n, const QStringList& action)
+{
+    QProcess p;
+    p.start(QStringLiteral(CRASH_HELPER), QStringList{home.path(), point, QString::number(n)} + action);
+    HelperRun r;
+    if (!p.waitForFinished(60000))
+        return r;
+    r.crashed = p.exitStatus() == QProcess::CrashExit;
+    r.out = QString::fromLocal8Bit(p.readAllStandardError());
+    return r;
+}
+
 }
 
 class TestEdiComm : public QObject
@@ -96,6 +139,9 @@ private Q_SLOTS:
     void jkspRejectedByItsCar();
     void malformedResponseIsKeptInErrlog();
     void databaseFailureLeavesNoHalfResponse();
+    void badAnswerDoesNotStopTheOthers();
+    void responseFileReadAgainAfterAKill_data();
+    void responseFileReadAgainAfterAKill();
     void noResponseFile();
 
     void parseLogLine_data();
@@ -118,6 +164,8 @@ private Q_SLOTS:
     void missingSupportFiles();
     void otherKindDoesNothing();
     void silentFailure();
+    void killedRunLosesNoStatus_data();
+    void killedRunLosesNoStatus();
 };
 
 void TestEdiComm::initTestCase()
@@ -247,7 +295,12 @@ void TestEdiComm::parseStopsAtMalformedResponse()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const ResRkspFile::Parsed p = ResRkspFile::parse(f.readAll(), QStringLiteral("RESRKSP.DAT"));
     QVERIFY(!p.ok());
-    QCOMPARE(p.responses.size(), 1);
+    // The malformed response is marked; the one before it stands whole.
+    QCOMPARE(p.responses.size(), 2);
+    QVERIFY(p.responses[0].error.isEmpty());
+    QCOMPARE(p.responses[1].error, p.error);
+    QCOMPARE(p.responses[1].line, 5);
+    QCOMPARE(p.responses[1].endLine, 9);
     QCOMPARE(p.envelopes, 2);
     QCOMPARE(p.errorLine, 8);
     QVERIFY2(p.error.startsWith(QStringLiteral("RESRKSP.DAT, baris 8: ")), qPrintable(p.error));
@@ -421,11 +474,16 @@ void TestEdiComm::malformedResponseIsKeptInErrlog()
     QCOMPARE(status(home, kB), QStringLiteral("03"));
     QVERIFY(!QFileInfo::exists(file));
     QVERIFY(r.keptAs.startsWith(home.file(QStringLiteral("errlog"))));
+    // errlog/ keeps the malformed response alone, byte for byte.
     QFile kept(r.keptAs);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QFile original(QFINDTESTDATA("data/RESRKSP_baddate.DAT"));
     QVERIFY(original.open(QIODevice::ReadOnly));
-    QCOMPARE(kept.readAll(), original.readAll());
+    const QList<QByteArray> lines = original.readAll().split('\n');
+    QByteArray second;
+    for (int i = 4; i < 8; ++i)
+        second += lines[i] + '\n';
+    QCOMPARE(kept.readAll(), second);
 }
 
 void TestEdiComm::databaseFailureLeavesNoHalfResponse()
@@ -440,6 +498,72 @@ void TestEdiComm::databaseFailureLeavesNoHalfResponse()
     QVERIFY(detail(home, QStringLiteral("nobc"), kA, QStringLiteral("000123")).isNull());
     QCOMPARE(count(home, QStringLiteral("tblDetilKom")), 0);
     QVERIFY(QFileInfo::exists(r.keptAs));
+}
+
+void TestEdiComm::badAnswerDoesNotStopTheOthers()
+{
+    TestHome home;
+    for (const QString& car : {kA, kB, kC})
+        addDocument(home, car, QStringLiteral("03"));
+    KomLog::AddKomHeader(QDate(2026, 12, 11), QTime(10, 0));
+    const QByteArray bad = response(kB, QStringLiteral("000202"), QStringLiteral("20241340"));
+    const QString file = placeBytes(home, response(kA, QStringLiteral("000201")) + bad + response(kC, QStringLiteral("000203")));
+    const ResponseReader::Result r = ResponseReader::ReadFile(file, true);
+    // Answers 1 and 3 applied, each on its own; answer 2 refused and kept.
+    QVERIFY(!r.ok);
+    QCOMPARE(r.responses, 3);
+    QCOMPARE(r.applied, 2);
+    QCOMPARE(status(home, kA), QStringLiteral("05"));
+    QCOMPARE(status(home, kB), QStringLiteral("03"));
+    QCOMPARE(status(home, kC), QStringLiteral("05"));
+    QCOMPARE(detail(home, QStringLiteral("nobc"), kC, QStringLiteral("000125")).toString(), QStringLiteral("000203"));
+    // The user is told which: file, line and the response's number.
+    QCOMPARE(r.errors.size(), 1);
+    QVERIFY2(r.errors[0].startsWith(QStringLiteral("RESRKSP.DAT, baris 8: ")), qPrintable(r.errors[0]));
+    QVERIFY2(r.errors[0].contains(kB), qPrintable(r.errors[0]));
+    QVERIFY(!QFileInfo::exists(file));
+    QFile kept(r.keptAs);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), bad);
+    QCOMPARE(count(home, QStringLiteral("tblDetilKom")), 2);
+}
+
+void TestEdiComm::responseFileReadAgainAfterAKill_data()
+{
+    QTest::addColumn<int>("killedAfter");  // responses applied before the kill
+    QTest::newRow("after the first") << 1;
+    QTest::newRow("after the second") << 2;
+    QTest::newRow("after the last") << 3;
+}
+
+void TestEdiComm::responseFileReadAgainAfterAKill()
+{
+    QFETCH(int, killedAfter);
+    TestHome home;
+    addDocument(home, kA, QStringLiteral("03"));
+    addDocument(home, kB, QStringLiteral("03"));
+    KomLog::AddKomHeader(QDate(2026, 12, 11), QTime(10, 0));
+    const QString file = placeBytes(home, response(kA) + response(kB, QStringLiteral("000201"))
+                                              + response(kA, QStringLiteral("000202")));
+    const HelperRun killed =
+        killAt(home, QStringLiteral("response.applied"), killedAfter, {QStringLiteral("response"), file});
+    QVERIFY2(killed.crashed, qPrintable(killed.out));
+    QVERIFY(QFileInfo::exists(file));
+    QCOMPARE(count(home, QStringLiteral("tblDetilKom")), killedAfter);
+
+    // The next run reads the file again: what was applied is not applied
+    // twice, its log lines included.
+    const ResponseReader::Result r = ResponseReader::ReadFile(file, true);
+    QVERIFY(r.ok);
+    QCOMPARE(r.applied, 3 - killedAfter);
+    QVERIFY(!QFileInfo::exists(file));
+    QStringList words;
+    for (const QString& line : logLines(home))
+        words << line.section(u'|', 4);
+    QCOMPARE(words, (QStringList{QStringLiteral("REJECT"), QStringLiteral("TRANSLATED"), QStringLiteral("TRANSLATED")}));
+    QCOMPARE(status(home, kA), QStringLiteral("05"));
+    QCOMPARE(status(home, kB), QStringLiteral("05"));
+    QCOMPARE(detail(home, QStringLiteral("nobc"), kA, QStringLiteral("000123")).toString(), QStringLiteral("000202"));
 }
 
 void TestEdiComm::noResponseFile()
@@ -825,6 +949,39 @@ void TestEdiComm::silentFailure()
     QCOMPARE(script.count(), 0);
     QCOMPARE(count(home, QStringLiteral("tblHeaderKom")), 0);
     QVERIFY(!SilentFlags::instance().blnSilent);
+}
+
+void TestEdiComm::killedRunLosesNoStatus_data()
+{
+    QTest::addColumn<QString>("point");
+    // Killed with the translator's log read but not applied, and just after
+    // it was applied.
+    QTest::newRow("log read") << QStringLiteral("commrun.log-read");
+    QTest::newRow("log applied") << QStringLiteral("commrun.applied");
+}
+
+void TestEdiComm::killedRunLosesNoStatus()
+{
+    QFETCH(QString, point);
+    TestHome home;
+    QVERIFY(install(home));
+    addPartner(home);
+    const QString snrf = queueFixture(home, 2);
+    QVERIFY(!snrf.isEmpty());
+    addDocument(home, kCar, QStringLiteral("02"), snrf);
+    writeAuthorities(home, "[answer]\nRKSP = none\n");
+
+    const HelperRun killed = killAt(home, point, 1, {QStringLiteral("commrun")});
+    QVERIFY2(killed.crashed, qPrintable(killed.out));
+
+    // The translator reports the message once; the next run still moves the
+    // document and logs it as sent, exactly once.
+    DialogScript script;
+    CommRun::RunCommunication();
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Proses komunikasi selesai.")});
+    QCOMPARE(status(home, kCar), QStringLiteral("03"));
+    QCOMPARE(logLines(home), QStringList{QStringLiteral("0|RKSP|000123|2024-01-15|SENT")});
+    QCOMPARE(count(home, QStringLiteral("tblHeaderKom")), 2);
 }
 
 QTEST_GUILESS_MAIN(TestEdiComm)

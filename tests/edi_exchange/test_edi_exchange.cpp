@@ -156,6 +156,7 @@ private Q_SLOTS:
     void loadManyArrivalRows();
     void loadStopsOnMalformedLine_data();
     void loadStopsOnMalformedLine();
+    void loadRefusesDocumentsOnTheirOwn();
     void loadReportsIncompleteDocument();
 };
 
@@ -316,6 +317,14 @@ void TestEdiExchange::fieldsThatDoNotFit_data()
     QTest::newRow("address 51") << disk << "almagen" << QString(51, u'A')
                                 << "alamat agen terlalu panjang: 51 karakter, maksimal 50.";
     QTest::newRow("date that is none") << disk << "tgtiba" << "31/02/2024" << "tanggal tiba bukan tanggal yang sah";
+    // Characters the peer's code page cannot hold are refused, never written as "?".
+    QTest::newRow("chinese ship name") << rksp << "nmkapal" << QStringLiteral("KM \u4E2D\u56FD")
+                                       << "nama kapal berisi karakter yang tidak dapat ditulis ke file: U+4E2D";
+    QTest::newRow("emoji in address") << disk << "almagen" << QStringLiteral("JL \U0001F6A2")
+                                      << "alamat agen berisi karakter yang tidak dapat ditulis ke file: U+1F6A2";
+    QTest::newRow("nul in ship name") << disk << "nmkapal" << QString(QStringLiteral("KM") + QChar(0))
+                                      << "nama kapal berisi karakter yang tidak dapat ditulis ke file: U+0000";
+    QTest::newRow("17 characters with one accented") << disk << "nmkapal" << QStringLiteral("KM SINAR JAYA AB\u00C9") << "";
 }
 
 void TestEdiExchange::fieldsThatDoNotFit()
@@ -781,6 +790,54 @@ void TestEdiExchange::loadStopsOnMalformedLine()
     QVERIFY2(script.last().prompt.endsWith(message), qPrintable(script.last().prompt));
     QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 0);
     QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK")).toInt(), 0);
+}
+
+void TestEdiExchange::loadRefusesDocumentsOnTheirOwn()
+{
+    TestHome h;
+    h.addSettingsRow();
+    configure(h, QStringLiteral("2"), QStringLiteral("1"));
+    QStringList lines = QString::fromLatin1(readBytes(QFINDTESTDATA("data/diskette.FLT"))).split(QStringLiteral("\r\n"));
+    lines.removeLast();
+
+    // The RKSP without its arrival row: refused, the JKSP after it loaded.
+    QStringList noRow;
+    for (int i = 0; i < lines.size(); ++i)
+        if (i >= 19 || !(lines[i].startsWith(QStringLiteral("HREP0401")) || lines[i].startsWith(QStringLiteral("HREP0501"))))
+            noRow << lines[i];
+    QVERIFY(writeBytes(h.file(QStringLiteral("norow.flt")), ArrivalFlatFile::Encode(noRow)));
+    {
+        DialogScript script;
+        const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(h.file(QStringLiteral("norow.flt")));
+        QCOMPARE(r.refused, 1);
+        QCOMPARE(r.inserted, 1);
+        QCOMPARE(script.prompts(),
+                 (QStringList{QStringLiteral("Data dengan nomor pengajuan = '") + kRksp
+                                  + QStringLiteral("' (norow.flt, baris 1) tidak memiliki data kedatangan (HREP0401) dan "
+                                                   "tidak dimuat."),
+                              QStringLiteral("Proses loading selesai.")}));
+        QCOMPARE(h.scalar(QStringLiteral("SELECT group_concat(car) FROM tblHeaderPKK")).toString(), kJksp);
+    }
+
+    // A document the database refuses is reported; the next is still loaded.
+    h.exec(QStringLiteral("DELETE FROM tblDetilPKK"));
+    h.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));
+    h.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON tblDetilPKK WHEN NEW.car = '%1' "
+                          "BEGIN SELECT RAISE(ABORT, 'ditolak'); END").arg(kRksp));
+    QVERIFY(writeBytes(h.file(QStringLiteral("in.flt")), ArrivalFlatFile::Encode(lines)));
+    DialogScript script;
+    const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(h.file(QStringLiteral("in.flt")));
+    QCOMPARE(r.refused, 1);
+    QCOMPARE(r.inserted, 1);
+    QCOMPARE(script.count(), 2);
+    QVERIFY2(script.shown()[0].prompt.startsWith(QStringLiteral("Data dengan nomor pengajuan = '") + kRksp
+                                                 + QStringLiteral("' (in.flt, baris 1) tidak dapat dimuat: ")),
+             qPrintable(script.shown()[0].prompt));
+    QVERIFY(script.shown()[0].prompt.contains(QStringLiteral("ditolak")));
+    QCOMPARE(script.last().prompt, QStringLiteral("Proses loading selesai."));
+    // Nothing of the refused document stays, not even its header.
+    QCOMPARE(h.scalar(QStringLiteral("SELECT group_concat(car) FROM tblHeaderPKK")).toString(), kJksp);
+    QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK")).toInt(), 2);
 }
 
 void TestEdiExchange::loadReportsIncompleteDocument()

@@ -2,8 +2,61 @@
 
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "platform/passwordhash.h"
+#include "platform/programfolder.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+constexpr int kRows = 300;
+
+void fill(TestHome& home)
+{
+    for (int i = 0; i < kRows; ++i)
+        home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES (?, ?)"),
+                  {QStringLiteral("A%1").arg(i), QString(100, QChar(u'x'))});
+}
+
+int rows()
+{
+    QSqlQuery q(Database::main());
+    q.exec(QStringLiteral("SELECT COUNT(*) FROM tblShipping"));
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+struct Run
+{
+    int exitCode = -1;
+    bool crashed = false;
+    QString out;
+};
+
+Run run(const QString& program, const QStringList& arguments)
+{
+    QProcess p;
+    p.start(program, arguments);
+    Run r;
+    if (!p.waitForFinished(60000))
+        return r;
+    r.crashed = p.exitStatus() == QProcess::CrashExit;
+    r.exitCode = p.exitCode();
+    r.out = QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError());
+    return r;
+}
+}
 
 class TestDatabase : public QObject
 {
@@ -11,6 +64,13 @@ class TestDatabase : public QObject
 private slots:
     void nestedTransactionIsASavepoint();
     void outerRollbackUndoesCommittedInner();
+    void compactionSurvivesAKill_data();
+    void compactionSurvivesAKill();
+    void startUpRecoversFromLeftover();
+    void missingDatabaseIsNeverReplacedByAnEmptyOne();
+    void setupCreatesOnlyInANewFolder();
+    void configValuesAsWritten();
+    void foreignIterationCountIsAWrongPassword();
 };
 
 void TestDatabase::nestedTransactionIsASavepoint()
@@ -52,6 +112,176 @@ void TestDatabase::outerRollbackUndoesCommittedInner()
     }
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 0);
     QVERIFY_THROWS_EXCEPTION(KavError, Database::exec(QStringLiteral("INSERT INTO nowhere VALUES (1)")));
+}
+
+void TestDatabase::compactionSurvivesAKill_data()
+{
+    QTest::addColumn<QString>("point");
+    for (const char* point : {"compact.copied", "compact.kept-old", "compact.before-swap", "compact.swapped",
+                              "compact.done"})
+        QTest::newRow(point) << QString::fromLatin1(point);
+}
+
+void TestDatabase::compactionSurvivesAKill()
+{
+    QFETCH(QString, point);
+    TestHome home;
+    fill(home);
+    home.exec(QStringLiteral("DELETE FROM tblShipping WHERE kodeagen LIKE 'A1%'"));
+    const int before = rows();
+    Database::closeMain();
+
+    // The program killed at this step of the compaction.
+    const Run r = run(QStringLiteral(CRASH_HELPER), {home.path(), point, QStringLiteral("1"), QStringLiteral("compact")});
+    QVERIFY2(r.crashed, qPrintable(r.out));
+    // A zov.mdb at every instant: the next start needs no recovery and
+    // finds every document.
+    QVERIFY(QFileInfo::exists(home.file(QStringLiteral("zov.mdb"))));
+    QCOMPARE(Database::recoverWorkingFile(), QString());
+    Database::openMain();
+    QCOMPARE(rows(), before);
+
+    // The next compaction clears what the killed one left and keeps everything.
+    Database::compactMain();
+    QCOMPARE(rows(), before);
+    QVERIFY(Database::compactionLeftovers(home.path()).isEmpty());
+}
+
+void TestDatabase::startUpRecoversFromLeftover()
+{
+    TestHome home;
+    fill(home);
+    Database::closeMain();
+    // What an older compaction left when it was killed between its two
+    // renames: the old file under its other name, the compacted copy, no zov.mdb.
+    QVERIFY(QFile::rename(home.file(QStringLiteral("zov.mdb")), home.file(QStringLiteral("zov.mdb.compact-old"))));
+    writeBytes(home.file(QStringLiteral("Vuzu.mdb")), QByteArray(4096, 'x'));
+    QCOMPARE(Database::recoverWorkingFile(), QStringLiteral("zov.mdb.compact-old"));
+    Database::openMain();
+    QCOMPARE(rows(), kRows);
+
+    // Only a compacted copy left: it stands in when it is whole.
+    Database::compactMain();
+    Database::closeMain();
+    QVERIFY(QFile::copy(home.file(QStringLiteral("zov.mdb")), home.file(QStringLiteral("Vuzu.mdb"))));
+    QVERIFY(QFile::remove(home.file(QStringLiteral("zov.mdb"))));
+    QCOMPARE(Database::recoverWorkingFile(), QStringLiteral("Vuzu.mdb"));
+    Database::openMain();
+    QCOMPARE(rows(), kRows);
+}
+
+void TestDatabase::missingDatabaseIsNeverReplacedByAnEmptyOne()
+{
+    TestHome home(false);
+    QVERIFY(QFile::remove(home.file(QStringLiteral("zov.mdb"))));
+    // Nothing left at all: the missing-file error of the open, as before.
+    QCOMPARE(Database::recoverWorkingFile(), QString());
+    QVERIFY_THROWS_EXCEPTION(KavError, Database::openMain());
+
+    // A leftover that is no database: the program stops with the missing-file
+    // error naming it, and no zov.mdb is made.
+    writeBytes(home.file(QStringLiteral("zov.mdb.compact-old")), QByteArray("not a database"));
+    try {
+        Database::recoverWorkingFile();
+        QFAIL("recovered from a file that is no database");
+    } catch (const KavError& e) {
+        QCOMPARE(e.number(), -2147467259);
+        QVERIFY2(e.description().contains(QStringLiteral("zov.mdb.compact-old")), qPrintable(e.description()));
+    }
+    QVERIFY(!QFileInfo::exists(home.file(QStringLiteral("zov.mdb"))));
+}
+
+void TestDatabase::setupCreatesOnlyInANewFolder()
+{
+    QTemporaryDir dir;
+    const QString setup = QStringLiteral(KAV_SETUP_EXE);
+
+    // A new folder: the database and zov.ini, readable by its owner only.
+    const QString fresh = dir.filePath(QStringLiteral("fresh"));
+    Run r = run(setup, {fresh});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(r.out.startsWith(QStringLiteral("created ")));
+    QVERIFY(QFileInfo::exists(fresh + QStringLiteral("/zov.mdb")));
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+        | QFile::WriteOther | QFile::ExeOther;
+    QCOMPARE(QFileInfo(fresh + QStringLiteral("/zov.ini")).permissions() & others, QFile::Permissions());
+    QVERIFY(QFileInfo(fresh + QStringLiteral("/zov.ini")).permissions() & QFile::ReadOwner);
+    r = run(setup, {fresh});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(r.out.startsWith(QStringLiteral("kept existing ")));
+
+    // zov.mdb missing beside a leftover that cannot stand in: refused, and why.
+    const QString leftover = dir.filePath(QStringLiteral("leftover"));
+    QVERIFY(QDir().mkpath(leftover));
+    writeBytes(leftover + QStringLiteral("/Vuzu.mdb"), QByteArray(100, 'x'));
+    r = run(setup, {leftover});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.out.contains(QStringLiteral("compaction")) && r.out.contains(QStringLiteral("Vuzu.mdb")),
+             qPrintable(r.out));
+    QVERIFY(!QFileInfo::exists(leftover + QStringLiteral("/zov.mdb")));
+
+    // A whole leftover: put back, not replaced.
+    QVERIFY(QFile::rename(fresh + QStringLiteral("/zov.mdb"), fresh + QStringLiteral("/zov.mdb.compact-old")));
+    r = run(setup, {fresh});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.out.startsWith(QStringLiteral("recovered ")), qPrintable(r.out));
+    QVERIFY(QFileInfo::exists(fresh + QStringLiteral("/zov.mdb")));
+
+    // zov.ini without zov.mdb: the folder held a database; refused.
+    QVERIFY(QFile::remove(fresh + QStringLiteral("/zov.mdb")));
+    r = run(setup, {fresh});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.out.contains(QStringLiteral("zov.ini")), qPrintable(r.out));
+    QVERIFY(!QFileInfo::exists(fresh + QStringLiteral("/zov.mdb")));
+
+    // An empty first password is refused.
+    const QString blank = dir.filePath(QStringLiteral("blank"));
+    QVERIFY(run(setup, {blank}).exitCode == 0);
+    writeBytes(blank + QStringLiteral("/zov.ini"), "[database]\npassword=kte4816r7p1\n[firstuser]\npassword=\n");
+    r = run(setup, {blank});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.out.contains(QStringLiteral("first user")), qPrintable(r.out));
+}
+
+void TestDatabase::configValuesAsWritten()
+{
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("zov.mdb"));
+    writeBytes(dir.filePath(QStringLiteral("zov.ini")),
+               "; the program's settings\n[database]\npassword = a,b;c#d \n\n[firstuser]\n# none\npassword=RAHASIA,123\n");
+    QCOMPARE(Database::configValue(db, QStringLiteral("database/password"), QString()), QStringLiteral("a,b;c#d"));
+    QCOMPARE(Database::configValue(db, QStringLiteral("firstuser/password"), QString()), QStringLiteral("RAHASIA,123"));
+    QCOMPARE(Database::configValue(db, QStringLiteral("firstuser/other"), QStringLiteral("X")), QStringLiteral("X"));
+    // The database opens with exactly that password, and with no other.
+    Database::createFromSchema(db, Database::passwordFor(db));
+    Database::openFile(db, QStringLiteral("cfg")).close();
+    QVERIFY_THROWS_EXCEPTION(KavError, Database::openFile(db, QStringLiteral("cfg"), QStringLiteral("a")));
+    QSqlDatabase::removeDatabase(QStringLiteral("cfg"));
+}
+
+void TestDatabase::foreignIterationCountIsAWrongPassword()
+{
+    const QString good = PasswordHash::make(QStringLiteral("pw"));
+    QVERIFY(PasswordHash::verify(QStringLiteral("pw"), good));
+    QStringList parts = good.split(u'$');
+    // The same salt and key with a count outside the program's range: refused
+    // at once, without deriving a key (2^31-1 rounds would take an hour).
+    for (const char* count : {"2147483647", "200001", "999", "0", "-5"}) {
+        parts[1] = QString::fromLatin1(count);
+        QVERIFY2(!PasswordHash::verify(QStringLiteral("pw"), parts.join(u'$')), count);
+    }
+
+    TestHome home(false);
+    Database::openMain();
+    parts[1] = QStringLiteral("2147483647");
+    home.exec(QStringLiteral("UPDATE kav_meta SET value = ? WHERE key = 'dbpassword'"), {parts.join(u'$')});
+    Database::closeMain();
+    try {
+        Database::openMain();
+        QFAIL("opened");
+    } catch (const KavError& e) {
+        QCOMPARE(e.number(), -2147217843);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)

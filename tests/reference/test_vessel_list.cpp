@@ -22,6 +22,7 @@ private slots:
     void toRecord();
     void mergeExample();
     void mergeOtherAgentsSkipped();
+    void mergeCountsOverWideRecordsInvalid();
     void parseMasterKapalDeletesFile();
     void downloadCompleted();
     void downloadErrorStatus();
@@ -100,6 +101,16 @@ void TestVesselList::toRecord_data()
     QTest::newRow("GRT no number") << "AG1;R1;N;ID;O;1;1;1;2;1,5;2;3;4;" << false << "" << "" << 0.0;
     QTest::newRow("no register") << "AG1; ;N;ID;O;1;1;1;2;1;2;3;4;" << false << "" << "" << 0.0;
     QTest::newRow("markup") << "</body></html>" << false << "" << "" << 0.0;
+    // The ship master's widths.
+    QTest::newRow("name of 35") << "AG1;R1;" + QString(35, u'N') + ";ID;O;1;1;1;2;1;2;3;4;" << true << "AG1" << "1" << 4.0;
+    QTest::newRow("name of 36") << "AG1;R1;" + QString(36, u'N') + ";ID;O;1;1;1;2;1;2;3;4;" << false << "" << "" << 0.0;
+    QTest::newRow("name of 5000") << "AG1;R1;" + QString(5000, u'N') + ";ID;O;1;1;1;2;1;2;3;4;" << false << "" << ""
+                                  << 0.0;
+    QTest::newRow("register of 5") << "AG1;R1234;N;ID;O;1;1;1;2;1;2;3;4;" << false << "" << "" << 0.0;
+    QTest::newRow("owner of 26") << "AG1;R1;N;ID;" + QString(26, u'O') + ";1;1;1;2;1;2;3;4;" << false << "" << "" << 0.0;
+    QTest::newRow("flag of 3") << "AG1;R1;N;IDN;O;1;1;1;2;1;2;3;4;" << false << "" << "" << 0.0;
+    QTest::newRow("navigation kind of 3") << "AG1;R1;N;ID;O;123;1;1;2;1;2;3;4;" << false << "" << "" << 0.0;
+    QTest::newRow("ship kind of 3 digits") << "AG1;R1;N;ID;O;1;123;1;2;1;2;3;4;" << false << "" << "" << 0.0;
 }
 
 void TestVesselList::toRecord()
@@ -162,6 +173,17 @@ void TestVesselList::mergeOtherAgentsSkipped()
     QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(regkapal) FROM tblKapal")).toString(), QStringLiteral("K001"));
     // The comparison with the installation's code is exact.
     QCOMPARE(VesselList::merge(example(), QStringLiteral("ag1")).otherAgent, 3);
+}
+
+void TestVesselList::mergeCountsOverWideRecordsInvalid()
+{
+    TestHome home;
+    const QByteArray lines = "AG1;K010;" + QByteArray(5000, 'N') + ";ID;O;1;1;1;2;1;2;3;4;\r\n"
+                             "AG1;K011;KM BAIK;ID;O;1;1;1;2;1;2;3;4;\r\n";
+    const VesselMergeResult r = VesselList::merge(lines, QStringLiteral("AG1"));
+    QCOMPARE(r.invalid, 1);
+    QCOMPARE(r.inserted, 1);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(regkapal) FROM tblKapal")).toString(), QStringLiteral("K011"));
 }
 
 void TestVesselList::parseMasterKapalDeletesFile()

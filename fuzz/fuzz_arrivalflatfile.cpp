@@ -1,0 +1,19 @@
+// The arrival-document flat file in the diskette form, as the loader reads it.
+#include "edi/arrivalflatfile.h"
+#include "platform/kaverror.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    const QByteArray bytes(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
+    try {
+        ArrivalFlatFile::Read(bytes, data[0] & 1, QStringLiteral("TEMP.FLT"));
+    } catch (const KavError&) {
+        // A malformed file is refused with a message: that is the expected way out.
+    }
+    return 0;
+}
