@@ -1,5 +1,6 @@
 #include "arrival/bc10import.h"
 
+#include "common/documentevents.h"
 #include "platform/database.h"
 #include "platform/programfolder.h"
 
@@ -95,5 +96,8 @@ Bc10Import::Result Bc10Import::run(const QString& olderFile, const std::function
             progress(++done, result.headers);
     }
     transaction.commit();
+    // Statuses and numbers changed under any open entry window.
+    if (result.documents > 0)
+        DocumentEvents::notify(DocumentEvents::arrival());
     return result;
 }

@@ -14,7 +14,9 @@
 
 #include "arrival/frmjksp.h"
 #include "arrival/jkspdetailrecord.h"
+#include "arrival/rksprecord.h"
 #include "common/dialogseam.h"
+#include "common/fieldrules.h"
 #include "common/inputbehaviour.h"
 #include "common/settings.h"
 #include "platform/kaverror.h"
@@ -163,7 +165,16 @@ void frmDetJKSP::ClearDetailHint()
 
 void frmDetJKSP::AddDetail()
 {
-    const QString word = m_header ? m_header->statusWord() : QString();
+    // The stored status decides, not the word the entry window showed when
+    // this window opened: a document queued meanwhile takes no new row.
+    QString word = m_header ? m_header->statusWord() : QString();
+    try {
+        if (const std::optional<QString> stored = RkspRecord::StoredStatus(headerCar()))
+            word = RkspRecord::StatusWord(*stored);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
     if (word != QLatin1String("EDIT") && word != QLatin1String("READY")) {
         ShowMBox(QStringLiteral("Dokumen sudah tidak dapat diubah lagi."), 7, 0, 4, kInfo);
         return;
@@ -343,10 +354,7 @@ bool frmDetJKSP::eventFilter(QObject* watched, QEvent* e)
         const auto it = hints.constFind(watched->objectName());
         if (it != hints.constEnd())
             ShowDetailHint(it.value());
-    } else if (e->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(e)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-            return false;
+    } else if (LeavesField(e)) {
         if (watched == ui->txtNovoy) {
             const QString upper = ui->txtNovoy->text().toUpper();
             if (upper != ui->txtNovoy->text())

@@ -23,8 +23,11 @@
 #include "arrival/frmdetjksp.h"
 #include "arrival/jkspdetailrecord.h"
 #include "arrival/jksprecord.h"
+#include "arrival/rksprecord.h"
 #include "common/caridata.h"
 #include "common/dialogseam.h"
+#include "common/documentevents.h"
+#include "common/fieldrules.h"
 #include "common/frmcaridata.h"
 #include "common/inputbehaviour.h"
 #include "common/mdlreferences.h"
@@ -38,58 +41,6 @@ namespace {
 const QString kInfo = QStringLiteral("Informasi");
 const QString kConfirm = QStringLiteral("Konfirmasi");
 const QString kAllAgents = QStringLiteral("QAV");
-
-QString kindText(const QString& code)
-{
-    if (code == QLatin1String("1"))
-        return QStringLiteral("1 - Vessel");
-    if (code == QLatin1String("2"))
-        return QStringLiteral("2 - Air Craft");
-    if (code == QLatin1String("3"))
-        return QStringLiteral("3 - Land Tools");
-    return QString();
-}
-
-void upperToEnd(QLineEdit* box)
-{
-    if (box->isReadOnly())
-        return;
-    const QString upper = box->text().toUpper();
-    if (upper != box->text())
-        box->setText(upper);
-    box->setCursorPosition(int(box->text().size()));
-}
-
-// Every key pressed in the carrier boxes opens the carrier list instead of
-// reaching the box. Installed on the application after the window's key
-// preview, so it sees the keys first.
-class CarrierKeys : public QObject
-{
-public:
-    CarrierKeys(QList<QObject*> targets, std::function<void()> action, QObject* parent)
-        : QObject(parent), m_targets(std::move(targets)), m_action(std::move(action))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress || !m_targets.contains(watched))
-            return false;
-        switch (static_cast<QKeyEvent*>(e)->key()) {
-        case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Escape:
-        case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_Meta:
-            return false;
-        default:
-            m_action();
-            return true;
-        }
-    }
-
-private:
-    QList<QObject*> m_targets;
-    std::function<void()> m_action;
-};
 }
 
 frmJKSP::frmJKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmJKSP>())
@@ -125,12 +76,9 @@ frmJKSP::frmJKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
             box->setReadOnly(true);
 
     for (QLineEdit* box : {ui->txtFlagvoy, ui->txt_flag, ui->txtNmnahkoda, ui->txtketerangan})
-        connect(box, &QLineEdit::textChanged, this, [box] { upperToEnd(box); });
+        InstallUpperCaseToEnd(box);
     for (QLineEdit* box : {ui->txtPelasal, ui->txtPelakhir, ui->txtPelbkr, ui->txtPelnext})
-        connect(box, &QLineEdit::textChanged, this, [box] {
-            if (!box->isReadOnly())
-                box->setCursorPosition(int(box->text().size()));
-        });
+        InstallCaretToEnd(box);
     for (QLineEdit* box : {ui->txtKdkpbc, ui->txtKode, ui->txtNmnahkoda, ui->txtPelasal, ui->txtPelakhir,
                            ui->txtPelbkr, ui->txtPelnext})
         InstallSelectAllOnFocus(box);
@@ -141,9 +89,21 @@ frmJKSP::frmJKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     for (QWidget* w : findChildren<QWidget*>())
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QDateEdit*>(w))
             w->installEventFilter(this);
+    InstallComboLock(ui->cboModa);
+    InstallComboLock(ui->cboNmkapal);
     InstallFormKeyPress(this);
-    qApp->installEventFilter(
-        new CarrierKeys({ui->txtcarier, ui->txtcariereg}, [this] { openCarrierList(); }, this));
+    // Every key pressed in the carrier boxes opens the carrier list instead
+    // of reaching the box; installed after the key preview, so it sees the
+    // keys first.
+    for (QLineEdit* box : {ui->txtcarier, ui->txtcariereg})
+        InstallKeysOpenList(box, ListKeys::AllKeys, [this] { openCarrierList(); });
+
+    // Documents changed by a generation, a cancel or a communication run,
+    // or while the user was in another window, are shown again as stored;
+    // not while the arrival rows window keeps this one disabled.
+    m_watch = new DocumentWatch(this, DocumentEvents::arrival(),
+                                {[this] { return currentCar(); }, [this] { return entryFlag() || !isEnabled(); },
+                                 [this] { showStoredRow(); }});
 
     // Load.
     PlaceChildForm(this);
@@ -155,7 +115,7 @@ frmJKSP::frmJKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
         ReadConfigFlag(1);
         ui->cboModa->clear();
         // The configured kind shows its panel while no document is shown.
-        ui->cboModa->setEditText(kindText(strCfgModa));
+        ui->cboModa->setEditText(TransportModeText(strCfgModa));
         ui->cboModa->setEditText(QString());
         FillShipList();
         ShowDocument();
@@ -273,36 +233,13 @@ void frmJKSP::setMode(Mode mode)
     ui->txtNoaju->setReadOnly(mode != Mode::Adding);
     ui->dtpTgaju->setEnabled(mode == Mode::Adding);
     ui->txtKode->setReadOnly(!entry || mKdagen != kAllAgents);
-    setComboLocked(ui->cboModa, !entry);
-    setComboLocked(ui->cboNmkapal, !entry);
+    SetComboLocked(ui->cboModa, !entry);
+    SetComboLocked(ui->cboNmkapal, !entry);
     for (int i : {0, 1, 2, 3, 4, 5, 6, 9, 10, 11})
         cmdNavigasi[i]->setEnabled(!entry);
     cmdNavigasi[7]->setEnabled(entry);
     cmdNavigasi[8]->setEnabled(entry);
     ui->cmdCek->setEnabled(!entry);
-}
-
-void frmJKSP::setComboLocked(QComboBox* combo, bool locked)
-{
-    combo->setProperty("locked", locked);
-    if (combo->lineEdit())
-        combo->lineEdit()->setReadOnly(locked);
-}
-
-bool frmJKSP::comboLocked(const QObject* watched) const
-{
-    for (const QComboBox* c : {ui->cboModa, ui->cboNmkapal})
-        if (watched == c || watched == c->lineEdit())
-            return c->property("locked").toBool();
-    return false;
-}
-
-void frmJKSP::refocus(QWidget* box)
-{
-    if (auto* edit = qobject_cast<QLineEdit*>(box); edit && edit->isReadOnly())
-        return;
-    // After the focus change that is under way.
-    QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
 }
 
 void frmJKSP::ClearNoteLabel()
@@ -383,7 +320,7 @@ void frmJKSP::ShowDocument()
 void frmJKSP::setKindText(const QString& code)
 {
     // Another code leaves the kind box empty and the panels as they were.
-    const QString text = kindText(code);
+    const QString text = TransportModeText(code);
     if (text.isEmpty()) {
         QSignalBlocker block(ui->cboModa);
         ui->cboModa->setEditText(QString());
@@ -424,7 +361,7 @@ void frmJKSP::FillShipList()
             Database::raise(q.lastError(), QStringLiteral("FillShipList"));
         QStringList items{QString()};
         while (q.next())
-            items << QStringLiteral("[ ") + q.value(0).toString() + QStringLiteral(" ] ") + q.value(1).toString();
+            items << ShipChoiceText(q.value(0).toString(), q.value(1).toString());
         ui->cboNmkapal->addItems(items);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
@@ -444,8 +381,7 @@ void frmJKSP::FillAgentShipList(const QString& agent)
         if (!q.exec())
             Database::raise(q.lastError(), QStringLiteral("FillAgentShipList"));
         while (q.next())
-            ui->cboNmkapal->addItem(QStringLiteral("[ ") + q.value(0).toString() + QStringLiteral(" ] ")
-                                    + q.value(1).toString());
+            ui->cboNmkapal->addItem(ShipChoiceText(q.value(0).toString(), q.value(1).toString()));
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -455,7 +391,7 @@ void frmJKSP::FillAgentShipList(const QString& agent)
 
 void frmJKSP::shipChosen()
 {
-    if (comboLocked(ui->cboNmkapal))
+    if (ComboLocked(ui->cboNmkapal))
         return;
     const QString agent = ui->txtKode->text().trimmed();
     const QString ship = ui->cboNmkapal->currentText();
@@ -559,6 +495,8 @@ void frmJKSP::editClicked()
         ShowMBox(r.message, 7, 0, r.icon, kInfo);
         return;
     }
+    if (refuseStale(&JkspRecord::EditRefusal))
+        return;
     EditCurrentRecord();
 }
 
@@ -576,11 +514,19 @@ void frmJKSP::deleteClicked()
         ShowMBox(r.message, 7, 0, r.icon, kInfo);
         return;
     }
+    if (refuseStale(&JkspRecord::DeleteRefusal))
+        return;
     ShowMBox(QStringLiteral("Anda yakin mau menghapus data ini ?"), 7, 4, 9, kConfirm);
     if (intMBoxButton != 0)
         return;
     try {
-        JkspRecord::DeleteDocument(currentCar());
+        const QString car = currentCar();
+        const JkspRecord::Refusal stale = JkspRecord::DeleteDocument(car, ui->txtStatus->text());
+        if (stale.refused()) {
+            showRefusal(stale);
+            return;
+        }
+        announce(car);
         openRowSet();
         if (!rs.isEmpty())
             rs.MoveLast();
@@ -604,6 +550,13 @@ void frmJKSP::saveClicked()
 void frmJKSP::SaveDocument()
 {
     const JkspRecord::SaveOutcome out = JkspRecord::SaveDocument(form());
+    if (out.stale.refused()) {
+        // Queued, sent or gone since the edit began: nothing was written,
+        // and the window shows what is stored now.
+        CancelEntry();
+        showStoredRow();
+        return;
+    }
     if (!out.stored) {
         if (QWidget* w = findChild<QWidget*>(out.focus))
             w->setFocus();
@@ -627,6 +580,7 @@ void frmJKSP::SaveDocument()
     ClearNoteLabel();
     if (out.status == QLatin1String("00"))
         ShowStatusText(JkspRecord::StatusReport(QStringLiteral("EDIT"), out.missing));
+    announce(out.car);
 }
 
 void frmJKSP::CancelEntry()
@@ -643,9 +597,15 @@ void frmJKSP::CancelEntry()
 void frmJKSP::cekClicked()
 {
     const QString before = ui->txtStatus->text();
-    const QString word = JkspRecord::Cek(form(), before, currentCar());
+    JkspRecord::Refusal stale;
+    const QString word = JkspRecord::Cek(form(), before, currentCar(), &stale);
+    if (stale.refused()) {
+        showStoredRow();
+        return;
+    }
     if (word == before)
         return;
+    announce(currentCar());
     ui->txtStatus->setText(word);
     if (hasCurrent())
         rs.setValue(QStringLiteral("status"),
@@ -680,8 +640,9 @@ frmDetJKSP* frmJKSP::openDetail()
 
 void frmJKSP::get_selection()
 {
-    // A document being entered is never replaced unasked by the list's choice.
-    if (strCar.isEmpty() || entryFlag())
+    // A document being entered is never replaced by the list's choice:
+    // "Simpan" would write the typed values over it.
+    if (strCar.isEmpty() || RefuseSelectionWhileEditing(entryFlag()))
         return;
     SetBusyCursor(true, this);
     const auto restore = qScopeGuard([this] { SetBusyCursor(false, this); });
@@ -691,6 +652,48 @@ void frmJKSP::get_selection()
         rs.FindValue(QStringLiteral("car"), strCar);
     }
     ShowDocument();
+}
+
+void frmJKSP::showStoredRow()
+{
+    if (entryFlag())
+        return;
+    const QString car = currentCar();
+    // An empty window (no document, or a choice that found none) stays so.
+    if (car.isEmpty())
+        return;
+    try {
+        openRowSet();
+        if (!rs.isEmpty() && !rs.FindValue(QStringLiteral("car"), car))
+            rs.MoveLast();
+        ShowDocument();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+bool frmJKSP::refuseStale(const RkspRecord::Gate& gate)
+{
+    try {
+        const JkspRecord::Refusal r = RkspRecord::StaleRefusal(currentCar(), ui->txtStatus->text(), gate);
+        if (!r.refused())
+            return false;
+        showRefusal(r);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    return true;
+}
+
+void frmJKSP::showRefusal(const JkspRecord::Refusal& r)
+{
+    ShowMBox(r.message, 7, 0, r.icon, kInfo);
+    showStoredRow();
+}
+
+void frmJKSP::announce(const QString& car)
+{
+    m_watch->announce({car});
 }
 
 void frmJKSP::closeEvent(QCloseEvent* event)
@@ -718,15 +721,8 @@ void frmJKSP::describeBox(QLineEdit* box, const char* table, const char* key, co
 
 void frmJKSP::agendaLeft()
 {
-    if (!entryFlag())
-        return;
-    const QString padded = (QStringLiteral("000000") + ui->txtNoaju->text()).right(6);
-    if (padded != ui->txtNoaju->text())
-        ui->txtNoaju->setText(padded);
-    if (padded == QLatin1String("000000")) {
-        ShowMBox(QStringLiteral("Nomor aju tidak boleh 0."), 7, 0, 2, kInfo);
-        refocus(ui->txtNoaju);
-    }
+    if (entryFlag())
+        AgendaNumberLeft(ui->txtNoaju);
 }
 
 void frmJKSP::flagLeft(QLineEdit* box)
@@ -838,35 +834,13 @@ bool frmJKSP::eventFilter(QObject* watched, QEvent* e)
     if (watched->parent() == ui->cboModa || watched->parent() == ui->cboNmkapal)
         control = watched->parent();
     switch (e->type()) {
-    case QEvent::FocusOut: {
-        // Only a move to another field counts as leaving one, not a box or
-        // window that comes to the front.
-        const auto reason = static_cast<QFocusEvent*>(e)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+    case QEvent::FocusOut:
+        if (LeavesField(e))
             leaving(control);
         break;
-    }
     case QEvent::KeyRelease:
         if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1)
             f1(control);
-        break;
-    case QEvent::KeyPress: {
-        if (!comboLocked(watched))
-            break;
-        switch (static_cast<QKeyEvent*>(e)->key()) {
-        case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_PageUp: case Qt::Key_PageDown:
-        case Qt::Key_Home: case Qt::Key_End: case Qt::Key_F4: case Qt::Key_Space:
-            return true;
-        default:
-            break;
-        }
-        break;
-    }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-        if (comboLocked(watched))
-            return true;
         break;
     default:
         break;

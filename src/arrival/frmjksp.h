@@ -4,11 +4,14 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "arrival/jkspform.h"
+#include "arrival/jksprecord.h"
 #include "common/recordset.h"
 
+class DocumentWatch;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -64,15 +67,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The stored state behind the window: see frmRKSP.
+    void showStoredRow();
+    bool refuseStale(const RkspRecord::Gate& gate);
+    void showRefusal(const JkspRecord::Refusal& r);
+    void announce(const QString& car);
+
     enum class Mode { Browse, Adding, Editing };
 
     void openRowSet();
     QString currentText(const char* column) const;
     JkspForm form() const;
     void setMode(Mode mode);
-    void setComboLocked(QComboBox* combo, bool locked);
-    bool comboLocked(const QObject* watched) const;
-    void refocus(QWidget* box);
     void ClearNoteLabel();
 
     void ShowDocument();
@@ -111,4 +117,5 @@ private:
     bool m_newRow = false;  // a new document is current and not yet stored
     int m_prevPos = -1;     // the row that was current before it
     QPointer<frmDetJKSP> m_detail;
+    DocumentWatch* m_watch = nullptr;
 };

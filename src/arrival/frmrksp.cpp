@@ -26,6 +26,8 @@
 #include "common/caridata.h"
 #include "common/datetimehelpers.h"
 #include "common/dialogseam.h"
+#include "common/documentevents.h"
+#include "common/fieldrules.h"
 #include "common/inputbehaviour.h"
 #include "common/mdlreferences.h"
 #include "common/settings.h"
@@ -69,17 +71,6 @@ bool toolbarEnabled()
     return !bar || bar->isEnabled();
 }
 
-QString modeText(const QString& code)
-{
-    if (code == QLatin1String("1"))
-        return QStringLiteral("1 - Vessel");
-    if (code == QLatin1String("2"))
-        return QStringLiteral("2 - Air Craft");
-    if (code == QLatin1String("3"))
-        return QStringLiteral("3 - Land Tools");
-    return QString();
-}
-
 // The window's own text boxes (not the editors inside its pickers and combos).
 QList<QLineEdit*> textBoxes(const QWidget* window)
 {
@@ -88,60 +79,6 @@ QList<QLineEdit*> textBoxes(const QWidget* window)
         if (box->objectName().startsWith(QLatin1String("txt")))
             out << box;
     return out;
-}
-
-// Sees the keys typed into the window's boxes before the form's key
-// handling does: every character typed into the carrier box opens the
-// carrier list instead, and a box takes no more characters than its maximum
-// (a text set by the window itself may be longer).
-class TypingFilter : public QObject
-{
-public:
-    TypingFilter(QWidget* window, QLineEdit* carrier, std::function<void()> openCarrierList)
-        : QObject(window), m_window(window), m_carrier(carrier), m_open(std::move(openCarrierList))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress)
-            return false;
-        auto* box = qobject_cast<QLineEdit*>(watched);
-        if (!box || box->window() != m_window)
-            return false;
-        const auto* k = static_cast<QKeyEvent*>(e);
-        const bool character = !k->text().isEmpty() && k->text()[0].unicode() >= 32 && k->text()[0].unicode() != 127
-            && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-        if (box == m_carrier) {
-            if (!character && k->key() != Qt::Key_Backspace && k->key() != Qt::Key_Delete)
-                return false;
-            m_open();
-            return true;
-        }
-        const QVariant max = box->property(kMaxTyped);
-        if (!character || !max.isValid() || box->isReadOnly())
-            return false;
-        return box->text().size() - box->selectedText().size() >= max.toInt();
-    }
-
-public:
-    static constexpr const char* kMaxTyped = "maxTyped";
-
-private:
-    QWidget* m_window;
-    QLineEdit* m_carrier;
-    std::function<void()> m_open;
-};
-
-void upperToEnd(QLineEdit* box)
-{
-    if (box->isReadOnly())
-        return;
-    const QString upper = box->text().toUpper();
-    if (upper != box->text())
-        box->setText(upper);
-    box->setCursorPosition(int(box->text().size()));
 }
 }
 
@@ -174,8 +111,8 @@ frmRKSP::frmRKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     // Every box and combo starts locked; the BC 1.0 boxes also disabled.
     for (QLineEdit* box : textBoxes(this))
         box->setReadOnly(true);
-    setComboLocked(ui->cbomoda, true);
-    setComboLocked(ui->cboNmkapal, true);
+    SetComboLocked(ui->cbomoda, true, false);
+    SetComboLocked(ui->cboNmkapal, true);
     ui->txtNoBC->setEnabled(false);
     ui->txtTgBC->setEnabled(false);
     ui->dtpTgbc->hide();
@@ -183,12 +120,9 @@ frmRKSP::frmRKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     // Typing rules.
     for (QLineEdit* box : {ui->txtNmnahkoda, ui->txtNovoy, ui->txtFlagvoy, ui->txtInformer, ui->txtkapalmabur,
                            ui->txtcariereg, ui->txt_arv, ui->txt_dep, ui->txt_flag})
-        connect(box, &QLineEdit::textChanged, this, [box] { upperToEnd(box); });
+        InstallUpperCaseToEnd(box);
     for (QLineEdit* box : {ui->txtPelasal, ui->txtPelakhir, ui->txtPelbkr, ui->txtPelnext})
-        connect(box, &QLineEdit::textChanged, this, [box] {
-            if (!box->isReadOnly())
-                box->setCursorPosition(int(box->text().size()));
-        });
+        InstallCaretToEnd(box);
     // A stored berth code of five characters shows its first four, locked or not.
     InstallLimitTextInput(ui->txtKade, true, 4);
     for (QLineEdit* box : {ui->txtKdkpbc, ui->txtNmnahkoda, ui->txtHaluan, ui->txtBuritan, ui->txtKade, ui->txtNovoy,
@@ -205,8 +139,11 @@ frmRKSP::frmRKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
             w->installEventFilter(this);
     cmdNavigasi[7]->installEventFilter(this);
     cmdNavigasi[8]->installEventFilter(this);
+    InstallComboLock(ui->cbomoda);
+    InstallComboLock(ui->cboNmkapal);
     InstallFormKeyPress(this);
-    // The most characters each box takes from the keyboard.
+    // The most characters each box takes from the keyboard; installed after
+    // the form's key handling, so they see the keys first.
     const struct
     {
         QLineEdit* box;
@@ -220,9 +157,16 @@ frmRKSP::frmRKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
         {ui->txt_dep, 7},      {ui->txt_flag, 2},    {ui->txtNoBC, 6},
     };
     for (const auto& m : maxima)
-        m.box->setProperty(TypingFilter::kMaxTyped, m.max);
-    // Installed after the form's key handling, so it sees the keys first.
-    qApp->installEventFilter(new TypingFilter(this, ui->txtkapalmabur, [this] { openCarrierList(); }));
+        SetTypedMaximum(m.box, m.max);
+    // Every character typed into the carrier box opens the carrier list instead.
+    InstallKeysOpenList(ui->txtkapalmabur, ListKeys::CharactersOnly, [this] { openCarrierList(); });
+
+    // Documents changed by a generation, a cancel or a communication run,
+    // or while the user was in another window, are shown again as stored.
+    m_watch = new DocumentWatch(this, DocumentEvents::arrival(),
+                                {[this] { return currentCar(); },
+                                 [this] { return blnEntryMode || bc10Open() || m_newRow; },
+                                 [this] { showStoredRow(); }});
 
     // Load.
     PlaceChildForm(this);
@@ -329,7 +273,7 @@ void frmRKSP::ShowFields()
 
     const QString moda = rs.text(QStringLiteral("moda"));
     if (!moda.isEmpty()) {
-        ui->cbomoda->setEditText(modeText(moda));
+        ui->cbomoda->setEditText(TransportModeText(moda));
         // Both panels show the same columns; the mode decides which one is visible.
         const QString nmkapal = rs.text(QStringLiteral("nmkapal"));
         const QString regkapal = rs.text(QStringLiteral("regkapal"));
@@ -419,8 +363,9 @@ void frmRKSP::SetEntryControls(bool entry)
                            ui->txtInformer, ui->txtkapalmabur, ui->txtcariereg, ui->txt_arv, ui->txt_dep,
                            ui->txt_flag})
         box->setReadOnly(!entry);
-    setComboLocked(ui->cbomoda, !entry);
-    setComboLocked(ui->cboNmkapal, !entry);
+    // The mode is never typed: its text comes from the document or the configuration.
+    SetComboLocked(ui->cbomoda, !entry, false);
+    SetComboLocked(ui->cboNmkapal, !entry);
     for (QDateEdit* d : {ui->dtpTgaju, ui->dtpTgtiba, ui->dtpTgjalan})
         d->setEnabled(entry);
     for (int i : {0, 1, 2, 3, 4, 5, 6, 9, 10, 11})
@@ -436,30 +381,6 @@ void frmRKSP::setMainBarsEnabled(bool enabled)
 {
     setToolbarEnabled(enabled);
     EnableMainMenus(enabled);
-}
-
-void frmRKSP::setComboLocked(QComboBox* combo, bool locked)
-{
-    combo->setProperty("locked", locked);
-    // The mode is never typed: its text comes from the document or the configuration.
-    if (combo->lineEdit())
-        combo->lineEdit()->setReadOnly(locked || combo == ui->cbomoda);
-}
-
-bool frmRKSP::comboLocked(const QObject* watched) const
-{
-    for (const QComboBox* c : {ui->cbomoda, ui->cboNmkapal})
-        if (watched == c || watched == c->lineEdit())
-            return c->property("locked").toBool();
-    return false;
-}
-
-void frmRKSP::refocus(QWidget* box)
-{
-    if (auto* edit = qobject_cast<QLineEdit*>(box); edit && edit->isReadOnly())
-        return;
-    // After the focus change that is under way.
-    QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
 }
 
 void frmRKSP::ShowFieldHint(const QString& hint)
@@ -580,7 +501,7 @@ void frmRKSP::addNew()
 
     ui->cbomoda->clear();
     ReadConfigFlag(1);
-    ui->cbomoda->setEditText(modeText(strCfgModa));
+    ui->cbomoda->setEditText(TransportModeText(strCfgModa));
     blnNewDoc = false;
 }
 
@@ -591,6 +512,8 @@ void frmRKSP::editDocument()
         ShowMBox(r.message, 7, 0, r.icon, kInfo);
         return;
     }
+    if (refuseStale(&RkspRecord::EditRefusal))
+        return;
     setMainBarsEnabled(false);
     blnEntryMode = true;
     SetEntryControls(true);
@@ -614,10 +537,18 @@ void frmRKSP::deleteDocument()
         ShowMBox(r.message, 7, 0, r.icon, kInfo);
         return;
     }
+    if (refuseStale(&RkspRecord::DeleteRefusal))
+        return;
     ShowMBox(QStringLiteral("Anda yakin mau menghapus data ini ?"), 7, 4, 9, kConfirm);
     if (intMBoxButton != 0)
         return;
-    RkspRecord::DeleteRksp(currentCar());
+    const QString car = currentCar();
+    const RkspRecord::Refusal stale = RkspRecord::DeleteRksp(car, ui->txtStatus->text());
+    if (stale.refused()) {
+        showRefusal(stale);
+        return;
+    }
+    announce(car);
     openList();
     if (!rs.isEmpty())
         rs.MoveLast();
@@ -644,6 +575,13 @@ void frmRKSP::saveDocument()
     }
     const RkspForm f = form();
     const RkspRecord::SaveOutcome out = RkspRecord::SaveRksp(f);
+    if (out.stale.refused()) {
+        // Queued, sent or gone since the edit began: the save wrote nothing,
+        // and the window shows what is stored now.
+        cancelEntrySteps();
+        showStoredRow();
+        return;
+    }
     if (out.checked)
         ui->txtStatus->setText(QStringLiteral("EDIT"));
     if (!out.stored) {
@@ -663,6 +601,7 @@ void frmRKSP::saveDocument()
     blnEntryMode = false;
     // The check runs only on a document that was stored.
     showCekResult(RkspRecord::Cek(out.car, ui->txtStatus->text(), f));
+    announce(out.car);
 }
 
 void frmRKSP::cancelEntry()
@@ -725,6 +664,10 @@ void frmRKSP::get_selection()
     QCoreApplication::processEvents();
     if (strCar.isEmpty())
         return;
+    // A document being entered (or its BC 1.0 number) is never replaced by
+    // the list's choice: "Simpan" would write the typed values over it.
+    if (RefuseSelectionWhileEditing(blnEntryMode || bc10Open() || m_newRow))
+        return;
     SetBusyCursor(true, this);
     const auto restore = qScopeGuard([this] { SetBusyCursor(false, this); });
     try {
@@ -742,7 +685,17 @@ void frmRKSP::cmdCek_Click()
 {
     if (!hasCurrent())
         return;
-    showCekResult(RkspRecord::Cek(currentCar(), ui->txtStatus->text(), form()));
+    const QString car = currentCar();
+    const QString before = ui->txtStatus->text();
+    RkspRecord::Refusal stale;
+    const QString word = RkspRecord::Cek(car, before, form(), &stale);
+    if (stale.refused()) {
+        showStoredRow();
+        return;
+    }
+    showCekResult(word);
+    if (word != before)
+        announce(car);
 }
 
 void frmRKSP::showCekResult(const QString& word)
@@ -767,6 +720,48 @@ void frmRKSP::cmd_gate_Click()
 void frmRKSP::activated()
 {
     ui->cmd_gate->setVisible(ReadConfigFlag(0));
+}
+
+void frmRKSP::showStoredRow()
+{
+    if (blnEntryMode || bc10Open() || m_newRow)
+        return;
+    const QString car = currentCar();
+    // An empty window (no document, or a choice that found none) stays so.
+    if (car.isEmpty())
+        return;
+    try {
+        openList();
+        if (!rs.isEmpty() && !rs.FindValue(QStringLiteral("car"), car))
+            rs.MoveLast();
+        ShowFields();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+bool frmRKSP::refuseStale(const RkspRecord::Gate& gate)
+{
+    try {
+        const RkspRecord::Refusal r = RkspRecord::StaleRefusal(currentCar(), ui->txtStatus->text(), gate);
+        if (!r.refused())
+            return false;
+        showRefusal(r);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    return true;
+}
+
+void frmRKSP::showRefusal(const RkspRecord::Refusal& r)
+{
+    ShowMBox(r.message, 7, 0, r.icon, kInfo);
+    showStoredRow();
+}
+
+void frmRKSP::announce(const QString& car)
+{
+    m_watch->announce({car});
 }
 
 bool frmRKSP::event(QEvent* e)
@@ -806,6 +801,10 @@ void frmRKSP::startBc10()
         ShowMBox(r.message, 7, 0, r.icon, kInfo);
         return;
     }
+    if (refuseStale([this](const QString& word, const QString& code) {
+            return RkspRecord::Bc10Refusal(word, code, RkspRecord::StoredNobc(currentCar()));
+        }))
+        return;
     ui->txtNoBC->setEnabled(true);
     ui->txtNoBC->setReadOnly(false);
     // A document without a number has no stored date: today is offered.
@@ -842,12 +841,23 @@ void frmRKSP::saveBc10()
         ShowMBox(QStringLiteral("Nomor BC 1.0 belum diisi."), 7, 3, 3, kInfo);
         return;
     }
+    const QString car = currentCar();
     try {
-        RkspRecord::StoreBc10(currentCar(), ui->txtNoBC->text(), ui->dtpTgbc->date());
+        const RkspRecord::Refusal stale =
+            RkspRecord::StoreBc10(car, ui->txtStatus->text(), ui->txtNoBC->text(), ui->dtpTgbc->date());
+        if (stale.refused()) {
+            ui->txtNoBC->clear();
+            closeBc10Controls();
+            setToolbarEnabled(true);
+            EnableMainMenus(true);
+            showRefusal(stale);
+            return;
+        }
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return;
     }
+    announce(car);
     closeBc10Controls();
     try {
         openList();
@@ -971,7 +981,7 @@ void frmRKSP::FillAgentShipList(const QString& agent)
             Database::raise(q.lastError(), QStringLiteral("FillAgentShipList"));
         QStringList items;
         while (q.next())
-            items << QStringLiteral("[ ") + q.value(0).toString() + QStringLiteral(" ] ") + q.value(1).toString();
+            items << ShipChoiceText(q.value(0).toString(), q.value(1).toString());
         if (items.isEmpty()) {
             MsgBox(QStringLiteral("Data kapal untuk agen ini belum ada"), MsgBoxFlag::OKOnly | MsgBoxFlag::Information,
                    MsgTitle());
@@ -1051,15 +1061,8 @@ void frmRKSP::agentLeft()
 
 void frmRKSP::agendaLeft()
 {
-    if (!blnEntryMode)
-        return;
-    const QString padded = (QStringLiteral("000000") + ui->txtNoaju->text()).right(6);
-    if (padded != ui->txtNoaju->text())
-        ui->txtNoaju->setText(padded);
-    if (padded == QLatin1String("000000")) {
-        ShowMBox(QStringLiteral("Nomor aju tidak boleh 0."), 7, 0, 2, kInfo);
-        refocus(ui->txtNoaju);
-    }
+    if (blnEntryMode)
+        AgendaNumberLeft(ui->txtNoaju);
 }
 
 void frmRKSP::draftLeft(QLineEdit* box, bool fore)
@@ -1086,7 +1089,7 @@ void frmRKSP::draftLeft(QLineEdit* box, bool fore)
         if (Val(box->text()) > Val(CStr(maximum))) {
             ShowMBox(QStringLiteral("Draft melebihi draft maksimum kapal.\r\nDraft maksimum : ") + CStr(maximum), 7, 0,
                      3, kInfo);
-            refocus(box);
+            RefocusLater(box);
         }
     } catch (const KavError& e) {
         ShowErrorMessage(e);
@@ -1100,7 +1103,7 @@ void frmRKSP::timeLeft(QLineEdit* box)
     if (text != box->text())
         box->setText(text);
     if (!accepted) {
-        refocus(box);
+        RefocusLater(box);
         return;
     }
     if (box == ui->txtJamjalan)
@@ -1117,7 +1120,7 @@ void frmRKSP::departureTimeRule()
         MsgBox(QStringLiteral("Maaf Jam Jalan Kurang Dari Jam Tiba, cek Pengisian"),
                MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, MsgTitle());
         ui->txtJamjalan->clear();
-        refocus(ui->txtJamjalan);
+        RefocusLater(ui->txtJamjalan);
     }
 }
 
@@ -1139,10 +1142,10 @@ void frmRKSP::flagLeft()
         } catch (const KavError& e) {
             ShowErrorMessage(e);
         }
-        refocus(ui->txtPelasal);
+        RefocusLater(ui->txtPelasal);
     }
     if (toolbarEnabled())
-        refocus(ui->txtPelasal);
+        RefocusLater(ui->txtPelasal);
 }
 
 void frmRKSP::openCarrierList()
@@ -1175,13 +1178,13 @@ void frmRKSP::leaving(QObject* w)
         agentLeft();
     else if (w == ui->cbomoda) {
         if (ui->cbomoda->currentText().left(1).trimmed() == QLatin1String("2"))
-            refocus(ui->txtkapalmabur);
+            RefocusLater(ui->txtkapalmabur);
     } else if (w == ui->txtRegkapal || w == ui->txtNmnahkoda) {
         auto* box = static_cast<QLineEdit*>(w);
         if (box->text() != box->text().toUpper())
             box->setText(box->text().toUpper());
     } else if (w == ui->txtLOA)
-        refocus(ui->txtHaluan);
+        RefocusLater(ui->txtHaluan);
     else if (w == ui->txtHaluan)
         draftLeft(ui->txtHaluan, true);
     else if (w == ui->txtBuritan)
@@ -1245,14 +1248,10 @@ bool frmRKSP::eventFilter(QObject* watched, QEvent* e)
             ShowFieldHint(it.value());
         break;
     }
-    case QEvent::FocusOut: {
-        // Only a move to another field counts as leaving one, not a box or
-        // window that comes to the front.
-        const auto reason = static_cast<QFocusEvent*>(e)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+    case QEvent::FocusOut:
+        if (LeavesField(e))
             leaving(control);
         break;
-    }
     case QEvent::KeyPress: {
         const auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_F1) {
@@ -1262,23 +1261,8 @@ bool frmRKSP::eventFilter(QObject* watched, QEvent* e)
             ReferenceLookup(active, this);
             return true;
         }
-        if (comboLocked(watched)) {
-            switch (k->key()) {
-            case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_PageUp: case Qt::Key_PageDown:
-            case Qt::Key_Home: case Qt::Key_End: case Qt::Key_F4: case Qt::Key_Space:
-                return true;
-            default:
-                break;
-            }
-        }
         break;
     }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-        if (comboLocked(watched))
-            return true;
-        break;
     default:
         break;
     }

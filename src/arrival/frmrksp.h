@@ -6,8 +6,10 @@
 #include <memory>
 
 #include "arrival/rkspform.h"
+#include "arrival/rksprecord.h"
 #include "common/recordset.h"
 
+class DocumentWatch;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -83,6 +85,19 @@ private:
     void cmd_gate_Click();
     void activated();
 
+    // The stored state behind the window.
+    // Reads the list again and shows the current document as stored (by its
+    // car; the last document when it is gone). Nothing while editing.
+    void showStoredRow();
+    // Reads the stored status of the current document; when it no longer has
+    // the word the window shows, shows the refusal (gate's for the stored
+    // status, else that the document changed) and the stored row. True when
+    // the action must stop.
+    bool refuseStale(const RkspRecord::Gate& gate);
+    void showRefusal(const RkspRecord::Refusal& r);
+    // Tells the other open windows that this window changed a document.
+    void announce(const QString& car);
+
     // BC 1.0 number entry.
     bool bc10Open() const;
     void startBc10();
@@ -108,9 +123,6 @@ private:
     void openCarrierList();
     void describe(QLineEdit* box, const char* table, const char* key, const char* desc, const char* label);
     void leaving(QObject* watched);
-    void setComboLocked(QComboBox* combo, bool locked);
-    bool comboLocked(const QObject* watched) const;
-    void refocus(QWidget* box);
 
     std::unique_ptr<Ui::frmRKSP> ui;
     QList<QPushButton*> cmdNavigasi;
@@ -120,4 +132,5 @@ private:
     bool blnEntryMode = false;
     bool blnNewDoc = false;
     bool m_inShipRule = false;
+    DocumentWatch* m_watch = nullptr;
 };

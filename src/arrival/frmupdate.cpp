@@ -8,6 +8,7 @@
 #include "arrival/agendarenumber.h"
 #include "common/caridata.h"
 #include "common/dialogseam.h"
+#include "common/documentevents.h"
 #include "common/frmcaridata.h"
 #include "common/inputbehaviour.h"
 #include "common/lookups.h"
@@ -61,6 +62,9 @@ void frmUpdate::cmdUbah_Click()
     QString focus;
     if (AgendaRenumber::Renumber(ui->txtKode->text(), ui->txtNolama->text(), ui->dtpTglama->date(),
                                  ui->txtNobaru->text(), ui->dtpTgbaru->date(), &focus)) {
+        // The document has a new number: an entry window showing the old
+        // one reads its list again.
+        DocumentEvents::notify(DocumentEvents::arrival());
         close();
         return;
     }

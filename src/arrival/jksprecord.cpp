@@ -311,6 +311,17 @@ void JkspRecord::DeleteDocument(const QString& car)
     t.commit();
 }
 
+JkspRecord::Refusal JkspRecord::DeleteDocument(const QString& car, const QString& shownWord)
+{
+    Transaction t;
+    const Refusal r = RkspRecord::StaleRefusal(car, shownWord, &DeleteRefusal);
+    if (r.refused())
+        return r;
+    DeleteDocument(car);
+    t.commit();
+    return {};
+}
+
 JkspRecord::Refusal JkspRecord::EditRefusal(const QString& statusBox, const QString& storedStatus)
 {
     if (statusBox.isEmpty())
@@ -364,7 +375,19 @@ JkspRecord::SaveOutcome JkspRecord::SaveDocument(const JkspForm& f)
             }
             InsertHeader(f, car, out.status);
         } else {
+            // The stored status, read where it is written: a document queued
+            // or sent since the edit began is not written over, and one that
+            // is gone is not "saved" into nothing.
+            Transaction t;
+            const std::optional<QString> stored = RkspRecord::StoredStatus(f.storedCar);
+            const Refusal gate = stored ? EditRefusal(QStringLiteral("-"), *stored) : Refusal{};
+            if (!stored || gate.refused()) {
+                out.stale = RkspRecord::StaleRefusal(stored, QString(), gate);
+                ShowMBox(out.stale.message, 7, 0, out.stale.icon, kInfo);
+                return out;
+            }
             UpdateHeader(f, out.status);
+            t.commit();
         }
         out.stored = true;
         out.car = car;
@@ -374,36 +397,52 @@ JkspRecord::SaveOutcome JkspRecord::SaveDocument(const JkspForm& f)
     return out;
 }
 
-QString JkspRecord::Cek(const JkspForm& form, const QString& statusWord, const QString& storedCar)
+QString JkspRecord::Cek(const JkspForm& form, const QString& statusWord, const QString& storedCar, Refusal* stale)
 {
-    static const QList<QPair<QString, QString>> settled = {
-        {QStringLiteral("QUEUED"), QStringLiteral("Dokumen ini siap dikirim.")},
-        {QStringLiteral("DELIVERED"), QStringLiteral("Dokumen sudah dikirim ke tujuan.")},
-        {QStringLiteral("COMPLETED"), QStringLiteral("Dokumen sudah diterima partner.")},
-        {QStringLiteral("BC 1.0"), QStringLiteral("Dokumen sudah menerima respon BC 1.0.")},
-        {QStringLiteral("ERRORS"), QStringLiteral("Terdapat kesalahan dalam dokumen ini.")},
-    };
-    for (const auto& [word, message] : settled) {
-        if (statusWord == word) {
-            ShowMBox(QStringLiteral("Status dokumen : ") + word + kCrLf + message, 7, 0, 2, kInfo);
-            return statusWord;
-        }
+    if (statusWord != QLatin1String("EDIT") && statusWord != QLatin1String("READY")
+        && statusWord != QLatin1String("REJECT")) {
+        const RkspRecord::Refusal settled = RkspRecord::SettledRefusal(
+            statusWord == QLatin1String("QUEUED")      ? QStringLiteral("02")
+            : statusWord == QLatin1String("DELIVERED") ? QStringLiteral("03")
+            : statusWord == QLatin1String("COMPLETED") ? QStringLiteral("04")
+            : statusWord == QLatin1String("BC 1.0")    ? QStringLiteral("05")
+            : statusWord == QLatin1String("ERRORS")    ? QStringLiteral("99")
+                                                       : QString());
+        if (settled.refused())
+            ShowMBox(settled.message, 7, 0, settled.icon, kInfo);
+        return statusWord;
     }
     // An empty window has no document to check or to mark.
     if (storedCar.isEmpty())
         return statusWord;
     try {
-        const QString missing = CheckDocument(form, storedCar);
-        if (!missing.isEmpty()) {
-            SetStatus(storedCar, QStringLiteral("00"));
-            ShowStatusText(StatusReport(QStringLiteral("EDIT"), missing));
-            return QStringLiteral("EDIT");
+        QString missing, word = statusWord;
+        {
+            Transaction t;
+            const std::optional<QString> stored = RkspRecord::StoredStatus(storedCar);
+            const Refusal refusal = RkspRecord::StaleRefusal(
+                stored, statusWord,
+                stored && StatusValue(*stored) > 1 && StatusValue(*stored) != 6 ? RkspRecord::SettledRefusal(*stored)
+                                                                               : Refusal{});
+            if (refusal.refused()) {
+                if (stale)
+                    *stale = refusal;
+                ShowMBox(refusal.message, 7, 0, refusal.icon, kInfo);
+                return stored ? StatusWord(*stored) : QString();
+            }
+            missing = CheckDocument(form, storedCar);
+            if (!missing.isEmpty()) {
+                SetStatus(storedCar, QStringLiteral("00"));
+                word = QStringLiteral("EDIT");
+            } else if (statusWord == QLatin1String("EDIT")) {
+                SetStatus(storedCar, QStringLiteral("01"));
+                word = QStringLiteral("READY");
+            }
+            t.commit();
         }
-        if (statusWord == QLatin1String("EDIT")) {
-            SetStatus(storedCar, QStringLiteral("01"));
-            ShowStatusText(StatusReport(QStringLiteral("READY"), QString()));
-            return QStringLiteral("READY");
-        }
+        if (word != statusWord || !missing.isEmpty())
+            ShowStatusText(StatusReport(word, missing));
+        return word;
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "arrival/jkspform.h"
+#include "arrival/rksprecord.h"
 
 // The JKSP document as stored: one header row of tblHeaderPKK with kddok
 // "957", keyed by its 26-character car, and its arrival rows in tblDetilPKK
@@ -19,12 +20,7 @@ public:
     static QString DocumentKind() { return QStringLiteral("957"); }
 
     // A refusal of a button: its message and MBox picture; empty when allowed.
-    struct Refusal
-    {
-        QString message;
-        int icon = 0;
-        bool refused() const { return !message.isEmpty(); }
-    };
+    using Refusal = RkspRecord::Refusal;
 
     // "00" EDIT, "01" READY, "02" QUEUED, "03" DELIVERED, "04" COMPLETED,
     // "05" BC 1.0, "99" ERRORS, any other code REJECT; empty stays empty.
@@ -79,6 +75,10 @@ public:
     static void SetStatus(const QString& car, const QString& code);  // throws KavError
     // The header and all its arrival rows, in one transaction. Throws KavError.
     static void DeleteDocument(const QString& car);
+    // The same, when the stored status still has the word the window showed
+    // and allows a delete; otherwise nothing is deleted and the refusal is
+    // returned. Throws KavError.
+    static Refusal DeleteDocument(const QString& car, const QString& shownWord);
 
     // "Ubah" and "Hapus" by the status box's word and the stored status code.
     static Refusal EditRefusal(const QString& statusBox, const QString& storedStatus);
@@ -91,6 +91,7 @@ public:
         QString status;       // "00" or "01"
         QString missing;      // the completeness list it was saved with
         QString focus;        // objectName to take the focus after a stop
+        Refusal stale;        // an edit of a document whose stored status moved on
     };
     // The save after the user's "Ya": builds or keeps the car, checks the
     // document, asks about an incomplete one, and inserts or updates the
@@ -102,7 +103,11 @@ public:
     // checks it and sets "00" or "01". Errors are shown and keep the stored
     // status. Returns the word the window shows afterwards. Without a stored
     // document nothing happens.
-    static QString Cek(const JkspForm& form, const QString& statusWord, const QString& storedCar);
+    // The stored status is read in the transaction that writes the new one:
+    // when it no longer has the word the window shows, nothing is written,
+    // the refusal is shown and put in *stale.
+    static QString Cek(const JkspForm& form, const QString& statusWord, const QString& storedCar,
+                       Refusal* stale = nullptr);
 
     // Date columns hold ISO text; the converter shared with the RKSP side.
     static QString DbDate(const QDate& date);

@@ -193,6 +193,69 @@ RkspRecord::Refusal RkspRecord::Bc10Refusal(const QString& statusWord, const QSt
     return {};
 }
 
+std::optional<QString> RkspRecord::StoredStatus(const QString& car)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {text(car)});
+    if (!q.next())
+        return std::nullopt;
+    return q.value(0).isNull() ? QStringLiteral("") : q.value(0).toString();
+}
+
+QString RkspRecord::StoredNobc(const QString& car)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT nobc FROM tblDetilPKK WHERE car = ?"), {text(car)});
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+RkspRecord::Refusal RkspRecord::SettledRefusal(const QString& code)
+{
+    static const QList<QPair<QString, QString>> meanings = {
+        {QStringLiteral("QUEUED"), QStringLiteral("Dokumen ini siap dikirim.")},
+        {QStringLiteral("DELIVERED"), QStringLiteral("Dokumen sudah dikirim ke tujuan.")},
+        {QStringLiteral("COMPLETED"), QStringLiteral("Dokumen sudah diterima partner.")},
+        {QStringLiteral("BC 1.0"), QStringLiteral("Dokumen sudah menerima respon BC 1.0.")},
+        {QStringLiteral("ERRORS"), QStringLiteral("Terdapat kesalahan dalam dokumen ini.")},
+        {QStringLiteral("REJECT"), QStringLiteral("Dokumen ini ditolak.")},
+    };
+    const QString word = StatusWord(code);
+    for (const auto& [w, meaning] : meanings)
+        if (w == word)
+            return {QStringLiteral("Status dokumen : ") + word + kCrLf + meaning, 2};
+    return {};
+}
+
+RkspRecord::Refusal RkspRecord::StaleRefusal(const std::optional<QString>& stored, const QString& shownWord,
+                                             const Refusal& gate)
+{
+    if (!stored)
+        return {QStringLiteral("Dokumen ini sudah tidak ada lagi (dihapus atau diberi nomor agenda baru).") + kCrLf
+                    + QStringLiteral("Data ditampilkan ulang."),
+                4};
+    const QString word = StatusWord(*stored);
+    if (word == shownWord)
+        return {};
+    if (gate.refused())
+        return gate;
+    return {QStringLiteral("Status dokumen sudah berubah menjadi ") + (word.isEmpty() ? QStringLiteral("(kosong)") : word)
+                + QStringLiteral(".") + kCrLf + QStringLiteral("Data ditampilkan ulang, silakan ulangi."),
+            4};
+}
+
+RkspRecord::Refusal RkspRecord::StaleRefusal(const QString& car, const QString& shownWord, const Gate& gate)
+{
+    const std::optional<QString> stored = StoredStatus(car);
+    return StaleRefusal(stored, shownWord, stored && gate ? gate(StatusWord(*stored), *stored) : Refusal{});
+}
+
+bool RkspRecord::FlatTimeValid(const QString& box)
+{
+    const QString s = box.trimmed();
+    for (const char* form : {"H:mm:ss", "H:mm", "HHmm"})
+        if (QTime::fromString(s, QString::fromLatin1(form)).isValid())
+            return true;
+    return false;
+}
+
 QString RkspRecord::CarLengthMessage()
 {
     return QStringLiteral("Nomor pengajuan harus 26 karakter.") + kCrLf
@@ -347,6 +410,16 @@ RkspRecord::SaveOutcome RkspRecord::SaveRksp(const RkspForm& f)
             }
             // Header and arrival row change their car together or not at all.
             Transaction t;
+            // The stored status, read where it is written: a document queued,
+            // sent or answered since the edit began is not written over, and
+            // one that is gone is not "saved" into nothing.
+            const std::optional<QString> stored = StoredStatus(oldCar);
+            const Refusal gate = stored ? EditRefusal(QStringLiteral("-"), *stored) : Refusal{};
+            if (!stored || gate.refused()) {
+                out.stale = StaleRefusal(stored, QString(), gate);
+                inform(out.stale.message, out.stale.icon);
+                return out;
+            }
             updateRow(QStringLiteral("tblHeaderPKK"), h, oldCar);
             updateRow(QStringLiteral("tblDetilPKK"), d, oldCar);
             t.commit();
@@ -408,10 +481,14 @@ QString RkspRecord::CheckRksp(const RkspForm& f)
         line(list, "- Tanggal kedatangan kapal belum diisi.");
     if (f.jamtiba.isEmpty())
         line(list, "- Jam kedatangan kapal belum diisi.");
+    else if (!f.jamtiba.trimmed().isEmpty() && !FlatTimeValid(f.jamtiba))
+        line(list, "- Jam kedatangan kapal tidak sah (00:00 - 23:59).");
     if (!f.tgjalan.isValid())
         line(list, "- Tanggal keberangkatan belum diisi.");
     if (f.jamjalan.isEmpty())
         line(list, "- Jam keberangkatan belum diisi.");
+    else if (!f.jamjalan.trimmed().isEmpty() && !FlatTimeValid(f.jamjalan))
+        line(list, "- Jam keberangkatan tidak sah (00:00 - 23:59).");
     return list;
 }
 
@@ -426,16 +503,28 @@ void RkspRecord::SetStatus(const QString& car, const QString& code)
     Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET status = ? WHERE car = ?"), {code, car});
 }
 
-QString RkspRecord::Cek(const QString& car, const QString& statusWord, const RkspForm& form)
+QString RkspRecord::Cek(const QString& car, const QString& statusWord, const RkspForm& form, Refusal* stale)
 {
     if (statusWord != QLatin1String("READY") && statusWord != QLatin1String("EDIT"))
         return statusWord;
     try {
-        const QString missing = CheckRksp(form);
-        const bool ready = missing.isEmpty();
-        SetStatus(car, ready ? QStringLiteral("01") : QStringLiteral("00"));
+        QString missing;
+        {
+            Transaction t;
+            const std::optional<QString> stored = StoredStatus(car);
+            const Refusal refusal = StaleRefusal(stored, statusWord, stored ? SettledRefusal(*stored) : Refusal{});
+            if (refusal.refused()) {
+                if (stale)
+                    *stale = refusal;
+                inform(refusal.message, refusal.icon);
+                return stored ? StatusWord(*stored) : QString();
+            }
+            missing = CheckRksp(form);
+            SetStatus(car, missing.isEmpty() ? QStringLiteral("01") : QStringLiteral("00"));
+            t.commit();
+        }
         ShowStatusText(CekReport(missing));
-        return ready ? QStringLiteral("READY") : QStringLiteral("EDIT");
+        return missing.isEmpty() ? QStringLiteral("READY") : QStringLiteral("EDIT");
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return statusWord;
@@ -448,6 +537,35 @@ void RkspRecord::DeleteRksp(const QString& car)
     Database::exec(QStringLiteral("DELETE FROM tblHeaderPKK WHERE car = ?"), {car});
     Database::exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ?"), {car});
     t.commit();
+}
+
+RkspRecord::Refusal RkspRecord::DeleteRksp(const QString& car, const QString& shownWord)
+{
+    Transaction t;
+    const Refusal refusal = StaleRefusal(car, shownWord, &DeleteRefusal);
+    if (refusal.refused())
+        return refusal;
+    DeleteRksp(car);
+    t.commit();
+    return {};
+}
+
+RkspRecord::Refusal RkspRecord::StoreBc10(const QString& car, const QString& shownWord, const QString& nobc,
+                                          const QDate& tgbc)
+{
+    Transaction t;
+    const std::optional<QString> stored = StoredStatus(car);
+    const QString storedNobc = stored ? StoredNobc(car) : QString();
+    Refusal refusal = StaleRefusal(stored, shownWord,
+                                   stored ? Bc10Refusal(StatusWord(*stored), *stored, storedNobc) : Refusal{});
+    // A number received since the entry began is not written over either.
+    if (!refusal.refused() && !storedNobc.isEmpty())
+        refusal = Bc10Refusal(StatusWord(*stored), *stored, storedNobc);
+    if (refusal.refused())
+        return refusal;
+    StoreBc10(car, nobc, tgbc);
+    t.commit();
+    return {};
 }
 
 void RkspRecord::StoreBc10(const QString& car, const QString& nobc, const QDate& tgbc)

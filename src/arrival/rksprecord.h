@@ -2,6 +2,8 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <functional>
+#include <optional>
 
 #include "arrival/rkspform.h"
 
@@ -27,6 +29,7 @@ public:
     {
         bool stored = false;  // both rows written
         bool checked = false; // the refusals passed (the window then shows "EDIT")
+        Refusal stale;        // an edit of a document whose stored status moved on
         QString car;          // the number the document is stored under
         QString focus;        // control to take the focus after a refusal
     };
@@ -71,6 +74,32 @@ public:
     static Refusal DeleteRefusal(const QString& statusWord, const QString& statusCode);
     static Refusal Bc10Refusal(const QString& statusWord, const QString& statusCode, const QString& nobcBox);
 
+    // The status code stored for a document, read on cnMain (inside the
+    // caller's transaction when there is one); nullopt when no header row
+    // has this car. Throws KavError.
+    static std::optional<QString> StoredStatus(const QString& car);
+    // The BC 1.0 number stored on the document's arrival row; empty when
+    // none. Throws KavError.
+    static QString StoredNobc(const QString& car);
+    // An action on a document whose window showed the status word shownWord:
+    // empty when the stored status still has that word; otherwise the
+    // refusal the action gives for the stored status (gate), or, when the
+    // stored status would allow the action, the message that the document
+    // changed. A document that is gone gives its own message. The window
+    // then shows the stored row.
+    static Refusal StaleRefusal(const std::optional<QString>& stored, const QString& shownWord,
+                                const Refusal& gate);
+    // The same for a button about to act: reads the stored status of car
+    // and asks gate (word, code) about it. Throws KavError.
+    using Gate = std::function<Refusal(const QString& word, const QString& code)>;
+    static Refusal StaleRefusal(const QString& car, const QString& shownWord, const Gate& gate);
+    // The message for a document whose status is no longer EDIT or READY:
+    // "Status dokumen : QUEUED" and what that status means.
+    static Refusal SettledRefusal(const QString& code);
+    // Whether a time box holds a time the flat file can carry (00:00 to
+    // 23:59, also written HHmm or H:mm:ss).
+    static bool FlatTimeValid(const QString& box);
+
     // Stores the window's document with status "00". Shows its own messages
     // and error box; tells whether both rows were written.
     static SaveOutcome SaveRksp(const RkspForm& form);
@@ -85,14 +114,24 @@ public:
     // window shows: only EDIT and READY documents are checked; the status
     // becomes "01" or "00" and the status window shows the result. Errors
     // are shown and leave the stored status as it was. Returns the word the
-    // window shows afterwards.
-    static QString Cek(const QString& car, const QString& statusWord, const RkspForm& form);
+    // window shows afterwards. The stored status is read in the transaction
+    // that writes the new one: when it no longer has the word the window
+    // shows, nothing is written, the refusal is shown and put in *stale.
+    static QString Cek(const QString& car, const QString& statusWord, const RkspForm& form,
+                       Refusal* stale = nullptr);
 
     // Deletes the document with its arrival rows, in one transaction. Throws KavError.
     static void DeleteRksp(const QString& car);
+    // The same, when the stored status still has the word the window showed
+    // and allows a delete; otherwise nothing is deleted and the refusal is
+    // returned. Throws KavError.
+    static Refusal DeleteRksp(const QString& car, const QString& shownWord);
     // Stores a BC 1.0 number and date on every arrival row and status "05",
     // in one transaction. Throws KavError.
     static void StoreBc10(const QString& car, const QString& nobc, const QDate& tgbc);
+    // The same, refused (nothing stored) when the stored status no longer
+    // has the word the window showed or takes no number. Throws KavError.
+    static Refusal StoreBc10(const QString& car, const QString& shownWord, const QString& nobc, const QDate& tgbc);
     // Whether a header row has this car. Throws KavError.
     static bool RkspExists(const QString& car);
 

@@ -1,6 +1,8 @@
 #include "edi/arrivalqueue.h"
 
+#include "arrival/rksprecord.h"
 #include "common/dialogseam.h"
+#include "common/documentevents.h"
 #include "common/mainstate.h"
 #include "edi/translatorrun.h"
 #include "platform/database.h"
@@ -40,6 +42,29 @@ void showCancelFailure(const QString& detail)
 {
     ShowMBox(QStringLiteral("Pembatalan dokumen EDIFACT gagal.") + kCrLf + detail, 7, 0, 4, QStringLiteral("Error"));
 }
+
+// A list shown earlier may offer a document whose stored status has moved
+// on: only the stored status decides whether it may be queued (READY) or
+// cancelled (QUEUED). The message names the stored status; empty when the
+// action may go ahead.
+QString statusRefusal(const std::optional<QString>& stored, const QString& wanted, const QString& action)
+{
+    if (!stored)
+        return QStringLiteral("Dokumen ini sudah tidak ada lagi.") + kCrLf + action;
+    if (*stored == wanted)
+        return QString();
+    const QString word = RkspRecord::StatusWord(*stored);
+    return QStringLiteral("Status dokumen : ") + (word.isEmpty() ? QStringLiteral("(kosong)") : word) + kCrLf
+        + QStringLiteral("Dokumen ini tidak berstatus ") + RkspRecord::StatusWord(wanted) + QStringLiteral(" lagi.")
+        + kCrLf + action;
+}
+
+// The car of the queued document of a reference; empty when none.
+QString carOfSnrf(const QString& snrf)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT car, status FROM tblHeaderPKK WHERE snrf = ?"), {snrf});
+    return q.next() ? q.value(0).toString() : QString();
+}
 }
 
 QString ArrivalQueue::GetPartnerEdiNumber(const QString& car)
@@ -67,6 +92,14 @@ QString ArrivalQueue::PartnerOfSnrf(const QString& snrf)
 void ArrivalQueue::QueueRksp(const QString& car)
 {
     try {
+        const QString refusal =
+            statusRefusal(RkspRecord::StoredStatus(car), QStringLiteral("01"), QStringLiteral("Bentuk EDIFACT dibatalkan."));
+        if (!refusal.isEmpty()) {
+            if (!blnSilentQueue)
+                ShowMBox(refusal, 7, 0, 4, QStringLiteral("Informasi"));
+            DocumentEvents::notify(DocumentEvents::arrival(), {car});
+            return;
+        }
         const int kind = TranslatorRun::Kind();
         TranslatorRun::Outcome out;
         if (kind == 1) {
@@ -120,7 +153,9 @@ void ArrivalQueue::QueueRksp(const QString& car)
             showQueueFailure(QStringLiteral("File STDQ.LOG tidak menyebut nomor referensi pesan."));
             return;
         }
-        if (UpdateStatus(car, log.word, log.snrf, log.date, log.time)) {
+        const bool stored = UpdateStatus(car, log.word, log.snrf, log.date, log.time);
+        DocumentEvents::notify(DocumentEvents::arrival(), {car});
+        if (stored) {
             if (!blnSilentQueue)
                 ShowMBox(QStringLiteral("Bentuk EDIFACT sukses."), 7, 0, 2, QStringLiteral("Informasi"));
             blnSilentQueue = false;
@@ -140,8 +175,11 @@ bool ArrivalQueue::UpdateStatus(const QString& car, const QString& word, const Q
     const QString code = TranslatorRun::StatusCode(word, false);
     if (code.isEmpty())
         return false;
+    // Only a READY document takes the queue's status: one queued, sent or
+    // answered meanwhile keeps what it has.
     QSqlQuery q(Database::main());
-    q.prepare(QStringLiteral("UPDATE tblHeaderPKK SET status = ?, snrf = ?, tgkirim = ?, jamkirim = ? WHERE car = ?"));
+    q.prepare(QStringLiteral("UPDATE tblHeaderPKK SET status = ?, snrf = ?, tgkirim = ?, jamkirim = ? "
+                             "WHERE car = ? AND status = '01'"));
     q.addBindValue(code);
     q.addBindValue(snrf);
     q.addBindValue(tgkirim);
@@ -164,6 +202,15 @@ void ArrivalQueue::Unq_VESREP(const QString& snrf)
         return;
     }
     try {
+        const QString car = carOfSnrf(snrf);
+        const QString refusal = statusRefusal(car.isEmpty() ? std::nullopt : RkspRecord::StoredStatus(car),
+                                              QStringLiteral("02"),
+                                              QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses."));
+        if (!refusal.isEmpty()) {
+            ShowMBox(refusal, 7, 0, 4, QStringLiteral("Informasi"));
+            DocumentEvents::notify(DocumentEvents::arrival(), car.isEmpty() ? QStringList{} : QStringList{car});
+            return;
+        }
         const QString partner = partnerOrWarning(PartnerOfSnrf(snrf), QStringLiteral("Unkown Business Partner"));
         const int kind = TranslatorRun::Kind();
         if (kind == 1) {
@@ -188,6 +235,7 @@ void ArrivalQueue::Unq_VESREP(const QString& snrf)
             if (TranslatorRun::ParseCancelLog(out.lines) != snrf)
                 return;
             ResetRkspQueue(snrf);
+            DocumentEvents::notify(DocumentEvents::arrival(), {car});
             ShowMBox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), 7, 0, 2, QStringLiteral("Informasi"));
         } else if (kind == 2) {
             const QString script = TranslatorRun::ProgramFile(QStringLiteral("ext/STDUNQ.EXT"));
@@ -204,6 +252,7 @@ void ArrivalQueue::Unq_VESREP(const QString& snrf)
                 return;
             }
             ResetRkspQueue(snrf);
+            DocumentEvents::notify(DocumentEvents::arrival(), {car});
             ShowMBox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), 7, 0, 2, MsgTitle());
         }
     } catch (const KavError& e) {
@@ -215,7 +264,8 @@ void ArrivalQueue::ResetRkspQueue(const QString& snrf)
 {
     if (snrf.trimmed().isEmpty())
         throw KavError(5, QStringLiteral("Nomor referensi (snrf) kosong."), QStringLiteral("ResetRkspQueue"));
+    // Only a document still queued goes back to READY.
     Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET snrf = '', tgkirim = '', jamkirim = '', status = '01' "
-                                  "WHERE snrf = ?"),
+                                  "WHERE snrf = ? AND status = '02'"),
                    {snrf});
 }

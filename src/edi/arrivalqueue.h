@@ -14,6 +14,11 @@
 //
 // Unq_VESREP cancels the queued message of a reference and puts its
 // document back to READY ("01") with an empty reference, send date and time.
+//
+// Both go by the stored status, not by the list that offered the document:
+// only a READY document is queued and only a QUEUED one cancelled; any
+// other is refused with its status named. Every change is announced to the
+// open entry windows through DocumentEvents.
 class ArrivalQueue
 {
 public:

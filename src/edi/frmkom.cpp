@@ -2,6 +2,7 @@
 #include "ui_frmkom.h"
 
 #include "common/dialogseam.h"
+#include "common/documentevents.h"
 #include "common/inputbehaviour.h"
 #include "edi/commrun.h"
 #include "edi/edilists.h"
@@ -43,6 +44,8 @@ void frmKom::Proses()
     if (intMBoxButton == 0) {
         setEnabled(false);
         CommRun::RunCommunication();
+        // Statuses and responses may have changed under any open entry window.
+        DocumentEvents::notify(DocumentEvents::all());
         try {
             RefreshQueue();
         } catch (const KavError& e) {

@@ -8,6 +8,7 @@
 #include "arrival/registerjksp.h"
 #include "common/caridata.h"
 #include "common/dialogseam.h"
+#include "common/documentevents.h"
 #include "common/frmlistview.h"
 #include "common/settings.h"
 #include "reference/frmlistpelabuhan.h"
@@ -109,6 +110,9 @@ private slots:
     void allAgentsUser();
     void pickersWriteBack();
     void registration();
+    void staleStatusRefusals_data();
+    void staleStatusRefusals();
+    void selectionWaitsForTheEdit();
 };
 
 void TestJkspWindows::tambahOffersTheCounter_data()
@@ -564,4 +568,79 @@ void TestJkspWindows::registration()
 }
 
 QTEST_MAIN(TestJkspWindows)
+// Every gated button reads the stored status: a document changed behind the
+// window is refused with the message for what is stored, and shown again.
+void TestJkspWindows::staleStatusRefusals_data()
+{
+    QTest::addColumn<int>("button");  // cmdNavigasi index; -1 "Cek"; 4 "Tambah" of the arrival rows
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Ubah") << 5 << "Dokumen sudah tidak dapat diubah lagi.";
+    QTest::newRow("Hapus") << 6 << "Dokumen ini tidak dapat dihapus.";
+    QTest::newRow("Cek") << -1 << "Status dokumen : QUEUED\r\nDokumen ini siap dikirim.";
+    QTest::newRow("arrival row") << 4 << "Dokumen sudah tidak dapat diubah lagi.";
+}
+
+void TestJkspWindows::staleStatusRefusals()
+{
+    QFETCH(int, button);
+    QFETCH(QString, message);
+    TestHome home;
+    setUp(home);
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("01"));
+    DialogScript script;
+    frmJKSP w;
+    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("READY"));
+    frmDetJKSP* d = button == 4 ? w.openDetail() : nullptr;
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '02', snrf = '03654488' WHERE car = ?"), {car});
+    script.answer(0);
+    if (d)
+        GuiTest::child<QPushButton>(d, QStringLiteral("cmdDetJKSP_4"))->click();
+    else if (button < 0)
+        GuiTest::child<QPushButton>(&w, QStringLiteral("cmdCek"))->click();
+    else
+        nav(&w, button)->click();
+    QCOMPARE(mboxPrompts(script), QStringList{message});
+    QVERIFY(!w.entryFlag());
+    QCOMPARE(headerColumn(home, "status", car), QStringLiteral("02"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK")).toInt(), 1);
+    if (d) {
+        QVERIFY(child<QWidget>(d, QStringLiteral("frm_edt"))->isHidden());
+        d->close();
+    } else {
+        QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("QUEUED"));
+    }
+}
+
+// The list's choice while a document is edited is refused with a message;
+// the document being edited stays and is the one saved.
+void TestJkspWindows::selectionWaitsForTheEdit()
+{
+    TestHome home;
+    setUp(home);
+    const QString first = carOf(QStringLiteral("700001"));
+    const QString second = carOf(QStringLiteral("700002"));
+    addDocument(home, first, QStringLiteral("700001"), QStringLiteral("00"));
+    addDocument(home, second, QStringLiteral("700002"), QStringLiteral("05"));
+    DialogScript script;
+    frmJKSP w;
+    nav(&w, 0)->click();
+    nav(&w, 5)->click();
+    type(&w, "txtPelnext", QStringLiteral("IDSRG"), true);
+    script.clear();
+    w.strCar = second;
+    w.get_selection();
+    QCOMPARE(mboxPrompts(script), QStringList{SelectionWhileEditingMessage()});
+    QVERIFY(w.entryFlag());
+    QCOMPARE(w.currentCar(), first);
+    script.answer(0);
+    nav(&w, 7)->click();
+    QCOMPARE(headerColumn(home, "pelnext", first), QStringLiteral("IDSRG"));
+    QCOMPARE(headerColumn(home, "status", second), QStringLiteral("05"));
+    // Shown again when a run changed it.
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '03' WHERE car = ?"), {first});
+    DocumentEvents::notify(DocumentEvents::arrival(), {first});
+    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("DELIVERED"));
+}
+
 #include "test_jksp_windows.moc"

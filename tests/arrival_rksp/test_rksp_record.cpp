@@ -46,6 +46,8 @@ private slots:
 
     void checkListsEveryMissingItem();
     void checkOfficeAndShipOwnership();
+    void checkTimesTheFlatFileCarries_data();
+    void checkTimesTheFlatFileCarries();
     void cekLeavesQueuedDocumentAlone();
     void isAgentShip();
 
@@ -564,6 +566,38 @@ void TestRkspRecord::checkOfficeAndShipOwnership()
     f = completeSeaForm();
     f.shipText = QStringLiteral("[ R0002 ] KAPAL LAIN");
     QCOMPARE(RkspRecord::CheckRksp(f), QStringLiteral("\r\n- Carrier is not belong to This Agent."));
+}
+
+// A time the window takes but the message writer refuses keeps the document
+// from READY, so it is never offered for sending.
+void TestRkspRecord::checkTimesTheFlatFileCarries_data()
+{
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("23:59") << "23:59" << true;
+    QTest::newRow("00:00") << "00:00" << true;
+    QTest::newRow("HHmm") << "0830" << true;
+    QTest::newRow("blanks") << "   " << true;  // written as blanks, counted as filled
+    QTest::newRow("24:00") << "24:00" << false;
+    QTest::newRow("12:60") << "12:60" << false;
+    QTest::newRow("letters") << "1O:00" << false;
+}
+
+void TestRkspRecord::checkTimesTheFlatFileCarries()
+{
+    QFETCH(QString, time);
+    QFETCH(bool, accepted);
+    TestHome home;
+    addReference(home);
+    DialogScript script;
+    RkspForm f = completeSeaForm();
+    f.jamtiba = time;
+    QCOMPARE(RkspRecord::CheckRksp(f),
+             accepted ? QString() : QStringLiteral("\r\n- Jam kedatangan kapal tidak sah (00:00 - 23:59)."));
+    f = completeSeaForm();
+    f.jamjalan = time;
+    QCOMPARE(RkspRecord::CheckRksp(f),
+             accepted ? QString() : QStringLiteral("\r\n- Jam keberangkatan tidak sah (00:00 - 23:59)."));
 }
 
 void TestRkspRecord::cekLeavesQueuedDocumentAlone()

@@ -8,8 +8,11 @@
 #include "arrival/registerrksp.h"
 #include "app/windowregistry.h"
 #include "common/dialogseam.h"
+#include "common/documentevents.h"
 #include "common/frmlistview.h"
 #include "common/settings.h"
+#include "edi/arrivalmessage.h"
+#include "edi/arrivalqueue.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -21,7 +24,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -154,6 +159,12 @@ private slots:
     void renumberWindow();
     void registration();
     void closedWindowIgnoresLateActivation();
+    void staleWindowQueuesOnce();
+    void staleStatusRefusals_data();
+    void staleStatusRefusals();
+    void staleSaveWritesNothing();
+    void selectionWaitsForTheEdit();
+    void changedDocumentsShownAgain();
 };
 
 void TestRkspWindows::tambahTakesTheCounter()
@@ -757,4 +768,221 @@ void TestRkspWindows::closedWindowIgnoresLateActivation()
 }
 
 QTEST_MAIN(TestRkspWindows)
+// The measured case: a READY document queued while the window still showed
+// READY. "Cek" in the stale window refuses and shows the stored QUEUED; the
+// document is not offered for a second queue.
+void TestRkspWindows::staleWindowQueuesOnce()
+{
+    Fixture fx;
+    fx.home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '1' WHERE code = '004'"));
+    LoadConfigMarks();
+    QProcess install;
+    install.start(QStringLiteral(TRENVIK_PATH), {QStringLiteral("--install"), fx.home.path()});
+    QVERIFY(install.waitForFinished(20000) && install.exitCode() == 0);
+    DialogScript script;
+    frmRKSP w;
+    nav(&w, 4)->click();
+    fillComplete(&w);
+    nav(&w, 7)->click();
+    const QString car = w.currentCar();
+    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("READY"));
+
+    // Queued where the window was not told (another installation, say).
+    script.clear();
+    {
+        QSignalBlocker quiet(&DocumentEvents::instance());
+        ArrivalMessage::Gen_Rksp(car);
+    }
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Bentuk EDIFACT sukses.")});
+    const QString snrf =
+        fx.home.scalar(QStringLiteral("SELECT snrf FROM tblHeaderPKK WHERE car = ?"), {car}).toString();
+    QVERIFY(!snrf.isEmpty());
+    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("READY"));
+
+    script.clear();
+    child<QPushButton>(&w, QStringLiteral("cmdCek"))->click();
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Status dokumen : QUEUED\r\nDokumen ini siap dikirim.")});
+    QCOMPARE(statusTexts(script), QStringList());
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {car}).toString(),
+             QStringLiteral("02"));
+    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("QUEUED"));
+
+    // A list read before the queue still offers it: the queue refuses.
+    script.clear();
+    ArrivalMessage::Gen_Rksp(car);
+    QCOMPARE(script.prompts(),
+             QStringList{QStringLiteral("Status dokumen : QUEUED\r\nDokumen ini tidak berstatus READY lagi.\r\n"
+                                        "Bentuk EDIFACT dibatalkan.")});
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT snrf FROM tblHeaderPKK WHERE car = ?"), {car}).toString(), snrf);
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {car}).toString(),
+             QStringLiteral("02"));
+
+    // Sent meanwhile: a cancel window read before the run cannot put it back to READY.
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '03' WHERE car = ?"), {car});
+    script.clear();
+    ArrivalQueue::Unq_VESREP(snrf);
+    QCOMPARE(script.prompts(),
+             QStringList{QStringLiteral("Status dokumen : DELIVERED\r\nDokumen ini tidak berstatus QUEUED lagi.\r\n"
+                                        "Pembatalan dokumen EDIFACT tidak dapat diproses.")});
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status || snrf FROM tblHeaderPKK WHERE car = ?"), {car}).toString(),
+             QStringLiteral("03") + snrf);
+    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("DELIVERED"));
+}
+
+// Every gated button reads the stored status: a document changed behind the
+// window is refused with the message for what is stored, and shown again.
+void TestRkspWindows::staleStatusRefusals_data()
+{
+    QTest::addColumn<int>("button");  // cmdNavigasi index; -1 "Cek "
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("Ubah, queued") << 5 << "02" << "Dokumen sudah tidak dapat diubah lagi." << "QUEUED";
+    QTest::newRow("Hapus, BC 1.0") << 6 << "05" << "Dokumen ini tidak dapat dihapus." << "BC 1.0";
+    QTest::newRow("Cek, delivered") << -1 << "03"
+                                    << "Status dokumen : DELIVERED\r\nDokumen sudah dikirim ke tujuan." << "DELIVERED";
+    QTest::newRow("Entry BC 1.0, answered") << 10 << "05" << "RKSP ini sudah memiliki nomor BC 1.0" << "BC 1.0";
+    QTest::newRow("Ubah, checked elsewhere")
+        << 5 << "00" << "Status dokumen sudah berubah menjadi EDIT.\r\nData ditampilkan ulang, silakan ulangi."
+        << "EDIT";
+}
+
+void TestRkspWindows::staleStatusRefusals()
+{
+    QFETCH(int, button);
+    QFETCH(QString, stored);
+    QFETCH(QString, message);
+    QFETCH(QString, word);
+    Fixture fx;
+    const QString car = carOf(QStringLiteral("000001"));
+    // "Entry BC 1.0" needs a sent document; the others a READY one.
+    addDocument(fx.home, car, QStringLiteral("000001"), button == 10 ? QStringLiteral("03") : QStringLiteral("01"));
+    DialogScript script;
+    frmRKSP w;
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = ? WHERE car = ?"), {stored, car});
+    if (button == 10)
+        fx.home.exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = '000777' WHERE car = ?"), {car});
+    script.answer(0);
+    if (button < 0)
+        child<QPushButton>(&w, QStringLiteral("cmdCek"))->click();
+    else
+        nav(&w, button)->click();
+    QCOMPARE(script.prompts(), QStringList{message});
+    QVERIFY(!w.entryMode());
+    QVERIFY(box(&w, "txtNoBC")->isReadOnly());
+    QCOMPARE(box(&w, "txtStatus")->text(), word);
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {car}).toString(), stored);
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 1);
+}
+
+// An edit begun on a READY document that is queued before "Simpan": nothing
+// is written, and the window leaves the edit showing the stored document.
+void TestRkspWindows::staleSaveWritesNothing()
+{
+    Fixture fx;
+    const QString car = carOf(QStringLiteral("000001"));
+    addDocument(fx.home, car, QStringLiteral("000001"), QStringLiteral("01"));
+    DialogScript script;
+    frmRKSP w;
+    nav(&w, 5)->click();
+    QVERIFY(w.entryMode());
+    type(&w, "txtPelnext", QStringLiteral("IDSUB"));
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '02', snrf = '03654488' WHERE car = ?"), {car});
+    script.clear();
+    script.answer(0);
+    nav(&w, 7)->click();
+    QCOMPARE(script.prompts(), (QStringList{QStringLiteral("Apakah data akan disimpan ?"),
+                                            QStringLiteral("Dokumen sudah tidak dapat diubah lagi.")}));
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status || '/' || ifnull(pelnext, '') FROM tblHeaderPKK")).toString(),
+             QStringLiteral("02/"));
+    QVERIFY(!w.entryMode());
+    QVERIFY(fx.barsEnabled());
+    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("QUEUED"));
+    QCOMPARE(box(&w, "txtPelnext")->text(), QString());
+}
+
+// Browse > "Lihat" while a document is edited (or its BC 1.0 number entered):
+// refused with a message; "Simpan" then saves the document being edited.
+void TestRkspWindows::selectionWaitsForTheEdit()
+{
+    Fixture fx;
+    const QString first = carOf(QStringLiteral("000001"));
+    const QString approved = carOf(QStringLiteral("000002"));
+    addDocument(fx.home, first, QStringLiteral("000001"), QStringLiteral("01"));
+    addDocument(fx.home, approved, QStringLiteral("000002"), QStringLiteral("05"));
+    DialogScript script;
+    frmRKSP w;
+    nav(&w, 0)->click();
+    nav(&w, 5)->click();
+    type(&w, "txtPelnext", QStringLiteral("IDSUB"));
+    script.clear();
+    w.strCar = approved;
+    w.get_selection();
+    QCOMPARE(script.prompts(), QStringList{SelectionWhileEditingMessage()});
+    QVERIFY(w.entryMode());
+    QCOMPARE(w.currentCar(), first);
+    QCOMPARE(box(&w, "txtPelnext")->text(), QStringLiteral("IDSUB"));
+    script.answer(0);
+    nav(&w, 7)->click();
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT pelnext FROM tblHeaderPKK WHERE car = ?"), {first}).toString(),
+             QStringLiteral("IDSUB"));
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {approved}).toString(),
+             QStringLiteral("05"));
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT ifnull(pelnext, '') FROM tblHeaderPKK WHERE car = ?"), {approved})
+                 .toString(),
+             QString());
+
+    // The same while a BC 1.0 number is entered.
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '03' WHERE car = ?"), {first});
+    w.strCar = first;
+    w.get_selection();
+    nav(&w, 10)->click();
+    QVERIFY(!box(&w, "txtNoBC")->isReadOnly());
+    script.clear();
+    w.strCar = approved;
+    w.get_selection();
+    QCOMPARE(script.prompts(), QStringList{SelectionWhileEditingMessage()});
+    QCOMPARE(w.currentCar(), first);
+}
+
+// A run that changed documents tells the open windows; a window shown again
+// (activated) reads its document as stored, but never while it edits.
+void TestRkspWindows::changedDocumentsShownAgain()
+{
+    Fixture fx;
+    const QString car = carOf(QStringLiteral("000001"));
+    const QString other = carOf(QStringLiteral("000002"));
+    addDocument(fx.home, car, QStringLiteral("000001"), QStringLiteral("01"));
+    addDocument(fx.home, other, QStringLiteral("000002"), QStringLiteral("01"));
+    DialogScript script;
+    frmRKSP w;
+    nav(&w, 0)->click();
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '02'"));
+    DocumentEvents::notify(DocumentEvents::arrival(), {other});
+    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("READY"));  // not this document
+    DocumentEvents::notify(DocumentEvents::arrival(), {car});
+    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("QUEUED"));
+
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '03'"));
+    DocumentEvents::notify(QStringLiteral("ppkb"));
+    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("QUEUED"));
+    w.show();
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&w, &activate);
+    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("DELIVERED"));
+
+    // While an edit is open the typed values stay.
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '06'"));
+    QCoreApplication::sendEvent(&w, &activate);
+    nav(&w, 5)->click();
+    QVERIFY(w.entryMode());
+    type(&w, "txtPelnext", QStringLiteral("IDSUB"));
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET pelnext = 'SGSIN'"));
+    DocumentEvents::notify(DocumentEvents::all());
+    QCoreApplication::sendEvent(&w, &activate);
+    QVERIFY(w.entryMode());
+    QCOMPARE(box(&w, "txtPelnext")->text(), QStringLiteral("IDSUB"));
+    nav(&w, 8)->click();
+}
+
 #include "test_rksp_windows.moc"

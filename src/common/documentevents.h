@@ -1,0 +1,78 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// Tells the open entry windows that documents changed behind them: a
+// generation and queue, a cancel, a communication run or a response changed
+// stored rows that a window may still show. A window connects to
+// documentsChanged and reads its current row again (unless it is editing,
+// when its save reads the stored state anyway).
+//
+// family names the table the documents live in ("arrival" for
+// tblHeaderPKK, the RKSP and JKSP documents; "*" for every family); cars
+// lists the changed documents, empty when any document of the family may
+// have changed.
+class DocumentEvents : public QObject
+{
+    Q_OBJECT
+
+public:
+    static DocumentEvents& instance();
+
+    static const QString& arrival();
+    // Every family: a run that may have changed documents of any kind (the
+    // communication run answers for arrival documents, manifests and PPKBs).
+    static const QString& all();
+
+    // Emits documentsChanged.
+    static void notify(const QString& family, const QStringList& cars = {});
+    // Whether a notification concerns the document car of family.
+    static bool concerns(const QString& family, const QStringList& cars, const QString& ownFamily,
+                         const QString& car);
+
+signals:
+    void documentsChanged(const QString& family, const QStringList& cars);
+
+private:
+    DocumentEvents() = default;
+};
+
+// Keeps an entry window on the stored state of its current document: the
+// window shows it again (showStored) when a notice concerns it and when the
+// window is activated, never while it edits; and the window's own changes
+// are announced to the other windows (not read back by itself).
+class DocumentWatch : public QObject
+{
+public:
+    struct Hooks
+    {
+        std::function<QString()> currentKey;  // the document shown; empty for none
+        std::function<bool()> editing;        // an entry is open: keep what is typed
+        std::function<void()> showStored;     // read the document again and show it
+    };
+    // Watches window (its activation) and the notices of family.
+    DocumentWatch(QObject* window, const QString& family, Hooks hooks);
+    void announce(const QStringList& keys);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void changed(const QString& family, const QStringList& keys);
+    void refresh();
+
+    QObject* m_window;
+    QString m_family;
+    Hooks m_hooks;
+    bool m_announcing = false;
+};
+
+// The rule every entry window follows when a list (Browse, "Lihat") asks it
+// to show another document: while the window is editing, the choice is
+// refused with a message and the document being entered stays. Returns true
+// when the selection must not go ahead.
+bool RefuseSelectionWhileEditing(bool editing);
+// The message of that refusal.
+QString SelectionWhileEditingMessage();
