@@ -21,4 +21,5 @@ target_sources(kavrindolo_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/frmtrans2diskbayplanbkr.cpp ${CMAKE_CURRENT_LIST_DIR}/frmtrans2diskbayplanbkr.h ${CMAKE_CURRENT_LIST_DIR}/frmtrans2diskbayplanbkr.ui
   ${CMAKE_CURRENT_LIST_DIR}/frmlihattransferbayplanbkr.cpp ${CMAKE_CURRENT_LIST_DIR}/frmlihattransferbayplanbkr.h ${CMAKE_CURRENT_LIST_DIR}/frmlihattransferbayplanbkr.ui
   ${CMAKE_CURRENT_LIST_DIR}/registerbayplan.cpp ${CMAKE_CURRENT_LIST_DIR}/registerbayplan.h
+  ${CMAKE_CURRENT_LIST_DIR}/bayplanactivation.cpp ${CMAKE_CURRENT_LIST_DIR}/bayplanactivation.h
 )

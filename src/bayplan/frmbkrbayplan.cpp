@@ -4,12 +4,12 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QKeyEvent>
-#include <QMdiSubWindow>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include "arrival/frmgetbc10.h"
+#include "bayplan/bayplanactivation.h"
 #include "bayplan/bayplanrecord.h"
 #include "bayplan/bayplanstatus.h"
 #include "bayplan/frmdetilbayplan.h"
@@ -89,6 +89,9 @@ frmBkrBayplan::frmBkrBayplan(QWidget* parent) : QWidget(parent), ui(std::make_un
     openRecordset();
     LockFields(true);
     navigate(3);
+    // Another window may have queued, cancelled or deleted the shown bay
+    // plan: activated, the window shows what is stored now.
+    BayplanActivation::install(this, [this] { RefreshShown(); });
 }
 
 frmBkrBayplan::~frmBkrBayplan() = default;
@@ -577,39 +580,6 @@ void frmBkrBayplan::portLookup(QLineEdit* box)
     if (!strCariNama.isNull())
         box->setText(strCariNama);
     refreshLabel(box);
-}
-
-void frmBkrBayplan::watchSubWindow()
-{
-    // Inside the main window's work area the window is activated through its
-    // frame, which tells of it by its state.
-    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!frame || m_watchingSubWindow)
-        return;
-    m_watchingSubWindow = true;
-    connect(frame, &QMdiSubWindow::windowStateChanged, this,
-            [this](Qt::WindowStates before, Qt::WindowStates now) {
-                if (!(before & Qt::WindowActive) && (now & Qt::WindowActive))
-                    RefreshShown();
-            });
-}
-
-bool frmBkrBayplan::event(QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::WindowActivate:
-        // Another window may have queued, cancelled or deleted the shown bay
-        // plan: show what is stored now.
-        RefreshShown();
-        break;
-    case QEvent::ParentChange:
-    case QEvent::Show:
-        watchSubWindow();
-        break;
-    default:
-        break;
-    }
-    return QWidget::event(event);
 }
 
 bool frmBkrBayplan::eventFilter(QObject* watched, QEvent* event)

@@ -41,7 +41,6 @@ public:
     static void setBc10Picker(Bc10Picker picker);
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -49,7 +48,6 @@ private:
     void openRecordset();
     void ShowBayplan();
     void showRow(const QVariantMap& row);
-    void watchSubWindow();
     void ShowDetilList(const QString& noaju, const QString& tgaju);
     void LockFields(bool locked);
     static bool IsFilled(const QString& text);
@@ -77,5 +75,4 @@ private:
     int m_pos = -1;
     QString m_agent;
     bool m_editing = false;
-    bool m_watchingSubWindow = false;
 };

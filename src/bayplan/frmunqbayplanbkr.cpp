@@ -1,6 +1,7 @@
 #include "bayplan/frmunqbayplanbkr.h"
 #include "ui_frmunqbayplanbkr.h"
 
+#include "bayplan/bayplanactivation.h"
 #include "bayplan/bayplanlist.h"
 #include "bayplan/bayplanqueue.h"
 #include "common/dialogseam.h"
@@ -15,12 +16,17 @@ frmUnqBayplanBkr::frmUnqBayplanBkr(QWidget* parent) : QWidget(parent), ui(std::m
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
     mKdagen = ReadSetting(17);
     RefreshList();
+    BayplanActivation::install(this, [this] { RefreshList(); });
 }
 
 frmUnqBayplanBkr::~frmUnqBayplanBkr() = default;
 
 void frmUnqBayplanBkr::RefreshList()
 {
+    // The chosen line stays chosen while it is still listed.
+    QString chosen;
+    if (const QTreeWidgetItem* item = ui->lvBayplan->currentItem())
+        chosen = item->text(0) + QLatin1Char('|') + item->text(1);
     ui->lvBayplan->clear();
     try {
         for (const BayplanList::Row& r : BayplanList::rows(BayplanList::Kind::Queued, mKdagen))
@@ -28,8 +34,14 @@ void frmUnqBayplanBkr::RefreshList()
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
-    if (ui->lvBayplan->topLevelItemCount() > 0)
-        ui->lvBayplan->setCurrentItem(ui->lvBayplan->topLevelItem(0));
+    QTreeWidgetItem* current = ui->lvBayplan->topLevelItem(0);
+    for (int i = 0; i < ui->lvBayplan->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = ui->lvBayplan->topLevelItem(i);
+        if (item->text(0) + QLatin1Char('|') + item->text(1) == chosen)
+            current = item;
+    }
+    if (current)
+        ui->lvBayplan->setCurrentItem(current);
 }
 
 void frmUnqBayplanBkr::cmdProses_Click()

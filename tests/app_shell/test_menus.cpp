@@ -500,7 +500,7 @@ void TestMenus::menuTree()
     QCOMPARE(layout(main->findChild<QMenu*>("mnuNotaPUP")),
              (QStringList{"mnuPUP15=PUP 1 s/d 5", "mnuPUP68=PUP 6 s/d 8"}));
     QCOMPARE(layout(main->findChild<QMenu*>("mnuStatusDokumen")), (QStringList{"mnuStatusBayplanBkr=Bayplan"}));
-    QCOMPARE(layout(main->findChild<QMenu*>("mnuReference")).mid(8),
+    QCOMPARE(layout(main->findChild<QMenu*>("mnuReference")).mid(9),
              (QStringList{"-", "mnuDownloadKapal=Download Master Kapal"}));
     QCOMPARE(layout(main->findChild<QMenu*>("mnuKonstrukoutward")), (QStringList{"mnkol=Original", "mnkp=Perubahan"}));
     QCOMPARE(layout(main->findChild<QMenu*>("mnugenflatplb")),

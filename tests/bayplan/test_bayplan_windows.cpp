@@ -234,6 +234,12 @@ private slots:
         QCOMPARE(script.last().prompt, QString("Tidak ada dokumen bayplan siap dikirim."));
         QCOMPARE(home.scalar("SELECT status || snrf FROM tblHeaderBayplanBkr WHERE noaju = '0000000002'").toString(),
                  QString("0312345678"));
+
+        // Made READY elsewhere: the list shows it when it is activated.
+        home.exec("UPDATE tblHeaderBayplanBkr SET status = '01'");
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&g, &activate);
+        QCOMPARE(child<QTreeWidget>(&g, "lvBayplan")->topLevelItemCount(), 2);
     }
 
     void escapeInCargoWindowCancelsTypingFirst()
