@@ -646,10 +646,14 @@ void frmJKSP::get_selection()
         return;
     SetBusyCursor(true, this);
     const auto restore = qScopeGuard([this] { SetBusyCursor(false, this); });
-    if (currentCar() != strCar) {
+    try {
+        // The chosen document as stored now, not as the list was read earlier.
         QCoreApplication::processEvents();
+        openRowSet();
         rs.MoveFirst();
         rs.FindValue(QStringLiteral("car"), strCar);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
     }
     ShowDocument();
 }

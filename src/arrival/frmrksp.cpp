@@ -672,6 +672,8 @@ void frmRKSP::get_selection()
     const auto restore = qScopeGuard([this] { SetBusyCursor(false, this); });
     try {
         m_newRow = false;
+        // The chosen document as stored now, not as the list was read earlier.
+        openList();
         rs.MoveFirst();
         if (rs.isEmpty() || rs.text(QStringLiteral("car")).compare(strCar, Qt::CaseInsensitive) != 0)
             rs.FindValue(QStringLiteral("car"), strCar);
