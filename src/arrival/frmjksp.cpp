@@ -523,10 +523,10 @@ void frmJKSP::deleteClicked()
         const QString car = currentCar();
         const JkspRecord::Refusal stale = JkspRecord::DeleteDocument(car, ui->txtStatus->text());
         if (stale.refused()) {
-            showRefusal(stale);
+            m_watch->refuse(stale.message, stale.icon);
             return;
         }
-        announce(car);
+        m_watch->announce({car});
         openRowSet();
         if (!rs.isEmpty())
             rs.MoveLast();
@@ -580,7 +580,7 @@ void frmJKSP::SaveDocument()
     ClearNoteLabel();
     if (out.status == QLatin1String("00"))
         ShowStatusText(JkspRecord::StatusReport(QStringLiteral("EDIT"), out.missing));
-    announce(out.car);
+    m_watch->announce({out.car});
 }
 
 void frmJKSP::CancelEntry()
@@ -605,7 +605,7 @@ void frmJKSP::cekClicked()
     }
     if (word == before)
         return;
-    announce(currentCar());
+    m_watch->announce({currentCar()});
     ui->txtStatus->setText(word);
     if (hasCurrent())
         rs.setValue(QStringLiteral("status"),
@@ -646,10 +646,14 @@ void frmJKSP::get_selection()
         return;
     SetBusyCursor(true, this);
     const auto restore = qScopeGuard([this] { SetBusyCursor(false, this); });
-    if (currentCar() != strCar) {
+    try {
+        // The chosen document as stored now, not as the list was read earlier.
         QCoreApplication::processEvents();
+        openRowSet();
         rs.MoveFirst();
         rs.FindValue(QStringLiteral("car"), strCar);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
     }
     ShowDocument();
 }
@@ -676,25 +680,13 @@ bool frmJKSP::refuseStale(const RkspRecord::Gate& gate)
 {
     try {
         const JkspRecord::Refusal r = RkspRecord::StaleRefusal(currentCar(), ui->txtStatus->text(), gate);
-        if (!r.refused())
-            return false;
-        showRefusal(r);
+        return m_watch->refuse(r.message, r.icon);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
     return true;
 }
 
-void frmJKSP::showRefusal(const JkspRecord::Refusal& r)
-{
-    ShowMBox(r.message, 7, 0, r.icon, kInfo);
-    showStoredRow();
-}
-
-void frmJKSP::announce(const QString& car)
-{
-    m_watch->announce({car});
-}
 
 void frmJKSP::closeEvent(QCloseEvent* event)
 {

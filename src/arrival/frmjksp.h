@@ -70,8 +70,6 @@ private:
     // The stored state behind the window: see frmRKSP.
     void showStoredRow();
     bool refuseStale(const RkspRecord::Gate& gate);
-    void showRefusal(const JkspRecord::Refusal& r);
-    void announce(const QString& car);
 
     enum class Mode { Browse, Adding, Editing };
 

@@ -545,10 +545,10 @@ void frmRKSP::deleteDocument()
     const QString car = currentCar();
     const RkspRecord::Refusal stale = RkspRecord::DeleteRksp(car, ui->txtStatus->text());
     if (stale.refused()) {
-        showRefusal(stale);
+        m_watch->refuse(stale.message, stale.icon);
         return;
     }
-    announce(car);
+    m_watch->announce({car});
     openList();
     if (!rs.isEmpty())
         rs.MoveLast();
@@ -601,7 +601,7 @@ void frmRKSP::saveDocument()
     blnEntryMode = false;
     // The check runs only on a document that was stored.
     showCekResult(RkspRecord::Cek(out.car, ui->txtStatus->text(), f));
-    announce(out.car);
+    m_watch->announce({out.car});
 }
 
 void frmRKSP::cancelEntry()
@@ -672,6 +672,8 @@ void frmRKSP::get_selection()
     const auto restore = qScopeGuard([this] { SetBusyCursor(false, this); });
     try {
         m_newRow = false;
+        // The chosen document as stored now, not as the list was read earlier.
+        openList();
         rs.MoveFirst();
         if (rs.isEmpty() || rs.text(QStringLiteral("car")).compare(strCar, Qt::CaseInsensitive) != 0)
             rs.FindValue(QStringLiteral("car"), strCar);
@@ -695,7 +697,7 @@ void frmRKSP::cmdCek_Click()
     }
     showCekResult(word);
     if (word != before)
-        announce(car);
+        m_watch->announce({car});
 }
 
 void frmRKSP::showCekResult(const QString& word)
@@ -744,25 +746,13 @@ bool frmRKSP::refuseStale(const RkspRecord::Gate& gate)
 {
     try {
         const RkspRecord::Refusal r = RkspRecord::StaleRefusal(currentCar(), ui->txtStatus->text(), gate);
-        if (!r.refused())
-            return false;
-        showRefusal(r);
+        return m_watch->refuse(r.message, r.icon);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
     return true;
 }
 
-void frmRKSP::showRefusal(const RkspRecord::Refusal& r)
-{
-    ShowMBox(r.message, 7, 0, r.icon, kInfo);
-    showStoredRow();
-}
-
-void frmRKSP::announce(const QString& car)
-{
-    m_watch->announce({car});
-}
 
 bool frmRKSP::event(QEvent* e)
 {
@@ -850,14 +840,14 @@ void frmRKSP::saveBc10()
             closeBc10Controls();
             setToolbarEnabled(true);
             EnableMainMenus(true);
-            showRefusal(stale);
+            m_watch->refuse(stale.message, stale.icon);
             return;
         }
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return;
     }
-    announce(car);
+    m_watch->announce({car});
     closeBc10Controls();
     try {
         openList();

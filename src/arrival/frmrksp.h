@@ -94,9 +94,6 @@ private:
     // status, else that the document changed) and the stored row. True when
     // the action must stop.
     bool refuseStale(const RkspRecord::Gate& gate);
-    void showRefusal(const RkspRecord::Refusal& r);
-    // Tells the other open windows that this window changed a document.
-    void announce(const QString& car);
 
     // BC 1.0 number entry.
     bool bc10Open() const;

@@ -55,6 +55,15 @@ void DocumentWatch::announce(const QStringList& keys)
     DocumentEvents::notify(m_family, keys);
 }
 
+bool DocumentWatch::refuse(const QString& message, int icon)
+{
+    if (message.isEmpty())
+        return false;
+    ShowMBox(message, 7, 0, icon, QStringLiteral("Informasi"));
+    refresh();
+    return true;
+}
+
 bool DocumentWatch::eventFilter(QObject* watched, QEvent* event)
 {
     // Coming back to the window: another window or run may have changed the

@@ -54,7 +54,12 @@ public:
     };
     // Watches window (its activation) and the notices of family.
     DocumentWatch(QObject* window, const QString& family, Hooks hooks);
+    // Tells the other open windows that this window changed documents.
     void announce(const QStringList& keys);
+    // An action refused because the document changed behind the window:
+    // shows the message (ShowMBox, "Informasi") and the stored document.
+    // Returns whether there was a refusal (a message) at all.
+    bool refuse(const QString& message, int icon);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -788,6 +788,7 @@ void TestRkspWindows::staleWindowQueuesOnce()
     QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("READY"));
 
     // Queued where the window was not told (another installation, say).
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET regkapal = 'R001' WHERE car = ?"), {car});
     script.clear();
     {
         QSignalBlocker quiet(&DocumentEvents::instance());
