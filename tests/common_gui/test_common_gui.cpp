@@ -1,4 +1,5 @@
 #include "common/dialogseam.h"
+#include "common/frmlist.h"
 #include "common/frmstatus.h"
 #include "common/guibackend.h"
 #include "common/inputbehaviour.h"
@@ -699,6 +700,20 @@ void TestCommonGui::listDialogTakesFocus()
     QVERIFY(IsListDialog(&dialog));
     QTRY_COMPARE(dialog.focusWidget(), static_cast<QWidget*>(tree));
     QCOMPARE(tree->currentItem(), tree->topLevelItem(0));
+
+    // The find list ("List Data"): opened, its list has the focus; Enter
+    // there picks the row.
+    {
+        frmList find;
+        find.lstData()->addItems({QStringLiteral("040300 TANJUNG PRIOK"), QStringLiteral("050100 TANJUNG PERAK")});
+        find.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&find));
+        QTRY_COMPARE(find.focusWidget(), static_cast<QWidget*>(find.lstData()));
+        QTest::keyClick(find.lstData(), Qt::Key_Down);
+        QTest::keyClick(find.lstData(), Qt::Key_Return);
+        QCOMPARE(find.Keynya, QStringLiteral("050100 TANJUNG PERAK"));
+        QVERIFY(!find.isVisible());
+    }
 
     // A dialog with entry boxes of its own is no list dialog.
     QDialog entry;
