@@ -132,8 +132,17 @@ QMdiSubWindow* AdoptChildForm(QWidget* window)
     const QSize size = window->size();
     const bool wasShown = window->isVisible();
     const bool maximised = window->windowState() & Qt::WindowMaximized;
-    // A window drawn without a border (its own caption strip) keeps that look.
-    auto* frame = new QMdiSubWindow(nullptr, frameless ? Qt::FramelessWindowHint : Qt::WindowFlags());
+    // A window drawn without a border (its own caption strip) keeps that
+    // look; one that names the buttons of its caption keeps those.
+    Qt::WindowFlags frameFlags;
+    const Qt::WindowFlags hints = window->windowFlags()
+        & (Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+           | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    if (frameless)
+        frameFlags = Qt::FramelessWindowHint;
+    else if (hints)
+        frameFlags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | hints;
+    auto* frame = new QMdiSubWindow(nullptr, frameFlags);
     frame->setObjectName(window->objectName().isEmpty() ? QString() : window->objectName() + QStringLiteral("Frame"));
     // setWidget takes the window out of its parent and makes it a plain child.
     frame->setWidget(window);

@@ -716,6 +716,17 @@ void TestAppWindows::childWindowsInMdiArea()
     QVERIFY(ChildFormFrame(c)->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(ChildFormFrame(c)->size(), QSize(250, 150));
     c->close();
+    // A window that names its caption's buttons gets only those.
+    registry.registerWindow(QStringLiteral("frmChildD"), [](QWidget* parent) {
+        auto* w = new QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        w->resize(250, 150);
+        return w;
+    });
+    QWidget* d = registry.show(QStringLiteral("frmChildD"), true);
+    QVERIFY(ChildFormFrame(d));
+    QVERIFY(ChildFormFrame(d)->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(ChildFormFrame(d)->windowFlags() & Qt::WindowMaximizeButtonHint));
+    d->close();
 
     // Dialogs stay dialogs owned by the main window; without a main window a
     // window stays a window of its own.

@@ -115,6 +115,10 @@ int main(int argc, char** argv)
     }
     wait(1500);
     const QImage after = grab(area);
+    // The whole screen after the click, for a look when the check fails.
+    const QString save = qEnvironmentVariable("KAV_SCREENCHECK_SAVE");
+    if (!save.isEmpty())
+        QGuiApplication::primaryScreen()->grabWindow(0).save(save);
     const double kept = same(before, after);
     out << "child window " << (topLevel ? "(top-level) " : "") << "at " << area.x() << ',' << area.y() << ' '
         << area.width() << 'x' << area.height() << ": " << int(kept * 100) << "% unchanged after the toolbar click\n";

@@ -4,7 +4,8 @@
 # customs-office window from the menu, clicks the main window's toolbar with
 # xdotool and compares screen grabs of the child window before and after.
 #   screencheck.sh <kavrindolo-setup> <mdiscreencheck> [--top-level]
-# Exits 77 (skipped) when xvfb-run, openbox or xdotool is missing.
+# Exits 77 (skipped) when xvfb-run, openbox or xdotool is missing. With
+# KAV_SCREENCHECK_SAVE=<file.png> the screen after the click is saved there.
 SETUP="$1"
 CHECK="$2"
 shift 2
