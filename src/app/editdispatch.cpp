@@ -4,6 +4,7 @@
 #include "app/entrywindow.h"
 #include "app/windowregistry.h"
 #include "common/dialogseam.h"
+#include "common/openwindow.h"
 #include "common/recordset.h"
 #include "common/settings.h"
 #include "platform/database.h"
@@ -109,8 +110,9 @@ Tri atBOF(QObject* w)
 
 void giveFocus(QObject* w)
 {
-    if (auto* widget = qobject_cast<QWidget*>(w))
-        widget->activateWindow();
+    // A child window in the main window becomes its active sub-window again.
+    if (auto* widget = qobject_cast<QWidget*>(w); widget && widget->isVisible())
+        ShowAndActivate(widget);
 }
 
 void setEditMode(bool flag) { EditMode::instance().SetEditMode(flag); }

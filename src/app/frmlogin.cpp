@@ -15,6 +15,8 @@
 
 #include <QDate>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFocusEvent>
 
 namespace {
@@ -49,8 +51,13 @@ frmLogin::frmLogin(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
     connect(ui->cmdCancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
 
     // Placing it against the main window loads the main window, hidden.
-    mdiMain::instance();
+    mdiMain* main = mdiMain::instance();
     PlaceChildForm(this);
+    // The main window is still hidden (not yet maximised): the login is
+    // centred on the screen, where the main window will be.
+    if (!main->isVisible())
+        if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
+            move(s->availableGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
     QDir::setCurrent(ProgramFolder::path());
 }
 

@@ -41,10 +41,33 @@ QString HelpCommands::translatorProgram(const QString& setting13)
     return QString();
 }
 
+QString HelpCommands::versionHistoryFile()
+{
+    const QString own = Paths::findNoCase(ProgramFolder::path(), QStringLiteral("VERSION.TXT"));
+    if (QFileInfo(own).isFile())
+        return own;
+    return QStringLiteral(":/help/VERSION.TXT");
+}
+
 QString HelpCommands::versionHistory()
 {
-    QFile f(Paths::findNoCase(ProgramFolder::path(), QStringLiteral("VERSION.TXT")));
+    QFile f(versionHistoryFile());
     if (!f.open(QIODevice::ReadOnly))
         throw KavError(53, QStringLiteral("File not found"), QStringLiteral("Kavrindolo"));
     return Ansi::decode(f.readAll());
+}
+
+QString HelpCommands::userGuidePage()
+{
+    QFile f(QStringLiteral(":/help/panduan.html"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+QString HelpCommands::translatorRanText() { return QStringLiteral("Trenvik telah dijalankan."); }
+
+QString HelpCommands::translatorFailedText(const QString& reason)
+{
+    return QStringLiteral("Trenvik tidak dapat dijalankan.\r\n") + reason;
 }

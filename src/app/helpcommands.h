@@ -2,7 +2,7 @@
 #include <QString>
 
 // The files the Help menu's commands look for in the program folder and the
-// translator folder.
+// translator folder, and the ones shipped with the program.
 namespace HelpCommands {
 // The user manual for the transport mark of code 003 ("1" sea, "2" air), or
 // empty text for any other mark.
@@ -13,7 +13,18 @@ QString translatorFolder(const QString& setting13);
 // The translator program "Trenvik" (or "Trenvik.EXE", either found without
 // regard to case) in that folder, or empty text when there is none.
 QString translatorProgram(const QString& setting13);
-// The text of VERSION.TXT in the program folder (Windows-1252).
+// The version history: VERSION.TXT of the program folder when there is one
+// (found without regard to case), else the history shipped with the program.
+QString versionHistoryFile();
+// The text of that file (Windows-1252).
 // Throws KavError 53 when the file is missing or unreadable.
 QString versionHistory();
+// The user guide shipped with the program, as an HTML page (the road from a
+// fresh database to a first RKSP); shown when no manual of the transport
+// mark is in the program folder.
+QString userGuidePage();
+// What "Run Trenvik" says after the run: that the translator ran, or why it
+// could not be started.
+QString translatorRanText();
+QString translatorFailedText(const QString& reason);
 }

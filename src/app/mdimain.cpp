@@ -14,6 +14,7 @@
 #include "common/dialogseam.h"
 #include "common/frma_bar.h"
 #include "common/inputbehaviour.h"
+#include "common/openwindow.h"
 #include "common/settings.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -26,9 +27,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QUrl>
 
 namespace {
@@ -60,9 +63,8 @@ mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
 {
     ui->setupUi(this);
     setWindowTitle(AppVersion::caption());
-    QPalette client = ui->mdiClient->palette();
-    client.setColor(QPalette::Window, QColor(128, 128, 128));
-    ui->mdiClient->setPalette(client);
+    // The grey client area that holds the child windows.
+    ui->mdiClient->setBackground(QColor(128, 128, 128));
 
     static const char* const captions[9] = {"", "User Name:", "", "", "Time Log-in:", "", "", "Date:", ""};
     for (int i = 0; i < 9; ++i) {
@@ -80,6 +82,8 @@ mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
 }
 
 mdiMain::~mdiMain() = default;
+
+QMdiArea* mdiMain::mdiArea() const { return ui->mdiClient; }
 
 void mdiMain::setItemVisible(const QString& name, bool visible)
 {
@@ -191,11 +195,30 @@ void mdiMain::mnuCompact_Click()
 
 void mdiMain::mnuUserGuide_Click()
 {
+    // The manual of the transport mark when it is in the program folder, else
+    // the guide shipped with the program, in a window of its own here.
     const QString file = HelpCommands::userGuideFile(strMark003);
-    // A missing manual shows nothing.
-    if (file.isEmpty() || !QFileInfo::exists(file))
+    if (!file.isEmpty() && QFileInfo::exists(file)) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
         return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    }
+    if (!m_guide) {
+        const QString page = HelpCommands::userGuidePage();
+        if (page.isEmpty())
+            return;
+        auto* guide = new QTextBrowser(this);
+        guide->setObjectName(QStringLiteral("frmUserGuide"));
+        guide->setWindowTitle(QStringLiteral("User Guide"));
+        guide->setAttribute(Qt::WA_DeleteOnClose);
+        guide->setOpenExternalLinks(true);
+        guide->setHtml(page);
+        guide->resize(640, 480);
+        m_guide = guide;
+        PlaceChildForm(guide);
+        if (!ChildFormFrame(guide))
+            guide->setWindowFlag(Qt::Window);
+    }
+    ShowAndActivate(m_guide);
 }
 
 void mdiMain::mnuRunKORVU_Click()
@@ -213,8 +236,14 @@ void mdiMain::mnuRunKORVU_Click()
     }
     const QString folder = QFileInfo(program).absolutePath();
     QDir::setCurrent(folder);
-    RunAndWait(program, {}, folder);
+    QString error;
+    const bool ran = RunAndWait(program, {}, folder, &error);
     QDir::setCurrent(ProgramFolder::path());
+    // The user is told either way: the run shows nothing of its own.
+    if (ran)
+        ShowMBox(HelpCommands::translatorRanText(), 7, 0, 2, QStringLiteral("Informasi"));
+    else
+        ShowMBox(HelpCommands::translatorFailedText(error), 7, 0, 4, QStringLiteral("Informasi"));
 }
 
 void mdiMain::mnuHistory_Click()
@@ -233,9 +262,7 @@ void mdiMain::mnuHistory_Click()
     } else {
         m_history->setHistory(text);
     }
-    m_history->show();
-    m_history->raise();
-    m_history->activateWindow();
+    ShowAndActivate(m_history);
 }
 
 void mdiMain::mnuAbout_Click()

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QLabel;
+class QMdiArea;
 namespace Ui { class mdiMain; }
 
 // The system's main window: caption, menu bar, the three toolbars of the cool
@@ -35,6 +36,9 @@ public:
     // (setting 17) becomes var_mKdagen, and the window is shown.
     void showAfterLogin();
 
+    // The client area: the child windows are its sub-windows.
+    QMdiArea* mdiArea() const;
+
     // Status bar panels, numbered from 1 to 9.
     void setPanelText(int panel, const QString& text);
     QString panelText(int panel) const;
@@ -53,6 +57,8 @@ public:
 
     // The version-history window while it is open.
     fVersion* historyWindow() const { return m_history; }
+    // The shipped user guide's window while it is open.
+    QWidget* userGuideWindow() const { return m_guide; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -63,4 +69,5 @@ private:
     std::unique_ptr<Ui::mdiMain> ui;
     QList<QLabel*> m_panels;
     QPointer<fVersion> m_history;
+    QPointer<QWidget> m_guide;
 };

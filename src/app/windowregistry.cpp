@@ -6,10 +6,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#if __has_include("common/inputbehaviour.h")
 #include "common/inputbehaviour.h"
-#define KAV_HAS_PLACECHILDFORM 1
-#endif
+#include "common/openwindow.h"
 
 WindowRegistry& WindowRegistry::instance()
 {
@@ -92,11 +90,15 @@ QWidget* WindowRegistry::load(const QString& name)
     // A closed window is unloaded: the next opening loads it afresh and reads
     // the main window's members again.
     w->setAttribute(Qt::WA_DeleteOnClose);
-    if (w->parentWidget() && !w->isWindow()) {
-        // Where the window placed itself in the main window stays where it is on the screen.
-        const QPoint placed = w->parentWidget()->mapToGlobal(w->pos());
-        w->setWindowFlag(Qt::Window);
-        w->move(placed);
+    if (w->parentWidget() && !ChildFormFrame(w)) {
+        // Where the window placed itself stays where it is on the screen.
+        const QPoint placed = w->isWindow() ? w->pos() : w->parentWidget()->mapToGlobal(w->pos());
+        if (QMdiSubWindow* frame = AdoptChildForm(w)) {
+            frame->move(frame->parentWidget()->mapFromGlobal(placed));
+        } else if (!w->isWindow()) {
+            w->setWindowFlag(Qt::Window);
+            w->move(placed);
+        }
     }
     m_open.insert(name, w);
     for (const auto& member : m_pending.take(name))
@@ -115,12 +117,7 @@ void WindowRegistry::showLoaded(QWidget* w)
 {
     if (!w)
         return;
-    if (w->isMinimized())
-        w->showNormal();
-    else
-        w->show();
-    w->raise();
-    w->activateWindow();
+    ShowAndActivate(w);
     // Remember it as the active child at once: the platform's activation
     // event may come later (or, offscreen, not at all).
     m_activations.removeAll(w);
@@ -158,10 +155,13 @@ QWidget* WindowRegistry::activeChild() const
 {
     if (m_provider)
         return m_provider();
+    // The main window's current child window stays current while the main
+    // window's own bars are clicked (and while another program is in front).
     if (m_main)
         if (QMdiArea* mdi = m_main->findChild<QMdiArea*>())
-            if (QMdiSubWindow* sub = mdi->activeSubWindow())
-                return sub->widget();
+            if (QMdiSubWindow* sub = mdi->currentSubWindow())
+                if (sub->widget() && !sub->isHidden())
+                    return sub->widget();
     for (auto it = m_activations.crbegin(); it != m_activations.crend(); ++it) {
         QWidget* w = *it;
         if (w && w->isVisible())
@@ -198,7 +198,7 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event)
         // Child windows only: not the main window, not popups, and not modal
         // boxes and pickers, which are shown on top of the window they serve.
         const bool popup = w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip;
-        if (w->isWindow() && w != m_main && !popup && w->windowModality() == Qt::NonModal) {
+        if ((w->isWindow() || ChildFormFrame(w)) && w != m_main && !popup && w->windowModality() == Qt::NonModal) {
             m_activations.removeAll(w);
             m_activations.append(w);
             // Drop the windows that are gone.

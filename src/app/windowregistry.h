@@ -15,9 +15,10 @@
 //
 // A window is loaded (created hidden) the first time it is asked for and is
 // unloaded (destroyed) when it closes; while it is open, asking for it again
-// gives the same instance. The registry also remembers which top-level window
-// was activated last, which is the "active child window" the editing and
-// navigation toolbars work on.
+// gives the same instance. A window loaded for a main window with an MDI area
+// lives in it as a sub-window (dialogs stay dialogs). The active child window
+// the editing and navigation toolbars work on is the MDI area's current
+// sub-window, else the window of the main window activated last.
 class WindowRegistry : public QObject
 {
     Q_OBJECT

@@ -2,20 +2,50 @@
 
 #include "common/dialogseam.h"
 #include "common/frmstatus.h"
+#include "common/inputbehaviour.h"
 #include "common/mbox.h"
+#include "common/openwindow.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTranslator>
 
 namespace {
-QWidget* owner()
+QWidget* owner() { return GuiBackend::openingWindow(); }
+
+// A platform dialog centred over the window that asks (Qt alone would centre
+// it over the main window, whichever child window asked).
+void centreOverOwner(QDialog* dialog)
 {
-    if (QWidget* w = QApplication::activeModalWidget())
-        return w;
-    return QApplication::activeWindow();
+    QWidget* o = owner();
+    if (!o)
+        return;
+    const QWidget* over = ChildFormFrame(o) ? static_cast<QWidget*>(ChildFormFrame(o)) : o->window();
+    const QPoint centre =
+        over->isWindow() ? over->frameGeometry().center() : over->mapToGlobal(over->rect().center());
+    dialog->adjustSize();
+    dialog->move(centre - QPoint(dialog->width() / 2, dialog->height() / 2));
+}
+
+QString openFile(const DialogRequest& r, QFileDialog::AcceptMode mode, QFileDialog::FileMode fileMode)
+{
+    QFileDialog dialog(owner(), r.title, r.defaultText, fileMode == QFileDialog::Directory ? QString() : GuiBackend::qtFileFilter(r.prompt));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(fileMode);
+    if (fileMode == QFileDialog::Directory)
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    // Qt's own dialog: its texts come from the program's translation, which
+    // the desktop's native dialog would not show.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    centreOverOwner(&dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 QVariant showMBox(const DialogRequest& r)
@@ -83,6 +113,7 @@ QVariant showMsgBox(const DialogRequest& r)
     if (def >= buttons.size())
         def = 0;
     box.setDefaultButton(buttons[def].qt);
+    centreOverOwner(&box);
     box.exec();
     const QAbstractButton* clicked = box.clickedButton();
     for (const Btn& b : buttons)
@@ -110,8 +141,42 @@ QString GuiBackend::qtFileFilter(const QString& filter)
     return out.join(QStringLiteral(";;"));
 }
 
+QWidget* GuiBackend::openingWindow()
+{
+    if (QWidget* w = QApplication::activeModalWidget())
+        return w;
+    // A child window of the main window asks from inside it: the box belongs
+    // to that window, not to the main window around it.
+    if (QWidget* focus = QApplication::focusWidget())
+        for (QWidget* w = focus; w; w = w->parentWidget())
+            if (ChildFormFrame(w))
+                return w;
+    if (QMdiArea* area = ChildFormArea())
+        if (QMdiSubWindow* frame = area->currentSubWindow(); frame && frame->widget() && frame->isVisible()
+                                                             && QApplication::activeWindow() == area->window())
+            return frame->widget();
+    return QApplication::activeWindow();
+}
+
+bool GuiBackend::installTranslations()
+{
+    static QTranslator* translator = nullptr;
+    if (translator)
+        return true;
+    auto* t = new QTranslator(qApp);
+    if (!t->load(QStringLiteral(":/translations/qt_id.qm"))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    translator = t;
+    return true;
+}
+
 void GuiBackend::install()
 {
+    installTranslations();
+    InstallKeyboardRules();
     DialogSeam::setBackend([](DialogRequest& r) -> QVariant {
         switch (r.kind) {
         case DialogRequest::MBox:
@@ -122,16 +187,21 @@ void GuiBackend::install()
             frmStatus::showText(r.prompt);
             return QVariant();
         case DialogRequest::OpenFile:
-            return QFileDialog::getOpenFileName(owner(), r.title, r.defaultText, qtFileFilter(r.prompt));
+            return openFile(r, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
         case DialogRequest::SaveFile:
-            return QFileDialog::getSaveFileName(owner(), r.title, r.defaultText, qtFileFilter(r.prompt));
+            return openFile(r, QFileDialog::AcceptSave, QFileDialog::AnyFile);
         case DialogRequest::Folder:
-            return QFileDialog::getExistingDirectory(owner(), r.title, r.defaultText);
+            return openFile(r, QFileDialog::AcceptOpen, QFileDialog::Directory);
         case DialogRequest::Input: {
-            bool ok = false;
-            const QString text =
-                QInputDialog::getText(owner(), r.title, r.prompt, QLineEdit::Normal, r.defaultText, &ok);
-            return ok ? QVariant(text.isNull() ? QStringLiteral("") : text) : QVariant();
+            QInputDialog dialog(owner());
+            dialog.setWindowTitle(r.title);
+            dialog.setLabelText(r.prompt);
+            dialog.setTextValue(r.defaultText);
+            centreOverOwner(&dialog);
+            if (dialog.exec() != QDialog::Accepted)
+                return QVariant();
+            const QString text = dialog.textValue();
+            return QVariant(text.isNull() ? QStringLiteral("") : text);
         }
         case DialogRequest::Modal:
             return QVariant();

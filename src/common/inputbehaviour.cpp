@@ -1,13 +1,23 @@
 #include "common/inputbehaviour.h"
 
 #include "common/dialogseam.h"
+#include "common/openwindow.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QDialog>
+#include <QListWidget>
+#include <QMetaMethod>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -111,17 +121,24 @@ QPointF ChildFormOriginTwips(double mainWidth, double mainHeight, double width, 
 void PlaceChildForm(QWidget* window)
 {
     QWidget* main = MainWindowWidget();
-    QWidget* target = window;
-    if (!main || !target || target == main)
+    if (!main || !window || window == main)
         return;
+    // A window of the main window lives in its MDI area; the frame is what is placed.
+    QMdiSubWindow* frame = AdoptChildForm(window);
+    QWidget* target = frame ? static_cast<QWidget*>(frame) : window;
     const QSize m = main->frameGeometry().size();
     const QSize s = target->frameGeometry().size();
     const QPointF twips = ChildFormOriginTwips(m.width() * kTwipsPerPixel, m.height() * kTwipsPerPixel,
                                                s.width() * kTwipsPerPixel, s.height() * kTwipsPerPixel);
     const QPoint offset(int(std::floor(twips.x() / kTwipsPerPixel)), int(std::floor(twips.y() / kTwipsPerPixel)));
+    if (frame) {
+        // Measured from the MDI area's corner, as a child window is.
+        frame->move(offset);
+        return;
+    }
     // Measured from the main window's client area, below its menus and
-    // toolbars, where the design's child windows lie; a main window without
-    // one is measured from its frame.
+    // toolbars, where the child windows lie; a main window without one is
+    // measured from its frame.
     const QWidget* client = main->findChild<QWidget*>(QStringLiteral("mdiClient"));
     if (target->isWindow())
         target->move((client ? client->mapToGlobal(QPoint(0, 0)) : main->frameGeometry().topLeft()) + offset);
@@ -131,23 +148,43 @@ void PlaceChildForm(QWidget* window)
         target->move(offset);
 }
 
+namespace {
+// Moves a window to a place given in screen coordinates; a child window's
+// frame goes to that place in the MDI area.
+void moveOnScreen(QWidget* window, const QPoint& global)
+{
+    if (QMdiSubWindow* frame = AdoptChildForm(window)) {
+        QWidget* area = frame->parentWidget();
+        frame->move(area ? area->mapFromGlobal(global) : global);
+        return;
+    }
+    window->move(global);
+}
+
+QWidget* placed(QWidget* window)
+{
+    QMdiSubWindow* frame = AdoptChildForm(window);
+    return frame ? static_cast<QWidget*>(frame) : window;
+}
+}
+
 void CenterFormTop(QWidget* window)
 {
-    QWidget* target = window;
-    if (!target)
+    if (!window)
         return;
+    QWidget* target = placed(window);
     QWidget* main = MainWindowWidget();
     const QRect screen = screenOf(main ? main : target)->geometry();
     const int left = screen.left() + (screen.width() - target->frameGeometry().width()) / 2;
     const int top = (main ? main->frameGeometry().top() : screen.top()) + int(std::lround(200 / kTwipsPerPixel));
-    target->move(left, top);
+    moveOnScreen(window, QPoint(left, top));
 }
 
 void CenterFormBelowToolbar(QWidget* window)
 {
-    QWidget* target = window;
-    if (!target)
+    if (!window)
         return;
+    QWidget* target = placed(window);
     QWidget* main = MainWindowWidget();
     const QRect screen = screenOf(main ? main : target)->geometry();
     const int left = screen.left() + (screen.width() - target->frameGeometry().width()) / 2;
@@ -156,7 +193,7 @@ void CenterFormBelowToolbar(QWidget* window)
     if (main)
         if (QWidget* toolbar = main->findChild<QWidget*>(QStringLiteral("Toolbar1")))
             top += toolbar->height();
-    target->move(left, top);
+    moveOnScreen(window, QPoint(left, top));
 }
 
 void SelectAllText(QLineEdit* box)
@@ -367,6 +404,9 @@ void InstallFormKeyPress(QWidget* window)
         const auto* k = static_cast<QKeyEvent*>(e);
         int code = 0;
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            // A focused button takes its Enter (the program-wide keys press it).
+            if (qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w))
+                return false;
             code = 13;
             FormKeyPress(guarded.data(), code);
             return true;
@@ -394,4 +434,197 @@ void InstallFormKeyPress(QWidget* window)
         }
         return false;
     });
+}
+
+namespace {
+bool isEnter(const QKeyEvent* k)
+{
+    return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+        && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// The system's own message box answers clicks (and its own keys) only.
+bool keepsOwnKeys(const QWidget* window) { return window && window->inherits("MBox"); }
+
+QList<QAbstractItemView*> shownLists(const QWidget* window)
+{
+    QList<QAbstractItemView*> out;
+    for (QAbstractItemView* v : window->findChildren<QAbstractItemView*>()) {
+        // Popups of combo boxes and completers are lists of their own windows.
+        if (v->window() == window && v->isVisibleTo(const_cast<QWidget*>(window)) && v->isEnabled())
+            out << v;
+    }
+    return out;
+}
+
+// Whether a signal of an object has a receiver (Qt keeps the question to the
+// object itself; a window's own handler is what decides here).
+struct SignalPeek : QObject
+{
+    static bool connected(const QObject* o, const QMetaMethod& signal)
+    {
+        return (o->*(&SignalPeek::isSignalConnected))(signal);
+    }
+};
+
+// Picks a list's current row on Enter: a window that listens to the list's
+// activation has had it already (Qt activates on Enter); one that listens to
+// the double click gets one. False when the list has no row or its window
+// listens to neither.
+bool pickCurrentRow(QAbstractItemView* view)
+{
+    // The list has the focus, so no cell of it is being edited.
+    const QModelIndex current = view->currentIndex();
+    if (!current.isValid())
+        return false;
+    auto listens = [view](const QMetaMethod& signal) { return SignalPeek::connected(view, signal); };
+    bool activated = listens(QMetaMethod::fromSignal(&QAbstractItemView::activated));
+    bool doubleClicked = false;
+    if (qobject_cast<QTreeWidget*>(view)) {
+        activated = listens(QMetaMethod::fromSignal(&QTreeWidget::itemActivated));
+        doubleClicked = listens(QMetaMethod::fromSignal(&QTreeWidget::itemDoubleClicked));
+    } else if (qobject_cast<QListWidget*>(view)) {
+        activated = listens(QMetaMethod::fromSignal(&QListWidget::itemActivated));
+        doubleClicked = listens(QMetaMethod::fromSignal(&QListWidget::itemDoubleClicked));
+    } else if (qobject_cast<QTableWidget*>(view)) {
+        activated = listens(QMetaMethod::fromSignal(&QTableWidget::itemActivated));
+        doubleClicked = listens(QMetaMethod::fromSignal(&QTableWidget::itemDoubleClicked));
+    } else {
+        doubleClicked = listens(QMetaMethod::fromSignal(&QAbstractItemView::doubleClicked));
+    }
+    if (activated)
+        return true;
+    if (!doubleClicked)
+        return false;
+    // The item views' own double-click signals follow this one.
+    Q_EMIT view->doubleClicked(current);
+    return true;
+}
+
+// The cancel button of a window: "cmdCancel" in the windows that have one
+// (and the preview's "cmdClose" in a modal window that is no dialog), shown
+// and enabled.
+QAbstractButton* cancelButton(QWidget* window, bool dialog)
+{
+    QStringList names{QStringLiteral("cmdCancel")};
+    if (!dialog)
+        names << QStringLiteral("cmdClose");
+    for (const QString& n : names)
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>(n))
+            if (b->window() == window && b->isVisibleTo(window) && b->isEnabled())
+                return b;
+    return nullptr;
+}
+
+class KeyboardRules : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && w->isWindow() && qobject_cast<QDialog*>(w)) {
+            // After the dialog's own opening code has placed its focus.
+            QPointer<QWidget> dialog(w);
+            QTimer::singleShot(0, w, [dialog] {
+                if (dialog && dialog->isVisible())
+                    FocusListOfDialog(dialog.data());
+            });
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(event);
+        QWidget* window = w->window();
+        if (keepsOwnKeys(window))
+            return false;
+        // The window's focus control (the same as the application's while
+        // the window is active).
+        QWidget* focus = window->focusWidget();
+        if (isEnter(k) && w == focus) {
+            auto* button = qobject_cast<QAbstractButton*>(w);
+            if (button && (qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w)) && button->isEnabled()) {
+                if (!k->isAutoRepeat())
+                    button->click();
+                return true;
+            }
+            return false;
+        }
+        // From here on: keys that the focused control left to its parents.
+        if (!focus || w == focus || !w->isAncestorOf(focus))
+            return false;
+        if (isEnter(k)) {
+            // Once, where the list passes the key on to its parent.
+            if (auto* view = qobject_cast<QAbstractItemView*>(focus); view && view->parentWidget() == w)
+                if (!k->isAutoRepeat() && pickCurrentRow(view))
+                    return true;
+            return false;
+        }
+        // Escape that reached the window: its cancel button takes it, so what
+        // the button does on a cancel is done. Otherwise a dialog cancels
+        // itself (or does what its own keys say); a window that is no
+        // dialog keeps it.
+        if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier && w == window) {
+            const bool dialog = qobject_cast<QDialog*>(window);
+            if (!dialog && window->windowModality() == Qt::NonModal)
+                return false;
+            if (QAbstractButton* cancel = cancelButton(window, dialog)) {
+                if (!k->isAutoRepeat())
+                    cancel->click();
+                return true;
+            }
+            return false;
+        }
+        return false;
+    }
+};
+}
+
+bool IsListDialog(const QWidget* window)
+{
+    if (!window || !qobject_cast<const QDialog*>(window) || keepsOwnKeys(window))
+        return false;
+    const QList<QAbstractItemView*> lists = shownLists(window);
+    if (lists.isEmpty())
+        return false;
+    if (window->windowTitle() == QLatin1String("List Data"))
+        return true;
+    if (lists.size() != 1)
+        return false;
+    for (QWidget* c : window->findChildren<QWidget*>()) {
+        if (c->window() != window || !c->isVisibleTo(const_cast<QWidget*>(window)) || !c->isEnabled())
+            continue;
+        if (QLineEdit* e = plainLineEdit(c); e && !e->isReadOnly())
+            return false;
+        if (qobject_cast<QComboBox*>(c) || qobject_cast<QAbstractSpinBox*>(c) || qobject_cast<QPlainTextEdit*>(c))
+            return false;
+    }
+    return true;
+}
+
+bool FocusListOfDialog(QWidget* window)
+{
+    if (!IsListDialog(window))
+        return false;
+    QAbstractItemView* view = shownLists(window).constFirst();
+    if (!view->currentIndex().isValid() && view->model()) {
+        const QModelIndex first = view->model()->index(0, 0, view->rootIndex());
+        if (first.isValid())
+            view->setCurrentIndex(first);
+    }
+    view->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void InstallKeyboardRules()
+{
+    if (!qApp || qApp->findChild<QObject*>(QStringLiteral("kavKeyboardRules"), Qt::FindDirectChildrenOnly))
+        return;
+    auto* rules = new KeyboardRules(qApp);
+    rules->setObjectName(QStringLiteral("kavKeyboardRules"));
+    qApp->installEventFilter(rules);
 }

@@ -20,7 +20,9 @@ QWidget* MainWindowWidget();
 // Nothing is clamped: a window taller than the main window gets a negative top.
 QPointF ChildFormOriginTwips(double mainWidth, double mainHeight, double width, double height);
 // Centres a window across the main window, its top at a quarter of the free
-// height less 450 twips (relative to the main window's frame).
+// height less 450 twips. A window of the main window is first put into its
+// MDI area (AdoptChildForm) and its frame is placed there; dialogs and
+// windows of their own are placed on the screen below the main window's bars.
 void PlaceChildForm(QWidget* window);
 // Centred on the screen, its top 200 twips below the main window's top.
 void CenterFormTop(QWidget* window);
@@ -62,6 +64,27 @@ QString LockedBoxWarning();
 void SetBusyCursor(bool busy, QWidget* window);
 // Enables or disables the seven top-level menus of the main window.
 void EnableMainMenus(bool enabled);
+
+// --- Program-wide keys (installed once at start-up, for every window)
+
+// Enter (or the keypad's Enter) on a focused push or tool button presses it.
+// Enter in a list that leaves the key to its window picks the current row as
+// a double click does. Escape that no control of a dialog takes presses its
+// cancel button ("cmdCancel"; in a modal window that is no dialog also
+// "cmdClose"); a dialog without one cancels itself as Qt's dialogs do, or as
+// its own keys say.
+// A list dialog (IsListDialog) opens with the focus in its list, on its
+// current row or else on the first. The system's own message box keeps its
+// own keys.
+void InstallKeyboardRules();
+// A dialog that is a list to pick from: the lists titled "List Data" (the F1
+// lists and the find list, whose find box is for later), or a dialog whose
+// only input is a single list. Dialogs that are typed into first (a search
+// box of their own) keep their focus.
+bool IsListDialog(const QWidget* window);
+// Puts the focus of a list dialog in its list (see InstallKeyboardRules);
+// false when the window is no list dialog.
+bool FocusListOfDialog(QWidget* window);
 
 // --- Wiring: connect a box's events to the procedures above
 

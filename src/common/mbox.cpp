@@ -1,6 +1,10 @@
 #include "common/mbox.h"
 #include "ui_mbox.h"
 
+#include "common/openwindow.h"
+
+#include <QMdiSubWindow>
+
 #include "common/dialogseam.h"
 
 #include <QCloseEvent>
@@ -443,8 +447,14 @@ void MBox::paintEvent(QPaintEvent* event)
 
 void MBox::keyPressEvent(QKeyEvent* event)
 {
-    // Only a click answers this box.
+    // A click answers this box; Enter answers with its default button, the
+    // first, as the platform's boxes do. Escape and every other key do nothing.
     event->accept();
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !event->isAutoRepeat() && m_pressed < 0 && m_answer < 0 && m_buttons[kDefaultButton]->isVisible()) {
+        m_answer = kDefaultButton;
+        accept();
+    }
 }
 
 void MBox::closeEvent(QCloseEvent* event)
@@ -458,6 +468,13 @@ void MBox::closeEvent(QCloseEvent* event)
 void MBox::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
+    // Centred over the window that asks, else on the screen.
+    if (QWidget* owner = parentWidget()) {
+        const QWidget* over = ChildFormFrame(owner) ? static_cast<QWidget*>(ChildFormFrame(owner)) : owner->window();
+        const QPoint centre = over->isWindow() ? over->frameGeometry().center()
+                                               : over->mapToGlobal(over->rect().center());
+        move(centre - QPoint(width() / 2, height() / 2));
+    } else if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
         move(s->geometry().center() - QPoint(width() / 2, height() / 2));
+    }
 }

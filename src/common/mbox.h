@@ -15,7 +15,9 @@ namespace Ui { class MBox; }
 // The system's own message box: a borderless box with a colour-graded title
 // strip, a word-wrapped prompt, a picture and one to three painted buttons.
 // It lives for one question: set up, shown modally, and closed by the release
-// of a mouse button on one of its buttons; it handles no keys.
+// of a mouse button on one of its buttons, or by Enter, which answers with
+// the first button (kDefaultButton); Escape does nothing. It is centred over
+// the window that asks (its parent), else on the screen.
 class MBox : public QDialog
 {
     Q_OBJECT
@@ -33,6 +35,7 @@ public:
     static constexpr int kStripHeight = 18;
     static constexpr int kPromptWidth = 249;
     static constexpr int kPromptMaxHeight = 78;
+    static constexpr int kDefaultButton = 0;
 
     explicit MBox(QWidget* parent = nullptr);
     ~MBox() override;

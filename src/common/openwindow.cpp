@@ -1,13 +1,78 @@
 #include "common/openwindow.h"
 
+#include "common/inputbehaviour.h"
+
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
 bool named(const QWidget* w, const QString& name)
 {
     return w->objectName() == name || QLatin1String(w->metaObject()->className()) == name;
+}
+
+// Keeps a frame in step with the window it holds: the window hidden or
+// closed hides the frame, shown shows it, destroyed takes the frame with it.
+class FrameFollower : public QObject
+{
+public:
+    FrameFollower(QWidget* window, QMdiSubWindow* frame) : QObject(frame), m_frame(frame)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (m_frame && watched == m_frame->widget()) {
+            auto* w = static_cast<QWidget*>(watched);
+            if (event->type() == QEvent::HideToParent && m_frame->isVisible()) {
+                m_frame->hide();
+            } else if (event->type() == QEvent::ShowToParent && m_frame->isHidden()) {
+                m_frame->show();
+            } else if (event->type() == QEvent::ParentChange && !m_restoring && w->isWindow()
+                       && w->parentWidget() == m_frame) {
+                // A window made a window of its own after it was put in its
+                // frame (setWindowFlag(Qt::Window)) stays in the frame.
+                m_restoring = true;
+                w->setParent(m_frame, w->windowFlags() & ~Qt::WindowType_Mask);
+                m_restoring = false;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QMdiSubWindow> m_frame;
+    bool m_restoring = false;
+};
+
+// Windows in a frame get the activation event a window of their own gets
+// when it comes to the front (their "Form_Activate").
+void watchActivation(QMdiArea* area)
+{
+    if (area->property("kavActivation").toBool())
+        return;
+    area->setProperty("kavActivation", true);
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* frame) {
+        if (!frame || !frame->widget())
+            return;
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(frame->widget(), &activate);
+    });
+}
+
+bool belongsToMain(const QWidget* window, const QWidget* main)
+{
+    for (const QWidget* p = window->parentWidget(); p; p = p->parentWidget())
+        if (p == main)
+            return true;
+    return false;
 }
 }
 
@@ -29,4 +94,103 @@ QWidget* FindOpenWindow(const QString& name)
         }
     }
     return nullptr;
+}
+
+QMdiArea* ChildFormArea()
+{
+    QWidget* main = MainWindowWidget();
+    return main ? main->findChild<QMdiArea*>(QStringLiteral("mdiClient")) : nullptr;
+}
+
+QMdiSubWindow* ChildFormFrame(const QWidget* window)
+{
+    if (!window)
+        return nullptr;
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    return frame && frame->widget() == window ? frame : nullptr;
+}
+
+QMdiSubWindow* AdoptChildForm(QWidget* window)
+{
+    if (!window)
+        return nullptr;
+    if (QMdiSubWindow* frame = ChildFormFrame(window))
+        return frame;
+    QMdiArea* area = ChildFormArea();
+    QWidget* main = MainWindowWidget();
+    if (!area || !main || window == main || !belongsToMain(window, main))
+        return nullptr;
+    // Dialogs are owned by their opener and shown over it; tool windows (the
+    // progress panel) float over the main window.
+    if (qobject_cast<QDialog*>(window) || window->windowModality() != Qt::NonModal)
+        return nullptr;
+    const Qt::WindowType type = window->windowType();
+    if (type != Qt::Widget && type != Qt::Window)
+        return nullptr;
+    const bool frameless = window->windowFlags() & Qt::FramelessWindowHint;
+
+    const QSize size = window->size();
+    const bool wasShown = window->isVisible();
+    const bool maximised = window->windowState() & Qt::WindowMaximized;
+    // A window drawn without a border (its own caption strip) keeps that
+    // look; one that names the buttons of its caption keeps those.
+    Qt::WindowFlags frameFlags;
+    const Qt::WindowFlags hints = window->windowFlags()
+        & (Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+           | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    if (frameless)
+        frameFlags = Qt::FramelessWindowHint;
+    else if (hints)
+        frameFlags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | hints;
+    auto* frame = new QMdiSubWindow(nullptr, frameFlags);
+    frame->setObjectName(window->objectName().isEmpty() ? QString() : window->objectName() + QStringLiteral("Frame"));
+    // setWidget takes the window out of its parent and makes it a plain child.
+    frame->setWidget(window);
+    frame->setWindowTitle(window->windowTitle());
+    frame->setWindowIcon(window->windowIcon());
+    area->addSubWindow(frame);
+    // Hidden until it is shown (the frame follows the window's show and hide).
+    if (!wasShown)
+        window->hide();
+    new FrameFollower(window, frame);
+    QObject::connect(window, &QObject::destroyed, frame, &QObject::deleteLater);
+    QObject::connect(window, &QWidget::windowTitleChanged, frame, &QWidget::setWindowTitle);
+    // The frame holds the window at the size it was designed with.
+    const QMargins m = frame->contentsMargins();
+    frame->resize(size.width() + m.left() + m.right(), size.height() + m.top() + m.bottom());
+    frame->setMinimumSize(window->minimumSize().grownBy(m));
+    if (window->maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
+        frame->setMaximumSize(window->maximumSize().grownBy(m).boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
+    if (maximised)
+        frame->setWindowState(frame->windowState() | Qt::WindowMaximized);
+    if (wasShown) {
+        window->show();
+        frame->show();
+    }
+    watchActivation(area);
+    return frame;
+}
+
+void ShowAndActivate(QWidget* window)
+{
+    if (!window)
+        return;
+    if (QMdiSubWindow* frame = ChildFormFrame(window)) {
+        if (window->isHidden())
+            window->show();
+        if (frame->isMinimized())
+            frame->showNormal();
+        else if (frame->isHidden())
+            frame->show();
+        frame->raise();
+        if (QMdiArea* area = frame->mdiArea())
+            area->setActiveSubWindow(frame);
+        return;
+    }
+    if (window->isMinimized())
+        window->showNormal();
+    else
+        window->show();
+    window->raise();
+    window->activateWindow();
 }

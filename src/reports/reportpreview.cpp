@@ -7,7 +7,9 @@
 #include "reports/reportoutput.h"
 
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QPixmap>
+#include <QScreen>
 
 namespace {
 // 100 % shows the page at its size on a 96-dpi screen.
@@ -19,11 +21,36 @@ ReportPreview* ReportPreview::showReport(const Report& report, QWidget* parent)
 {
     auto* w = new ReportPreview(report, parent);
     w->setAttribute(Qt::WA_DeleteOnClose);
-    if (report.layout().maximized)
+    if (report.layout().maximized) {
         w->showMaximized();
-    else
+    } else {
+        w->placeOnScreen();
         w->show();
+    }
+    w->raise();
+    w->activateWindow();
     return w;
+}
+
+void ReportPreview::placeOnScreen()
+{
+    // Within the screen of the window that opened it, centred over that window.
+    const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen* s = over && over->screen() ? over->screen() : (screen() ? screen() : QGuiApplication::primaryScreen());
+    if (!s)
+        return;
+    const QRect area = s->availableGeometry();
+    resize(size().boundedTo(area.size() - QSize(16, 40)));
+    QPoint centre = over && over->isVisible() ? over->frameGeometry().center() : area.center();
+    QRect r(QPoint(0, 0), frameGeometry().size());
+    r.moveCenter(centre);
+    if (r.right() > area.right())
+        r.moveRight(area.right());
+    if (r.bottom() > area.bottom())
+        r.moveBottom(area.bottom());
+    r.moveLeft(qMax(r.left(), area.left()));
+    r.moveTop(qMax(r.top(), area.top()));
+    move(r.topLeft());
 }
 
 void ReportPreview::showReportModal(const Report& report, QWidget* parent)
@@ -33,10 +60,12 @@ void ReportPreview::showReportModal(const Report& report, QWidget* parent)
     DialogSeam::runModal(&w, [&w] {
         QEventLoop loop;
         connect(&w, &ReportPreview::closed, &loop, &QEventLoop::quit);
-        if (w.windowState() & Qt::WindowMaximized)
+        if (w.windowState() & Qt::WindowMaximized) {
             w.showMaximized();
-        else
+        } else {
+            w.placeOnScreen();
             w.show();
+        }
         loop.exec();
     });
 }
@@ -46,7 +75,7 @@ ReportPreview::ReportPreview(const Report& report, QWidget* parent)
 {
     ui->setupUi(this);
     m_document = ReportOutput::paginate(m_report);
-    setWindowTitle(m_report.title().isEmpty() ? QStringLiteral("Preview") : m_report.title());
+    setWindowTitle(m_report.title().isEmpty() ? QStringLiteral("Pratinjau") : m_report.title());
     if (m_report.layout().maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
     for (int z : kZooms)

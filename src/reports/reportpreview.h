@@ -33,6 +33,9 @@ public:
     void setPage(int page);
     int zoom() const { return m_zoom; }  // percent
     void setZoom(int percent);
+    // Fits the window in the available screen, centred over the window that
+    // opened it (kept within the screen).
+    void placeOnScreen();
 
 Q_SIGNALS:
     void closed();

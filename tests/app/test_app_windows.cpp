@@ -13,6 +13,10 @@
 #include "common/mainstate.h"
 #include "app/mdimain.h"
 #include "app/programend.h"
+#include "app/helpcommands.h"
+#include "app/windowregistry.h"
+#include "common/inputbehaviour.h"
+#include "common/openwindow.h"
 #include "common/dialogseam.h"
 #include "common/frma_bar.h"
 #include "common/settings.h"
@@ -27,6 +31,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QCloseEvent>
+#include <QTextBrowser>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -36,8 +44,35 @@
 #include <QTextEdit>
 #include <QToolBar>
 
+#include <cmath>
+
 namespace {
 int g_ends = 0;
+
+// A child window that refuses to close while it is told to (as an entry
+// window that is editing) and counts its activations.
+class RefusingWindow : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    bool refuse = false;
+    int activations = 0;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::WindowActivate)
+            ++activations;
+        return QWidget::event(e);
+    }
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (refuse)
+            e->ignore();
+        else
+            e->accept();
+    }
+};
 
 template <typename T>
 T* child(QObject* w, const char* name)
@@ -119,6 +154,7 @@ private slots:
     void aboutWindow();
     void versionHistory();
     void runTranslator();
+    void childWindowsInMdiArea();
 };
 
 void TestAppWindows::initTestCase()
@@ -529,12 +565,15 @@ void TestAppWindows::versionHistory()
     mdiMain* main = mdiMain::instance();
     main->show();
     DialogScript script;
+    // No history in the program folder: the one shipped with the program.
+    QCOMPARE(HelpCommands::versionHistoryFile(), QStringLiteral(":/help/VERSION.TXT"));
     main->mnuHistory_Click();
-    QCOMPARE(script.count(), 1);
-    QCOMPARE(script.last().prompt, QStringLiteral("File not found"));
-    QCOMPARE(script.last().title, QStringLiteral("53"));
-    QCOMPARE(script.last().icon, int(MsgBoxFlag::Critical));
-    QVERIFY(!main->historyWindow());
+    QCOMPARE(script.count(), 0);
+    QVERIFY(main->historyWindow());
+    QVERIFY(main->historyWindow()->history().startsWith(QStringLiteral("Zezaz Kavrindolo - Riwayat Versi\n")));
+    QVERIFY(main->historyWindow()->history().contains(QStringLiteral("Versi 5.0.0")));
+    main->historyWindow()->close();
+    QTRY_VERIFY(!main->historyWindow());
 
     QFile f(home.file(QStringLiteral("version.txt")));
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -578,16 +617,153 @@ void TestAppWindows::runTranslator()
     WriteSetting(13, folder + QStringLiteral("\\"));
     script.clear();
     main->mnuRunKORVU_Click();
-    QCOMPARE(script.count(), 0);
+    // The run is reported.
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Trenvik telah dijalankan.")});
+    QCOMPARE(script.last().icon, 2);
     QFile ran(folder + QStringLiteral("/ran.txt"));
     QVERIFY(ran.open(QIODevice::ReadOnly));
     QCOMPARE(ran.readAll().trimmed(), QDir(folder).canonicalPath().toLocal8Bit());
     QCOMPARE(QDir::currentPath(), QDir(home.path()).canonicalPath());
 
-    // The user guide with no transport mark does nothing.
+    // A program that cannot be started says why.
+    exe.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    script.clear();
+    main->mnuRunKORVU_Click();
+    QCOMPARE(script.count(), 1);
+    QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Trenvik tidak dapat dijalankan.\r\n"))
+                 && script.last().prompt.size() > 33,
+             qPrintable(script.last().prompt));
+    QCOMPARE(script.last().icon, 4);
+    QCOMPARE(QDir::currentPath(), QDir(home.path()).canonicalPath());
+
+    // With no manual of the transport mark: the guide shipped with the
+    // program, in a child window.
     strMark003.clear();
+    script.clear();
     main->mnuUserGuide_Click();
     QCOMPARE(script.count(), 0);
+    auto* guide = qobject_cast<QTextBrowser*>(main->userGuideWindow());
+    QVERIFY(guide);
+    QVERIFY(guide->toPlainText().contains(QStringLiteral("RKSP pertama, langkah demi langkah")));
+    QVERIFY(guide->toPlainText().contains(QStringLiteral("Transfer EDI")));
+    QVERIFY(ChildFormFrame(guide));
+    main->mnuUserGuide_Click();
+    QCOMPARE(main->userGuideWindow(), guide);
+}
+
+void TestAppWindows::childWindowsInMdiArea()
+{
+    TestHome home;
+    mdiMain* main = mdiMain::instance();
+    main->resize(1000, 700);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    WindowRegistry& registry = WindowRegistry::instance();
+    // One window places itself as it loads, one is placed by its opener.
+    registry.registerWindow(QStringLiteral("frmChildA"), [](QWidget* parent) {
+        auto* w = new RefusingWindow(parent);
+        w->resize(400, 300);
+        PlaceChildForm(w);
+        return w;
+    });
+    registry.registerWindow(QStringLiteral("frmChildB"), [](QWidget* parent) {
+        auto* w = new QWidget(parent);
+        w->resize(300, 200);
+        return w;
+    });
+    auto* a = static_cast<RefusingWindow*>(registry.show(QStringLiteral("frmChildA"), false));
+    QWidget* b = registry.show(QStringLiteral("frmChildB"), true);
+    QVERIFY(a && b);
+    QCOMPARE(main->mdiArea()->subWindowList().size(), 2);
+    for (QWidget* w : {static_cast<QWidget*>(a), b}) {
+        QMdiSubWindow* frame = ChildFormFrame(w);
+        QVERIFY(frame);
+        QCOMPARE(frame->mdiArea(), main->mdiArea());
+        QVERIFY(!w->isWindow());
+        QVERIFY(w->isVisible());
+        // The frame holds the window at its size.
+        QCOMPARE(frame->size(), w->size().grownBy(frame->contentsMargins()));
+        // Centred across the main window, a quarter of the free height less
+        // 450 twips down the client area.
+        const QSize m = main->frameGeometry().size();
+        const QPoint want((m.width() - frame->width()) / 2,
+                          int(std::floor((m.height() - frame->height()) / 4.0 - 30)));
+        QCOMPARE(frame->pos(), want);
+    }
+    QCOMPARE(a->size(), QSize(400, 300));
+
+    // The toolbars work on the current child window; a click on the main
+    // window's own bars leaves it current and in view.
+    QCOMPARE(registry.activeChild(), b);
+    const int before = a->activations;
+    main->mdiArea()->setActiveSubWindow(ChildFormFrame(a));
+    QCOMPARE(registry.activeChild(), static_cast<QWidget*>(a));
+    QVERIFY(a->activations > before);
+    QTest::mouseClick(child<QWidget>(main, "Toolbar1"), Qt::LeftButton);
+    QTest::mouseClick(main->mdiArea()->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    QCOMPARE(registry.activeChild(), static_cast<QWidget*>(a));
+    QVERIFY(a->isVisible());
+
+    // A window that refuses to close keeps its frame.
+    a->refuse = true;
+    QVERIFY(!ChildFormFrame(a)->close());
+    QVERIFY(a->isVisible());
+    QVERIFY(ChildFormFrame(a)->isVisible());
+    // Closed through its frame, it is unloaded with the frame; closed by
+    // itself, it takes its frame along.
+    a->refuse = false;
+    QPointer<QMdiSubWindow> frameA = ChildFormFrame(a);
+    QPointer<QWidget> gone = a;
+    QVERIFY(frameA->close());
+    QPointer<QMdiSubWindow> frameB = ChildFormFrame(b);
+    QVERIFY(b->close());
+    // The window goes first, its frame after it.
+    QTRY_VERIFY(!gone && !frameA && !frameB);
+    QVERIFY(main->mdiArea()->subWindowList().isEmpty());
+    QVERIFY(!registry.window(QStringLiteral("frmChildA")));
+
+    // A window made a window of its own after it was placed stays in its
+    // frame; a borderless window gets a borderless frame.
+    registry.registerWindow(QStringLiteral("frmChildC"), [](QWidget* parent) {
+        auto* w = new QWidget(parent);
+        w->setWindowFlag(Qt::FramelessWindowHint);
+        w->resize(250, 150);
+        PlaceChildForm(w);
+        w->setWindowFlag(Qt::Window);
+        return w;
+    });
+    QWidget* c = registry.show(QStringLiteral("frmChildC"), false);
+    QVERIFY(ChildFormFrame(c));
+    QVERIFY(!c->isWindow());
+    QVERIFY(c->isVisible());
+    QVERIFY(ChildFormFrame(c)->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(ChildFormFrame(c)->size(), QSize(250, 150));
+    c->close();
+    // A window that names its caption's buttons gets only those.
+    registry.registerWindow(QStringLiteral("frmChildD"), [](QWidget* parent) {
+        auto* w = new QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        w->resize(250, 150);
+        return w;
+    });
+    QWidget* d = registry.show(QStringLiteral("frmChildD"), true);
+    QVERIFY(ChildFormFrame(d));
+    QVERIFY(ChildFormFrame(d)->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(ChildFormFrame(d)->windowFlags() & Qt::WindowMaximizeButtonHint));
+    d->close();
+
+    // Dialogs stay dialogs owned by the main window; without a main window a
+    // window stays a window of its own.
+    {
+        frmAbout about(main);
+        QVERIFY(!ChildFormFrame(&about));
+        QVERIFY(about.isWindow());
+    }
+    closeMain();
+    QWidget alone;
+    alone.resize(200, 100);
+    PlaceChildForm(&alone);
+    QVERIFY(!ChildFormFrame(&alone));
+    QVERIFY(alone.isWindow());
 }
 
 QTEST_MAIN(TestAppWindows)

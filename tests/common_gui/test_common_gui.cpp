@@ -1,14 +1,22 @@
 #include "common/dialogseam.h"
+#include "common/frmlist.h"
 #include "common/frmstatus.h"
 #include "common/guibackend.h"
 #include "common/inputbehaviour.h"
 #include "common/mbox.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QAction>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <memory>
 
 namespace {
 // Runs an action on the modal window that the next call opens, as soon as
@@ -68,6 +77,12 @@ private slots:
     void dateBox();
     void formKeyPress();
     void mainMenus();
+    void mboxEnter();
+    void enterPressesFocusedButton();
+    void enterPicksListRow();
+    void escapeCancelsDialog();
+    void listDialogTakesFocus();
+    void qtTextsInIndonesian();
 };
 
 void TestCommonGui::initTestCase() { GuiBackend::install(); }
@@ -96,9 +111,8 @@ void TestCommonGui::mboxAnswers()
     bool keysIgnored = false;
     whenModal([&](QWidget* box) {
         QCOMPARE(box->objectName(), QStringLiteral("MBox"));
-        // No key answers the box.
+        // Escape does not answer the box (Enter is the default button's: see mboxEnter).
         QTest::keyClick(box, Qt::Key_Escape);
-        QTest::keyClick(box, Qt::Key_Return);
         keysIgnored = box->isVisible();
         clickButton(box, press, Qt::MouseButton(mouse), elsewhere);
     });
@@ -495,6 +509,245 @@ void TestCommonGui::mainMenus()
     QCOMPARE(w.cursor().shape(), Qt::WaitCursor);
     SetBusyCursor(false, &w);
     QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestCommonGui::mboxEnter()
+{
+    // Enter answers with the first button, the box's default; Escape and
+    // other keys leave it open.
+    intMBoxButton = -1;
+    bool open = false;
+    whenModal([&](QWidget* box) {
+        QTest::keyClick(box, Qt::Key_Escape);
+        QTest::keyClick(box, Qt::Key_A);
+        open = box->isVisible();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    ShowMBox(QStringLiteral("Hapus data?"), 7, 5, 1, QStringLiteral("Konfirmasi"));
+    QVERIFY(open);
+    QCOMPARE(int(intMBoxButton), 0);
+    intMBoxButton = -1;
+    whenModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier); });
+    ShowMBox(QStringLiteral("Selesai."), 7, 0, 2);
+    QCOMPARE(int(intMBoxButton), 0);
+
+    // Centred over the window that asks.
+    QWidget owner;
+    owner.setGeometry(200, 150, 600, 400);
+    owner.show();
+    MBox box(&owner);
+    box.setup(QStringLiteral("x"), 7, 0, 2, QString());
+    box.show();
+    QCOMPARE(box.frameGeometry().center().x(), owner.frameGeometry().center().x());
+    QVERIFY(qAbs(box.frameGeometry().center().y() - owner.frameGeometry().center().y()) <= 1);
+    box.hide();
+}
+
+void TestCommonGui::enterPressesFocusedButton()
+{
+    // In a plain window (where Qt itself does not press a button on Enter),
+    // in a window that moves the focus on Enter, and for a tool button.
+    for (bool formKeys : {false, true}) {
+        QWidget w;
+        auto* layout = new QVBoxLayout(&w);
+        auto* box = new QLineEdit(&w);
+        auto* push = new QPushButton(QStringLiteral("Simpan"), &w);
+        auto* tool = new QToolButton(&w);
+        auto* after = new QLineEdit(&w);
+        for (QWidget* c : {static_cast<QWidget*>(box), static_cast<QWidget*>(push), static_cast<QWidget*>(tool), static_cast<QWidget*>(after)})
+            layout->addWidget(c);
+        tool->setFocusPolicy(Qt::StrongFocus);
+        if (formKeys)
+            InstallFormKeyPress(&w);
+        int pushed = 0, tooled = 0;
+        connect(push, &QPushButton::clicked, [&] { ++pushed; });
+        connect(tool, &QToolButton::clicked, [&] { ++tooled; });
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        push->setFocus();
+        QTest::keyClick(push, Qt::Key_Return);
+        QCOMPARE(pushed, 1);
+        QCOMPARE(w.focusWidget(), push);
+        QTest::keyClick(push, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(pushed, 2);
+        tool->setFocus();
+        QTest::keyClick(tool, Qt::Key_Return);
+        QCOMPARE(tooled, 1);
+        // A disabled button is not pressed; Enter in a text box is the window's.
+        push->setEnabled(false);
+        QTest::keyClick(push, Qt::Key_Return);
+        QCOMPARE(pushed, 2);
+        if (formKeys) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Return);
+            QCOMPARE(pushed, 2);
+            QVERIFY(w.focusWidget() != box);
+        }
+    }
+}
+
+void TestCommonGui::enterPicksListRow()
+{
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("Pilih"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* tree = new QTreeWidget(&dialog);
+    layout->addWidget(tree);
+    for (const char* code : {"IDJKT", "IDSUB", "IDBLW"})
+        tree->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::fromLatin1(code)}));
+    auto* ok = new QPushButton(QStringLiteral("Ok"), &dialog);
+    layout->addWidget(ok);
+    QStringList picked;
+    connect(tree, &QTreeWidget::itemDoubleClicked, [&](QTreeWidgetItem* item) { picked << item->text(0); });
+    int okPressed = 0;
+    connect(ok, &QPushButton::clicked, [&] { ++okPressed; });
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    tree->setFocus();
+    tree->setCurrentItem(tree->topLevelItem(1));
+    QTest::keyClick(tree, Qt::Key_Return);
+    QCOMPARE(picked, QStringList{QStringLiteral("IDSUB")});
+    QCOMPARE(okPressed, 0);
+
+    // A list that takes Enter itself is left alone: one pick, not two.
+    QListWidget list;
+    list.addItems({QStringLiteral("A"), QStringLiteral("B")});
+    int own = 0, doubled = 0;
+    connect(&list, &QListWidget::itemActivated, [&] { ++own; });
+    connect(&list, &QListWidget::itemDoubleClicked, [&] { ++doubled; });
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    list.setCurrentRow(0);
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Return);
+    QCOMPARE(own, 1);
+    QCOMPARE(doubled, 0);
+}
+
+void TestCommonGui::escapeCancelsDialog()
+{
+    // With a cancel button: the button is pressed, so what it does is done.
+    {
+        QDialog dialog;
+        auto* layout = new QVBoxLayout(&dialog);
+        auto* find = new QLineEdit(&dialog);
+        auto* cancel = new QPushButton(QStringLiteral("&Cancel"), &dialog);
+        cancel->setObjectName(QStringLiteral("cmdCancel"));
+        layout->addWidget(find);
+        layout->addWidget(cancel);
+        bool cancelled = false;
+        connect(cancel, &QPushButton::clicked, [&] {
+            cancelled = true;
+            dialog.reject();
+        });
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        find->setFocus();
+        QTest::keyClick(find, Qt::Key_Escape);
+        QVERIFY(cancelled);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+    // Without one: the dialog cancels itself.
+    {
+        QDialog dialog;
+        auto* layout = new QVBoxLayout(&dialog);
+        auto* box = new QLineEdit(&dialog);
+        layout->addWidget(box);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+    // A window that is no dialog keeps its Escape.
+    {
+        QWidget w;
+        auto* layout = new QVBoxLayout(&w);
+        auto* cancel = new QPushButton(QStringLiteral("&Cancel"), &w);
+        cancel->setObjectName(QStringLiteral("cmdCancel"));
+        auto* box = new QLineEdit(&w);
+        layout->addWidget(box);
+        layout->addWidget(cancel);
+        bool cancelled = false;
+        connect(cancel, &QPushButton::clicked, [&] { cancelled = true; });
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(!cancelled);
+        QVERIFY(w.isVisible());
+    }
+}
+
+void TestCommonGui::listDialogTakesFocus()
+{
+    // "List Data" with its find box first in the tab order: the list takes
+    // the focus, on its first row.
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("List Data"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* find = new QLineEdit(&dialog);
+    find->setObjectName(QStringLiteral("txtFind"));
+    auto* tree = new QTreeWidget(&dialog);
+    layout->addWidget(find);
+    layout->addWidget(tree);
+    for (const char* code : {"040300", "050100"})
+        tree->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::fromLatin1(code)}));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(IsListDialog(&dialog));
+    QTRY_COMPARE(dialog.focusWidget(), static_cast<QWidget*>(tree));
+    QCOMPARE(tree->currentItem(), tree->topLevelItem(0));
+
+    // The find list ("List Data"): opened, its list has the focus; Enter
+    // there picks the row.
+    {
+        frmList find;
+        find.lstData()->addItems({QStringLiteral("040300 TANJUNG PRIOK"), QStringLiteral("050100 TANJUNG PERAK")});
+        find.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&find));
+        QTRY_COMPARE(find.focusWidget(), static_cast<QWidget*>(find.lstData()));
+        QTest::keyClick(find.lstData(), Qt::Key_Down);
+        QTest::keyClick(find.lstData(), Qt::Key_Return);
+        QCOMPARE(find.Keynya, QStringLiteral("050100 TANJUNG PERAK"));
+        QVERIFY(!find.isVisible());
+    }
+
+    // A dialog with entry boxes of its own is no list dialog.
+    QDialog entry;
+    auto* l2 = new QVBoxLayout(&entry);
+    auto* name = new QLineEdit(&entry);
+    name->setObjectName(QStringLiteral("txtNama"));
+    auto* rows = new QListWidget(&entry);
+    rows->addItem(QStringLiteral("x"));
+    l2->addWidget(name);
+    l2->addWidget(rows);
+    entry.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&entry));
+    QVERIFY(!IsListDialog(&entry));
+    QCoreApplication::processEvents();
+    QVERIFY(entry.focusWidget() != rows);
+}
+
+void TestCommonGui::qtTextsInIndonesian()
+{
+    QVERIFY(GuiBackend::installTranslations());
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Ya"));
+    QCOMPARE(box.button(QMessageBox::No)->text(), QStringLiteral("&Tidak"));
+    QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Batal"));
+    QLineEdit edit;
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList items;
+    for (QAction* a : menu->actions())
+        items << a->text().section(u'\t', 0, 0);
+    QVERIFY2(items.contains(QStringLiteral("&Salin")) && items.contains(QStringLiteral("Pilih Semua")),
+             qPrintable(items.join(u'|')));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Lihat di:"));
+    QCOMPARE(QCoreApplication::translate("QPrintDialog", "&Print"), QStringLiteral("&Cetak"));
 }
 
 QTEST_MAIN(TestCommonGui)

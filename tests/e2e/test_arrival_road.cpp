@@ -18,6 +18,7 @@
 #include "arrival/frmdetjksp.h"
 #include "arrival/frmjksp.h"
 #include "arrival/frmrksp.h"
+#include "common/openwindow.h"
 #include "common/dialogseam.h"
 #include "common/mainstate.h"
 #include "common/settings.h"
@@ -143,6 +144,11 @@ T* topLevel()
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* t = qobject_cast<T*>(w); t && t->isVisible())
             return t;
+    // The child windows of the main window live in its MDI area.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (T* t : top->findChildren<T*>())
+            if (t->isVisible() && ChildFormFrame(t))
+                return t;
     return nullptr;
 }
 
