@@ -26,7 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         } catch (const KavError&) {
         }
     }
-    TranslatorRun::ParsePpkbQueueLog(lines);
-    TranslatorRun::ParseCancelLog(lines);
+    // A log that lacks fields is refused with a message naming it.
+    try {
+        TranslatorRun::ParsePpkbQueueLog(lines);
+    } catch (const KavError&) {
+    }
+    try {
+        TranslatorRun::ParseCancelLog(lines);
+    } catch (const KavError&) {
+    }
     return 0;
 }

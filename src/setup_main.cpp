@@ -65,7 +65,7 @@ int main(int argc, char** argv)
         return 1;
     }
     try {
-        // The design's values, kept out of the code: change them here.
+        // The delivered passwords, kept out of the code: change them here.
         Database::createConfigFile(ini, "[database]\npassword=kte4816r7p1\n\n[firstuser]\npassword=KELOMBIT\n");
         Database::createFromSchema(db, Database::passwordFor(db));
     } catch (const KavError& e) {

@@ -354,6 +354,13 @@ QString Database::recoverWorkingFile()
     for (const QString& name : leftovers) {
         const QString candidate = ProgramFolder::file(name);
         const QString failure = checkFile(candidate, passwordFor(file));
+        if (failure.isEmpty()) {
+            // A write-ahead log without its database belongs to no file that
+            // is left: it must not be replayed into the recovered one.
+            for (const char* suffix : {"-wal", "-shm"})
+                if (QFileInfo::exists(file + QLatin1String(suffix)))
+                    renameOver(file + QLatin1String(suffix), file + QLatin1String(suffix) + QStringLiteral(".orphan"));
+        }
         if (failure.isEmpty() && renameOver(candidate, file)) {
             syncPath(ProgramFolder::path());
             return name;

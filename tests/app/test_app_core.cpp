@@ -399,6 +399,17 @@ void TestAppCore::startup()
             QVERIFY(e.description().contains(QStringLiteral("zov.mdb")));
         }
     }
+    // A compaction cut short left the database under its other name: the
+    // start puts it back and opens it, its rows and all.
+    {
+        TestHome home;
+        home.addSettingsRow();
+        Database::closeMain();
+        QVERIFY(QFile::rename(home.file(QStringLiteral("zov.mdb")), home.file(QStringLiteral("zov.mdb.compact-old"))));
+        Startup::openWorkingDatabase({});
+        QVERIFY(!Startup::isFreshInstallation());
+        QVERIFY(!QFileInfo::exists(home.file(QStringLiteral("zov.mdb.compact-old"))));
+    }
 }
 
 void TestAppCore::translatorProgram()
