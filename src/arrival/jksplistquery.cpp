@@ -11,6 +11,10 @@ namespace {
 const char kJoined[] =
     "SELECT h.car, h.noaju, h.tgaju, h.nmkapal, h.kdkpbc, h.kdagen, h.status, d.tgtiba, d.nodatang "
     "FROM tblHeaderPKK AS h INNER JOIN tblDetilPKK AS d ON h.car = d.car WHERE ";
+// The same rows read from the arrival rows first, for a filter on them.
+const char kJoinedByArrival[] =
+    "SELECT h.car, h.noaju, h.tgaju, h.nmkapal, h.kdkpbc, h.kdagen, h.status, d.tgtiba, d.nodatang "
+    "FROM tblDetilPKK AS d CROSS JOIN tblHeaderPKK AS h WHERE h.car = d.car AND ";
 const char kJksp[] = " AND h.kddok = '957'";
 
 QString isoDate(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
@@ -77,8 +81,9 @@ ListStatement JkspListQuery::filtered(const QString& kind, const QString& text, 
     } else {
         return {};
     }
-    return {QString::fromLatin1(kJoined) + where + QString::fromLatin1(kJksp), binds, order,
-            QStringLiteral("car, nodatang")};
+    const bool byArrival = kind == QLatin1String("Arival Date") || kind == QLatin1String("Car");
+    return {QString::fromLatin1(byArrival ? kJoinedByArrival : kJoined) + where + QString::fromLatin1(kJksp), binds,
+            order, QStringLiteral("car, nodatang")};
 }
 
 QList<SqlListModel::Column> JkspListQuery::columns(bool filteredList)

@@ -12,6 +12,11 @@ namespace {
 const char kSelect[] =
     "SELECT h.car, h.noaju, h.tgaju, h.nmkapal, h.kdkpbc, h.kdagen, h.status, d.tgtiba, d.tgjalan, d.novoy, "
     "d.nodatang FROM tblHeaderPKK AS h INNER JOIN tblDetilPKK AS d ON h.car = d.car ";
+// The same rows read from the arrival rows first: for a filter on an arrival
+// or departure date, whose index picks a few arrival rows out of many.
+const char kSelectByArrival[] =
+    "SELECT h.car, h.noaju, h.tgaju, h.nmkapal, h.kdkpbc, h.kdagen, h.status, d.tgtiba, d.tgjalan, d.novoy, "
+    "d.nodatang FROM tblDetilPKK AS d CROSS JOIN tblHeaderPKK AS h ";
 const char kOrder[] = "tgaju, noaju";
 const char kTieBreak[] = "car, nodatang";
 
@@ -75,7 +80,11 @@ ListStatement RkspListQuery::filtered(const RkspListFilter& f, const QString& in
         where << QStringLiteral("h.kdagen = ?");
         s.binds << installationCode;
     }
-    s.sql = QString::fromLatin1(kSelect) + QStringLiteral("WHERE ") + where.join(QStringLiteral(" AND "));
+    const bool byArrival = filled(f.arrivalDate) || filled(f.departureDate);
+    if (byArrival)
+        where.prepend(QStringLiteral("h.car = d.car"));
+    s.sql = QString::fromLatin1(byArrival ? kSelectByArrival : kSelect) + QStringLiteral("WHERE ")
+          + where.join(QStringLiteral(" AND "));
     s.order = QString::fromLatin1(kOrder);
     s.tieBreak = QString::fromLatin1(kTieBreak);
     return s;
