@@ -8,7 +8,7 @@
 -- agenda order; the JKSP entry window in agenda number order.
 CREATE INDEX IF NOT EXISTS idxHeaderPKKKindDate ON tblHeaderPKK (kddok, tgaju, noaju, car);
 CREATE INDEX IF NOT EXISTS idxHeaderPKKKindAgent ON tblHeaderPKK (kddok, kdagen, tgaju, noaju, car);
-CREATE INDEX IF NOT EXISTS idxHeaderPKKKindNoaju ON tblHeaderPKK (kddok, noaju);
+CREATE INDEX IF NOT EXISTS idxHeaderPKKKindNoaju ON tblHeaderPKK (kddok, noaju, car);
 -- The columns the lists sort and filter by.
 CREATE INDEX IF NOT EXISTS idxHeaderPKKKindShip ON tblHeaderPKK (kddok, nmkapal);
 CREATE INDEX IF NOT EXISTS idxHeaderPKKKindOffice ON tblHeaderPKK (kddok, kdkpbc);
