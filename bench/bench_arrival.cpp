@@ -122,12 +122,13 @@ void constructedFigure(const QString& name, Bench::SqliteAlone& alone)
     counted(int(statements.size()), rows);
 }
 
-// The query class alone, without the window.
+// The query class alone reading every row, without the window: what the
+// list cost before it read pages, and what a print of the whole list reads.
 template <typename RowsOf>
 void queryDetail(const ListStatement& st, RowsOf rowsOf)
 {
     const double ms = Bench::median([&] { rowsOf(st); });
-    Bench::detail(QStringLiteral("of which the query class reading the rows: %1 ms").arg(ms, 0, 'f', 1));
+    Bench::detail(QStringLiteral("every row read by the query class (the window reads one page): %1 ms").arg(ms, 0, 'f', 1));
 }
 
 }  // namespace
