@@ -1,10 +1,17 @@
-// The arrival documents' browse lists and JKSP print on the synthetic working
-// database: the RKSP and JKSP browse lists opened over every agent's
-// documents, a filter on each, and a JKSP of 200 arrival rows printed to PDF.
+// The arrival documents' entry windows, browse lists and JKSP print on the
+// synthetic working database, at two sizes (10,000 RKSPs and JKSPs; 50,000
+// RKSPs and 30,000 JKSPs of 5 arrival rows): the entry windows opened on
+// their last document, the RKSP and JKSP browse lists opened over every
+// agent's documents, a heading click and a filter on each, the BC 1.0
+// window, and a JKSP of 200 arrival rows printed to PDF.
 // Each figure beside SQLite alone running the same statements; under each,
 // how many statements the program ran, which shows a query per row.
+#include "arrival/frmbc10.h"
+#include "arrival/frmjksp.h"
 #include "arrival/frmlistjksp.h"
 #include "arrival/frmlistpkk.h"
+#include "arrival/frmpkkstatus.h"
+#include "arrival/frmrksp.h"
 #include "arrival/jksplistquery.h"
 #include "arrival/jkspprint.h"
 #include "arrival/bc10pickerquery.h"
@@ -26,7 +33,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSqlQuery>
-#include <QTreeWidget>
+#include <QHeaderView>
+#include <QTreeView>
 
 #include <cstdio>
 
@@ -37,10 +45,11 @@ void counted(int statements, int rows)
     Bench::detail(QStringLiteral("statements run: %1, rows shown: %2").arg(statements).arg(rows));
 }
 
+// The rows a list holds (read so far), -1 for a window without a list.
 int listRows(QWidget* w)
 {
-    auto* list = w->findChild<QTreeWidget*>(QStringLiteral("lvRKSP"));
-    return list ? list->topLevelItemCount() : -1;
+    auto* list = w->findChild<QTreeView*>();
+    return list && list->model() ? list->model()->rowCount() : -1;
 }
 
 // A list window opened as the menu opens it, timed until it is painted with
@@ -81,33 +90,76 @@ void windowFigure(const QString& name, Bench::SqliteAlone& alone, const std::fun
     counted(int(statements.size()), rows);
 }
 
-// The query class alone, without the window.
+// A window whose construction reads what it shows (the entry windows, the
+// BC 1.0 window), timed from its construction until it is painted; the
+// window of the run before is closed untimed.
+template <typename Window>
+void constructedFigure(const QString& name, Bench::SqliteAlone& alone)
+{
+    Window* w = nullptr;
+    QStringList statements;
+    int rows = 0;
+    const double ms = Bench::median(
+        [&] {
+            Bench::StatementCounter c(true);
+            w = new Window;
+            w->show();
+            QApplication::processEvents();  // painted
+            statements = c.statements();
+            rows = listRows(w);
+        },
+        7, [&] {
+            delete w;
+            w = nullptr;
+            QApplication::processEvents();
+        });
+    delete w;
+    const double sqliteMs = Bench::median([&] {
+        for (const QString& st : statements)
+            alone.run(st);
+    });
+    Bench::report(name, ms, sqliteMs);
+    counted(int(statements.size()), rows);
+}
+
+// The query class alone reading every row, without the window: what the
+// list cost before it read pages, and what a print of the whole list reads.
 template <typename RowsOf>
 void queryDetail(const ListStatement& st, RowsOf rowsOf)
 {
     const double ms = Bench::median([&] { rowsOf(st); });
-    Bench::detail(QStringLiteral("of which the query class reading the rows: %1 ms").arg(ms, 0, 'f', 1));
+    Bench::detail(QStringLiteral("every row read by the query class (the window reads one page): %1 ms").arg(ms, 0, 'f', 1));
 }
 
 }  // namespace
 
-int main(int argc, char** argv)
+void runAll(const SyntheticDb::Options& options, DialogScript& script)
 {
-    Bench::prepareEnvironment();
-    QApplication app(argc, argv);
-    DialogScript script;  // nothing is shown; every box is recorded
-    Bench::Home home;
+    Bench::Home home(options);
     const SyntheticDb::Summary& s = home.summary();
     std::printf("working database: %d RKSPs, %d JKSPs, %d arrival rows, %d agents, %d ships (built in %.0f ms)\n",
                 s.rksp, s.jksp, s.arrivalRows, s.agents, s.ships, home.buildMs());
     Bench::SqliteAlone alone(home.databaseFile());
     QSqlDatabase db = Database::main();
 
+    // The entry windows, opened as the menu opens them: on the last
+    // document, its row read and shown.
+    constructedFigure<frmRKSP>(QStringLiteral("open RKSP entry window"), alone);
+    constructedFigure<frmJKSP>(QStringLiteral("open JKSP entry window"), alone);
+
     // RKSP browse list: "QAV" sees every agent's documents.
     const ListStatement rkspAll = RkspListQuery::full(QStringLiteral("781"), QStringLiteral("QAV"));
     windowFigure<frmListPKK>(QStringLiteral("open RKSP browse list, all agents"), alone,
                              [](frmListPKK* w) { w->GetMyCar(QStringLiteral("781"), QStringLiteral("QAV")); });
     queryDetail(rkspAll, [&](const ListStatement& st) { return RkspListQuery::rows(db, st, true).size(); });
+    // A heading click on the open list: sorted by ship name, by SQL.
+    windowFigure<frmListPKK>(
+        QStringLiteral("sort RKSP browse list by ship name (heading click)"), alone,
+        [](frmListPKK* w) { w->GetMyCar(QStringLiteral("781"), QStringLiteral("QAV")); },
+        [](frmListPKK* w) {
+            auto* list = w->findChild<QTreeView*>(QStringLiteral("lvRKSP"));
+            Q_EMIT list->header()->sectionClicked(1);
+        });
 
     // Its filter: a ship name, within the installation's own documents.
     RkspListFilter rf;
@@ -215,8 +267,29 @@ int main(int argc, char** argv)
         return int(RkspPickerQuery::rows(db, QStringLiteral("PLUS"), false, true).size());
     });
 
+    // The BC 1.0 window (Transfer EDI > Respon > RKSP/JKSP BC 1.0).
+    constructedFigure<frmBC10>(QStringLiteral("open BC 1.0 responses window"), alone);
+    constructedFigure<frmPKKStatus>(QStringLiteral("open document status list window"), alone);
+
     if (script.count() > 0)
         std::printf("note: %d message boxes were raised during the benchmarks, the last: %s\n", script.count(),
                     qPrintable(script.last().prompt.left(200)));
+    script.clear();
+}
+
+int main(int argc, char** argv)
+{
+    Bench::prepareEnvironment();
+    QApplication app(argc, argv);
+    DialogScript script;  // nothing is shown; every box is recorded
+    // KAV_BENCH_SMALL=1: the 10,000-document database only.
+    runAll(SyntheticDb::Options(), script);
+    if (qEnvironmentVariableIntValue("KAV_BENCH_SMALL") == 0) {
+        SyntheticDb::Options large;
+        large.rksp = 50000;
+        large.jksp = 30000;
+        large.jkspArrivalRows = 5;
+        runAll(large, script);
+    }
     return 0;
 }

@@ -228,11 +228,13 @@ void commRunFigure(Bench::SqliteAlone& alone, const QString& home)
 
     int statements = 0;
     int moved = 0;
+    QStringList recorded;
     const double ms = Bench::median(
         [&] {
-            Bench::StatementCounter c;
+            Bench::StatementCounter c(true);
             CommRun::RunCommunication();
             statements = c.count();
+            recorded = c.statements();
         },
         3, restoreSnapshot);
     moved = scalar(QStringLiteral("SELECT COUNT(*) FROM tblHeaderPKK AS h JOIN bench_hdr AS b ON b.car = h.car "
@@ -248,54 +250,28 @@ void commRunFigure(Bench::SqliteAlone& alone, const QString& home)
         RunAndWait(QStringLiteral("Trenvik"), {QStringLiteral("none")}, QDir(home).filePath(QStringLiteral("STUB")));
     });
     const int runs = 1 + 2 * partners;
+    const double translatorMs = runs * processMs;
 
-    // SQLite alone: the same statements for each line, each line in its own
-    // transaction as the run does it; and once more in one transaction.
-    auto baseline = [&](bool oneTransaction) {
-        Bench::SqliteAlone::Statement begin = alone.prepare(QStringLiteral("BEGIN"));
-        Bench::SqliteAlone::Statement commit = alone.prepare(QStringLiteral("COMMIT"));
-        Bench::SqliteAlone::Statement header =
-            alone.prepare(QStringLiteral("INSERT INTO tblHeaderKom (tgkom, jamkom) VALUES ('2024-01-15', '10:15:00')"));
-        Bench::SqliteAlone::Statement status = alone.prepare(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE snrf = ?"));
-        Bench::SqliteAlone::Statement update = alone.prepare(
-            QStringLiteral("UPDATE tblHeaderPKK SET status = ?, tgkirim = ?, jamkirim = ? WHERE snrf = ?"));
-        Bench::SqliteAlone::Statement newest = alone.prepare(QStringLiteral("SELECT Max(kom_id) FROM tblHeaderKom"));
-        Bench::SqliteAlone::Statement doc =
-            alone.prepare(QStringLiteral("SELECT kddok, noaju, tgaju FROM tblHeaderPKK WHERE snrf = ?"));
-        Bench::SqliteAlone::Statement detail = alone.prepare(
-            QStringLiteral("INSERT INTO tblDetilKom (kom_id, jenis, nmdok, noaju, tgaju, status) "
-                           "SELECT Max(kom_id), '0', 'RKSP', '000001', '2024-01-15', 'SENT' FROM tblHeaderKom"));
-        header.run();
-        if (oneTransaction)
-            begin.run();
-        for (const auto& [snrf, word] : lines) {
-            if (!oneTransaction)
-                begin.run();
-            status.run({snrf});
-            update.run({QStringLiteral("03"), QStringLiteral("15/01/24"), QStringLiteral("10:15:30"), snrf});
-            if (word == QLatin1String("SENT")) {
-                newest.run();
-                doc.run({snrf});
-                detail.run();
-            }
-            if (!oneTransaction)
-                commit.run();
-        }
-        if (oneTransaction)
-            commit.run();
-    };
-    const double sqliteMs = Bench::median([&] { baseline(false); }, 3, restoreSnapshot);
-    const double oneTxMs = Bench::median([&] { baseline(true); }, 3, restoreSnapshot);
+    // SQLite alone: exactly the statements the run ran, with their values,
+    // in its transactions (its BEGIN and COMMIT are among them), from the
+    // same starting database.
+    const double sqliteMs = Bench::median(
+        [&] {
+            for (const QString& st : recorded)
+                alone.run(st);
+        },
+        3, restoreSnapshot);
     restoreSnapshot();
-    Bench::report(QStringLiteral("communication run applying 10,000 status lines"), ms, sqliteMs);
-    Bench::detail(QStringLiteral("statements run: %1, documents moved: %2, log lines written: %3; translator runs: %4 "
-                                 "(about %5 ms of process start); the same statements in one transaction: %6 ms")
+    Bench::report(QStringLiteral("communication run applying 10,000 status lines, translator starts apart"),
+                  ms - translatorMs, sqliteMs);
+    Bench::detail(QStringLiteral("with its translator starts: %1 ms; statements run: %2, documents moved: %3, "
+                                 "log lines written: %4")
+                      .arg(ms, 0, 'f', 1)
                       .arg(statements)
                       .arg(moved)
-                      .arg(logged)
-                      .arg(runs)
-                      .arg(runs * processMs, 0, 'f', 0)
-                      .arg(oneTxMs, 0, 'f', 1));
+                      .arg(logged));
+    std::printf("translator starts of the communication run: %d starts, %.1f ms (%.1f ms each)\n", runs,
+                translatorMs, processMs);
 }
 
 // ---- a response file of 1,000 BC 1.0 answers

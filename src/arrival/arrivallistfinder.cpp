@@ -1,39 +1,39 @@
 #include "arrival/arrivallistfinder.h"
 
-#include "arrival/listfind.h"
 #include "common/dialogseam.h"
+#include "common/sqllistmodel.h"
+#include "platform/kaverror.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
-ArrivalListFinder::ArrivalListFinder(QTreeWidget* list, QLineEdit* findBox, QPushButton* findButton)
-    : m_list(list), m_box(findBox), m_button(findButton)
+ArrivalListFinder::ArrivalListFinder(QTreeView* list, SqlListModel* model, QLineEdit* findBox,
+                                     QPushButton* findButton, Condition condition)
+    : m_list(list), m_model(model), m_box(findBox), m_button(findButton), m_condition(std::move(condition))
 {
-}
-
-QString ArrivalListFinder::searchText(int row) const
-{
-    const QTreeWidgetItem* item = m_list->topLevelItem(row);
-    QString text = item->text(0);
-    for (int c = 1; c < m_list->columnCount(); ++c)
-        text += item->text(c) + u' ';
-    return text;
 }
 
 void ArrivalListFinder::find()
 {
     const QString needle = m_box->text();
-    if (needle.isEmpty())
+    if (needle.isEmpty() || !m_condition)
         return;
     const bool next = m_button->text() == QLatin1String("Next");
     const int from = next ? m_findRow + 1 : 0;
-    const int found = ListFind::search(m_list->topLevelItemCount(), [this](int i) { return searchText(i); }, from, needle);
-    if (found >= 0) {
+    int found = -1;
+    try {
+        const ListStatement c = m_condition(needle);
+        found = m_model->findRow(c.sql, c.binds, from);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    if (found >= 0 && m_model->fetchTo(found)) {
         m_findRow = found;
-        QTreeWidgetItem* item = m_list->topLevelItem(found);
-        m_list->scrollToItem(item);
-        m_list->setCurrentItem(item);
+        const QModelIndex index = m_model->index(found, 0);
+        m_list->scrollTo(index);
+        m_list->setCurrentIndex(index);
         m_list->setFocus();
         m_button->setText(QStringLiteral("Next"));
         return;
@@ -53,15 +53,11 @@ void ArrivalListFinder::clear()
 
 void ArrivalListFinder::sortBy(int column)
 {
-    m_sortColumn = column;
-    m_descending = m_descendingNext;
+    const Qt::SortOrder order = m_descendingNext ? Qt::DescendingOrder : Qt::AscendingOrder;
     m_descendingNext = !m_descendingNext;
-    resort();
-}
-
-void ArrivalListFinder::resort()
-{
-    if (m_sortColumn < 0)
-        return;
-    m_list->sortItems(m_sortColumn, m_descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    m_model->sort(column, order);
+    if (!m_model->lastError().isEmpty())
+        ShowErrorMessage(KavError(0, m_model->lastError()));
+    else if (m_model->rowCount() > 0)
+        m_list->setCurrentIndex(m_model->index(0, 0));
 }

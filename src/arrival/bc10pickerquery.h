@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "arrival/liststatement.h"
+#include "common/sqllistmodel.h"
+
 // One arrival row with a BC 1.0 number, as the BC 1.0 number picker lists it.
 struct Bc10PickerRow
 {
@@ -27,6 +30,11 @@ struct Bc10PickerRow
 class Bc10PickerQuery
 {
 public:
+    // The picker's statement for the ship, in number order, and its columns
+    // and cells as the picker shows them.
+    static ListStatement statement(const QString& regkapal);
+    static QList<SqlListModel::Column> columns();
+    static QStringList cells(const QSqlRecord& record);
     // One query. Throws KavError.
     static QList<Bc10PickerRow> rows(QSqlDatabase db, const QString& regkapal);
 };

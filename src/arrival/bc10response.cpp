@@ -66,10 +66,20 @@ QString Bc10Response::statusWord(const QString& code)
     return ArrivalStatusWords::rkspListWord(code);
 }
 
+QString Bc10Response::documentsSql()
+{
+    return QStringLiteral("SELECT car, noaju, tgaju, kdkpbc, snrf, kdagen, status FROM tblHeaderPKK");
+}
+
+QStringList Bc10Response::documentCells(const QSqlRecord& r)
+{
+    return {PrintTexts::text(r.value(1)), PrintTexts::date(r.value(2)), PrintTexts::text(r.value(3)),
+            PrintTexts::text(r.value(5)), statusWord(PrintTexts::text(r.value(6)))};
+}
+
 QList<Bc10Response::Document> Bc10Response::documents()
 {
-    QSqlQuery q = Database::exec(
-        QStringLiteral("SELECT car, noaju, tgaju, kdkpbc, snrf, kdagen, status FROM tblHeaderPKK ORDER BY car"));
+    QSqlQuery q = Database::exec(documentsSql() + QStringLiteral(" ORDER BY car"));
     QList<Document> out;
     while (q.next()) {
         Document d;

@@ -3,7 +3,9 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The BC 1.0 responses of the arrival documents: the list of every RKSP and
@@ -38,6 +40,11 @@ public:
     // 06 REJECT, 99 ERRORS; anything else empty text.
     static QString statusWord(const QString& code);
 
+    // The statement of the document list (every RKSP and JKSP of every
+    // agent) without its order, which is the document number, "car".
+    static QString documentsSql();
+    // The cells of a row of documentsSql: number, date, office, agent, status word.
+    static QStringList documentCells(const QSqlRecord& record);
     // Every RKSP and JKSP of every agent, in document-number order. Throws KavError.
     static QList<Document> documents();
     // The arrival rows of a document that carry a BC 1.0 number; for a

@@ -5,20 +5,28 @@
 #include "arrival/bc10response.h"
 #include "common/dialogseam.h"
 #include "common/inputbehaviour.h"
+#include "common/sqllistmodel.h"
+#include "platform/database.h"
 #include "platform/kaverror.h"
 
 #include <QAction>
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QTreeWidgetItem>
 
 namespace {
 enum DocColumn { DocNo, DocDate, DocKpbc, DocAgent, DocStatus };
 enum ResColumn { ResNo, ResDate, ResNobc, ResTgbc, ResKeterangan };
-constexpr int kCarRole = Qt::UserRole;
 }
 
 frmBC10::frmBC10(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ui(std::make_unique<Ui::frmBC10>())
 {
     ui->setupUi(this);
+    m_documents = new SqlListModel(this);
+    m_documents->setColumns({{QStringLiteral("No"), {}}, {QStringLiteral("Date"), {}}, {QStringLiteral("KPBC"), {}},
+                             {QStringLiteral("Agent"), {}}, {QStringLiteral("Status"), {}}},
+                            &Bc10Response::documentCells, QStringLiteral("car"));
+    ui->lvDocument->setModel(m_documents);
     const int docWidths[] = {50, 70, 50, 40, 70};
     for (int i = 0; i < 5; ++i)
         ui->lvDocument->setColumnWidth(i, docWidths[i]);
@@ -26,11 +34,12 @@ frmBC10::frmBC10(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
     for (int i = 0; i < 5; ++i)
         ui->lvRespon->setColumnWidth(i, resWidths[i]);
 
-    connect(ui->lvDocument, &QTreeWidget::itemClicked, this, [this] { ShowResponses(); });
-    connect(ui->lvDocument, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
-        if (current)
-            ShowResponses();
-    });
+    connect(ui->lvDocument, &QTreeView::clicked, this, [this] { ShowResponses(); });
+    connect(ui->lvDocument->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid())
+                    ShowResponses();
+            });
     connect(ui->cmdPrint, &QPushButton::clicked, this, &frmBC10::PrintRequest);
     connect(ui->lvRespon, &QTreeWidget::itemDoubleClicked, this, [this] { PrintRequest(); });
     connect(ui->cmdClose, &QPushButton::clicked, this, &QWidget::close);
@@ -50,18 +59,10 @@ frmBC10::~frmBC10() = default;
 void frmBC10::ShowDocuments()
 {
     // Filling the list selects nothing: the arrival rows wait for a choice.
-    const QSignalBlocker block(ui->lvDocument);
-    ui->lvDocument->clear();
+    const QSignalBlocker block(ui->lvDocument->selectionModel());
     try {
-        for (const Bc10Response::Document& d : Bc10Response::documents()) {
-            auto* item = new QTreeWidgetItem(ui->lvDocument);
-            item->setText(DocNo, d.noaju);
-            item->setData(DocNo, kCarRole, d.car);
-            item->setText(DocDate, d.tgaju);
-            item->setText(DocKpbc, d.kdkpbc);
-            item->setText(DocAgent, d.kdagen);
-            item->setText(DocStatus, d.status);
-        }
+        m_documents->setStatement(QString::fromLatin1(Database::kMainConnection), Bc10Response::documentsSql(), {},
+                                  QStringLiteral("car"), QString());
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -69,18 +70,19 @@ void frmBC10::ShowDocuments()
 
 QString frmBC10::selectedCar() const
 {
-    const QTreeWidgetItem* item = ui->lvDocument->currentItem();
-    return item ? item->data(DocNo, kCarRole).toString() : QString();
+    const QModelIndex current = ui->lvDocument->currentIndex();
+    return current.isValid() ? m_documents->key(current.row()) : QString();
 }
 
 void frmBC10::ShowResponses()
 {
-    const QTreeWidgetItem* doc = ui->lvDocument->currentItem();
-    if (!doc)
+    const QModelIndex doc = ui->lvDocument->currentIndex();
+    if (!doc.isValid())
         return;
     ui->lvRespon->clear();
     try {
-        for (const Bc10Response::Arrival& a : Bc10Response::arrivals(selectedCar(), doc->text(DocStatus))) {
+        for (const Bc10Response::Arrival& a :
+             Bc10Response::arrivals(selectedCar(), m_documents->text(doc.row(), DocStatus))) {
             auto* item = new QTreeWidgetItem(ui->lvRespon);
             item->setText(ResNo, a.nodatang);
             item->setText(ResDate, a.tgdatang);
@@ -91,8 +93,11 @@ void frmBC10::ShowResponses()
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
-    if (ui->lvRespon->topLevelItemCount() > 0)
+    // The notes of a rejection are read whole: the column takes their width.
+    if (ui->lvRespon->topLevelItemCount() > 0) {
+        ui->lvRespon->resizeColumnToContents(ResKeterangan);
         ui->lvRespon->setCurrentItem(ui->lvRespon->topLevelItem(0));
+    }
 }
 
 void frmBC10::PrintRequest()

@@ -3,12 +3,14 @@
 #include <QWidget>
 #include <memory>
 
+class SqlListModel;
 namespace Ui { class frmBC10; }
 
 // "Display / Cetak Respon BC 1.0": every RKSP and JKSP, the arrival rows of
 // the chosen one with their BC 1.0 numbers (or the notes of a rejection),
 // and the printed notice of one arrival row's response. The document list
-// is read once, at load; the arrival rows at every choice of a document.
+// is read a page at a time as it is scrolled; the arrival rows at every
+// choice of a document.
 class frmBC10 : public QWidget
 {
     Q_OBJECT
@@ -21,8 +23,10 @@ public:
     void ShowResponses();
     // The notice of the selected arrival row ("Cetak", a double-click).
     void PrintRequest();
+    SqlListModel* documents() const { return m_documents; }
 
 private:
     std::unique_ptr<Ui::frmBC10> ui;
+    SqlListModel* m_documents = nullptr;
     QString selectedCar() const;
 };

@@ -4,6 +4,7 @@
 #include "arrival/bc10pickerquery.h"
 #include "common/dialogseam.h"
 #include "common/inputbehaviour.h"
+#include "common/sqllistmodel.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
@@ -13,6 +14,9 @@ frmGetBC10::frmGetBC10(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    m_model = new SqlListModel(this);
+    m_model->setColumns(Bc10PickerQuery::columns(), &Bc10PickerQuery::cells);
+    ui->lvBC10->setModel(m_model);
     connect(ui->cmdPilih, &QPushButton::clicked, this, &frmGetBC10::pilih);
     connect(ui->cmdBatal, &QPushButton::clicked, this, &QDialog::reject);
     for (QPushButton* b : {ui->cmdPilih, ui->cmdBatal}) {
@@ -42,18 +46,13 @@ void frmGetBC10::load()
     PlaceChildForm(this);
     myBC10.clear();
     mClick = false;
-    ui->lvBC10->clear();
     try {
-        const QList<Bc10PickerRow> rows = Bc10PickerQuery::rows(Database::main(), myRegkapal);
-        QList<QTreeWidgetItem*> items;
-        items.reserve(rows.size());
-        for (const Bc10PickerRow& r : rows)
-            items << new QTreeWidgetItem(r.columns());
-        ui->lvBC10->addTopLevelItems(items);
+        const ListStatement st = Bc10PickerQuery::statement(myRegkapal);
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
         // The columns as wide as what they show, headings included.
         ui->lvBC10->header()->resizeSections(QHeaderView::ResizeToContents);
-        if (!items.isEmpty())
-            ui->lvBC10->setCurrentItem(items.first());
+        if (m_model->rowCount() > 0)
+            ui->lvBC10->setCurrentIndex(m_model->index(0, 0));
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -62,8 +61,8 @@ void frmGetBC10::load()
 void frmGetBC10::pilih()
 {
     mClick = true;
-    const QTreeWidgetItem* item = ui->lvBC10->currentItem();
-    if (ui->lvBC10->topLevelItemCount() > 0 && item)
-        myBC10 = item->text(0) + item->text(6) + item->text(1);
+    const QModelIndex current = ui->lvBC10->currentIndex();
+    if (m_model->rowCount() > 0 && current.isValid())
+        myBC10 = m_model->text(current.row(), 0) + m_model->text(current.row(), 6) + m_model->text(current.row(), 1);
     accept();
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+class SqlListModel;
 namespace Ui { class frmGetBC10; }
 
 // "Pilih Nomor BC 1.0": the arrival rows with a registered BC 1.0 number, of
@@ -36,4 +37,5 @@ private:
     void pilih();
 
     std::unique_ptr<Ui::frmGetBC10> ui;
+    SqlListModel* m_model = nullptr;
 };

@@ -136,9 +136,12 @@ frmJKSP::~frmJKSP()
 
 void frmJKSP::openRowSet()
 {
-    rs = Recordset(Database::main(),
-                   QStringLiteral("SELECT tblHeaderPKK.* FROM tblHeaderPKK WHERE tblHeaderPKK.kddok = ? ORDER BY noaju"),
-                   {JkspRecord::DocumentKind()});
+    // The keys of every JKSP in agenda number order; a header is read when
+    // the window moves to it.
+    rs = Recordset::keyed(Database::main(),
+                          QStringLiteral("SELECT car FROM tblHeaderPKK WHERE kddok = ? ORDER BY noaju"),
+                          {JkspRecord::DocumentKind()},
+                          QStringLiteral("SELECT tblHeaderPKK.* FROM tblHeaderPKK WHERE tblHeaderPKK.car = ?"));
 }
 
 bool frmJKSP::hasCurrent() const

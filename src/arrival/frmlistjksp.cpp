@@ -9,6 +9,7 @@
 #include "common/dialogseam.h"
 #include "common/inputbehaviour.h"
 #include "common/settings.h"
+#include "common/sqllistmodel.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
@@ -24,11 +25,17 @@ constexpr int kCarColumn = 7;
 }
 
 frmListJKSP::frmListJKSP(QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::frmListJKSP>()), m_finder(nullptr, nullptr, nullptr)
+    : QWidget(parent), ui(std::make_unique<Ui::frmListJKSP>()), m_model(new SqlListModel(this)),
+      m_finder(nullptr, nullptr, nullptr, nullptr, {})
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    m_finder = ArrivalListFinder(ui->lvRKSP, ui->txtCari, ui->cmdCari);
+    m_model->setColumns(JkspListQuery::columns(false),
+                        [this](const QSqlRecord& r) { return JkspListQuery::cells(r, m_filtered); },
+                        QStringLiteral("car"));
+    ui->lvRKSP->setModel(m_model);
+    m_finder = ArrivalListFinder(ui->lvRKSP, m_model, ui->txtCari, ui->cmdCari,
+                                 [this](const QString& text) { return JkspListQuery::findCondition(text, m_filtered); });
     ui->pic_dt->hide();
     ui->pic_sts->hide();
     InstallUpperCase(ui->txtCari);
@@ -50,7 +57,7 @@ frmListJKSP::frmListJKSP(QWidget* parent)
     connect(ui->txtCari, &QLineEdit::returnPressed, this, [this] { m_finder.find(); });
     connect(ui->cmd_clear, &QPushButton::clicked, this, [this] { m_finder.clear(); });
     connect(ui->lvRKSP->header(), &QHeaderView::sectionClicked, this, [this](int column) { m_finder.sortBy(column); });
-    connect(ui->lvRKSP, &QTreeWidget::itemDoubleClicked, this, [this] { lihat(); });
+    connect(ui->lvRKSP, &QTreeView::doubleClicked, this, [this] { lihat(); });
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmListJKSP::lihat);
     connect(ui->cmd_cetak, &QPushButton::clicked, this, &frmListJKSP::cetak);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
@@ -77,8 +84,10 @@ void frmListJKSP::load()
 {
     m_loaded = true;
     PlaceChildForm(this);
-    if (QWidget* entry = entryWindow())
+    if (QWidget* entry = entryWindow()) {
         entry->setEnabled(false);
+        m_disabled = entry;
+    }
     QString user;
     try {
         user = ReadSetting(17);
@@ -105,20 +114,19 @@ void frmListJKSP::load()
 bool frmListJKSP::fill(const ListStatement& statement, bool filtered)
 {
     try {
-        const QList<JkspListRow> rows = JkspListQuery::rows(Database::main(), statement, filtered);
-        ui->lvRKSP->clear();
-        QList<QTreeWidgetItem*> items;
-        items.reserve(rows.size());
-        for (const JkspListRow& r : rows) {
-            auto* item = new QTreeWidgetItem(r.columns());
-            for (int c = 1; c < 8; ++c)
-                item->setTextAlignment(c, Qt::AlignCenter);
-            items << item;
+        if (filtered != m_filtered || m_model->columnCount() == 0) {
+            m_filtered = filtered;
+            const int widths[] = {66, 80, 130, 75, 50, 66, 75};
+            m_model->setColumns(JkspListQuery::columns(filtered),
+                                [this](const QSqlRecord& r) { return JkspListQuery::cells(r, m_filtered); },
+                                QStringLiteral("car"));
+            for (int i = 0; i < 7; ++i)
+                ui->lvRKSP->setColumnWidth(i, widths[i]);
         }
-        ui->lvRKSP->addTopLevelItems(items);
-        m_finder.resort();
-        if (!items.isEmpty())
-            ui->lvRKSP->setCurrentItem(ui->lvRKSP->topLevelItem(0));
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), statement.sql, statement.binds,
+                              statement.order, statement.tieBreak);
+        if (m_model->rowCount() > 0)
+            ui->lvRKSP->setCurrentIndex(m_model->index(0, 0));
         return true;
     } catch (const KavError& e) {
         ShowErrorMessage(e);
@@ -166,18 +174,18 @@ void frmListJKSP::Filter()
          true);
 }
 
-QTreeWidgetItem* frmListJKSP::selectedRow() const
+int frmListJKSP::selectedRow() const
 {
-    if (ui->lvRKSP->topLevelItemCount() == 0)
-        return nullptr;
-    QTreeWidgetItem* item = ui->lvRKSP->currentItem();
-    return item ? item : ui->lvRKSP->topLevelItem(0);
+    if (m_model->rowCount() == 0)
+        return -1;
+    const QModelIndex current = ui->lvRKSP->currentIndex();
+    return current.isValid() ? current.row() : 0;
 }
 
 QString frmListJKSP::selectedCar() const
 {
-    const QTreeWidgetItem* row = selectedRow();
-    return row ? row->text(kCarColumn) : QString();
+    const int row = selectedRow();
+    return row < 0 ? QString() : m_model->text(row, kCarColumn);
 }
 
 void frmListJKSP::lihat()
@@ -196,16 +204,16 @@ void frmListJKSP::cetak()
     // which it refuses.
     std::optional<JkspPrint::Request>& request = ArrivalPrint::jkspParameters();
     request.reset();
-    if (const QTreeWidgetItem* row = selectedRow()) {
-        strMyCar = row->text(kCarColumn);
+    if (const int row = selectedRow(); row >= 0) {
+        strMyCar = m_model->text(row, kCarColumn);
         JkspPrint::Request r;
         r.entry = JkspPrint::Entry::BrowseList;
         r.car = strMyCar;
-        r.noaju = row->text(0);
-        r.tgaju = row->text(1);
-        r.kdkpbc = row->text(4);
-        r.kdagen = row->text(5);
-        r.statusWord = row->text(6);
+        r.noaju = m_model->text(row, 0);
+        r.tgaju = m_model->text(row, 1);
+        r.kdkpbc = m_model->text(row, 4);
+        r.kdagen = m_model->text(row, 5);
+        r.statusWord = m_model->text(row, 6);
         request = r;
     }
     WindowRegistry::instance().runAction(QStringLiteral("CetakJKSP"));
@@ -220,8 +228,9 @@ bool frmListJKSP::eventFilter(QObject* watched, QEvent* event)
 
 void frmListJKSP::closeEvent(QCloseEvent* event)
 {
-    if (QWidget* entry = entryWindow())
-        entry->setEnabled(true);
-    ui->lvRKSP->clear();
+    if (m_disabled)
+        m_disabled->setEnabled(true);
+    m_disabled = nullptr;
+    m_model->clear();
     QWidget::closeEvent(event);
 }

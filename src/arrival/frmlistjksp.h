@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -6,7 +7,7 @@
 #include "arrival/arrivallistfinder.h"
 #include "arrival/liststatement.h"
 
-class QTreeWidgetItem;
+class SqlListModel;
 namespace Ui { class frmListJKSP; }
 
 // "Find JKSP": the JKSP documents, filtered by one of eight kinds, searched,
@@ -35,6 +36,8 @@ public:
     // The car of the selected row (empty when the list has none): what
     // "&Lihat" hands on and what the JKSP print of "&Cetak" reads.
     Q_INVOKABLE QString selectedCar() const;
+    // The rows shown, read a page at a time.
+    SqlListModel* model() const { return m_model; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -44,13 +47,17 @@ private:
     void load();
     bool fill(const ListStatement& statement, bool filtered);
     void showInputFor(const QString& kind);
-    QTreeWidgetItem* selectedRow() const;
+    int selectedRow() const;
     void lihat();
     void cetak();
     QWidget* entryWindow() const;
 
     std::unique_ptr<Ui::frmListJKSP> ui;
+    SqlListModel* m_model = nullptr;
     ArrivalListFinder m_finder;
+    bool m_filtered = false;
+    // The entry window this list disabled when it loaded.
+    QPointer<QWidget> m_disabled;
     QString m_statusCode;  // the code the status filter used last
     bool m_loaded = false;
 };

@@ -10,6 +10,7 @@
 #include "common/inputbehaviour.h"
 #include "common/mainstate.h"
 #include "common/settings.h"
+#include "common/sqllistmodel.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
@@ -19,16 +20,18 @@
 #include <QHeaderView>
 #include <QTimer>
 
-namespace {
-constexpr int kCarRole = Qt::UserRole;
-}
-
 frmListPKK::frmListPKK(QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::frmListPKK>()), m_finder(nullptr, nullptr, nullptr)
+    : QWidget(parent), ui(std::make_unique<Ui::frmListPKK>()), m_model(new SqlListModel(this)),
+      m_finder(nullptr, nullptr, nullptr, nullptr, {})
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    m_finder = ArrivalListFinder(ui->lvRKSP, ui->txtCari, ui->cmdCari);
+    m_model->setColumns(RkspListQuery::columns(),
+                        [this](const QSqlRecord& r) { return RkspListQuery::cells(r, m_withVoyage); },
+                        QStringLiteral("car"));
+    ui->lvRKSP->setModel(m_model);
+    m_finder = ArrivalListFinder(ui->lvRKSP, m_model, ui->txtCari, ui->cmdCari,
+                                 [this](const QString& text) { return RkspListQuery::findCondition(text, m_withVoyage); });
     m_find[0] = ui->txt_find_0;
     m_find[1] = ui->txt_find_1;
     m_find[2] = ui->txt_find_2;
@@ -52,7 +55,7 @@ frmListPKK::frmListPKK(QWidget* parent)
     connect(ui->txtCari, &QLineEdit::returnPressed, this, [this] { m_finder.find(); });
     connect(ui->cmd_clear, &QPushButton::clicked, this, [this] { m_finder.clear(); });
     connect(ui->lvRKSP->header(), &QHeaderView::sectionClicked, this, [this](int column) { m_finder.sortBy(column); });
-    connect(ui->lvRKSP, &QTreeWidget::itemDoubleClicked, this, [this] { lihat(); });
+    connect(ui->lvRKSP, &QTreeView::doubleClicked, this, [this] { lihat(); });
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmListPKK::lihat);
     connect(ui->cmd_cetak, &QPushButton::clicked, this, &frmListPKK::cetak);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
@@ -70,6 +73,11 @@ QString frmListPKK::GetMyCar(const QString& strkddok, const QString& strKdagen)
     myAgen = strKdagen;
     if (!m_loaded)
         load();
+    if (rksp_chl && !m_disabled)
+        if (QWidget* entry = entryWindow()) {
+            entry->setEnabled(false);
+            m_disabled = entry;
+        }
     WindowRegistry::instance().showLoaded(this);
     QCoreApplication::processEvents();
     return strMyCar;
@@ -79,9 +87,6 @@ void frmListPKK::load()
 {
     m_loaded = true;
     PlaceChildForm(this);
-    if (rksp_chl)
-        if (QWidget* entry = entryWindow())
-            entry->setEnabled(false);
     FillDocumentList(myDokumen, myAgen);
     strMyCar.clear();
     ui->cbo_sts->clear();
@@ -92,20 +97,12 @@ void frmListPKK::load()
 
 void frmListPKK::fill(const ListStatement& statement, bool withVoyage)
 {
+    m_withVoyage = withVoyage;
     try {
-        const QList<RkspListRow> rows = RkspListQuery::rows(Database::main(), statement, withVoyage);
-        ui->lvRKSP->clear();
-        QList<QTreeWidgetItem*> items;
-        items.reserve(rows.size());
-        for (const RkspListRow& r : rows) {
-            auto* item = new QTreeWidgetItem(r.columns());
-            item->setData(0, kCarRole, r.car);
-            items << item;
-        }
-        ui->lvRKSP->addTopLevelItems(items);
-        m_finder.resort();
-        if (ui->lvRKSP->topLevelItemCount() > 0)
-            ui->lvRKSP->setCurrentItem(ui->lvRKSP->topLevelItem(0));
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), statement.sql, statement.binds,
+                              statement.order, statement.tieBreak);
+        if (m_model->rowCount() > 0)
+            ui->lvRKSP->setCurrentIndex(m_model->index(0, 0));
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -135,19 +132,23 @@ void frmListPKK::Filter()
     fill(RkspListQuery::filtered(f, installation), false);
 }
 
-QString frmListPKK::rowCar(const QTreeWidgetItem* item) { return item ? item->data(0, kCarRole).toString() : QString(); }
-
-QTreeWidgetItem* frmListPKK::selectedRow() const
+int frmListPKK::selectedRow() const
 {
-    if (ui->lvRKSP->topLevelItemCount() == 0)
-        return nullptr;
-    QTreeWidgetItem* item = ui->lvRKSP->currentItem();
-    return item ? item : ui->lvRKSP->topLevelItem(0);
+    if (m_model->rowCount() == 0)
+        return -1;
+    const QModelIndex current = ui->lvRKSP->currentIndex();
+    return current.isValid() ? current.row() : 0;
+}
+
+QString frmListPKK::selectedCar() const
+{
+    const int row = selectedRow();
+    return row < 0 ? QString() : m_model->key(row);
 }
 
 void frmListPKK::lihat()
 {
-    strMyCar = rowCar(selectedRow());
+    strMyCar = selectedCar();
     WindowRegistry& registry = WindowRegistry::instance();
     // An empty choice changes nothing there, so the entry window is not
     // opened for it.
@@ -163,18 +164,18 @@ void frmListPKK::lihat()
 
 void frmListPKK::cetak()
 {
-    QTreeWidgetItem* row = selectedRow();
-    if (!row) {
+    const int row = selectedRow();
+    if (row < 0) {
         strMyCar.clear();
         ShowMBox(QStringLiteral("Tidak ada dokumen RKSP siap dicetak."), 7, 0, 2, QStringLiteral("Informasi"));
         return;
     }
-    strMyCar = rowCar(row);
+    strMyCar = m_model->key(row);
     MainState& s = MainState::instance();
     s.strCetakNoaju = strMyCar.right(6);
-    s.strCetakTgaju = row->text(0).left(10);
-    s.strCetakAgen = row->text(5);
-    s.strCetakKpbc = row->text(4);
+    s.strCetakTgaju = m_model->text(row, 0).left(10);
+    s.strCetakAgen = m_model->text(row, 5);
+    s.strCetakKpbc = m_model->text(row, 4);
     WindowRegistry::instance().runAction(QStringLiteral("CetakRKSP"));
 }
 
@@ -219,9 +220,11 @@ bool frmListPKK::eventFilter(QObject* watched, QEvent* event)
 
 void frmListPKK::closeEvent(QCloseEvent* event)
 {
-    if (rksp_chl)
-        if (QWidget* entry = entryWindow())
-            entry->setEnabled(true);
-    ui->lvRKSP->clear();
+    // The window this list disabled, even when the menu opened the list
+    // again meanwhile and cleared rksp_chl.
+    if (m_disabled)
+        m_disabled->setEnabled(true);
+    m_disabled = nullptr;
+    m_model->clear();
     QWidget::closeEvent(event);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -7,7 +8,7 @@
 #include "arrival/liststatement.h"
 
 class QLineEdit;
-class QTreeWidgetItem;
+class SqlListModel;
 namespace Ui { class frmListPKK; }
 
 // "Browse RKSP": the RKSP documents, one row per arrival row, narrowed by
@@ -27,7 +28,8 @@ public:
     ~frmListPKK() override;
 
     // True when the RKSP entry window opened the list: it stays disabled
-    // while the list is open.
+    // while the list is open, and is enabled again when the list closes,
+    // whatever opened the list since.
     bool rksp_chl = false;
     QString myDokumen;
     QString myAgen;
@@ -40,8 +42,11 @@ public:
     // The full fill, and the filter of the boxes as they stand.
     void FillDocumentList(const QString& kddok, const QString& agent);
     void Filter();
-    // The car kept with a list row.
-    static QString rowCar(const QTreeWidgetItem* item);
+    // The rows shown, read a page at a time.
+    SqlListModel* model() const { return m_model; }
+    // The car of the selected row (the first when none is), empty for an
+    // empty list.
+    QString selectedCar() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -50,14 +55,18 @@ protected:
 private:
     void load();
     void fill(const ListStatement& statement, bool withVoyage);
-    QTreeWidgetItem* selectedRow() const;
+    int selectedRow() const;
     void lihat();
     void cetak();
     void dateBoxLeft(QLineEdit* box);
     QWidget* entryWindow() const;
 
     std::unique_ptr<Ui::frmListPKK> ui;
+    SqlListModel* m_model = nullptr;
     ArrivalListFinder m_finder;
+    bool m_withVoyage = true;
+    // The entry window this list disabled when it loaded.
+    QPointer<QWidget> m_disabled;
     QLineEdit* m_find[5] = {};
     bool m_loaded = false;
 };

@@ -5,16 +5,16 @@
 #include "arrival/statusdokumenlist.h"
 #include "common/dialogseam.h"
 #include "common/inputbehaviour.h"
+#include "common/sqllistmodel.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
-
-namespace {
-constexpr int kCarRole = Qt::UserRole;
-}
 
 frmPKKStatus::frmPKKStatus(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPKKStatus>())
 {
     ui->setupUi(this);
+    m_model = new SqlListModel(this);
+    m_model->setColumns(StatusDokumenList::columns(), &StatusDokumenList::cells, QStringLiteral("car"));
+    ui->lvDokStatus->setModel(m_model);
     // The list's own headings are hidden; the labels above it carry them, so
     // each column starts under its label ("No." and "Agenda Date" share one;
     // the agenda number keeps room for its six digits).
@@ -45,19 +45,11 @@ frmPKKStatus::~frmPKKStatus() = default;
 
 void frmPKKStatus::LoadStatusList()
 {
-    ui->lvDokStatus->clear();
     try {
-        const QList<StatusDokumenRow> rows = StatusDokumenList::rows(Database::main());
-        QList<QTreeWidgetItem*> items;
-        items.reserve(rows.size());
-        for (const StatusDokumenRow& r : rows) {
-            auto* item = new QTreeWidgetItem(r.columns());
-            item->setData(0, kCarRole, r.car);
-            items << item;
-        }
-        ui->lvDokStatus->addTopLevelItems(items);
-        if (!items.isEmpty())
-            ui->lvDokStatus->setCurrentItem(items.first());
+        const ListStatement st = StatusDokumenList::statement();
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
+        if (m_model->rowCount() > 0)
+            ui->lvDokStatus->setCurrentIndex(m_model->index(0, 0));
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -65,14 +57,13 @@ void frmPKKStatus::LoadStatusList()
 
 void frmPKKStatus::cetak()
 {
-    if (ui->lvDokStatus->topLevelItemCount() == 0) {
+    if (m_model->rowCount() == 0) {
         ShowMBox(QStringLiteral("Tidak ada dokumen RKSP/JKSP."), 7, 0, 3, QStringLiteral("Informasi"));
         return;
     }
-    const QTreeWidgetItem* row = ui->lvDokStatus->currentItem();
-    if (!row)
-        row = ui->lvDokStatus->topLevelItem(0);
+    const QModelIndex current = ui->lvDokStatus->currentIndex();
+    const int row = current.isValid() ? current.row() : 0;
     // The row's own document number: one rebuilt from the agent's present
     // identity would miss documents numbered before it changed.
-    ArrivalPrint::printStatusSheetForCar(row->text(0), row->data(0, kCarRole).toString(), this);
+    ArrivalPrint::printStatusSheetForCar(m_model->text(row, 0), m_model->key(row), this);
 }

@@ -2,6 +2,7 @@
 #include <QWidget>
 #include <memory>
 
+class SqlListModel;
 namespace Ui { class frmPKKStatus; }
 
 // "Status Dokumen RKSP/JKSP": every RKSP and JKSP with its agenda, ship,
@@ -15,12 +16,13 @@ public:
     explicit frmPKKStatus(QWidget* parent = nullptr);
     ~frmPKKStatus() override;
 
-    // Fills the list (done when the window is made). Errors are shown; the
-    // rows read before stay.
+    // Fills the list (done when the window is made), a page at a time as it
+    // is scrolled. Errors are shown.
     void LoadStatusList();
 
 private:
     void cetak();
 
     std::unique_ptr<Ui::frmPKKStatus> ui;
+    SqlListModel* m_model = nullptr;
 };

@@ -10,18 +10,20 @@
 #include "platform/kaverror.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QTreeWidgetItem>
 
 namespace {
 enum Column { ColNoaju, ColTgaju, ColNmkapal, ColTgtiba, ColKdkpbc, ColAgen, ColStatus, ColModa };
 constexpr int kCarRole = Qt::UserRole;
+constexpr int kCarrierWidth = 93;
 }
 
 frmPrintRKSP::frmPrintRKSP(QWidget* parent) : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::frmPrintRKSP>())
 {
     ui->setupUi(this);
     // Column widths of the design (twips / 15); the mode column is not seen.
-    const int widths[] = {43, 67, 93, 67, 53, 47, 90, 1};
+    const int widths[] = {43, 67, kCarrierWidth, 67, 53, 47, 90, 1};
     for (int i = 0; i < 8; ++i)
         ui->lvRKSP->setColumnWidth(i, widths[i]);
     // The mode column is read by the print but never seen.
@@ -65,6 +67,15 @@ void frmPrintRKSP::LoadPrintList()
         }
     } catch (const KavError& e) {
         ShowErrorMessage(e);
+    }
+    // A ship name longer than the design's column gets the room it needs;
+    // the headings right of it move along so each stays over its column.
+    const int carrier = qMax(kCarrierWidth, static_cast<const QAbstractItemView*>(ui->lvRKSP)->sizeHintForColumn(ColNmkapal));
+    const int moved = carrier - ui->lvRKSP->columnWidth(ColNmkapal);
+    if (moved != 0) {
+        ui->lvRKSP->setColumnWidth(ColNmkapal, carrier);
+        for (QLabel* heading : {ui->Label3, ui->Label4, ui->Label5, ui->Label6})
+            heading->move(heading->x() + moved, heading->y());
     }
     if (ui->lvRKSP->topLevelItemCount() > 0)
         ui->lvRKSP->setCurrentItem(ui->lvRKSP->topLevelItem(0));

@@ -199,7 +199,15 @@ frmRKSP::~frmRKSP() = default;
 
 void frmRKSP::openList()
 {
-    rs = Recordset(Database::main(), QString::fromLatin1(kListSql));
+    // The keys of every RKSP arrival row in agenda order; a row is read when
+    // the window moves to it.
+    rs = Recordset::keyed(Database::main(),
+                          QStringLiteral("SELECT tblHeaderPKK.car AS car, b.nodatang AS nodatang "
+                                         "FROM tblHeaderPKK INNER JOIN tblDetilPKK AS b ON tblHeaderPKK.car = b.car "
+                                         "WHERE tblHeaderPKK.kddok = '781' ORDER BY tblHeaderPKK.tgaju, tblHeaderPKK.noaju"),
+                          {},
+                          QString::fromLatin1(kListSql).section(QStringLiteral(" ORDER BY "), 0, 0)
+                              + QStringLiteral(" AND tblHeaderPKK.car = ? AND b.nodatang = ?"));
 }
 
 bool frmRKSP::hasCurrent() const

@@ -9,8 +9,12 @@
 
 namespace {
 const char kJoined[] =
-    "SELECT h.car, h.noaju, h.tgaju, h.nmkapal, h.kdkpbc, h.kdagen, h.status, d.tgtiba "
+    "SELECT h.car, h.noaju, h.tgaju, h.nmkapal, h.kdkpbc, h.kdagen, h.status, d.tgtiba, d.nodatang "
     "FROM tblHeaderPKK AS h INNER JOIN tblDetilPKK AS d ON h.car = d.car WHERE ";
+// The same rows read from the arrival rows first, for a filter on them.
+const char kJoinedByArrival[] =
+    "SELECT h.car, h.noaju, h.tgaju, h.nmkapal, h.kdkpbc, h.kdagen, h.status, d.tgtiba, d.nodatang "
+    "FROM tblDetilPKK AS d CROSS JOIN tblHeaderPKK AS h WHERE h.car = d.car AND ";
 const char kJksp[] = " AND h.kddok = '957'";
 
 QString isoDate(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
@@ -28,14 +32,15 @@ ListStatement JkspListQuery::full(const QString& kddok, const QString& agent, co
     ListStatement s;
     if (agent == QLatin1String("QAV")) {
         s.sql = QStringLiteral("SELECT car, noaju, tgaju, nmkapal, kdkpbc, kdagen, status FROM tblHeaderPKK "
-                               "WHERE kddok = ? AND EXISTS (SELECT 1 FROM tblDetilPKK AS d WHERE d.car = tblHeaderPKK.car) "
-                               "ORDER BY tgaju, noaju");
+                               "WHERE kddok = ? AND EXISTS (SELECT 1 FROM tblDetilPKK AS d WHERE d.car = tblHeaderPKK.car)");
         s.binds << kddok;
     } else {
         s.sql = QStringLiteral("SELECT car, noaju, tgaju, nmkapal, kdkpbc, kdagen, status FROM tblHeaderPKK "
-                               "WHERE kddok = '957' AND kdagen = ? ORDER BY tgaju, noaju");
+                               "WHERE kddok = '957' AND kdagen = ?");
         s.binds << userAgent;
     }
+    s.order = QStringLiteral("tgaju, noaju");
+    s.tieBreak = QStringLiteral("car");
     return s;
 }
 
@@ -47,14 +52,14 @@ ListStatement JkspListQuery::filtered(const QString& kind, const QString& text, 
     QVariantList binds;
     if (kind == QLatin1String("Agenda No")) {
         where = QStringLiteral("h.noaju = ?");
-        order = QStringLiteral(" ORDER BY h.noaju");
+        order = QStringLiteral("noaju");
         binds << text;
     } else if (kind == QLatin1String("Agenda Date")) {
         where = QStringLiteral("h.tgaju BETWEEN ? AND ?");
         binds << isoDate(from) << isoDate(to);
     } else if (kind == QLatin1String("Carrier")) {
         where = QStringLiteral("h.nmkapal = ?");
-        order = QStringLiteral(" ORDER BY h.nmkapal");
+        order = QStringLiteral("nmkapal");
         binds << text;
     } else if (kind == QLatin1String("Arival Date")) {
         where = QStringLiteral("d.tgtiba BETWEEN ? AND ?");
@@ -67,21 +72,81 @@ ListStatement JkspListQuery::filtered(const QString& kind, const QString& text, 
         binds << text;
     } else if (kind == QLatin1String("Status")) {
         where = QStringLiteral("h.status = ?");
-        order = QStringLiteral(" ORDER BY h.status");
+        order = QStringLiteral("status");
         binds << statusCode;
     } else if (kind == QLatin1String("Car")) {
         where = QStringLiteral("d.car = ?");
-        order = QStringLiteral(" ORDER BY d.car");
+        order = QStringLiteral("car");
         binds << text;
     } else {
         return {};
     }
-    return {QString::fromLatin1(kJoined) + where + QString::fromLatin1(kJksp) + order, binds};
+    const bool byArrival = kind == QLatin1String("Arival Date") || kind == QLatin1String("Car");
+    return {QString::fromLatin1(byArrival ? kJoinedByArrival : kJoined) + where + QString::fromLatin1(kJksp), binds,
+            order, QStringLiteral("car, nodatang")};
+}
+
+QList<SqlListModel::Column> JkspListQuery::columns(bool filteredList)
+{
+    const Qt::Alignment centre = Qt::AlignCenter;
+    return {{QStringLiteral("Agenda No"), QStringLiteral("noaju")},
+            {QStringLiteral("Agenda Date"), QStringLiteral("tgaju"), centre},
+            {QStringLiteral("Carrier Name"), QStringLiteral("nmkapal"), centre},
+            // The full list shows "-" for the arrival date: nothing to sort.
+            {QStringLiteral("Arrive Date"), filteredList ? QStringLiteral("tgtiba") : QString(), centre},
+            {QStringLiteral("KBPC"), QStringLiteral("kdkpbc"), centre},
+            {QStringLiteral("Agen Code"), QStringLiteral("kdagen"), centre},
+            {QStringLiteral("Status"), QStringLiteral("status"), centre},
+            {QStringLiteral("Car"), QStringLiteral("car"), centre}};
+}
+
+QStringList JkspListQuery::cells(const QSqlRecord& r, bool filteredList)
+{
+    const int iTiba = r.indexOf(QStringLiteral("tgtiba"));
+    return {ListCellText::text(r.value(QStringLiteral("noaju"))),
+            ListCellText::dayMonthYear(r.value(QStringLiteral("tgaju"))),
+            ListCellText::text(r.value(QStringLiteral("nmkapal"))),
+            filteredList && iTiba >= 0 ? ListCellText::dayMonthYear(r.value(iTiba)) : QStringLiteral("-"),
+            ListCellText::text(r.value(QStringLiteral("kdkpbc"))),
+            ListCellText::text(r.value(QStringLiteral("kdagen"))),
+            ArrivalStatusWords::jkspListWord(ListCellText::text(r.value(QStringLiteral("status")))),
+            ListCellText::text(r.value(QStringLiteral("car")))};
+}
+
+ListStatement JkspListQuery::findCondition(const QString& text, bool filteredList)
+{
+    ListStatement s;
+    const QString like = SqlListModel::containsPattern(text);
+    QStringList any;
+    auto add = [&](const QString& expr) {
+        any << expr + QStringLiteral(" LIKE ? ESCAPE '!'");
+        s.binds << like;
+    };
+    add(QStringLiteral("ifnull(noaju, '')"));
+    add(SqlListModel::dayMonthYearSql(QStringLiteral("tgaju")));
+    add(QStringLiteral("ifnull(nmkapal, '')"));
+    if (filteredList)
+        add(SqlListModel::dayMonthYearSql(QStringLiteral("tgtiba")));
+    else
+        add(QStringLiteral("'-'"));
+    add(QStringLiteral("ifnull(kdkpbc, '')"));
+    add(QStringLiteral("ifnull(kdagen, '')"));
+    add(QStringLiteral("ifnull(car, '')"));
+    for (const QString& code : {QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
+                                QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("99")}) {
+        const QString word = ArrivalStatusWords::jkspListWord(code);
+        if (!word.isEmpty() && word.contains(text, Qt::CaseInsensitive)) {
+            any << QStringLiteral("status = ?");
+            s.binds << code;
+        }
+    }
+    s.sql = u'(' + any.join(QStringLiteral(" OR ")) + u')';
+    return s;
 }
 
 QList<JkspListRow> JkspListQuery::rows(QSqlDatabase db, const ListStatement& statement, bool filteredList)
 {
-    QSqlQuery q = Database::exec(db, statement.sql, statement.binds);
+    QSqlQuery q = Database::exec(db, statement.ordered(), statement.binds);
     const QSqlRecord r = q.record();
     const int iCar = r.indexOf(QStringLiteral("car")), iNoaju = r.indexOf(QStringLiteral("noaju")),
               iTgaju = r.indexOf(QStringLiteral("tgaju")), iKapal = r.indexOf(QStringLiteral("nmkapal")),

@@ -1,5 +1,6 @@
 #pragma once
 #include "arrival/liststatement.h"
+#include "common/sqllistmodel.h"
 
 #include <QDate>
 #include <QList>
@@ -38,6 +39,11 @@ public:
     // status box. An unknown kind gives an empty statement.
     static ListStatement filtered(const QString& kind, const QString& text, const QDate& from, const QDate& to,
                                   const QString& statusCode);
+    // The list's columns: captions and the SQL each sorts by.
+    static QList<SqlListModel::Column> columns(bool filteredList);
+    static QStringList cells(const QSqlRecord& record, bool filteredList);
+    // The find of the list over the shown texts, as an SQL condition.
+    static ListStatement findCondition(const QString& text, bool filteredList);
     // Runs a statement of this class in one query. Throws KavError.
     static QList<JkspListRow> rows(QSqlDatabase db, const ListStatement& statement, bool filteredList);
 };

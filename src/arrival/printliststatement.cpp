@@ -4,7 +4,8 @@
 
 ListStatement PrintListStatement::make(const QString& select, const QString& userAgent)
 {
-    ListStatement s{select + QStringLiteral(" WHERE Status <> '00' AND Status <> '99'"), {}};
+    ListStatement s;
+    s.sql = select + QStringLiteral(" WHERE Status <> '00' AND Status <> '99'");
     if (ReadSetting(0) != userAgent) {
         s.sql += QStringLiteral(" AND kdagen = ?");
         s.binds << userAgent;

@@ -10,9 +10,15 @@
 
 namespace {
 const char kSelect[] =
-    "SELECT h.car, h.noaju, h.tgaju, h.nmkapal, h.kdkpbc, h.kdagen, h.status, d.tgtiba, d.tgjalan, d.novoy "
-    "FROM tblHeaderPKK AS h INNER JOIN tblDetilPKK AS d ON h.car = d.car ";
-const char kOrder[] = " ORDER BY h.tgaju, h.noaju";
+    "SELECT h.car, h.noaju, h.tgaju, h.nmkapal, h.kdkpbc, h.kdagen, h.status, d.tgtiba, d.tgjalan, d.novoy, "
+    "d.nodatang FROM tblHeaderPKK AS h INNER JOIN tblDetilPKK AS d ON h.car = d.car ";
+// The same rows read from the arrival rows first: for a filter on an arrival
+// or departure date, whose index picks a few arrival rows out of many.
+const char kSelectByArrival[] =
+    "SELECT h.car, h.noaju, h.tgaju, h.nmkapal, h.kdkpbc, h.kdagen, h.status, d.tgtiba, d.tgjalan, d.novoy, "
+    "d.nodatang FROM tblDetilPKK AS d CROSS JOIN tblHeaderPKK AS h ";
+const char kOrder[] = "tgaju, noaju";
+const char kTieBreak[] = "car, nodatang";
 
 bool filled(const QString& s) { return !s.trimmed().isEmpty(); }
 
@@ -34,7 +40,8 @@ ListStatement RkspListQuery::full(const QString& kddok, const QString& agent)
         s.sql += QStringLiteral(" AND h.kdagen = ?");
         s.binds << agent;
     }
-    s.sql += QString::fromLatin1(kOrder);
+    s.order = QString::fromLatin1(kOrder);
+    s.tieBreak = QString::fromLatin1(kTieBreak);
     return s;
 }
 
@@ -73,14 +80,77 @@ ListStatement RkspListQuery::filtered(const RkspListFilter& f, const QString& in
         where << QStringLiteral("h.kdagen = ?");
         s.binds << installationCode;
     }
-    s.sql = QString::fromLatin1(kSelect) + QStringLiteral("WHERE ") + where.join(QStringLiteral(" AND "))
-          + QString::fromLatin1(kOrder);
+    const bool byArrival = filled(f.arrivalDate) || filled(f.departureDate);
+    if (byArrival)
+        where.prepend(QStringLiteral("h.car = d.car"));
+    s.sql = QString::fromLatin1(byArrival ? kSelectByArrival : kSelect) + QStringLiteral("WHERE ")
+          + where.join(QStringLiteral(" AND "));
+    s.order = QString::fromLatin1(kOrder);
+    s.tieBreak = QString::fromLatin1(kTieBreak);
+    return s;
+}
+
+QList<SqlListModel::Column> RkspListQuery::columns()
+{
+    return {{QStringLiteral("Tgl, Nomor Agenda"), QStringLiteral("tgaju, noaju")},
+            {QStringLiteral("Sarana Angkut"), QStringLiteral("nmkapal")},
+            {QStringLiteral("Tgl Tiba"), QStringLiteral("tgtiba")},
+            {QStringLiteral("Tgl Jalan"), QStringLiteral("tgjalan")},
+            {QStringLiteral("KPBC"), QStringLiteral("kdkpbc")},
+            {QStringLiteral("Agen"), QStringLiteral("kdagen")},
+            {QStringLiteral("Status"), QStringLiteral("status")},
+            {QStringLiteral("No. Voy"), QStringLiteral("novoy")}};
+}
+
+QStringList RkspListQuery::cells(const QSqlRecord& r, bool withVoyage)
+{
+    return {ListCellText::dayMonthYear(r.value(QStringLiteral("tgaju"))) + QStringLiteral(" | ")
+                + ListCellText::text(r.value(QStringLiteral("noaju"))),
+            ListCellText::text(r.value(QStringLiteral("nmkapal"))),
+            ListCellText::dayMonthYear(r.value(QStringLiteral("tgtiba"))),
+            ListCellText::dayMonthYear(r.value(QStringLiteral("tgjalan"))),
+            ListCellText::text(r.value(QStringLiteral("kdkpbc"))),
+            ListCellText::text(r.value(QStringLiteral("kdagen"))),
+            ArrivalStatusWords::rkspListWord(ListCellText::text(r.value(QStringLiteral("status")))),
+            withVoyage ? ListCellText::text(r.value(QStringLiteral("novoy"))) : QString()};
+}
+
+ListStatement RkspListQuery::findCondition(const QString& text, bool withVoyage)
+{
+    ListStatement s;
+    const QString like = SqlListModel::containsPattern(text);
+    QStringList any;
+    auto add = [&](const QString& expr) {
+        any << expr + QStringLiteral(" LIKE ? ESCAPE '!'");
+        s.binds << like;
+    };
+    add(SqlListModel::dayMonthYearSql(QStringLiteral("tgaju")) + QStringLiteral(" || ' | ' || ifnull(noaju, '')"));
+    add(QStringLiteral("ifnull(nmkapal, '')"));
+    add(SqlListModel::dayMonthYearSql(QStringLiteral("tgtiba")));
+    add(SqlListModel::dayMonthYearSql(QStringLiteral("tgjalan")));
+    add(QStringLiteral("ifnull(kdkpbc, '')"));
+    add(QStringLiteral("ifnull(kdagen, '')"));
+    if (withVoyage)
+        add(QStringLiteral("ifnull(novoy, '')"));
+    // The status shows as a word: the codes whose word holds the text.
+    QStringList codes;
+    for (const QString& code : {QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
+                                QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("06"), QStringLiteral("99")}) {
+        const QString word = ArrivalStatusWords::rkspListWord(code);
+        if (!word.isEmpty() && word.contains(text, Qt::CaseInsensitive))
+            codes << code;
+    }
+    for (const QString& code : codes) {
+        any << QStringLiteral("status = ?");
+        s.binds << code;
+    }
+    s.sql = u'(' + any.join(QStringLiteral(" OR ")) + u')';
     return s;
 }
 
 QList<RkspListRow> RkspListQuery::rows(QSqlDatabase db, const ListStatement& statement, bool withVoyage)
 {
-    QSqlQuery q = Database::exec(db, statement.sql, statement.binds);
+    QSqlQuery q = Database::exec(db, statement.ordered(), statement.binds);
     const QSqlRecord r = q.record();
     const int iCar = r.indexOf(QStringLiteral("car")), iNoaju = r.indexOf(QStringLiteral("noaju")),
               iTgaju = r.indexOf(QStringLiteral("tgaju")), iKapal = r.indexOf(QStringLiteral("nmkapal")),

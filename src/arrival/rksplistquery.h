@@ -1,5 +1,6 @@
 #pragma once
 #include "arrival/liststatement.h"
+#include "common/sqllistmodel.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -47,6 +48,14 @@ public:
     // The filtered list: the filled boxes joined by "and"; the agent scope
     // is the installation's own code (setting 0), "QAV" seeing all.
     static ListStatement filtered(const RkspListFilter& filter, const QString& installationCode);
+    // The list's columns: captions and the SQL each sorts by.
+    static QList<SqlListModel::Column> columns();
+    // The cells of a row of a statement of this class (list order).
+    static QStringList cells(const QSqlRecord& record, bool withVoyage);
+    // The find of the list: a row any of whose shown texts holds the text,
+    // without regard to case, as an SQL condition over the statement's
+    // columns with its values.
+    static ListStatement findCondition(const QString& text, bool withVoyage);
     // Runs a statement of this class on the connection, in one query.
     // withVoyage false leaves "No. Voy" empty, as the filtered list shows it.
     // Throws KavError.

@@ -16,6 +16,36 @@ QString StatusDokumenList::kindOf(const QString& kddok)
     return QString();
 }
 
+ListStatement StatusDokumenList::statement()
+{
+    ListStatement s;
+    s.sql = QStringLiteral("SELECT car, kddok, noaju, tgaju, status, snrf, kdkpbc, nmkapal, kdagen FROM tblHeaderPKK "
+                           "WHERE kddok IN ('781', '957')");
+    s.order = QStringLiteral("kddok, tgaju, noaju");
+    s.tieBreak = QStringLiteral("car");
+    return s;
+}
+
+QList<SqlListModel::Column> StatusDokumenList::columns()
+{
+    QList<SqlListModel::Column> out;
+    for (const char* caption : {"Jenis", "No.", "Agenda Date", "Carrier", "KPBC", "Agent", "SNRF", "Status"})
+        out << SqlListModel::Column{QString::fromLatin1(caption), {}};
+    return out;
+}
+
+QStringList StatusDokumenList::cells(const QSqlRecord& r)
+{
+    return {kindOf(ListCellText::text(r.value(QStringLiteral("kddok")))),
+            ListCellText::text(r.value(QStringLiteral("noaju"))),
+            ListCellText::dayMonthYear(r.value(QStringLiteral("tgaju"))),
+            ListCellText::text(r.value(QStringLiteral("nmkapal"))),
+            ListCellText::text(r.value(QStringLiteral("kdkpbc"))),
+            ListCellText::text(r.value(QStringLiteral("kdagen"))),
+            ListCellText::text(r.value(QStringLiteral("snrf"))),
+            ArrivalStatusWords::statusListWord(ListCellText::text(r.value(QStringLiteral("status"))))};
+}
+
 QList<StatusDokumenRow> StatusDokumenList::rows(QSqlDatabase db)
 {
     QSqlQuery q = Database::exec(db, QStringLiteral("SELECT * FROM StatusDokumen"));

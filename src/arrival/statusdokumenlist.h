@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "arrival/liststatement.h"
+#include "common/sqllistmodel.h"
+
 // One row of the document status list. It keeps the document's stored car,
 // by which the status sheet finds the document.
 struct StatusDokumenRow
@@ -25,6 +28,11 @@ struct StatusDokumenRow
 class StatusDokumenList
 {
 public:
+    // The list's statement: every RKSP and JKSP, in the view's order (kind,
+    // agenda date, number).
+    static ListStatement statement();
+    static QList<SqlListModel::Column> columns();
+    static QStringList cells(const QSqlRecord& record);
     // One query. Throws KavError.
     static QList<StatusDokumenRow> rows(QSqlDatabase db);
     static QString kindOf(const QString& kddok);

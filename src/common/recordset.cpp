@@ -6,60 +6,163 @@
 #include <QSqlField>
 #include <QSqlQuery>
 
+namespace {
+// How many rows a keyed set keeps once read; past it the rows are read again.
+constexpr int kCachedRows = 256;
+
+[[noreturn]] void noCurrentRow()
+{
+    throw KavError(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."),
+                   QStringLiteral("Recordset"));
+}
+
+bool sameText(QString have, QString want)
+{
+    while (have.endsWith(u' '))
+        have.chop(1);
+    while (want.endsWith(u' '))
+        want.chop(1);
+    return have.compare(want, Qt::CaseInsensitive) == 0;
+}
+}
+
 Recordset::Recordset(QSqlDatabase db, const QString& sql, const QVariantList& binds)
-    : m_db(db), m_sql(sql), m_binds(binds)
+    : m_connection(db.connectionName()), m_sql(sql), m_binds(binds)
 {
     load();
 }
 
+Recordset Recordset::keyed(QSqlDatabase db, const QString& keySql, const QVariantList& keyBinds,
+                           const QString& rowSql)
+{
+    Recordset rs;
+    rs.m_connection = db.connectionName();
+    rs.m_keyed = true;
+    rs.m_sql = keySql;
+    rs.m_binds = keyBinds;
+    rs.m_rowSql = rowSql;
+    rs.loadKeys();
+    return rs;
+}
+
+QSqlDatabase Recordset::database() const { return QSqlDatabase::database(m_connection, false); }
+
 void Recordset::load()
 {
-    QSqlQuery q = Database::exec(m_db, m_sql, m_binds);
+    if (m_keyed) {
+        loadKeys();
+        return;
+    }
+    QSqlQuery q = Database::exec(database(), m_sql, m_binds);
     m_shape = q.record();
     m_all.clear();
     while (q.next())
         m_all.append(q.record());
-    m_rows = m_all;
-    m_original = m_rows;
+    m_rows.clear();
+    m_rows.reserve(m_all.size());
+    for (const QSqlRecord& r : m_all)
+        m_rows.append(Row{r, r});
     m_pos = m_rows.isEmpty() ? -1 : 0;
+}
+
+void Recordset::loadKeys()
+{
+    QSqlQuery q = Database::exec(database(), m_sql, m_binds);
+    const QSqlRecord keyShape = q.record();
+    m_keyWidth = keyShape.count();
+    m_keyColumns.clear();
+    for (int i = 0; i < m_keyWidth; ++i)
+        m_keyColumns << keyShape.fieldName(i);
+    m_allKeys.clear();
+    while (q.next())
+        for (int i = 0; i < m_keyWidth; ++i)
+            m_allKeys.append(q.value(i));
+    m_keys = m_allKeys;
+    m_cache.clear();
+    if (m_shape.isEmpty()) {
+        // The shape of a row: the row statement with keys that match nothing.
+        QVariantList none;
+        for (int i = 0; i < m_keyWidth; ++i)
+            none << QVariant();
+        m_shape = Database::exec(database(), m_rowSql, none).record();
+    }
+    m_pos = count() == 0 ? -1 : 0;
+}
+
+QVariantList Recordset::keyAt(int pos) const
+{
+    return m_keys.mid(qsizetype(pos) * m_keyWidth, m_keyWidth);
+}
+
+Recordset::Row& Recordset::rowAt(int pos) const
+{
+    if (pos < 0 || pos >= count())
+        noCurrentRow();
+    if (!m_keyed)
+        return m_rows[pos];
+    auto it = m_cache.find(pos);
+    if (it != m_cache.end())
+        return *it;
+    if (m_cache.size() >= kCachedRows) {
+        // Rows with changes not yet written stay.
+        for (auto c = m_cache.begin(); c != m_cache.end();)
+            c = c->now == c->was ? m_cache.erase(c) : std::next(c);
+    }
+    QSqlQuery q = Database::exec(database(), m_rowSql, keyAt(pos));
+    QSqlRecord r = m_shape;
+    if (q.next()) {
+        r = q.record();
+    } else {
+        // Deleted meanwhile by another window: an empty row keeps the cursor's
+        // place and shows nothing.
+        for (int i = 0; i < r.count(); ++i)
+            r.setValue(i, QVariant());
+    }
+    return *m_cache.insert(pos, Row{r, r});
 }
 
 void Recordset::setTable(const QString& table, const QStringList& keyColumns)
 {
     m_table = table;
-    m_keys = keyColumns;
+    m_writeKeys = keyColumns;
 }
 
 void Recordset::Requery()
 {
+    const QStringList& keys = m_keyed ? m_keyColumns : m_writeKeys;
     QVariantList key;
     if (!BOF() && !EOF_())
-        for (const QString& k : m_keys)
+        for (const QString& k : keys)
             key << value(k);
     load();
-    if (!key.isEmpty()) {
-        for (int i = 0; i < m_rows.size(); ++i) {
-            bool same = true;
-            for (int k = 0; k < m_keys.size() && same; ++k)
-                same = m_rows[i].value(fieldIndex(m_keys[k])) == key[k];
-            if (same) {
+    if (key.isEmpty())
+        return;
+    if (m_keyed) {
+        for (int i = 0; i < count(); ++i)
+            if (keyAt(i) == key) {
                 m_pos = i;
                 return;
             }
+        return;
+    }
+    for (int i = 0; i < m_rows.size(); ++i) {
+        bool same = true;
+        for (int k = 0; k < keys.size() && same; ++k)
+            same = m_rows[i].now.value(fieldIndex(keys[k])) == key[k];
+        if (same) {
+            m_pos = i;
+            return;
         }
     }
 }
 
-void Recordset::setAbsolutePosition(int pos)
-{
-    m_pos = qBound(-1, pos, int(m_rows.size()));
-}
+void Recordset::setAbsolutePosition(int pos) { m_pos = qBound(-1, pos, count()); }
 
-void Recordset::MoveFirst() { m_pos = m_rows.isEmpty() ? -1 : 0; }
-void Recordset::MoveLast() { m_pos = m_rows.isEmpty() ? -1 : int(m_rows.size()) - 1; }
+void Recordset::MoveFirst() { m_pos = count() == 0 ? -1 : 0; }
+void Recordset::MoveLast() { m_pos = count() == 0 ? -1 : count() - 1; }
 void Recordset::MoveNext()
 {
-    if (m_pos < m_rows.size())
+    if (m_pos < count())
         ++m_pos;
 }
 void Recordset::MovePrevious()
@@ -88,52 +191,76 @@ void Recordset::Navigate(int button)
 
 bool Recordset::Find(const std::function<bool(const Recordset&)>& pred, bool fromStart)
 {
-    int start = fromStart ? 0 : qMax(0, m_pos);
-    for (int i = start; i < m_rows.size(); ++i) {
+    const int start = fromStart ? 0 : qMax(0, m_pos);
+    for (int i = start; i < count(); ++i) {
         m_pos = i;
         if (pred(*this))
             return true;
     }
-    m_pos = int(m_rows.size());
+    m_pos = count();
     return false;
 }
 
 bool Recordset::FindValue(const QString& column, const QVariant& v, bool fromStart)
 {
+    const QString want = v.toString();
+    if (m_keyed) {
+        int k = -1;
+        for (int i = 0; i < m_keyColumns.size(); ++i)
+            if (m_keyColumns[i].compare(column, Qt::CaseInsensitive) == 0)
+                k = i;
+        if (k >= 0) {
+            for (int i = fromStart ? 0 : qMax(0, m_pos); i < count(); ++i) {
+                if (sameText(m_keys[qsizetype(i) * m_keyWidth + k].toString(), want)) {
+                    m_pos = i;
+                    return true;
+                }
+            }
+            m_pos = count();
+            return false;
+        }
+    }
     const int idx = fieldIndex(column);
     if (idx < 0)
         return false;
-    const QString want = v.toString();
-    return Find(
-        [idx, &want](const Recordset& rs) {
-            QString have = rs.record().value(idx).toString();
-            while (have.endsWith(u' '))
-                have.chop(1);
-            QString w = want;
-            while (w.endsWith(u' '))
-                w.chop(1);
-            return have.compare(w, Qt::CaseInsensitive) == 0;
-        },
-        fromStart);
+    return Find([idx, &want](const Recordset& rs) { return sameText(rs.record().value(idx).toString(), want); },
+                fromStart);
 }
 
 void Recordset::Filter(const std::function<bool(const Recordset&)>& pred)
 {
+    if (m_keyed) {
+        if (!pred) {
+            m_keys = m_allKeys;
+        } else {
+            QVariantList keep;
+            m_keys = m_allKeys;
+            m_cache.clear();
+            for (int i = 0; i < count(); ++i) {
+                m_pos = i;
+                if (pred(*this))
+                    keep << keyAt(i);
+            }
+            m_keys = keep;
+        }
+        m_cache.clear();
+        m_pos = count() == 0 ? -1 : 0;
+        return;
+    }
+    m_rows.clear();
     if (!pred) {
-        m_rows = m_all;
+        for (const QSqlRecord& r : m_all)
+            m_rows.append(Row{r, r});
     } else {
-        QList<QSqlRecord> keep;
         Recordset probe;
         probe.m_shape = m_shape;
         for (const QSqlRecord& r : m_all) {
-            probe.m_rows = {r};
+            probe.m_rows = {Row{r, r}};
             probe.m_pos = 0;
             if (pred(probe))
-                keep.append(r);
+                m_rows.append(Row{r, r});
         }
-        m_rows = keep;
     }
-    m_original = m_rows;
     m_pos = m_rows.isEmpty() ? -1 : 0;
 }
 
@@ -156,9 +283,9 @@ QStringList Recordset::fieldNames() const
 const QSqlRecord& Recordset::record() const
 {
     static const QSqlRecord empty;
-    if (m_pos < 0 || m_pos >= m_rows.size())
+    if (m_pos < 0 || m_pos >= count())
         return empty;
-    return m_rows[m_pos];
+    return rowAt(m_pos).now;
 }
 
 QVariant Recordset::value(const QString& column) const
@@ -167,10 +294,7 @@ QVariant Recordset::value(const QString& column) const
     if (idx < 0)
         throw KavError(3265, QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal: ") + column,
                        QStringLiteral("Recordset"));
-    if (m_pos < 0 || m_pos >= m_rows.size())
-        throw KavError(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."),
-                       QStringLiteral("Recordset"));
-    return m_rows[m_pos].value(idx);
+    return rowAt(m_pos).now.value(idx);
 }
 
 QString Recordset::text(const QString& column) const
@@ -179,70 +303,92 @@ QString Recordset::text(const QString& column) const
     return v.isNull() ? QString(QStringLiteral("")) : v.toString();
 }
 
-QVariant Recordset::value(int index) const
-{
-    if (m_pos < 0 || m_pos >= m_rows.size())
-        throw KavError(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."),
-                       QStringLiteral("Recordset"));
-    return m_rows[m_pos].value(index);
-}
+QVariant Recordset::value(int index) const { return rowAt(m_pos).now.value(index); }
 
 void Recordset::setValue(const QString& column, const QVariant& v)
 {
     const int idx = fieldIndex(column);
-    if (idx < 0 || m_pos < 0 || m_pos >= m_rows.size())
+    if (idx < 0 || m_pos < 0 || m_pos >= count())
         throw KavError(3265, QStringLiteral("Item cannot be found: ") + column, QStringLiteral("Recordset"));
-    m_rows[m_pos].setValue(idx, v);
+    rowAt(m_pos).now.setValue(idx, v);
 }
 
 void Recordset::Update()
 {
-    if (m_table.isEmpty() || m_keys.isEmpty() || m_pos < 0 || m_pos >= m_rows.size())
+    if (m_table.isEmpty() || m_writeKeys.isEmpty() || m_pos < 0 || m_pos >= count())
         throw KavError(3251, QStringLiteral("Operation is not supported for this type of object."), QStringLiteral("Recordset"));
-    const QSqlRecord& now = m_rows[m_pos];
-    const QSqlRecord& was = m_original[m_pos];
+    Row& row = rowAt(m_pos);
     QStringList sets;
     QVariantList binds;
-    for (int i = 0; i < now.count(); ++i) {
-        if (now.value(i) != was.value(i) || now.value(i).isNull() != was.value(i).isNull()) {
-            sets << now.fieldName(i) + QStringLiteral(" = ?");
-            binds << now.value(i);
+    for (int i = 0; i < row.now.count(); ++i) {
+        if (row.now.value(i) != row.was.value(i) || row.now.value(i).isNull() != row.was.value(i).isNull()) {
+            sets << row.now.fieldName(i) + QStringLiteral(" = ?");
+            binds << row.now.value(i);
         }
     }
     if (sets.isEmpty())
         return;
     QStringList where;
-    for (const QString& k : m_keys) {
+    for (const QString& k : m_writeKeys) {
         where << k + QStringLiteral(" = ?");
-        binds << was.value(fieldIndex(k));
+        binds << row.was.value(fieldIndex(k));
     }
-    Database::exec(m_db,
+    Database::exec(database(),
                    QStringLiteral("UPDATE ") + m_table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", "))
                        + QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")),
                    binds);
-    m_original[m_pos] = now;
+    row.was = row.now;
+    if (m_keyed) {
+        // A changed key column moves the key the set holds.
+        for (int k = 0; k < m_keyWidth; ++k) {
+            const int idx = fieldIndex(m_keyColumns[k]);
+            if (idx >= 0)
+                m_keys[qsizetype(m_pos) * m_keyWidth + k] = row.now.value(idx);
+        }
+    }
+}
+
+void Recordset::removeAt(int pos)
+{
+    if (m_keyed) {
+        const QVariantList gone = keyAt(pos);
+        m_keys.remove(qsizetype(pos) * m_keyWidth, m_keyWidth);
+        for (qsizetype i = 0; i + m_keyWidth <= m_allKeys.size(); i += m_keyWidth)
+            if (m_allKeys.mid(i, m_keyWidth) == gone) {
+                m_allKeys.remove(i, m_keyWidth);
+                break;
+            }
+        // Positions after the row moved up by one.
+        QHash<int, Row> kept;
+        for (auto it = m_cache.cbegin(); it != m_cache.cend(); ++it)
+            if (it.key() != pos)
+                kept.insert(it.key() > pos ? it.key() - 1 : it.key(), it.value());
+        m_cache = kept;
+        return;
+    }
+    const QSqlRecord gone = m_rows[pos].now;
+    m_all.removeOne(gone);
+    m_rows.removeAt(pos);
 }
 
 void Recordset::Delete()
 {
-    if (m_table.isEmpty() || m_keys.isEmpty() || m_pos < 0 || m_pos >= m_rows.size())
+    if (m_table.isEmpty() || m_writeKeys.isEmpty() || m_pos < 0 || m_pos >= count())
         throw KavError(3251, QStringLiteral("Operation is not supported for this type of object."), QStringLiteral("Recordset"));
+    const Row& row = rowAt(m_pos);
     QStringList where;
     QVariantList binds;
-    for (const QString& k : m_keys) {
+    for (const QString& k : m_writeKeys) {
         where << k + QStringLiteral(" = ?");
-        binds << m_original[m_pos].value(fieldIndex(k));
+        binds << row.was.value(fieldIndex(k));
     }
-    Database::exec(m_db,
+    Database::exec(database(),
                    QStringLiteral("DELETE FROM ") + m_table + QStringLiteral(" WHERE ")
                        + where.join(QStringLiteral(" AND ")),
                    binds);
-    const QSqlRecord gone = m_rows[m_pos];
-    m_all.removeOne(gone);
-    m_rows.removeAt(m_pos);
-    m_original.removeAt(m_pos);
-    if (m_pos >= m_rows.size())
-        m_pos = int(m_rows.size()) - 1;
+    removeAt(m_pos);
+    if (m_pos >= count())
+        m_pos = count() - 1;
 }
 
 void Recordset::AddNew(const QVariantMap& values)
@@ -256,7 +402,7 @@ void Recordset::AddNew(const QVariantMap& values)
         marks << QStringLiteral("?");
         binds << it.value();
     }
-    Database::exec(m_db,
+    Database::exec(database(),
                    QStringLiteral("INSERT INTO ") + m_table + QStringLiteral(" (") + cols.join(u',')
                        + QStringLiteral(") VALUES (") + marks.join(u',') + u')',
                    binds);
@@ -267,8 +413,17 @@ void Recordset::AddNew(const QVariantMap& values)
             if (it.key().compare(r.fieldName(i), Qt::CaseInsensitive) == 0)
                 r.setValue(i, it.value());
     }
+    if (m_keyed) {
+        QVariantList key;
+        for (const QString& k : m_keyColumns)
+            key << r.value(fieldIndex(k));
+        m_keys << key;
+        m_allKeys << key;
+        m_pos = count() - 1;
+        m_cache.insert(m_pos, Row{r, r});
+        return;
+    }
     m_all.append(r);
-    m_rows.append(r);
-    m_original.append(r);
+    m_rows.append(Row{r, r});
     m_pos = int(m_rows.size()) - 1;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -7,24 +8,43 @@
 #include <QVariant>
 #include <functional>
 
-// A query result held in memory with a cursor, as the design's recordsets are
-// used: MoveFirst/Next/Previous/Last, BOF/EOF, Find, Filter and fields by name
+// A query result with a cursor, as the design's recordsets are used:
+// MoveFirst/Next/Previous/Last, BOF/EOF, Find, Filter and fields by name
 // (without regard to case). Writes go back to one table by its key columns.
+//
+// Two ways to hold the rows. A plain record set reads every row of its query
+// at once; it suits the small reference tables. A keyed record set holds only
+// the ordered keys of its rows and reads a row when the cursor reaches it, so
+// a window over every document of an office opens as fast as over one.
+//
+// The connection is held by its name, not by handle: after the working
+// database is compacted and reopened, the record set goes on working on the
+// new connection.
 class Recordset
 {
 public:
     Recordset() = default;
-    // Runs the query with its bound values. Throws KavError on failure.
+    // Runs the query with its bound values and holds every row. Throws KavError.
     Recordset(QSqlDatabase db, const QString& sql, const QVariantList& binds = {});
+
+    // A keyed record set. keySql gives the key columns of every row in the
+    // order of the set (with keyBinds bound); rowSql reads one row and ends
+    // in a condition with one "?" per key column, in keySql's column order.
+    // The key columns must be among rowSql's columns under the same names.
+    // Throws KavError.
+    static Recordset keyed(QSqlDatabase db, const QString& keySql, const QVariantList& keyBinds,
+                           const QString& rowSql);
+
     // Declares the table and key columns used by Update/Delete/AddNew.
     void setTable(const QString& table, const QStringList& keyColumns);
     // Runs the query again, keeping the position by key when it can.
     void Requery();
 
-    int RecordCount() const { return int(m_rows.size()); }
-    bool BOF() const { return m_pos < 0 || m_rows.isEmpty(); }
-    bool EOF_() const { return m_pos >= m_rows.size() || m_rows.isEmpty(); }
-    bool isEmpty() const { return m_rows.isEmpty(); }
+    int RecordCount() const { return count(); }
+    bool BOF() const { return m_pos < 0 || count() == 0; }
+    bool EOF_() const { return m_pos >= count() || count() == 0; }
+    bool isEmpty() const { return count() == 0; }
+    bool isKeyed() const { return m_keyed; }
     int AbsolutePosition() const { return m_pos; }
     void setAbsolutePosition(int pos);
 
@@ -37,10 +57,12 @@ public:
     // last row instead of moving off the rows.
     void Navigate(int button);
     // Moves to the first row (from the current one, forward) for which the
-    // predicate holds; EOF when none does.
+    // predicate holds; EOF when none does. A keyed set reads its rows one by
+    // one for it.
     bool Find(const std::function<bool(const Recordset&)>& pred, bool fromStart = false);
     // Moves to the first row whose column equals the value (text compared
-    // without regard to case and trailing blanks).
+    // without regard to case and trailing blanks). On a key column of a
+    // keyed set the search reads no row.
     bool FindValue(const QString& column, const QVariant& value, bool fromStart = true);
     // Keeps only the rows for which the predicate holds (an empty function
     // restores every row).
@@ -62,16 +84,43 @@ public:
     // Inserts the values as a new row of the table and appends it. Throws KavError.
     void AddNew(const QVariantMap& values);
 
+    // The connection the record set works on, found by name at each use.
+    QSqlDatabase database() const;
+
 private:
-    QSqlDatabase m_db;
+    struct Row
+    {
+        QSqlRecord now;
+        QSqlRecord was;  // values as read (for keys and changed columns)
+    };
+
+    int count() const { return m_keyed ? int(m_keys.size()) / qMax(1, m_keyWidth) : int(m_rows.size()); }
+    void load();
+    void loadKeys();
+    // The row at a position, read when a keyed set reaches it.
+    Row& rowAt(int pos) const;
+    QVariantList keyAt(int pos) const;
+    void removeAt(int pos);
+
+    QString m_connection;
     QString m_sql;
     QVariantList m_binds;
     QString m_table;
-    QStringList m_keys;
+    QStringList m_writeKeys;
     QSqlRecord m_shape;
-    QList<QSqlRecord> m_all;
-    QList<QSqlRecord> m_rows;
-    QList<QSqlRecord> m_original;  // values as read, per row of m_rows (for keys)
     int m_pos = -1;
-    void load();
+
+    // A plain set: every row, and the rows the filter keeps.
+    QList<QSqlRecord> m_all;
+    mutable QList<Row> m_rows;
+
+    // A keyed set: the keys, m_keyWidth values a row, and the rows read.
+    bool m_keyed = false;
+    QString m_rowSql;
+    QStringList m_keyColumns;
+    int m_keyWidth = 0;
+    QVariantList m_allKeys;
+    QVariantList m_keys;
+    mutable QHash<int, Row> m_cache;
+    mutable Row m_none;
 };

@@ -30,7 +30,9 @@ frmLogKom::frmLogKom(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
                           ui->Label5->x()};
     for (int i = 0; i < 4; ++i)
         ui->lvDetil->setColumnWidth(i, starts[i + 1] - starts[i]);
-    ui->lvDetil->setColumnWidth(4, ui->lvDetil->x() + ui->lvDetil->width() - ui->lvDetil->frameWidth() - starts[4]);
+    m_statusWidth = ui->lvDetil->x() + ui->lvDetil->width() - ui->lvDetil->frameWidth() - starts[4];
+    ui->lvDetil->setColumnWidth(4, m_statusWidth);
+    ui->lvDetil->header()->setStretchLastSection(false);
 
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->lvWaktu, &QTreeWidget::itemClicked, this, &frmLogKom::FillLines);
@@ -65,4 +67,8 @@ void frmLogKom::FillLines()
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
+    // The status is read whole: its column is at least as wide as its
+    // longest text (the list scrolls sideways for a long one).
+    if (ui->lvDetil->topLevelItemCount() > 0)
+        ui->lvDetil->setColumnWidth(4, qMax(m_statusWidth, static_cast<const QAbstractItemView*>(ui->lvDetil)->sizeHintForColumn(4)));
 }

@@ -20,4 +20,5 @@ public:
 
 private:
     std::unique_ptr<Ui::frmLogKom> ui;
+    int m_statusWidth = 0;  // the status column's width as laid out
 };

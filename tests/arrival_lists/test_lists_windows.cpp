@@ -52,11 +52,18 @@ QTreeWidget* tree(QWidget* w, const char* name) { return child<QTreeWidget>(w, Q
 QPushButton* button(QWidget* w, const char* name) { return child<QPushButton>(w, QString::fromLatin1(name)); }
 QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
 
-QStringList column(QTreeWidget* t, int c)
+// The browse lists are views over a paged model; the pickers still trees.
+QTreeView* view(QWidget* w, const char* name) { return child<QTreeView>(w, QString::fromLatin1(name)); }
+int rows(QTreeView* v) { return v->model()->rowCount(); }
+QString cell(QTreeView* v, int row, int c) { return v->model()->index(row, c).data().toString(); }
+QString current(QTreeView* v, int c) { return cell(v, v->currentIndex().row(), c); }
+void select(QTreeView* v, int row) { v->setCurrentIndex(v->model()->index(row, 0)); }
+
+QStringList column(QTreeView* t, int c)
 {
     QStringList out;
-    for (int i = 0; i < t->topLevelItemCount(); ++i)
-        out << t->topLevelItem(i)->text(c);
+    for (int i = 0; i < rows(t); ++i)
+        out << cell(t, i, c);
     return out;
 }
 
@@ -128,9 +135,9 @@ void TestListsWindows::rkspListFilterAndDateBoxes()
     strMyCar = QStringLiteral("old");
     QCOMPARE(openList(list, "781", "AG1"), QString());
     QVERIFY(!entry->isEnabled());
-    QTreeWidget* lv = tree(list, "lvRKSP");
-    QCOMPARE(lv->topLevelItemCount(), 3);
-    QCOMPARE(lv->topLevelItem(0)->text(7), QStringLiteral("V01"));
+    QTreeView* lv = view(list, "lvRKSP");
+    QCOMPARE(rows(lv), 3);
+    QCOMPARE(cell(lv, 0, 7), QStringLiteral("V01"));
     auto* sts = child<QComboBox>(list, QStringLiteral("cbo_sts"));
     QCOMPARE(sts->count(), 8);
     QCOMPARE(sts->currentText(), QString());
@@ -165,7 +172,7 @@ void TestListsWindows::rkspListFilterAndDateBoxes()
     sts->setEditText(QStringLiteral("REJECT"));
     button(list, "cmd_fil")->click();
     QCOMPARE(column(lv, 6), QStringList{"REJECT"});
-    QCOMPARE(lv->topLevelItem(0)->data(0, Qt::UserRole).toString(), car("20110315", "000102"));
+    QCOMPARE(lv->model()->index(0, 0).data(Qt::UserRole).toString(), car("20110315", "000102"));
 
     // Closing by the close box enables the entry window again.
     QPointer<QWidget> guard(list);
@@ -186,8 +193,8 @@ void TestListsWindows::rkspListFindSortAndOpen()
     // Opened from the main menu: the entry window is not open yet.
     QWidget* list = reg.load(QStringLiteral("frmListPKK"));
     openList(list, "781", "QAV");
-    QTreeWidget* lv = tree(list, "lvRKSP");
-    QCOMPARE(lv->topLevelItemCount(), 4);
+    QTreeView* lv = view(list, "lvRKSP");
+    QCOMPARE(rows(lv), 4);
 
     // The first heading click sorts ascending, every further one reverses.
     Q_EMIT lv->header()->sectionClicked(1);
@@ -202,7 +209,7 @@ void TestListsWindows::rkspListFindSortAndOpen()
     QPushButton* cmdCari = button(list, "cmdCari");
     cari->setText(QStringLiteral("bintang"));
     cmdCari->click();
-    QCOMPARE(lv->currentItem()->text(1), QStringLiteral("KM BINTANG"));
+    QCOMPARE(current(lv, 1), QStringLiteral("KM BINTANG"));
     QCOMPARE(cmdCari->text(), QStringLiteral("Next"));
     cmdCari->click();  // no match below it
     QCOMPARE(script.prompts(), QStringList{"Tidak ditemukan data yang dicari."});
@@ -212,14 +219,13 @@ void TestListsWindows::rkspListFindSortAndOpen()
     QCOMPARE(cari->text(), QString());
     cari->setText(QStringLiteral("sinar"));
     cmdCari->click();
-    const int first = lv->indexOfTopLevelItem(lv->currentItem());
+    const int first = lv->currentIndex().row();
     cmdCari->click();
-    QVERIFY(lv->indexOfTopLevelItem(lv->currentItem()) > first);
-    QVERIFY(lv->currentItem()->text(1).contains(QLatin1String("SINAR")));
+    QVERIFY(lv->currentIndex().row() > first);
+    QVERIFY(current(lv, 1).contains(QLatin1String("SINAR")));
 
     // "&Lihat" hands the row's stored car to the entry window and closes.
-    QTreeWidgetItem* chosen = lv->topLevelItem(lv->indexOfTopLevelItem(lv->currentItem()));
-    const QString car = chosen->data(0, Qt::UserRole).toString();
+    const QString car = lv->currentIndex().siblingAtColumn(0).data(Qt::UserRole).toString();
     QPointer<QWidget> guard(list);
     button(list, "cmdProses")->click();
     flushDeletes();
@@ -250,8 +256,8 @@ void TestListsWindows::rkspListPrintHandsTheRow()
 
     addStandardDocs(home.db());
     button(list, "cmd_ref")->click();
-    QTreeWidget* lv = tree(list, "lvRKSP");
-    lv->setCurrentItem(lv->topLevelItem(2));
+    QTreeView* lv = view(list, "lvRKSP");
+    select(lv, 2);
     button(list, "cmd_cetak")->click();
     QCOMPARE(printed, 1);
     const MainState& s = MainState::instance();
@@ -276,14 +282,14 @@ void TestListsWindows::jkspList()
     QWidget* list = reg.load(QStringLiteral("frmListJKSP"));
     openList(list, "957", "AG2");
     QVERIFY(!entry->isEnabled());
-    QTreeWidget* lv = tree(list, "lvRKSP");
+    QTreeView* lv = view(list, "lvRKSP");
     QCOMPARE(column(lv, 7), QStringList{car("20110316", "700001")});
     QCOMPARE(column(lv, 3), QStringList{"-"});
 
     DialogScript script;
     button(list, "cmd_fil")->click();
     QCOMPARE(script.prompts(), QStringList{"Pilih jenis filter"});
-    QCOMPARE(lv->topLevelItemCount(), 1);
+    QCOMPARE(rows(lv), 1);
 
     auto* kind = child<QComboBox>(list, QStringLiteral("cbo_filter"));
     auto* picDt = child<QFrame>(list, QStringLiteral("pic_dt"));
@@ -301,7 +307,7 @@ void TestListsWindows::jkspList()
     QCOMPARE(column(lv, 3), (QStringList{"18-03-2011", "19-03-2011"}));
     QCOMPARE(column(lv, 6), (QStringList{"", ""}));
 
-    lv->setCurrentItem(lv->topLevelItem(1));
+    select(lv, 1);
     // "&Cetak" hands the selected row to the JKSP print.
     std::optional<JkspPrint::Request> printed;
     reg.registerAction(QStringLiteral("CetakJKSP"), [&printed] { printed = ArrivalPrint::jkspParameters(); });
@@ -334,11 +340,11 @@ void TestListsWindows::bc10Picker()
     auto pickRow = [&listed](const QString& nobc) {
         return [&listed, nobc](QObject* w) {
             auto* picker = qobject_cast<QWidget*>(w);
-            QTreeWidget* lv = tree(picker, "lvBC10");
-            listed = lv->topLevelItemCount();
-            for (int i = 0; i < lv->topLevelItemCount(); ++i)
-                if (lv->topLevelItem(i)->text(0) == nobc)
-                    lv->setCurrentItem(lv->topLevelItem(i));
+            QTreeView* lv = view(picker, "lvBC10");
+            listed = rows(lv);
+            for (int i = 0; i < rows(lv); ++i)
+                if (cell(lv, i, 0) == nobc)
+                    select(lv, i);
             button(picker, "cmdPilih")->click();
         };
     };
@@ -435,18 +441,18 @@ void TestListsWindows::statusList()
                              "snrf = 'S0001' WHERE car = ?"),
               {car("20110314", "000101")});
     frmPKKStatus w;
-    QTreeWidget* lv = tree(&w, "lvDokStatus");
-    QCOMPARE(lv->topLevelItemCount(), 5);
-    QTreeWidgetItem* rejected = nullptr;
-    QTreeWidgetItem* queued = nullptr;
-    for (int i = 0; i < lv->topLevelItemCount(); ++i) {
-        if (lv->topLevelItem(i)->text(1) == QLatin1String("000102"))
-            rejected = lv->topLevelItem(i);
-        if (lv->topLevelItem(i)->text(1) == QLatin1String("000101"))
-            queued = lv->topLevelItem(i);
+    QTreeView* lv = view(&w, "lvDokStatus");
+    QCOMPARE(rows(lv), 5);
+    int rejected = -1;
+    int queued = -1;
+    for (int i = 0; i < rows(lv); ++i) {
+        if (cell(lv, i, 1) == QLatin1String("000102"))
+            rejected = i;
+        if (cell(lv, i, 1) == QLatin1String("000101"))
+            queued = i;
     }
-    QVERIFY(rejected && queued);
-    QCOMPARE(rejected->text(7), QStringLiteral("TRANSLATED"));
+    QVERIFY(rejected >= 0 && queued >= 0);
+    QCOMPARE(cell(lv, rejected, 7), QStringLiteral("TRANSLATED"));
     // The hidden headings are drawn by labels above the list: each column
     // starts under its own label.
     for (const auto& [column, label] : {std::pair{0, "lblHead_0"}, {1, "lblHead_1"}, {3, "lblHead_3"}, {4, "lblHead_4"},
@@ -456,10 +462,10 @@ void TestListsWindows::statusList()
         QCOMPARE(lv->x() + lv->header()->sectionPosition(column), heading->x());
     }
     script.clear();
-    lv->setCurrentItem(rejected);
+    select(lv, rejected);
     button(&w, "cmdCetak")->click();
     QCOMPARE(script.count(), 0);  // no sending line: nothing printed, nothing said
-    lv->setCurrentItem(queued);
+    select(lv, queued);
     button(&w, "cmdCetak")->click();
     QCOMPARE(script.count(), 1);
     // The sheet goes to the printer: the print dialog, or with no printer the PDF file.

@@ -377,6 +377,9 @@ void TestArrivalPrint::rkspPrintList()
     // The installation's own code sees every agent; others their own.
     QList<RkspPrint::ListRow> all = RkspPrint::printList(QStringLiteral("AG01"));
     QCOMPARE(all.size(), 2);
+    // The list has no order of its own: the rows by their cars.
+    if (all[0].car != kRkspCar)
+        std::swap(all[0], all[1]);
     QCOMPARE(all[0].car, kRkspCar);
     QCOMPARE(all[0].status, QString());  // 06 has no word here
     QCOMPARE(all[0].tgaju, QStringLiteral("14-03-2011"));

@@ -275,18 +275,18 @@ void TestArrivalPrintWindows::bc10Window()
     QWidget* w = WindowRegistry::instance().show(QStringLiteral("frmBC10"), true);
     QVERIFY(qobject_cast<frmBC10*>(w));
     QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
-    auto* docs = child<QTreeWidget>(w, QStringLiteral("lvDocument"));
+    auto* docs = child<QTreeView>(w, QStringLiteral("lvDocument"));
     auto* resp = child<QTreeWidget>(w, QStringLiteral("lvRespon"));
-    QCOMPARE(docs->topLevelItemCount(), 2);
-    QCOMPARE(docs->topLevelItem(0)->text(4), QStringLiteral("BC 1.0"));
-    QCOMPARE(docs->topLevelItem(0)->text(3), QStringLiteral("AG02"));
+    QCOMPARE(docs->model()->rowCount(), 2);
+    QCOMPARE(docs->model()->index(0, 4).data().toString(), QStringLiteral("BC 1.0"));
+    QCOMPARE(docs->model()->index(0, 3).data().toString(), QStringLiteral("AG02"));
 
     // Cetak before a document was chosen.
     click(w, "cmdPrint");
     QCOMPARE(script.prompts(), QStringList({QStringLiteral("Tidak ada respon BC 1.0")}));
     QCOMPARE(script.last().icon, 3);
 
-    docs->setCurrentItem(docs->topLevelItem(0));
+    docs->setCurrentIndex(docs->model()->index(0, 0));
     QCOMPARE(resp->topLevelItemCount(), 1);
     QCOMPARE(resp->topLevelItem(0)->text(2), QStringLiteral("BC0001"));
     QCOMPARE(resp->topLevelItem(0)->text(3), QStringLiteral("20-03-2011"));
@@ -298,7 +298,7 @@ void TestArrivalPrintWindows::bc10Window()
     QCOMPARE(script.count(), 1);
 
     // The JKSP has no response rows.
-    docs->setCurrentItem(docs->topLevelItem(1));
+    docs->setCurrentIndex(docs->model()->index(1, 0));
     QCOMPARE(resp->topLevelItemCount(), 0);
 
     QApplication::setActiveWindow(w);

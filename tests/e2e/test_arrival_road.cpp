@@ -119,6 +119,20 @@ QStringList texts(const DialogScript& script, DialogRequest::Kind kind)
     return out;
 }
 
+// The texts of a list over a model, one "a|b|c" line per row.
+QStringList rows(QTreeView* list)
+{
+    QStringList out;
+    const QAbstractItemModel* m = list->model();
+    for (int i = 0; i < m->rowCount(); ++i) {
+        QStringList cells;
+        for (int c = 0; c < m->columnCount(); ++c)
+            cells << m->index(i, c).data().toString();
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
 // The texts of a list, one "a|b|c" line per row.
 QStringList rows(QTreeWidget* list)
 {
@@ -557,16 +571,16 @@ void TestArrivalRoad::arrivalRoad()
     {
         QWidget* w = openFromMenu(main, "mnuResponBC10", "frmBC10");
         QVERIFY(w);
-        auto* docs = child<QTreeWidget>(w, QStringLiteral("lvDocument"));
+        auto* docs = child<QTreeView>(w, QStringLiteral("lvDocument"));
         auto* resp = child<QTreeWidget>(w, QStringLiteral("lvRespon"));
         QCOMPARE(rows(docs), QStringList({QStringLiteral("000001|%1|040300|AG1|BC 1.0").arg(today("dd-MM-yyyy")),
                                           QStringLiteral("700000|%1|040300|AG1|REJECT").arg(today("dd-MM-yyyy"))}));
         // The rejected JKSP shows the office's note.
-        docs->setCurrentItem(docs->topLevelItem(1));
+        docs->setCurrentIndex(docs->model()->index(1, 0));
         QCOMPARE(resp->topLevelItemCount(), 1);
         QCOMPARE(resp->topLevelItem(0)->text(0), QStringLiteral("000002"));
         QCOMPARE(resp->topLevelItem(0)->text(4), kRejectNote);
-        docs->setCurrentItem(docs->topLevelItem(0));
+        docs->setCurrentIndex(docs->model()->index(0, 0));
         QCOMPARE(rows(resp), QStringList{QStringLiteral("000001|%1|000500|%1|").arg(today("dd-MM-yyyy"))});
         click(w, "cmdPrint");
         QCOMPARE(script.count(), 0);

@@ -1,0 +1,112 @@
+#pragma once
+#include <QAbstractTableModel>
+#include <QList>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+// The rows of a list window, read from the database a page at a time as the
+// view scrolls to them (canFetchMore/fetchMore), sorted and searched by SQL.
+//
+// The list's statement is a plain SELECT with its values bound and without an
+// ORDER BY; the model wraps it, orders it by the sort of the column clicked
+// (then by the list's own order and its tie-break, so pages never overlap)
+// and reads LIMIT/OFFSET pages. Each page is one finished statement: no read
+// stays open on the connection, so the window never holds back a write or a
+// compaction. The connection is found by its name at each read, so a list
+// left open over a compaction reads from the reopened database.
+class SqlListModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    // The value of the key column of a row (the car of a document, ...).
+    static constexpr int KeyRole = Qt::UserRole;
+    static constexpr int kPageRows = 100;
+
+    struct Column
+    {
+        QString caption;
+        // What the column sorts by, over the statement's column names; empty
+        // when a click on its heading leaves the order as it is.
+        QString sortSql;
+        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    };
+    // The cell texts of one row read from the statement.
+    using Cells = std::function<QStringList(const QSqlRecord&)>;
+
+    explicit SqlListModel(QObject* parent = nullptr);
+
+    void setColumns(const QList<Column>& columns, Cells cells, const QString& keyColumn = QString());
+    // Runs the statement from its first page. order: the list's own order
+    // (empty: as the statement gives); tieBreak: the columns that make every
+    // row's place unique. Throws KavError (the model is then empty).
+    void setStatement(const QString& connection, const QString& sql, const QVariantList& binds,
+                      const QString& order, const QString& tieBreak);
+    // Reads the first page again (after the rows changed).
+    void refresh();
+    void clear();
+
+    // Orders by a column's sortSql; a column without one keeps the order.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    int sortColumn() const { return m_sortColumn; }
+    Qt::SortOrder sortOrder() const { return m_sortOrder; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool canFetchMore(const QModelIndex& parent = QModelIndex()) const override;
+    void fetchMore(const QModelIndex& parent = QModelIndex()) override;
+
+    // Reads every page up to the row (a found row far down). False when the
+    // list has fewer rows.
+    bool fetchTo(int row);
+    // Every row of the list, counted by SQL. Throws KavError.
+    int totalRows() const;
+    // The place of the first row at or after `from` (in the list's present
+    // order) for which the SQL condition over the statement's columns holds;
+    // -1 when none does. Throws KavError.
+    int findRow(const QString& condition, const QVariantList& binds, int from) const;
+
+    // The statement of one page in the present order (LIMIT and OFFSET the
+    // last two values), and of the find with a condition: what the model
+    // runs, for a check of its plan.
+    QString pageSql() const;
+    QString findSql(const QString& condition) const;
+
+    QString key(int row) const;
+    QStringList rowTexts(int row) const;
+    QString text(int row, int column) const;
+    // The last read's failure, empty after a good one.
+    QString lastError() const { return m_error; }
+
+    // A LIKE pattern that finds the text anywhere, its wildcards taken as
+    // they stand (with ESCAPE '!').
+    static QString containsPattern(const QString& text);
+    // SQL for "dd-MM-yyyy" of an ISO date column (other text as it stands).
+    static QString dayMonthYearSql(const QString& column);
+
+private:
+    QString orderBy() const;
+    QString wrapped() const;
+    int readPage(int offset, int rows);
+
+    QList<Column> m_columns;
+    Cells m_cells;
+    QString m_keyColumn;
+    QString m_connection;
+    QString m_sql;
+    QVariantList m_binds;
+    QString m_order;
+    QString m_tieBreak;
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+
+    QList<QStringList> m_rows;
+    QStringList m_keys;
+    bool m_atEnd = true;
+    QString m_error;
+    int m_errorNumber = 0;
+};

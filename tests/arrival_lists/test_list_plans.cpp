@@ -1,0 +1,279 @@
+// How the lists and the entry windows read: the paged list model (pages,
+// sort, find), the keyed record set (keys held, rows read when reached), and
+// every statement the arrival lists, the BC 1.0 window and the entry windows
+// run, in every order a heading click gives, reading through an index: no
+// plan scans a whole table. A list that does shows its first page later the
+// more documents an office has.
+#include "listsfixture.h"
+#include "testhome.h"
+
+#include "arrival/bc10pickerquery.h"
+#include "arrival/bc10response.h"
+#include "arrival/jksplistquery.h"
+#include "arrival/rksplistquery.h"
+#include "arrival/statusdokumenlist.h"
+#include "common/recordset.h"
+#include "common/sqllistmodel.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace ListsFixture;
+Q_DECLARE_METATYPE(SqlListModel::Column)
+
+namespace {
+// The names the plans use for a table: its own name or the list's alias.
+const QStringList kTables = {QStringLiteral("tblHeaderPKK"), QStringLiteral("tblDetilPKK"), QStringLiteral("h"),
+                             QStringLiteral("d"), QStringLiteral("b")};
+
+// The plan's lines that read a whole table.
+QStringList tableScans(QSqlDatabase db, const QString& sql, const QVariantList& binds)
+{
+    QSqlQuery q = Database::exec(db, QStringLiteral("EXPLAIN QUERY PLAN ") + sql, binds);
+    QStringList out;
+    static const QRegularExpression scan(QStringLiteral("^SCAN (\\S+)( USING .*)?$"));
+    while (q.next()) {
+        const QString detail = q.value(3).toString();
+        const QRegularExpressionMatch m = scan.match(detail);
+        if (m.hasMatch() && m.captured(2).isEmpty() && kTables.contains(m.captured(1)))
+            out << detail;
+    }
+    return out;
+}
+
+QVariantList withPage(QVariantList binds)
+{
+    return binds << 101 << 0;
+}
+}
+
+class TestListPlans : public QObject
+{
+    Q_OBJECT
+private slots:
+    void listStatementsUseIndexes_data();
+    void listStatementsUseIndexes();
+    void entryWindowStatementsUseIndexes();
+    void modelReadsPagesSortsAndFinds();
+    void keyedRecordsetReadsRowsWhenReached();
+};
+
+void TestListPlans::listStatementsUseIndexes_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QVariantList>("binds");
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<QString>("tieBreak");
+    QTest::addColumn<QList<SqlListModel::Column>>("columns");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QVariantList>("findBinds");
+
+    auto add = [](const char* name, const ListStatement& s, const QList<SqlListModel::Column>& columns,
+                  const ListStatement& find) {
+        QTest::newRow(name) << s.sql << s.binds << s.order << s.tieBreak << columns << find.sql << find.binds;
+    };
+    const ListStatement rkspFind = RkspListQuery::findCondition(QStringLiteral("SINAR"), true);
+    add("rksp every agent", RkspListQuery::full(QStringLiteral("781"), QStringLiteral("QAV")), RkspListQuery::columns(),
+        rkspFind);
+    add("rksp one agent", RkspListQuery::full(QStringLiteral("781"), QStringLiteral("AG1")), RkspListQuery::columns(),
+        rkspFind);
+    RkspListFilter f;
+    f.ship = QStringLiteral("SINAR");
+    add("rksp filter ship", RkspListQuery::filtered(f, QStringLiteral("AG1")), RkspListQuery::columns(), rkspFind);
+    f = {};
+    f.arrivalDate = QStringLiteral("20/03/2011");
+    add("rksp filter arrival", RkspListQuery::filtered(f, QStringLiteral("QAV")), RkspListQuery::columns(), rkspFind);
+    f = {};
+    f.status = QStringLiteral("REJECT");
+    add("rksp filter status", RkspListQuery::filtered(f, QStringLiteral("QAV")), RkspListQuery::columns(), rkspFind);
+
+    const ListStatement jkspFind = JkspListQuery::findCondition(QStringLiteral("SINAR"), false);
+    add("jksp every agent", JkspListQuery::full(QStringLiteral("957"), QStringLiteral("QAV"), QStringLiteral("AG1")),
+        JkspListQuery::columns(false), jkspFind);
+    add("jksp own agent", JkspListQuery::full(QStringLiteral("957"), QStringLiteral("AG1"), QStringLiteral("AG1")),
+        JkspListQuery::columns(false), jkspFind);
+    const QDate from(2011, 3, 1), to(2011, 3, 31);
+    for (const QString& kind : JkspListQuery::filterKinds()) {
+        const QByteArray name = "jksp filter " + kind.toLatin1();
+        add(name.constData(), JkspListQuery::filtered(kind, QStringLiteral("X"), from, to, QStringLiteral("01")),
+            JkspListQuery::columns(true), JkspListQuery::findCondition(QStringLiteral("SINAR"), true));
+    }
+    add("bc 1.0 picker every ship", Bc10PickerQuery::statement(QStringLiteral("ALL")), Bc10PickerQuery::columns(),
+        {QStringLiteral("nobc LIKE ?"), {QStringLiteral("%1%")}, {}, {}});
+    add("bc 1.0 picker one ship", Bc10PickerQuery::statement(QStringLiteral("R0001")), Bc10PickerQuery::columns(),
+        {QStringLiteral("nobc LIKE ?"), {QStringLiteral("%1%")}, {}, {}});
+    add("status list", StatusDokumenList::statement(), StatusDokumenList::columns(),
+        {QStringLiteral("noaju LIKE ?"), {QStringLiteral("%1%")}, {}, {}});
+    add("bc 1.0 documents", {Bc10Response::documentsSql(), {}, QStringLiteral("car"), {}},
+        {{QStringLiteral("No"), {}}}, {QStringLiteral("noaju LIKE ?"), {QStringLiteral("%1%")}, {}, {}});
+}
+
+void TestListPlans::listStatementsUseIndexes()
+{
+    QFETCH(QString, sql);
+    QFETCH(QVariantList, binds);
+    QFETCH(QString, order);
+    QFETCH(QString, tieBreak);
+    QFETCH(QList<SqlListModel::Column>, columns);
+    QFETCH(QString, find);
+    QFETCH(QVariantList, findBinds);
+    TestHome home;
+    addStandardDocs(home.db());
+    SqlListModel model;
+    model.setColumns(columns, [](const QSqlRecord&) { return QStringList(); });
+    model.setStatement(home.db().connectionName(), sql, binds, order, tieBreak);
+    QCOMPARE(tableScans(home.db(), model.pageSql(), withPage(binds)), QStringList());
+    QCOMPARE(tableScans(home.db(), QStringLiteral("SELECT count(*) FROM (") + sql + QStringLiteral(") AS l"), binds),
+             QStringList());
+    QCOMPARE(tableScans(home.db(), model.findSql(find), findBinds + binds + QVariantList{0}), QStringList());
+    // Every heading that sorts, both ways.
+    for (int c = 0; c < columns.size(); ++c) {
+        if (columns[c].sortSql.isEmpty())
+            continue;
+        for (Qt::SortOrder o : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            model.sort(c, o);
+            QVERIFY2(model.lastError().isEmpty(), qPrintable(model.lastError()));
+            QCOMPARE(tableScans(home.db(), model.pageSql(), withPage(binds)), QStringList());
+        }
+    }
+}
+
+void TestListPlans::entryWindowStatementsUseIndexes()
+{
+    TestHome home;
+    // The RKSP and JKSP entry windows' keys and rows, as they read them.
+    const QString rkspKeys = QStringLiteral(
+        "SELECT tblHeaderPKK.car AS car, b.nodatang AS nodatang "
+        "FROM tblHeaderPKK INNER JOIN tblDetilPKK AS b ON tblHeaderPKK.car = b.car "
+        "WHERE tblHeaderPKK.kddok = '781' ORDER BY tblHeaderPKK.tgaju, tblHeaderPKK.noaju");
+    const QString rkspRow = QStringLiteral(
+        "SELECT tblHeaderPKK.*, b.nodatang FROM tblHeaderPKK INNER JOIN tblDetilPKK AS b ON tblHeaderPKK.car = b.car "
+        "WHERE tblHeaderPKK.kddok = '781' AND tblHeaderPKK.car = ? AND b.nodatang = ?");
+    const QString jkspKeys = QStringLiteral("SELECT car FROM tblHeaderPKK WHERE kddok = ? ORDER BY noaju");
+    const QString jkspRow = QStringLiteral("SELECT tblHeaderPKK.* FROM tblHeaderPKK WHERE tblHeaderPKK.car = ?");
+    QCOMPARE(tableScans(home.db(), rkspKeys, {}), QStringList());
+    QCOMPARE(tableScans(home.db(), rkspRow, {QString(), QString()}), QStringList());
+    QCOMPARE(tableScans(home.db(), jkspKeys, {QStringLiteral("957")}), QStringList());
+    QCOMPARE(tableScans(home.db(), jkspRow, {QString()}), QStringList());
+    // The check itself sees a scan.
+    QCOMPARE(tableScans(home.db(), QStringLiteral("SELECT * FROM tblHeaderPKK WHERE description = ?"), {QString()}),
+             QStringList{"SCAN tblHeaderPKK"});
+}
+
+void TestListPlans::modelReadsPagesSortsAndFinds()
+{
+    TestHome home;
+    // 250 documents: numbers 000000 to 000249, ship names in reverse order;
+    // one ship name holds a percent sign.
+    for (int i = 0; i < 250; ++i) {
+        const QString noaju = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
+        const QString ship = i == 7 ? QStringLiteral("KM 100% JAYA") : QStringLiteral("KM %1").arg(999 - i);
+        addDoc(home.db(), {car("20110314", noaju), "781", noaju, "2011-03-14", "AG1", "00", ship, "R1"},
+               {{"000001", "2011-03-20"}});
+    }
+    SqlListModel model;
+    model.setColumns(RkspListQuery::columns(), [](const QSqlRecord& r) { return RkspListQuery::cells(r, true); },
+                     QStringLiteral("car"));
+    const ListStatement st = RkspListQuery::full(QStringLiteral("781"), QStringLiteral("AG1"));
+    model.setStatement(home.db().connectionName(), st.sql, st.binds, st.order, st.tieBreak);
+    QCOMPARE(model.rowCount(), SqlListModel::kPageRows);
+    QVERIFY(model.canFetchMore());
+    QCOMPARE(model.totalRows(), 250);
+    QCOMPARE(model.text(0, 0), QStringLiteral("14-03-2011 | 000000"));
+    QCOMPARE(model.key(99), car("20110314", "000099"));
+    model.fetchMore();
+    QCOMPARE(model.rowCount(), 2 * SqlListModel::kPageRows);
+    QCOMPARE(model.text(199, 0), QStringLiteral("14-03-2011 | 000199"));
+    QVERIFY(model.fetchTo(249));
+    QCOMPARE(model.rowCount(), 250);
+    QVERIFY(!model.canFetchMore());
+    QVERIFY(!model.fetchTo(250));
+
+    // A heading click: the first page again, in the column's order.
+    model.sort(1, Qt::DescendingOrder);
+    QCOMPARE(model.rowCount(), SqlListModel::kPageRows);
+    QCOMPARE(model.text(0, 1), QStringLiteral("KM 999"));
+    QCOMPARE(model.text(0, 0), QStringLiteral("14-03-2011 | 000000"));
+    // The find counts places in that order, and reads no page itself.
+    const ListStatement percent = RkspListQuery::findCondition(QStringLiteral("100%"), true);
+    const int at = model.findRow(percent.sql, percent.binds, 0);
+    QVERIFY(at >= 0);
+    QVERIFY(model.fetchTo(at));
+    QCOMPARE(model.text(at, 1), QStringLiteral("KM 100% JAYA"));
+    // "%" and "_" are found as they stand, not as wildcards.
+    const ListStatement underscore = RkspListQuery::findCondition(QStringLiteral("M_9"), true);
+    QCOMPARE(model.findRow(underscore.sql, underscore.binds, 0), -1);
+    const ListStatement word = RkspListQuery::findCondition(QStringLiteral("edit"), true);
+    QCOMPARE(model.findRow(word.sql, word.binds, 5), 5);
+    const ListStatement date = RkspListQuery::findCondition(QStringLiteral("20-03-2011"), true);
+    QCOMPARE(model.findRow(date.sql, date.binds, 249), 249);
+    QCOMPARE(model.findRow(date.sql, date.binds, 250), -1);
+
+    // A statement that fails: the model is empty and says why.
+    QVERIFY_THROWS_EXCEPTION(KavError, model.setStatement(home.db().connectionName(),
+                                                          QStringLiteral("SELECT nothing FROM nowhere"), {}, {}, {}));
+    QCOMPARE(model.rowCount(), 0);
+    QVERIFY(!model.lastError().isEmpty());
+}
+
+void TestListPlans::keyedRecordsetReadsRowsWhenReached()
+{
+    TestHome home;
+    addStandardDocs(home.db());
+    Recordset rs = Recordset::keyed(home.db(), QStringLiteral("SELECT car FROM tblHeaderPKK WHERE kddok = ? ORDER BY noaju"),
+                                    {QStringLiteral("781")},
+                                    QStringLiteral("SELECT * FROM tblHeaderPKK WHERE car = ?"));
+    rs.setTable(QStringLiteral("tblHeaderPKK"), {QStringLiteral("car")});
+    QVERIFY(rs.isKeyed());
+    QCOMPARE(rs.RecordCount(), 3);
+    QCOMPARE(rs.fieldIndex(QStringLiteral("NMKAPAL")), rs.fieldNames().indexOf(QStringLiteral("nmkapal")));
+    QCOMPARE(rs.text(QStringLiteral("noaju")), QStringLiteral("000101"));
+    rs.Navigate(3);
+    QCOMPARE(rs.text(QStringLiteral("noaju")), QStringLiteral("000103"));
+    rs.Navigate(2);
+    QCOMPARE(rs.AbsolutePosition(), 2);
+    // A key column is found among the keys; another column row by row.
+    QVERIFY(rs.FindValue(QStringLiteral("car"), car("20110315", "000102").toLower() + QStringLiteral("  ")));
+    QCOMPARE(rs.AbsolutePosition(), 1);
+    QVERIFY(rs.FindValue(QStringLiteral("nmkapal"), QStringLiteral("km sinar jaya")));
+    QCOMPARE(rs.text(QStringLiteral("noaju")), QStringLiteral("000103"));
+    QVERIFY(!rs.FindValue(QStringLiteral("nmkapal"), QStringLiteral("KM NONE")));
+    QVERIFY(rs.EOF_());
+
+    // A change is written by key.
+    rs.MoveFirst();
+    rs.setValue(QStringLiteral("status"), QStringLiteral("01"));
+    rs.Update();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {car("20110314", "000101")})
+                 .toString(),
+             QStringLiteral("01"));
+
+    // Filter, delete, add and requery keep keys and rows together.
+    rs.Filter([](const Recordset& r) { return r.text(QStringLiteral("kdagen")) == QLatin1String("AG1"); });
+    QCOMPARE(rs.RecordCount(), 2);
+    rs.Filter({});
+    QCOMPARE(rs.RecordCount(), 3);
+    rs.MoveFirst();
+    rs.Delete();
+    QCOMPARE(rs.RecordCount(), 2);
+    QCOMPARE(rs.text(QStringLiteral("noaju")), QStringLiteral("000102"));
+    rs.AddNew({{QStringLiteral("car"), QStringLiteral("NEWCAR")}, {QStringLiteral("kddok"), QStringLiteral("781")},
+               {QStringLiteral("noaju"), QStringLiteral("000200")}});
+    QCOMPARE(rs.RecordCount(), 3);
+    QCOMPARE(rs.text(QStringLiteral("car")), QStringLiteral("NEWCAR"));
+    // A row deleted elsewhere is gone after the requery, which keeps the
+    // cursor on its row.
+    home.exec(QStringLiteral("DELETE FROM tblHeaderPKK WHERE car = ?"), {car("20110314", "000103")});
+    rs.MoveLast();
+    rs.Requery();
+    QCOMPARE(rs.RecordCount(), 2);
+    QCOMPARE(rs.AbsolutePosition(), 1);
+    QCOMPARE(rs.text(QStringLiteral("noaju")), QStringLiteral("000200"));
+}
+
+QTEST_GUILESS_MAIN(TestListPlans)
+#include "test_list_plans.moc"

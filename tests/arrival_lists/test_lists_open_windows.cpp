@@ -1,0 +1,152 @@
+// Windows left open while other things happen: the RKSP entry window while
+// its list is opened again from the menu, and windows that read through a
+// record set or a list model while the working database is compacted.
+#include "guitest.h"
+#include "listsfixture.h"
+#include "testhome.h"
+
+#include "app/mainmenus.h"
+#include "app/windowregistry.h"
+#include "arrival/frmlistpkk.h"
+#include "arrival/registerlists.h"
+#include "arrival/registerrksp.h"
+#include "common/dialogseam.h"
+#include "common/mainstate.h"
+#include "common/recordset.h"
+#include "common/settings.h"
+#include "common/sqllistmodel.h"
+#include "platform/database.h"
+#include "reference/frmkpbc.h"
+
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeView>
+
+using namespace ListsFixture;
+using GuiTest::child;
+
+namespace {
+QPushButton* nav(QWidget* w, int i) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(i)); }
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+}
+
+class TestListsOpenWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void rkspWindowEnabledWhicheverWayTheListOpened();
+    void windowsWorkOnAfterCompaction();
+};
+
+void TestListsOpenWindows::rkspWindowEnabledWhicheverWayTheListOpened()
+{
+    TestHome home;
+    home.addSettingsRow(QStringLiteral("AG1"));
+    WriteSetting(17, QStringLiteral("AG1"));
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, kdkpbc, noreg) VALUES ('AG1', 'PT SATU', "
+                             "'040300', '123456')"));
+    addStandardDocs(home.db());
+    DialogScript script;
+    QMainWindow main;
+    main.setObjectName(QStringLiteral("mdiMain"));
+    MainMenus::install(&main);
+    main.addToolBar(QStringLiteral("Toolbar1"))->setObjectName(QStringLiteral("Toolbar1"));
+    WindowRegistry& registry = WindowRegistry::instance();
+    registry.reset();
+    registerArrivalRkspWindows();
+    registerArrivalListWindows();
+    MainMenus::refresh(&main);
+    MainState::instance().var_mKdagen = QStringLiteral("AG1");
+
+    QWidget* entry = registry.show(QStringLiteral("frmRKSP"), false);
+    QVERIFY(entry);
+    QVERIFY(!child<QLineEdit>(entry, QStringLiteral("txtNoaju"))->text().isEmpty());
+    // The window's own "List RKSP": the list opens and the window waits.
+    nav(entry, 9)->click();
+    QPointer<QWidget> list = registry.window(QStringLiteral("frmListPKK"));
+    QVERIFY(list && list->isVisible());
+    QVERIFY(!entry->isEnabled());
+    // Browse > RKSP while the list is open clears its "opened by the window".
+    MainMenus::trigger(&main, QStringLiteral("bs_rksp"));
+    QCOMPARE(registry.window(QStringLiteral("frmListPKK")), list.data());
+    QVERIFY(!list->property("rksp_chl").toBool());
+    QVERIFY(!entry->isEnabled());
+    // Closing the list gives the window back all the same.
+    list->close();
+    flushDeletes();
+    QVERIFY(list.isNull());
+    QVERIFY(entry->isEnabled());
+
+    // Opened from the menu first, then from the window: the window waits and
+    // is given back when the list closes.
+    MainMenus::trigger(&main, QStringLiteral("bs_rksp"));
+    list = registry.window(QStringLiteral("frmListPKK"));
+    QVERIFY(list && entry->isEnabled());
+    nav(entry, 9)->click();
+    QVERIFY(!entry->isEnabled());
+    list->close();
+    flushDeletes();
+    QVERIFY(entry->isEnabled());
+    entry->close();
+    flushDeletes();
+    registry.reset();
+}
+
+void TestListsOpenWindows::windowsWorkOnAfterCompaction()
+{
+    TestHome home;
+    home.addSettingsRow(QStringLiteral("QAV"));
+    addStandardDocs(home.db());
+    DialogScript script;
+    WindowRegistry& registry = WindowRegistry::instance();
+    registry.reset();
+    registerArrivalListWindows();
+
+    frmKpbc offices;
+    Recordset* rs = offices.topRS();
+    const int before = rs->RecordCount();
+    QWidget* list = registry.load(QStringLiteral("frmListPKK"));
+    QMetaObject::invokeMethod(list, "GetMyCar", Q_ARG(QString, QStringLiteral("781")), Q_ARG(QString, QStringLiteral("QAV")));
+    auto* lv = child<QTreeView>(list, QStringLiteral("lvRKSP"));
+    QCOMPARE(lv->model()->rowCount(), 4);
+    Recordset keyed = Recordset::keyed(Database::main(), QStringLiteral("SELECT car FROM tblHeaderPKK ORDER BY car"), {},
+                                       QStringLiteral("SELECT * FROM tblHeaderPKK WHERE car = ?"));
+
+    Database::compactMain();
+
+    // A row added after the compaction is written and read again.
+    offices.blnAdd = true;
+    offices.ClrTxt();
+    offices.IsLock(false);
+    child<QLineEdit>(&offices, QStringLiteral("txtKdKpbc"))->setText(QStringLiteral("990100"));
+    child<QLineEdit>(&offices, QStringLiteral("txtUrKpbc"))->setText(QStringLiteral("KPPBC BARU"));
+    QVERIFY(offices.SaveForm());
+    QCOMPARE(script.count(), 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblKpbc WHERE kdKpbc = '990100'")).toInt(), 1);
+    rs->Requery();
+    QCOMPARE(rs->RecordCount(), before + 1);
+    QVERIFY(rs->FindValue(QStringLiteral("kdKpbc"), QStringLiteral("990100")));
+
+    // The keyed record set reads its rows, the open list its pages.
+    keyed.MoveLast();
+    QCOMPARE(keyed.text(QStringLiteral("noaju")), QStringLiteral("700002"));
+    child<QPushButton>(list, QStringLiteral("cmd_ref"))->click();
+    QCOMPARE(script.count(), 0);
+    QCOMPARE(lv->model()->rowCount(), 4);
+    list->close();
+    flushDeletes();
+    registry.reset();
+}
+
+QTEST_MAIN(TestListsOpenWindows)
+#include "test_lists_open_windows.moc"
