@@ -31,6 +31,7 @@
 #include "common/settings.h"
 #include "common/vbformat.h"
 #include "manifest/frmmanifest_memo.h"
+#include "manifest/manifestdelete.h"
 #include "manifest/manifestdisplay.h"
 #include "manifest/manifestgroups.h"
 #include "manifest/manifestnotes.h"
@@ -1090,7 +1091,28 @@ void frmManifest::AddManifest()
         blnAdd = false;
 }
 
-void frmManifest::DelManifest() {}
+void frmManifest::DelManifest()
+{
+    // The deletion of the pos on show belongs to the pos rules.
+    if (IndexMan != 0 || !headerHasRow())
+        return;
+    const QString car = text(headerValue(QStringLiteral("car")));
+    // A failure reaches the toolbar, which reports it; nothing is deleted then.
+    const ManifestDelete::Result result = ManifestDelete::deleteManifest(m_mode.tables, car);
+    const ManifestQuery headers = ManifestRows::headers(m_mode.tables);
+    auto rows = std::make_unique<Recordset>(Database::main(), headers.sql, headers.binds);
+    rows->setTable(m_mode.tables.tblHeader, ManifestRows::headerKey());
+    m_header = std::move(rows);
+    m_top = m_header.get();
+    if (result == ManifestDelete::Result::Refused) {
+        // Queued or answered since it was shown: it stays, and so does the page.
+        m_header->FindValue(QStringLiteral("car"), car);
+        m_header->MovePrevious();
+        info(QStringLiteral("Data Tidak Bisa Dihapus"));
+        return;
+    }
+    m_header->MoveLast();
+}
 void frmManifest::PecahPos() {}
 void frmManifest::TombolPecahPos() {}
 void frmManifest::SaveformDetil() {}

@@ -107,13 +107,16 @@ public:
     // The pos-split mode's button states on the main window's editing toolbar.
     Q_INVOKABLE void TombolPecahPosBaru(bool flag);
 
+    // On the header page: deletes the manifest on show with every row that
+    // hangs from it, when its stored status still allows it, and opens the
+    // headers again on the last one.
+    Q_INVOKABLE void DelManifest();
     // The work of the later stages of a manifest (save, new from an RKSP,
-    // delete, pos split, checks). Each is declared here with its name so the
+    // pos deletion, pos split, checks). Each is declared here with its name so the
     // toolbars reach it; until it is built it changes nothing. SaveForm then
     // answers false, so that an edit stays open and nothing typed is lost.
     Q_INVOKABLE bool SaveForm();
     Q_INVOKABLE void AddManifest();
-    Q_INVOKABLE void DelManifest();
     Q_INVOKABLE void PecahPos();
     Q_INVOKABLE void TombolPecahPos();
     Q_INVOKABLE void SaveformDetil();

@@ -127,6 +127,7 @@ private slots:
     void summaryWithoutManifest();
     void notesWindow();
     void notesWithoutManifest();
+    void deleteFromToolbar();
 };
 
 void TestManifestWindows::opensInEachMode_data()
@@ -556,6 +557,35 @@ void TestManifestWindows::notesWithoutManifest()
     Fixture empty(QStringLiteral("OutWardManifest"), QStringLiteral("AG1"), false);
     empty.c<QPushButton>("cmd_memo")->click();
     QCOMPARE(empty.lastPrompt(), QStringLiteral("E r r o r ! "));
+}
+
+void TestManifestWindows::deleteFromToolbar()
+{
+    Fixture f(QStringLiteral("RekamManifest"));
+    f.show(kCarA);
+    // No: nothing goes.
+    f.script.answer(MsgBoxResult::No);
+    f.press("Hapus");
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE car = ?"), {kCarA}).toInt(), 6);
+    QCOMPARE(f.c<QLabel>("txtNoaju")->text(), QStringLiteral("000001"));
+
+    // Queued meanwhile by another window: kept, and said so.
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '02' WHERE car = ?"), {kCarA});
+    f.script.answer(MsgBoxResult::Yes);
+    f.press("Hapus");
+    QCOMPARE(f.lastPrompt(), QStringLiteral("Data Tidak Bisa Dihapus"));
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader WHERE car = ?"), {kCarA}).toInt(), 1);
+    QCOMPARE(f.c<QLabel>("txtNoaju")->text(), QStringLiteral("000001"));
+
+    // Yes on an editable manifest: every row of it goes, the last header shows.
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '01' WHERE car = ?"), {kCarA});
+    f.activate();
+    f.script.answer(MsgBoxResult::Yes);
+    f.press("Hapus");
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE car = ?"), {kCarA}).toInt(), 0);
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader")).toInt(), 1);
+    QCOMPARE(f.c<QLabel>("txtNoaju")->text(), QStringLiteral("000002"));
+    QCOMPARE(f.w->topRS(), f.w->rsHMan());
 }
 
 QTEST_MAIN(TestManifestWindows)
