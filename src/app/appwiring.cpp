@@ -13,6 +13,7 @@
 #include "common/vbformat.h"
 #include "edi/registeredi.h"
 #include "invoices/registerinvoices.h"
+#include "manifest/registermanifest.h"
 #include "reference/registerreference.h"
 #include "reports/reportformat.h"
 
@@ -32,6 +33,7 @@ void AppWiring::install()
     registerArrivalListWindows();
     registerArrivalPrintWindows();
     registerEdiWindows();
+    registerManifestWindows();
     registerInvoiceWindows();
     registerBayplanWindows();
 

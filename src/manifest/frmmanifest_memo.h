@@ -1,0 +1,46 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+namespace Ui { class frmManifest_memo; }
+
+// The notes of one manifest (the description of its header). The notes are
+// read-only until "&Ubah"; "&Simpan" stores what the box holds and reads it
+// back; closing drops what was typed since the last save.
+class frmManifest_memo : public QDialog
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariant car_memo MEMBER car_memo)
+    Q_PROPERTY(QString edt_var MEMBER edt_var)
+public:
+    // headerTable: the header table of the entry window's direction.
+    explicit frmManifest_memo(const QString& headerTable, QWidget* parent = nullptr);
+    ~frmManifest_memo() override;
+
+    QVariant car_memo;
+    QString edt_var;
+
+    // "edit" lets the user type into the notes, "Normal" stops it; any other
+    // text changes nothing.
+    Q_INVOKABLE void kondisi(const QString& sts);
+    // Reads the notes of car_memo. Throws KavError when there is no such
+    // header (a new one, not yet saved).
+    void Load();
+    void ShowModal();
+    bool editing() const { return m_edit; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+private:
+    void save();
+    void edit();
+
+    std::unique_ptr<Ui::frmManifest_memo> ui;
+    QString m_table;
+    bool m_edit = false;
+    QString m_kept;
+};

@@ -1,0 +1,45 @@
+#pragma once
+#include <QString>
+
+// The direction of a manifest: arriving cargo (inward) or departing cargo
+// (outward). Each has its own set of tables, laid out alike.
+enum class ManifestDirection { Inward, Outward };
+
+// The table names of one direction, as the entry window and its satellite
+// windows name them in every statement.
+struct ManifestTables
+{
+    QString tblHeader;
+    QString tblDetil;
+    QString tblhs;
+    QString tblDokumen;
+    QString tblContainer;
+    QString v_tblhisHeader;
+    QString v_tblhisDetil;
+    QString v_tblhishs;
+    QString v_tblhisContainer;
+
+    static ManifestTables of(ManifestDirection direction);
+};
+
+// What the main window's ManForm makes of the manifest entry window when it
+// loads: the direction, the tables, the caption and the word that names the
+// header's date and time columns ("tg"/"jam" + "Tiba" or "Jalan").
+struct ManifestMode
+{
+    QString manForm;
+    ManifestDirection direction = ManifestDirection::Inward;
+    bool known = false;  // one of the three modes; else the window keeps its own caption
+    bool splitMode = false;
+    QString caption;
+    QString dateWord;
+    ManifestTables tables;
+
+    static ManifestMode fromManForm(const QString& manForm);
+    bool inward() const { return direction == ManifestDirection::Inward; }
+    QString dateColumn() const { return QStringLiteral("tg") + dateWord; }
+    QString timeColumn() const { return QStringLiteral("jam") + dateWord; }
+};
+
+// The window's caption before any mode is applied.
+QString ManifestDefaultCaption();

@@ -1,0 +1,10 @@
+#include "manifest/registermanifest.h"
+
+#include "app/windowregistry.h"
+#include "manifest/frmmanifest.h"
+
+void registerManifestWindows()
+{
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmManifest"),
+                                              [](QWidget* parent) { return new frmManifest(parent); });
+}

@@ -1,0 +1,592 @@
+#include "guitest.h"
+#include "manifestfixture.h"
+#include "testhome.h"
+
+#include "app/editdispatch.h"
+#include "app/editmode.h"
+#include "app/entrywindow.h"
+#include "app/mainmenus.h"
+#include "app/maintoolbar.h"
+#include "app/navdispatch.h"
+#include "app/windowregistry.h"
+#include "common/dialogseam.h"
+#include "common/frmlist.h"
+#include "common/mainstate.h"
+#include "common/settings.h"
+#include "manifest/frmmanifest.h"
+#include "manifest/frmmanifest_memo.h"
+#include "manifest/manifestsummary.h"
+#include "manifest/registermanifest.h"
+#include "platform/database.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTableView>
+#include <QTest>
+#include <memory>
+
+using namespace ManifestFixture;
+using GuiTest::child;
+
+namespace {
+// A program folder with the fixture's manifests, agent AG1 logged in on an
+// installation whose own code is given, a main window with its toolbars,
+// and the manifest window loaded in a mode, the window the toolbars act on.
+struct Fixture
+{
+    TestHome home;
+    DialogScript script;
+    QMainWindow* main = nullptr;
+    frmManifest* w = nullptr;
+
+    explicit Fixture(const QString& manForm, const QString& installation = QStringLiteral("AG1"), bool manifests = true)
+    {
+        home.addSettingsRow(installation);
+        WriteSetting(17, QStringLiteral("AG1"));
+        MainState::instance().var_mKdagen = QStringLiteral("AG1");
+        home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp) "
+                                 "VALUES ('AG1', 'PT AGEN SATU', 'JL SATU 1', '040300', '123456', '0', '012345678901234')"));
+        if (manifests)
+            addManifests(home);
+        main = new QMainWindow;
+        main->setObjectName(QStringLiteral("mdiMain"));
+        MainToolbar::install(main);
+        registerManifestWindows();
+        EditMode::instance().setActiveWindowProvider([this] { return static_cast<QObject*>(w); });
+        MainState::instance().ManForm = manForm;
+        w = qobject_cast<frmManifest*>(WindowRegistry::instance().load(QStringLiteral("frmManifest")));
+    }
+    ~Fixture()
+    {
+        EditMode::instance().setActiveWindowProvider({});
+        delete main;
+        WindowRegistry::instance().reset();
+    }
+
+    template <typename T = QWidget>
+    T* c(const char* name) const
+    {
+        return child<T>(w, QString::fromLatin1(name));
+    }
+    QLineEdit* box(const char* name) const { return c<QLineEdit>(name); }
+    void press(const char* key) { EditDispatch::EditingButtonClick(QLatin1String(key)); }
+    void show(const QString& car)
+    {
+        w->car_find = car;
+        w->get_car();
+    }
+    void clickLabel(const char* name)
+    {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(c<QLabel>(name), &press);
+    }
+    void activate()
+    {
+        QEvent e(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(w, &e);
+    }
+    QString lastPrompt() const { return script.count() ? script.last().prompt : QString(); }
+};
+
+const QString kRefused = QStringLiteral("Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan");
+
+bool bold(QLabel* l) { return l->font().bold(); }
+}
+
+class TestManifestWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void opensInEachMode_data();
+    void opensInEachMode();
+    void menuItemsOpenTheWindowInItsModes();
+    void headerPageLocks();
+    void headerPageLocksForAllAgents();
+    void detailPageLocks();
+    void pageChangeRefusedWhileEditing();
+    void closeRefusedWhileEditing();
+    void statusBox_data();
+    void statusBox();
+    void headerDisplay();
+    void groupLabelsAndChooser();
+    void groupLabelWithoutManifest();
+    void groupChoosersCancelTypedKeys();
+    void summaryWindowFigures();
+    void summaryWithoutManifest();
+    void notesWindow();
+    void notesWithoutManifest();
+    void deleteFromToolbar();
+};
+
+void TestManifestWindows::opensInEachMode_data()
+{
+    QTest::addColumn<QString>("manForm");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("inward");
+    QTest::addColumn<QStringList>("shortNames");
+    QTest::addColumn<QString>("arrival");
+    QTest::addColumn<QString>("agenda");
+    const QStringList in = {"Barang Import Untuk Diselesaikan di Kantor Pabean Setempat", "Barang Import Angkut Lanjut",
+                            "Barang Import Angkut Terus", "Barang Ekspor Angkut lanjut", "Barang Ekspor Angkut Terus",
+                            "Barang Diangkut Melalui Luar Daerah Pabean", "Kontainer Kosong"};
+    const QStringList out = {"Barang Ekspor Angkut Lanjut",
+                             "Barang Ekspor Yang Didaftar dan Dimuat di kantor Pabean Setempat",
+                             "Barang Import Angkut Lanjut",
+                             "Barang Import Angkut Terus",
+                             "Barang Ekspor Angkut Terus",
+                             "Barang Ekspor yang dimuat di Kantor Pabean setempat",
+                             "Barang Diangkut Melalui Luar Daerah Pabean",
+                             "Kontainer Kosong"};
+    QTest::newRow("inward") << "RekamManifest" << "Inward Manifest - Header" << true << in << "Tgl / Jam Tiba" << "000002";
+    QTest::newRow("pos split") << "PecahPosManifest" << "Pecah Pos Inward Manifest - Header" << true << in
+                               << "Tgl / Jam Tiba" << "000002";
+    QTest::newRow("outward") << "OutWardManifest" << "Outward Manifest - Header" << false << out << "Tgl / Jam Brgkt"
+                             << "000003";
+    QTest::newRow("other") << "Lain" << "Header Manifest" << true << QStringList() << "Tgl / Jam Tiba" << "000002";
+}
+
+void TestManifestWindows::opensInEachMode()
+{
+    QFETCH(QString, manForm);
+    QFETCH(QString, caption);
+    QFETCH(bool, inward);
+    QFETCH(QStringList, shortNames);
+    QFETCH(QString, arrival);
+    QFETCH(QString, agenda);
+    Fixture f(manForm);
+    QVERIFY(f.w);
+    QCOMPARE(f.w->windowTitle(), caption);
+    QCOMPARE(f.c("fraInward")->isHidden(), !inward);
+    QCOMPARE(f.c("fraOutward")->isHidden(), inward);
+    QCOMPARE(f.c<QGroupBox>("fraInward")->title(), QStringLiteral("Kelompok Pos  Manifes "));
+    QCOMPARE(f.c<QGroupBox>("fraOutward")->title(), QStringLiteral(" Kelompok Pos Manifest"));
+    QCOMPARE(f.c<QGroupBox>("frmDatangPergi")->title(), QStringLiteral("Pelabuhan :"));
+    QCOMPARE(f.c<QLabel>("lblI05I")->text(), QStringLiteral("Barang Ekspor Angkut Terus - 05E - "));
+    QCOMPARE(f.c<QLabel>("lblO09I")->text(), QStringLiteral("Barang Ekspor yang dimuat di Kantor Pabean setempat - 10E - "));
+    QCOMPARE(f.c<QLabel>("lblI08I")->toolTip(), QStringLiteral("Barang Kontainer kosong"));
+    auto* chooser = f.c<QComboBox>("Combo1");
+    QStringList names;
+    for (int i = 0; i < chooser->count(); ++i)
+        names << chooser->itemText(i);
+    QCOMPARE(names, shortNames);
+    QCOMPARE(f.c<QComboBox>("cboKdGrup")->count(), shortNames.size());
+    QCOMPARE(f.c("txt_bc10")->isHidden(), !inward);
+    QCOMPARE(f.c("lblBC10")->isHidden(), !inward);
+    QCOMPARE(f.c<QLabel>("lblTibaJalan")->text(), arrival);
+    // The last header of the direction by agenda number is on show.
+    QCOMPARE(f.c<QLabel>("txtNoaju")->text(), agenda);
+    QCOMPARE(f.w->topRS(), f.w->rsHMan());
+    QCOMPARE(f.w->property("tblHeader").toString(), inward ? QStringLiteral("tblInmanHeader") : QStringLiteral("tblOutmanHeader"));
+    QCOMPARE(f.c<QComboBox>("cboKdmoang")->currentText(), QStringLiteral("1 - Vessel"));
+
+    // The toolbars follow the window; the pos split hands button 1 to the split.
+    EditMode::instance().activated(f.w);
+    QCOMPARE(EditMode::key(EditMode::instance().button(1)),
+             manForm == QLatin1String("PecahPosManifest") ? QStringLiteral("PecahPos") : QStringLiteral("Baru"));
+}
+
+void TestManifestWindows::menuItemsOpenTheWindowInItsModes()
+{
+    TestHome home;
+    DialogScript script;
+    home.addSettingsRow();
+    addManifests(home);
+    auto main = std::make_unique<QMainWindow>();
+    main->setObjectName(QStringLiteral("mdiMain"));
+    MainMenus::install(main.get());
+    MainToolbar::install(main.get());
+    registerManifestWindows();
+    MainMenus::refresh(main.get());
+    WindowRegistry& registry = WindowRegistry::instance();
+    EditMode::instance().setActiveWindowProvider([&registry] {
+        return static_cast<QObject*>(registry.window(QStringLiteral("frmManifest")));
+    });
+    const struct { const char* command; const char* caption; } items[] = {
+        {"mnuPerekamanInman", "Inward Manifest - Header"},
+        {"mnuPecahPosInman", "Pecah Pos Inward Manifest - Header"},
+        {"mnuOutward", "Outward Manifest - Header"},
+    };
+    for (const auto& item : items) {
+        QAction* action = MainMenus::command(main.get(), QLatin1String(item.command));
+        QVERIFY(action);
+        QVERIFY2(action->isEnabled(), item.command);
+        MainMenus::trigger(main.get(), QLatin1String(item.command));
+        QPointer<QWidget> w = registry.window(QStringLiteral("frmManifest"));
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QLatin1String(item.caption));
+        QVERIFY(w->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!w);
+    }
+    EditMode::instance().setActiveWindowProvider({});
+    main.reset();
+    registry.reset();
+}
+
+void TestManifestWindows::headerPageLocks()
+{
+    Fixture f(QStringLiteral("RekamManifest"));
+    f.show(kCarA);
+    const char* const fields[] = {"txt_bc10", "txttglBC10", "txtKdkpbc", "txtNmAngk", "txtNovoy", "txtTgvoy", "txtVoyFlag",
+                                  "txtPelasal", "txtPelbkr", "txtPelakhir", "txtPelnext", "txtTgTibaJalan",
+                                  "txtJamTibaJalan", "txtKade"};
+    auto check = [&](bool editing) {
+        for (const char* n : fields)
+            QVERIFY2(f.box(n)->isReadOnly() == !editing, n);
+        for (const char* n : {"txtKodeAgen", "txtNpwpPguna", "txtNamaPguna", "txtAlmtPguna"})
+            QVERIFY2(f.box(n)->isReadOnly(), n);
+        QVERIFY(!f.c("cboIdPguna")->isEnabled());
+        QVERIFY(!f.c("cboKdmoang")->isEnabled());
+        for (const char* n : {"cmd_memo", "Command1", "cmd_gate"})
+            QVERIFY2(f.c(n)->isEnabled() == !editing, n);
+        // "Cek" follows the status word (EDIT here), not the editing state.
+        QVERIFY(f.c("cmdCek")->isEnabled());
+    };
+    check(false);
+    f.press("Ubah");
+    QVERIFY(f.w->blnEdit);
+    check(true);
+    f.press("Batal");
+    QVERIFY(!f.w->blnEdit);
+    check(false);
+    QCOMPARE(f.box("txtNmAngk")->text(), QStringLiteral("KM CONTOH"));
+}
+
+void TestManifestWindows::headerPageLocksForAllAgents()
+{
+    Fixture f(QStringLiteral("RekamManifest"), QStringLiteral("QAV"));
+    f.show(kCarA);
+    f.w->IsLock(true);
+    for (const char* n : {"txtKodeAgen", "txtNpwpPguna", "txtNamaPguna"})
+        QVERIFY2(!f.box(n)->isReadOnly(), n);
+    QVERIFY(f.c("cboIdPguna")->isEnabled());
+    QVERIFY(f.box("txtAlmtPguna")->isReadOnly());
+    QVERIFY(!f.c("cboKdmoang")->isEnabled());
+}
+
+void TestManifestWindows::detailPageLocks()
+{
+    Fixture f(QStringLiteral("RekamManifest"));
+    f.show(kCarA);
+    f.clickLabel("lblI01I");
+    QCOMPARE(f.w->IndexMan, 1);
+    const char* const fields[] = {"txtNoBL", "txt_moher_vsl", "txtKpbcMuat", "txtKpbcBkr", "txtdPelMuat", "txtdPelBkr",
+                                  "txtNmShipper", "txtAlShipper", "txtNmConsg", "txtAlConsg", "txtNmNotify", "txtAlNotify",
+                                  "txtJmlKemas", "txtJnKemas", "txtJmlCont", "txtBruto", "txtVolume", "txtPartialG",
+                                  "txtPartialC", "txtPJnsKemas", "txtMJmlKemas", "txtMJnsKemas", "txtMJmlCont",
+                                  "txtNoMasBl", "txttgMasBl"};
+    auto check = [&](bool editing) {
+        for (const char* n : fields)
+            QVERIFY2(f.box(n)->isReadOnly() == !editing, n);
+        for (const char* n : {"txt_tgBl", "pic_bl", "chkConsole", "chkExcept"})
+            QVERIFY2(f.c(n)->isEnabled() == editing, n);
+        // The group can be chosen only while browsing.
+        QCOMPARE(f.c("Combo1")->isEnabled(), !editing);
+        QCOMPARE(f.c("cboKdGrup")->isEnabled(), !editing);
+    };
+    check(false);
+    f.press("Ubah");
+    check(true);
+    f.press("Batal");
+    check(false);
+}
+
+void TestManifestWindows::pageChangeRefusedWhileEditing()
+{
+    Fixture f(QStringLiteral("RekamManifest"));
+    f.show(kCarA);
+    f.press("Ubah");
+    f.clickLabel("lblI01I");
+    QCOMPARE(f.lastPrompt(), kRefused);
+    QCOMPARE(f.w->IndexMan, 0);
+    QCOMPARE(f.w->windowTitle(), QStringLiteral("Inward Manifest - Header"));
+    f.press("Batal");
+
+    f.clickLabel("lblI01I");
+    QCOMPARE(f.w->IndexMan, 1);
+    QCOMPARE(f.w->windowTitle(), QStringLiteral("Inward Manifest - Detil"));
+    f.press("Ubah");
+    f.script.clear();
+    f.c<QPushButton>("cmdGoToHeaderr")->click();
+    QCOMPARE(f.lastPrompt(), kRefused);
+    QCOMPARE(f.w->IndexMan, 1);
+    // Nor is another pos taken from the list.
+    auto* list = f.c<QTableView>("lvPos");
+    f.script.clear();
+    Q_EMIT list->clicked(list->model()->index(2, 0));
+    QCOMPARE(f.lastPrompt(), kRefused);
+    QCOMPARE(f.w->rsDMan()->AbsolutePosition(), 0);
+    QCOMPARE(f.box("txtsubpos")->text(), QStringLiteral("00"));
+
+    f.press("Batal");
+    Q_EMIT list->clicked(list->model()->index(2, 0));
+    QCOMPARE(f.box("txtnopos")->text(), QStringLiteral("0002"));
+    f.c<QPushButton>("cmdGoToHeaderr")->click();
+    QCOMPARE(f.w->IndexMan, 0);
+    QCOMPARE(f.w->topRS(), f.w->rsHMan());
+    QCOMPARE(f.w->windowTitle(), QStringLiteral("Inward Manifest - Header"));
+}
+
+void TestManifestWindows::closeRefusedWhileEditing()
+{
+    Fixture f(QStringLiteral("OutWardManifest"));
+    f.w->IsLock(true);
+    f.home.exec(QStringLiteral("UPDATE tblOutManHeader SET status = '00'"));
+    f.activate();
+    f.press("Ubah");
+    QVERIFY(!f.w->close());
+    QCOMPARE(f.lastPrompt(), QStringLiteral("Status Dokumen sedang dalam Editing ! "));
+    f.press("Batal");
+    QVERIFY(f.w->close());
+    f.w = nullptr;
+}
+
+void TestManifestWindows::statusBox_data()
+{
+    QTest::addColumn<QVariant>("status");
+    QTest::addColumn<QString>("word");
+    const struct { const char* code; const char* word; } rows[] = {
+        {"00", "EDIT"}, {"", "EDIT"}, {" ", "EDIT"}, {"01", "READY"}, {"02", "QUEUED"}, {"03", "DELIVERED"},
+        {"04", "COMPLETED"}, {"05", "REJECT"}, {"06", "REJECT"}, {"00 ", "REJECT"}, {"1", "REJECT"},
+        {"21", "BC 1.1"}, {"31", "BC 1.1"}, {"47", "REJECT"}, {"99", "ERRORS"},
+    };
+    for (const auto& r : rows)
+        QTest::addRow("'%s'", r.code) << QVariant(QString::fromLatin1(r.code)) << QString::fromLatin1(r.word);
+    QTest::addRow("Null") << QVariant() << QString();
+}
+
+void TestManifestWindows::statusBox()
+{
+    QFETCH(QVariant, status);
+    QFETCH(QString, word);
+    Fixture f(QStringLiteral("RekamManifest"));
+    f.show(kCarA);
+    // The window reads its header again when it comes to the front.
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = ? WHERE car = ?"),
+                {status.isValid() ? status : QVariant(QMetaType(QMetaType::QString)), kCarA});
+    f.activate();
+    QCOMPARE(f.box("txtsts")->text(), word);
+    QCOMPARE(f.c("cmdCek")->isEnabled(), word != QLatin1String("QUEUED"));
+}
+
+void TestManifestWindows::headerDisplay()
+{
+    Fixture f(QStringLiteral("RekamManifest"));
+    f.show(kCarA);
+    QCOMPARE(f.c<QLabel>("txtNoaju")->text(), QStringLiteral("000001"));
+    QCOMPARE(f.c<QLabel>("txtTgAju")->text(), QStringLiteral("01-03-2024"));
+    QCOMPARE(f.box("txtKdkpbc")->text(), QStringLiteral("040300"));
+    QCOMPARE(f.c<QLabel>("lblDesKPBC")->text(), QStringLiteral("KPU BC TANJUNG PRIOK"));
+    QCOMPARE(f.box("txtTgvoy")->text(), QStringLiteral("01-01-2024"));  // stored month 13
+    QCOMPARE(f.box("txtTgTibaJalan")->text(), QStringLiteral("02/03/2024"));
+    QCOMPARE(f.box("txtJamTibaJalan")->text(), QStringLiteral("10:30"));
+    QCOMPARE(f.box("txtNpwpPguna")->text(), QStringLiteral("012345678901234"));
+    QCOMPARE(f.c<QLabel>("lblJmBL")->text(), QStringLiteral("1,234"));
+    QCOMPARE(f.w->NoRegis, QStringLiteral("R0001"));
+    QCOMPARE(f.w->v_bc10, QStringLiteral("000123"));
+    QVERIFY(f.c("Shape2")->isHidden());
+
+    f.show(kCarB);
+    QCOMPARE(f.box("txtKdkpbc")->text(), QString());
+    QCOMPARE(f.c<QLabel>("lblJmBL")->text(), QString());
+    QCOMPARE(f.box("txtKodeAgen")->text(), QStringLiteral("AG1"));  // the user's agent, from the clearing
+    QCOMPARE(f.c<QComboBox>("cboIdPguna")->currentText(), QStringLiteral("5-NPWP 15 Digit"));
+    // A car that is not among the headers leaves the page as it was.
+    f.show(QStringLiteral("X"));
+    QVERIFY(f.w->rsHMan()->EOF_());
+    QCOMPARE(f.c<QLabel>("txtNoaju")->text(), QStringLiteral("000002"));
+}
+
+void TestManifestWindows::groupLabelsAndChooser()
+{
+    Fixture f(QStringLiteral("RekamManifest"));
+    f.show(kCarA);
+    for (const char* n : {"lblI01I", "lblI02I", "lblI03I", "lblI08I"})
+        QVERIFY2(bold(f.c<QLabel>(n)), n);
+    for (const char* n : {"lblI04I", "lblI05I", "lblI07I"})
+        QVERIFY2(!bold(f.c<QLabel>(n)), n);
+    QVERIFY(f.c("lblNihilI")->isHidden());
+    f.show(kCarB);
+    QVERIFY(!f.c("lblNihilI")->isHidden());
+    QVERIFY(!bold(f.c<QLabel>("lblI01I")));
+    f.show(kCarA);
+
+    f.clickLabel("lblI08I");
+    QCOMPARE(f.c<QComboBox>("cboKdGrup")->currentText(), QStringLiteral("08X - D"));
+    QCOMPARE(f.c<QComboBox>("Combo1")->currentText(), QStringLiteral("Kontainer Kosong"));
+    QCOMPARE(f.w->currentGroup(), QStringLiteral("08X"));
+    QCOMPARE(f.box("txtnopos")->text(), QStringLiteral("0001"));
+    QVERIFY(f.c("CmdDok")->isHidden());
+    QVERIFY(!f.w->manif_hdr);
+    QCOMPARE(f.w->topRS(), f.w->rsDMan());
+    QCOMPARE(f.c<QLabel>("txtNoAjuD")->text(), QStringLiteral("000001"));
+
+    // The chooser opens another group; the toolbar moves through its rows.
+    auto* chooser = f.c<QComboBox>("Combo1");
+    chooser->setCurrentIndex(0);
+    Q_EMIT chooser->activated(0);
+    QCOMPARE(f.w->currentGroup(), QStringLiteral("01I"));
+    QCOMPARE(f.w->rsDMan()->RecordCount(), 3);
+    QCOMPARE(f.c<QTableView>("lvPos")->model()->rowCount(), 3);
+    QVERIFY(f.c("txtsubpos")->isHidden());
+    NavDispatch::NavigationButtonClick(QStringLiteral("Next"));
+    QCOMPARE(f.box("txtsubpos")->text(), QStringLiteral("01"));
+    QVERIFY(!f.c("txtsubpos")->isHidden());
+    QCOMPARE(f.c<QTableView>("lvPos")->currentIndex().row(), 1);
+    QCOMPARE(f.box("txtBruto")->text(), QStringLiteral("150"));
+
+    // A group without rows opens an empty pos page; an export group offers
+    // its customs documents.
+    chooser->setCurrentIndex(4);
+    Q_EMIT chooser->activated(4);
+    QCOMPARE(f.w->currentGroup(), QStringLiteral("05E"));
+    QVERIFY(f.w->rsDMan()->EOF_());
+    QCOMPARE(f.box("txtnopos")->text(), QString());
+}
+
+void TestManifestWindows::groupLabelWithoutManifest()
+{
+    // With no manifest on show a label says so and opens nothing.
+    Fixture empty(QStringLiteral("RekamManifest"), QStringLiteral("AG1"), false);
+    empty.clickLabel("lblI01I");
+    QCOMPARE(empty.lastPrompt(), QStringLiteral("Data Kosong"));
+    QCOMPARE(empty.w->IndexMan, 0);
+    QCOMPARE(empty.c<QComboBox>("Combo1")->currentIndex(), -1);
+}
+
+void TestManifestWindows::groupChoosersCancelTypedKeys()
+{
+    Fixture f(QStringLiteral("OutWardManifest"));
+    f.clickLabel("lblO09I");
+    QCOMPARE(f.w->currentGroup(), QStringLiteral("10E"));
+    QVERIFY(!f.c("CmdDok")->isHidden());
+    auto* chooser = f.c<QComboBox>("Combo1");
+    auto* keys = f.c<QComboBox>("cboKdGrup");
+    QVERIFY(chooser->isEnabled());
+    for (QComboBox* combo : {chooser, keys}) {
+        for (Qt::Key key : {Qt::Key_B, Qt::Key_K, Qt::Key_0, Qt::Key_5, Qt::Key_Backspace, Qt::Key_Space})
+            QTest::keyClick(combo, key);
+        QTest::keyClicks(combo, QStringLiteral("Kontainer"));
+    }
+    QCOMPARE(chooser->currentIndex(), 5);
+    QCOMPARE(keys->currentText(), QStringLiteral("10E - D"));
+    QCOMPARE(f.w->currentGroup(), QStringLiteral("10E"));
+}
+
+void TestManifestWindows::summaryWindowFigures()
+{
+    Fixture f(QStringLiteral("RekamManifest"));
+    f.show(kCarA);
+    QStringList shown;
+    bool cancelHidden = false;
+    f.script.act([&](QObject* window) {
+        auto* list = qobject_cast<frmList*>(window);
+        QVERIFY(list);
+        for (int i = 0; i < list->lstData()->count(); ++i)
+            shown << list->lstData()->item(i)->text();
+        cancelHidden = list->cmdCancel()->isHidden();
+    });
+    f.c<QPushButton>("Command1")->click();
+    QVERIFY(cancelHidden);
+    QSqlQuery header = Database::exec(QStringLiteral("SELECT * FROM tblInManHeader WHERE car = ?"), {kCarA});
+    QVERIFY(header.next());
+    QCOMPARE(shown, ManifestSummary::lines(QStringLiteral("tblInmanHeader"), header.record()));
+    const int group01 = int(shown.indexOf(QStringLiteral("Barang Import Untuk Diselesaikan di Kantor Pabean Setempat")));
+    QCOMPARE(group01, 14);
+    QCOMPARE(shown.mid(group01 + 1, 2),
+             QStringList({"   - Jumlah BL/Pos    : 2", "   - Bruto            : 250 Kgm"}));
+    QVERIFY(shown.contains(QStringLiteral("   - Jumlah BL/Pos    : 7")));  // recap group 03I
+    QCOMPARE(shown.count(QStringLiteral("   - Jumlah BL/Pos    : 1")), 1);  // 08X
+}
+
+void TestManifestWindows::summaryWithoutManifest()
+{
+    Fixture f(QStringLiteral("OutWardManifest"), QStringLiteral("AG1"), false);
+    f.c<QPushButton>("Command1")->click();
+    QCOMPARE(f.lastPrompt(), QStringLiteral("Tidak ada data !"));
+    QCOMPARE(f.script.last().kind, DialogRequest::MsgBox);
+}
+
+void TestManifestWindows::notesWindow()
+{
+    Fixture f(QStringLiteral("OutWardManifest"));
+    f.home.exec(QStringLiteral("UPDATE tblOutManHeader SET description = 'LAMA'"));
+    const QString notes = QStringLiteral("Muatan 'curah' O'Neil\nbaris dua");
+    QString carShown;
+    QString beforeEdit;
+    f.script.act([&](QObject* window) {
+        auto* memo = qobject_cast<frmManifest_memo*>(window);
+        QVERIFY(memo);
+        carShown = child<QLabel>(memo, QStringLiteral("lbl_car"))->text();
+        auto* box = child<QPlainTextEdit>(memo, QStringLiteral("txt_memo"));
+        QTest::keyClicks(box, QStringLiteral("XYZ"));
+        beforeEdit = box->toPlainText();
+        child<QPushButton>(memo, QStringLiteral("cmd_edt"))->click();
+        QVERIFY(memo->editing());
+        box->setPlainText(notes);
+        child<QPushButton>(memo, QStringLiteral("cmd_sv"))->click();
+        QVERIFY(!memo->editing());
+        // Typed after the save and closed: not stored.
+        box->setPlainText(QStringLiteral("hilang"));
+        child<QPushButton>(memo, QStringLiteral("cmd_ext"))->click();
+        QCOMPARE(memo->car_memo.toInt(), 0);
+    });
+    f.c<QPushButton>("cmd_memo")->click();
+    QCOMPARE(carShown, kCarC);
+    QCOMPARE(beforeEdit, QStringLiteral("LAMA"));
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT description FROM tblOutManHeader WHERE car = ?"), {kCarC}).toString(),
+             notes);
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader WHERE description IS NOT NULL")).toInt(), 0);
+}
+
+void TestManifestWindows::notesWithoutManifest()
+{
+    // No manifest on show: the error box.
+    Fixture empty(QStringLiteral("OutWardManifest"), QStringLiteral("AG1"), false);
+    empty.c<QPushButton>("cmd_memo")->click();
+    QCOMPARE(empty.lastPrompt(), QStringLiteral("E r r o r ! "));
+}
+
+void TestManifestWindows::deleteFromToolbar()
+{
+    Fixture f(QStringLiteral("RekamManifest"));
+    f.show(kCarA);
+    // No: nothing goes.
+    f.script.answer(MsgBoxResult::No);
+    f.press("Hapus");
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE car = ?"), {kCarA}).toInt(), 6);
+    QCOMPARE(f.c<QLabel>("txtNoaju")->text(), QStringLiteral("000001"));
+
+    // Queued meanwhile by another window: kept, and said so.
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '02' WHERE car = ?"), {kCarA});
+    f.script.answer(MsgBoxResult::Yes);
+    f.press("Hapus");
+    QCOMPARE(f.lastPrompt(), QStringLiteral("Data Tidak Bisa Dihapus"));
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader WHERE car = ?"), {kCarA}).toInt(), 1);
+    QCOMPARE(f.c<QLabel>("txtNoaju")->text(), QStringLiteral("000001"));
+
+    // Yes on an editable manifest: every row of it goes, the last header shows.
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '01' WHERE car = ?"), {kCarA});
+    f.activate();
+    f.script.answer(MsgBoxResult::Yes);
+    f.press("Hapus");
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE car = ?"), {kCarA}).toInt(), 0);
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader")).toInt(), 1);
+    QCOMPARE(f.c<QLabel>("txtNoaju")->text(), QStringLiteral("000002"));
+    QCOMPARE(f.w->topRS(), f.w->rsHMan());
+}
+
+QTEST_MAIN(TestManifestWindows)
+#include "test_manifest_windows.moc"
