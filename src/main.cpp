@@ -9,7 +9,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kavrindolo"));
-    // The windows are laid out in fixed positions for the design's dialog
+    // The windows are laid out in fixed positions for the program's dialog
     // font; its metric twin keeps captions whole whatever the desktop uses.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont font(QStringLiteral("Liberation Sans"));

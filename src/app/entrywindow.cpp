@@ -221,7 +221,7 @@ std::optional<bool> EntryWindow::visible(const QObject* window, const char* name
     QWidget* c = control(window, QString::fromLatin1(name));
     if (!c)
         return std::nullopt;
-    // Visible as the design means it: shown on its page, whether or not the
+    // Visible means here: shown on its page, whether or not the
     // window itself is on screen.
     return !c->isHidden();
 }

@@ -63,7 +63,7 @@ public:
     static bool setLocked(QObject* window, const char* name, bool locked);
     static std::optional<bool> visible(const QObject* window, const char* name);
 
-    // The design name of a window ("" for none) and its caption.
+    // The window's own name ("" for none) and its caption.
     static QString name(const QObject* window);
     static QString caption(const QObject* window);
 };

@@ -20,7 +20,7 @@
 #include <QFocusEvent>
 
 namespace {
-// Colours of the design, as red, green, blue.
+// The login window's colours, as red, green, blue.
 const char* const kFocusedBox = "rgb(253, 255, 221)";
 const char* const kIdleBox = "rgb(254, 255, 242)";
 const char* const kFrameBorder = "rgb(192, 192, 255)";

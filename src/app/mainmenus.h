@@ -9,7 +9,7 @@ class QMainWindow;
 // QAction under its design name, and the commands behind them. A command sets
 // the main window's members that choose a variant of its target window (see
 // MainState), loads the target through the window registry, sets the
-// target's own members and controls, places it where the design places it,
+// target's own members and controls, places it where the placement rule says,
 // and shows it. The commands that have no visible menu item (reached from the
 // main toolbar only) are actions of the main window too.
 //

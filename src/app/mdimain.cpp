@@ -96,7 +96,7 @@ void mdiMain::load()
 {
     if (!Database::main().isOpen())
         Database::openMain();
-    // A missing or unusual mark leaves both items as designed.
+    // A missing or unusual mark leaves both items as they are.
     const QString media = ConfigMark(QStringLiteral("003"));
     MainState::instance().flg_media = media;
     if (media == QLatin1String("1")) {

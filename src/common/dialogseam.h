@@ -40,7 +40,7 @@ struct DialogRequest
     QString windowName;         // Modal: its objectName
 };
 
-// Values of the platform message box (as the design's MsgBox uses them).
+// Values of the platform message box (as the callers' MsgBox uses them).
 namespace MsgBoxFlag {
 enum : int {
     OKOnly = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5,
@@ -95,13 +95,13 @@ public:
     int pending() const { return DialogSeam::pending(); }
 };
 
-// The design's calls, on the seam.
+// The calls the windows make, on the seam.
 // The system's own message box; its answer is left in intMBoxButton.
 void ShowMBox(const QString& prompt, int style, int buttons, int icon, const QString& title = QString());
 extern qint16 intMBoxButton;
 // The captions of an MBox button set (0..13; others: one empty caption).
 QStringList MBoxButtonCaptions(int buttons);
-// The application title the design shows when a box has none.
+// The application title shown when a box has none.
 QString AppTitle();
 // The title of the platform message boxes: ".: Zezaz Kavrindolo 4.0.7".
 QString MsgTitle();

@@ -18,6 +18,6 @@ bool installTranslations();
 // The window a box or dialog belongs to: the modal window in front, else the
 // child window of the main window being worked in, else the active window.
 QWidget* openingWindow();
-// The file filter of the design ("Text (*.txt)|*.txt|All (*.*)|*.*") in Qt's form.
+// The file filter as the callers write it ("Text (*.txt)|*.txt|All (*.*)|*.*") in Qt's form.
 QString qtFileFilter(const QString& filter);
 }

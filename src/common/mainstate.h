@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-// The members the design keeps on the main window and that other windows read
+// The members kept with the main window and that other windows read
 // when they load: set by the menu commands, the main toolbar and the main
 // window's load. They keep their last value; nothing clears them.
 struct MainState

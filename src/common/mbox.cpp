@@ -222,7 +222,7 @@ MBox::MBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::MBox>())
     setModal(true);
     m_buttons = {ui->But1_0, ui->But1_1, ui->But1_2};
     m_captions = {ui->Label1_0, ui->Label1_1, ui->Label1_2};
-    // The design's bold "MS Sans Serif" 8.25. Liberation Sans (Arial's widths)
+    // The message box's bold "MS Sans Serif" 8.25. Liberation Sans (Arial's widths)
     // stands in for it: the fallback sans is wider and the prompt, cut at 78
     // pixels, would lose lines.
     QFont f(QStringLiteral("Liberation Sans"));

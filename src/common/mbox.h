@@ -48,7 +48,7 @@ public:
     // The index of the button being held down, -1 when none.
     int pressedButton() const { return m_pressed; }
 
-    // The colours of a style; a style outside 0..9 keeps the designed
+    // The colours of a style; a style outside 0..9 keeps the default
     // background and makes everything else black.
     static Colours colours(int style);
     // The colour of gradient row 0..17 (the title strip and every button).

@@ -155,7 +155,7 @@ QMdiSubWindow* AdoptChildForm(QWidget* window)
     new FrameFollower(window, frame);
     QObject::connect(window, &QObject::destroyed, frame, &QObject::deleteLater);
     QObject::connect(window, &QWidget::windowTitleChanged, frame, &QWidget::setWindowTitle);
-    // The frame holds the window at the size it was designed with.
+    // The frame holds the window at the size its layout gives it.
     const QMargins m = frame->contentsMargins();
     frame->resize(size.width() + m.left() + m.right(), size.height() + m.top() + m.bottom());
     frame->setMinimumSize(window->minimumSize().grownBy(m));

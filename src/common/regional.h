@@ -2,7 +2,7 @@
 #include <QChar>
 #include <QString>
 
-// The system's regional settings that the design reads (date order, short
+// The system's regional settings that the program reads (date order, short
 // date, separators). One place holds them; tests may replace them.
 struct Regional
 {

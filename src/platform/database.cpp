@@ -19,7 +19,7 @@
 #include <unistd.h>
 
 namespace {
-// Error numbers the design's database engine gives these cases.
+// Error numbers of these cases, as the start-up and the error boxes know them.
 constexpr int kErrFileNotFound = -2147467259;
 constexpr int kErrBadPassword = -2147217843;
 
@@ -162,7 +162,11 @@ QString Database::passwordFor(const QString& file)
 QSqlDatabase Database::openMain()
 {
     const QString file = workingFile();
-    return openChecked(file, QString::fromLatin1(kMainConnection), passwordFor(file));
+    QSqlDatabase db = openChecked(file, QString::fromLatin1(kMainConnection), passwordFor(file));
+    // A database made by an earlier build gets the tables and indexes added
+    // since, so an installation keeps its documents across an update.
+    upgradeSchema(db);
+    return db;
 }
 
 QSqlDatabase Database::main()
@@ -231,6 +235,70 @@ static void initSchemaResource()
     Q_INIT_RESOURCE(db);
 }
 
+namespace {
+const QString kScriptKey = QStringLiteral("script:");
+
+// The scripts of the first delivered database, which recorded none of its
+// scripts: a database without script rows was made from exactly these.
+const QStringList kFirstScripts = {
+    QStringLiteral("000_meta.sql"),   QStringLiteral("001_common.sql"),   QStringLiteral("010_reference.sql"),
+    QStringLiteral("020_arrival.sql"), QStringLiteral("025_edi_log.sql"), QStringLiteral("026_arrival_print.sql"),
+    QStringLiteral("030_manifest_header.sql"), QStringLiteral("040_ppkb.sql"), QStringLiteral("050_bayplan.sql"),
+    QStringLiteral("060_invoices.sql")};
+
+void recordScript(QSqlDatabase db, const QString& name)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT OR REPLACE INTO kav_meta(key, value) VALUES (?, 'applied')"));
+    q.addBindValue(kScriptKey + name);
+    if (!q.exec())
+        Database::raise(q.lastError(), name);
+}
+}  // namespace
+
+QStringList Database::schemaScripts()
+{
+    initSchemaResource();
+    return QDir(QStringLiteral(":/db")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+}
+
+QStringList Database::upgradeSchema(QSqlDatabase db)
+{
+    initSchemaResource();
+    QStringList applied;
+    {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT key FROM kav_meta WHERE key LIKE ?"));
+        q.addBindValue(kScriptKey + QStringLiteral("%"));
+        if (!q.exec())
+            raise(q.lastError(), QStringLiteral("kav_meta"));
+        while (q.next())
+            applied << q.value(0).toString().mid(kScriptKey.size());
+    }
+    if (applied.isEmpty())
+        applied = kFirstScripts;
+    QStringList added;
+    const QDir res(QStringLiteral(":/db"));
+    for (const QString& n : schemaScripts()) {
+        if (applied.contains(n, Qt::CaseInsensitive))
+            continue;
+        QFile f(res.filePath(n));
+        if (!f.open(QIODevice::ReadOnly))
+            throw KavError(-1, QStringLiteral("Cannot read %1").arg(n), QStringLiteral("Database"));
+        // Each script and its record in one transaction: a failure leaves the
+        // database as it was and the script is tried again at the next open.
+        Transaction t(db);
+        if (applied == kFirstScripts && added.isEmpty())
+            for (const QString& first : kFirstScripts)
+                recordScript(db, first);
+        runScript(db, QString::fromUtf8(f.readAll()));
+        recordScript(db, n);
+        t.commit();
+        added << n;
+    }
+    return added;
+}
+
 void Database::createFromSchema(const QString& file, const QString& password)
 {
     initSchemaResource();
@@ -254,6 +322,7 @@ void Database::createFromSchema(const QString& file, const QString& password)
                 if (!f.open(QIODevice::ReadOnly))
                     throw KavError(-1, QStringLiteral("Cannot read %1").arg(n), QStringLiteral("Setup"));
                 runScript(db, QString::fromUtf8(f.readAll()));
+                recordScript(db, n);
             }
             {
                 QSqlQuery q(db);

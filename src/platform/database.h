@@ -17,7 +17,7 @@ QString workingFile();
 // The configuration file next to a database file (same base name, ".ini").
 QString configFileFor(const QString& dbFile);
 // A value of the configuration file next to the working database, with the
-// design's value as default (database/password, firstuser/password, ...).
+// delivered value as default (database/password, firstuser/password, ...).
 // The file is read as plain "name=value" lines under "[section]" headers:
 // a value is the whole text after the first "=", blanks around it removed;
 // commas, ";" and "#" inside it are part of it. Lines that begin with ";" or
@@ -26,7 +26,7 @@ QString configValue(const QString& dbFile, const QString& key, const QString& de
 // Creates the configuration file readable and writable by its owner only.
 // Fails when it exists. Throws KavError.
 void createConfigFile(const QString& iniFile, const QByteArray& content);
-// The design's database password, the default of [database] password.
+// The delivered database password, the default of [database] password.
 QString defaultPassword();
 
 // Opens (or reopens) cnMain on the working database of the program folder.
@@ -45,6 +45,12 @@ QString passwordFor(const QString& file);
 // Creates a new database file from the delivered schema (db/*.sql) and records
 // the hash of the password. Fails when the file exists. Throws KavError.
 void createFromSchema(const QString& file, const QString& password);
+// The delivered schema scripts (db/*.sql), in the order they run.
+QStringList schemaScripts();
+// Runs, each in its own transaction, the delivered scripts a database has not
+// had yet (a database records every script it was made or upgraded with) and
+// returns their names. Throws KavError; a failed script leaves no trace.
+QStringList upgradeSchema(QSqlDatabase db);
 // Runs every statement of an SQL script (statements end with ';'). Throws KavError.
 void runScript(QSqlDatabase db, const QString& script);
 

@@ -50,7 +50,7 @@ bool isNumber(const QVariant& v)
     }
 }
 
-// The digits of |d| to 15 significant digits (as the design's formatting
+// The digits of |d| to 15 significant digits (as the program's number formatting
 // sees a double), rounded half away from zero to `decimals` places.
 void decimalDigits(double d, int decimals, QString& intPart, QString& fracPart)
 {

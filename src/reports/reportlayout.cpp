@@ -343,7 +343,7 @@ QString ReportFont::platformFamily(const QString& designName)
 {
     // Liberation Sans, Sans Narrow, Serif and Mono share the widths of Arial,
     // Arial Narrow, Times New Roman and Courier New, so text measured against
-    // the layouts' twips fits as designed. MS Sans Serif and other sans
+    // the layouts' twips fits as laid out. MS Sans Serif and other sans
     // fonts have no twin installed; Liberation Sans comes closest.
     const QString n = designName.trimmed().toLower();
     if (n == QLatin1String("arial narrow"))

@@ -37,7 +37,7 @@
 // band, so a box listed first lies behind the controls after it. A line goes
 // from (left, top) to (left + width, top + height).
 
-// A font as the layouts name it. The design names Windows fonts; the family
+// A font as the layouts name it. The layouts name Windows fonts; the family
 // actually used is platformFamily(), mapped in one place to metric-compatible
 // fonts installed here, so positions in twips hold.
 struct ReportFont
@@ -51,7 +51,7 @@ struct ReportFont
     bool bold() const { return weight >= 600; }
     // Size in twips (1 point = 20 twips).
     int sizeTwips() const { return qRound(size * 20.0); }
-    // The installed family for the design's font name.
+    // The installed family for a layout's font name.
     static QString platformFamily(const QString& designName);
     QString platformFamily() const { return platformFamily(name); }
 };

@@ -95,8 +95,8 @@ void ReportPainter::paintItem(QPainter& p, const ReportItem& item, const ReportF
     text.replace(u'\r', u'\n');
     p.setFont(ReportFontMetrics::font(c.font));
     p.setPen(colour(c.color));
-    // Text that does not fit its box is cut at the box's foot, as the design's
-    // engine does, but never at its sides: a line slightly wider than its box
+    // Text that does not fit its box is cut at the box's foot, as the
+    // printed forms expect, but never at its sides: a line slightly wider than its box
     // still prints whole.
     const double height = qMax(r.height(), metrics.lineSpacing(c.font));
     p.save();

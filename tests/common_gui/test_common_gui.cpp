@@ -226,7 +226,7 @@ void TestCommonGui::mboxPromptAndColours()
     QCOMPARE(whole.pixelColor(1, 1), c.shadow);
     QCOMPARE(whole.pixelColor(150, 100), c.background);
 
-    // Style 12: black strip, buttons and texts on the designed background.
+    // Style 12: black strip, buttons and texts on the style's background.
     box.setup(QStringLiteral("x"), 12, 0, 2, QString());
     QImage dark = box.grab().toImage();
     QCOMPARE(dark.pixelColor(150, 100), QColor(192, 192, 160));

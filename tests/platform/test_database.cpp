@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSqlQuery>
@@ -71,6 +72,7 @@ private slots:
     void setupCreatesOnlyInANewFolder();
     void configValuesAsWritten();
     void foreignIterationCountIsAWrongPassword();
+    void olderDatabaseGetsTheLaterScripts();
 };
 
 void TestDatabase::nestedTransactionIsASavepoint()
@@ -282,6 +284,49 @@ void TestDatabase::foreignIterationCountIsAWrongPassword()
     } catch (const KavError& e) {
         QCOMPARE(e.number(), -2147217843);
     }
+}
+
+void TestDatabase::olderDatabaseGetsTheLaterScripts()
+{
+    TestHome home;
+    const QStringList scripts = Database::schemaScripts();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM kav_meta WHERE key LIKE 'script:%'")).toInt(),
+             int(scripts.size()));
+    // A database of the first build: its scripts unrecorded, a later table
+    // and a later index missing, one document stored.
+    home.exec(QStringLiteral("DELETE FROM kav_meta WHERE key LIKE 'script:%'"));
+    const QRegularExpression created(
+        QStringLiteral(R"(CREATE\s+(TABLE|INDEX|VIEW|TRIGGER)\s+(?:IF\s+NOT\s+EXISTS\s+)?(\w+))"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const QString& n : scripts) {
+        // The scripts of the first delivered database.
+        static const QStringList first = {"000_meta.sql",        "001_common.sql",          "010_reference.sql",
+                                          "020_arrival.sql",     "025_edi_log.sql",         "026_arrival_print.sql",
+                                          "030_manifest_header.sql", "040_ppkb.sql",        "050_bayplan.sql",
+                                          "060_invoices.sql"};
+        if (first.contains(n))
+            continue;
+        QFile f(QStringLiteral(":/db/") + n);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        auto it = created.globalMatch(QString::fromUtf8(f.readAll()));
+        while (it.hasNext()) {
+            const auto m = it.next();
+            home.exec(QStringLiteral("DROP %1 IF EXISTS %2").arg(m.captured(1), m.captured(2)));
+        }
+    }
+    // Indexes a later build added to a first script's tables stay with their
+    // own script; one of them is gone in the older database.
+    home.exec(QStringLiteral("DROP INDEX IF EXISTS idxHeaderPKKKindDate"));
+    home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok) VALUES ('C1', '781')"));
+    Database::closeMain();
+    Database::openMain();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil")).toInt(), 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'idxHeaderPKKKindDate'")).toInt(), 1);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK WHERE car = 'C1'")).toInt(), 1);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM kav_meta WHERE key LIKE 'script:%'")).toInt(),
+             int(scripts.size()));
+    // Opened again: nothing left to add.
+    QVERIFY(Database::upgradeSchema(Database::main()).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)

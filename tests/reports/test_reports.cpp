@@ -373,7 +373,7 @@ void TestReports::missingColumn()
         QVERIFY(e.description().contains(QLatin1String("no")));
         QVERIFY(e.description().contains(QLatin1String("txtNo")));
     }
-    // No rows: the bound fields are never read, as in the design's engine
+    // No rows: the bound fields are never read, as the report engine promises
     // an unbound detail does not print.
     r.setRows({});
     QCOMPARE(r.paginate(ReportGridMetrics()).pageCount(), 1);
