@@ -302,8 +302,19 @@ bool Recordset::Find(const std::function<bool(const Recordset&)>& pred, bool fro
 
 bool Recordset::FindValue(const QString& column, const QVariant& v, bool fromStart)
 {
-    allKeys();
     const QString want = v.toString();
+    if (m_lastOnly && fromStart && !m_keyColumns.isEmpty() && m_keyColumns[0].compare(column, Qt::CaseInsensitive) == 0) {
+        // Rows of one first key value stand together: found after the first
+        // of the last keys, it is the first such row of all.
+        for (int i = 1; i < held(); ++i)
+            if (sameText(m_keys[qsizetype(i) * m_keyWidth].toString(), want)) {
+                if (sameText(m_keys[qsizetype(i - 1) * m_keyWidth].toString(), want))
+                    break;
+                m_pos = i;
+                return true;
+            }
+    }
+    allKeys();
     if (m_keyed) {
         int k = -1;
         for (int i = 0; i < m_keyColumns.size(); ++i)

@@ -39,7 +39,9 @@ public:
     // the order complete so that the two agree on every row, ending in
     // "LIMIT ?"), and reads every key when the set needs them: a move before
     // the keys it has, MoveFirst, a position, a count, a search, a filter or
-    // a change of rows. Throws KavError.
+    // a change of rows. Rows of one value of the first key column must stand
+    // together in the order: a search of that column that finds it among
+    // the last keys (not at their start) reads no other key. Throws KavError.
     static Recordset keyedFromEnd(QSqlDatabase db, const QString& keySql, const QVariantList& keyBinds,
                                   const QString& lastKeysSql, const QString& rowSql);
 

@@ -342,6 +342,11 @@ void TestListPlans::keyedFromEndReadsEveryKeyWhenNeeded()
     // added meanwhile is among them.
     rs = open();
     rs.MoveLast();
+    QVERIFY(rs.FindValue(QStringLiteral("car"), car("20110314", "000098")));
+    QCOMPARE(at(rs), QStringLiteral("000098/000001"));
+    QCOMPARE(rs.AbsolutePosition(), 196);
+    rs = open();
+    rs.MoveLast();
     QVERIFY(rs.FindValue(QStringLiteral("car"), car("20110314", "000003")));
     QCOMPARE(at(rs), QStringLiteral("000003/000001"));
     rs = open();
