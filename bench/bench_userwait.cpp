@@ -183,6 +183,10 @@ void runAll(const SyntheticDb::Options& options, bool realX)
         if (x && !realX)
             continue;
         for (const Item& item : kItems) {
+            // KAV_BENCH_WINDOWS=frmRKSP,frmJKSP times only those windows.
+            const QStringList only = qEnvironmentVariable("KAV_BENCH_WINDOWS").split(u',', Qt::SkipEmptyParts);
+            if (!only.isEmpty() && !only.contains(QString::fromLatin1(item.window)))
+                continue;
             runProbe(self, home.path(), item, x);  // warm-up
             std::vector<double> first, again;
             for (int i = 0; i < 5; ++i) {

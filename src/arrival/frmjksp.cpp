@@ -138,10 +138,13 @@ void frmJKSP::openRowSet()
 {
     // The keys of every JKSP in agenda number order; a header is read when
     // the window moves to it.
-    rs = Recordset::keyed(Database::main(),
-                          QStringLiteral("SELECT car FROM tblHeaderPKK WHERE kddok = ? ORDER BY noaju"),
-                          {JkspRecord::DocumentKind()},
-                          QStringLiteral("SELECT tblHeaderPKK.* FROM tblHeaderPKK WHERE tblHeaderPKK.car = ?"));
+    // The car completes the order. The window opens on its last JKSP: only
+    // the last keys are read until it moves further back.
+    rs = Recordset::keyedFromEnd(
+        Database::main(), QStringLiteral("SELECT car FROM tblHeaderPKK WHERE kddok = ? ORDER BY noaju, car"),
+        {JkspRecord::DocumentKind()},
+        QStringLiteral("SELECT car FROM tblHeaderPKK WHERE kddok = ? ORDER BY noaju DESC, car DESC LIMIT ?"),
+        QStringLiteral("SELECT tblHeaderPKK.* FROM tblHeaderPKK WHERE tblHeaderPKK.car = ?"));
 }
 
 bool frmJKSP::hasCurrent() const

@@ -9,6 +9,8 @@
 namespace {
 // How many rows a keyed set keeps once read; past it the rows are read again.
 constexpr int kCachedRows = 256;
+// How many of its last keys a set opened from its end reads first.
+constexpr int kLastKeys = 64;
 
 [[noreturn]] void noCurrentRow()
 {
@@ -42,6 +44,20 @@ Recordset Recordset::keyed(QSqlDatabase db, const QString& keySql, const QVarian
     rs.m_binds = keyBinds;
     rs.m_rowSql = rowSql;
     rs.loadKeys();
+    return rs;
+}
+
+Recordset Recordset::keyedFromEnd(QSqlDatabase db, const QString& keySql, const QVariantList& keyBinds,
+                                  const QString& lastKeysSql, const QString& rowSql)
+{
+    Recordset rs;
+    rs.m_connection = db.connectionName();
+    rs.m_keyed = true;
+    rs.m_sql = keySql;
+    rs.m_binds = keyBinds;
+    rs.m_rowSql = rowSql;
+    rs.m_lastSql = lastKeysSql;
+    rs.loadLastKeys();
     return rs;
 }
 
@@ -79,6 +95,7 @@ void Recordset::loadKeys()
             m_allKeys.append(q.value(i));
     m_keys = m_allKeys;
     m_cache.clear();
+    m_lastOnly = false;
     if (m_shape.isEmpty()) {
         // The shape of a row: the row statement with keys that match nothing.
         QVariantList none;
@@ -89,6 +106,85 @@ void Recordset::loadKeys()
     m_pos = count() == 0 ? -1 : 0;
 }
 
+void Recordset::loadLastKeys()
+{
+    QVariantList binds = m_binds;
+    binds << kLastKeys;
+    QSqlQuery q = Database::exec(database(), m_lastSql, binds);
+    const QSqlRecord keyShape = q.record();
+    m_keyWidth = keyShape.count();
+    m_keyColumns.clear();
+    for (int i = 0; i < m_keyWidth; ++i)
+        m_keyColumns << keyShape.fieldName(i);
+    // Read last first: put back in the set's order.
+    QList<QVariantList> rows;
+    while (q.next()) {
+        QVariantList key;
+        for (int i = 0; i < m_keyWidth; ++i)
+            key << q.value(i);
+        rows.prepend(key);
+    }
+    m_keys.clear();
+    for (const QVariantList& key : rows)
+        m_keys << key;
+    m_cache.clear();
+    // Fewer than asked for: these are every key.
+    m_lastOnly = rows.size() >= kLastKeys;
+    m_allKeys = m_lastOnly ? QVariantList() : m_keys;
+    if (m_shape.isEmpty()) {
+        QVariantList none;
+        for (int i = 0; i < m_keyWidth; ++i)
+            none << QVariant();
+        m_shape = Database::exec(database(), m_rowSql, none).record();
+    }
+    m_pos = held() == 0 ? -1 : 0;
+}
+
+void Recordset::allKeys() const
+{
+    if (m_lastOnly)
+        const_cast<Recordset*>(this)->readAllKeys();
+}
+
+void Recordset::readAllKeys()
+{
+    struct Read
+    {
+        int pos;
+        QVariantList key;
+        Row row;
+    };
+    const int had = held();
+    const int pos = m_pos;
+    const QVariantList current = pos >= 0 && pos < had ? keyAt(pos) : QVariantList();
+    QList<Read> read;
+    for (auto it = m_cache.cbegin(); it != m_cache.cend(); ++it)
+        read.append({it.key(), keyAt(it.key()), it.value()});
+    loadKeys();
+    // The last keys were the last of every key, unless rows came or went
+    // meanwhile: then a key is looked for from the end.
+    const int offset = held() - had;
+    auto place = [&](int was, const QVariantList& key) {
+        if (was + offset >= 0 && was + offset < held() && keyAt(was + offset) == key)
+            return was + offset;
+        for (int i = held() - 1; i >= 0; --i)
+            if (keyAt(i) == key)
+                return i;
+        return -1;
+    };
+    for (const Read& r : std::as_const(read)) {
+        const int at = place(r.pos, r.key);
+        if (at >= 0)
+            m_cache.insert(at, r.row);
+    }
+    if (pos >= had)
+        m_pos = held();
+    else if (!current.isEmpty())
+        m_pos = qMax(0, place(pos, current));
+    else
+        m_pos = held() == 0 ? -1 : 0;
+}
+
 QVariantList Recordset::keyAt(int pos) const
 {
     return m_keys.mid(qsizetype(pos) * m_keyWidth, m_keyWidth);
@@ -96,7 +192,7 @@ QVariantList Recordset::keyAt(int pos) const
 
 Recordset::Row& Recordset::rowAt(int pos) const
 {
-    if (pos < 0 || pos >= count())
+    if (pos < 0 || pos >= held())
         noCurrentRow();
     if (!m_keyed)
         return m_rows[pos];
@@ -159,14 +255,16 @@ void Recordset::Requery()
 void Recordset::setAbsolutePosition(int pos) { m_pos = qBound(-1, pos, count()); }
 
 void Recordset::MoveFirst() { m_pos = count() == 0 ? -1 : 0; }
-void Recordset::MoveLast() { m_pos = count() == 0 ? -1 : count() - 1; }
+void Recordset::MoveLast() { m_pos = held() == 0 ? -1 : held() - 1; }
 void Recordset::MoveNext()
 {
-    if (m_pos < count())
+    if (m_pos < held())
         ++m_pos;
 }
 void Recordset::MovePrevious()
 {
+    if (m_pos == 0)
+        allKeys();
     if (m_pos >= 0)
         --m_pos;
 }
@@ -191,6 +289,7 @@ void Recordset::Navigate(int button)
 
 bool Recordset::Find(const std::function<bool(const Recordset&)>& pred, bool fromStart)
 {
+    allKeys();
     const int start = fromStart ? 0 : qMax(0, m_pos);
     for (int i = start; i < count(); ++i) {
         m_pos = i;
@@ -204,6 +303,18 @@ bool Recordset::Find(const std::function<bool(const Recordset&)>& pred, bool fro
 bool Recordset::FindValue(const QString& column, const QVariant& v, bool fromStart)
 {
     const QString want = v.toString();
+    if (m_lastOnly && fromStart && !m_keyColumns.isEmpty() && m_keyColumns[0].compare(column, Qt::CaseInsensitive) == 0) {
+        // Rows of one first key value stand together: found after the first
+        // of the last keys, it is the first such row of all.
+        for (int i = 1; i < held(); ++i)
+            if (sameText(m_keys[qsizetype(i) * m_keyWidth].toString(), want)) {
+                if (sameText(m_keys[qsizetype(i - 1) * m_keyWidth].toString(), want))
+                    break;
+                m_pos = i;
+                return true;
+            }
+    }
+    allKeys();
     if (m_keyed) {
         int k = -1;
         for (int i = 0; i < m_keyColumns.size(); ++i)
@@ -229,6 +340,7 @@ bool Recordset::FindValue(const QString& column, const QVariant& v, bool fromSta
 
 void Recordset::Filter(const std::function<bool(const Recordset&)>& pred)
 {
+    allKeys();
     if (m_keyed) {
         if (!pred) {
             m_keys = m_allKeys;
@@ -283,7 +395,7 @@ QStringList Recordset::fieldNames() const
 const QSqlRecord& Recordset::record() const
 {
     static const QSqlRecord empty;
-    if (m_pos < 0 || m_pos >= count())
+    if (m_pos < 0 || m_pos >= held())
         return empty;
     return rowAt(m_pos).now;
 }
@@ -308,14 +420,14 @@ QVariant Recordset::value(int index) const { return rowAt(m_pos).now.value(index
 void Recordset::setValue(const QString& column, const QVariant& v)
 {
     const int idx = fieldIndex(column);
-    if (idx < 0 || m_pos < 0 || m_pos >= count())
+    if (idx < 0 || m_pos < 0 || m_pos >= held())
         throw KavError(3265, QStringLiteral("Item cannot be found: ") + column, QStringLiteral("Recordset"));
     rowAt(m_pos).now.setValue(idx, v);
 }
 
 void Recordset::Update()
 {
-    if (m_table.isEmpty() || m_writeKeys.isEmpty() || m_pos < 0 || m_pos >= count())
+    if (m_table.isEmpty() || m_writeKeys.isEmpty() || m_pos < 0 || m_pos >= held())
         throw KavError(3251, QStringLiteral("Operation is not supported for this type of object."), QStringLiteral("Recordset"));
     Row& row = rowAt(m_pos);
     QStringList sets;
@@ -373,6 +485,7 @@ void Recordset::removeAt(int pos)
 
 void Recordset::Delete()
 {
+    allKeys();
     if (m_table.isEmpty() || m_writeKeys.isEmpty() || m_pos < 0 || m_pos >= count())
         throw KavError(3251, QStringLiteral("Operation is not supported for this type of object."), QStringLiteral("Recordset"));
     const Row& row = rowAt(m_pos);
@@ -393,6 +506,7 @@ void Recordset::Delete()
 
 void Recordset::AddNew(const QVariantMap& values)
 {
+    allKeys();
     if (m_table.isEmpty())
         throw KavError(3251, QStringLiteral("Operation is not supported for this type of object."), QStringLiteral("Recordset"));
     QStringList cols, marks;

@@ -34,6 +34,16 @@ public:
     // Throws KavError.
     static Recordset keyed(QSqlDatabase db, const QString& keySql, const QVariantList& keyBinds,
                            const QString& rowSql);
+    // A keyed record set for a window that opens on its last row: it first
+    // reads only the last keys, with lastKeysSql (keySql's order reversed,
+    // the order complete so that the two agree on every row, ending in
+    // "LIMIT ?"), and reads every key when the set needs them: a move before
+    // the keys it has, MoveFirst, a position, a count, a search, a filter or
+    // a change of rows. Rows of one value of the first key column must stand
+    // together in the order: a search of that column that finds it among
+    // the last keys (not at their start) reads no other key. Throws KavError.
+    static Recordset keyedFromEnd(QSqlDatabase db, const QString& keySql, const QVariantList& keyBinds,
+                                  const QString& lastKeysSql, const QString& rowSql);
 
     // Declares the table and key columns used by Update/Delete/AddNew.
     void setTable(const QString& table, const QStringList& keyColumns);
@@ -41,11 +51,15 @@ public:
     void Requery();
 
     int RecordCount() const { return count(); }
-    bool BOF() const { return m_pos < 0 || count() == 0; }
-    bool EOF_() const { return m_pos >= count() || count() == 0; }
-    bool isEmpty() const { return count() == 0; }
+    bool BOF() const { return m_pos < 0 || held() == 0; }
+    bool EOF_() const { return m_pos >= held() || held() == 0; }
+    bool isEmpty() const { return held() == 0; }
     bool isKeyed() const { return m_keyed; }
-    int AbsolutePosition() const { return m_pos; }
+    int AbsolutePosition() const
+    {
+        allKeys();
+        return m_pos;
+    }
     void setAbsolutePosition(int pos);
 
     void MoveFirst();
@@ -94,9 +108,21 @@ private:
         QSqlRecord was;  // values as read (for keys and changed columns)
     };
 
-    int count() const { return m_keyed ? int(m_keys.size()) / qMax(1, m_keyWidth) : int(m_rows.size()); }
+    // The rows the set holds now (a keyed set holding only its last keys:
+    // those), and every row (reading every key first).
+    int held() const { return m_keyed ? int(m_keys.size()) / qMax(1, m_keyWidth) : int(m_rows.size()); }
+    int count() const
+    {
+        allKeys();
+        return held();
+    }
     void load();
     void loadKeys();
+    void loadLastKeys();
+    // Reads every key when the set holds only the last ones, keeping the
+    // current row and the rows read by their keys.
+    void allKeys() const;
+    void readAllKeys();
     // The row at a position, read when a keyed set reaches it.
     Row& rowAt(int pos) const;
     QVariantList keyAt(int pos) const;
@@ -123,4 +149,8 @@ private:
     QVariantList m_keys;
     mutable QHash<int, Row> m_cache;
     mutable Row m_none;
+    // Holding only the last keys (read with m_lastSql): positions count
+    // from the first of them until every key is read.
+    QString m_lastSql;
+    bool m_lastOnly = false;
 };

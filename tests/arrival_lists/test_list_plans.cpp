@@ -60,6 +60,7 @@ private slots:
     void entryWindowStatementsUseIndexes();
     void modelReadsPagesSortsAndFinds();
     void keyedRecordsetReadsRowsWhenReached();
+    void keyedFromEndReadsEveryKeyWhenNeeded();
 };
 
 void TestListPlans::listStatementsUseIndexes_data()
@@ -149,14 +150,24 @@ void TestListPlans::entryWindowStatementsUseIndexes()
     const QString rkspKeys = QStringLiteral(
         "SELECT tblHeaderPKK.car AS car, b.nodatang AS nodatang "
         "FROM tblHeaderPKK INNER JOIN tblDetilPKK AS b ON tblHeaderPKK.car = b.car "
-        "WHERE tblHeaderPKK.kddok = '781' ORDER BY tblHeaderPKK.tgaju, tblHeaderPKK.noaju");
+        "WHERE tblHeaderPKK.kddok = '781' ORDER BY tblHeaderPKK.tgaju, tblHeaderPKK.noaju, tblHeaderPKK.car, "
+        "b.nodatang");
+    const QString rkspLast = QStringLiteral(
+        "SELECT tblHeaderPKK.car AS car, b.nodatang AS nodatang "
+        "FROM tblHeaderPKK INNER JOIN tblDetilPKK AS b ON tblHeaderPKK.car = b.car "
+        "WHERE tblHeaderPKK.kddok = '781' ORDER BY tblHeaderPKK.tgaju DESC, tblHeaderPKK.noaju DESC, "
+        "tblHeaderPKK.car DESC, b.nodatang DESC LIMIT ?");
     const QString rkspRow = QStringLiteral(
         "SELECT tblHeaderPKK.*, b.nodatang FROM tblHeaderPKK INNER JOIN tblDetilPKK AS b ON tblHeaderPKK.car = b.car "
         "WHERE tblHeaderPKK.kddok = '781' AND tblHeaderPKK.car = ? AND b.nodatang = ?");
-    const QString jkspKeys = QStringLiteral("SELECT car FROM tblHeaderPKK WHERE kddok = ? ORDER BY noaju");
+    const QString jkspKeys = QStringLiteral("SELECT car FROM tblHeaderPKK WHERE kddok = ? ORDER BY noaju, car");
+    const QString jkspLast =
+        QStringLiteral("SELECT car FROM tblHeaderPKK WHERE kddok = ? ORDER BY noaju DESC, car DESC LIMIT ?");
     const QString jkspRow = QStringLiteral("SELECT tblHeaderPKK.* FROM tblHeaderPKK WHERE tblHeaderPKK.car = ?");
     QCOMPARE(tableScans(home.db(), rkspKeys, {}), QStringList());
+    QCOMPARE(tableScans(home.db(), rkspLast, {64}), QStringList());
     QCOMPARE(tableScans(home.db(), rkspRow, {QString(), QString()}), QStringList());
+    QCOMPARE(tableScans(home.db(), jkspLast, {QStringLiteral("957"), 64}), QStringList());
     QCOMPARE(tableScans(home.db(), jkspKeys, {QStringLiteral("957")}), QStringList());
     QCOMPARE(tableScans(home.db(), jkspRow, {QString()}), QStringList());
     // The check itself sees a scan.
@@ -273,6 +284,90 @@ void TestListPlans::keyedRecordsetReadsRowsWhenReached()
     QCOMPARE(rs.RecordCount(), 2);
     QCOMPARE(rs.AbsolutePosition(), 1);
     QCOMPARE(rs.text(QStringLiteral("noaju")), QStringLiteral("000200"));
+}
+
+void TestListPlans::keyedFromEndReadsEveryKeyWhenNeeded()
+{
+    TestHome home;
+    // 100 documents with two arrival rows each (more keys than are read
+    // first), numbers 000000 to 000099; the agenda date ties every one.
+    for (int i = 0; i < 100; ++i) {
+        const QString noaju = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
+        addDoc(home.db(), {car("20110314", noaju), "781", noaju, "2011-03-14", "AG1", "00", "KM A", "R1"},
+               {{"000001", "2011-03-20"}, {"000002", "2011-03-21"}});
+    }
+    const QString keys = QStringLiteral(
+        "SELECT h.car AS car, b.nodatang AS nodatang FROM tblHeaderPKK AS h INNER JOIN tblDetilPKK AS b "
+        "ON h.car = b.car WHERE h.kddok = ? ORDER BY ");
+    const QString rowSql = QStringLiteral(
+        "SELECT h.*, b.nodatang AS nodatang FROM tblHeaderPKK AS h INNER JOIN tblDetilPKK AS b ON h.car = b.car "
+        "WHERE h.car = ? AND b.nodatang = ?");
+    auto open = [&] {
+        return Recordset::keyedFromEnd(home.db(), keys + QStringLiteral("h.tgaju, h.noaju, h.car, b.nodatang"),
+                                       {QStringLiteral("781")},
+                                       keys + QStringLiteral("h.tgaju DESC, h.noaju DESC, h.car DESC, b.nodatang DESC LIMIT ?"),
+                                       rowSql);
+    };
+    auto at = [](const Recordset& rs) {
+        return rs.text(QStringLiteral("noaju")) + u'/' + rs.text(QStringLiteral("nodatang"));
+    };
+
+    // Opened on the last row; moving back past the keys read first reads
+    // them all and keeps the cursor's place.
+    Recordset rs = open();
+    rs.MoveLast();
+    QCOMPARE(at(rs), QStringLiteral("000099/000002"));
+    for (int i = 0; i < 70; ++i)
+        rs.MovePrevious();
+    QCOMPARE(at(rs), QStringLiteral("000064/000002"));
+    QCOMPARE(rs.AbsolutePosition(), 129);
+    QCOMPARE(rs.RecordCount(), 200);
+    rs.Navigate(0);
+    QCOMPARE(at(rs), QStringLiteral("000000/000001"));
+
+    // The position and the count read every key first.
+    rs = open();
+    rs.MoveLast();
+    rs.MovePrevious();
+    QCOMPARE(rs.AbsolutePosition(), 198);
+    rs = open();
+    rs.MoveLast();
+    rs.MoveNext();
+    QVERIFY(rs.EOF_());
+    QCOMPARE(rs.RecordCount(), 200);
+    QVERIFY(rs.EOF_());
+    QCOMPARE(rs.AbsolutePosition(), 200);
+
+    // A search and a first row reach the rows before the last keys; a row
+    // added meanwhile is among them.
+    rs = open();
+    rs.MoveLast();
+    QVERIFY(rs.FindValue(QStringLiteral("car"), car("20110314", "000098")));
+    QCOMPARE(at(rs), QStringLiteral("000098/000001"));
+    QCOMPARE(rs.AbsolutePosition(), 196);
+    rs = open();
+    rs.MoveLast();
+    QVERIFY(rs.FindValue(QStringLiteral("car"), car("20110314", "000003")));
+    QCOMPARE(at(rs), QStringLiteral("000003/000001"));
+    rs = open();
+    rs.MoveLast();
+    addDoc(home.db(), {car("20110313", "000500"), "781", "000500", "2011-03-13", "AG1", "00", "KM B", "R1"},
+           {{"000001", "2011-03-20"}});
+    rs.MovePrevious();
+    QCOMPARE(at(rs), QStringLiteral("000099/000001"));
+    QCOMPARE(rs.AbsolutePosition(), 199);
+    rs.MoveFirst();
+    QCOMPARE(at(rs), QStringLiteral("000500/000001"));
+
+    // Fewer rows than the keys read first: every key is there at once.
+    home.exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car <> ?"), {car("20110314", "000007")});
+    rs = open();
+    rs.MoveLast();
+    QCOMPARE(rs.RecordCount(), 2);
+    rs.MovePrevious();
+    QCOMPARE(at(rs), QStringLiteral("000007/000001"));
+    rs.MovePrevious();
+    QVERIFY(rs.BOF());
 }
 
 QTEST_GUILESS_MAIN(TestListPlans)
