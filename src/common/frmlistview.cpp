@@ -5,10 +5,14 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTreeView>
 
 #include "common/dialogseam.h"
 #include "common/inputbehaviour.h"
-#include "common/recordset.h"
+#include "common/regional.h"
+#include "common/sqllistmodel.h"
 #include "common/vbformat.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -17,9 +21,9 @@ namespace {
 int twips(int v) { return v / 15; }
 
 // A cell as the list shows it; a stored date (ISO text) in the short date.
-QString cellText(const Recordset& rs, const ListViewColumn& column)
+QString cellText(const QSqlRecord& r, const ListViewColumn& column)
 {
-    const QString stored = rs.text(column.key);
+    const QString stored = r.value(column.key).toString();
     if (column.date && !stored.isEmpty())
         if (const auto when = ToDateValue(stored))
             return CStr(*when);
@@ -41,21 +45,53 @@ bool isNumericType(int id)
         return false;
     }
 }
+
+// A result column's name as SQL takes it.
+QString quoted(const QString& name) { return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"'; }
+
+// SQL for the short date of an ISO date column, as the list shows it (other
+// text as it stands).
+QString shortDateSql(const QString& column)
+{
+    const QString format = Regional::current().shortDate;
+    QStringList parts;
+    for (int i = 0; i < format.size();) {
+        int n = 1;
+        while (i + n < format.size() && format[i + n] == format[i])
+            ++n;
+        const QChar c = format[i];
+        QString part;
+        if (c == u'd')
+            part = n >= 2 ? QStringLiteral("substr(%1, 9, 2)") : QStringLiteral("ltrim(substr(%1, 9, 2), '0')");
+        else if (c == u'M')
+            part = n >= 2 ? QStringLiteral("substr(%1, 6, 2)") : QStringLiteral("ltrim(substr(%1, 6, 2), '0')");
+        else if (c == u'y')
+            part = n >= 4 ? QStringLiteral("substr(%1, 1, 4)") : QStringLiteral("substr(%1, 3, 2)");
+        else
+            part = u'\'' + format.mid(i, n).replace(u'\'', QStringLiteral("''")) + u'\'';
+        parts << part.arg(column);
+        i += n;
+    }
+    return QStringLiteral("CASE WHEN %1 LIKE '____-__-__%' THEN %2 ELSE ifnull(%1, '') END").arg(column, parts.join(QStringLiteral(" || ")));
+}
 }
 
-frmListView::frmListView(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmListView>())
+frmListView::frmListView(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::frmListView>()), m_model(new SqlListModel(this))
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     if (QWidget* main = MainWindowWidget())
         setWindowIcon(main->windowIcon());
+    ui->lsvData->setModel(m_model);
     ui->lsvData->header()->setSectionsClickable(true);
+    ui->lsvData->header()->setSortIndicatorShown(false);
     ui->lsvData->installEventFilter(this);
     connect(ui->cmdGo, &QPushButton::clicked, this, &frmListView::cmdGo_Click);
     connect(ui->txtFind, &QLineEdit::textChanged, this, &frmListView::UpdateGo);
     connect(ui->cboFind, &QComboBox::activated, this, &frmListView::UpdateGo);
     connect(ui->lsvData->header(), &QHeaderView::sectionClicked, this, &frmListView::SortBy);
-    connect(ui->lsvData, &QTreeWidget::itemDoubleClicked, this, &frmListView::Choose);
+    connect(ui->lsvData, &QTreeView::doubleClicked, this, &frmListView::Choose);
     connect(ui->cmdOK, &QPushButton::clicked, this, &frmListView::Choose);
     connect(ui->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     // Enter in the find box does nothing.
@@ -67,61 +103,121 @@ frmListView::frmListView(QWidget* parent) : QDialog(parent), ui(std::make_unique
 
 frmListView::~frmListView() = default;
 
-QTreeWidget* frmListView::lsvData() const { return ui->lsvData; }
-int frmListView::rowCount() const { return ui->lsvData->topLevelItemCount(); }
+QTreeView* frmListView::lsvData() const { return ui->lsvData; }
+
+QString frmListView::filteredSql(const QString& sql, const QString& condition)
+{
+    if (condition.isEmpty())
+        return sql;
+    return QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") AS v WHERE ") + condition;
+}
+
+QString frmListView::filterCondition(const ListViewColumn& column, bool numeric)
+{
+    const QString name = quoted(column.key);
+    if (numeric)
+        return name + QStringLiteral(" = ?");
+    const QString shown = column.date ? shortDateSql(name) : QStringLiteral("ifnull(%1, '')").arg(name);
+    return shown + QStringLiteral(" LIKE ? ESCAPE '!'");
+}
+
+QString frmListView::sortSql(const QList<ListViewColumn>& columns, int column)
+{
+    QStringList terms{quoted(columns.value(column).key)};
+    for (int i = 0; i < columns.size(); ++i)
+        if (i != column)
+            terms << quoted(columns[i].key);
+    return terms.join(QStringLiteral(", "));
+}
 
 void frmListView::FillListView(const QString& strSQL, const QList<ListViewColumn>& TheFields, const QVariantList& binds)
 {
-    ui->lsvData->clear();
     m_fields = TheFields;
+    QList<SqlListModel::Column> columns;
     QStringList captions;
-    for (const ListViewColumn& c : TheFields)
-        captions << c.caption;
-    ui->lsvData->setColumnCount(int(captions.size()));
-    ui->lsvData->setHeaderLabels(captions);
+    for (int i = 0; i < TheFields.size(); ++i) {
+        captions << TheFields[i].caption;
+        columns << SqlListModel::Column{TheFields[i].caption, sortSql(TheFields, i)};
+    }
+    m_model->setColumns(columns, [fields = TheFields](const QSqlRecord& r) {
+        QStringList cells;
+        for (const ListViewColumn& c : fields)
+            cells << cellText(r, c);
+        return cells;
+    });
     for (int i = 0; i < TheFields.size(); ++i)
         ui->lsvData->setColumnWidth(i, twips(TheFields[i].width));
     ui->cboFind->addItems(captions);
     ui->cboFind->addItem(QStringLiteral("No Filter"));
     ui->cboFind->setCurrentIndex(-1);
 
-    rsView.reset();
+    m_sql = strSQL;
+    m_binds = binds;
+    m_usable = false;
     m_numeric.clear();
     try {
-        auto rs = std::make_unique<Recordset>(Database::main(), strSQL, binds);
-        if (!rs->isEmpty()) {
-            rs->MoveFirst();
+        // Which columns hold numbers, as the first row has them.
+        QSqlQuery first = Database::exec(Database::main(),
+                                         QStringLiteral("SELECT * FROM (") + strSQL + QStringLiteral(") AS l LIMIT 1"),
+                                         binds);
+        if (first.next())
             for (const ListViewColumn& c : TheFields) {
-                const int idx = rs->fieldIndex(c.key);
-                m_numeric << (idx >= 0 && isNumericType(rs->record().field(idx).metaType().id()));
+                const int idx = first.record().indexOf(c.key);
+                m_numeric << (idx >= 0 && isNumericType(first.record().field(idx).metaType().id()));
             }
-        }
-        rsView = std::move(rs);
+        m_usable = true;
     } catch (const KavError&) {
         // The window keeps its columns and filter choices without rows; only
         // cancel is left to the user.
     }
-    FillRows();
+    run(QString(), {});
 }
 
-void frmListView::FillRows()
+void frmListView::run(const QString& condition, const QVariantList& conditionBinds)
 {
-    ui->lsvData->clear();
-    m_rowCounter = 0;
-    if (rsView) {
-        for (rsView->MoveFirst(); !rsView->EOF_(); rsView->MoveNext()) {
-            if (m_rowCounter == kMaxRows) {
-                MsgBox(QStringLiteral("Data terlalu banyak, tampilkan yang Anda ingin lihat saja dengan FILTER"),
-                       MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
-                break;
-            }
-            ++m_rowCounter;
-            auto* item = new QTreeWidgetItem(ui->lsvData);
-            for (int c = 0; c < m_fields.size(); ++c)
-                item->setText(c, cellText(*rsView, m_fields[c]));
+    m_total = 0;
+    if (m_usable) {
+        try {
+            m_model->setStatement(QString::fromLatin1(Database::kMainConnection), filteredSql(m_sql, condition),
+                                  conditionBinds.isEmpty() ? m_binds : m_binds + conditionBinds, QString(),
+                                  // Its columns, first to last, make every row's place one place,
+                                  // for the pages and for the find alike.
+                                  m_fields.isEmpty() ? QString() : sortSql(m_fields, 0));
+            m_total = m_model->totalRows();
+        } catch (const KavError&) {
+            m_model->clear();
         }
+    } else {
+        m_model->clear();
     }
-    ui->lblNJumlahRecord->setText(QString::number(ui->lsvData->topLevelItemCount()));
+    ui->lblNJumlahRecord->setText(QString::number(m_total));
+}
+
+bool frmListView::setCurrentRow(int row)
+{
+    if (row < 0 || !m_model->fetchTo(row))
+        return false;
+    ui->lsvData->setCurrentIndex(m_model->index(row, 0));
+    return true;
+}
+
+bool frmListView::selectKey(const QString& key)
+{
+    if (m_fields.isEmpty())
+        return false;
+    int row = -1;
+    try {
+        row = m_model->findRow(QStringLiteral("ifnull(%1, '') = ?").arg(quoted(m_fields[0].key)), {key}, 0);
+    } catch (const KavError&) {
+        return false;
+    }
+    return setCurrentRow(row);
+}
+
+QString frmListView::currentText(int column) const
+{
+    const QModelIndex current = ui->lsvData->currentIndex();
+    return current.isValid() ? m_model->text(current.row(), column) : QString();
 }
 
 void frmListView::UpdateGo()
@@ -135,15 +231,13 @@ void frmListView::cmdGo_Click()
     const QString choice = ui->cboFind->currentText();
     const QString text = ui->txtFind->text();
     if (choice == QStringLiteral("No Filter")) {
-        if (rsView)
-            rsView->Filter({});
-        FillRows();
+        run(QString(), {});
         return;
     }
     const int column = ui->cboFind->currentIndex();
     // A quote, no column, or no number for a numeric column: the filter of
     // the list cannot take it.
-    bool usable = rsView && column >= 0 && column < m_fields.size() && !text.contains(u'\'');
+    bool usable = m_usable && column >= 0 && column < m_fields.size() && !text.contains(u'\'');
     const bool numeric = usable && column < m_numeric.size() && m_numeric[column];
     double number = 0;
     if (usable && numeric)
@@ -153,18 +247,9 @@ void frmListView::cmdGo_Click()
                MsgTitle());
         return;
     }
-    const ListViewColumn field = m_fields[column];
-    const QString key = field.key;
-    if (numeric)
-        rsView->Filter([key, number](const Recordset& rs) {
-            const QVariant v = rs.value(key);
-            return !v.isNull() && v.toDouble() == number;
-        });
-    else
-        rsView->Filter(
-            [field, text](const Recordset& rs) { return cellText(rs, field).contains(text, Qt::CaseInsensitive); });
-    FillRows();
-    if (ui->lsvData->topLevelItemCount() == 0)
+    run(filterCondition(m_fields[column], numeric),
+        {numeric ? QVariant(number) : QVariant(SqlListModel::containsPattern(text))});
+    if (m_total == 0)
         MsgBox(QStringLiteral("Maaf, ") + choice + QStringLiteral(" '") + text.toUpper()
                    + QStringLiteral("' tidak ditemukan"),
                MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
@@ -174,14 +259,12 @@ void frmListView::SortBy(int column)
 {
     // One order for the whole list: every click, on any column, reverses it.
     m_order = m_order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    ui->lsvData->sortItems(column, m_order);
-    ui->lsvData->setSortingEnabled(false);
+    m_model->sort(column, m_order);
 }
 
 void frmListView::Choose()
 {
-    const QTreeWidgetItem* item = ui->lsvData->currentItem();
-    Keynya = ui->lsvData->topLevelItemCount() > 0 && item ? item->text(0) : QString();
+    Keynya = m_total > 0 ? currentText(0) : QString();
     hide();
     accept();
 }

@@ -96,15 +96,13 @@ void ShowReferenceList(QLineEdit* textBox, QLabel* label, const QString& table, 
 
     frmListView list(textBox ? textBox->window() : nullptr);
     list.FillListView(query.sql, query.columns, query.binds);
-    if (list.lsvData()->topLevelItemCount() > 0)
-        list.lsvData()->setCurrentItem(list.lsvData()->topLevelItem(0));
+    list.setCurrentRow(0);
     DialogSeam::runModal(&list, [&list] { list.exec(); });
 
     const QString key = list.Keynya.trimmed();
     if (key.isEmpty())
         return;
-    const QTreeWidgetItem* row = list.lsvData()->currentItem();
-    auto column = [row](int c) { return row ? row->text(c) : QString(); };
+    auto column = [&list](int c) { return list.currentText(c); };
 
     if (boxName == QStringLiteral("TXTNMANGK")) {
         QWidget* manifest = FindOpenWindow(QStringLiteral("frmManifest"));

@@ -539,10 +539,7 @@ void TestJkspWindows::pickersWriteBack()
     combo(&w, "cboModa")->setEditText(QStringLiteral("2 - Air Craft"));
     script.act([](QObject* window) {
         auto* list = qobject_cast<frmListView*>(window);
-        QTreeWidget* rows = list->lsvData();
-        for (int i = 0; i < rows->topLevelItemCount(); ++i)
-            if (rows->topLevelItem(i)->text(0) == QLatin1String("R002"))
-                rows->setCurrentItem(rows->topLevelItem(i));
+        list->selectKey(QStringLiteral("R002"));
         list->Keynya = QStringLiteral("R002");
     });
     QTest::keyClick(box(&w, "txtcarier"), Qt::Key_A);

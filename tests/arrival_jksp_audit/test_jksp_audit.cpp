@@ -71,10 +71,7 @@ void TestJkspAudit::aircraftDocumentFromTheWindow()
     typeAndLeave(&w, "txtPelbkr", QStringLiteral("IDTPP"));
     script.act([](QObject* window) {
         auto* list = qobject_cast<frmListView*>(window);
-        QTreeWidget* rows = list->lsvData();
-        for (int i = 0; i < rows->topLevelItemCount(); ++i)
-            if (rows->topLevelItem(i)->text(0) == QLatin1String("R001"))
-                rows->setCurrentItem(rows->topLevelItem(i));
+        list->selectKey(QStringLiteral("R001"));
         list->Keynya = QStringLiteral("R001");
     });
     QTest::keyClick(box(&w, "txtcarier"), Qt::Key_K);

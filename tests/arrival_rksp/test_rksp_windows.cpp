@@ -614,10 +614,7 @@ void TestRkspWindows::carrierListAndF1()
         auto* list = qobject_cast<frmListView*>(window);
         QVERIFY(list);
         QCOMPARE(list->rowCount(), 2);
-        QTreeWidget* rows = list->lsvData();
-        for (int i = 0; i < rows->topLevelItemCount(); ++i)
-            if (rows->topLevelItem(i)->text(0) == QLatin1String("R0002"))
-                rows->setCurrentItem(rows->topLevelItem(i));
+        list->selectKey(QStringLiteral("R0002"));
         child<QPushButton>(list, QStringLiteral("cmdOK"))->click();
     });
     QTest::keyClick(box(&w, "txtkapalmabur"), Qt::Key_A);

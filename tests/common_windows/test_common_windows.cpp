@@ -10,6 +10,7 @@
 #include "common/frmgetdirectory.h"
 #include "common/frmlist.h"
 #include "common/frmlistview.h"
+#include "common/sqllistmodel.h"
 #include "common/frmsetadv.h"
 #include "common/frmsetting.h"
 #include "common/mdlreferences.h"
@@ -516,8 +517,8 @@ void TestCommonWindows::referenceLookup()
         auto* list = qobject_cast<frmListView*>(window);
         QCOMPARE(list->windowTitle(), QStringLiteral("List Data"));
         QCOMPARE(list->rowCount(), 2);
-        QCOMPARE(list->lsvData()->headerItem()->text(0), QStringLiteral("Kode"));
-        list->lsvData()->setCurrentItem(list->lsvData()->topLevelItem(0));
+        QCOMPARE(list->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Kode"));
+        list->setCurrentRow(0);
         list->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     });
     ReferenceLookup(port, &entry);
@@ -614,13 +615,13 @@ void TestCommonWindows::referenceListShowsDates()
     script.act([](QObject* window) {
         auto* list = qobject_cast<frmListView*>(window);
         QCOMPARE(list->rowCount(), 1);
-        QCOMPARE(list->lsvData()->topLevelItem(0)->text(1), QStringLiteral("05/04/2001"));
+        QCOMPARE(list->model()->text(0, 1), QStringLiteral("05/04/2001"));
         auto* find = list->findChild<QComboBox*>(QStringLiteral("cboFind"));
         find->setCurrentIndex(1);
         list->findChild<QLineEdit*>(QStringLiteral("txtFind"))->setText(QStringLiteral("04/2001"));
         list->findChild<QPushButton*>(QStringLiteral("cmdGo"))->click();
         QCOMPARE(list->rowCount(), 1);
-        list->lsvData()->setCurrentItem(list->lsvData()->topLevelItem(0));
+        list->setCurrentRow(0);
         list->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     });
     ReferenceTarget target;
@@ -655,7 +656,7 @@ void TestCommonWindows::referenceListFilterAndSort()
     QVERIFY(go->isEnabled());
     go->click();
     QCOMPARE(w.rowCount(), 1);
-    QCOMPARE(w.lsvData()->topLevelItem(0)->text(0), QStringLiteral("ALPHA"));
+    QCOMPARE(w.model()->text(0, 0), QStringLiteral("ALPHA"));
     find->setCurrentIndex(0);
     go->click();
     QCOMPARE(w.rowCount(), 1);
@@ -686,17 +687,20 @@ void TestCommonWindows::referenceListFilterAndSort()
     go->click();
     QCOMPARE(w.rowCount(), 3);
 
-    // The first click on a header sorts descending, every further one reverses.
+    // The first click on a header sorts descending, every further one
+    // reverses; a numeric column sorts by its numbers.
     auto* header = w.lsvData()->header();
     emit header->sectionClicked(0);
-    QCOMPARE(w.lsvData()->topLevelItem(0)->text(0), QStringLiteral("GAMMA 12"));
+    QCOMPARE(w.model()->text(0, 0), QStringLiteral("GAMMA 12"));
     emit header->sectionClicked(1);
-    QCOMPARE(w.lsvData()->topLevelItem(0)->text(0), QStringLiteral("ALPHA"));  // "12" < "120" < "5" as text
+    QCOMPARE(w.model()->text(0, 0), QStringLiteral("GAMMA 12"));  // 5 < 12 < 120
+    emit header->sectionClicked(1);
+    QCOMPARE(w.model()->text(0, 0), QStringLiteral("BETA"));
 
     // OK takes the first column of the selected row.
-    w.lsvData()->setCurrentItem(w.lsvData()->topLevelItem(1));
+    w.setCurrentRow(1);
     button(&w, "cmdOK")->click();
-    QCOMPARE(w.Keynya, QStringLiteral("BETA"));
+    QCOMPARE(w.Keynya, QStringLiteral("ALPHA"));
 }
 
 void TestCommonWindows::referenceListRowLimit()
@@ -709,10 +713,17 @@ void TestCommonWindows::referenceListRowLimit()
     w.FillListView(QStringLiteral("select regkapal as kd, nmkapal as ur from tblKapal"),
                    {{QStringLiteral("Kode"), 1500, QStringLiteral("Kd")},
                     {QStringLiteral("Uraian"), 5000, QStringLiteral("Ur")}});
-    QCOMPARE(w.rowCount(), 5000);
-    QCOMPARE(script.prompts(),
-             QStringList(QStringLiteral("Data terlalu banyak, tampilkan yang Anda ingin lihat saja dengan FILTER")));
-    QCOMPARE(child<QLabel>(&w, QStringLiteral("lblNJumlahRecord"))->text(), QStringLiteral("5000"));
+    // Every row is there, the first page read and the rest as the list
+    // scrolls; no cap and no message.
+    QCOMPARE(w.rowCount(), 5001);
+    QVERIFY(script.prompts().isEmpty());
+    QCOMPARE(child<QLabel>(&w, QStringLiteral("lblNJumlahRecord"))->text(), QStringLiteral("5001"));
+    QCOMPARE(w.model()->rowCount(), SqlListModel::kPageRows);
+    QVERIFY(w.selectKey(QStringLiteral("R4999")));
+    QCOMPARE(w.currentText(1), QStringLiteral("SHIP 4999"));
+    QVERIFY(w.model()->rowCount() < 5001);
+    button(&w, "cmdOK")->click();
+    QCOMPARE(w.Keynya, QStringLiteral("R4999"));
 
     // A query that fails leaves the columns and no rows.
     frmListView broken;

@@ -177,10 +177,7 @@ void TestReferenceAudit::f1Lookups()
     const auto pick = [](const QString& code) {
         return [code](QObject* window) {
             auto* list = qobject_cast<frmListView*>(window);
-            QTreeWidget* rows = list->lsvData();
-            for (int i = 0; i < rows->topLevelItemCount(); ++i)
-                if (rows->topLevelItem(i)->text(0) == code)
-                    rows->setCurrentItem(rows->topLevelItem(i));
+            list->selectKey(code);
             list->Keynya = code;
         };
     };
