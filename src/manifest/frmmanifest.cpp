@@ -23,6 +23,7 @@
 #include "app/windowregistry.h"
 #include "common/datetimehelpers.h"
 #include "common/dialogseam.h"
+#include "common/documentevents.h"
 #include "common/frmlist.h"
 #include "common/inputbehaviour.h"
 #include "common/lookups.h"
@@ -34,6 +35,7 @@
 #include "manifest/manifestdelete.h"
 #include "manifest/manifestdisplay.h"
 #include "manifest/manifestgroups.h"
+#include "manifest/manifestnew.h"
 #include "manifest/manifestnotes.h"
 #include "manifest/manifestrows.h"
 #include "manifest/manifeststatus.h"
@@ -163,7 +165,16 @@ frmManifest::frmManifest(QWidget* parent) : QWidget(parent), ui(std::make_unique
     ui->txtsts->setReadOnly(true);
     ui->chk_cek->setChecked(false);
     Load();
+    // Runs, checks and the other manifest windows change stored manifests:
+    // the window reads its rows again on their notices and when it comes to
+    // the front, never while an entry is open.
+    m_watch = std::make_unique<DocumentWatch>(
+        this, ManifestFamily(),
+        DocumentWatch::Hooks{[this] { return headerHasRow() ? text(headerValue(QStringLiteral("car"))) : QString(); },
+                             [this] { return blnAdd || blnEdit; }, [this] { refreshOnActivation(); }});
 }
+
+QString ManifestFamily() { return QStringLiteral("manifest"); }
 
 frmManifest::~frmManifest() = default;
 
@@ -1085,10 +1096,65 @@ bool frmManifest::SaveForm() { return false; }
 
 void frmManifest::AddManifest()
 {
-    // On the header page nothing was made from an RKSP: as when the RKSP
-    // list is closed without a choice, no new header is being entered.
+    // The next pos number of the pos page belongs to the pos rules.
     if (IndexMan == 0)
+        NewFromRKSP();
+}
+
+void frmManifest::NewFromRKSP()
+{
+    try {
+        const QList<ManifestNew::RkspRow> rows = ManifestNew::rkspRows();
+        if (rows.isEmpty()) {
+            info(QStringLiteral("Tidak ada data RKSP"));
+            return;
+        }
+        frmList list(this);
+        QListWidget* lines = list.lstData();
+        lines->clear();
+        for (const ManifestNew::RkspRow& row : rows)
+            lines->addItem(ManifestNew::listLine(row));
+        lines->setCurrentRow(0);
+        list.setWindowTitle(QStringLiteral("Pilih data RKSP yang akan dibuat Manifestnya."));
+        list.cmdCancel()->setVisible(false);
+        list.cmdOK()->move(px(4050), list.cmdOK()->y());
+        list.Keynya.clear();
+        list.ShowModal();
+        const QString rkspCar = list.Keynya.left(26);
+        if (rkspCar.trimmed().isEmpty())
+            return;
+        const bool used = ManifestNew::rkspUsed(m_mode.tables, rkspCar);
+        if (used
+            && MsgBox(QStringLiteral("RKSP anda sudah terpakai ,apa anda ingin tetap menyimpan doc manifest ini?"),
+                      MsgBoxFlag::YesNo | MsgBoxFlag::Information | MsgBoxFlag::DefaultButton2, MsgTitle())
+                   != MsgBoxResult::Yes) {
+            if (m_header) {
+                m_header->MoveLast();
+                ShowFieldsHeader();
+            }
+            return;
+        }
+        const ManifestNew::Result made = ManifestNew::create(m_mode, rkspCar, used,
+                                                             MainState::instance().var_mKdagen.trimmed(),
+                                                             QDate::currentDate());
+        if (made.car.isEmpty()) {
+            exclaim(made.refusal);
+            return;
+        }
+        auto headers = std::make_unique<Recordset>(
+            Database::main(), QStringLiteral("SELECT * FROM %1 ORDER BY car").arg(m_mode.tables.tblHeader), QVariantList{});
+        headers->setTable(m_mode.tables.tblHeader, ManifestRows::headerKey());
+        m_header = std::move(headers);
+        m_top = m_header.get();
+        m_header->FindValue(QStringLiteral("car"), made.car);
+        if (m_watch)
+            m_watch->announce({made.car});
+        ShowFields();
         blnAdd = false;
+    } catch (const KavError& e) {
+        // Nothing was written: the counter and the header go together.
+        ShowErrorMessage(e);
+    }
 }
 
 void frmManifest::DelManifest()

@@ -6,11 +6,15 @@
 #include "common/recordset.h"
 #include "manifest/manifestmode.h"
 
+class DocumentWatch;
 class QLabel;
 class QModelIndex;
 class QLineEdit;
 class QSqlQueryModel;
 namespace Ui { class frmManifest; }
+
+// The family of the manifest documents on the document-change notices.
+QString ManifestFamily();
 
 // The manifest entry window, for inward manifests ("RekamManifest"), the pos
 // split of inward manifests ("PecahPosManifest") and outward manifests
@@ -134,6 +138,7 @@ protected:
 
 private:
     void Load();
+    void NewFromRKSP();
     void LockHeader(bool Dilock);
     void LockDetailPage(bool Dilock);
     void LockDetil(bool Dilock);
@@ -170,6 +175,7 @@ private:
     std::unique_ptr<Recordset> m_detail;
     Recordset* m_top = nullptr;
     QSqlQueryModel* m_posList = nullptr;
+    std::unique_ptr<DocumentWatch> m_watch;
     bool m_unloaded = false;
     bool m_groupFromLabel = false;
 };

@@ -2,7 +2,9 @@
 #include "testhome.h"
 
 #include "manifest/manifestdelete.h"
+#include "manifest/manifestnew.h"
 #include "manifest/manifestnumber.h"
+#include "common/settings.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
@@ -23,7 +25,39 @@ private slots:
     void deleteRefusedByStoredStatus_data();
     void deleteRefusedByStoredStatus();
     void deleteFailureKeepsEveryRow();
+    void newFromRksp();
+    void newFromUsedRksp();
+    void newFromRkspRefusedOrFailing();
+    void rkspListLines();
 };
+
+namespace {
+const QString kRksp = QStringLiteral("040300ABC12320110314000123");
+
+// An RKSP with two arrival rows (the first has the BC 1.0 number) and an
+// RKSP of another registration without BC 1.0 number.
+void addRksps(TestHome& home)
+{
+    home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok, kdkpbc, idagen, nmagen, almagen, kdagen, regkapal, moda, "
+                             "nmkapal, flagvoy, pelasal, pelbkr, pelnext, pelakhir) VALUES "
+                             "(?, '781', '040300', '5012345678901234', 'PT AGEN SATU', 'JL SATU', 'AG1', 'R0001', '1', "
+                             "'KM NAMA KAPAL YANG PANJANG', 'ID', 'SGSIN', 'IDTPP', 'IDSUB', 'MYPKG'), "
+                             "('040300XYZ78920110301000001', '781', '040300', '0123', 'PT DUA', '', 'AG2', 'R2', '1', "
+                             "'KM DUA', 'ID', '', '', '', '')"),
+              {kRksp});
+    home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc, tgbc, novoy, tgvoy, tgtiba, jamtiba, tgjalan, "
+                             "jamjalan) VALUES (?, '1', '000777', '2011-03-15', 'V1', '2011-03-10', '2011-03-16', '0830', "
+                             "'2011-03-18', '17:45'), (?, '2', '000888', '2011-03-17', 'V2', '2011-03-11', '2011-03-19', "
+                             "'09:00', '2011-03-21', '10:00'), ('040300XYZ78920110301000001', '1', NULL, NULL, 'V9', NULL, "
+                             "'2011-03-02', '12:00', NULL, NULL)"),
+              {kRksp, kRksp});
+}
+
+QVariant headerColumn(TestHome& home, const QString& table, const QString& car, const char* column)
+{
+    return home.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE car = ?").arg(QLatin1String(column), table), {car});
+}
+}
 
 void TestManifestRecord::nextSequence_data()
 {
@@ -137,6 +171,102 @@ void TestManifestRecord::deleteFailureKeepsEveryRow()
     // The pos rows went before the header failed: they are back.
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE car = ?"), {kCarA}).toInt(), 6);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader WHERE car = ?"), {kCarA}).toInt(), 1);
+}
+
+void TestManifestRecord::newFromRksp()
+{
+    TestHome home;
+    home.addSettingsRow();
+    addRksps(home);
+    WriteSetting(8, QStringLiteral("000041"));
+    const ManifestMode in = ManifestMode::fromManForm(QStringLiteral("RekamManifest"));
+    QVERIFY(!ManifestNew::rkspUsed(in.tables, kRksp));
+    const auto made = ManifestNew::create(in, kRksp, false, QStringLiteral("AG1"), QDate(2011, 3, 20));
+    QCOMPARE(made.car, QStringLiteral("040300ABC12320110320000042"));
+    QCOMPARE(ReadSetting(8), QStringLiteral("000042"));
+    const QString t = in.tables.tblHeader;
+    auto col = [&](const char* c) { return headerColumn(home, t, made.car, c).toString(); };
+    QCOMPARE(col("carrksp"), kRksp);
+    QCOMPARE(col("status"), QStringLiteral("00"));
+    QCOMPARE(col("idpguna"), QStringLiteral("5"));
+    QCOMPARE(col("npwppguna"), QStringLiteral("012345678901234"));
+    QCOMPARE(col("nmangk"), QStringLiteral("KM NAMA KAPAL YAN"));
+    QCOMPARE(col("pelmuat"), QStringLiteral("SGSIN"));
+    // The first arrival row in list order.
+    QCOMPARE(col("nobc10"), QStringLiteral("000777"));
+    QCOMPARE(col("tgbc10"), QStringLiteral("15/03/2011"));
+    QCOMPARE(col("novoy"), QStringLiteral("V1"));
+    QCOMPARE(col("tgtiba"), QStringLiteral("16/03/2011"));
+    QCOMPARE(col("jamtiba"), QStringLiteral("08:30"));
+    QCOMPARE(col("hjmlbl"), QStringLiteral("0"));
+    QVERIFY(ManifestNew::rkspUsed(in.tables, kRksp));
+
+    // Outward: its own use, and the departure date and time.
+    const ManifestMode out = ManifestMode::fromManForm(QStringLiteral("OutWardManifest"));
+    QVERIFY(!ManifestNew::rkspUsed(out.tables, kRksp));
+    const auto outward = ManifestNew::create(out, kRksp, false, QStringLiteral("AG1"), QDate(2011, 3, 20));
+    QCOMPARE(outward.car, QStringLiteral("040300ABC12320110320000043"));
+    QCOMPARE(headerColumn(home, out.tables.tblHeader, outward.car, "tgjalan").toString(), QStringLiteral("18/03/2011"));
+    QCOMPARE(headerColumn(home, out.tables.tblHeader, outward.car, "jamjalan").toString(), QStringLiteral("17:45"));
+
+    // The counter wraps.
+    WriteSetting(8, QStringLiteral("099999"));
+    QCOMPARE(ManifestNew::create(in, QStringLiteral("040300XYZ78920110301000001"), false, QStringLiteral("AG1"),
+                                 QDate(2011, 3, 20)).car,
+             QStringLiteral("040300XYZ78920110320000001"));
+}
+
+void TestManifestRecord::newFromUsedRksp()
+{
+    TestHome home;
+    home.addSettingsRow();
+    addRksps(home);
+    const ManifestMode in = ManifestMode::fromManForm(QStringLiteral("RekamManifest"));
+    const QString other = QStringLiteral("040300XYZ78920110301000001");
+    const QDate day(2011, 3, 20);
+    const auto agent = ManifestNew::create(in, other, true, QStringLiteral("AG2"), day);
+    QCOMPARE(agent.car, QStringLiteral("040300ABC12320110320000001"));
+    QVERIFY(headerColumn(home, in.tables.tblHeader, agent.car, "status").isNull());
+    QCOMPARE(headerColumn(home, in.tables.tblHeader, agent.car, "nobc10").toString(), QString());
+    const auto qav = ManifestNew::create(in, other, true, QStringLiteral("QAV "), day);
+    QCOMPARE(qav.car, QStringLiteral("040300XYZ78920110320000002"));
+}
+
+void TestManifestRecord::newFromRkspRefusedOrFailing()
+{
+    TestHome home;
+    home.addSettingsRow();
+    addRksps(home);
+    WriteSetting(8, QStringLiteral("000041"));
+    const ManifestMode in = ManifestMode::fromManForm(QStringLiteral("RekamManifest"));
+    // An RKSP whose agent had no registration; an installation without one.
+    home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok) VALUES ('04030020110301000009', '781')"));
+    home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang) VALUES ('04030020110301000009', '1')"));
+    auto made = ManifestNew::create(in, QStringLiteral("04030020110301000009"), false, QStringLiteral("AG1"), QDate(2011, 3, 20));
+    QVERIFY(made.car.isEmpty());
+    QVERIFY(made.refusal.contains(QStringLiteral("registrasi")));
+    WriteSetting(6, QString());
+    made = ManifestNew::create(in, kRksp, true, QStringLiteral("AG1"), QDate(2011, 3, 20));
+    QVERIFY(made.refusal.contains(QStringLiteral("registrasi instalasi")));
+    QCOMPARE(ReadSetting(8), QStringLiteral("000041"));
+
+    // A failing insert keeps the counter.
+    home.exec(QStringLiteral("CREATE TRIGGER break_insert BEFORE INSERT ON tblInManHeader BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    QVERIFY_THROWS_EXCEPTION(KavError, ManifestNew::create(in, kRksp, false, QStringLiteral("AG1"), QDate(2011, 3, 20)));
+    QCOMPARE(ReadSetting(8), QStringLiteral("000041"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader")).toInt(), 0);
+}
+
+void TestManifestRecord::rkspListLines()
+{
+    TestHome home;
+    addRksps(home);
+    const auto rows = ManifestNew::rkspRows();
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(ManifestNew::listLine(rows.at(0)),
+             kRksp + QStringLiteral("    KM NAMA KAPAL YANG P16/03/2011  000777    15-03-2011"));
+    QCOMPARE(rows.at(1).carr, kRksp);
+    QCOMPARE(ManifestNew::listLine(rows.at(2)), QStringLiteral("040300XYZ78920110301000001    KM DUA              02/03/2011"));
 }
 
 QTEST_GUILESS_MAIN(TestManifestRecord)

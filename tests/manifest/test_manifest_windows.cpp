@@ -128,6 +128,7 @@ private slots:
     void notesWindow();
     void notesWithoutManifest();
     void deleteFromToolbar();
+    void newFromRkspAndUsedQuestion();
 };
 
 void TestManifestWindows::opensInEachMode_data()
@@ -586,6 +587,40 @@ void TestManifestWindows::deleteFromToolbar()
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader")).toInt(), 1);
     QCOMPARE(f.c<QLabel>("txtNoaju")->text(), QStringLiteral("000002"));
     QCOMPARE(f.w->topRS(), f.w->rsHMan());
+}
+
+void TestManifestWindows::newFromRkspAndUsedQuestion()
+{
+    Fixture f(QStringLiteral("RekamManifest"));
+    const QString rksp = QStringLiteral("040300XYZ78920110314000123");
+    f.home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok, kdkpbc, nmkapal) VALUES (?, '781', '040300', 'KM RKSP')"),
+                {rksp});
+    f.home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgtiba) VALUES (?, '1', '2011-03-16')"), {rksp});
+    WriteSetting(8, QStringLiteral("000041"));
+    auto choose = [](QObject* window) {
+        auto* list = qobject_cast<frmList*>(window);
+        QCOMPARE(list->windowTitle(), QStringLiteral("Pilih data RKSP yang akan dibuat Manifestnya."));
+        list->lstData()->setCurrentRow(0);
+        list->cmdOK()->click();
+    };
+    const QString car = QStringLiteral("040300XYZ789") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    f.script.act(choose);
+    f.press("loadrksp");
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT carrksp FROM tblInManHeader WHERE car = ?"), {car + "000042"}).toString(), rksp);
+    QCOMPARE(f.box("txtNmAngk")->text(), QStringLiteral("KM RKSP"));
+    QVERIFY(!f.w->blnAdd);
+
+    // Used now: the question; No writes nothing, Yes takes the installation's registration.
+    f.script.clear();
+    f.script.act(choose).answer(MsgBoxResult::No);
+    f.press("loadrksp");
+    QCOMPARE(f.lastPrompt(), QStringLiteral("RKSP anda sudah terpakai ,apa anda ingin tetap menyimpan doc manifest ini?"));
+    QCOMPARE(ReadSetting(8), QStringLiteral("000042"));
+    f.script.act(choose).answer(MsgBoxResult::Yes);
+    f.press("loadrksp");
+    QCOMPARE(ReadSetting(8), QStringLiteral("000043"));
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT carrksp FROM tblInManHeader WHERE car = ?"),
+                           {QStringLiteral("040300ABC123") + car.mid(12) + "000043"}).toString(), rksp);
 }
 
 QTEST_MAIN(TestManifestWindows)
