@@ -96,7 +96,7 @@ void frmGetRKSP::load()
     mClick = false;
     const bool manifests = m_manifests;
     const bool inward = m_inward;
-    m_model->setColumns(RkspPickerQuery::columns(manifests),
+    m_model->setColumns(RkspPickerQuery::columns(myRegkapal, str_add),
                         [manifests, inward](const QSqlRecord& r) { return RkspPickerQuery::cells(r, manifests, inward); },
                         RkspPickerQuery::keyColumn(manifests));
     const ListStatement s = RkspPickerQuery::statement(myRegkapal, str_add, m_inward);

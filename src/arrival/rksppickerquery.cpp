@@ -86,9 +86,18 @@ ListStatement RkspPickerQuery::statement(const QString& mode, bool manifestLayou
     return s;
 }
 
-QList<SqlListModel::Column> RkspPickerQuery::columns(bool manifestLayout)
+QList<SqlListModel::Column> RkspPickerQuery::columns(const QString& mode, bool manifestLayout)
 {
+    manifestLayout = showsManifests(mode, manifestLayout);
     const QStringList captions = manifestLayout ? manifestHeaders() : arrivalHeaders();
+    // The manifest headers with their RKSP sort only by the RKSP's number,
+    // the one column of theirs with an index behind it.
+    if (!manifestLayout && mode == QLatin1String("ALL")) {
+        QList<SqlListModel::Column> out;
+        for (const QString& caption : captions)
+            out << SqlListModel::Column{caption, caption == QLatin1String("car") ? QStringLiteral("myCar") : QString()};
+        return out;
+    }
     const QStringList sorts = manifestLayout
         ? QStringList{QStringLiteral("tgdatang, nodatang"), QStringLiteral("regkapal"), QStringLiteral("nmkapal"),
                       QStringLiteral("tgtiba, tgjalan"), QStringLiteral("kodeagen"), QString(), QString()}

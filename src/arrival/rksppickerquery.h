@@ -28,8 +28,9 @@ public:
     // arrivals that no manifest header of the direction names (an indexed
     // NOT EXISTS). A row whose arrival number is Null is left out.
     static ListStatement statement(const QString& mode, bool manifestLayout, bool inward);
-    // The columns of a layout: captions and what each sorts by.
-    static QList<SqlListModel::Column> columns(bool manifestLayout);
+    // The columns of the rows of a mode and layout: captions and what each
+    // sorts by.
+    static QList<SqlListModel::Column> columns(const QString& mode, bool manifestLayout);
     // The cells of a row of the statement, in the layout's order.
     static QStringList cells(const QSqlRecord& record, bool manifestLayout, bool inward);
     // The column whose value the picker hands back.

@@ -113,9 +113,11 @@ void TestListPlans::listStatementsUseIndexes_data()
         const QByteArray way = inward ? " inward" : " outward";
         const ListStatement none{QStringLiteral("nmkapal LIKE ?"), {QStringLiteral("%KM%")}, {}, {}};
         add(("rksp picker arrivals" + way).constData(),
-            RkspPickerQuery::statement(QStringLiteral("PLUS"), false, inward), RkspPickerQuery::columns(false), none);
+            RkspPickerQuery::statement(QStringLiteral("PLUS"), false, inward),
+            RkspPickerQuery::columns(QStringLiteral("PLUS"), false), none);
         add(("rksp picker manifests with rksp" + way).constData(),
-            RkspPickerQuery::statement(QStringLiteral("ALL"), false, inward), RkspPickerQuery::columns(false), none);
+            RkspPickerQuery::statement(QStringLiteral("ALL"), false, inward),
+            RkspPickerQuery::columns(QStringLiteral("ALL"), false), none);
     }
     add("status list", StatusDokumenList::statement(), StatusDokumenList::columns(),
         {QStringLiteral("noaju LIKE ?"), {QStringLiteral("%1%")}, {}, {}});
