@@ -15,3 +15,8 @@ CREATE INDEX IF NOT EXISTS idxHeaderPKKKindOffice ON tblHeaderPKK (kddok, kdkpbc
 CREATE INDEX IF NOT EXISTS idxHeaderPKKKindStatus ON tblHeaderPKK (kddok, status);
 CREATE INDEX IF NOT EXISTS idxDetilPKKTgjalan ON tblDetilPKK (tgjalan);
 CREATE INDEX IF NOT EXISTS idxDetilPKKNovoy ON tblDetilPKK (novoy);
+-- The RKSP picker of the manifest upload: the arrivals in arrival number
+-- order, and whether a manifest header of a direction was made from one.
+CREATE INDEX IF NOT EXISTS idxDetilPKKNodatangCar ON tblDetilPKK (nodatang, car);
+CREATE INDEX IF NOT EXISTS idxInManHeaderRksp ON tblInManHeader (trim(carrksp) COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS idxOutManHeaderRksp ON tblOutManHeader (trim(carrksp) COLLATE NOCASE);

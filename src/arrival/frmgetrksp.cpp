@@ -5,6 +5,7 @@
 #include "common/dialogseam.h"
 #include "common/inputbehaviour.h"
 #include "common/lookups.h"
+#include "common/sqllistmodel.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
@@ -23,7 +24,6 @@ bool frmGetRKSP::str_ccl = false;
 bool frmGetRKSP::str_add = false;
 
 namespace {
-constexpr int kRowRole = Qt::UserRole;
 // The direction of the next heading sort, for the whole run of the program.
 bool descendingNext = false;
 
@@ -48,16 +48,18 @@ bool agentRegistered(const QString& code)
 }
 }
 
-frmGetRKSP::frmGetRKSP(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmGetRKSP>())
+frmGetRKSP::frmGetRKSP(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::frmGetRKSP>()), m_model(new SqlListModel(this))
 {
     ui->setupUi(this);
+    ui->lvRKSP->setModel(m_model);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     ui->Command1->hide();
     ui->Command1->setEnabled(false);
     ui->Shape1->lower();
     ui->lvRKSP->header()->setSectionsClickable(true);
     connect(ui->cmdPilih, &QPushButton::clicked, this, &frmGetRKSP::pilih);
-    connect(ui->lvRKSP, &QTreeWidget::itemDoubleClicked, this, [this] { pilih(); });
+    connect(ui->lvRKSP, &QTreeView::doubleClicked, this, [this] { pilih(); });
     connect(ui->cmdBatal, &QPushButton::clicked, this, &frmGetRKSP::tutup);
     connect(ui->Command1, &QPushButton::clicked, this, &frmGetRKSP::manual);
     connect(ui->lvRKSP->header(), &QHeaderView::sectionClicked, this, &frmGetRKSP::sortBy);
@@ -90,41 +92,37 @@ void frmGetRKSP::load()
     ui->Shape1->setGeometry(0, 0, width(), height());
     m_manifests = RkspPickerQuery::showsManifests(myRegkapal, str_add);
     ui->lbljudul->setText(str_add ? QStringLiteral("Pilih Manifest") : QStringLiteral("Manifest Baru"));
-    ui->lvRKSP->setHeaderLabels(m_manifests ? RkspPickerQuery::manifestHeaders() : RkspPickerQuery::arrivalHeaders());
     myRKSP.clear();
     mClick = false;
-    ui->lvRKSP->clear();
-    m_rows = RkspPickerQuery::rows(Database::main(), myRegkapal, str_add, m_inward);
-    QList<QTreeWidgetItem*> items;
-    items.reserve(m_rows.size());
-    for (int i = 0; i < m_rows.size(); ++i) {
-        auto* item = new QTreeWidgetItem(m_rows.at(i).columns);
-        item->setData(0, kRowRole, i);
-        items << item;
-    }
-    ui->lvRKSP->addTopLevelItems(items);
+    const bool manifests = m_manifests;
+    const bool inward = m_inward;
+    m_model->setColumns(RkspPickerQuery::columns(myRegkapal, str_add),
+                        [manifests, inward](const QSqlRecord& r) { return RkspPickerQuery::cells(r, manifests, inward); },
+                        RkspPickerQuery::keyColumn(manifests));
+    const ListStatement s = RkspPickerQuery::statement(myRegkapal, str_add, m_inward);
+    m_model->setStatement(QString::fromLatin1(Database::kMainConnection), s.sql, s.binds, s.order, s.tieBreak);
     // The two layouts show different texts: the columns follow them.
     ui->lvRKSP->header()->resizeSections(QHeaderView::ResizeToContents);
-    if (!items.isEmpty())
-        ui->lvRKSP->setCurrentItem(items.first());
+    if (m_model->rowCount() > 0)
+        ui->lvRKSP->setCurrentIndex(m_model->index(0, 0));
 }
 
 void frmGetRKSP::pilih()
 {
     mClick = true;
-    const QTreeWidgetItem* item = ui->lvRKSP->currentItem();
-    if (ui->lvRKSP->topLevelItemCount() == 0 || !item) {
+    const QModelIndex current = ui->lvRKSP->currentIndex();
+    if (m_model->rowCount() == 0 || !current.isValid()) {
         accept();
         return;
     }
-    const RkspPickerRow& row = m_rows.at(item->data(0, kRowRole).toInt());
+    const int row = current.row();
     if (!m_manifests) {
-        myRKSP = row.myCar;
+        myRKSP = m_model->key(row);
         accept();
         return;
     }
     try {
-        if (!agentRegistered(item->text(4))) {
+        if (!agentRegistered(m_model->text(row, 4))) {
             MsgBox(QStringLiteral("Agen kavrindolo tidak terdaftar !!! "), MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation,
                    MsgTitle());
             return;
@@ -137,7 +135,7 @@ void frmGetRKSP::pilih()
     // present office code and registration number would miss a manifest
     // numbered with the installation's registration number or before the
     // agent's identity changed.
-    myRKSP = row.car;
+    myRKSP = m_model->key(row);
     accept();
 }
 
@@ -168,8 +166,13 @@ void frmGetRKSP::manual()
 
 void frmGetRKSP::sortBy(int column)
 {
-    ui->lvRKSP->sortItems(column, descendingNext ? Qt::DescendingOrder : Qt::AscendingOrder);
+    // The first page again in the column's order, its first row chosen.
+    m_model->sort(column, descendingNext ? Qt::DescendingOrder : Qt::AscendingOrder);
     descendingNext = !descendingNext;
+    if (!m_model->lastError().isEmpty())
+        ShowErrorMessage(KavError(0, m_model->lastError()));
+    else if (m_model->rowCount() > 0)
+        ui->lvRKSP->setCurrentIndex(m_model->index(0, 0));
 }
 
 void frmGetRKSP::keyPressEvent(QKeyEvent* event)

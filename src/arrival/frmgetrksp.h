@@ -6,6 +6,7 @@
 
 #include "arrival/rksppickerquery.h"
 
+class SqlListModel;
 namespace Ui { class frmGetRKSP; }
 
 // The picker with which the manifest upload (frmDepan) chooses what an upload
@@ -45,8 +46,8 @@ public:
     // The picker shown modally; "" when nothing was chosen. Throws KavError.
     static QString pick(const QString& mReg, QWidget* parent = nullptr);
 
-    // The rows on show.
-    const QList<RkspPickerRow>& rows() const { return m_rows; }
+    // The rows on show, read a page at a time.
+    SqlListModel* model() const { return m_model; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -70,7 +71,7 @@ private:
     void sortBy(int column);
 
     std::unique_ptr<Ui::frmGetRKSP> ui;
-    QList<RkspPickerRow> m_rows;
+    SqlListModel* m_model = nullptr;
     bool m_inward = false;
     bool m_manifests = false;
 };

@@ -22,8 +22,9 @@ QString unsentManifests(bool inward)
                "ifnull((SELECT t.Uraian FROM tblStatusKom AS s, tblTabel AS t WHERE s.car = a.car "
                "AND trim(s.jndokumen) = ? AND trim(s.kodekirim) = 'Original' "
                "AND trim(t.KdTab) || trim(t.KdRec) = '01' || trim(s.status)), "
-               "CASE WHEN a.lengkap <> 0 THEN 'READY' ELSE 'EDIT' END) AS uraian FROM %2 AS a) "
-               "WHERE upper(uraian) IN ('READY', 'EDIT') ORDER BY car")
+               "CASE WHEN a.lengkap <> 0 THEN 'READY' ELSE 'EDIT' END) AS uraian FROM %2 AS a "
+               "WHERE a.car IS NOT NULL) "
+               "WHERE upper(uraian) IN ('READY', 'EDIT')")
         .arg(dateColumns, table(inward));
 }
 
@@ -31,18 +32,20 @@ QString manifestsWithRksp(bool inward)
 {
     const QString dateColumns = inward ? QStringLiteral("tgtiba, '' AS tgjalan") : QStringLiteral("'' AS tgtiba, tgjalan");
     return QStringLiteral("SELECT car, carrksp AS myCar, substr(carrksp, -6) AS nodatang, substr(carrksp, 13, 8) AS tgdatang, "
-                          "nmangk AS nmkapal, regkapal, %1, kodeagen FROM %2")
+                          "nmangk AS nmkapal, regkapal, %1, kodeagen FROM %2 WHERE carrksp IS NOT NULL")
         .arg(dateColumns, table(inward));
 }
 
 // An arrival drops out once a manifest header of the direction was made
-// from its RKSP.
+// from its RKSP. "+d.car" keeps the comparison on the expression index of
+// the trimmed RKSP number (a bare column would compare with its affinity and
+// read every header for each arrival).
 QString unusedArrivals(bool inward)
 {
     return QStringLiteral("SELECT d.car AS myCar, d.nodatang, d.tgdatang, h.nmkapal, h.regkapal, d.tgtiba, d.tgjalan "
                           "FROM tblDetilPKK AS d INNER JOIN tblHeaderPKK AS h ON d.car = h.car "
-                          "WHERE d.car NOT IN (SELECT trim(carrksp) FROM %1 WHERE carrksp IS NOT NULL) "
-                          "ORDER BY d.nodatang")
+                          "WHERE d.nodatang IS NOT NULL "
+                          "AND NOT EXISTS (SELECT 1 FROM %1 AS m WHERE trim(m.carrksp) = +d.car)")
         .arg(table(inward));
 }
 }
@@ -65,54 +68,93 @@ QStringList RkspPickerQuery::manifestHeaders()
             QStringLiteral("Tgl Tiba"), QStringLiteral("ID"), QString(), QString()};
 }
 
+ListStatement RkspPickerQuery::statement(const QString& mode, bool manifestLayout, bool inward)
+{
+    ListStatement s;
+    if (showsManifests(mode, manifestLayout)) {
+        s.sql = unsentManifests(inward);
+        s.binds << (inward ? QStringLiteral("IN") : QStringLiteral("OUT"));
+        s.order = QStringLiteral("car");
+    } else if (mode == QLatin1String("ALL")) {
+        s.sql = manifestsWithRksp(inward);
+        s.tieBreak = QStringLiteral("car");
+    } else {
+        s.sql = unusedArrivals(inward);
+        s.order = QStringLiteral("nodatang");
+        s.tieBreak = QStringLiteral("myCar");
+    }
+    return s;
+}
+
+QList<SqlListModel::Column> RkspPickerQuery::columns(const QString& mode, bool manifestLayout)
+{
+    manifestLayout = showsManifests(mode, manifestLayout);
+    const QStringList captions = manifestLayout ? manifestHeaders() : arrivalHeaders();
+    // The manifest headers with their RKSP sort only by the RKSP's number,
+    // the one column of theirs with an index behind it.
+    if (!manifestLayout && mode == QLatin1String("ALL")) {
+        QList<SqlListModel::Column> out;
+        for (const QString& caption : captions)
+            out << SqlListModel::Column{caption, caption == QLatin1String("car") ? QStringLiteral("myCar") : QString()};
+        return out;
+    }
+    const QStringList sorts = manifestLayout
+        ? QStringList{QStringLiteral("tgdatang, nodatang"), QStringLiteral("regkapal"), QStringLiteral("nmkapal"),
+                      QStringLiteral("tgtiba, tgjalan"), QStringLiteral("kodeagen"), QString(), QString()}
+        : QStringList{QStringLiteral("nodatang"), QStringLiteral("tgdatang"), QStringLiteral("nmkapal"),
+                      QStringLiteral("regkapal"), QStringLiteral("tgtiba"), QStringLiteral("tgjalan"),
+                      QStringLiteral("myCar")};
+    QList<SqlListModel::Column> out;
+    for (int i = 0; i < captions.size(); ++i)
+        out << SqlListModel::Column{captions.at(i), sorts.at(i)};
+    return out;
+}
+
+QString RkspPickerQuery::keyColumn(bool manifestLayout)
+{
+    return manifestLayout ? QStringLiteral("car") : QStringLiteral("myCar");
+}
+
+QStringList RkspPickerQuery::cells(const QSqlRecord& r, bool manifestLayout, bool inward)
+{
+    auto value = [&r](const char* name) { return r.value(QString::fromLatin1(name)); };
+    const QString nodatang = ListCellText::text(value("nodatang"));
+    if (manifestLayout) {
+        const QString date = ListCellText::dayMonthYear(inward ? value("tgtiba") : value("tgjalan"));
+        return {ListCellText::dayMonthYear(value("tgdatang")) + QStringLiteral(" | ") + nodatang,
+                ListCellText::text(value("regkapal")).trimmed(),
+                ListCellText::text(value("nmkapal")),
+                date,
+                ListCellText::text(value("kodeagen")),
+                QString(),
+                QString()};
+    }
+    return {nodatang,
+            ListCellText::dayMonthYear(value("tgdatang")),
+            ListCellText::text(value("nmkapal")),
+            ListCellText::text(value("regkapal")),
+            ListCellText::dayMonthYear(value("tgtiba")),
+            ListCellText::dayMonthYear(value("tgjalan")),
+            ListCellText::text(value("myCar"))};
+}
+
 QList<RkspPickerRow> RkspPickerQuery::rows(QSqlDatabase db, const QString& mode, bool manifestLayout, bool inward)
 {
-    QString sql;
-    QVariantList binds;
     const bool manifests = showsManifests(mode, manifestLayout);
-    if (manifests) {
-        sql = unsentManifests(inward);
-        binds << (inward ? QStringLiteral("IN") : QStringLiteral("OUT"));
-    } else if (mode == QLatin1String("ALL")) {
-        sql = manifestsWithRksp(inward);
-    } else {
-        sql = unusedArrivals(inward);
-    }
-    QSqlQuery q = Database::exec(db, sql, binds);
-    const QSqlRecord r = q.record();
-    const int iCar = r.indexOf(QStringLiteral("car")), iMyCar = r.indexOf(QStringLiteral("myCar")),
-              iNodatang = r.indexOf(QStringLiteral("nodatang")), iTgdatang = r.indexOf(QStringLiteral("tgdatang")),
-              iKapal = r.indexOf(QStringLiteral("nmkapal")), iReg = r.indexOf(QStringLiteral("regkapal")),
-              iTiba = r.indexOf(QStringLiteral("tgtiba")), iJalan = r.indexOf(QStringLiteral("tgjalan")),
-              iAgen = r.indexOf(QStringLiteral("kodeagen"));
-    auto value = [&q](int i) { return i < 0 ? QVariant() : q.value(i); };
+    const ListStatement s = statement(mode, manifestLayout, inward);
+    QSqlQuery q = Database::exec(db, s.ordered(), s.binds);
     QList<RkspPickerRow> out;
     while (q.next()) {
-        if (value(iNodatang).isNull())
-            continue;
+        const QSqlRecord r = q.record();
+        auto text = [&r](const char* name) {
+            const int i = r.indexOf(QString::fromLatin1(name));
+            return i < 0 ? QString() : ListCellText::text(r.value(i));
+        };
         RkspPickerRow row;
-        row.car = ListCellText::text(value(iCar));
-        row.myCar = ListCellText::text(value(iMyCar));
-        row.kodeagen = ListCellText::text(value(iAgen));
-        const QString nodatang = ListCellText::text(value(iNodatang));
-        if (manifests) {
-            const QString date = inward ? ListCellText::dayMonthYear(value(iTiba)) : ListCellText::dayMonthYear(value(iJalan));
-            row.columns = {ListCellText::dayMonthYear(value(iTgdatang)) + QStringLiteral(" | ") + nodatang,
-                           ListCellText::text(value(iReg)).trimmed(),
-                           ListCellText::text(value(iKapal)),
-                           date,
-                           row.kodeagen,
-                           QString(),
-                           QString()};
-        } else {
-            row.columns = {nodatang,
-                           ListCellText::dayMonthYear(value(iTgdatang)),
-                           ListCellText::text(value(iKapal)),
-                           ListCellText::text(value(iReg)),
-                           ListCellText::dayMonthYear(value(iTiba)),
-                           ListCellText::dayMonthYear(value(iJalan)),
-                           row.myCar};
-        }
+        row.car = text("car");
+        row.myCar = text("myCar");
+        row.kodeagen = text("kodeagen");
+        row.columns = cells(r, manifests, inward);
         out << row;
     }
     return out;

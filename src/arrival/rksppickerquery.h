@@ -1,6 +1,10 @@
 #pragma once
+#include "arrival/liststatement.h"
+#include "common/sqllistmodel.h"
+
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 
@@ -21,8 +25,18 @@ public:
     // Which rows: "ALL" with the manifest layout lists the unsent (EDIT or
     // READY) manifests of the direction; "ALL" with the arrival layout the
     // direction's manifest headers with their RKSP; "PLUS" the RKSP and JKSP
-    // arrivals that no manifest header of the direction names. A row whose
-    // arrival number is Null is left out. One query. Throws KavError.
+    // arrivals that no manifest header of the direction names (an indexed
+    // NOT EXISTS). A row whose arrival number is Null is left out.
+    static ListStatement statement(const QString& mode, bool manifestLayout, bool inward);
+    // The columns of the rows of a mode and layout: captions and what each
+    // sorts by.
+    static QList<SqlListModel::Column> columns(const QString& mode, bool manifestLayout);
+    // The cells of a row of the statement, in the layout's order.
+    static QStringList cells(const QSqlRecord& record, bool manifestLayout, bool inward);
+    // The column whose value the picker hands back.
+    static QString keyColumn(bool manifestLayout);
+
+    // Every row of the statement, in one query. Throws KavError.
     static QList<RkspPickerRow> rows(QSqlDatabase db, const QString& mode, bool manifestLayout, bool inward);
 
     // The layout that shows the rows: the manifest layout only for "ALL",

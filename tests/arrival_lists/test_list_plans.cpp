@@ -11,6 +11,7 @@
 #include "arrival/bc10response.h"
 #include "arrival/jksplistquery.h"
 #include "arrival/rksplistquery.h"
+#include "arrival/rksppickerquery.h"
 #include "arrival/statusdokumenlist.h"
 #include "common/recordset.h"
 #include "common/sqllistmodel.h"
@@ -28,7 +29,8 @@ Q_DECLARE_METATYPE(SqlListModel::Column)
 namespace {
 // The names the plans use for a table: its own name or the list's alias.
 const QStringList kTables = {QStringLiteral("tblHeaderPKK"), QStringLiteral("tblDetilPKK"), QStringLiteral("h"),
-                             QStringLiteral("d"), QStringLiteral("b")};
+                             QStringLiteral("d"), QStringLiteral("b"), QStringLiteral("tblInManHeader"),
+                             QStringLiteral("tblOutManHeader"), QStringLiteral("m")};
 
 // The plan's lines that read a whole table.
 QStringList tableScans(QSqlDatabase db, const QString& sql, const QVariantList& binds)
@@ -58,6 +60,7 @@ private slots:
     void listStatementsUseIndexes_data();
     void listStatementsUseIndexes();
     void entryWindowStatementsUseIndexes();
+    void pickerLooksUpManifestsByIndex();
     void modelReadsPagesSortsAndFinds();
     void keyedRecordsetReadsRowsWhenReached();
     void keyedFromEndReadsEveryKeyWhenNeeded();
@@ -107,6 +110,16 @@ void TestListPlans::listStatementsUseIndexes_data()
         {QStringLiteral("nobc LIKE ?"), {QStringLiteral("%1%")}, {}, {}});
     add("bc 1.0 picker one ship", Bc10PickerQuery::statement(QStringLiteral("R0001")), Bc10PickerQuery::columns(),
         {QStringLiteral("nobc LIKE ?"), {QStringLiteral("%1%")}, {}, {}});
+    for (bool inward : {true, false}) {
+        const QByteArray way = inward ? " inward" : " outward";
+        const ListStatement none{QStringLiteral("nmkapal LIKE ?"), {QStringLiteral("%KM%")}, {}, {}};
+        add(("rksp picker arrivals" + way).constData(),
+            RkspPickerQuery::statement(QStringLiteral("PLUS"), false, inward),
+            RkspPickerQuery::columns(QStringLiteral("PLUS"), false), none);
+        add(("rksp picker manifests with rksp" + way).constData(),
+            RkspPickerQuery::statement(QStringLiteral("ALL"), false, inward),
+            RkspPickerQuery::columns(QStringLiteral("ALL"), false), none);
+    }
     add("status list", StatusDokumenList::statement(), StatusDokumenList::columns(),
         {QStringLiteral("noaju LIKE ?"), {QStringLiteral("%1%")}, {}, {}});
     add("bc 1.0 documents", {Bc10Response::documentsSql(), {}, QStringLiteral("car"), {}},
@@ -173,6 +186,23 @@ void TestListPlans::entryWindowStatementsUseIndexes()
     // The check itself sees a scan.
     QCOMPARE(tableScans(home.db(), QStringLiteral("SELECT * FROM tblHeaderPKK WHERE description = ?"), {QString()}),
              QStringList{"SCAN tblHeaderPKK"});
+}
+
+void TestListPlans::pickerLooksUpManifestsByIndex()
+{
+    // Whether an arrival already has a manifest is one index look-up per
+    // arrival, not a read of every manifest header.
+    TestHome home;
+    for (bool inward : {true, false}) {
+        const ListStatement s = RkspPickerQuery::statement(QStringLiteral("PLUS"), false, inward);
+        QSqlQuery q = Database::exec(home.db(), QStringLiteral("EXPLAIN QUERY PLAN ") + s.ordered(), s.binds);
+        QStringList plan;
+        while (q.next())
+            plan << q.value(3).toString();
+        const QString lookUp = inward ? QStringLiteral("SEARCH m USING INDEX idxInManHeaderRksp (<expr>=?)")
+                                      : QStringLiteral("SEARCH m USING INDEX idxOutManHeaderRksp (<expr>=?)");
+        QVERIFY2(plan.contains(lookUp), qPrintable(plan.join(u'\n')));
+    }
 }
 
 void TestListPlans::modelReadsPagesSortsAndFinds()

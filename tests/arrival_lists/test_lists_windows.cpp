@@ -48,7 +48,6 @@ public:
 };
 
 namespace {
-QTreeWidget* tree(QWidget* w, const char* name) { return child<QTreeWidget>(w, QString::fromLatin1(name)); }
 QPushButton* button(QWidget* w, const char* name) { return child<QPushButton>(w, QString::fromLatin1(name)); }
 QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
 
@@ -394,7 +393,8 @@ void TestListsWindows::rkspPicker()
     auto choose = [&heading](QObject* w) {
         auto* picker = qobject_cast<QWidget*>(w);
         heading << child<QLabel>(picker, QStringLiteral("lbljudul"))->text()
-                << tree(picker, "lvRKSP")->headerItem()->text(0) << tree(picker, "lvRKSP")->topLevelItem(0)->text(0);
+                << view(picker, "lvRKSP")->model()->headerData(0, Qt::Horizontal).toString()
+                << view(picker, "lvRKSP")->model()->index(0, 0).data().toString();
         button(picker, "cmdPilih")->click();
     };
     // The agent is not registered: refused, the picker stays; "&Tutup" then
