@@ -190,6 +190,10 @@ bool editable(const QLineEdit* box) { return !box->isReadOnly() && box->isEnable
 void typedDateLeft(QLineEdit* box, DateBoxKind kind)
 {
     const QString shownFormat = box->property(kShownDateFormat).toString();
+    // A date already shown in the box's format (set by the window, or the
+    // box never typed into) stands.
+    if (!box->text().trimmed().isEmpty() && QDate::fromString(box->text().trimmed(), shownFormat).isValid())
+        return;
     QString text = box->text();
     TypedDateCheck check = CheckTypedDate(text, shownFormat);
     if (check == TypedDateCheck::Accepted && kind == DateBoxKind::Required && text.trimmed().isEmpty())
