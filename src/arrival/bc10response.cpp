@@ -121,6 +121,26 @@ QList<Bc10Response::Arrival> Bc10Response::arrivals(const QString& car, const QS
     return out;
 }
 
+bool Bc10Response::responseStillStored(const QString& car, const QString& word, const QString& nodatang,
+                                      const QString& nobc)
+{
+    const auto r = firstRow(Database::main(),
+                            QStringLiteral("SELECT h.status, d.nobc FROM tblHeaderPKK h "
+                                           "INNER JOIN tblDetilPKK d ON h.car = d.car "
+                                           "WHERE h.car = ? AND d.nodatang = ?"),
+                            {car, nodatang});
+    if (!r || statusWord(PrintTexts::text(r->value(0))) != word)
+        return false;
+    if (word == QLatin1String("REJECT"))
+        return true;
+    return !r->value(1).isNull() && PrintTexts::text(r->value(1)) == nobc;
+}
+
+QString Bc10Response::responseChangedMessage()
+{
+    return QStringLiteral("Respon BC 1.0 dokumen ini sudah berubah.");
+}
+
 QString Bc10Response::gatewayDatabaseFile()
 {
     const QString folder = GatewayFolder();

@@ -52,6 +52,18 @@ public:
     // Throws KavError.
     static QList<Arrival> arrivals(const QString& car, const QString& statusWord);
 
+    // Whether the stored rows still hold the response a list showed: the
+    // document's stored status word is still statusWord, and its arrival row
+    // nodatang is still there with the BC 1.0 number nobc (a listed
+    // rejection: the row and the status only). Read when the response is
+    // printed, so a print never shows a response the document no longer
+    // has. Throws KavError.
+    static bool responseStillStored(const QString& car, const QString& statusWord, const QString& nodatang,
+                                    const QString& nobc);
+    // The refusal of a print whose response is gone: the document's stored
+    // row no longer has the BC 1.0 response the list showed.
+    static QString responseChangedMessage();
+
     // The notice of one arrival row's response, read from the working
     // database, or on a gateway client from the gateway installation's
     // database; the names of country, office and port always from the working

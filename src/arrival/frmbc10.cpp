@@ -4,6 +4,7 @@
 #include "arrival/arrivalprint.h"
 #include "arrival/bc10response.h"
 #include "common/dialogseam.h"
+#include "common/documentevents.h"
 #include "common/inputbehaviour.h"
 #include "common/sqllistmodel.h"
 #include "platform/database.h"
@@ -50,8 +51,33 @@ frmBC10::frmBC10(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
     connect(escape, &QAction::triggered, this, &QWidget::close);
     addAction(escape);
 
+    // Responses read by a communication run, a cancel or a BC 1.0 number
+    // entered by hand are shown as they come in.
+    m_watch = new DocumentWatch(this, DocumentEvents::arrival(),
+                                {[this] { return selectedCar(); }, [] { return false; }, [this] { reread(); }});
+
     PlaceChildForm(this);
     ShowDocuments();
+}
+
+void frmBC10::reread()
+{
+    const QString car = selectedCar();
+    ShowDocuments();
+    ui->lvRespon->clear();
+    if (car.isEmpty())
+        return;
+    int row = -1;
+    try {
+        row = m_documents->findRow(QStringLiteral("car = ?"), {car}, 0);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    if (row < 0 || !m_documents->fetchTo(row))
+        return;
+    const QSignalBlocker block(ui->lvDocument->selectionModel());
+    ui->lvDocument->setCurrentIndex(m_documents->index(row, 0));
+    ShowResponses();
 }
 
 frmBC10::~frmBC10() = default;
@@ -110,6 +136,16 @@ void frmBC10::PrintRequest()
     if (!arrival)
         arrival = ui->lvRespon->topLevelItem(0);
     try {
+        // The list may be older than the stored rows: a response withdrawn
+        // or replaced since is not printed.
+        const QModelIndex doc = ui->lvDocument->currentIndex();
+        if (!doc.isValid()
+            || !Bc10Response::responseStillStored(selectedCar(), m_documents->text(doc.row(), DocStatus),
+                                                  arrival->text(ResNo), arrival->text(ResNobc))) {
+            ShowMBox(Bc10Response::responseChangedMessage(), 7, 0, 3, QStringLiteral("Informasi"));
+            reread();
+            return;
+        }
         if (const std::optional<Report> notice = Bc10Response::notice(selectedCar(), arrival->text(ResNo)))
             ArrivalPrint::showPreview(*notice);
     } catch (const KavError& e) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <memory>
 
+class DocumentWatch;
 class SqlListModel;
 namespace Ui { class frmBC10; }
 
@@ -28,5 +29,9 @@ public:
 private:
     std::unique_ptr<Ui::frmBC10> ui;
     SqlListModel* m_documents = nullptr;
+    DocumentWatch* m_watch = nullptr;
+    // Reads the list again and shows the stored arrival rows of the document
+    // that was selected.
+    void reread();
     QString selectedCar() const;
 };

@@ -134,7 +134,7 @@ void frmDetJKSP::FillDetailList()
 
 void frmDetJKSP::LockDetailEntry(bool locked)
 {
-    for (QDateEdit* d : {ui->dtpTgref, ui->dtpTgvoy, ui->dtpTgtiba, ui->dtpTgjalan})
+    for (DateBox* d : {ui->dtpTgref, ui->dtpTgvoy, ui->dtpTgtiba, ui->dtpTgjalan})
         d->setEnabled(!locked);
     for (QLineEdit* box : {ui->txtNovoy, ui->txtJamtiba, ui->txtJamjalan})
         box->setReadOnly(locked);
@@ -148,7 +148,7 @@ void frmDetJKSP::ClearDetailEntry()
 {
     for (QLineEdit* box : {ui->txtNoref, ui->txtNovoy, ui->txtJamtiba, ui->txtJamjalan, ui->txtNoBC, ui->txtTgBC})
         box->clear();
-    for (QDateEdit* d : {ui->dtpTgref, ui->dtpTgvoy, ui->dtpTgtiba, ui->dtpTgjalan})
+    for (DateBox* d : {ui->dtpTgref, ui->dtpTgvoy, ui->dtpTgtiba, ui->dtpTgjalan})
         d->setDate(QDate::currentDate());
 }
 
@@ -191,7 +191,7 @@ void frmDetJKSP::AddDetail()
     blnNewRow = true;
     LockDetailEntry(false);
     ui->txtNoref->setText(number);
-    for (QDateEdit* d : {ui->dtpTgref, ui->dtpTgvoy, ui->dtpTgtiba, ui->dtpTgjalan})
+    for (DateBox* d : {ui->dtpTgref, ui->dtpTgvoy, ui->dtpTgtiba, ui->dtpTgjalan})
         d->setDate(QDate::currentDate());
     for (QLineEdit* box : {ui->txtNovoy, ui->txtJamtiba, ui->txtJamjalan})
         box->clear();
@@ -218,7 +218,7 @@ void frmDetJKSP::EditDetail(QTreeWidgetItem* item)
         const QVariant v = value(name);
         return v.isNull() ? QString() : v.toString();
     };
-    const auto pick = [&value](QDateEdit* d, const char* name) {
+    const auto pick = [&value](DateBox* d, const char* name) {
         const QDate date = JkspDetailRecord::ReadDate(value(name));
         d->setDate(date.isValid() ? date : QDate::currentDate());
     };

@@ -7,6 +7,7 @@
 #include "arrival/listdatebox.h"
 #include "arrival/rksplistquery.h"
 #include "common/dialogseam.h"
+#include "common/fieldrules.h"
 #include "common/inputbehaviour.h"
 #include "common/mainstate.h"
 #include "common/settings.h"
@@ -37,8 +38,9 @@ frmListPKK::frmListPKK(QWidget* parent)
     m_find[2] = ui->txt_find_2;
     m_find[3] = ui->txt_find_3;
     m_find[4] = ui->txt_find_4;
+    // The three date boxes are typed as eight digits and checked on leaving.
     for (int i = 2; i < 5; ++i)
-        m_find[i]->installEventFilter(this);
+        InstallTypedDateBox(m_find[i], ListDateBox::shownFormat(), DateBoxKind::Filter);
     ui->cbo_sts->installEventFilter(this);
     InstallUpperCase(ui->txtCari);
     InstallSelectAllOnFocus(ui->txtCari);
@@ -179,38 +181,9 @@ void frmListPKK::cetak()
     WindowRegistry::instance().runAction(QStringLiteral("CetakRKSP"));
 }
 
-void frmListPKK::dateBoxLeft(QLineEdit* box)
-{
-    QString text = box->text();
-    if (text.trimmed().isEmpty())
-        return;
-    switch (ListDateBox::check(text)) {
-    case ListDateBox::Check::Accepted:
-        box->setText(text);
-        break;
-    case ListDateBox::Check::WronglyWritten:
-        MsgBox(ListDateBox::wronglyWrittenMessage(), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
-        QTimer::singleShot(0, box, [box] { box->setFocus(); });
-        break;
-    case ListDateBox::Check::NotInCalendar:
-        MsgBox(ListDateBox::notInCalendarMessage(), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
-        break;
-    }
-}
-
 bool frmListPKK::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        for (int i = 2; i < 5; ++i) {
-            if (watched != m_find[i])
-                continue;
-            if (event->type() == QEvent::FocusIn) {
-                m_find[i]->setText(ListDateBox::editText(m_find[i]->text()));
-                QTimer::singleShot(0, m_find[i], [box = m_find[i]] { SelectAllText(box); });
-            } else {
-                dateBoxLeft(m_find[i]);
-            }
-        }
         if (watched == ui->cbo_sts && event->type() == QEvent::FocusOut
             && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             QTimer::singleShot(0, ui->cmd_fil, [this] { ui->cmd_fil->setFocus(); });

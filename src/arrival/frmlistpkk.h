@@ -58,7 +58,6 @@ private:
     int selectedRow() const;
     void lihat();
     void cetak();
-    void dateBoxLeft(QLineEdit* box);
     QWidget* entryWindow() const;
 
     std::unique_ptr<Ui::frmListPKK> ui;

@@ -116,6 +116,7 @@ frmRKSP::frmRKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     ui->txtNoBC->setEnabled(false);
     ui->txtTgBC->setEnabled(false);
     ui->dtpTgbc->hide();
+    ui->dtpTgbc->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
 
     // Typing rules.
     for (QLineEdit* box : {ui->txtNmnahkoda, ui->txtNovoy, ui->txtFlagvoy, ui->txtInformer, ui->txtkapalmabur,
@@ -257,7 +258,7 @@ void frmRKSP::ShowFields()
         label->clear();
     ui->cbomoda->setEditText(QString());
     ui->cboNmkapal->setEditText(QString());
-    for (QDateEdit* d : {ui->dtpTgaju, ui->dtpTgtiba, ui->dtpTgjalan})
+    for (DateBox* d : {ui->dtpTgaju, ui->dtpTgtiba, ui->dtpTgjalan})
         d->setDate(QDate::currentDate());
     if (m_newRow || rs.BOF() || rs.EOF_())
         return;
@@ -274,7 +275,7 @@ void frmRKSP::ShowFields()
     ui->txtTgBC->setText(tgbc.isValid() ? tgbc.toString(QStringLiteral("dd/MM/yyyy")) : QString());
     const struct
     {
-        QDateEdit* picker;
+        DateBox* picker;
         const char* column;
     } dates[] = {{ui->dtpTgaju, "tgaju"}, {ui->dtpTgtiba, "tgtiba"}, {ui->dtpTgjalan, "tgjalan"}};
     for (const auto& d : dates) {
@@ -380,7 +381,7 @@ void frmRKSP::SetEntryControls(bool entry)
     // The mode is never typed: its text comes from the document or the configuration.
     SetComboLocked(ui->cbomoda, !entry, false);
     SetComboLocked(ui->cboNmkapal, !entry);
-    for (QDateEdit* d : {ui->dtpTgaju, ui->dtpTgtiba, ui->dtpTgjalan})
+    for (DateBox* d : {ui->dtpTgaju, ui->dtpTgtiba, ui->dtpTgjalan})
         d->setEnabled(entry);
     for (int i : {0, 1, 2, 3, 4, 5, 6, 9, 10, 11})
         cmdNavigasi[i]->setEnabled(!entry);
@@ -490,7 +491,7 @@ void frmRKSP::addNew()
     for (QLabel* label : {ui->lblDesKPBC, ui->lblCountry, ui->lblPelasal, ui->lblPelakhir, ui->lblPelBkr,
                           ui->lblPelnext})
         label->clear();
-    for (QDateEdit* d : {ui->dtpTgaju, ui->dtpTgtiba, ui->dtpTgjalan})
+    for (DateBox* d : {ui->dtpTgaju, ui->dtpTgtiba, ui->dtpTgjalan})
         d->setDate(QDate::currentDate());
     ui->txtJamtiba->clear();
     ui->txtJamjalan->clear();
@@ -1130,6 +1131,9 @@ void frmRKSP::departureTimeRule()
 
 void frmRKSP::departureDateRule()
 {
+    // A date still being corrected is refused by its own check first.
+    if (!ui->dtpTgtiba->date().isValid() || !ui->dtpTgjalan->date().isValid())
+        return;
     if (ui->dtpTgtiba->date() > ui->dtpTgjalan->date()) {
         MsgBox(QStringLiteral("Tanggal Jalan Kurang Dari Tanggal Tiba, cek Pengisian"),
                MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, MsgTitle());

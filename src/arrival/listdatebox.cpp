@@ -1,37 +1,33 @@
 #include "arrival/listdatebox.h"
 
-#include "common/vbformat.h"
+#include "common/typeddate.h"
 
 #include <QDate>
 
-QString ListDateBox::editText(const QString& text)
-{
-    QString t = text;
-    t.remove(u'/');
-    t.remove(u'-');
-    return t;
+namespace {
+const QString kShown = QStringLiteral("dd/MM/yyyy");
 }
+
+QString ListDateBox::editText(const QString& text) { return TypedDateEditText(text); }
 
 ListDateBox::Check ListDateBox::check(QString& text)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return Check::Accepted;
-    if (t.size() != 8 || !(Val(t) > 0))
+    switch (CheckTypedDate(text, kShown)) {
+    case TypedDateCheck::WronglyWritten:
         return Check::WronglyWritten;
-    const QString d = t.left(2) + u'/' + t.mid(2, 2) + u'/' + t.right(4);
-    if (!QDate::fromString(d, QStringLiteral("dd/MM/yyyy")).isValid())
+    case TypedDateCheck::NotInCalendar:
         return Check::NotInCalendar;
-    text = d;
+    case TypedDateCheck::Accepted:
+        break;
+    }
     return Check::Accepted;
 }
 
-QString ListDateBox::wronglyWrittenMessage()
-{
-    return QStringLiteral("Penulisan tanggal salah \r\nformat: ddMMyyyy ");
-}
+QString ListDateBox::shownFormat() { return kShown; }
 
-QString ListDateBox::notInCalendarMessage() { return QStringLiteral("Tanggal tidak ada dalam kalender "); }
+QString ListDateBox::wronglyWrittenMessage() { return TypedDateWronglyWrittenMessage(); }
+
+QString ListDateBox::notInCalendarMessage() { return TypedDateNotInCalendarMessage(); }
 
 QString ListDateBox::yearMonthDay(const QString& text)
 {
@@ -40,6 +36,6 @@ QString ListDateBox::yearMonthDay(const QString& text)
 
 QString ListDateBox::storedDate(const QString& text)
 {
-    const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    const QDate d = QDate::fromString(text.trimmed(), kShown);
     return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : text;
 }

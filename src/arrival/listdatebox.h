@@ -2,7 +2,8 @@
 #include <QString>
 
 // The typed date boxes of the RKSP browse list: the date is typed as eight
-// digits ddMMyyyy and shown as dd/MM/yyyy once checked.
+// digits ddMMyyyy and shown as dd/MM/yyyy once checked (the typed-date rule
+// of the entry windows, with a blank box meaning no condition).
 class ListDateBox
 {
 public:
@@ -16,6 +17,8 @@ public:
     static QString editText(const QString& text);
     // Checks the box's text on leaving it and rewrites it when it is a date.
     static Check check(QString& text);
+    // "dd/MM/yyyy": how a checked box shows its date.
+    static QString shownFormat();
     static QString wronglyWrittenMessage();  // "Penulisan tanggal salah " ...
     static QString notInCalendarMessage();   // "Tanggal tidak ada dalam kalender "
 

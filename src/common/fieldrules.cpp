@@ -9,10 +9,14 @@
 #include <QTimer>
 
 #include "common/dialogseam.h"
+#include "common/typeddate.h"
+
+#include <QRegularExpressionValidator>
 
 namespace {
 const char* const kLocked = "locked";
 const char* const kTypedMaximum = "typedMaximum";
+const char* const kShownDateFormat = "shownDateFormat";
 
 // One event hook, owned by the control it serves.
 class Hook : public QObject
@@ -179,3 +183,93 @@ bool AgendaNumberLeft(QLineEdit* box)
     RefocusLater(box);
     return false;
 }
+
+namespace {
+bool editable(const QLineEdit* box) { return !box->isReadOnly() && box->isEnabled(); }
+
+void typedDateLeft(QLineEdit* box, DateBoxKind kind)
+{
+    const QString shownFormat = box->property(kShownDateFormat).toString();
+    // A date already shown in the box's format (set by the window, or the
+    // box never typed into) stands.
+    if (!box->text().trimmed().isEmpty() && QDate::fromString(box->text().trimmed(), shownFormat).isValid())
+        return;
+    QString text = box->text();
+    TypedDateCheck check = CheckTypedDate(text, shownFormat);
+    if (check == TypedDateCheck::Accepted && kind == DateBoxKind::Required && text.trimmed().isEmpty())
+        check = TypedDateCheck::WronglyWritten;
+    switch (check) {
+    case TypedDateCheck::Accepted:
+        if (text != box->text())
+            box->setText(text);
+        return;
+    case TypedDateCheck::WronglyWritten:
+        MsgBox(TypedDateWronglyWrittenMessage(), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+        RefocusLater(box);
+        return;
+    case TypedDateCheck::NotInCalendar:
+        MsgBox(TypedDateNotInCalendarMessage(), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+        if (kind == DateBoxKind::Required)
+            RefocusLater(box);
+        return;
+    }
+}
+}
+
+void InstallTypedDateBox(QLineEdit* box, const QString& shownFormat, DateBoxKind kind)
+{
+    // Digits only, eight at most; a text the window sets is not bound by it.
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,8}")), box));
+    box->setProperty(kShownDateFormat, shownFormat);
+    box->installEventFilter(new Hook(box, [box, kind](QObject*, QEvent* e) {
+        switch (e->type()) {
+        case QEvent::FocusIn:
+            if (editable(box)) {
+                const QString t = TypedDateEditText(box->text());
+                if (t != box->text())
+                    box->setText(t);
+                // After the click that gave the focus has placed the caret.
+                QPointer<QLineEdit> guarded(box);
+                QTimer::singleShot(0, box, [guarded] {
+                    if (guarded && !guarded->isReadOnly())
+                        guarded->selectAll();
+                });
+            }
+            return false;
+        case QEvent::FocusOut:
+            if (LeavesField(e) && editable(box))
+                typedDateLeft(box, kind);
+            return false;
+        case QEvent::KeyPress: {
+            // Reached only where no window-wide rule has turned Enter into Tab.
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+                && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+                QCoreApplication::sendEvent(box, &tab);
+                return true;
+            }
+            return false;
+        }
+        default:
+            return false;
+        }
+    }));
+}
+
+DateBox::DateBox(QWidget* parent) : QLineEdit(parent)
+{
+    InstallTypedDateBox(this, m_format, DateBoxKind::Required);
+}
+
+void DateBox::setDisplayFormat(const QString& format)
+{
+    const QDate d = date();
+    m_format = format;
+    setProperty(kShownDateFormat, format);
+    setDate(d);
+}
+
+QDate DateBox::date() const { return TypedDateValue(text(), m_format); }
+
+void DateBox::setDate(const QDate& date) { setText(date.isValid() ? date.toString(m_format) : QString()); }

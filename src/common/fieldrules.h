@@ -1,10 +1,13 @@
 #pragma once
+#include <QDate>
+#include <QLineEdit>
 #include <QString>
+
+#include "common/typeddate.h"
 #include <functional>
 
 class QComboBox;
 class QEvent;
-class QLineEdit;
 class QObject;
 class QWidget;
 
@@ -57,3 +60,41 @@ void SetTypedMaximum(QLineEdit* box, int maximum);
 // zeros; "000000" is refused with "Nomor aju tidak boleh 0." and the focus
 // goes back. Returns false when refused.
 bool AgendaNumberLeft(QLineEdit* box);
+
+// --- Typed date boxes
+//
+// A date is typed as eight digits ddMMyyyy; while the box has the focus it
+// shows its date that way (separators removed, the whole text selected), and
+// once left the checked date is shown in the box's own format. One Enter
+// moves on to the next field: the box is a plain text box, so the windows'
+// Enter-to-Tab rule moves the focus, and in a window without that rule the
+// box moves it itself.
+
+// How a date box treats a blank and a day not in the calendar on leaving.
+// Filter: a blank is no condition; a day not in the calendar is reported and
+// stays as typed. Required: the box must hold a date, so a blank is refused
+// as wrongly written, and every refusal brings the focus back.
+enum class DateBoxKind { Filter, Required };
+// Gives a text box the typed-date rule (editing text on focus, the check on
+// leaving with its message, Enter moves on). A locked or disabled box is left
+// alone.
+void InstallTypedDateBox(QLineEdit* box, const QString& shownFormat, DateBoxKind kind);
+
+// A date field of an entry window: a text box with the typed-date rule
+// (Required) that reads and writes its value as a date.
+class DateBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit DateBox(QWidget* parent = nullptr);
+    // "dd-MM-yyyy" unless set otherwise.
+    void setDisplayFormat(const QString& format);
+    QString displayFormat() const { return m_format; }
+    // The date the box holds; invalid while its text names none.
+    QDate date() const;
+    void setDate(const QDate& date);
+
+private:
+    QString m_format = QStringLiteral("dd-MM-yyyy");
+};

@@ -1,3 +1,4 @@
+#include "common/fieldrules.h"
 #include "guitest.h"
 #include "jkspfixture.h"
 #include "testhome.h"
@@ -166,7 +167,7 @@ void TestJkspWindows::newDocumentThroughArrivalRowsToReady()
     DialogScript script;
     frmJKSP w;
     nav(&w, 4)->click();
-    child<QDateEdit>(&w, QStringLiteral("dtpTgaju"))->setDate(kTgaju);
+    child<DateBox>(&w, QStringLiteral("dtpTgaju"))->setDate(kTgaju);
     type(&w, "txtKdkpbc", kOffice, true);
     QCOMPARE(label(&w, "lblDesKPBC")->text(), QStringLiteral("KPU BC TANJUNG PRIOK"));
     chooseShip(&w, QStringLiteral("[ R001 ] KAPAL CONTOH"));
@@ -416,7 +417,7 @@ void TestJkspWindows::editAndSaveComplete()
     nav(&w, 5)->click();
     QVERIFY(w.entryFlag());
     QVERIFY(box(&w, "txtNoaju")->isReadOnly());
-    QVERIFY(!child<QDateEdit>(&w, QStringLiteral("dtpTgaju"))->isEnabled());
+    QVERIFY(!child<DateBox>(&w, QStringLiteral("dtpTgaju"))->isEnabled());
     QVERIFY(!box(&w, "txtKdkpbc")->isReadOnly());
     QVERIFY(box(&w, "txtKode")->isReadOnly());
     type(&w, "txtPelnext", QStringLiteral("IDSRG"), true);
@@ -510,7 +511,7 @@ void TestJkspWindows::allAgentsUser()
     QCOMPARE(box(&w, "txtRegkapal")->text(), QStringLiteral("R002"));
 
     // The document carries the chosen agent's number.
-    child<QDateEdit>(&w, QStringLiteral("dtpTgaju"))->setDate(kTgaju);
+    child<DateBox>(&w, QStringLiteral("dtpTgaju"))->setDate(kTgaju);
     script.answer(0).answer(0);
     nav(&w, 7)->click();
     const QString car = QStringLiteral("040100") + QStringLiteral("654321") + QStringLiteral("20210303700041");

@@ -1,3 +1,4 @@
+#include "common/fieldrules.h"
 #include "guitest.h"
 #include "jkspfixture.h"
 #include "testhome.h"
@@ -66,7 +67,7 @@ void TestJkspAudit::aircraftDocumentFromTheWindow()
     QCOMPARE(combo(&w, "cboModa")->currentText(), QStringLiteral("2 - Air Craft"));
     QVERIFY(!panel(&w, "pic_Udara")->isHidden());
     QCOMPARE(box(&w, "txtInformer")->text(), QStringLiteral("BUDI"));
-    child<QDateEdit>(&w, QStringLiteral("dtpTgaju"))->setDate(kTgaju);
+    child<DateBox>(&w, QStringLiteral("dtpTgaju"))->setDate(kTgaju);
     typeAndLeave(&w, "txtKdkpbc", kOffice);
     typeAndLeave(&w, "txtPelbkr", QStringLiteral("IDTPP"));
     script.act([](QObject* window) {

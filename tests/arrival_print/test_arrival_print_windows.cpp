@@ -8,6 +8,7 @@
 #include "arrival/frmprintjksp.h"
 #include "arrival/frmprintrksp.h"
 #include "arrival/registerprint.h"
+#include "common/documentevents.h"
 #include "common/dialogseam.h"
 #include "common/mainstate.h"
 #include "common/settings.h"
@@ -109,6 +110,7 @@ private slots:
     void cetakRkspAction();
     void jkspPrintWindow();
     void bc10Window();
+    void bc10PrintReadsStoredResponse();
     void statusSheetPrint();
     void longValuesPrintWhole();
 };
@@ -305,6 +307,50 @@ void TestArrivalPrintWindows::bc10Window()
     resp->setFocus();
     QTest::keyClick(resp, Qt::Key_Escape);
     QVERIFY(!w->isVisible());
+}
+
+// The print reads the stored response: one withdrawn behind the window is
+// refused and the list shows the stored rows; a notice of changed documents
+// re-reads the list by itself.
+void TestArrivalPrintWindows::bc10PrintReadsStoredResponse()
+{
+    TestHome home;
+    addAgent(home);
+    addHeader(home, kRkspCar, QStringLiteral("781"), QStringLiteral("05"), QStringLiteral("AG02"));
+    addArrival(home, kRkspCar, QStringLiteral("000123"), QStringLiteral("BC0001"));
+    DialogScript script;
+    QWidget* w = WindowRegistry::instance().show(QStringLiteral("frmBC10"), true);
+    auto* docs = child<QTreeView>(w, QStringLiteral("lvDocument"));
+    auto* resp = child<QTreeWidget>(w, QStringLiteral("lvRespon"));
+    docs->setCurrentIndex(docs->model()->index(0, 0));
+    QCOMPARE(resp->topLevelItemCount(), 1);
+
+    // Withdrawn behind the window (no notice reached it).
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = NULL"));
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '03'"));
+    const int shownBefore = int(previews().size());
+    click(w, "cmdPrint");
+    QCOMPARE(script.prompts(), QStringList({QStringLiteral("Respon BC 1.0 dokumen ini sudah berubah.")}));
+    QCOMPARE(script.last().icon, 3);
+    QCOMPARE(script.last().title, QStringLiteral("Informasi"));
+    QCOMPARE(int(previews().size()), shownBefore);
+    QCOMPARE(docs->currentIndex().row(), 0);
+    QCOMPARE(docs->model()->index(0, 4).data().toString(), QStringLiteral("DELIVERED"));
+    QCOMPARE(resp->topLevelItemCount(), 0);
+
+    // Replaced by a new response, announced: the window shows it and prints it.
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = 'BC0002'"));
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '05'"));
+    DocumentEvents::notify(DocumentEvents::arrival(), {kRkspCar});
+    QCOMPARE(docs->model()->index(0, 4).data().toString(), QStringLiteral("BC 1.0"));
+    QCOMPARE(resp->topLevelItemCount(), 1);
+    QCOMPARE(resp->topLevelItem(0)->text(2), QStringLiteral("BC0002"));
+    script.clear();
+    click(w, "cmdPrint");
+    QCOMPARE(script.count(), 0);
+    QCOMPARE(int(previews().size()), shownBefore + 1);
+    previews().last()->close();
+    w->close();
 }
 
 void TestArrivalPrintWindows::statusSheetPrint()

@@ -1,3 +1,4 @@
+#include "common/fieldrules.h"
 #include "guitest.h"
 #include "rkspfixture.h"
 #include "testhome.h"
@@ -415,7 +416,7 @@ void TestRkspWindows::editStoresAgain()
     nav(&w, 5)->click();
     QVERIFY(w.entryMode());
     QVERIFY(box(&w, "txtNoaju")->isReadOnly());
-    QVERIFY(!child<QDateEdit>(&w, QStringLiteral("dtpTgaju"))->isEnabled());
+    QVERIFY(!child<DateBox>(&w, QStringLiteral("dtpTgaju"))->isEnabled());
     QVERIFY(!fx.barsEnabled());
     type(&w, "txtNovoy", QStringLiteral("v9"));
     QCOMPARE(box(&w, "txtNovoy")->text(), QStringLiteral("V9"));
@@ -454,7 +455,7 @@ void TestRkspWindows::bc10Entry()
     QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("REJECT"));
     nav(&w, 10)->click();
     QVERIFY(!box(&w, "txtNoBC")->isReadOnly());
-    QVERIFY(!child<QDateEdit>(&w, QStringLiteral("dtpTgbc"))->isHidden());
+    QVERIFY(!child<DateBox>(&w, QStringLiteral("dtpTgbc"))->isHidden());
     QVERIFY(nav(&w, 7)->isEnabled());
     QVERIFY(!nav(&w, 4)->isEnabled());
     QVERIFY(!w.close());  // not while a number is entered
@@ -464,7 +465,7 @@ void TestRkspWindows::bc10Entry()
     QCOMPARE(script.last().prompt, QStringLiteral("Nomor BC 1.0 belum diisi."));
     QVERIFY(!box(&w, "txtNoBC")->isReadOnly());
     type(&w, "txtNoBC", QStringLiteral(" 1234"));
-    child<QDateEdit>(&w, QStringLiteral("dtpTgbc"))->setDate(QDate(2024, 3, 20));
+    child<DateBox>(&w, QStringLiteral("dtpTgbc"))->setDate(QDate(2024, 3, 20));
     nav(&w, 7)->click();
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT nobc FROM tblDetilPKK WHERE car = ?"), {carOf(QStringLiteral("000002"))})
                  .toString(),
@@ -594,8 +595,8 @@ void TestRkspWindows::timeAndDateRules()
 
     // Different days: the times are not compared; a departure before the arrival is refused.
     script.clear();
-    auto* tiba = child<QDateEdit>(&w, QStringLiteral("dtpTgtiba"));
-    auto* jalan = child<QDateEdit>(&w, QStringLiteral("dtpTgjalan"));
+    auto* tiba = child<DateBox>(&w, QStringLiteral("dtpTgtiba"));
+    auto* jalan = child<DateBox>(&w, QStringLiteral("dtpTgjalan"));
     tiba->setDate(QDate(2024, 3, 10));
     jalan->setDate(QDate(2024, 3, 9));
     leave(jalan);
@@ -623,7 +624,7 @@ void TestRkspWindows::carrierListAndF1()
 
     // F1 on a box without a reference table, and on the office box.
     script.clear();
-    QTest::keyClick(child<QDateEdit>(&w, QStringLiteral("dtpTgtiba")), Qt::Key_F1);
+    QTest::keyClick(child<DateBox>(&w, QStringLiteral("dtpTgtiba")), Qt::Key_F1);
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Tidak ada tabel bantuan")});
     script.clear();
     script.act([](QObject* window) {
