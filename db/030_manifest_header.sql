@@ -116,13 +116,3 @@ CREATE TABLE tblStatusKom (
 );
 CREATE INDEX idxStatusKomCar ON tblStatusKom (car);
 CREATE INDEX idxStatusKomSnrf ON tblStatusKom (snrf);
-
--- The entry window lists the headers of a direction in the order of the
--- agenda number at the end of the car; lists look them up by agent and by
--- the RKSP they were made from.
-CREATE INDEX idxInManHeaderAgenda ON tblInManHeader (CAST(substr(car, 21) AS INTEGER));
-CREATE INDEX idxOutManHeaderAgenda ON tblOutManHeader (CAST(substr(car, 21) AS INTEGER));
-CREATE INDEX idxInManHeaderCarrksp ON tblInManHeader (carrksp);
-CREATE INDEX idxOutManHeaderCarrksp ON tblOutManHeader (carrksp);
-CREATE INDEX idxInManHeaderAgen ON tblInManHeader (kodeagen);
-CREATE INDEX idxOutManHeaderAgen ON tblOutManHeader (kodeagen);

@@ -485,3 +485,13 @@ INSERT INTO tblGrup (kdgrup, urkdgrup, inward, outward) VALUES
   ('08X', 'Kontainer Kosong', -1, -1),
   ('09E', 'Barang Ekspor Yang Didaftar dan Dimuat di kantor Pabean Setempat', 0, -1),
   ('10E', 'Barang Ekspor yang dimuat di Kantor Pabean setempat', 0, -1);
+
+-- The entry window lists the headers of a direction in the order of the
+-- agenda number at the end of the car; lists look them up by agent and by
+-- the RKSP they were made from.
+CREATE INDEX idxInManHeaderAgenda ON tblInManHeader (CAST(substr(car, 21) AS INTEGER));
+CREATE INDEX idxOutManHeaderAgenda ON tblOutManHeader (CAST(substr(car, 21) AS INTEGER));
+CREATE INDEX idxInManHeaderCarrksp ON tblInManHeader (carrksp);
+CREATE INDEX idxOutManHeaderCarrksp ON tblOutManHeader (carrksp);
+CREATE INDEX idxInManHeaderAgen ON tblInManHeader (kodeagen);
+CREATE INDEX idxOutManHeaderAgen ON tblOutManHeader (kodeagen);
