@@ -22,7 +22,7 @@ constexpr int kCarrierWidth = 93;
 frmPrintRKSP::frmPrintRKSP(QWidget* parent) : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::frmPrintRKSP>())
 {
     ui->setupUi(this);
-    // Column widths of the design (twips / 15); the mode column is not seen.
+    // Column widths of the list (twips / 15); the mode column is not seen.
     const int widths[] = {43, 67, kCarrierWidth, 67, 53, 47, 90, 1};
     for (int i = 0; i < 8; ++i)
         ui->lvRKSP->setColumnWidth(i, widths[i]);
@@ -68,7 +68,7 @@ void frmPrintRKSP::LoadPrintList()
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
-    // A ship name longer than the design's column gets the room it needs;
+    // A ship name longer than its column gets the room it needs;
     // the headings right of it move along so each stays over its column.
     const int carrier = qMax(kCarrierWidth, static_cast<const QAbstractItemView*>(ui->lvRKSP)->sizeHintForColumn(ColNmkapal));
     const int moved = carrier - ui->lvRKSP->columnWidth(ColNmkapal);

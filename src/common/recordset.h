@@ -8,7 +8,7 @@
 #include <QVariant>
 #include <functional>
 
-// A query result with a cursor, as the design's recordsets are used:
+// A query result with a cursor, as the windows use their record sets:
 // MoveFirst/Next/Previous/Last, BOF/EOF, Find, Filter and fields by name
 // (without regard to case). Writes go back to one table by its key columns.
 //

@@ -13,7 +13,7 @@ frmLogKom::frmLogKom(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
 {
     ui->setupUi(this);
     // The lists' own headings are hidden and the labels above carry them, so
-    // each column starts where its heading's word stands; the design's widths
+    // each column starts where its heading's word stands; the laid-out widths
     // put the time and the status out of sight. The entry's id is read by
     // the window, not by the user.
     const auto wordAt = [](const QLabel* label, const QString& word) {
