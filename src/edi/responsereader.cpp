@@ -113,7 +113,10 @@ bool ResponseReader::Apply(const ArrivalResponse& r, bool logBc10, const QDate& 
     return found;
 }
 
-QString ResponseReader::KeepInErrlog(const QString& path)
+namespace {
+// A name in errlog/ not used yet for a copy of the file, stamped with the
+// time; empty when the folder cannot be made.
+QString errlogTarget(const QString& path)
 {
     const QString folder = ProgramFolder::file(QStringLiteral("errlog"));
     if (!QDir().mkpath(folder))
@@ -125,8 +128,16 @@ QString ResponseReader::KeepInErrlog(const QString& path)
         target = QDir(folder).filePath(fi.completeBaseName() + u'-' + stamp + (n ? u'-' + QString::number(n) : QString())
                                        + u'.' + fi.suffix());
         if (!QFileInfo::exists(target))
-            break;
+            return target;
     }
+}
+}  // namespace
+
+QString ResponseReader::KeepInErrlog(const QString& path)
+{
+    const QString target = errlogTarget(path);
+    if (target.isEmpty())
+        return QString();
     if (QFile::rename(path, target))
         return target;
     // Another file system: copy, then remove the original.
@@ -166,18 +177,9 @@ QByteArray rawLines(const QList<QByteArray>& lines, int from, int to)
 // returns the path, empty when it could not be written.
 QString writeErrlog(const QString& path, const QByteArray& bytes)
 {
-    const QString folder = ProgramFolder::file(QStringLiteral("errlog"));
-    if (!QDir().mkpath(folder))
+    const QString target = errlogTarget(path);
+    if (target.isEmpty())
         return QString();
-    const QFileInfo fi(path);
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString target;
-    for (int n = 0;; ++n) {
-        target = QDir(folder).filePath(fi.completeBaseName() + u'-' + stamp + (n ? u'-' + QString::number(n) : QString())
-                                       + u'.' + fi.suffix());
-        if (!QFileInfo::exists(target))
-            break;
-    }
     QSaveFile f(target);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
         return QString();
