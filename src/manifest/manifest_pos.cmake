@@ -6,4 +6,5 @@ target_sources(kavrindolo_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/headertotals.cpp ${CMAKE_CURRENT_LIST_DIR}/headertotals.h
   ${CMAKE_CURRENT_LIST_DIR}/containercheck.cpp ${CMAKE_CURRENT_LIST_DIR}/containercheck.h
   ${CMAKE_CURRENT_LIST_DIR}/manifestcheckbutton.cpp ${CMAKE_CURRENT_LIST_DIR}/manifestcheckbutton.h
+  ${CMAKE_CURRENT_LIST_DIR}/manifestcontainers.cpp ${CMAKE_CURRENT_LIST_DIR}/manifestcontainers.h
 )

@@ -3,6 +3,7 @@
 #include "manifest/containercheck.h"
 #include "manifest/headertotals.h"
 #include "manifest/manifestcheckbutton.h"
+#include "manifest/manifestcontainers.h"
 #include "manifest/manifestpos.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -90,6 +91,8 @@ private slots:
     void totalsOfEmptyManifest();
     void totalsBlCountWithout16BitOverflow();
     void containerCount();
+    void containerTexts();
+    void containerChangesAndHistory();
     void checkDigit_data();
     void checkDigit();
     void checkButtonAction_data();
@@ -475,6 +478,59 @@ void TestManifestPosCore::containerCount()
     // The same number deleted from one pos still counts once.
     home.exec("DELETE FROM tblInManContainer WHERE nopos = '0002'");
     QCOMPARE(HeaderTotals::UpdateContainerCount(kIn, kCar), 2);
+}
+
+void TestManifestPosCore::containerTexts()
+{
+    using namespace ManifestContainers;
+    QCOMPARE(containerNumber("CS", "3054383"), QStringLiteral("CS  3054383"));
+    QCOMPARE(containerNumber("CSQUX", "1"), QStringLiteral("CSQU1"));
+    QCOMPARE(typeLetter("Empty"), QStringLiteral("E"));
+    QCOMPARE(typeLetter(""), QString());
+    QCOMPARE(typeText("L"), QStringLiteral("LCL"));
+    QCOMPARE(typeText("X"), QString());
+    QCOMPARE(sealNumber(" ab123456789012345"), QStringLiteral("AB123456789012"));
+}
+
+void TestManifestPosCore::containerChangesAndHistory()
+{
+    TestHome home;
+    addHeader(home, kIn.tblHeader, kCar);
+    addHeader(home, kOut.tblHeader, kOther, QStringLiteral("21"));
+    const QDate today(2026, 12, 13);
+    const ManifestPosKey pos = key("0001");
+    const ContainerRow a{"CSQU3054383", "20", "F", "S1"};
+    const ContainerRow b{"AAAU1111111", "40", "L", ""};
+    QCOMPARE(ManifestContainers::add(kIn, pos, a), 1);
+    QCOMPARE(ManifestContainers::add(kIn, pos, a), 1);  // the same number twice counts once
+    QCOMPARE(ManifestContainers::add(kIn, key("0002"), b), 2);
+    QCOMPARE(home.scalar("SELECT hjmlcont FROM tblInManHeader").toInt(), 2);
+
+    // Inward, still EDIT: the first change of a row is copied, a later one not.
+    const ContainerRow a2{"CSQU3054383", "20", "F", "S2"};
+    QCOMPARE(ManifestContainers::change(kIn, pos, a, a2, true, "AG1", today), 2);
+    const ContainerRow a3{"CSQU3054383", "45", "F", "S3"};
+    ManifestContainers::change(kIn, pos, a2, a3, true, "AG1", today);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblhisInmanContainer").toInt(), 1);
+    QCOMPARE(home.scalar("SELECT sealnum || \"Date\" || \"user\" FROM tblhisInmanContainer").toString(),
+             QStringLiteral("S113122026AG1"));
+    // Only the first of the two identical rows changed.
+    QCOMPARE(ManifestContainers::ofPos(kIn, pos).size(), 2);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblInManContainer WHERE sealnum = 'S1'").toInt(), 1);
+    // Not at status 21: a deletion leaves no copy.
+    QCOMPARE(ManifestContainers::remove(kIn, pos, a, "AG1", today), 2);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblhisInmanContainer").toInt(), 1);
+    // A row that is gone fails, and nothing changes.
+    QVERIFY_THROWS_EXCEPTION(KavError, ManifestContainers::remove(kIn, pos, a, "AG1", today));
+
+    // Outward at status 21: a change writes no copy, a deletion does.
+    const ManifestPosKey out = key("0001", {}, {}, "04E", kOther);
+    ManifestContainers::add(kOut, out, b);
+    ManifestContainers::change(kOut, out, b, a, false, "AG1", today);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblhisOutmanContainer").toInt(), 0);
+    QCOMPARE(ManifestContainers::remove(kOut, out, a, "AG1", today), 0);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblhisOutmanContainer").toInt(), 1);
+    QCOMPARE(home.scalar("SELECT hjmlcont FROM tblOutManHeader").toInt(), 0);
 }
 
 void TestManifestPosCore::checkDigit_data()
