@@ -54,6 +54,9 @@ CREATE INDEX IF NOT EXISTS idxResponManDetilCar ON tblResponManDetil (car, kdgru
 -- The BCP number and date that a "33" response gives an outward manifest.
 ALTER TABLE tblOutManHeader ADD COLUMN nobkbantu TEXT COLLATE NOCASE;
 ALTER TABLE tblOutManHeader ADD COLUMN tgbkbantu TEXT COLLATE NOCASE;
+-- The history copy of a header carries every column of the header.
+ALTER TABLE tblhisOutmanHeader ADD COLUMN nobkbantu TEXT COLLATE NOCASE;
+ALTER TABLE tblhisOutmanHeader ADD COLUMN tgbkbantu TEXT COLLATE NOCASE;
 
 -- The texts of the response codes (list "20") that the response browser
 -- shows, and the status words of the codes a response gives a manifest
