@@ -678,6 +678,9 @@ void TestPpkbWindow::deleteIsWholeAndNotShownAfterwards()
     script.clear();
     nav(&only, 6);
     QCOMPARE(messages(script), QStringList{"Tidak ada dokumen siap dihapus."});
+    script.clear();
+    nav(&only, 5);
+    QCOMPARE(messages(script), QStringList{"Tidak ada dokumen siap diedit."});
 }
 
 void TestPpkbWindow::deleteRefusedWhenStoredStatusMovedOn()
@@ -695,6 +698,10 @@ void TestPpkbWindow::deleteRefusedWhenStoredStatusMovedOn()
              (QStringList{"Anda yakin akan menghapus data ini ?", "Dokumen ini tidak dapat dihapus."}));
     QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB").toInt(), 10);
     QCOMPARE(text(&w, "lblStatus"), QString("QUEUED"));
+    script.clear();
+    nav(&w, 5);
+    QCOMPARE(messages(script), QStringList{"Dokumen ini tidak dapat diubah lagi."});
+    QVERIFY(!w.entering());
 }
 
 void TestPpkbWindow::findList()
