@@ -13,6 +13,7 @@
 #include "common/sqllistmodel.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -142,6 +143,8 @@ private slots:
     void fieldRules();
     void hatchTotalsFollowTheBoxes();
     void cancelledLookupKeepsTheBox();
+    void serviceRequestTimes();
+    void hintsFollowTheFocus();
     void displayOfAStoredDocument_data();
     void displayOfAStoredDocument();
     void updateFindsTheStoredRow();
@@ -433,6 +436,93 @@ void TestPpkbWindow::cancelledLookupKeepsTheBox()
     QCOMPARE(text(&w, "txtTgrtkop"), QString());
 }
 
+void TestPpkbWindow::serviceRequestTimes()
+{
+    TestHome h;
+    fixture(h);
+    frmPPKBD w;
+    DialogScript script;
+    script.act(initialDocument(2));
+    nav(&w, 4);
+    const QDateTime now = QDateTime::currentDateTime();
+    auto date = [](const QDateTime& t) { return t.toString("dd-MM-yyyy"); };
+    auto time = [](const QDateTime& t) { return t.toString("HH:mm"); };
+
+    // A past moment typed in the time box empties the row.
+    script.clear();
+    box(&w, "txtTgpandu")->setText(date(now.addDays(-1)));
+    typeAndLeave(&w, "txtPandu", time(now));
+    QCOMPARE(messages(script), QStringList{"Tanggal/jam permintaan pandu sudah lewat."});
+    QCOMPARE(text(&w, "txtTgpandu"), QString());
+    QCOMPARE(text(&w, "txtPandu"), QString());
+
+    // Less than 12 hours ahead is asked; "Tidak" keeps the entry as typed.
+    script.clear();
+    script.answer(1);
+    const QDateTime soon = now.addSecs(3 * 3600);
+    box(&w, "txtTunda")->setText(time(soon));
+    typeAndLeave(&w, "txtTgtunda", date(soon));
+    QCOMPARE(messages(script), QStringList{"Tanggal/jam permintaan tunda kurang dari 12 jam. Lanjut ?"});
+    QCOMPARE(script.last().buttonSet, 4);
+    QCOMPARE(text(&w, "txtTunda"), time(soon));
+
+    // A berth end not after its start is refused; a later one prices the stay.
+    script.clear();
+    const QDateTime start = now.addDays(3);
+    box(&w, "txtTgtambat1")->setText(date(start));
+    typeAndLeave(&w, "txtTambat1", "08:00");
+    box(&w, "txtTgtambat2")->setText(date(start));
+    typeAndLeave(&w, "txtTambat2", "0800");
+    QCOMPARE(text(&w, "txtTambat2"), QString("08:00"));
+    QCOMPARE(messages(script), QStringList{"Tanggal/jam selesai tambat harus setelah waktu mulai tambat."});
+    script.clear();
+    typeAndLeave(&w, "txtTambat2", "09:00");
+    QVERIFY(messages(script).isEmpty());
+    QCOMPARE(text(&w, "lblUperKapal"), QString("Rp 0.00"));  // no tariff rows are delivered
+    QCOMPARE(text(&w, "lblTotalUper"), QString("Rp0.00"));  // the live total has no blank after its prefix
+
+    // Water: a quantity with no medium estimates 0; a medium empty at a
+    // click with a quantity asks for it.
+    typeAndLeave(&w, "txtJmlAir", "25");
+    QCOMPARE(text(&w, "lblUperAir"), QString("0"));
+    script.clear();
+    auto* medium = child<QComboBox>(&w, "cboSatair");
+    emit medium->activated(-1);
+    QCOMPARE(messages(script), QStringList{"Pilih media Pipa atau Tongkang."});
+}
+
+void TestPpkbWindow::hintsFollowTheFocus()
+{
+    TestHome h;
+    fixture(h);
+    frmPPKBD w;
+    auto focus = [](QWidget* b) {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(b, &in);
+    };
+    auto* hint = child<QLabel>(&w, "lblKeterangan");
+    hint->setText("x");
+    focus(box(&w, "txtTelepon"));
+    QCOMPARE(hint->text(), QString());  // browsing: every box is locked
+    DialogScript script;
+    script.act(initialDocument(0));
+    nav(&w, 4);
+    const QList<QPair<const char*, const char*>> cases = {
+        {"txtNoaju", "Isikan nomor aju (6 digit)"},
+        {"txtTgBC10", "Tekan F1 untuk pilih nomor BC 1.0"},
+        {"txtTelepon", "Isikan jam permintaan telepon (HH:MM)"},
+        {"txtTgair", "Isikan tanggal permintaan air (DD-MM-YYYY) atau tekan F1"},
+        {"txtPelTujuan", "Isikan kode pelabuhan tujuan atau tekan F1"},
+        {"txtTonB3", ""},
+        {"txtSOP", ""},
+        {"txtPelAsal", ""},  // never unlocked
+    };
+    for (const auto& [name, expected] : cases) {
+        focus(box(&w, QString::fromLatin1(name)));
+        QCOMPARE(hint->text(), QString::fromLatin1(expected));
+    }
+}
+
 void TestPpkbWindow::displayOfAStoredDocument_data()
 {
     QTest::addColumn<QString>("jnsplyr");
@@ -588,6 +678,9 @@ void TestPpkbWindow::deleteIsWholeAndNotShownAfterwards()
     script.clear();
     nav(&only, 6);
     QCOMPARE(messages(script), QStringList{"Tidak ada dokumen siap dihapus."});
+    script.clear();
+    nav(&only, 5);
+    QCOMPARE(messages(script), QStringList{"Tidak ada dokumen siap diedit."});
 }
 
 void TestPpkbWindow::deleteRefusedWhenStoredStatusMovedOn()
@@ -605,6 +698,10 @@ void TestPpkbWindow::deleteRefusedWhenStoredStatusMovedOn()
              (QStringList{"Anda yakin akan menghapus data ini ?", "Dokumen ini tidak dapat dihapus."}));
     QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB").toInt(), 10);
     QCOMPARE(text(&w, "lblStatus"), QString("QUEUED"));
+    script.clear();
+    nav(&w, 5);
+    QCOMPARE(messages(script), QStringList{"Dokumen ini tidak dapat diubah lagi."});
+    QVERIFY(!w.entering());
 }
 
 void TestPpkbWindow::findList()
