@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -185,6 +186,16 @@ QString headerStatus(TestHome& h, const QString& car, const QString& table = QSt
     return value(h, QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(table), {car});
 }
 
+QSqlRecord record(const QVariantMap& values)
+{
+    QSqlRecord r;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        r.append(QSqlField(it.key(), QMetaType(QMetaType::QString)));
+        r.setValue(it.key(), it.value());
+    }
+    return r;
+}
+
 int statusRows(TestHome& h)
 {
     return h.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom")).toInt();
@@ -204,6 +215,9 @@ private Q_SLOTS:
     void queueLogReference_data();
     void queueLogReference();
     void commandLines();
+    void selection_data();
+    void selection();
+    void recapRowBills();
 
     void goldenFiles_data();
     void goldenFiles();
@@ -221,6 +235,7 @@ private Q_SLOTS:
     void statusRowsOfEachKind();
     void queueFailures_data();
     void queueFailures();
+    void unattendedQueueRecordsNamedMessage();
     void cancel();
     void communicationRun();
     void communicationLines();
@@ -298,6 +313,73 @@ void TestManifestMessage::commandLines()
     const TranslatorRun::Command c1 = ManifestQueue::CancelCommand(1, "/p/STDUNQ.ESP", "KPPBC TPK", "00000007");
     QCOMPARE(c1.line, QStringLiteral("esp /p/STDUNQ.ESP -p \"KPPBC TPK\" DOKMANIF 00000007"));
     QCOMPARE(c1.arguments, (QStringList{"/p/STDUNQ.ESP", "-p", "KPPBC TPK", "DOKMANIF", "00000007"}));
+}
+
+void TestManifestMessage::selection_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("posDipilih");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("groups");
+    // The pos list: 01I 0001 (selected), its sub-pos 01, 02I 0001.
+    QTest::newRow("change: the pos itself") << "Perubahan" << "" << "01I 0001  " << true << "01I";
+    QTest::newRow("change: its sub-pos is read, not written") << "Perubahan" << "" << "01I 0001 01 " << false << "01I";
+    QTest::newRow("change: another pos") << "Perubahan" << "" << "02I 0001  " << false << "01I";
+    QTest::newRow("split: the chosen pos") << "PecahPos" << "01I 0001 01" << "01I 0001 01 " << true << "01I 02I";
+    QTest::newRow("split: another pos of that sub-pos") << "PecahPos" << "01I 0001 01" << "02I 0002 01 " << false << "01I 02I";
+    QTest::newRow("split: group and pos only") << "PecahPos" << "01I 0001" << "01I 0001  " << false << "01I 02I";
+    QTest::newRow("original: every row") << "Original" << "" << "01I 0001 01 " << true << "01I 02I";
+}
+
+void TestManifestMessage::selection()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, posDipilih);
+    QFETCH(QString, row);
+    QFETCH(bool, written);
+    QFETCH(QString, groups);
+    ManifestMessageSelection::Choice c;
+    c.kind = kind;
+    c.posList = {{"01I 0001  ", true}, {"01I 0001 01 ", false}, {"02I 0001  ", false}};
+    c.current = 0;
+    c.posDipilih = posDipilih;
+    const QStringList key = row.split(u' ');
+    const QSqlRecord r = record({{"kdgrup", key[0]}, {"nopos", key[1]}, {"subpos", key[2]}, {"subsubpos", key[3]}});
+    QCOMPARE(ManifestMessageSelection::IsPosSelected(c, r), written);
+    QStringList selected;
+    for (const QString& g : {QStringLiteral("01I"), QStringLiteral("02I")}) {
+        if (ManifestMessageSelection::IsGroupSelected(c, g))
+            selected << g;
+    }
+    QCOMPARE(selected.join(u' '), groups);
+    QVariantList binds;
+    const QString sql = ManifestMessageSelection::DetailQuery(QStringLiteral("tblInManDetil"), kIn, c, &binds);
+    if (kind == QLatin1String("Perubahan"))
+        QCOMPARE(binds, (QVariantList{kIn, "01I", "0001"}));
+    else if (kind == QLatin1String("PecahPos"))
+        QCOMPARE(binds.size(), posDipilih.split(u' ').size() == 3 ? 2 : 1);
+    else
+        QVERIFY(sql.contains(QStringLiteral("ifnull(subpos, '') = ''")));
+}
+
+// A recap row has no pos number: its bills carry "00" and its series number,
+// its master bill "0000".
+void TestManifestMessage::recapRowBills()
+{
+    ManifestMessageFile::Data d;
+    d.header = record({{"car", kIn}, {"kdmoang", "1"}});
+    ManifestMessageFile::Pos pos;
+    pos.row = record({{"car", kIn}, {"kdgrup", "03I"}, {"nopos", QVariant()}, {"serirekap", "01"}, {"mnobl", "M1"},
+                      {"console", "-"}, {"except", QVariant()}, {"jmlcont", "2"}});
+    d.rows << pos;
+    ManifestMessageFile::Options o;
+    const QStringList lines = ManifestMessageFile::PosRecords(d, 0, o);
+    QCOMPARE(lines[0], QStringLiteral("DCAR030100000000MB M1") + QString(28, u' ') + QString(8, u' ') + u'-');
+    QCOMPARE(lines[1], QStringLiteral("DCAR030100010000BH ") + QString(30, u' ') + QString(8, u' ') + u'-');
+    // Without "except" no partial container count.
+    QCOMPARE(lines.filter(QStringLiteral("DCAR3A01")), (QStringList{"DCAR3A0116 00002", "DCAR3A0150 00000"}));
+    QCOMPARE(lines.filter(QStringLiteral("DCAR1001")), QStringList{"DCAR100128 -"});
 }
 
 void TestManifestMessage::goldenFiles_data()
@@ -636,6 +718,23 @@ void TestManifestMessage::queueFailures()
         QVERIFY2(script.prompts()[i].startsWith(expected[i]), qPrintable(script.prompts()[i]));
     QCOMPARE(statusRows(h), 0);
     QCOMPARE(headerStatus(h, kIn), QStringLiteral("01"));
+}
+
+// The gateway's unattended run: no box, and a message the translator names
+// in its log is recorded even when the status file reports a failure.
+void TestManifestMessage::unattendedQueueRecordsNamedMessage()
+{
+    TestHome h;
+    addManifests(h);
+    configure(h, QStringLiteral("1"));
+    QVERIFY(installTranslator(h));
+    QVERIFY(fakeEsp(h, "127", "10/03/2024 09:05 00000042 DOKMANIF IN QUEUED\\r\\n"));
+    ManifestQueue::blnGatewayQueue = true;
+    DialogScript script;
+    QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
+    QCOMPARE(script.count(), 0);
+    QCOMPARE(value(h, QStringLiteral("SELECT snrf || ' ' || status FROM tblStatusKom")), QStringLiteral("00000042 02"));
+    QCOMPARE(headerStatus(h, kIn), QStringLiteral("02"));
 }
 
 void TestManifestMessage::cancel()
