@@ -226,7 +226,9 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
         o.recipient = ready.ediNumber;
         o.notifier = ready.notifier;
         o.kind = request.kind;
-        o.kdmsg = request.kdmsg;
+        // The change window's rule when the caller leaves the function out:
+        // "33" for the header alone, "36" with its pos.
+        o.kdmsg = request.kdmsg.isEmpty() ? (request.withPos ? QStringLiteral("36") : QStringLiteral("33")) : request.kdmsg;
         o.outward = outward(request.direction);
         o.body = carriesPos(request);
         o.diskette = diskette;

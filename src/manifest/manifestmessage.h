@@ -45,6 +45,7 @@ public:
         QString kind = QStringLiteral("Original");    // "Original", "Perubahan", "PecahPos"
         QString channel = QStringLiteral("EDI");      // "EDI" or "DISKET"
         QString kdmsg;           // change message function: "33" header only, "36" with pos
+                                 // (empty: "36" when withPos, else "33")
         bool withPos = false;    // change with "Header dan Pos/SubPos/SubsubPos"
         QList<ManifestMessageSelection::PosEntry> posList;  // the window's pos list
         int currentEntry = -1;   // its current entry
