@@ -380,8 +380,8 @@ void frmManifest::InstallFieldRules()
     upper(u->txtDokNo, 6);
     InstallFilterNumeric(u->txtDokKpbc, 6);
     clearingLookup(u->txtDokKpbc, u->lblDokKpbc, "tblKPBC", "kdkpbc", "urkdkpbc");
-    upper(u->txtUrBrg1, 120);
-    upper(u->txtUrBrg2, 120);
+    // txtUrBrg1 carries the stored description of the goods on show, which
+    // must reach the save whole: it is neither upper-cased nor cut here.
     onLeave(u->txtMerkKemas, [u] {
         QString t = u->txtMerkKemas->toPlainText();
         CleanTextControl(t);
