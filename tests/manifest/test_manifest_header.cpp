@@ -101,6 +101,7 @@ private slots:
     void changeDropsAnswersOnlyWhenAdmitted_data();
     void changeDropsAnswersOnlyWhenAdmitted();
     void headerBoxRules();
+    void agentCodeChange();
     void partyList();
     void partialShipmentChecks();
     void posBoxRules();
@@ -299,6 +300,31 @@ void TestManifestHeader::headerBoxRules()
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QCoreApplication::sendEvent(f.box("txtTgTibaJalan"), &f1);
     QCOMPARE(f.script.last().prompt, QStringLiteral("Tidak ada tabel bantuan"));
+}
+
+void TestManifestHeader::agentCodeChange()
+{
+    Fixture f;
+    f.show(kCarA);
+    // A typed agent code fills nothing on a header on show.
+    WriteSetting(0, QStringLiteral("QAV"));
+    f.box("txtKodeAgen")->setReadOnly(false);
+    f.box("txtKodeAgen")->setText(QStringLiteral("AG"));
+    QCOMPARE(f.box("txtNmAngk")->text(), QStringLiteral("KM CONTOH"));
+
+    // While changing (all-agents installation: the box takes typing): the
+    // agent's identity comes and the chosen ship goes.
+    f.press("Ubah");
+    QVERIFY(!f.box("txtKodeAgen")->isReadOnly());
+    f.box("txtVoyFlag")->setText(QStringLiteral("ID"));
+    f.box("txtKodeAgen")->setText(QStringLiteral("ag1"));
+    QCOMPARE(f.box("txtKodeAgen")->text(), QStringLiteral("AG1"));
+    QCOMPARE(f.box("txtNamaPguna")->text(), QStringLiteral("PT AGEN SATU"));
+    QCOMPARE(f.box("txtNpwpPguna")->text(), QStringLiteral("012345678901234"));
+    QCOMPARE(child<QComboBox>(f.w, QStringLiteral("cboIdPguna"))->currentText(), QStringLiteral("5-NPWP 15 Digit"));
+    QCOMPARE(f.box("txtNmAngk")->text(), QString());
+    QCOMPARE(f.box("txtVoyFlag")->text(), QString());
+    QVERIFY(f.w->NoRegis.isEmpty());
 }
 
 void TestManifestHeader::partyList()
