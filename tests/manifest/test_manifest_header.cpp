@@ -239,6 +239,9 @@ void TestManifestHeader::changeDropsAnswersOnlyWhenAdmitted()
     if (responseTable) {
         f.home.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tblResponMan (car TEXT, kdres TEXT)"));
         f.home.exec(QStringLiteral("INSERT INTO tblResponMan (car, kdres) VALUES (?, 'R')"), {kCarA});
+    } else {
+        // A database without the response tables yet.
+        f.home.exec(QStringLiteral("DROP TABLE IF EXISTS tblResponMan"));
     }
     f.show(kCarA);
     f.press("Ubah");
