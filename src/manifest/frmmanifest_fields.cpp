@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +30,7 @@
 #include "common/vbformat.h"
 #include "manifest/manifestdisplay.h"
 #include "manifest/manifestfields.h"
+#include "manifest/manifestresponseshow.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
@@ -279,6 +281,16 @@ void frmManifest::InstallFieldRules()
     keepingLookup(u->txtPelakhir, u->lblPelakhir, "tblPelabuhan", "kdport", "nmport");
     keepingLookup(u->txtPelnext, u->lblPelnext, "tblPelabuhan", "kdport", "nmport");
     InstallFilterDigitDash(u->txtTgvoy);
+    // A click on the status of an answered manifest prints its customs responses.
+    onEvent(u->txtsts, [this, u](QEvent* e) {
+        if (e->type() != QEvent::MouseButtonRelease || static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton)
+            return false;
+        const QString word = u->txtsts->text().trimmed();
+        if (u->txtsts->isReadOnly() && (word == QLatin1String("BC 1.1") || word == QLatin1String("REJECT"))
+            && headerHasRow())
+            ManifestResponseShow::PrintManifestResponse(headerValue(QStringLiteral("car")).toString());
+        return false;
+    });
 
     // ---- Pos page
     SetTypedMaximum(u->txtnopos, 4);
@@ -380,8 +392,8 @@ void frmManifest::InstallFieldRules()
     upper(u->txtDokNo, 6);
     InstallFilterNumeric(u->txtDokKpbc, 6);
     clearingLookup(u->txtDokKpbc, u->lblDokKpbc, "tblKPBC", "kdkpbc", "urkdkpbc");
-    upper(u->txtUrBrg1, 120);
-    upper(u->txtUrBrg2, 120);
+    // txtUrBrg1 carries the stored description of the goods on show, which
+    // must reach the save whole: it is neither upper-cased nor cut here.
     onLeave(u->txtMerkKemas, [u] {
         QString t = u->txtMerkKemas->toPlainText();
         CleanTextControl(t);

@@ -7,12 +7,16 @@
 #include "app/maintoolbar.h"
 #include "app/windowregistry.h"
 #include "common/dialogseam.h"
+#include "common/frmlist.h"
 #include "common/mainstate.h"
 #include "common/settings.h"
 #include "manifest/frmmanifest.h"
 #include "manifest/registermanifest.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -97,6 +101,10 @@ private slots:
     void changeDropsAnswersOnlyWhenAdmitted_data();
     void changeDropsAnswersOnlyWhenAdmitted();
     void headerBoxRules();
+    void agentCodeChange();
+    void partyList();
+    void partialShipmentChecks();
+    void posBoxRules();
 };
 
 void TestManifestHeader::newHeaderFromToolbar()
@@ -231,6 +239,9 @@ void TestManifestHeader::changeDropsAnswersOnlyWhenAdmitted()
     if (responseTable) {
         f.home.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tblResponMan (car TEXT, kdres TEXT)"));
         f.home.exec(QStringLiteral("INSERT INTO tblResponMan (car, kdres) VALUES (?, 'R')"), {kCarA});
+    } else {
+        // A database without the response tables yet.
+        f.home.exec(QStringLiteral("DROP TABLE IF EXISTS tblResponMan"));
     }
     f.show(kCarA);
     f.press("Ubah");
@@ -292,6 +303,148 @@ void TestManifestHeader::headerBoxRules()
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QCoreApplication::sendEvent(f.box("txtTgTibaJalan"), &f1);
     QCOMPARE(f.script.last().prompt, QStringLiteral("Tidak ada tabel bantuan"));
+}
+
+void TestManifestHeader::agentCodeChange()
+{
+    Fixture f;
+    f.show(kCarA);
+    // A typed agent code fills nothing on a header on show.
+    WriteSetting(0, QStringLiteral("QAV"));
+    f.box("txtKodeAgen")->setReadOnly(false);
+    f.box("txtKodeAgen")->setText(QStringLiteral("AG"));
+    QCOMPARE(f.box("txtNmAngk")->text(), QStringLiteral("KM CONTOH"));
+
+    // While changing (all-agents installation: the box takes typing): the
+    // agent's identity comes and the chosen ship goes.
+    f.press("Ubah");
+    QVERIFY(!f.box("txtKodeAgen")->isReadOnly());
+    f.box("txtVoyFlag")->setText(QStringLiteral("ID"));
+    f.box("txtKodeAgen")->setText(QStringLiteral("ag1"));
+    QCOMPARE(f.box("txtKodeAgen")->text(), QStringLiteral("AG1"));
+    QCOMPARE(f.box("txtNamaPguna")->text(), QStringLiteral("PT AGEN SATU"));
+    QCOMPARE(f.box("txtNpwpPguna")->text(), QStringLiteral("012345678901234"));
+    QCOMPARE(child<QComboBox>(f.w, QStringLiteral("cboIdPguna"))->currentText(), QStringLiteral("5-NPWP 15 Digit"));
+    QCOMPARE(f.box("txtNmAngk")->text(), QString());
+    QCOMPARE(f.box("txtVoyFlag")->text(), QString());
+    QVERIFY(f.w->NoRegis.isEmpty());
+}
+
+void TestManifestHeader::partyList()
+{
+    Fixture f;
+    const QString longName = QStringLiteral("PT NAMA PENGIRIM YANG PANJANG SEKALI ABCDEFG");  // 45
+    f.home.exec(QStringLiteral("INSERT INTO tblParties (KodeParties, NamaParties, AlmtParties) VALUES "
+                               "('1', ?, 'JL PANJANG 1'), ('2', 'PENERIMA', 'JL DUA'), ('1', 'PT PENDEK', 'JL PENDEK 2')"),
+                {longName});
+    f.show(kCarA);
+    f.w->ToDetil(QStringLiteral("01I - D"), QString());
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    // A locked pos opens no list.
+    QCoreApplication::sendEvent(f.box("txtNmShipper"), &f1);
+    QCOMPARE(f.script.count(), 0);
+
+    f.w->IsLock(false);
+    QStringList listed;
+    auto choose = [&listed](int row) {
+        return [&listed, row](QObject* window) {
+            auto* list = qobject_cast<frmList*>(window);
+            listed.clear();
+            for (int i = 0; i < list->lstData()->count(); ++i)
+                listed << list->lstData()->item(i)->text();
+            list->lstData()->setCurrentRow(row);
+            list->cmdOK()->click();
+        };
+    };
+    f.script.act(choose(0));
+    QCoreApplication::sendEvent(f.box("txtNmShipper"), &f1);
+    QCOMPARE(listed.size(), 2);  // kind "1" only
+    QCOMPARE(f.box("txtNmShipper")->text(), longName.left(40));
+    QCOMPARE(f.box("txtAlShipper")->text(), QStringLiteral("JL PANJANG 1"));
+    f.script.act(choose(1));
+    QCoreApplication::sendEvent(f.box("txtNmShipper"), &f1);
+    QCOMPARE(f.box("txtNmShipper")->text(), QStringLiteral("PT PENDEK") + QString(31, u' '));
+    QCOMPARE(f.box("txtAlShipper")->text(), QStringLiteral("JL PENDEK 2"));
+    // Closed without a choice: both boxes stay.
+    f.script.act([](QObject*) {});
+    QCoreApplication::sendEvent(f.box("txtNmShipper"), &f1);
+    QCOMPARE(f.box("txtAlShipper")->text(), QStringLiteral("JL PENDEK 2"));
+}
+
+void TestManifestHeader::partialShipmentChecks()
+{
+    Fixture f;
+    f.show(kCarA);
+    f.w->ToDetil(QStringLiteral("01I - D"), QString());
+    f.w->IsLock(false);
+    child<QCheckBox>(f.w, QStringLiteral("chkExcept"))->setChecked(true);
+    f.box("txtPartialTot")->setText(QStringLiteral("10"));
+    f.box("txtPartialG")->clear();
+    QTest::keyClicks(f.box("txtPartialG"), QStringLiteral("1"));
+    QCOMPARE(f.script.count(), 0);
+    QTest::keyClicks(f.box("txtPartialG"), QStringLiteral("2"));
+    QCOMPARE(f.script.last().prompt, QStringLiteral("Jumlah Partial Good melebihi jumlah Kemas Pos"));
+    QCOMPARE(f.script.last().title, QStringLiteral("Zezaz Kavrindolo 4.0 - Beta Version"));
+    QCOMPARE(f.box("txtPartialG")->text(), QString());
+    QTest::keyClicks(f.box("txtPartialG"), QStringLiteral("10"));
+    QCOMPARE(f.box("txtPartialG")->text(), QStringLiteral("10"));
+    // Digits only.
+    QTest::keyClicks(f.box("txtPartialTot"), QStringLiteral("x"));
+    QCOMPARE(f.box("txtPartialTot")->text(), QStringLiteral("10"));
+
+    // The total lowered below what is carried: emptied on leaving.
+    f.box("txtPartialTot")->setText(QStringLiteral("9"));
+    f.leave("txtPartialTot");
+    QCOMPARE(f.script.last().prompt, QStringLiteral("Jumlah Kemasan Total Lebih Kecil Dari Jumlah Kemasan Loaded"));
+    QCOMPARE(f.box("txtPartialTot")->text(), QString());
+
+    // Containers: 4 of 3 refused, 3 pass; counts beyond small numbers.
+    f.box("txtPartialCTot")->setText(QStringLiteral("3"));
+    QTest::keyClicks(f.box("txtPartialC"), QStringLiteral("4"));
+    QCOMPARE(f.script.last().prompt, QStringLiteral("Jumlah Container Partial lebih besar dari Jumlah Container POS"));
+    QCOMPARE(f.box("txtPartialC")->text(), QString());
+    QTest::keyClicks(f.box("txtPartialC"), QStringLiteral("3"));
+    QCOMPARE(f.box("txtPartialC")->text(), QStringLiteral("3"));
+    f.box("txtPartialTot")->setText(QStringLiteral("40000"));
+    f.box("txtPartialG")->clear();
+    const int shown = f.script.count();
+    QTest::keyClicks(f.box("txtPartialG"), QStringLiteral("39999"));
+    QCOMPARE(f.script.count(), shown);
+}
+
+void TestManifestHeader::posBoxRules()
+{
+    Fixture f;
+    f.show(kCarA);
+    f.w->ToDetil(QStringLiteral("01I - D"), QString());
+    f.w->IsLock(false);
+    // The B/L number: 20 characters without code 006, upper case.
+    f.box("txtNoBL")->setText(QStringLiteral("bl-1234567890123456789012"));
+    QCOMPARE(f.box("txtNoBL")->text(), QStringLiteral("BL-12345678901234567"));
+    f.box("txt_moher_vsl")->setText(QString(30, u'm'));
+    QCOMPARE(f.box("txt_moher_vsl")->text(), QString(20, u'M'));
+    // Gross weight: four decimals and the thousands separator on leaving.
+    f.box("txtBruto")->setText(QStringLiteral("1250"));
+    f.leave("txtBruto");
+    QCOMPARE(f.box("txtBruto")->text(), QStringLiteral("1,250.0000"));
+    f.box("txtBruto")->clear();
+    f.leave("txtBruto");
+    QCOMPARE(f.box("txtBruto")->text(), QStringLiteral("0.0000"));
+    // The B/L date: eight digits shown dd/mm/yyyy; a day not in the calendar stays.
+    f.box("txt_tgBl")->setText(QStringLiteral("15032011"));
+    f.leave("txt_tgBl");
+    QCOMPARE(f.box("txt_tgBl")->text(), QStringLiteral("15/03/2011"));
+    f.box("txt_tgBl")->setText(QStringLiteral("30022011"));
+    f.leave("txt_tgBl");
+    QCOMPARE(f.script.last().prompt, QStringLiteral("Tanggal tidak ada dalam kalender "));
+    QCOMPARE(f.box("txt_tgBl")->text(), QStringLiteral("30022011"));
+    // A package code without a row is erased; one with a row shows its name.
+    f.box("txtJnKemas")->setText(QStringLiteral("ba"));
+    f.leave("txtJnKemas");
+    QCOMPARE(child<QLabel>(f.w, QStringLiteral("lblJnKemas"))->text(), QStringLiteral("BARREL"));
+    f.box("txtJnKemas")->setText(QStringLiteral("zz"));
+    f.leave("txtJnKemas");
+    QCOMPARE(f.box("txtJnKemas")->text(), QString());
 }
 
 QTEST_MAIN(TestManifestHeader)
