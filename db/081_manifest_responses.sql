@@ -51,9 +51,14 @@ CREATE TABLE IF NOT EXISTS tblResponManDetil (
 );
 CREATE INDEX IF NOT EXISTS idxResponManDetilCar ON tblResponManDetil (car, kdgrup, nopos, subpos);
 
--- The BCP number and date that a "33" response gives an outward manifest.
-ALTER TABLE tblOutManHeader ADD COLUMN nobkbantu TEXT COLLATE NOCASE;
-ALTER TABLE tblOutManHeader ADD COLUMN tgbkbantu TEXT COLLATE NOCASE;
+-- The BCP number and date that a "33" response gives an outward manifest,
+-- one row per outward header (by car). They stand beside the header rather
+-- than in it, so the header and its history copy keep their columns.
+CREATE TABLE IF NOT EXISTS tblOutManBantu (
+  car       TEXT COLLATE NOCASE PRIMARY KEY,
+  nobkbantu TEXT COLLATE NOCASE,
+  tgbkbantu TEXT COLLATE NOCASE
+);
 
 -- The texts of the response codes (list "20") that the response browser
 -- shows, and the status words of the codes a response gives a manifest

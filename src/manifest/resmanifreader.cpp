@@ -117,8 +117,16 @@ void applyToHeader(const ManifestResponse& r, const QString& code)
     } else if (code == QLatin1String("50")) {
         setStatus(in, code);
     } else if (code == QLatin1String("33")) {
-        Database::exec(QStringLiteral("UPDATE tblOutManHeader SET nobkbantu = ?, tgbkbantu = ? WHERE car = ?"),
-                       {r.nobantu, isoDate(r.tgbantu), r.car});
+        // Only a manifest that has an outward header gets the number.
+        QSqlQuery h = Database::exec(QStringLiteral("SELECT car FROM tblOutManHeader WHERE car = ?"), {r.car});
+        if (!h.next())
+            return;
+        h.finish();
+        const QVariantList values{r.nobantu, isoDate(r.tgbantu), r.car};
+        QSqlQuery u = Database::exec(QStringLiteral("UPDATE tblOutManBantu SET nobkbantu = ?, tgbkbantu = ? WHERE car = ?"),
+                                     values);
+        if (u.numRowsAffected() == 0)
+            Database::exec(QStringLiteral("INSERT INTO tblOutManBantu (nobkbantu, tgbkbantu, car) VALUES (?, ?, ?)"), values);
     } else if (code == QLatin1String("47") || code == QLatin1String("05")) {
         setStatus(in, code);
     } else if (code == QLatin1String("48")) {

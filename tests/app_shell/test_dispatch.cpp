@@ -231,7 +231,7 @@ void TestDispatch::makeManifestTables()
                               "nmshipper TEXT, urbrg TEXT, npecah INTEGER)"));
     home->exec(QStringLiteral("INSERT INTO tstHeader VALUES ('C1', '21', 2, -1, -1, -1)"));
     home->exec(QStringLiteral("INSERT INTO tblstatuskom (car, status) VALUES ('C1', '02')"));
-    home->exec(QStringLiteral("INSERT INTO tblresponman VALUES ('C1', '90')"));
+    home->exec(QStringLiteral("INSERT INTO tblresponman (car, kdres) VALUES ('C1', '90')"));
 }
 
 void TestDispatch::manifestChange_data()
