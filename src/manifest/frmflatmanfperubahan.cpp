@@ -220,6 +220,9 @@ void FrmFlatmanfPerubahan::Proses()
             order.posLine = strPosDipilih;
             order.posIndex = intPosIndex;
             order.posCount = ui->ListPosDalamManifes->count();
+            for (int i = 0; i < order.posCount; ++i)
+                order.posLines << ui->ListPosDalamManifes->item(i)->text();
+            order.currentPos = ui->ListPosDalamManifes->currentRow();
             order.target = target;
             FrmFlatmanf::builder()(order);
         }

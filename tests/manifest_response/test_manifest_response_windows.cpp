@@ -67,6 +67,7 @@ private slots:
     void captions();
     void flatmanf_listsAndBuilds();
     void perubahan_posListAndProses();
+    void pecahPos_offersSplitPosAndAsksForTheDisketteFile();
     void browser_linesAndPrintPositions();
     void generalResponses();
 };
@@ -287,7 +288,43 @@ void TestManifestResponseWindows::perubahan_posListAndProses()
     QCOMPARE(built[0].posLine, QStringLiteral("01I 0002 00 00"));
     QVERIFY(built[0].withPos);
     QCOMPARE(built[0].posIndex, 2);
+    QCOMPARE(built[0].posLines.size(), 3);
+    QCOMPARE(built[0].currentPos, 1);
     QVERIFY(w.strPosDipilih.isEmpty());
+    FrmFlatmanf::setBuilder({});
+}
+
+void TestManifestResponseWindows::pecahPos_offersSplitPosAndAsksForTheDisketteFile()
+{
+    TestHome home;
+    ManifestFixture::addManifests(home);
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1 WHERE car = ?"), {kCarA});
+    QList<ManifestMessageOrder> built;
+    FrmFlatmanf::setBuilder([&built](const ManifestMessageOrder& o) { built << o; });
+    MainState& s = MainState::instance();
+    s.strPChannel = QStringLiteral("DISKET");
+    s.strPJnManf = QStringLiteral("IN");
+    s.strKodeKirim = QStringLiteral("PecahPos");
+    DialogScript script;
+    FrmFlatmanfPerubahan w;
+    QVERIFY(w.findChild<QRadioButton*>(QStringLiteral("OptPos"))->isHidden());
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Label6"))->text(),
+             QStringLiteral("Pos/SubPos dalam Manifest yang telah dipecah"));
+    QVERIFY(lines(&w, "ListManhReady").first().contains(QStringLiteral("Ready  ")));
+    click(&w, "ListManhReady", 0);
+    QCOMPARE(lines(&w, "ListPosDalamManifes").first(), QStringLiteral("01I 0001 00 00"));
+    click(&w, "ListPosDalamManifes", 0);
+    // The diskette copy goes only to a file chosen for this build: none chosen, nothing built.
+    script.answer(MsgBoxResult::OK).answer(QString());
+    w.Proses();
+    QCOMPARE(script.last().kind, DialogRequest::SaveFile);
+    QVERIFY(built.isEmpty());
+    script.answer(MsgBoxResult::OK).answer(home.file(QStringLiteral("pecah.flt")));
+    w.Proses();
+    QCOMPARE(built.size(), 1);
+    QCOMPARE(built[0].kdmsg, QStringLiteral("33"));
+    QCOMPARE(built[0].posLine, QStringLiteral("01I 0001 00 00"));
+    QCOMPARE(built[0].target, home.file(QStringLiteral("pecah.flt")));
     FrmFlatmanf::setBuilder({});
 }
 
