@@ -12,9 +12,12 @@
 #include "manifest/frmstatusdokumen.h"
 #include "manifest/manifestresponseprint.h"
 #include "manifestfixture.h"
+#include "platform/database.h"
 #include "testhome.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QSqlQuery>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -69,6 +72,7 @@ private slots:
     void perubahan_posListAndProses();
     void pecahPos_offersSplitPosAndAsksForTheDisketteFile();
     void browser_linesAndPrintPositions();
+    void browser_gatewayClientReadsTheGatewaysResponses();
     void generalResponses();
 };
 
@@ -356,6 +360,47 @@ void TestManifestResponseWindows::browser_linesAndPrintPositions()
                                          QStringLiteral("21"), kCarA)
                  .left(42),
              QStringLiteral("X                             040300 ,  : "));
+}
+
+void TestManifestResponseWindows::browser_gatewayClientReadsTheGatewaysResponses()
+{
+    TestHome home;
+    home.addSettingsRow();
+    home.exec(QStringLiteral("UPDATE tblSetting SET nomanif = '900010'"));
+    const QString folder = home.file(QStringLiteral("gateway"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString gatewayDb = QDir(folder).filePath(QStringLiteral("zov.mdb"));
+    Database::createFromSchema(gatewayDb, Database::passwordFor(gatewayDb));
+    {
+        QSqlDatabase g = Database::openFile(gatewayDb, QStringLiteral("gwfill"));
+        QSqlQuery q(g);
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO tblResponMan (car, kdres, kdkpbc, tgres, wkres, keterangan) VALUES "
+                                      "('04030012345620240301900011', '21', '040300', '2024-03-05', '1405', 'OK'), "
+                                      "('04030012345620240301000012', '21', '040300', '2024-03-05', '1405', 'LAIN')")));
+        g.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("gwfill"));
+    // The local database has a response of its own, which a client does not list.
+    home.exec(QStringLiteral("INSERT INTO tblResponMan (car, kdres) VALUES ('04030012345620240301900099', '21')"));
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '001'"));
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '002'"),
+              {QDir(folder).filePath(QStringLiteral("kavrindolo"))});
+    MainState::instance().strJob = QStringLiteral("Show Respon");
+    DialogScript script;
+    {
+        FrmShowRespon w;
+        QCOMPARE(lines(&w, "ListStatusDokumen"),
+                 QStringList({QStringLiteral("900011 01/03/2024") + QString(11, u' ')
+                              + QStringLiteral("04030012345620240301900011")}));
+        click(&w, "ListStatusDokumen", 0);
+        QCOMPARE(lines(&w, "ListResponManifes").size(), 1);
+        QVERIFY(lines(&w, "ListResponManifes").first().contains(QStringLiteral(",14:05 OK")));
+    }
+    QCOMPARE(script.count(), 0);
+    if (QSqlDatabase::contains(QStringLiteral("cnGatewayRespon"))) {
+        QSqlDatabase::database(QStringLiteral("cnGatewayRespon"), false).close();
+        QSqlDatabase::removeDatabase(QStringLiteral("cnGatewayRespon"));
+    }
 }
 
 void TestManifestResponseWindows::generalResponses()
