@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -24,6 +25,8 @@ struct ManifestMessageOrder
     QString posLine;    // kdgrup, nopos, subpos, subsubpos joined by single blanks
     int posIndex = 0;   // index of the last line of the pos list
     int posCount = 0;   // lines of the pos list
+    QStringList posLines;  // the pos list's lines, in order
+    int currentPos = -1;   // the pos list's selected line (-1: none)
     QString target;     // DISKET: the destination file
 };
 

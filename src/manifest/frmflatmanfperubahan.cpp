@@ -156,9 +156,10 @@ void FrmFlatmanfPerubahan::FillPosList()
     m_posClicked.clear();
     try {
         const bool change = MainState::instance().strKodeKirim == QLatin1String("Perubahan");
+        // Pos rows only: a recap row has no pos a message could name.
         QSqlQuery q = Database::exec(
             QStringLiteral("SELECT ifnull(kdgrup, ''), ifnull(nopos, ''), ifnull(subpos, ''), ifnull(subsubpos, '') "
-                           "FROM %1 WHERE car = ?%2 ORDER BY car, kdgrup, nopos, subpos, subsubpos")
+                           "FROM %1 WHERE car = ? AND TRIM(ifnull(nopos, '')) <> ''%2 ORDER BY car, kdgrup, nopos, subpos, subsubpos")
                 .arg(tblMand, change ? QStringLiteral(" AND NOT (ifnull(npecah, 0) > 0)") : QString()),
             {strCarDipilih});
         int n = 0;
@@ -219,6 +220,9 @@ void FrmFlatmanfPerubahan::Proses()
             order.posLine = strPosDipilih;
             order.posIndex = intPosIndex;
             order.posCount = ui->ListPosDalamManifes->count();
+            for (int i = 0; i < order.posCount; ++i)
+                order.posLines << ui->ListPosDalamManifes->item(i)->text();
+            order.currentPos = ui->ListPosDalamManifes->currentRow();
             order.target = target;
             FrmFlatmanf::builder()(order);
         }

@@ -8,6 +8,7 @@
 #include "common/inputbehaviour.h"
 #include "common/mainstate.h"
 #include "common/regional.h"
+#include "common/settings.h"
 #include "common/vbformat.h"
 #include "manifest/manifestresponseprint.h"
 #include "manifest/manifestresponseshow.h"
@@ -68,7 +69,19 @@ void FrmShowRespon::LoadManifestList()
 {
     ui->ListStatusDokumen->clear();
     try {
-        QSqlQuery q = Database::exec(QStringLiteral("SELECT car FROM tblResponMan ORDER BY car"));
+        // A gateway client lists the gateway's responses to its own
+        // manifests: those whose agenda number begins with the first
+        // character of this installation's manifest counter ("9" when it
+        // has none).
+        const bool client = ReadConfigFlag(0);
+        QString first = ReadSetting(8).trimmed().left(1);
+        if (first.isEmpty())
+            first = QStringLiteral("9");
+        QSqlQuery q = client ? Database::exec(ManifestResponsePrint::ResponseDatabase(),
+                                              QStringLiteral("SELECT DISTINCT car, kdkpbc FROM tblResponMan "
+                                                             "WHERE SUBSTR(car, LENGTH(car) - 5, 1) = ?"),
+                                              {first})
+                             : Database::exec(QStringLiteral("SELECT car FROM tblResponMan ORDER BY car"));
         QString previous;
         bool any = false;
         while (q.next()) {
@@ -90,7 +103,7 @@ void FrmShowRespon::LoadResponseList()
 {
     ui->ListResponManifes->clear();
     try {
-        QSqlQuery q = Database::exec(
+        QSqlQuery q = Database::exec(ManifestResponsePrint::ResponseDatabase(),
             QStringLiteral("SELECT t.Uraian, r.kdkpbc, r.tgres, r.wkres, r.keterangan, r.kdres, r.car "
                            "FROM tblResponMan r, tblTabel t WHERE r.car = ? AND t.KdRec = r.kdres AND t.KdTab = '20'"),
             {m_car});

@@ -131,11 +131,12 @@ bool fillHeaderLabels(Report* report, Current& c)
 
 ReportData responseRows(Current& c, Report* report)
 {
-    ReportData rows = ReportData::fromQuery(
+    const QSqlDatabase db = ManifestResponsePrint::ResponseDatabase();
+    ReportData rows = ReportData::fromQuery(db,
         QStringLiteral("SELECT DISTINCT car, kdgrup, kdres, tgres, wkres, nopos, subpos, kdkpbc, nodok, tgdok, keterangan "
                        "FROM tblResponMan WHERE car = ? AND TRIM(kdres) = ?"),
         {c.request.car, c.code});
-    QSqlQuery q = Database::exec(
+    QSqlQuery q = Database::exec(db,
         QStringLiteral("SELECT kdgrup, nopos, subpos, tgres, keterangan FROM tblResponMan WHERE car = ? AND TRIM(kdres) = ?"),
         {c.request.car, c.code});
     if (q.next()) {
@@ -336,6 +337,23 @@ std::optional<Report> ManifestResponsePrint::Prepare(const Request& request, con
         r->layout().maximized = true;
     }
     return report;
+}
+
+QSqlDatabase ManifestResponsePrint::ResponseDatabase()
+{
+    if (!ReadConfigFlag(0))
+        return Database::main();
+    const QString name = QStringLiteral("cnGatewayRespon");
+    const QString file = GatewayFolder() + QStringLiteral("zov.mdb");
+    if (QSqlDatabase::contains(name)) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.databaseName() == file && db.isOpen())
+            return db;
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
+    return Database::openFile(file, name);
 }
 
 QString ManifestResponsePrint::SplitCar(const QString& car)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QDateTime>
+#include <QSqlDatabase>
 #include <QString>
 #include <optional>
 
@@ -45,6 +46,12 @@ public:
 
     // Runs the print steps; `now` is the moment stamped on the print.
     static std::optional<Report> Prepare(const Request& request, const QDateTime& now = QDateTime::currentDateTime());
+
+    // Where the responses are read: in a gateway client installation
+    // (configuration code 001 "2") the working database of the gateway
+    // installation (zov.mdb in the folder of code 002), kept open on a
+    // connection of its own; otherwise cnMain. Throws KavError.
+    static QSqlDatabase ResponseDatabase();
 
     // The CAR cut 6-6-8-6 and joined by "-".
     static QString SplitCar(const QString& car);

@@ -1,10 +1,13 @@
 #include "manifest/manifestresponsestatus.h"
 
+#include <QLoggingCategory>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include "common/vbformat.h"
 #include "platform/database.h"
+
+Q_LOGGING_CATEGORY(lcManifestStatus, "kavrindolo.manifest.status")
 
 QString ManifestResponseStatus::StatusCode(const QString& word)
 {
@@ -40,8 +43,11 @@ ManifestResponseStatus::Outcome ManifestResponseStatus::UpdateManifestStatus(con
     // A status that is not a number counts as 0.
     if (Val(stored) >= 5)
         return Outcome::Final;
-    if (code.isEmpty())
+    if (code.isEmpty()) {
+        // An empty status is no status: the row and its header keep theirs.
+        qCWarning(lcManifestStatus) << "unknown status word" << word << "for" << snrf << "- nothing written";
         return Outcome::UnknownWord;
+    }
     if (stored.trimmed() == code)
         return Outcome::Unchanged;
     Database::exec(QStringLiteral("UPDATE tblStatusKom SET status = ?, tgproses = ?, jamproses = ? WHERE rowid = ?"),

@@ -22,8 +22,8 @@ public:
     // Writes the code of the word, the date and the time (stored as given)
     // into the first tblStatusKom row with that reference, and the code into
     // the header of its manifest (inward for jndokumen "IN", else outward),
-    // in one transaction. A word outside the table writes nothing: an empty
-    // status is no status (the caller notes it). Throws KavError.
+    // in one transaction. A word outside the table writes nothing (an empty
+    // status is no status) and is noted in the diagnostic log. Throws KavError.
     static Outcome UpdateManifestStatus(const QString& snrf, const QString& word, const QString& date,
                                         const QString& time);
 };

@@ -117,6 +117,7 @@ void applyToHeader(const ManifestResponse& r, const QString& code)
     } else if (code == QLatin1String("50")) {
         setStatus(in, code);
     } else if (code == QLatin1String("33")) {
+        // Only a manifest that has an outward header gets the number.
         Database::exec(QStringLiteral("UPDATE tblOutManHeader SET nobkbantu = ?, tgbkbantu = ? WHERE car = ?"),
                        {r.nobantu, isoDate(r.tgbantu), r.car});
     } else if (code == QLatin1String("47") || code == QLatin1String("05")) {

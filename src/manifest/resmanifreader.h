@@ -10,7 +10,7 @@
 // (tblResponManDetil), its group totals (tblResponManGrup), its response row
 // (tblResponMan: the first response of a manifest makes the row, later ones
 // add their text to it), its effect on the manifest header (BC 1.1 number
-// and date, BCP number, rejection or pos-split status), the status of its
+// and date, BCP number on the outward header, rejection or pos-split status), the status of its
 // message in tblStatusKom, and one line in the communication log under the
 // newest run.
 //

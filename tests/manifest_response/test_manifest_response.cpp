@@ -328,23 +328,30 @@ void TestManifestResponse::code33_withoutOutwardHeader()
     home.exec(QStringLiteral("UPDATE tblStatusKom SET status = '31' WHERE car = ?"), {kCarC});
     const QByteArray bytes = "RES00101" + kCarC.toLatin1() + "\r\nRES0020113720240311120000\r\nRES0040104030033\r\n"
                              "RES00701AHZ040300000042        20240311\r\n"
-                             "RES00101" + QByteArray("04030012345620240399000099") + "\r\nRES0040104030033\r\n"
+                             "RES00101" + QByteArray("04030012345620240312000099") + "\r\nRES0040104030033\r\n"
                              "RES00701AHZ040300000043        20240312\r\n";
     QFile f(home.file(QStringLiteral("RESMANIF.FLT")));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
     f.close();
     const ResManifReader::Result r = ResManifReader::ReadFile(f.fileName(), kToday);
-    // The second CAR's date is no date: that response is refused alone.
-    QCOMPARE(r.applied, 1);
-    QCOMPARE(r.errors.size(), 1);
+    QVERIFY2(r.ok, qPrintable(r.error()));
+    QCOMPARE(r.applied, 2);
+    // The second manifest has no outward header: no number is kept for it,
+    // but its response row and its log line are written.
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblOutManHeader WHERE nobkbantu IS NOT NULL")).toInt(), 1);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nodok FROM tblResponMan WHERE car = '04030012345620240312000099'"))
+                 .toString(),
+             QStringLiteral("000043"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblDetilKom")).toInt(), 2);
     QCOMPARE(home.scalar(QStringLiteral("SELECT nobkbantu || '|' || tgbkbantu || '|' || status FROM tblOutManHeader "
                                         "WHERE car = ?"), {kCarC}).toString(),
              QStringLiteral("000042|2024-03-11|02"));
     QCOMPARE(statusOf(home, kCarC, "Original", "OUT"), QStringLiteral("33"));
-    QCOMPARE(home.scalar(QStringLiteral("SELECT nodok || '|' || tgdok FROM tblResponMan")).toString(),
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nodok || '|' || tgdok FROM tblResponMan WHERE car = ?"), {kCarC}).toString(),
              QStringLiteral("000042|11/03/2024"));
-    QCOMPARE(home.scalar(QStringLiteral("SELECT nmdok FROM tblDetilKom")).toString(), QStringLiteral("OriginalOM "));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(nmdok, ',') FROM tblDetilKom")).toString(),
+             QStringLiteral("OriginalOM ,OriginalOM "));
 }
 
 void TestManifestResponse::statusWords_data()
