@@ -217,6 +217,11 @@ QString SqlListModel::containsPattern(const QString& text)
     return u'%' + escaped + u'%';
 }
 
+QString SqlListModel::prefixPattern(const QString& text)
+{
+    return containsPattern(text).mid(1);
+}
+
 QString SqlListModel::dayMonthYearSql(const QString& column)
 {
     return QStringLiteral("CASE WHEN %1 LIKE '____-__-__%' THEN substr(%1, 9, 2) || '-' || substr(%1, 6, 2) || '-' "

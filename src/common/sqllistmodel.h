@@ -85,6 +85,8 @@ public:
     // A LIKE pattern that finds the text anywhere, its wildcards taken as
     // they stand (with ESCAPE '!').
     static QString containsPattern(const QString& text);
+    // A LIKE pattern that finds the text at the beginning, the same way.
+    static QString prefixPattern(const QString& text);
     // SQL for "dd-MM-yyyy" of an ISO date column (other text as it stands).
     static QString dayMonthYearSql(const QString& column);
 

@@ -16,6 +16,9 @@ QList<InvoicePrint::ListRow> InvoicePrint::listRows(QSqlDatabase db, const QStri
         sql += QStringLiteral(" WHERE kodeagen = ?");
         binds << userAgent;
     }
+    // In the order the invoices were stored, whichever index the agent's
+    // rows are found by.
+    sql += QStringLiteral(" ORDER BY rowid");
     QSqlQuery q = Database::exec(db, sql, binds);
     QList<ListRow> out;
     while (q.next())
