@@ -50,6 +50,32 @@ QStringList InvoiceListQuery::cells(const QSqlRecord& r)
             r.value(QStringLiteral("KodeAgen")).toString()};
 }
 
+ListStatement InvoiceListQuery::printList(const QString& userAgent, const QString& installationCode)
+{
+    ListStatement st;
+    st.sql = QStringLiteral("SELECT rowid AS n, nonota, tjnota, namakapal, piutang FROM tblHeaderInv");
+    if (installationCode != userAgent) {
+        st.sql += QStringLiteral(" WHERE kodeagen = ?");
+        st.binds << userAgent;
+    }
+    st.tieBreak = QStringLiteral("n");
+    return st;
+}
+
+QList<SqlListModel::Column> InvoiceListQuery::printColumns()
+{
+    QList<SqlListModel::Column> out;
+    for (const char* caption : {"No Nota", "tgl nota", "nama kapal", "total nilai"})
+        out << SqlListModel::Column{QString::fromLatin1(caption), {}};
+    return out;
+}
+
+QStringList InvoiceListQuery::printCells(const QSqlRecord& r)
+{
+    return {r.value(QStringLiteral("nonota")).toString(), InvoiceRecord::dateText(r.value(QStringLiteral("tjnota"))),
+            r.value(QStringLiteral("namakapal")).toString(), InvoiceRecord::amountText(r.value(QStringLiteral("piutang")))};
+}
+
 InvoiceListQuery::Statement InvoiceListQuery::statement(const QString& searchText, const QString& agent)
 {
     const ListStatement st = paged(searchText, agent);

@@ -41,6 +41,13 @@ public:
     static ListStatement paged(const QString& searchText, const QString& agent);
     static QList<SqlListModel::Column> columns();
     static QStringList cells(const QSqlRecord& record);
+
+    // The invoice print list: every invoice when the user's agent code is
+    // the installation's own code (compared with its case), else the
+    // agent's own; in the order stored. Cells: number, date, ship, balance.
+    static ListStatement printList(const QString& userAgent, const QString& installationCode);
+    static QList<SqlListModel::Column> printColumns();
+    static QStringList printCells(const QSqlRecord& record);
     // Throws KavError.
     static QList<Row> rows(QSqlDatabase db, const QString& searchText, const QString& agent);
 };

@@ -102,6 +102,12 @@ void TestWindowListPlans::listsReadThroughIndexes_data()
             << (rksp ? PrintListStatement::rksp(own + QStringLiteral("X")) : PrintListStatement::jksp(own + QStringLiteral("X")))
             << PrintListStatement::columns(rksp) << QString();
     }
+    QTest::newRow("invoice print list every agent")
+        << InvoiceListQuery::printList(QStringLiteral("AG1"), QStringLiteral("AG1")) << InvoiceListQuery::printColumns()
+        << QStringLiteral("SCAN tblHeaderInv");
+    QTest::newRow("invoice print list one agent")
+        << InvoiceListQuery::printList(QStringLiteral("AG1"), QStringLiteral("AG9")) << InvoiceListQuery::printColumns()
+        << QString();
     for (const char* agent : {"QAV", "AG1"}) {
         const QString a = QString::fromLatin1(agent);
         QTest::newRow(("invoices " + QByteArray(agent)).constData())

@@ -210,8 +210,8 @@ void TestInvoicesWindows::printNotaWindow()
     takePreviews();
     DialogScript script;
     frmPrintNota w;
-    auto* lv = w.findChild<QTreeWidget*>(QStringLiteral("lvNota"));
-    QCOMPARE(lv->topLevelItemCount(), 3);  // the installation's own code sees every agent
+    auto* lv = w.findChild<QTreeView*>(QStringLiteral("lvNota"));
+    QCOMPARE(lv->model()->rowCount(), 3);  // the installation's own code sees every agent
     QVERIFY(w.findChild<QRadioButton*>(QStringLiteral("optNota_0"))->isChecked());
     click(&w, QStringLiteral("cmdCetak"));
     QCOMPARE(takePreviews(), QStringList{QStringLiteral("Resume Nota Tagihan Jasa Kapal")});
