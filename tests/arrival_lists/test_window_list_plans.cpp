@@ -75,6 +75,7 @@ private slots:
     void listsReadThroughIndexes();
     void codeSearchFindsRowsNotYetRead();
     void bayplanListKeepsChosenRowPastFirstPage();
+    void ticksAreKeptByKeyInListOrder();
 };
 
 void TestWindowListPlans::listsReadThroughIndexes_data()
@@ -237,6 +238,39 @@ void TestWindowListPlans::bayplanListKeepsChosenRowPastFirstPage()
     home.exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET status = '02' WHERE noaju = '0000000120'"));
     QCoreApplication::sendEvent(&g, &activate);
     QCOMPARE(list->currentIndex().row(), 0);
+}
+
+void TestWindowListPlans::ticksAreKeptByKeyInListOrder()
+{
+    TestHome home;
+    for (int i = 0; i < 150; ++i)
+        home.exec(QStringLiteral("INSERT INTO tblHeaderBayplanBkr (noaju, tgaju, kdagen, status) VALUES (?, '01-02-2026', "
+                                 "'AG1', '01')"),
+                  {QStringLiteral("%1").arg(149 - i, 10, 10, QLatin1Char('0'))});
+    SqlListModel model;
+    model.setColumns(BayplanList::columns(false), [](const QSqlRecord& r) { return BayplanList::cells(r, false); },
+                     QStringLiteral("k"));
+    const ListStatement st = BayplanList::statement(BayplanList::Kind::Ready, QStringLiteral("QAV"));
+    model.setStatement(home.db().connectionName(), st.sql, st.binds, st.order, st.tieBreak);
+    // Without tick boxes a tick is refused.
+    QVERIFY(!model.setData(model.index(0, 0), Qt::Checked, Qt::CheckStateRole));
+    model.setCheckable(true);
+    QVERIFY(model.fetchTo(120));
+    QVERIFY(model.setData(model.index(120, 0), Qt::Checked, Qt::CheckStateRole));
+    QVERIFY(model.setData(model.index(3, 0), Qt::Checked, Qt::CheckStateRole));
+    QVERIFY(!model.setData(model.index(3, 1), Qt::Checked, Qt::CheckStateRole));
+    const QStringList ticked{QStringLiteral("0000000146|01-02-2026"), QStringLiteral("0000000029|01-02-2026")};
+    QCOMPARE(model.checkedKeys(), ticked);
+    // Read again (another window queued nothing): the ticks stay on their rows.
+    model.refresh();
+    QVERIFY(model.fetchTo(120));
+    QCOMPARE(model.index(120, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(model.checkedKeys(), ticked);
+    model.clearChecks();
+    QVERIFY(model.checkedKeys().isEmpty());
+    model.setChecked(5, true);
+    model.setStatement(home.db().connectionName(), st.sql, st.binds, st.order, st.tieBreak);
+    QVERIFY(model.checkedKeys().isEmpty());
 }
 
 QTEST_MAIN(TestWindowListPlans)

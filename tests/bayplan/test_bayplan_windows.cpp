@@ -460,22 +460,24 @@ private slots:
         QVERIFY(QDir().mkpath(home.file("diskette")));
         DialogScript script;
         frmTrans2DiskBayplanBkr t;
-        QTreeWidget* list = child<QTreeWidget>(&t, "lvBayplan");
-        QCOMPARE(list->topLevelItemCount(), 1);
+        QAbstractItemModel* list = child<QTreeView>(&t, "lvBayplan")->model();
+        const QModelIndex first = list->index(0, 0);
+        QCOMPARE(list->rowCount(), 1);
+        QVERIFY(list->flags(first) & Qt::ItemIsUserCheckable);
         child<QPushButton>(&t, "cmdProses")->click();
         QCOMPARE(script.last().prompt, QString("Belum ada dokumen bayplan dipilih."));
-        list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        QVERIFY(list->setData(first, Qt::Checked, Qt::CheckStateRole));
         script.answer(0);
         child<QPushButton>(&t, "cmdProses")->click();
         QVERIFY(script.prompts().contains("Transfer Selesai."));
         QVERIFY(QFileInfo::exists(home.file("diskette/BAYPLAN.FLT")));
         QVERIFY(QFileInfo::exists(home.file("diskette/BAYPLAN.TXT")));
-        QCOMPARE(list->topLevelItem(0)->checkState(0), Qt::Unchecked);
+        QCOMPARE(first.data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
 
         // BAYPLAN.FLT is on the diskette already: declining to replace it is
         // no finished transfer.
         script.clear();
-        list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        list->setData(first, Qt::Checked, Qt::CheckStateRole);
         script.answer(0);                          // transfer
         script.answer(int(MsgBoxResult::No));      // do not replace BAYPLAN.FLT
         child<QPushButton>(&t, "cmdProses")->click();
