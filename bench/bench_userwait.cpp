@@ -44,6 +44,12 @@ const Item kItems[] = {
     {"mnuJKSP", "frmJKSP", "Aplikasi > J K S P (entry window)"},
     {"bs_rksp", "frmListPKK", "Browse > RKSP"},
     {"mnuResponBC10", "frmBC10", "Transfer EDI > Respon > RKSP/JKSP (BC 1.0)"},
+    {"mnuPrintRKSP", "frmPrintRKSP", "Aplikasi > Pencetakan > R K S P"},
+    {"mnuPrintJKSP", "frmPrintJKSP", "Aplikasi > Pencetakan > J K S P"},
+    {"mnuKonstrukRKSP", "frmGenRKSP", "Transfer EDI > Bentuk EDIFACT > R K S P"},
+    {"mnuKonstrukJKSP", "frmGenJKSP", "Transfer EDI > Bentuk EDIFACT > J K S P"},
+    {"mnuUnqueuedRKSP", "frmDokunq", "Transfer EDI > Batal EDIFACT > RKSP / JKSP"},
+    {"mnuLog", "frmLogKom", "Transfer EDI > Log Komunikasi"},
 };
 
 [[noreturn]] void probeFail(const char* what)

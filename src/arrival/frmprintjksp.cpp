@@ -3,22 +3,27 @@
 
 #include "arrival/arrivalprint.h"
 #include "arrival/jkspprint.h"
+#include "arrival/printliststatement.h"
 #include "common/dialogseam.h"
 #include "common/inputbehaviour.h"
 #include "common/settings.h"
+#include "common/sqllistmodel.h"
+#include "platform/database.h"
 #include "platform/kaverror.h"
 
 #include <QHeaderView>
-#include <QTreeWidgetItem>
 
 namespace {
 enum Column { ColNoaju, ColTgaju, ColNmkapal, ColPelasal, ColKdkpbc, ColAgen, ColStatus, ColModa };
-constexpr int kCarRole = Qt::UserRole;
 }
 
 frmPrintJKSP::frmPrintJKSP(QWidget* parent) : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::frmPrintJKSP>())
 {
     ui->setupUi(this);
+    m_model = new SqlListModel(this);
+    m_model->setColumns(PrintListStatement::columns(false),
+                        [](const QSqlRecord& r) { return PrintListStatement::cells(r, false); }, QStringLiteral("car"));
+    ui->lvJKSP->setModel(m_model);
     const int widths[] = {43, 67, 93, 67, 53, 47, 90, 1};
     for (int i = 0; i < 8; ++i)
         ui->lvJKSP->setColumnWidth(i, widths[i]);
@@ -26,7 +31,7 @@ frmPrintJKSP::frmPrintJKSP(QWidget* parent) : QWidget(parent, Qt::Window), ui(st
     ui->lvJKSP->header()->setStretchLastSection(false);
     ui->lvJKSP->setColumnHidden(ColModa, true);
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmPrintJKSP::PrintDocument);
-    connect(ui->lvJKSP, &QTreeWidget::itemDoubleClicked, this, [this] { PrintDocument(); });
+    connect(ui->lvJKSP, &QTreeView::doubleClicked, this, [this] { PrintDocument(); });
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
 
     PlaceChildForm(this);
@@ -42,42 +47,30 @@ frmPrintJKSP::~frmPrintJKSP() = default;
 
 void frmPrintJKSP::FillJKSPList()
 {
-    ui->lvJKSP->clear();
     try {
-        for (const JkspPrint::ListRow& r : JkspPrint::printList(mKdagen)) {
-            auto* item = new QTreeWidgetItem(ui->lvJKSP);
-            item->setText(ColNoaju, r.noaju);
-            item->setData(ColNoaju, kCarRole, r.car);
-            item->setText(ColTgaju, r.tgaju);
-            item->setText(ColNmkapal, r.nmkapal);
-            item->setText(ColPelasal, r.pelasal);
-            item->setText(ColKdkpbc, r.kdkpbc);
-            item->setText(ColAgen, r.kdagen);
-            item->setText(ColStatus, r.status);
-            item->setText(ColModa, r.moda);
-        }
+        const ListStatement st = PrintListStatement::jksp(mKdagen);
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
-    if (ui->lvJKSP->topLevelItemCount() > 0)
-        ui->lvJKSP->setCurrentItem(ui->lvJKSP->topLevelItem(0));
+    if (m_model->rowCount() > 0)
+        ui->lvJKSP->setCurrentIndex(m_model->index(0, 0));
 }
 
 void frmPrintJKSP::PrintDocument()
 {
     std::optional<JkspPrint::Request> row;
-    if (ui->lvJKSP->topLevelItemCount() > 0) {
-        const QTreeWidgetItem* item = ui->lvJKSP->currentItem();
-        if (!item)
-            item = ui->lvJKSP->topLevelItem(0);
+    if (m_model->rowCount() > 0) {
+        const QModelIndex current = ui->lvJKSP->currentIndex();
+        const int at = current.isValid() ? current.row() : 0;
         JkspPrint::Request r;
         r.entry = JkspPrint::Entry::PrintWindow;
-        r.car = item->data(ColNoaju, kCarRole).toString();
-        r.noaju = item->text(ColNoaju);
-        r.tgaju = item->text(ColTgaju);
-        r.kdkpbc = item->text(ColKdkpbc);
-        r.kdagen = item->text(ColAgen);
-        r.moda = item->text(ColModa);
+        r.car = m_model->key(at);
+        r.noaju = m_model->text(at, ColNoaju);
+        r.tgaju = m_model->text(at, ColTgaju);
+        r.kdkpbc = m_model->text(at, ColKdkpbc);
+        r.kdagen = m_model->text(at, ColAgen);
+        r.moda = m_model->text(at, ColModa);
         row = r;
     }
     ArrivalPrint::PrintJKSPDocument(row);

@@ -4,6 +4,7 @@
 #include <memory>
 
 namespace Ui { class frmPrintJKSP; }
+class SqlListModel;
 
 // "Cetak Dokumen JKSP": the JKSPs that can be printed (READY and beyond, not
 // ERRORS) and the print of the chosen one. The list is read once, at load.
@@ -21,5 +22,6 @@ public:
 
 private:
     std::unique_ptr<Ui::frmPrintJKSP> ui;
+    SqlListModel* m_model = nullptr;
     QString mKdagen;
 };

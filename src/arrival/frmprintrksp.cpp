@@ -2,26 +2,31 @@
 #include "ui_frmprintrksp.h"
 
 #include "arrival/arrivalprint.h"
+#include "arrival/printliststatement.h"
 #include "arrival/printlookups.h"
 #include "arrival/rkspprint.h"
 #include "common/dialogseam.h"
 #include "common/inputbehaviour.h"
 #include "common/settings.h"
+#include "common/sqllistmodel.h"
+#include "platform/database.h"
 #include "platform/kaverror.h"
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QTreeWidgetItem>
 
 namespace {
 enum Column { ColNoaju, ColTgaju, ColNmkapal, ColTgtiba, ColKdkpbc, ColAgen, ColStatus, ColModa };
-constexpr int kCarRole = Qt::UserRole;
 constexpr int kCarrierWidth = 93;
 }
 
 frmPrintRKSP::frmPrintRKSP(QWidget* parent) : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::frmPrintRKSP>())
 {
     ui->setupUi(this);
+    m_model = new SqlListModel(this);
+    m_model->setColumns(PrintListStatement::columns(true),
+                        [](const QSqlRecord& r) { return PrintListStatement::cells(r, true); }, QStringLiteral("car"));
+    ui->lvRKSP->setModel(m_model);
     // Column widths of the list (twips / 15); the mode column is not seen.
     const int widths[] = {43, 67, kCarrierWidth, 67, 53, 47, 90, 1};
     for (int i = 0; i < 8; ++i)
@@ -30,7 +35,7 @@ frmPrintRKSP::frmPrintRKSP(QWidget* parent) : QWidget(parent, Qt::Window), ui(st
     ui->lvRKSP->header()->setStretchLastSection(false);
     ui->lvRKSP->setColumnHidden(ColModa, true);
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmPrintRKSP::PrintRKSPDocument);
-    connect(ui->lvRKSP, &QTreeWidget::itemDoubleClicked, this, [this] { PrintRKSPDocument(); });
+    connect(ui->lvRKSP, &QTreeView::doubleClicked, this, [this] { PrintRKSPDocument(); });
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
 
     PlaceChildForm(this);
@@ -51,20 +56,9 @@ QVariant frmPrintRKSP::GetData(const QString& keyword, const QString& code)
 
 void frmPrintRKSP::LoadPrintList()
 {
-    ui->lvRKSP->clear();
     try {
-        for (const RkspPrint::ListRow& r : RkspPrint::printList(m_user)) {
-            auto* item = new QTreeWidgetItem(ui->lvRKSP);
-            item->setText(ColNoaju, r.noaju);
-            item->setData(ColNoaju, kCarRole, r.car);
-            item->setText(ColTgaju, r.tgaju);
-            item->setText(ColNmkapal, r.nmkapal);
-            item->setText(ColTgtiba, r.tgtiba);
-            item->setText(ColModa, r.moda);
-            item->setText(ColKdkpbc, r.kdkpbc);
-            item->setText(ColAgen, r.kdagen);
-            item->setText(ColStatus, r.status);
-        }
+        const ListStatement st = PrintListStatement::rksp(m_user);
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -77,24 +71,23 @@ void frmPrintRKSP::LoadPrintList()
         for (QLabel* heading : {ui->Label3, ui->Label4, ui->Label5, ui->Label6})
             heading->move(heading->x() + moved, heading->y());
     }
-    if (ui->lvRKSP->topLevelItemCount() > 0)
-        ui->lvRKSP->setCurrentItem(ui->lvRKSP->topLevelItem(0));
+    if (m_model->rowCount() > 0)
+        ui->lvRKSP->setCurrentIndex(m_model->index(0, 0));
 }
 
 void frmPrintRKSP::PrintRKSPDocument()
 {
-    if (ui->lvRKSP->topLevelItemCount() == 0) {
+    if (m_model->rowCount() == 0) {
         ShowMBox(RkspPrint::emptyListMessage(), 7, 0, 2, QStringLiteral("Informasi"));
         return;
     }
-    const QTreeWidgetItem* item = ui->lvRKSP->currentItem();
-    if (!item)
-        item = ui->lvRKSP->topLevelItem(0);
+    const QModelIndex current = ui->lvRKSP->currentIndex();
+    const int at = current.isValid() ? current.row() : 0;
     RkspPrint::ListRow row;
-    row.car = item->data(ColNoaju, kCarRole).toString().trimmed();
-    row.noaju = item->text(ColNoaju);
-    row.kdkpbc = item->text(ColKdkpbc);
-    row.moda = item->text(ColModa).trimmed();
+    row.car = m_model->key(at).trimmed();
+    row.noaju = m_model->text(at, ColNoaju);
+    row.kdkpbc = m_model->text(at, ColKdkpbc);
+    row.moda = m_model->text(at, ColModa).trimmed();
     try {
         const RkspPrint::Result r = RkspPrint::fromListRow(row, ArrivalPrint::now());
         if (r.outcome == RkspPrint::Outcome::NotFound)

@@ -5,6 +5,7 @@
 #include <memory>
 
 namespace Ui { class frmPrintRKSP; }
+class SqlListModel;
 class QTreeWidgetItem;
 
 // "Cetak Dokumen RKSP": the RKSPs that can be printed (READY and beyond, not
@@ -26,5 +27,6 @@ public:
 
 private:
     std::unique_ptr<Ui::frmPrintRKSP> ui;
+    SqlListModel* m_model = nullptr;
     QString m_user;
 };

@@ -83,24 +83,12 @@ int writeLines(const QString& car)
 
 QList<JkspPrint::ListRow> JkspPrint::printList(const QString& userAgent)
 {
-    // Only the columns the list shows, read by position.
-    const ListStatement st = PrintListStatement::make(
-        QStringLiteral("SELECT car, noaju, tgaju, nmkapal, pelasal, kdkpbc, kdagen, status, moda FROM HdrJKSP"),
-        userAgent);
-    QSqlQuery q = Database::exec(st.sql, st.binds);
+    const ListStatement st = PrintListStatement::jksp(userAgent);
+    QSqlQuery q = Database::exec(st.ordered(), st.binds);
     QList<ListRow> rows;
     while (q.next()) {
-        ListRow row;
-        row.car = PrintTexts::text(q.value(0));
-        row.noaju = PrintTexts::text(q.value(1));
-        row.tgaju = ListCellText::dayMonthYear(q.value(2));
-        row.nmkapal = PrintTexts::text(q.value(3));
-        row.pelasal = PrintTexts::text(q.value(4));
-        row.kdkpbc = PrintTexts::text(q.value(5));
-        row.kdagen = PrintTexts::text(q.value(6));
-        row.status = PrintTexts::printListWord(PrintTexts::text(q.value(7)));
-        row.moda = PrintTexts::text(q.value(8));
-        rows << row;
+        const QStringList c = PrintListStatement::cells(q.record(), false);
+        rows << ListRow{PrintTexts::text(q.value(QStringLiteral("car"))), c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7]};
     }
     return rows;
 }

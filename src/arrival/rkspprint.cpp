@@ -106,29 +106,13 @@ RkspPrint::Result fill(const QString& car, const Texts& t, const QVariant* listM
 
 QList<RkspPrint::ListRow> RkspPrint::printList(const QString& userAgent)
 {
-    // Only the columns the list shows, read by position: the list may hold
-    // thousands of documents.
-    const ListStatement st = PrintListStatement::make(
-        QStringLiteral("SELECT car, noaju, tgaju, nmkapal, tgtiba, kdkpbc, kdagen, status, moda FROM RKSP"), userAgent);
-    QSqlQuery q = Database::exec(st.sql, st.binds);
+    const ListStatement st = PrintListStatement::rksp(userAgent);
+    QSqlQuery q = Database::exec(st.ordered(), st.binds);
     QList<ListRow> rows;
-    QSet<QString> seen;  // a document with two arrival rows is listed once
     while (q.next()) {
-        ListRow row;
-        row.car = PrintTexts::text(q.value(0)).trimmed();
-        const QString key = row.car.toUpper();
-        if (seen.contains(key))
-            continue;
-        seen.insert(key);
-        row.noaju = PrintTexts::text(q.value(1));
-        row.tgaju = ListCellText::dayMonthYear(q.value(2));
-        row.nmkapal = PrintTexts::text(q.value(3));
-        row.tgtiba = ListCellText::dayMonthYear(q.value(4));
-        row.kdkpbc = PrintTexts::text(q.value(5));
-        row.kdagen = PrintTexts::text(q.value(6));
-        row.status = PrintTexts::printListWord(PrintTexts::text(q.value(7)));
-        row.moda = PrintTexts::text(q.value(8));
-        rows << row;
+        const QStringList c = PrintListStatement::cells(q.record(), true);
+        rows << ListRow{PrintTexts::text(q.value(QStringLiteral("car"))).trimmed(), c[0], c[1], c[2], c[3], c[4], c[5],
+                        c[6], c[7]};
     }
     return rows;
 }

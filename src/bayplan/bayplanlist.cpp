@@ -9,42 +9,85 @@
 #include "common/lookups.h"
 #include "platform/database.h"
 
-QList<BayplanList::Row> BayplanList::rows(Kind kind, const QString& agent)
+ListStatement BayplanList::statement(Kind kind, const QString& agent)
 {
     QStringList where;
-    QVariantList binds;
+    ListStatement st;
     if (!BayplanRecord::SeesAllAgents(agent)) {
         where << QStringLiteral("kdagen = ?");
-        binds << agent;
+        st.binds << agent;
     }
     if (kind == Kind::Ready)
         where << QStringLiteral("status = '01'");
     else if (kind == Kind::Queued)
         where << QStringLiteral("status = '02'");
-    QString sql = QStringLiteral("SELECT noaju, tgaju, kdto, nmkapal, tgtiba, kdagen, snrf, status "
-                                 "FROM tblHeaderBayplanBkr");
+    st.sql = QStringLiteral("SELECT rowid AS n, noaju || '|' || tgaju AS k, noaju, tgaju, kdto, nmkapal, tgtiba, "
+                            "kdagen, snrf, status FROM tblHeaderBayplanBkr");
     if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+        st.sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     // The status list sorts by the text of the date, day first, as it always has.
-    sql += kind == Kind::All ? QStringLiteral(" ORDER BY tgaju, noaju") : QStringLiteral(" ORDER BY rowid");
-    QSqlQuery q(Database::main());
-    if (!q.prepare(sql))
-        Database::raise(q.lastError(), sql);
-    for (const QVariant& b : binds)
-        q.addBindValue(b);
-    if (!q.exec())
-        Database::raise(q.lastError(), sql);
+    if (kind == Kind::All) {
+        st.order = QStringLiteral("tgaju, noaju");
+    } else {
+        st.tieBreak = QStringLiteral("n");
+    }
+    return st;
+}
+
+QList<SqlListModel::Column> BayplanList::columns(bool withSnrf)
+{
+    QList<SqlListModel::Column> out;
+    QList<const char*> captions{"No. Agenda", "Tgl. Agenda", "Kode TO", "Nama Kapal", "Tgl. Tiba", "Kode Agen"};
+    if (withSnrf)
+        captions << "SNRF";
+    captions << "Status";
+    for (const char* caption : captions)
+        out << SqlListModel::Column{QString::fromLatin1(caption), {}};
+    return out;
+}
+
+QStringList BayplanList::cells(const QSqlRecord& q, bool withSnrf)
+{
+    Row r;
+    r.noaju = FieldText(q.value(QStringLiteral("noaju")));
+    r.tgaju = FieldText(q.value(QStringLiteral("tgaju")));
+    r.kdto = FieldText(q.value(QStringLiteral("kdto")));
+    r.nmkapal = FieldText(q.value(QStringLiteral("nmkapal")));
+    r.tgtiba = FieldText(q.value(QStringLiteral("tgtiba")));
+    r.kdagen = FieldText(q.value(QStringLiteral("kdagen")));
+    r.snrf = FieldText(q.value(QStringLiteral("snrf")));
+    r.status = FieldText(q.value(QStringLiteral("status")));
+    return cells(r, withSnrf);
+}
+
+int BayplanList::reload(SqlListModel* model, Kind kind, const QString& agent, const QString& key)
+{
+    const ListStatement st = statement(kind, agent);
+    model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
+    if (model->rowCount() == 0)
+        return -1;
+    if (key.isEmpty())
+        return 0;
+    const int row = model->findRow(QStringLiteral("k = ?"), {key}, 0);
+    return row >= 0 && model->fetchTo(row) ? row : 0;
+}
+
+QList<BayplanList::Row> BayplanList::rows(Kind kind, const QString& agent)
+{
+    const ListStatement st = statement(kind, agent);
+    QSqlQuery q = Database::exec(Database::main(), st.ordered(), st.binds);
     QList<Row> out;
     while (q.next()) {
+        const QSqlRecord rec = q.record();
         Row r;
-        r.noaju = FieldText(q.value(0));
-        r.tgaju = FieldText(q.value(1));
-        r.kdto = FieldText(q.value(2));
-        r.nmkapal = FieldText(q.value(3));
-        r.tgtiba = FieldText(q.value(4));
-        r.kdagen = FieldText(q.value(5));
-        r.snrf = FieldText(q.value(6));
-        r.status = FieldText(q.value(7));
+        r.noaju = FieldText(rec.value(QStringLiteral("noaju")));
+        r.tgaju = FieldText(rec.value(QStringLiteral("tgaju")));
+        r.kdto = FieldText(rec.value(QStringLiteral("kdto")));
+        r.nmkapal = FieldText(rec.value(QStringLiteral("nmkapal")));
+        r.tgtiba = FieldText(rec.value(QStringLiteral("tgtiba")));
+        r.kdagen = FieldText(rec.value(QStringLiteral("kdagen")));
+        r.snrf = FieldText(rec.value(QStringLiteral("snrf")));
+        r.status = FieldText(rec.value(QStringLiteral("status")));
         out << r;
     }
     return out;

@@ -5,6 +5,7 @@
 #include <memory>
 
 namespace Ui { class frmGenBayplanBkr; }
+class SqlListModel;
 
 // The READY bay plans in reach; "&Proses" writes and queues the chosen one.
 class frmGenBayplanBkr : public QWidget
@@ -22,4 +23,5 @@ private:
     void cmdProses_Click();
 
     std::unique_ptr<Ui::frmGenBayplanBkr> ui;
+    SqlListModel* m_model = nullptr;
 };

@@ -8,12 +8,17 @@
 #include "bayplan/bayplanprint.h"
 #include "common/dialogseam.h"
 #include "common/settings.h"
+#include "common/sqllistmodel.h"
 #include "platform/kaverror.h"
 #include "reports/reportpreview.h"
 
 frmPrintBayplanBkr::frmPrintBayplanBkr(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPrintBayplanBkr>())
 {
     ui->setupUi(this);
+    m_model = new SqlListModel(this);
+    m_model->setColumns(BayplanList::columns(false), [](const QSqlRecord& r) { return BayplanList::cells(r, false); },
+                        QStringLiteral("k"));
+    ui->lvBayplan->setModel(m_model);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     connect(ui->cmdCetak, &QPushButton::clicked, this, &frmPrintBayplanBkr::cmdCetak_Click);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
@@ -25,10 +30,8 @@ frmPrintBayplanBkr::~frmPrintBayplanBkr() = default;
 
 void frmPrintBayplanBkr::FillBayplanList()
 {
-    ui->lvBayplan->clear();
     try {
-        for (const BayplanList::Row& r : BayplanList::rows(BayplanList::Kind::All, mKdagen))
-            new QTreeWidgetItem(ui->lvBayplan, BayplanList::cells(r, false));
+        BayplanList::reload(m_model, BayplanList::Kind::All, mKdagen, QString());
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -36,15 +39,14 @@ void frmPrintBayplanBkr::FillBayplanList()
 
 void frmPrintBayplanBkr::cmdCetak_Click()
 {
-    if (ui->lvBayplan->topLevelItemCount() == 0) {
+    if (m_model->rowCount() == 0) {
         ShowMBox(QStringLiteral("Tidak ada dokumen bayplan siap dicetak."), 7, 0, 2, QStringLiteral("Informasi"));
         return;
     }
     // Without a chosen row the first one is printed.
-    QTreeWidgetItem* item = ui->lvBayplan->currentItem();
-    if (!item)
-        item = ui->lvBayplan->topLevelItem(0);
-    PrintBayplan(item->text(0), item->text(1));
+    const QModelIndex current = ui->lvBayplan->currentIndex();
+    const int row = current.isValid() ? current.row() : 0;
+    PrintBayplan(m_model->text(row, 0), m_model->text(row, 1));
 }
 
 void frmPrintBayplanBkr::PrintBayplan(const QString& noaju, const QString& tgaju)

@@ -5,6 +5,7 @@
 #include <memory>
 
 namespace Ui { class frmPrintBayplanBkr; }
+class SqlListModel;
 
 // "Cetak Dokumen Bayplan": every bay plan in reach, whatever its status;
 // "&Cetak" shows the chosen one in the report preview.
@@ -24,4 +25,5 @@ private:
     void cmdCetak_Click();
 
     std::unique_ptr<Ui::frmPrintBayplanBkr> ui;
+    SqlListModel* m_model = nullptr;
 };

@@ -4,12 +4,17 @@
 #include "bayplan/bayplanlist.h"
 #include "common/dialogseam.h"
 #include "common/settings.h"
+#include "common/sqllistmodel.h"
 #include "platform/kaverror.h"
 
 frmStatusBayplanBkr::frmStatusBayplanBkr(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::frmStatusBayplanBkr>())
 {
     ui->setupUi(this);
+    m_model = new SqlListModel(this);
+    m_model->setColumns(BayplanList::columns(true), [](const QSqlRecord& r) { return BayplanList::cells(r, true); },
+                        QStringLiteral("k"));
+    ui->lvBayplan->setModel(m_model);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
     mKdagen = ReadSetting(17);
@@ -20,10 +25,8 @@ frmStatusBayplanBkr::~frmStatusBayplanBkr() = default;
 
 void frmStatusBayplanBkr::RefreshList()
 {
-    ui->lvBayplan->clear();
     try {
-        for (const BayplanList::Row& r : BayplanList::rows(BayplanList::Kind::All, mKdagen))
-            new QTreeWidgetItem(ui->lvBayplan, BayplanList::cells(r, true));
+        BayplanList::reload(m_model, BayplanList::Kind::All, mKdagen, QString());
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

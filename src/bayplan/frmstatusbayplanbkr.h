@@ -5,6 +5,7 @@
 #include <memory>
 
 namespace Ui { class frmStatusBayplanBkr; }
+class SqlListModel;
 
 // Every bay plan in reach with its reference and status word.
 class frmStatusBayplanBkr : public QWidget
@@ -22,4 +23,5 @@ private:
 
 
     std::unique_ptr<Ui::frmStatusBayplanBkr> ui;
+    SqlListModel* m_model = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "common/diskservices.h"
 #include "common/settings.h"
 #include "common/shellservices.h"
+#include "common/sqllistmodel.h"
 #include "platform/kaverror.h"
 #include "reports/reportpreview.h"
 
@@ -19,6 +20,11 @@ frmTrans2DiskBayplanBkr::frmTrans2DiskBayplanBkr(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::frmTrans2DiskBayplanBkr>())
 {
     ui->setupUi(this);
+    m_model = new SqlListModel(this);
+    m_model->setColumns(BayplanList::columns(false), [](const QSqlRecord& r) { return BayplanList::cells(r, false); },
+                        QStringLiteral("k"));
+    m_model->setCheckable(true);
+    ui->lvBayplan->setModel(m_model);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     ui->Drive1->setEditable(true);
     ui->Drive1->addItem(QDir::toNativeSeparators(DiskServices::defaultFolder()));
@@ -38,12 +44,8 @@ QString frmTrans2DiskBayplanBkr::drive() const
 
 void frmTrans2DiskBayplanBkr::fillList()
 {
-    ui->lvBayplan->clear();
     try {
-        for (const BayplanList::Row& r : BayplanList::rows(BayplanList::Kind::Ready, mKdagen)) {
-            auto* item = new QTreeWidgetItem(ui->lvBayplan, BayplanList::cells(r, false));
-            item->setCheckState(0, Qt::Unchecked);
-        }
+        BayplanList::reload(m_model, BayplanList::Kind::Ready, mKdagen, QString());
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -51,16 +53,15 @@ void frmTrans2DiskBayplanBkr::fillList()
 
 void frmTrans2DiskBayplanBkr::cmdProses_Click()
 {
-    const int rows = ui->lvBayplan->topLevelItemCount();
-    if (rows == 0) {
+    if (m_model->rowCount() == 0) {
         ShowMBox(QStringLiteral("Tidak ada dokumen bayplan siap ditransfer."), 7, 0, 2, QStringLiteral("Informasi"));
         return;
     }
+    // The ticked documents in the list's order, by their number and date.
     QList<QPair<QString, QString>> ticked;
-    for (int i = 0; i < rows; ++i) {
-        const QTreeWidgetItem* item = ui->lvBayplan->topLevelItem(i);
-        if (item->checkState(0) == Qt::Checked)
-            ticked << qMakePair(item->text(0), item->text(1));
+    for (const QString& key : m_model->checkedKeys()) {
+        const qsizetype bar = key.indexOf(u'|');
+        ticked << qMakePair(key.left(bar), key.mid(bar + 1));
     }
     if (ticked.isEmpty()) {
         ShowMBox(QStringLiteral("Belum ada dokumen bayplan dipilih."), 7, 0, 3, QStringLiteral("Informasi"));
@@ -84,8 +85,7 @@ void frmTrans2DiskBayplanBkr::cmdProses_Click()
             ShowMBox(QStringLiteral("Transfer Selesai."), 7, 0, 5, QStringLiteral("Informasi"));
         PrintBayplanTransferList(ticked.last().first, ticked.last().second, folder);
     }
-    for (int i = 0; i < rows; ++i)
-        ui->lvBayplan->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+    m_model->clearChecks();
 }
 
 void frmTrans2DiskBayplanBkr::PrintBayplanTransferList(const QString& noaju, const QString& tgaju,

@@ -5,6 +5,7 @@
 #include <memory>
 
 namespace Ui { class frmTrans2DiskBayplanBkr; }
+class SqlListModel;
 
 // "Transfer Data Bayplan ke Disket": the READY bay plans in reach, ticked
 // ones written as BAYPLAN.FLT to the chosen drive folder with the cover
@@ -26,4 +27,5 @@ private:
     QString drive() const;
 
     std::unique_ptr<Ui::frmTrans2DiskBayplanBkr> ui;
+    SqlListModel* m_model = nullptr;
 };

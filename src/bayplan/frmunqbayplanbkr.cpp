@@ -6,11 +6,16 @@
 #include "bayplan/bayplanqueue.h"
 #include "common/dialogseam.h"
 #include "common/settings.h"
+#include "common/sqllistmodel.h"
 #include "platform/kaverror.h"
 
 frmUnqBayplanBkr::frmUnqBayplanBkr(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmUnqBayplanBkr>())
 {
     ui->setupUi(this);
+    m_model = new SqlListModel(this);
+    m_model->setColumns(BayplanList::columns(true), [](const QSqlRecord& r) { return BayplanList::cells(r, true); },
+                        QStringLiteral("k"));
+    ui->lvBayplan->setModel(m_model);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmUnqBayplanBkr::cmdProses_Click);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
@@ -24,43 +29,33 @@ frmUnqBayplanBkr::~frmUnqBayplanBkr() = default;
 void frmUnqBayplanBkr::RefreshList()
 {
     // The chosen line stays chosen while it is still listed.
-    QString chosen;
-    if (const QTreeWidgetItem* item = ui->lvBayplan->currentItem())
-        chosen = item->text(0) + QLatin1Char('|') + item->text(1);
-    ui->lvBayplan->clear();
+    const QModelIndex chosen = ui->lvBayplan->currentIndex();
+    const QString key = chosen.isValid() ? m_model->key(chosen.row()) : QString();
     try {
-        for (const BayplanList::Row& r : BayplanList::rows(BayplanList::Kind::Queued, mKdagen))
-            new QTreeWidgetItem(ui->lvBayplan, BayplanList::cells(r, true));
+        const int row = BayplanList::reload(m_model, BayplanList::Kind::Queued, mKdagen, key);
+        if (row >= 0)
+            ui->lvBayplan->setCurrentIndex(m_model->index(row, 0));
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
-    QTreeWidgetItem* current = ui->lvBayplan->topLevelItem(0);
-    for (int i = 0; i < ui->lvBayplan->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = ui->lvBayplan->topLevelItem(i);
-        if (item->text(0) + QLatin1Char('|') + item->text(1) == chosen)
-            current = item;
-    }
-    if (current)
-        ui->lvBayplan->setCurrentItem(current);
 }
 
 void frmUnqBayplanBkr::cmdProses_Click()
 {
-    if (ui->lvBayplan->topLevelItemCount() == 0) {
+    if (m_model->rowCount() == 0) {
         ShowMBox(QStringLiteral("Tidak ada dokumen bayplan siap dikirim."), 7, 0, 2, QStringLiteral("Informasi"));
         return;
     }
     // Without a chosen row the first one is meant, as the list shows it selected.
-    QTreeWidgetItem* item = ui->lvBayplan->currentItem();
-    if (!item)
-        item = ui->lvBayplan->topLevelItem(0);
-    const QString noaju = item->text(0);
-    const QString tgaju = item->text(1);
+    const QModelIndex current = ui->lvBayplan->currentIndex();
+    const int row = current.isValid() ? current.row() : 0;
+    const QString noaju = m_model->text(row, 0);
+    const QString tgaju = m_model->text(row, 1);
     ShowMBox(QStringLiteral("Dokumen bayplan no/tgl aju : ") + noaju + QStringLiteral("/") + tgaju +
                  QStringLiteral(" akan batal dikirim.") + QStringLiteral("\r\nAnda yakin ?"),
              7, 4, 1, QStringLiteral("Konfirmasi"));
     if (intMBoxButton != 0)
         return;
-    BayplanQueue::UnqBayplan(noaju, tgaju, item->text(6));
+    BayplanQueue::UnqBayplan(noaju, tgaju, m_model->text(row, 6));
     RefreshList();
 }

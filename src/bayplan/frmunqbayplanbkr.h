@@ -5,6 +5,7 @@
 #include <memory>
 
 namespace Ui { class frmUnqBayplanBkr; }
+class SqlListModel;
 
 // The QUEUED bay plans in reach; "&Proses" cancels the chosen one's message.
 class frmUnqBayplanBkr : public QWidget
@@ -22,4 +23,5 @@ private:
     void cmdProses_Click();
 
     std::unique_ptr<Ui::frmUnqBayplanBkr> ui;
+    SqlListModel* m_model = nullptr;
 };

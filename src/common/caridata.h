@@ -23,9 +23,15 @@ extern QString strCariJenis;
 struct CariDataKind
 {
     QString caption;
+    // The rows without an order; the list orders them by `order`, then by
+    // `tieBreak` (columns of the statement).
     QString sql;
     QVariantList binds;
+    QString order;
+    QString tieBreak;
     bool valid() const { return !sql.isEmpty(); }
+    // The whole statement in the list's order.
+    QString ordered() const;
 };
 
 // The caption and query of a kind (0..11); kind 6 lists the ships of the

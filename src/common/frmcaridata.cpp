@@ -2,17 +2,27 @@
 #include "ui_frmcaridata.h"
 
 #include <QKeyEvent>
+#include <QSqlRecord>
 #include <QTimer>
 
 #include "common/caridata.h"
 #include "common/dialogseam.h"
 #include "common/inputbehaviour.h"
 #include "common/openwindow.h"
+#include "common/sqllistmodel.h"
+#include "platform/database.h"
 #include "platform/kaverror.h"
 
 frmCariData::frmCariData(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmCariData>())
 {
     ui->setupUi(this);
+    m_model = new SqlListModel(this);
+    m_model->setColumns({{QStringLiteral("Data"), {}}, {QStringLiteral("Kode"), {}}}, [](const QSqlRecord& r) {
+        const int second = r.indexOf(QStringLiteral("tValue2"));
+        return QStringList{r.value(QStringLiteral("tValue1")).toString(),
+                           second >= 0 ? r.value(second).toString() : QString()};
+    });
+    ui->lvData->setModel(m_model);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
     // Names (ports, offices) stand in the first column and need the room;
@@ -27,18 +37,17 @@ frmCariData::frmCariData(QWidget* parent) : QDialog(parent), ui(std::make_unique
 
 frmCariData::~frmCariData() = default;
 
-void frmCariData::Fill(const QString& caption, const QList<QStringList>& rows)
+void frmCariData::Fill(const QString& caption, const CariDataKind& query)
 {
     setWindowTitle(caption);
-    ui->lvData->clear();
     ui->txtData->clear();
-    for (const QStringList& row : rows) {
-        auto* item = new QTreeWidgetItem(ui->lvData);
-        item->setText(0, row.value(0));
-        item->setText(1, row.value(1));
-    }
-    if (ui->lvData->topLevelItemCount() > 0)
-        ui->lvData->setCurrentItem(ui->lvData->topLevelItem(0));
+    m_model->clear();
+    if (!query.valid())
+        return;
+    m_model->setStatement(QString::fromLatin1(Database::kMainConnection), query.sql, query.binds, query.order,
+                          query.tieBreak);
+    if (m_model->rowCount() > 0)
+        ui->lvData->setCurrentIndex(m_model->index(0, 0));
 }
 
 void frmCariData::txtData_Change()
@@ -52,25 +61,31 @@ void frmCariData::txtData_Change()
 void frmCariData::Search()
 {
     const QString wanted = ui->txtData->text();
-    for (int i = 0; i < ui->lvData->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = ui->lvData->topLevelItem(i);
-        if (item->text(0).startsWith(wanted, Qt::CaseInsensitive)) {
-            ui->lvData->scrollToItem(item);
-            ui->lvData->setCurrentItem(item);
-            ui->lvData->setFocus();
-            return;
-        }
+    int row = -1;
+    try {
+        row = m_model->findRow(QStringLiteral("ifnull(tValue1, '') LIKE ? ESCAPE '!'"),
+                               {SqlListModel::prefixPattern(wanted)}, 0);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    if (row >= 0 && m_model->fetchTo(row)) {
+        const QModelIndex found = m_model->index(row, 0);
+        ui->lvData->scrollTo(found);
+        ui->lvData->setCurrentIndex(found);
+        ui->lvData->setFocus();
+        return;
     }
     ShowMBox(QStringLiteral("Tidak ditemukan data yang dicari."), 7, 0, 4, QStringLiteral("Informasi"));
 }
 
 void frmCariData::Command1_Click()
 {
-    const QTreeWidgetItem* item = ui->lvData->currentItem();
-    if (ui->lvData->topLevelItemCount() == 0 || !item)
+    const QModelIndex current = ui->lvData->currentIndex();
+    if (m_model->rowCount() == 0 || !current.isValid())
         CariDataTake(true, QString(), QString());
     else
-        CariDataTake(false, item->text(0), item->text(1));
+        CariDataTake(false, m_model->text(current.row(), 0), m_model->text(current.row(), 1));
     accept();
 }
 
@@ -80,7 +95,7 @@ bool frmCariData::eventFilter(QObject* watched, QEvent* event)
         QTimer::singleShot(0, ui->txtData, [this] { ui->txtData->selectAll(); });
     } else if (watched == ui->lvData && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && ui->lvData->topLevelItemCount() > 0) {
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_model->rowCount() > 0) {
             Command1_Click();
             return true;
         }
@@ -99,15 +114,11 @@ void ShowCariData(int kind, QWidget* owner)
             if (auto* box = manifest->findChild<QLineEdit*>(QStringLiteral("txtKodeAgen")))
                 agent = box->text();
     const CariDataKind query = CariDataQuery(kind, agent);
-    QList<QStringList> rows;
-    if (query.valid()) {
-        try {
-            rows = CariDataRows(query);
-        } catch (const KavError& e) {
-            ShowErrorMessage(e);
-        }
+    try {
+        dialog.Fill(query.valid() ? query.caption : QStringLiteral("Cari Data"), query);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
     }
-    dialog.Fill(query.valid() ? query.caption : QStringLiteral("Cari Data"), rows);
     DialogSeam::runModal(&dialog, [&dialog] { dialog.exec(); });
     blnCariAktif = false;
 }

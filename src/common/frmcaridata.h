@@ -3,6 +3,8 @@
 #include <memory>
 
 namespace Ui { class frmCariData; }
+class SqlListModel;
+struct CariDataKind;
 
 // The small code search: a two-column list of one kind of codes, found by
 // the beginning of the first column and taken with "Ok".
@@ -13,8 +15,10 @@ public:
     explicit frmCariData(QWidget* parent = nullptr);
     ~frmCariData() override;
 
-    // Caption and rows ("Data", "Kode").
-    void Fill(const QString& caption, const QList<QStringList>& rows);
+    // Caption and the first rows ("Data", "Kode") of the kind's statement,
+    // the rest read as the list scrolls; an invalid kind lists nothing.
+    // Throws KavError.
+    void Fill(const QString& caption, const CariDataKind& query);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -25,6 +29,7 @@ private:
     void Command1_Click();
 
     std::unique_ptr<Ui::frmCariData> ui;
+    SqlListModel* m_model = nullptr;
 };
 
 // Shows the code search of a kind (0..11) modally; the choice is left in

@@ -28,6 +28,7 @@ void SqlListModel::setStatement(const QString& connection, const QString& sql, c
     m_binds = binds;
     m_order = order;
     m_tieBreak = tieBreak;
+    m_checked.clear();
     refresh();
     if (!m_error.isEmpty())
         throw KavError(m_errorNumber, m_error, QStringLiteral("SqlListModel"));
@@ -48,6 +49,7 @@ void SqlListModel::clear()
 {
     beginResetModel();
     m_sql.clear();
+    m_checked.clear();
     m_rows.clear();
     m_keys.clear();
     m_atEnd = true;
@@ -154,6 +156,10 @@ QVariant SqlListModel::data(const QModelIndex& index, int role) const
         return index.column() < m_columns.size() ? QVariant(int(m_columns[index.column()].alignment)) : QVariant();
     case KeyRole:
         return m_keys.value(index.row());
+    case Qt::CheckStateRole:
+        if (m_checkable && index.column() == 0)
+            return m_checked.contains(m_keys.value(index.row())) ? Qt::Checked : Qt::Unchecked;
+        return {};
     default:
         return {};
     }
@@ -206,6 +212,52 @@ int SqlListModel::findRow(const QString& condition, const QVariantList& binds, i
     return q.next() ? q.value(0).toInt() : -1;
 }
 
+Qt::ItemFlags SqlListModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (m_checkable && index.isValid() && index.column() == 0)
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+bool SqlListModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!m_checkable || role != Qt::CheckStateRole || !index.isValid() || index.column() != 0
+        || index.row() >= m_rows.size())
+        return false;
+    setChecked(index.row(), value.toInt() == Qt::Checked);
+    return true;
+}
+
+void SqlListModel::setChecked(int row, bool checked)
+{
+    if (row < 0 || row >= m_keys.size())
+        return;
+    if (checked)
+        m_checked.insert(m_keys[row]);
+    else
+        m_checked.remove(m_keys[row]);
+    const QModelIndex at = index(row, 0);
+    emit dataChanged(at, at, {Qt::CheckStateRole});
+}
+
+void SqlListModel::clearChecks()
+{
+    m_checked.clear();
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, 0), {Qt::CheckStateRole});
+}
+
+QStringList SqlListModel::checkedKeys() const
+{
+    // Only read rows can be ticked.
+    QStringList out;
+    for (const QString& k : m_keys)
+        if (m_checked.contains(k))
+            out << k;
+    return out;
+}
+
 QString SqlListModel::key(int row) const { return m_keys.value(row); }
 QStringList SqlListModel::rowTexts(int row) const { return m_rows.value(row); }
 QString SqlListModel::text(int row, int column) const { return m_rows.value(row).value(column); }
@@ -215,6 +267,11 @@ QString SqlListModel::containsPattern(const QString& text)
     QString escaped = text;
     escaped.replace(u'!', QStringLiteral("!!")).replace(u'%', QStringLiteral("!%")).replace(u'_', QStringLiteral("!_"));
     return u'%' + escaped + u'%';
+}
+
+QString SqlListModel::prefixPattern(const QString& text)
+{
+    return containsPattern(text).mid(1);
 }
 
 QString SqlListModel::dayMonthYearSql(const QString& column)

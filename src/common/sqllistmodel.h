@@ -1,6 +1,7 @@
 #pragma once
 #include <QAbstractTableModel>
 #include <QList>
+#include <QSet>
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
@@ -76,6 +77,16 @@ public:
     QString pageSql() const;
     QString findSql(const QString& condition) const;
 
+    // A tick box in the first column of each row, ticked by the user; the
+    // ticks are kept by the rows' keys and cleared by a new statement.
+    void setCheckable(bool checkable) { m_checkable = checkable; }
+    // The keys of the ticked rows in the list's order.
+    QStringList checkedKeys() const;
+    void setChecked(int row, bool checked);
+    void clearChecks();
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
     QString key(int row) const;
     QStringList rowTexts(int row) const;
     QString text(int row, int column) const;
@@ -85,6 +96,8 @@ public:
     // A LIKE pattern that finds the text anywhere, its wildcards taken as
     // they stand (with ESCAPE '!').
     static QString containsPattern(const QString& text);
+    // A LIKE pattern that finds the text at the beginning, the same way.
+    static QString prefixPattern(const QString& text);
     // SQL for "dd-MM-yyyy" of an ISO date column (other text as it stands).
     static QString dayMonthYearSql(const QString& column);
 
@@ -104,6 +117,8 @@ private:
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 
+    bool m_checkable = false;
+    QSet<QString> m_checked;
     QList<QStringList> m_rows;
     QStringList m_keys;
     bool m_atEnd = true;

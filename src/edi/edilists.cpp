@@ -7,6 +7,7 @@
 
 #include "arrival/rksprecord.h"
 #include "common/regional.h"
+#include "common/vbformat.h"
 #include "edi/komlog.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -38,23 +39,37 @@ bool exists(const QString& name)
     return q.next() && q.value(0).toInt() > 0;
 }
 
+QString value(const QSqlRecord& r, const char* column)
+{
+    return r.value(QString::fromLatin1(column)).toString();
+}
+
 QList<EdiLists::ReadyRow> ready(const QString& sql, bool rksp)
 {
     QSqlQuery q = Database::exec(sql);
     QList<EdiLists::ReadyRow> rows;
     while (q.next()) {
+        const QStringList cells = EdiLists::readyCells(q.record(), rksp);
         EdiLists::ReadyRow r;
         r.car = value(q, "car");
-        r.noaju = value(q, "noaju");
-        r.tgaju = shownDate(q.value(QStringLiteral("tgaju")));
-        r.nmkapal = value(q, "nmkapal");
-        r.origin = rksp ? shownDate(q.value(QStringLiteral("tgtiba"))) : value(q, "pelasal");
-        r.kdkpbc = value(q, "kdkpbc");
-        r.kdagen = value(q, "kdagen");
-        r.status = value(q, "status") == QLatin1String("01") ? QStringLiteral("READY") : QString();
+        r.noaju = cells[0];
+        r.tgaju = cells[1];
+        r.nmkapal = cells[2];
+        r.origin = cells[3];
+        r.kdkpbc = cells[4];
+        r.kdagen = cells[5];
+        r.status = cells[6];
         rows << r;
     }
     return rows;
+}
+
+QList<SqlListModel::Column> unsorted(std::initializer_list<const char*> captions)
+{
+    QList<SqlListModel::Column> out;
+    for (const char* caption : captions)
+        out << SqlListModel::Column{QString::fromLatin1(caption), {}};
+    return out;
 }
 
 QString manifestKind(const QString& jndokumen, const QString& kodekirim)
@@ -72,31 +87,127 @@ QString manifestKind(const QString& jndokumen, const QString& kodekirim)
 
 QList<EdiLists::ReadyRow> EdiLists::ReadyRksp()
 {
-    return ready(QStringLiteral("SELECT * FROM RKSP WHERE Status = '01'"), true);
+    return ready(readyStatement(true).ordered(), true);
 }
 
 QList<EdiLists::ReadyRow> EdiLists::ReadyJksp()
 {
-    return ready(QStringLiteral("SELECT * FROM HdrJKSP WHERE Status = '01'"), false);
+    return ready(readyStatement(false).ordered(), false);
+}
+
+ListStatement EdiLists::readyStatement(bool rksp)
+{
+    ListStatement s;
+    if (rksp) {
+        // As the view RKSP gives them: a document with two arrival rows is
+        // listed twice.
+        s.sql = QStringLiteral("SELECT h.car AS car, h.noaju AS noaju, h.tgaju AS tgaju, h.nmkapal AS nmkapal, "
+                               "d.tgtiba AS tgtiba, h.kdkpbc AS kdkpbc, h.kdagen AS kdagen, h.status AS status, "
+                               "d.nodatang AS nodatang FROM tblHeaderPKK AS h LEFT JOIN tblDetilPKK AS d "
+                               "ON d.car = h.car WHERE h.kddok = '781' AND h.status = '01'");
+        s.tieBreak = QStringLiteral("car, nodatang");
+    } else {
+        s.sql = QStringLiteral("SELECT car, noaju, tgaju, nmkapal, pelasal, kdkpbc, kdagen, status FROM tblHeaderPKK "
+                               "WHERE kddok = '957' AND status = '01'");
+        s.tieBreak = QStringLiteral("car");
+    }
+    s.order = QStringLiteral("tgaju, noaju");
+    return s;
+}
+
+QList<SqlListModel::Column> EdiLists::readyColumns()
+{
+    return unsorted({"No", "Tanggal", "Carrier", "Origin", "KPBC", "Agen", "Status"});
+}
+
+QStringList EdiLists::readyCells(const QSqlRecord& r, bool rksp)
+{
+    return {value(r, "noaju"),
+            shownDate(r.value(QStringLiteral("tgaju"))),
+            value(r, "nmkapal"),
+            rksp ? shownDate(r.value(QStringLiteral("tgtiba"))) : value(r, "pelasal"),
+            value(r, "kdkpbc"),
+            value(r, "kdagen"),
+            value(r, "status") == QLatin1String("01") ? QStringLiteral("READY") : QString()};
 }
 
 QList<EdiLists::QueuedRow> EdiLists::QueuedArrivals()
 {
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM StatusDokumen WHERE Status = '02'"));
+    const ListStatement st = queuedStatement();
+    QSqlQuery q = Database::exec(st.ordered(), st.binds);
     QList<QueuedRow> rows;
     while (q.next()) {
-        QueuedRow r;
-        r.kind = KomLog::DocumentKind(value(q, "kddok"));
-        r.noaju = value(q, "noaju");
-        r.tgaju = shownDate(q.value(QStringLiteral("tgaju")));
-        r.nmkapal = value(q, "nmkapal");
-        r.kdkpbc = value(q, "kdkpbc");
-        r.kdagen = value(q, "kdagen");
-        r.snrf = value(q, "snrf");
-        r.status = value(q, "status") == QLatin1String("02") ? QStringLiteral("QUEUED") : QString();
-        rows << r;
+        const QStringList c = queuedCells(q.record());
+        rows << QueuedRow{c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7]};
     }
     return rows;
+}
+
+ListStatement EdiLists::queuedStatement()
+{
+    ListStatement s;
+    s.sql = QStringLiteral("SELECT car, kddok, noaju, tgaju, nmkapal, kdkpbc, kdagen, snrf, status FROM tblHeaderPKK "
+                           "WHERE kddok IN ('781', '957') AND status = '02'");
+    s.order = QStringLiteral("kddok, tgaju, noaju");
+    s.tieBreak = QStringLiteral("car");
+    return s;
+}
+
+QList<SqlListModel::Column> EdiLists::queuedColumns()
+{
+    return unsorted({"jndok", "noaju", "tgaju", "nmkapal", "kdkpbc", "agen", "snrf", "status"});
+}
+
+QStringList EdiLists::queuedCells(const QSqlRecord& r)
+{
+    return {KomLog::DocumentKind(value(r, "kddok")),
+            value(r, "noaju"),
+            shownDate(r.value(QStringLiteral("tgaju"))),
+            value(r, "nmkapal"),
+            value(r, "kdkpbc"),
+            value(r, "kdagen"),
+            value(r, "snrf"),
+            value(r, "status") == QLatin1String("02") ? QStringLiteral("QUEUED") : QString()};
+}
+
+ListStatement EdiLists::logEntriesStatement()
+{
+    ListStatement s;
+    s.sql = QStringLiteral("SELECT kom_id, tgkom, jamkom FROM tblHeaderKom");
+    s.order = QStringLiteral("kom_id DESC");
+    return s;
+}
+
+QList<SqlListModel::Column> EdiLists::logEntryColumns() { return unsorted({"Date", "Hour", "Id"}); }
+
+QStringList EdiLists::logEntryCells(const QSqlRecord& r)
+{
+    const QVariant jamkom = r.value(QStringLiteral("jamkom"));
+    const std::optional<QDateTime> t = jamkom.toString().trimmed().isEmpty() ? std::nullopt : ToDateValue(jamkom);
+    return {shownDate(r.value(QStringLiteral("tgkom"))), t ? t->time().toString(QStringLiteral("HH:mm")) : QString(),
+            value(r, "kom_id")};
+}
+
+ListStatement EdiLists::logLinesStatement(qint64 komId)
+{
+    ListStatement s;
+    s.sql = QStringLiteral("SELECT rowid AS n, jenis, nmdok, noaju, tgaju, status FROM tblDetilKom WHERE kom_id = ?");
+    s.binds << komId;
+    s.tieBreak = QStringLiteral("n");
+    return s;
+}
+
+QList<SqlListModel::Column> EdiLists::logLineColumns()
+{
+    return unsorted({"Kind", "Document", "No", "Date", "Status"});
+}
+
+QStringList EdiLists::logLineCells(const QSqlRecord& r)
+{
+    const QString status = value(r, "status");
+    return {value(r, "jenis") == QLatin1String("0") ? QStringLiteral("KIRIM:") : QStringLiteral("TERIMA:"),
+            value(r, "nmdok"), value(r, "noaju"), shownDate(r.value(QStringLiteral("tgaju"))),
+            status.trimmed() == QLatin1String("21") ? QStringLiteral("BC 1.1") : status};
 }
 
 QString EdiLists::BayplanStatusWord(const QString& code)

@@ -1,6 +1,11 @@
 #pragma once
 #include <QList>
+#include <QSqlRecord>
 #include <QString>
+#include <QStringList>
+
+#include "arrival/liststatement.h"
+#include "common/sqllistmodel.h"
 
 // The lists of the exchange windows, as the windows show them: the READY
 // documents of the generation windows, the queued arrival documents of the
@@ -23,6 +28,12 @@ public:
     };
     static QList<ReadyRow> ReadyRksp();
     static QList<ReadyRow> ReadyJksp();
+    // The generation windows' list as the paged model reads it: one row per
+    // arrival row of a READY RKSP (per READY JKSP), in agenda order, keyed by
+    // car. Its cells are the ReadyRow texts from noaju on.
+    static ListStatement readyStatement(bool rksp);
+    static QList<SqlListModel::Column> readyColumns();
+    static QStringList readyCells(const QSqlRecord& record, bool rksp);
 
     // A queued RKSP or JKSP (cancel window).
     struct QueuedRow
@@ -37,6 +48,22 @@ public:
         QString status;   // "QUEUED" when the status is "02"
     };
     static QList<QueuedRow> QueuedArrivals();
+    // The cancel window's list as the paged model reads it: the queued RKSP
+    // and JKSP in the status list's order (kind, agenda date, number), keyed
+    // by car; the cells are the QueuedRow texts.
+    static ListStatement queuedStatement();
+    static QList<SqlListModel::Column> queuedColumns();
+    static QStringList queuedCells(const QSqlRecord& record);
+
+    // The communication log window: its entries, newest first, keyed by
+    // kom_id (cells: date, time, id), and the lines of one entry in the order
+    // they were written (cells: direction, document, number, date, status).
+    static ListStatement logEntriesStatement();
+    static QList<SqlListModel::Column> logEntryColumns();
+    static QStringList logEntryCells(const QSqlRecord& record);
+    static ListStatement logLinesStatement(qint64 komId);
+    static QList<SqlListModel::Column> logLineColumns();
+    static QStringList logLineCells(const QSqlRecord& record);
 
     // One queued message of any family (communication console): RKSP and
     // JKSP, PPKB, manifests, bay plans, in that order. A family whose tables

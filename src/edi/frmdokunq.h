@@ -3,6 +3,7 @@
 #include <memory>
 
 namespace Ui { class frmDokunq; }
+class SqlListModel;
 
 // "Batal EDIFACT": the RKSPs and JKSPs of every agent whose message waits in
 // the translator's queue; "Proses" cancels the chosen one's message.
@@ -16,9 +17,10 @@ public:
     void Proses();
 
 private:
-    // Reads the queued documents into the list; the first row is selected.
+    // Reads the first queued documents into the list; the first row is selected.
     // Throws KavError.
     void FillQueuedList();
 
     std::unique_ptr<Ui::frmDokunq> ui;
+    SqlListModel* m_model = nullptr;
 };

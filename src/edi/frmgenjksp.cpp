@@ -11,10 +11,10 @@
 frmGenJKSP::frmGenJKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmGenJKSP>())
 {
     ui->setupUi(this);
+    m_docs = new GenDocumentList(GenDocumentList::Family::Jksp, ui->lvJKSP, this);
     const int widths[] = {76, 86, 136, 90, 70, 60, 70};
     for (int i = 0; i < 7; ++i)
         ui->lvJKSP->setColumnWidth(i, widths[i]);
-    m_docs = new GenDocumentList(GenDocumentList::Family::Jksp, ui->lvJKSP, this);
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmGenJKSP::Proses);
     // A double-click on this list starts nothing, unlike the RKSP window.
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);

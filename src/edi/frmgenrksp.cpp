@@ -11,12 +11,12 @@
 frmGenRKSP::frmGenRKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmGenRKSP>())
 {
     ui->setupUi(this);
+    m_docs = new GenDocumentList(GenDocumentList::Family::Rksp, ui->lvRKSP, this);
     const int widths[] = {76, 86, 136, 90, 70, 60, 70};
     for (int i = 0; i < 7; ++i)
         ui->lvRKSP->setColumnWidth(i, widths[i]);
-    m_docs = new GenDocumentList(GenDocumentList::Family::Rksp, ui->lvRKSP, this);
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmGenRKSP::Proses);
-    connect(ui->lvRKSP, &QTreeWidget::itemDoubleClicked, this, &frmGenRKSP::Proses);
+    connect(ui->lvRKSP, &QTreeView::doubleClicked, this, &frmGenRKSP::Proses);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
     // "Tutup" is the cancel button: Escape closes the window.
     auto* escape = new QAction(this);

@@ -6,12 +6,20 @@
 
 #include "common/dialogseam.h"
 #include "common/inputbehaviour.h"
-#include "edi/komlog.h"
+#include "common/sqllistmodel.h"
+#include "edi/edilists.h"
+#include "platform/database.h"
 #include "platform/kaverror.h"
 
 frmLogKom::frmLogKom(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmLogKom>())
 {
     ui->setupUi(this);
+    m_entries = new SqlListModel(this);
+    m_entries->setColumns(EdiLists::logEntryColumns(), &EdiLists::logEntryCells, QStringLiteral("kom_id"));
+    ui->lvWaktu->setModel(m_entries);
+    m_lines = new SqlListModel(this);
+    m_lines->setColumns(EdiLists::logLineColumns(), &EdiLists::logLineCells);
+    ui->lvDetil->setModel(m_lines);
     // The lists' own headings are hidden and the labels above carry them, so
     // each column starts where its heading's word stands; the laid-out widths
     // put the time and the status out of sight. The entry's id is read by
@@ -19,7 +27,7 @@ frmLogKom::frmLogKom(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     const auto wordAt = [](const QLabel* label, const QString& word) {
         return label->x() + label->fontMetrics().horizontalAdvance(label->text().left(label->text().indexOf(word)));
     };
-    const auto textLeft = [](const QTreeWidget* list) { return list->x() + list->frameWidth() + 3; };
+    const auto textLeft = [](const QTreeView* list) { return list->x() + list->frameWidth() + 3; };
     const int dateWidth = wordAt(ui->Label1, QStringLiteral("Hour")) - textLeft(ui->lvWaktu);
     ui->lvWaktu->setColumnWidth(0, dateWidth);
     ui->lvWaktu->setColumnWidth(1, ui->lvWaktu->width() - 2 * ui->lvWaktu->frameWidth() - dateWidth);
@@ -35,8 +43,8 @@ frmLogKom::frmLogKom(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     ui->lvDetil->header()->setStretchLastSection(false);
 
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->lvWaktu, &QTreeWidget::itemClicked, this, &frmLogKom::FillLines);
-    connect(ui->lvWaktu, &QTreeWidget::currentItemChanged, this, &frmLogKom::FillLines);
+    connect(ui->lvWaktu, &QTreeView::clicked, this, &frmLogKom::FillLines);
+    connect(ui->lvWaktu->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmLogKom::FillLines);
 
     PlaceChildForm(this);
     FillEntries();
@@ -46,10 +54,10 @@ frmLogKom::~frmLogKom() = default;
 
 void frmLogKom::FillEntries()
 {
-    ui->lvWaktu->clear();
     try {
-        for (const KomLog::EntryRow& r : KomLog::EntryRows())
-            new QTreeWidgetItem(ui->lvWaktu, {r.date, r.time, r.id});
+        const ListStatement st = EdiLists::logEntriesStatement();
+        m_entries->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order,
+                                st.tieBreak);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -57,18 +65,19 @@ void frmLogKom::FillEntries()
 
 void frmLogKom::FillLines()
 {
-    ui->lvDetil->clear();
-    const QTreeWidgetItem* entry = ui->lvWaktu->currentItem();
-    if (!entry)
+    m_lines->clear();
+    const QModelIndex entry = ui->lvWaktu->currentIndex();
+    if (!entry.isValid())
         return;
     try {
-        for (const KomLog::LineRow& r : KomLog::LineRows(entry->text(2).toLongLong()))
-            new QTreeWidgetItem(ui->lvDetil, {r.direction, r.nmdok, r.noaju, r.tgaju, r.status});
+        const ListStatement st = EdiLists::logLinesStatement(m_entries->key(entry.row()).toLongLong());
+        m_lines->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order,
+                              st.tieBreak);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
     // The status is read whole: its column is at least as wide as its
     // longest text (the list scrolls sideways for a long one).
-    if (ui->lvDetil->topLevelItemCount() > 0)
+    if (m_lines->rowCount() > 0)
         ui->lvDetil->setColumnWidth(4, qMax(m_statusWidth, static_cast<const QAbstractItemView*>(ui->lvDetil)->sizeHintForColumn(4)));
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 namespace Ui { class frmLogKom; }
+class SqlListModel;
 
 // "Log Komunikasi": the communication runs, newest first, and the documents
 // sent and responses received under the run the user clicks. Reads only.
@@ -13,12 +14,14 @@ public:
     explicit frmLogKom(QWidget* parent = nullptr);
     ~frmLogKom() override;
 
-    // Fills the entries list; a failure is shown with the standard error box.
+    // Reads the first entries into their list; a failure is shown with the standard error box.
     void FillEntries();
-    // Fills the lines of the selected entry (empty when none is selected).
+    // Reads the lines of the selected entry (empty when none is selected).
     void FillLines();
 
 private:
     std::unique_ptr<Ui::frmLogKom> ui;
+    SqlListModel* m_entries = nullptr;
+    SqlListModel* m_lines = nullptr;
     int m_statusWidth = 0;  // the status column's width as laid out
 };

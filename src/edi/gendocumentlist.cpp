@@ -1,15 +1,22 @@
 #include "edi/gendocumentlist.h"
 
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "common/dialogseam.h"
+#include "common/sqllistmodel.h"
 #include "edi/arrivalmessage.h"
 #include "edi/edilists.h"
+#include "platform/database.h"
 #include "platform/kaverror.h"
 
-GenDocumentList::GenDocumentList(Family family, QTreeWidget* list, QWidget* window)
-    : QObject(window), m_family(family), m_list(list), m_window(window)
+GenDocumentList::GenDocumentList(Family family, QTreeView* list, QWidget* window)
+    : QObject(window), m_family(family), m_list(list), m_window(window), m_model(new SqlListModel(this))
 {
+    const bool rksp = family == Family::Rksp;
+    m_model->setColumns(EdiLists::readyColumns(),
+                        [rksp](const QSqlRecord& r) { return EdiLists::readyCells(r, rksp); },
+                        QStringLiteral("car"));
+    m_list->setModel(m_model);
 }
 
 QString GenDocumentList::label() const
@@ -19,28 +26,25 @@ QString GenDocumentList::label() const
 
 void GenDocumentList::FillReadyList()
 {
-    const QList<EdiLists::ReadyRow> rows = m_family == Family::Rksp ? EdiLists::ReadyRksp() : EdiLists::ReadyJksp();
-    m_list->clear();
-    for (const EdiLists::ReadyRow& r : rows) {
-        auto* item = new QTreeWidgetItem(m_list, {r.noaju, r.tgaju, r.nmkapal, r.origin, r.kdkpbc, r.kdagen, r.status});
-        item->setData(0, Qt::UserRole, r.car);
-    }
+    const ListStatement st = EdiLists::readyStatement(m_family == Family::Rksp);
+    m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
     // The list works on its current row: the first one until the user picks another.
-    if (m_list->topLevelItemCount() > 0)
-        m_list->setCurrentItem(m_list->topLevelItem(0));
+    if (m_model->rowCount() > 0)
+        m_list->setCurrentIndex(m_model->index(0, 0));
 }
 
 void GenDocumentList::Proses()
 {
-    if (m_list->topLevelItemCount() == 0) {
+    if (m_model->rowCount() == 0) {
         ShowMBox(QStringLiteral("Tidak ada dokumen ") + label() + QStringLiteral(" siap dikirim."), 7, 0, 2,
                  QStringLiteral("Informasi"));
         return;
     }
-    const QTreeWidgetItem* item = m_list->currentItem() ? m_list->currentItem() : m_list->topLevelItem(0);
-    const QString noaju = item->text(0);
-    const QString tgaju = item->text(1);
-    const QString car = item->data(0, Qt::UserRole).toString();
+    const QModelIndex current = m_list->currentIndex();
+    const int row = current.isValid() ? current.row() : 0;
+    const QString noaju = m_model->text(row, 0);
+    const QString tgaju = m_model->text(row, 1);
+    const QString car = m_model->key(row);
     ShowMBox(QStringLiteral("Dokumen ") + label() + QStringLiteral(" no/tgl aju : ") + noaju + u'/' + tgaju
                  + QStringLiteral(" akan dikirim.\r\nAnda yakin ?"),
              7, 4, 1, QStringLiteral("Konfirmasi"));

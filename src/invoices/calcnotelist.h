@@ -1,18 +1,28 @@
 #pragma once
 #include <QWidget>
 
+#include "arrival/liststatement.h"
+#include "common/sqllistmodel.h"
 #include "invoices/calcnote.h"
 
-class QTreeWidget;
+class QTreeView;
 
 // What the three calculation note print lists share: the agent's notes,
-// listed once at opening, and "&Cetak" printing the selected one.
+// read a page at a time as the list scrolls, and "&Cetak" printing the
+// selected one.
 class CalcNoteList : public QWidget
 {
     Q_OBJECT
 
 public:
     void cmdCetak_Click();
+
+    // Every note for "QAV" (with its case), else the agent's own; by date
+    // and number, keyed by number.
+    static ListStatement statement(CalcNote::Kind kind, const QString& agent);
+    static QList<SqlListModel::Column> columns();
+    // Number, date, kasa, reg. keu, ship, company, total.
+    static QStringList cells(const QSqlRecord& record);
 
 protected:
     CalcNoteList(CalcNote::Kind kind, QWidget* parent);
@@ -21,8 +31,9 @@ protected:
 
 private:
     void FillNotaList();
-    QTreeWidget* list() const;
+    QTreeView* list() const;
 
     CalcNote::Kind m_kind;
+    SqlListModel* m_model = nullptr;
     QString mKdagen;
 };

@@ -4,6 +4,7 @@
 #include "arrival/listchoice.h"
 #include "common/dialogseam.h"
 #include "common/inputbehaviour.h"
+#include "common/sqllistmodel.h"
 #include "invoices/invoicelistquery.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -11,13 +12,16 @@
 frmListNota::frmListNota(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmListNota>())
 {
     ui->setupUi(this);
+    m_model = new SqlListModel(this);
+    m_model->setColumns(InvoiceListQuery::columns(), &InvoiceListQuery::cells, QStringLiteral("NoNota"));
+    ui->lvNota->setModel(m_model);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     InstallUpperCase(ui->txtCari);
     InstallSelectAllOnFocus(ui->txtCari);
     connect(ui->cmdCari, &QPushButton::clicked, this, &frmListNota::cari);
     connect(ui->txtCari, &QLineEdit::returnPressed, this, &frmListNota::cari);
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmListNota::pilih);
-    connect(ui->lvNota, &QTreeWidget::itemDoubleClicked, this, &frmListNota::pilih);
+    connect(ui->lvNota, &QTreeView::doubleClicked, this, &frmListNota::pilih);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QDialog::reject);
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);
@@ -45,14 +49,10 @@ void frmListNota::load()
 
 void frmListNota::SearchNota(const QString& searchText, const QString& agent)
 {
-    ui->lvNota->clear();
-    const QList<InvoiceListQuery::Row> rows = InvoiceListQuery::rows(Database::main(), searchText, agent);
-    QList<QTreeWidgetItem*> items;
-    for (const InvoiceListQuery::Row& r : rows)
-        items << new QTreeWidgetItem(r.columns());
-    ui->lvNota->addTopLevelItems(items);
-    if (!items.isEmpty())
-        ui->lvNota->setCurrentItem(items.first());
+    const ListStatement st = InvoiceListQuery::paged(searchText, agent);
+    m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
+    if (m_model->rowCount() > 0)
+        ui->lvNota->setCurrentIndex(m_model->index(0, 0));
 }
 
 void frmListNota::cari()
@@ -67,9 +67,7 @@ void frmListNota::cari()
 
 void frmListNota::pilih()
 {
-    QTreeWidgetItem* item = ui->lvNota->currentItem();
-    if (!item && ui->lvNota->topLevelItemCount() > 0)
-        item = ui->lvNota->topLevelItem(0);
-    strMyCar = item ? item->text(1) : QString();
+    const QModelIndex current = ui->lvNota->currentIndex();
+    strMyCar = m_model->rowCount() == 0 ? QString() : m_model->text(current.isValid() ? current.row() : 0, 1);
     accept();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 namespace Ui { class frmListNota; }
+class SqlListModel;
 
 // The invoice search list: shown modally over the viewer, it lists the
 // invoices within the agent scope, narrows them by a search text and hands
@@ -22,7 +23,8 @@ public:
     // Keeps the agent code, shows the list modally and returns the chosen
     // NoNota (also left in strMyCar), or empty text when nothing was chosen.
     Q_INVOKABLE QString GetMyCar(const QString& agent);
-    // Fills the list; "All" lists everything in scope. Throws KavError.
+    // Shows the first rows of the list; "All" lists everything in scope.
+    // Throws KavError.
     void SearchNota(const QString& searchText, const QString& agent);
 
 private:
@@ -31,4 +33,5 @@ private:
     void pilih();
 
     std::unique_ptr<Ui::frmListNota> ui;
+    SqlListModel* m_model = nullptr;
 };

@@ -4,17 +4,24 @@
 #include "app/windowregistry.h"
 #include "common/dialogseam.h"
 #include "common/settings.h"
+#include "common/sqllistmodel.h"
 #include "invoices/bentuk3aprint.h"
+#include "invoices/invoicelistquery.h"
 #include "invoices/invoiceprint.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "reports/reportpreview.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
+#include <QTreeView>
 
 frmPrintNota::frmPrintNota(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPrintNota>())
 {
     ui->setupUi(this);
+    m_model = new SqlListModel(this);
+    m_model->setColumns(InvoiceListQuery::printColumns(), &InvoiceListQuery::printCells, QStringLiteral("nonota"));
+    ui->lvNota->setModel(m_model);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     ui->lvNota->header()->hide();
     connect(ui->cmdCetak, &QPushButton::clicked, this, &frmPrintNota::cmdCetak_Click);
@@ -31,14 +38,10 @@ frmPrintNota::~frmPrintNota() = default;
 
 void frmPrintNota::FillNotaList()
 {
-    ui->lvNota->clear();
-    const QList<InvoicePrint::ListRow> rows = InvoicePrint::listRows(Database::main(), mKdagen, ReadSetting(0));
-    QList<QTreeWidgetItem*> items;
-    for (const InvoicePrint::ListRow& r : rows)
-        items << new QTreeWidgetItem(r.columns());
-    ui->lvNota->addTopLevelItems(items);
-    if (!items.isEmpty())
-        ui->lvNota->setCurrentItem(items.first());
+    const ListStatement st = InvoiceListQuery::printList(mKdagen, ReadSetting(0));
+    m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
+    if (m_model->rowCount() > 0)
+        ui->lvNota->setCurrentIndex(m_model->index(0, 0));
 }
 
 QString frmPrintNota::GetData(const QString& tData, const QString& tValue)
@@ -48,13 +51,13 @@ QString frmPrintNota::GetData(const QString& tData, const QString& tValue)
 
 void frmPrintNota::cmdCetak_Click()
 {
-    if (ui->lvNota->topLevelItemCount() == 0) {
+    if (m_model->rowCount() == 0) {
         ShowMBox(QStringLiteral("Tidak ada dokumen Nota Penjualan Jasa Kapal."), 7, 0, 2, QStringLiteral("Informasi"));
         return;
     }
     try {
-        QTreeWidgetItem* item = ui->lvNota->currentItem() ? ui->lvNota->currentItem() : ui->lvNota->topLevelItem(0);
-        const QString number = item->text(0);
+        const QModelIndex current = ui->lvNota->currentIndex();
+        const QString number = m_model->text(current.isValid() ? current.row() : 0, 0);
         if (ui->optNota_0->isChecked())
             PrintNota4A(number);
         else

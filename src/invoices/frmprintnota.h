@@ -4,6 +4,7 @@
 #include <memory>
 
 namespace Ui { class frmPrintNota; }
+class SqlListModel;
 
 // "Cetak Nota Tagihan Jasa Kapal": lists the invoices once at opening and
 // prints the chosen one as "Nota 4A" or "Bentuk 3A" in the report preview.
@@ -25,5 +26,6 @@ private:
     void PrintBentuk3A(const QString& noNota);
 
     std::unique_ptr<Ui::frmPrintNota> ui;
+    SqlListModel* m_model = nullptr;
     QString mKdagen;
 };

@@ -1,26 +1,23 @@
 #include "invoices/invoiceprint.h"
 
+#include "invoices/invoicelistquery.h"
 #include "invoices/invoicerecord.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 QList<InvoicePrint::ListRow> InvoicePrint::listRows(QSqlDatabase db, const QString& userAgent,
                                                     const QString& installationCode)
 {
-    QString sql = QStringLiteral("SELECT nonota, tjnota, namakapal, piutang FROM tblHeaderInv");
-    QVariantList binds;
-    // Compared with its case, as the installation's code is kept.
-    if (installationCode != userAgent) {
-        sql += QStringLiteral(" WHERE kodeagen = ?");
-        binds << userAgent;
-    }
-    QSqlQuery q = Database::exec(db, sql, binds);
+    const ListStatement st = InvoiceListQuery::printList(userAgent, installationCode);
+    QSqlQuery q = Database::exec(db, st.ordered(), st.binds);
     QList<ListRow> out;
-    while (q.next())
-        out << ListRow{q.value(0).toString(), InvoiceRecord::dateText(q.value(1)), q.value(2).toString(),
-                       InvoiceRecord::amountText(q.value(3))};
+    while (q.next()) {
+        const QStringList c = InvoiceListQuery::printCells(q.record());
+        out << ListRow{c[0], c[1], c[2], c[3]};
+    }
     return out;
 }
 

@@ -12,9 +12,11 @@ bool InvoiceRecord::isAllAgents(const QString& agent)
 
 InvoiceRecord::Statement InvoiceRecord::viewerStatement(const QString& agent)
 {
+    // In the order the invoices were stored, whichever index the agent's
+    // rows are found by.
     if (isAllAgents(agent))
-        return {QStringLiteral("SELECT * FROM tblHeaderInv"), {}};
-    return {QStringLiteral("SELECT * FROM tblHeaderInv WHERE kodeagen = ?"), {agent}};
+        return {QStringLiteral("SELECT * FROM tblHeaderInv ORDER BY rowid"), {}};
+    return {QStringLiteral("SELECT * FROM tblHeaderInv WHERE kodeagen = ? ORDER BY rowid"), {agent}};
 }
 
 namespace {

@@ -3,6 +3,9 @@
 
 #include "common/dialogseam.h"
 #include "common/inputbehaviour.h"
+#include "common/sqllistmodel.h"
+#include "common/vbformat.h"
+#include "platform/database.h"
 #include "platform/kaverror.h"
 #include "reference/berthrules.h"
 #include "reference/refui.h"
@@ -10,6 +13,19 @@
 frmGetTambat::frmGetTambat(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmGetTambat>())
 {
     ui->setupUi(this);
+    m_model = new SqlListModel(this);
+    m_model->setColumns({{QStringLiteral("Nama Tambatan"), {}}, {QStringLiteral("Kode Tambatan"), {}},
+                         {QStringLiteral("Kade Awal"), {}}, {QStringLiteral("Kade Akhir"), {}}},
+                        [](const QSqlRecord& r) {
+                            auto metre = [](const QVariant& v) {
+                                return v.isNull() ? QString() : Format(v, QStringLiteral("#0"));
+                            };
+                            return QStringList{r.value(QStringLiteral("nm_tambat")).toString(),
+                                               r.value(QStringLiteral("kd_tambat")).toString(),
+                                               metre(r.value(QStringLiteral("mt_awal"))),
+                                               metre(r.value(QStringLiteral("mt_akhir")))};
+                        });
+    ui->lvTambat->setModel(m_model);
     // Room for a whole berth name and the column captions.
     int column = 0;
     for (const int width : {180, 110, 90})
@@ -32,29 +48,26 @@ QString frmGetTambat::GetTambatan()
 
 void frmGetTambat::FillList()
 {
-    ui->lvTambat->clear();
     try {
-        for (const BerthRow& r : BerthRules::all()) {
-            auto* item = new QTreeWidgetItem(ui->lvTambat);
-            item->setText(0, r.name);
-            item->setText(1, r.code);
-            item->setText(2, r.start);
-            item->setText(3, r.end);
-        }
+        // Every berth in the order stored.
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection),
+                              QStringLiteral("SELECT rowid AS n, kd_tambat, nm_tambat, mt_awal, mt_akhir FROM tblTambat"),
+                              {}, QString(), QStringLiteral("n"));
     } catch (const KavError& e) {
         RefUi::error(e);
     }
-    if (ui->lvTambat->topLevelItemCount() > 0)
-        ui->lvTambat->setCurrentItem(ui->lvTambat->topLevelItem(0));
+    if (m_model->rowCount() > 0)
+        ui->lvTambat->setCurrentIndex(m_model->index(0, 0));
 }
 
 void frmGetTambat::Pilih()
 {
     // An empty list gives no choice: the caller reads the empty text as none.
-    const QTreeWidgetItem* item = ui->lvTambat->currentItem();
-    if (!item)
+    const QModelIndex current = ui->lvTambat->currentIndex();
+    if (!current.isValid())
         return;
+    const QStringList cells = m_model->rowTexts(current.row());
     mClick = true;
-    mReturn = BerthRules::joined({item->text(0), item->text(1), item->text(2), item->text(3)});
+    mReturn = BerthRules::joined({cells.value(0), cells.value(1), cells.value(2), cells.value(3)});
     accept();
 }

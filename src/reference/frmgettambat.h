@@ -3,6 +3,7 @@
 #include <memory>
 
 namespace Ui { class frmGetTambat; }
+class SqlListModel;
 
 // "Pilih Lokasi Tambatan": every berth; GetTambatan returns the chosen one as
 // name, code, start and end metre joined by commas.
@@ -25,4 +26,5 @@ private:
     void Pilih();
 
     std::unique_ptr<Ui::frmGetTambat> ui;
+    SqlListModel* m_model = nullptr;
 };

@@ -4,16 +4,21 @@
 #include "common/dialogseam.h"
 #include "common/inputbehaviour.h"
 #include "common/vbformat.h"
+#include "platform/database.h"
 #include "platform/kaverror.h"
 #include "reference/refsql.h"
 #include "reference/refui.h"
 
 #include <QKeyEvent>
 #include <QSqlRecord>
+#include <QTreeView>
 
 frmListKapal::frmListKapal(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmListKapal>())
 {
     ui->setupUi(this);
+    m_model = new SqlListModel(this);
+    m_model->setColumns(columns(), &frmListKapal::cells, QStringLiteral("regkapal"));
+    ui->lvKapal->setModel(m_model);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // The ship's name is what the user looks for: it gets the room, the
     // codes and figures what they need; the last column takes the rest.
@@ -50,47 +55,53 @@ QString frmListKapal::GetMyShip(const QString& agentCode)
     return m_chosen;
 }
 
+ListStatement frmListKapal::statement(const QString& agentCode, const QString& searchText)
+{
+    ListStatement st;
+    st.sql = QStringLiteral("SELECT rowid AS n, regkapal, nmkapal, kdagen, grtkapal, loakapal, haluan, buritan "
+                            "FROM tblKapal");
+    QStringList where;
+    if (agentCode != QLatin1String("QAV")) {
+        where << QStringLiteral("kdagen = ?");
+        st.binds << agentCode;
+    }
+    if (!searchText.trimmed().isEmpty()) {
+        where << QStringLiteral("(nmkapal LIKE ? ESCAPE '!' OR regkapal LIKE ? ESCAPE '!' OR kdagen LIKE ? ESCAPE '!')");
+        const QString like = SqlListModel::containsPattern(searchText);
+        st.binds << like << like << like;
+    }
+    if (!where.isEmpty())
+        st.sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    st.order = QStringLiteral("kdagen, nmkapal, regkapal");
+    // Two ships of one agent may share name and number: the rowid gives
+    // each its own place.
+    st.tieBreak = QStringLiteral("n");
+    return st;
+}
+
+QList<SqlListModel::Column> frmListKapal::columns()
+{
+    QList<SqlListModel::Column> out;
+    for (const char* caption : {"Reg.Kapal", "Nama Kapal", "Kode Agen", "GRT", "LOA", "Draft Depan", "Draft Belakang"})
+        out << SqlListModel::Column{QString::fromLatin1(caption), {}};
+    return out;
+}
+
+QStringList frmListKapal::cells(const QSqlRecord& r)
+{
+    auto number = [](const QVariant& v) { return v.isNull() ? QString() : Format(v, QStringLiteral("#0.00")); };
+    return {r.value(QStringLiteral("regkapal")).toString(), r.value(QStringLiteral("nmkapal")).toString(),
+            r.value(QStringLiteral("kdagen")).toString(),   number(r.value(QStringLiteral("grtkapal"))),
+            number(r.value(QStringLiteral("loakapal"))),    number(r.value(QStringLiteral("haluan"))),
+            number(r.value(QStringLiteral("buritan")))};
+}
+
 void frmListKapal::FillList()
 {
-    const bool all = m_agent == QLatin1String("QAV");
-    const QString t = ui->txtCari->text();
-    QString sql;
-    QVariantList binds;
-    if (t.trimmed().isEmpty()) {
-        if (all) {
-            sql = QStringLiteral("SELECT * FROM tblKapal ORDER BY kdagen, nmkapal, regkapal");
-        } else {
-            sql = QStringLiteral("SELECT * FROM tblKapal WHERE kdagen = ? ORDER BY nmkapal, regkapal");
-            binds << m_agent;
-        }
-    } else {
-        const QString like = QStringLiteral("%") + t + QStringLiteral("%");
-        const QString match = QStringLiteral("(nmkapal LIKE ? OR regkapal LIKE ? OR kdagen LIKE ?)");
-        if (all) {
-            sql = QStringLiteral("SELECT * FROM tblKapal WHERE ") + match + QStringLiteral(" ORDER BY kdagen, nmkapal, regkapal");
-        } else {
-            sql = QStringLiteral("SELECT * FROM tblKapal WHERE kdagen = ? AND ") + match
-                + QStringLiteral(" ORDER BY kdagen, nmkapal, regkapal");
-            binds << m_agent;
-        }
-        binds << like << like << like;
-    }
-    QSqlQuery q = RefSql::exec(sql, binds);
-    ui->lvKapal->clear();
-    auto number = [](const QVariant& v) { return v.isNull() ? QString() : Format(v, QStringLiteral("#0.00")); };
-    while (q.next()) {
-        const QSqlRecord r = q.record();
-        auto* item = new QTreeWidgetItem(ui->lvKapal);
-        item->setText(0, r.value(QStringLiteral("regkapal")).toString());
-        item->setText(1, r.value(QStringLiteral("nmkapal")).toString());
-        item->setText(2, r.value(QStringLiteral("kdagen")).toString());
-        item->setText(3, number(r.value(QStringLiteral("grtkapal"))));
-        item->setText(4, number(r.value(QStringLiteral("loakapal"))));
-        item->setText(5, number(r.value(QStringLiteral("haluan"))));
-        item->setText(6, number(r.value(QStringLiteral("buritan"))));
-    }
-    if (ui->lvKapal->topLevelItemCount() > 0)
-        ui->lvKapal->setCurrentItem(ui->lvKapal->topLevelItem(0));
+    const ListStatement st = statement(m_agent, ui->txtCari->text());
+    m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
+    if (m_model->rowCount() > 0)
+        ui->lvKapal->setCurrentIndex(m_model->index(0, 0));
 }
 
 void frmListKapal::Cari()
@@ -104,7 +115,7 @@ void frmListKapal::Cari()
 
 void frmListKapal::Pilih()
 {
-    const QTreeWidgetItem* item = ui->lvKapal->currentItem();
-    m_chosen = (ui->lvKapal->topLevelItemCount() == 0 || !item) ? QString() : item->text(0);
+    const QModelIndex current = ui->lvKapal->currentIndex();
+    m_chosen = (m_model->rowCount() == 0 || !current.isValid()) ? QString() : m_model->text(current.row(), 0);
     accept();
 }

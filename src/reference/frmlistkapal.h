@@ -2,6 +2,9 @@
 #include <QDialog>
 #include <memory>
 
+#include "arrival/liststatement.h"
+#include "common/sqllistmodel.h"
+
 namespace Ui { class frmListKapal; }
 
 // "List Master Kapal": the ships of one agent (all for "QAV"), narrowed by a
@@ -17,14 +20,23 @@ public:
     // number, or empty text when the picker was closed without a choice.
     Q_INVOKABLE QString GetMyShip(const QString& agentCode);
 
-    // Fills the list for the search box's text. Throws KavError.
+    // Shows the first rows of the list for the search box's text. Throws
+    // KavError.
     void FillList();
+
+    // The agent's ships ("QAV": every agent's, by agent), by name and
+    // register number; a search text is found anywhere in the name, the
+    // register number or the agent code, its wildcards taken as they stand.
+    static ListStatement statement(const QString& agentCode, const QString& searchText);
+    static QList<SqlListModel::Column> columns();
+    static QStringList cells(const QSqlRecord& record);
 
 private:
     void Cari();
     void Pilih();
 
     std::unique_ptr<Ui::frmListKapal> ui;
+    SqlListModel* m_model = nullptr;
     QString m_agent;
     QString m_chosen;
 };

@@ -3,11 +3,14 @@
 
 #include "common/dialogseam.h"
 #include "common/inputbehaviour.h"
+#include "platform/database.h"
 #include "platform/kaverror.h"
 #include "reference/pbmrules.h"
 #include "reference/refui.h"
 
 #include <QKeyEvent>
+#include <QSqlRecord>
+#include <QTreeView>
 
 frmListPBM::frmListPBM(QWidget* parent) : frmListPBM(0, QStringLiteral("frmListPBM"), parent) {}
 
@@ -15,6 +18,9 @@ frmListPBM::frmListPBM(int returnColumn, const QString& objectName, QWidget* par
     : QDialog(parent), ui(std::make_unique<Ui::frmListPBM>()), m_column(returnColumn)
 {
     ui->setupUi(this);
+    m_model = new SqlListModel(this);
+    m_model->setColumns(columns(), &frmListPBM::cells, QStringLiteral("kode"));
+    ui->lvPBM->setModel(m_model);
     setObjectName(objectName);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // Room for a whole company name; the warehouse name takes the rest.
@@ -43,36 +49,55 @@ QString frmListPBM::GetMyPBM()
     return myKode;
 }
 
+ListStatement frmListPBM::statement(const QString& search)
+{
+    ListStatement st;
+    st.sql = QStringLiteral("SELECT kode, nama, kdgudang, nmgudang FROM tblPBM");
+    if (!search.trimmed().isEmpty()) {
+        st.sql += QStringLiteral(" WHERE kode LIKE ? ESCAPE '!' OR nama LIKE ? ESCAPE '!' OR kdgudang LIKE ? ESCAPE '!' "
+                                 "OR nmgudang LIKE ? ESCAPE '!'");
+        const QString like = SqlListModel::containsPattern(search);
+        st.binds << like << like << like << like;
+    }
+    st.order = QStringLiteral("kode, nama");
+    return st;
+}
+
+QList<SqlListModel::Column> frmListPBM::columns()
+{
+    QList<SqlListModel::Column> out;
+    for (const char* caption : {"Kode", "Nama", "Kode Gudang", "Nama Gudang"})
+        out << SqlListModel::Column{QString::fromLatin1(caption), {}};
+    return out;
+}
+
+QStringList frmListPBM::cells(const QSqlRecord& r)
+{
+    return {r.value(0).toString(), r.value(1).toString().trimmed(), r.value(2).toString().trimmed(),
+            r.value(3).toString().trimmed()};
+}
+
 bool frmListPBM::FillList()
 {
-    QList<PbmListRow> rows;
     try {
-        rows = PbmRules::list(ui->txtCari->text());
+        const ListStatement st = statement(ui->txtCari->text());
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order,
+                              st.tieBreak);
     } catch (const KavError& e) {
         RefUi::error(e);
         return false;
     }
-    ui->lvPBM->clear();
-    for (const PbmListRow& r : rows) {
-        auto* item = new QTreeWidgetItem(ui->lvPBM);
-        item->setText(0, r.kode);
-        item->setText(1, r.nama);
-        item->setText(2, r.kdgudang);
-        item->setText(3, r.nmgudang);
-    }
-    if (ui->lvPBM->topLevelItemCount() > 0)
-        ui->lvPBM->setCurrentItem(ui->lvPBM->topLevelItem(0));
+    if (m_model->rowCount() > 0)
+        ui->lvPBM->setCurrentIndex(m_model->index(0, 0));
     return true;
 }
 
 void frmListPBM::Pilih()
 {
-    if (ui->lvPBM->topLevelItemCount() == 0)
+    if (m_model->rowCount() == 0)
         return;
-    const QTreeWidgetItem* item = ui->lvPBM->currentItem();
-    if (!item)
-        item = ui->lvPBM->topLevelItem(0);
-    myKode = item->text(m_column);
+    const QModelIndex current = ui->lvPBM->currentIndex();
+    myKode = m_model->text(current.isValid() ? current.row() : 0, m_column);
     accept();
 }
 

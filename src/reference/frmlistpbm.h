@@ -2,6 +2,9 @@
 #include <QDialog>
 #include <memory>
 
+#include "arrival/liststatement.h"
+#include "common/sqllistmodel.h"
+
 namespace Ui { class frmListPBM; }
 
 // "List Data Perusahaan Bongkar Muat": the stevedoring companies, narrowed by
@@ -23,6 +26,12 @@ public:
     // Fills the list for the search text; false when the database refused it.
     bool FillList();
 
+    // Every company by code and name; a search text is found anywhere in
+    // the codes and names, its wildcards taken as they stand.
+    static ListStatement statement(const QString& search);
+    static QList<SqlListModel::Column> columns();
+    static QStringList cells(const QSqlRecord& record);
+
 protected:
     // The list column a choice returns: 0 the code, 1 the name.
     frmListPBM(int returnColumn, const QString& objectName, QWidget* parent);
@@ -33,5 +42,6 @@ private:
     void Tutup();
 
     std::unique_ptr<Ui::frmListPBM> ui;
+    SqlListModel* m_model = nullptr;
     int m_column = 0;
 };

@@ -3,17 +3,26 @@
 
 #include "common/dialogseam.h"
 #include "common/inputbehaviour.h"
+#include "platform/database.h"
 #include "platform/kaverror.h"
 #include "reference/refsql.h"
 #include "reference/refui.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QSqlRecord>
 #include <QTimer>
+#include <QTreeView>
 
 frmListPelabuhan::frmListPelabuhan(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmListPelabuhan>())
 {
     ui->setupUi(this);
+    m_model = new SqlListModel(this);
+    m_model->setColumns(
+        columns(),
+        [](const QSqlRecord& r) { return QStringList{r.value(0).toString(), r.value(1).toString()}; },
+        QStringLiteral("kdport"));
+    ui->lvPort->setModel(m_model);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     InstallUpperCase(ui->txtCari);
     ui->txtCari->installEventFilter(this);
@@ -43,40 +52,49 @@ QString frmListPelabuhan::GetPortCode(const QString& kind)
     return ext_bol ? QString() : myPort;
 }
 
+ListStatement frmListPelabuhan::statement(const QString& kind, const QString& filter)
+{
+    const QString k = kind.toUpper();
+    const QString source = k == QLatin1String("DN") ? QStringLiteral("PortDN")
+                         : k == QLatin1String("LN") ? QStringLiteral("PortLN")
+                                                    : QStringLiteral("tblPelabuhan");
+    ListStatement st;
+    st.sql = QStringLiteral("SELECT kdport, nmport FROM ") + source;
+    if (filter.toUpper() != QLatin1String("ALL")) {
+        st.sql += QStringLiteral(" WHERE kdport LIKE ? ESCAPE '!' OR nmport LIKE ? ESCAPE '!'");
+        const QString like = SqlListModel::containsPattern(filter);
+        st.binds << like << like;
+    }
+    st.tieBreak = QStringLiteral("kdport");
+    return st;
+}
+
+QList<SqlListModel::Column> frmListPelabuhan::columns()
+{
+    return {{QStringLiteral("Kode"), {}}, {QStringLiteral("Nama Pelabuhan"), {}}};
+}
+
 void frmListPelabuhan::LoadPortList(const QString& filter)
 {
-    const QString kind = strJnsPort.toUpper();
-    const QString source = kind == QLatin1String("DN") ? QStringLiteral("PortDN")
-                         : kind == QLatin1String("LN") ? QStringLiteral("PortLN")
-                                                       : QStringLiteral("tblPelabuhan");
-    QSqlQuery q;
+    const ListStatement st = statement(strJnsPort, filter);
     try {
-        if (filter.toUpper() == QLatin1String("ALL")) {
-            q = RefSql::exec(QStringLiteral("SELECT kdport, nmport FROM ") + source + QStringLiteral(" ORDER BY kdport"));
-        } else {
-            const QString like = QStringLiteral("%") + filter + QStringLiteral("%");
-            q = RefSql::exec(QStringLiteral("SELECT kdport, nmport FROM ") + source
-                                 + QStringLiteral(" WHERE kdport LIKE ? OR nmport LIKE ? ORDER BY kdport"),
-                             {like, like});
-        }
+        // A filter that finds nothing leaves the list as it was.
+        QSqlQuery any = RefSql::exec(QStringLiteral("SELECT 1 FROM (") + st.sql + QStringLiteral(") AS l LIMIT 1"),
+                                     st.binds);
+        if (!any.next())
+            return;
+        any.finish();
+        SetBusyCursor(true, this);
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order,
+                              st.tieBreak);
+        SetBusyCursor(false, this);
     } catch (const KavError& e) {
+        SetBusyCursor(false, this);
         RefUi::error(e);
         return;
     }
-    QList<QPair<QString, QString>> rows;
-    while (q.next())
-        rows.append({q.value(0).toString(), q.value(1).toString()});
-    if (rows.isEmpty())
-        return;
-    SetBusyCursor(true, this);
-    ui->lvPort->clear();
-    for (const auto& row : rows) {
-        auto* item = new QTreeWidgetItem(ui->lvPort);
-        item->setText(0, row.first);
-        item->setText(1, row.second);
-    }
-    ui->lvPort->setCurrentItem(ui->lvPort->topLevelItem(0));
-    SetBusyCursor(false, this);
+    if (m_model->rowCount() > 0)
+        ui->lvPort->setCurrentIndex(m_model->index(0, 0));
 }
 
 void frmListPelabuhan::Cari()
@@ -87,14 +105,13 @@ void frmListPelabuhan::Cari()
 
 void frmListPelabuhan::Pilih()
 {
-    if (ui->lvPort->topLevelItemCount() == 0)
+    if (m_model->rowCount() == 0)
         return;
-    const QTreeWidgetItem* item = ui->lvPort->currentItem();
-    if (!item)
-        item = ui->lvPort->topLevelItem(0);
-    myPort = item->text(0);
-    ket = item->text(1);
-    ui->lvPort->clear();
+    const QModelIndex current = ui->lvPort->currentIndex();
+    const int row = current.isValid() ? current.row() : 0;
+    myPort = m_model->text(row, 0);
+    ket = m_model->text(row, 1);
+    m_model->clear();
     accept();
 }
 
@@ -103,7 +120,7 @@ void frmListPelabuhan::Tutup()
     myPort.clear();
     ket.clear();
     ext_bol = true;
-    ui->lvPort->clear();
+    m_model->clear();
     QCoreApplication::processEvents();
     reject();
 }

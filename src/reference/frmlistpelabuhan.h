@@ -2,6 +2,9 @@
 #include <QDialog>
 #include <memory>
 
+#include "arrival/liststatement.h"
+#include "common/sqllistmodel.h"
+
 namespace Ui { class frmListPelabuhan; }
 
 // "List Data Pelabuhan": the ports of tblPelabuhan (or of the stored queries
@@ -28,6 +31,12 @@ public:
     // match leaves the list as it was.
     void LoadPortList(const QString& filter);
 
+    // The ports of the kind ("DN", "LN", other: all) by code; a filter other
+    // than "ALL" is found anywhere in the code or the name, its wildcards
+    // taken as they stand.
+    static ListStatement statement(const QString& kind, const QString& filter);
+    static QList<SqlListModel::Column> columns();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -39,4 +48,5 @@ private:
     void Tutup();
 
     std::unique_ptr<Ui::frmListPelabuhan> ui;
+    SqlListModel* m_model = nullptr;
 };

@@ -25,6 +25,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 
 using namespace PrintFixture;
@@ -121,21 +122,22 @@ void TestArrivalPrintWindows::rkspPrintWindow()
     addAgent(home);
     WriteSetting(17, QStringLiteral("AG01"));
     addRksp(home, QStringLiteral("02"));
-    addHeader(home, QStringLiteral("040100654321201103140000A1"), QStringLiteral("781"), QStringLiteral("06"),
+    // Listed after the first: the list is in agenda order.
+    addHeader(home, QStringLiteral("04010065432120110314000124"), QStringLiteral("781"), QStringLiteral("06"),
               QStringLiteral("AG02"), QStringLiteral("3"));
 
     QWidget* w = WindowRegistry::instance().show(QStringLiteral("frmPrintRKSP"), true);
     QVERIFY(qobject_cast<frmPrintRKSP*>(w));
     QCOMPARE(w->windowTitle(), QStringLiteral("Cetak Dokumen RKSP"));
-    auto* lv = child<QTreeWidget>(w, QStringLiteral("lvRKSP"));
-    QCOMPARE(lv->topLevelItemCount(), 2);  // the installation's own code sees every agent
-    QTreeWidgetItem* first = lv->topLevelItem(0);
-    QCOMPARE(first->text(0), QStringLiteral("000123"));
-    QCOMPARE(first->text(1), QStringLiteral("14-03-2011"));
-    QCOMPARE(first->text(6), QStringLiteral("QUEUED"));
-    QCOMPARE(lv->topLevelItem(1)->text(6), QString());  // 06 has no word here
+    auto* lv = child<QTreeView>(w, QStringLiteral("lvRKSP"));
+    const QAbstractItemModel* m = lv->model();
+    QCOMPARE(m->rowCount(), 2);  // the installation's own code sees every agent
+    QCOMPARE(m->index(0, 0).data().toString(), QStringLiteral("000123"));
+    QCOMPARE(m->index(0, 1).data().toString(), QStringLiteral("14-03-2011"));
+    QCOMPARE(m->index(0, 6).data().toString(), QStringLiteral("QUEUED"));
+    QCOMPARE(m->index(1, 6).data().toString(), QString());  // 06 has no word here
     QVERIFY(lv->isColumnHidden(7));  // the mode is read by the print, never seen
-    QCOMPARE(lv->topLevelItem(1)->text(7), QStringLiteral("3"));
+    QCOMPARE(m->index(1, 7).data().toString(), QStringLiteral("3"));
 
     DialogScript script;
     click(w, "cmdProses");
@@ -149,8 +151,8 @@ void TestArrivalPrintWindows::rkspPrintWindow()
 
     // A land-tools document shows nothing and says nothing.
     previews()[0]->close();
-    lv->setCurrentItem(lv->topLevelItem(1));
-    emit lv->itemDoubleClicked(lv->topLevelItem(1), 0);
+    lv->setCurrentIndex(m->index(1, 0));
+    emit lv->doubleClicked(m->index(1, 0));
     QCOMPARE(previews().size(), 0);
     QCOMPARE(script.count(), 0);
 }
@@ -163,7 +165,7 @@ void TestArrivalPrintWindows::rkspPrintWindowRefusals()
     addRksp(home);
     DialogScript script;
     QWidget* w = WindowRegistry::instance().show(QStringLiteral("frmPrintRKSP"), true);
-    QCOMPARE(child<QTreeWidget>(w, QStringLiteral("lvRKSP"))->topLevelItemCount(), 0);
+    QCOMPARE(child<QTreeView>(w, QStringLiteral("lvRKSP"))->model()->rowCount(), 0);
     click(w, "cmdProses");
     QCOMPARE(script.prompts(), QStringList({QStringLiteral("Tidak ada dokumen RKSP siap dicetak.")}));
     QCOMPARE(script.last().icon, 2);
@@ -230,10 +232,10 @@ void TestArrivalPrintWindows::jkspPrintWindow()
 
     QWidget* w = WindowRegistry::instance().show(QStringLiteral("frmPrintJKSP"), true);
     QVERIFY(qobject_cast<frmPrintJKSP*>(w));
-    auto* lv = child<QTreeWidget>(w, QStringLiteral("lvJKSP"));
-    QCOMPARE(lv->topLevelItemCount(), 1);
-    QCOMPARE(lv->topLevelItem(0)->text(3), QStringLiteral("SGSIN"));
-    QCOMPARE(lv->topLevelItem(0)->text(6), QStringLiteral("BC 1.0"));
+    auto* lv = child<QTreeView>(w, QStringLiteral("lvJKSP"));
+    QCOMPARE(lv->model()->rowCount(), 1);
+    QCOMPARE(lv->model()->index(0, 3).data().toString(), QStringLiteral("SGSIN"));
+    QCOMPARE(lv->model()->index(0, 6).data().toString(), QStringLiteral("BC 1.0"));
     QVERIFY(lv->isColumnHidden(7));
     click(w, "cmdProses");
     const QString text = shownText();

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 
 using namespace BayplanFixture;
@@ -228,7 +229,7 @@ private slots:
         child<QPushButton>(&g, "cmdProses")->click();
         QCOMPARE(script.last().prompt, QString("Tidak ada dokumen bayplan siap dikirim."));
         QVERIFY(!QFileInfo::exists(home.file("TRENVIK/BAPLIE.FLT")));
-        QCOMPARE(child<QTreeWidget>(&g, "lvBayplan")->topLevelItemCount(), 0);
+        QCOMPARE(child<QTreeView>(&g, "lvBayplan")->model()->rowCount(), 0);
         script.answer(0);
         child<QPushButton>(&u, "cmdProses")->click();
         QCOMPARE(script.last().prompt, QString("Tidak ada dokumen bayplan siap dikirim."));
@@ -239,7 +240,7 @@ private slots:
         home.exec("UPDATE tblHeaderBayplanBkr SET status = '01'");
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(&g, &activate);
-        QCOMPARE(child<QTreeWidget>(&g, "lvBayplan")->topLevelItemCount(), 2);
+        QCOMPARE(child<QTreeView>(&g, "lvBayplan")->model()->rowCount(), 2);
     }
 
     void escapeInCargoWindowCancelsTypingFirst()
@@ -412,7 +413,10 @@ private slots:
         BayplanRecord::Insert(completeHeader("0000000003", "AG1"), "02");
         home.exec("UPDATE tblHeaderBayplanBkr SET tgaju = '15-12-2025' WHERE noaju = '0000000001'");
         home.exec("UPDATE tblHeaderBayplanBkr SET tgaju = '02-01-2026', snrf = '12345678' WHERE noaju = '0000000003'");
-        auto count = [](QWidget* w) { return child<QTreeWidget>(w, "lvBayplan")->topLevelItemCount(); };
+        auto count = [](QWidget* w) { return child<QTreeView>(w, "lvBayplan")->model()->rowCount(); };
+        auto cell = [](QWidget* w, int row, int column) {
+            return child<QTreeView>(w, "lvBayplan")->model()->index(row, column).data().toString();
+        };
         {
             frmGenBayplanBkr g;
             frmUnqBayplanBkr u;
@@ -420,10 +424,10 @@ private slots:
             QCOMPARE(count(&g), 1);
             QCOMPARE(count(&u), 1);
             QCOMPARE(count(&s), 2);
-            QCOMPARE(child<QTreeWidget>(&u, "lvBayplan")->topLevelItem(0)->text(6), QString("12345678"));
+            QCOMPARE(cell(&u, 0, 6), QString("12345678"));
             // Sorted by the date's text: 02-01-2026 before 15-12-2025.
-            QCOMPARE(child<QTreeWidget>(&s, "lvBayplan")->topLevelItem(0)->text(0), QString("0000000003"));
-            QCOMPARE(child<QTreeWidget>(&s, "lvBayplan")->topLevelItem(0)->text(7), QString("QUEUED"));
+            QCOMPARE(cell(&s, 0, 0), QString("0000000003"));
+            QCOMPARE(cell(&s, 0, 7), QString("QUEUED"));
 
             // "Tidak" changes nothing.
             DialogScript script;
@@ -456,22 +460,24 @@ private slots:
         QVERIFY(QDir().mkpath(home.file("diskette")));
         DialogScript script;
         frmTrans2DiskBayplanBkr t;
-        QTreeWidget* list = child<QTreeWidget>(&t, "lvBayplan");
-        QCOMPARE(list->topLevelItemCount(), 1);
+        QAbstractItemModel* list = child<QTreeView>(&t, "lvBayplan")->model();
+        const QModelIndex first = list->index(0, 0);
+        QCOMPARE(list->rowCount(), 1);
+        QVERIFY(list->flags(first) & Qt::ItemIsUserCheckable);
         child<QPushButton>(&t, "cmdProses")->click();
         QCOMPARE(script.last().prompt, QString("Belum ada dokumen bayplan dipilih."));
-        list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        QVERIFY(list->setData(first, Qt::Checked, Qt::CheckStateRole));
         script.answer(0);
         child<QPushButton>(&t, "cmdProses")->click();
         QVERIFY(script.prompts().contains("Transfer Selesai."));
         QVERIFY(QFileInfo::exists(home.file("diskette/BAYPLAN.FLT")));
         QVERIFY(QFileInfo::exists(home.file("diskette/BAYPLAN.TXT")));
-        QCOMPARE(list->topLevelItem(0)->checkState(0), Qt::Unchecked);
+        QCOMPARE(first.data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
 
         // BAYPLAN.FLT is on the diskette already: declining to replace it is
         // no finished transfer.
         script.clear();
-        list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        list->setData(first, Qt::Checked, Qt::CheckStateRole);
         script.answer(0);                          // transfer
         script.answer(int(MsgBoxResult::No));      // do not replace BAYPLAN.FLT
         child<QPushButton>(&t, "cmdProses")->click();

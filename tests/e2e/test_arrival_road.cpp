@@ -146,10 +146,14 @@ QStringList rows(QTreeWidget* list)
     return out;
 }
 
-QTreeWidgetItem* rowWith(QTreeWidget* list, int column, const QString& text)
+// The first row of a list over a model whose column holds the text; -1 when none does.
+int rowWith(QTreeView* list, int column, const QString& text)
 {
-    const QList<QTreeWidgetItem*> found = list->findItems(text, Qt::MatchExactly, column);
-    return found.isEmpty() ? nullptr : found.first();
+    const QAbstractItemModel* m = list->model();
+    for (int i = 0; i < m->rowCount(); ++i)
+        if (m->index(i, column).data().toString() == text)
+            return i;
+    return -1;
 }
 
 template <typename T>
@@ -277,17 +281,17 @@ void TestArrivalRoad::generate(mdiMain* main, DialogScript& script, const char* 
 {
     QWidget* w = openFromMenu(main, command, window);
     QVERIFY(w);
-    auto* list = w->findChild<QTreeWidget*>();
+    auto* list = w->findChild<QTreeView*>();
     QVERIFY(list);
-    QTreeWidgetItem* item = rowWith(list, 0, car.right(6));
-    QVERIFY2(item, qPrintable(rows(list).join(u'\n')));
-    QCOMPARE(item->text(6), QStringLiteral("READY"));
-    list->setCurrentItem(item);
-    const int before = list->topLevelItemCount();
+    const int row = rowWith(list, 0, car.right(6));
+    QVERIFY2(row >= 0, qPrintable(rows(list).join(u'\n')));
+    QCOMPARE(list->model()->index(row, 6).data().toString(), QStringLiteral("READY"));
+    list->setCurrentIndex(list->model()->index(row, 0));
+    const int before = list->model()->rowCount();
     script.answer(0);
     click(w, "cmdProses");
     QVERIFY2(script.prompts().contains(QStringLiteral("Bentuk EDIFACT sukses.")), qPrintable(script.prompts().join(u'\n')));
-    QCOMPARE(list->topLevelItemCount(), before - 1);
+    QCOMPARE(list->model()->rowCount(), before - 1);
     QCOMPARE(header("status", car), QStringLiteral("02"));
     QVERIFY(!header("snrf", car).isEmpty());
     closeWindow(w);
@@ -553,10 +557,10 @@ void TestArrivalRoad::arrivalRoad()
         // The communication log: both documents sent, the BC 1.0 and the rejection received.
         QWidget* w = openFromMenu(main, "mnuLog", "frmLogKom");
         QVERIFY(w);
-        auto* entries = child<QTreeWidget>(w, QStringLiteral("lvWaktu"));
-        QCOMPARE(entries->topLevelItemCount(), 1);
-        entries->setCurrentItem(entries->topLevelItem(0));
-        const QStringList lines = rows(child<QTreeWidget>(w, QStringLiteral("lvDetil")));
+        auto* entries = child<QTreeView>(w, QStringLiteral("lvWaktu"));
+        QCOMPARE(entries->model()->rowCount(), 1);
+        entries->setCurrentIndex(entries->model()->index(0, 0));
+        const QStringList lines = rows(child<QTreeView>(w, QStringLiteral("lvDetil")));
         for (const QString& expected :
              {QStringLiteral("KIRIM:|RKSP|000001|%1|SENT").arg(today("dd-MM-yyyy")),
               QStringLiteral("KIRIM:|JKSP|700000|%1|SENT").arg(today("dd-MM-yyyy")),
@@ -621,17 +625,17 @@ void TestArrivalRoad::arrivalRoad()
     {
         QWidget* w = openFromMenu(main, "mnuUnqueuedRKSP", "frmDokunq");
         QVERIFY(w);
-        auto* list = child<QTreeWidget>(w, QStringLiteral("lvQueued"));
+        auto* list = child<QTreeView>(w, QStringLiteral("lvQueued"));
         QCOMPARE(rows(list), QStringList{QStringLiteral("RKSP|000003|%1|KM SAMUDRA|040300|AG1|%2|QUEUED")
                                              .arg(today("dd-MM-yyyy"), thirdSnrf)});
-        list->setCurrentItem(list->topLevelItem(0));
+        list->setCurrentIndex(list->model()->index(0, 0));
         script.answer(0);
         click(w, "cmdProses");
         QCOMPARE(script.prompts(),
                  QStringList({QStringLiteral("Dokumen no/tgl aju : 000003/%1 batal dikirim.\r\nAnda yakin ?")
                                   .arg(today("dd-MM-yyyy")),
                               QStringLiteral("Pembatalan dokumen EDIFACT sukses.")}));
-        QCOMPARE(list->topLevelItemCount(), 0);
+        QCOMPARE(list->model()->rowCount(), 0);
         closeWindow(w);
         script.clear();
     }

@@ -3,6 +3,7 @@
 // communication log, and the whole road of an RKSP from READY to its BC 1.0.
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -27,17 +28,20 @@ using GuiTest::child;
 
 namespace {
 // The texts of a list, one "a|b|c" line per row.
-QStringList rows(QTreeWidget* list)
+QStringList rows(QAbstractItemView* list)
 {
+    const QAbstractItemModel* m = list->model();
     QStringList out;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+    for (int i = 0; m && i < m->rowCount(); ++i) {
         QStringList cells;
-        for (int c = 0; c < list->columnCount(); ++c)
-            cells << list->topLevelItem(i)->text(c);
+        for (int c = 0; c < m->columnCount(); ++c)
+            cells << m->index(i, c).data().toString();
         out << cells.join(u'|');
     }
     return out;
 }
+
+int count(QAbstractItemView* list) { return list->model() ? list->model()->rowCount() : 0; }
 
 QString status(TestHome& home, const QString& car)
 {
@@ -98,17 +102,17 @@ void TestEdiWindows::logWindowShowsEntriesAndLines()
     DialogScript script;
     frmLogKom w;
     QCOMPARE(w.windowTitle(), QStringLiteral("Log Komunikasi"));
-    QTreeWidget* entries = child<QTreeWidget>(&w, QStringLiteral("lvWaktu"));
-    QTreeWidget* lines = child<QTreeWidget>(&w, QStringLiteral("lvDetil"));
+    QTreeView* entries = child<QTreeView>(&w, QStringLiteral("lvWaktu"));
+    QTreeView* lines = child<QTreeView>(&w, QStringLiteral("lvDetil"));
     QCOMPARE(rows(entries), QStringList({QStringLiteral("11-12-2026|16:30|2"), QStringLiteral("10-12-2026|09:05|1")}));
-    QCOMPARE(lines->topLevelItemCount(), 0);
+    QCOMPARE(count(lines), 0);
 
-    entries->setCurrentItem(entries->topLevelItem(1));
+    entries->setCurrentIndex(entries->model()->index(1, 0));
     QCOMPARE(rows(lines), QStringList({QStringLiteral("KIRIM:|RKSP|000123|05-03-2024|SENT"),
                                        QStringLiteral("TERIMA:|IM Original|000045|10-12-2026|BC 1.1")}));
     // An entry without lines empties the list.
-    entries->setCurrentItem(entries->topLevelItem(0));
-    QCOMPARE(lines->topLevelItemCount(), 0);
+    entries->setCurrentIndex(entries->model()->index(0, 0));
+    QCOMPARE(count(lines), 0);
     QCOMPARE(script.count(), 0);
 }
 
@@ -127,7 +131,7 @@ void TestEdiWindows::generationWindows()
     {
         frmGenRKSP w;
         QCOMPARE(w.windowTitle(), QStringLiteral("Bentuk EDIFACT Dokumen RKSP"));
-        QCOMPARE(rows(child<QTreeWidget>(&w, QStringLiteral("lvRKSP"))),
+        QCOMPARE(rows(child<QTreeView>(&w, QStringLiteral("lvRKSP"))),
                  QStringList{QStringLiteral("000123|05-03-2024|KM CONTOH|10-03-2024|040300|AG1|READY")});
         // "Tidak": nothing changes.
         script.answer(1);
@@ -141,11 +145,11 @@ void TestEdiWindows::generationWindows()
     script.clear();
     {
         frmGenJKSP w;
-        QTreeWidget* list = child<QTreeWidget>(&w, QStringLiteral("lvJKSP"));
+        QTreeView* list = child<QTreeView>(&w, QStringLiteral("lvJKSP"));
         // The fourth column is the port of origin; an empty agent shows empty.
         QCOMPARE(rows(list), QStringList{QStringLiteral("700001|06-03-2024|KM CONTOH|SGSIN|040300||READY")});
         // A double-click on the JKSP list starts nothing.
-        Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
+        Q_EMIT list->doubleClicked(list->model()->index(0, 0));
         QCOMPARE(script.count(), 0);
     }
     home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '02'"));
@@ -177,7 +181,7 @@ void TestEdiWindows::cancelWindowLists()
     home.exec(QStringLiteral("UPDATE tblHeaderPKK SET snrf = NULL WHERE kddok = '957'"));
     script.clear();
     frmDokunq w;
-    QCOMPARE(rows(child<QTreeWidget>(&w, QStringLiteral("lvQueued"))),
+    QCOMPARE(rows(child<QTreeView>(&w, QStringLiteral("lvQueued"))),
              QStringList({QStringLiteral("RKSP|000123|05-03-2024|KM CONTOH|040300|AG1|S1|QUEUED"),
                           QStringLiteral("JKSP|700001|06-03-2024|KM CONTOH|040300|AG1||QUEUED")}));
     script.answer(1);
@@ -198,13 +202,13 @@ void TestEdiWindows::cancelWindowCancelsThroughTranslator()
 
     DialogScript script;
     frmDokunq w;
-    QTreeWidget* list = child<QTreeWidget>(&w, QStringLiteral("lvQueued"));
-    QCOMPARE(list->topLevelItemCount(), 1);
+    QTreeView* list = child<QTreeView>(&w, QStringLiteral("lvQueued"));
+    QCOMPARE(count(list), 1);
     script.answer(0);
     // A double-click does what "Proses" does.
-    Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
+    Q_EMIT list->doubleClicked(list->model()->index(0, 0));
     QCOMPARE(status(home, CommFixture::kCar), QStringLiteral("01"));
-    QCOMPARE(list->topLevelItemCount(), 0);
+    QCOMPARE(count(list), 0);
     QCOMPARE(script.prompts().last(), QStringLiteral("Pembatalan dokumen EDIFACT sukses."));
 }
 
@@ -280,12 +284,12 @@ void TestEdiWindows::wholeRoadFromReadyToBc10()
     script.clear();
     {
         frmGenRKSP gen;
-        QTreeWidget* list = child<QTreeWidget>(&gen, QStringLiteral("lvRKSP"));
-        QCOMPARE(list->topLevelItemCount(), 1);
+        QTreeView* list = child<QTreeView>(&gen, QStringLiteral("lvRKSP"));
+        QCOMPARE(count(list), 1);
         script.answer(0);
         click(&gen, "cmdProses");
         QVERIFY2(script.prompts().contains(QStringLiteral("Bentuk EDIFACT sukses.")), qPrintable(script.prompts().join(u'/')));
-        QCOMPARE(list->topLevelItemCount(), 0);
+        QCOMPARE(count(list), 0);
     }
     QCOMPARE(status(home, saved.car), QStringLiteral("02"));
     const QString snrf = home.scalar(QStringLiteral("SELECT snrf FROM tblHeaderPKK WHERE car = ?"), {saved.car}).toString();
@@ -314,10 +318,10 @@ void TestEdiWindows::wholeRoadFromReadyToBc10()
 
     // And the log shows the run with the document sent and its answer.
     frmLogKom log;
-    QTreeWidget* entries = child<QTreeWidget>(&log, QStringLiteral("lvWaktu"));
-    QCOMPARE(entries->topLevelItemCount(), 1);
-    entries->setCurrentItem(entries->topLevelItem(0));
-    QCOMPARE(rows(child<QTreeWidget>(&log, QStringLiteral("lvDetil"))),
+    QTreeView* entries = child<QTreeView>(&log, QStringLiteral("lvWaktu"));
+    QCOMPARE(count(entries), 1);
+    entries->setCurrentIndex(entries->model()->index(0, 0));
+    QCOMPARE(rows(child<QTreeView>(&log, QStringLiteral("lvDetil"))),
              QStringList({QStringLiteral("KIRIM:|RKSP|000123|05-03-2024|SENT"),
                           QStringLiteral("TERIMA:|BC 1.0|000001|11-12-2026|TRANSLATED")}));
 }

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 
 using namespace InvoiceFixture;
@@ -156,9 +157,9 @@ void TestInvoicesWindows::viewerPicksFromList()
     QCOMPARE(w.shownNota(), QStringLiteral("N-003"));
     // Choose the second row of the list (ordered by agent, date, number): N-002.
     script.act([](QObject* list) {
-        auto* lv = list->findChild<QTreeWidget*>(QStringLiteral("lvNota"));
-        QCOMPARE(lv->topLevelItemCount(), 3);
-        lv->setCurrentItem(lv->topLevelItem(1));
+        auto* lv = list->findChild<QTreeView*>(QStringLiteral("lvNota"));
+        QCOMPARE(lv->model()->rowCount(), 3);
+        lv->setCurrentIndex(lv->model()->index(1, 0));
         list->findChild<QPushButton*>(QStringLiteral("cmdProses"))->click();
     });
     w.cmdNavigasi_Click(5);
@@ -181,17 +182,17 @@ void TestInvoicesWindows::listSearchAndClose()
     QString chosen = QStringLiteral("x");
     script.act([](QObject* l) {
         auto* box = l->findChild<QLineEdit*>(QStringLiteral("txtCari"));
-        auto* lv = l->findChild<QTreeWidget*>(QStringLiteral("lvNota"));
-        QCOMPARE(lv->topLevelItemCount(), 2);
+        auto* lv = l->findChild<QTreeView*>(QStringLiteral("lvNota"));
+        QCOMPARE(lv->model()->rowCount(), 2);
         box->setText(QStringLiteral("bx"));
         QCOMPARE(box->text(), QStringLiteral("BX"));
         l->findChild<QPushButton*>(QStringLiteral("cmdCari"))->click();
-        QCOMPARE(lv->topLevelItemCount(), 1);
-        QCOMPARE(lv->topLevelItem(0)->text(0), QStringLiteral("05-03-2026"));
-        QCOMPARE(lv->topLevelItem(0)->text(1), QStringLiteral("N-001"));
+        QCOMPARE(lv->model()->rowCount(), 1);
+        QCOMPARE(lv->model()->index(0, 0).data().toString(), QStringLiteral("05-03-2026"));
+        QCOMPARE(lv->model()->index(0, 1).data().toString(), QStringLiteral("N-001"));
         box->setText(QStringLiteral("   "));
         l->findChild<QPushButton*>(QStringLiteral("cmdCari"))->click();
-        QCOMPARE(lv->topLevelItemCount(), 2);
+        QCOMPARE(lv->model()->rowCount(), 2);
         box->setText(QStringLiteral("NOTHING"));
         l->findChild<QPushButton*>(QStringLiteral("cmdCari"))->click();
         l->findChild<QPushButton*>(QStringLiteral("cmdProses"))->click();
@@ -209,8 +210,8 @@ void TestInvoicesWindows::printNotaWindow()
     takePreviews();
     DialogScript script;
     frmPrintNota w;
-    auto* lv = w.findChild<QTreeWidget*>(QStringLiteral("lvNota"));
-    QCOMPARE(lv->topLevelItemCount(), 3);  // the installation's own code sees every agent
+    auto* lv = w.findChild<QTreeView*>(QStringLiteral("lvNota"));
+    QCOMPARE(lv->model()->rowCount(), 3);  // the installation's own code sees every agent
     QVERIFY(w.findChild<QRadioButton*>(QStringLiteral("optNota_0"))->isChecked());
     click(&w, QStringLiteral("cmdCetak"));
     QCOMPARE(takePreviews(), QStringList{QStringLiteral("Resume Nota Tagihan Jasa Kapal")});
@@ -301,9 +302,10 @@ void TestInvoicesWindows::calcNotePrintList()
                              "('Q-1','2026-03-01','AG1','JASA',1.5,1.5), ('Q-2','2026-03-02','AG2','',0,0)"));
     frmPrintPUP68 w;
     QCOMPARE(w.windowTitle(), QStringLiteral("Pencetakan Nota Perhitungan PUP  (PUP 6, PUP 7, dan PUP 8)"));
-    auto* lv = w.findChild<QTreeWidget*>(QStringLiteral("lvNota"));
-    QCOMPARE(lv->topLevelItemCount(), 2);
-    QCOMPARE(lv->topLevelItem(0)->text(6), QStringLiteral("1.50"));
+    auto* lv = w.findChild<QTreeView*>(QStringLiteral("lvNota"));
+    QCOMPARE(lv->model()->rowCount(), 2);
+    QCOMPARE(lv->model()->index(0, 6).data().toString(), QStringLiteral("1.50"));
+    QCOMPARE(lv->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Total Nilai Nota"));
     click(&w, QStringLiteral("cmdCetak"));
     QCOMPARE(takePreviews(), QStringList{QStringLiteral("Nota Perhitungan PUP")});
     QCOMPARE(script.count(), 0);

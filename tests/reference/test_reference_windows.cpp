@@ -34,6 +34,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 
 using GuiTest::child;
@@ -81,11 +82,13 @@ DialogSeam::Action choose(const QString& listName, const QString& first, const c
 {
     return [listName, first, pressed](QObject* window) {
         auto* w = qobject_cast<QWidget*>(window);
-        auto* list = child<QTreeWidget>(w, listName);
+        // A list of items or a list over a model alike.
+        auto* list = child<QAbstractItemView>(w, listName);
         QVERIFY(list);
-        const QList<QTreeWidgetItem*> found = list->findItems(first, Qt::MatchExactly, 0);
+        const QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, first, 1,
+                                                           Qt::MatchExactly);
         QVERIFY2(!found.isEmpty(), qPrintable(first));
-        list->setCurrentItem(found.first());
+        list->setCurrentIndex(found.first());
         button(w, pressed)->click();
     };
 }
@@ -380,7 +383,7 @@ void TestReferenceWindows::stevedoringCompanies()
         auto* p = qobject_cast<QWidget*>(window);
         box(p, "txtCari")->setText(QStringLiteral("o'ne"));
         button(p, "cmdCari")->click();
-        QCOMPARE(child<QTreeWidget>(p, QStringLiteral("lvPBM"))->topLevelItemCount(), 1);
+        QCOMPARE(child<QTreeView>(p, QStringLiteral("lvPBM"))->model()->rowCount(), 1);
         button(p, "cmdPilih")->click();
     };
     frmListNamaPBM names;
@@ -671,15 +674,15 @@ void TestReferenceWindows::portPicker()
     // A search without a match leaves the list; the choice then comes from it.
     script.act([](QObject* window) {
         auto* w = qobject_cast<QWidget*>(window);
-        auto* list = child<QTreeWidget>(w, QStringLiteral("lvPort"));
-        const int all = list->topLevelItemCount();
+        auto* list = child<QTreeView>(w, QStringLiteral("lvPort"));
+        const int all = list->model()->rowCount();
         box(w, "txtCari")->setText(QStringLiteral("zz'z"));
         button(w, "cmdCari")->click();
-        QCOMPARE(list->topLevelItemCount(), all);
+        QCOMPARE(list->model()->rowCount(), all);
         box(w, "txtCari")->setText(QStringLiteral("singa"));
         QCOMPARE(box(w, "txtCari")->text(), QStringLiteral("SINGA"));
         button(w, "cmdCari")->click();
-        QCOMPARE(list->topLevelItemCount(), 1);
+        QCOMPARE(list->model()->rowCount(), 1);
         button(w, "cmdPilih")->click();
     });
     QCOMPARE(p.GetPortCode(QStringLiteral("ALL")), QStringLiteral("SGSIN"));
@@ -687,9 +690,10 @@ void TestReferenceWindows::portPicker()
     // The domestic ports only, in any case of the kind; "&Tutup" gives nothing.
     script.act([](QObject* window) {
         auto* w = qobject_cast<QWidget*>(window);
-        auto* list = child<QTreeWidget>(w, QStringLiteral("lvPort"));
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            QVERIFY(list->topLevelItem(i)->text(0).startsWith(QStringLiteral("ID")));
+        auto* list = child<QTreeView>(w, QStringLiteral("lvPort"));
+        QVERIFY(list->model()->rowCount() > 0);
+        for (int i = 0; i < list->model()->rowCount(); ++i)
+            QVERIFY(list->model()->index(i, 0).data().toString().startsWith(QStringLiteral("ID")));
         button(w, "cmdKeluar")->click();
     });
     QCOMPARE(p.GetPortCode(QStringLiteral("dn")), QString());

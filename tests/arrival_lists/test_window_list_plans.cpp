@@ -1,0 +1,277 @@
+// How the exchange, print, picker, invoice and bay plan lists read: each
+// statement the paged model runs for them (its first page, and for a list
+// with sortable headings every order a click gives) reads a growing table
+// through an index, never whole. A list that did would show its first page
+// later the more documents an office has. A list that reads a table in the
+// table's own key order stops after its page, and is let through only
+// without a sort of its own.
+#include "listsfixture.h"
+#include "testhome.h"
+
+#include "arrival/printliststatement.h"
+#include "bayplan/bayplanlist.h"
+#include "common/caridata.h"
+#include "common/settings.h"
+#include "common/sqllistmodel.h"
+#include "edi/edilists.h"
+#include "invoices/calcnotelist.h"
+#include "invoices/invoicelistquery.h"
+#include "platform/database.h"
+#include "reference/frmlistkapal.h"
+#include "reference/frmlistpelabuhan.h"
+
+#include "bayplan/frmgenbayplanbkr.h"
+#include "common/dialogseam.h"
+#include "common/frmcaridata.h"
+#include "guitest.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTreeView>
+
+Q_DECLARE_METATYPE(SqlListModel::Column)
+Q_DECLARE_METATYPE(ListStatement)
+
+namespace {
+// The growing tables by their names and the aliases the lists give them.
+const QStringList kTables = {
+    QStringLiteral("tblheaderpkk"), QStringLiteral("tbldetilpkk"), QStringLiteral("h"), QStringLiteral("d"),
+    QStringLiteral("tblheaderkom"), QStringLiteral("tbldetilkom"), QStringLiteral("tblkapal"),
+    QStringLiteral("tblheaderinv"), QStringLiteral("tblpup15"), QStringLiteral("tblpup68"), QStringLiteral("tblrambu"),
+    QStringLiteral("tblheaderbayplanbkr"), QStringLiteral("tblpelabuhan")};
+
+struct Plan
+{
+    QStringList scans;  // the lines that read a growing table whole
+    bool sorts = false; // a temporary b-tree orders the rows
+};
+
+Plan planOf(QSqlDatabase db, const QString& sql, const QVariantList& binds)
+{
+    QSqlQuery q = Database::exec(db, QStringLiteral("EXPLAIN QUERY PLAN ") + sql, binds);
+    Plan plan;
+    static const QRegularExpression scan(QStringLiteral("^SCAN (\\S+)( USING .*)?$"));
+    while (q.next()) {
+        const QString detail = q.value(3).toString();
+        const QRegularExpressionMatch m = scan.match(detail);
+        if (m.hasMatch() && m.captured(2).isEmpty() && kTables.contains(m.captured(1).toLower()))
+            plan.scans << detail;
+        if (detail.startsWith(QLatin1String("USE TEMP B-TREE FOR")) && detail.contains(QLatin1String("ORDER BY")))
+            plan.sorts = true;
+    }
+    return plan;
+}
+}
+
+class TestWindowListPlans : public QObject
+{
+    Q_OBJECT
+private slots:
+    void listsReadThroughIndexes_data();
+    void listsReadThroughIndexes();
+    void codeSearchFindsRowsNotYetRead();
+    void bayplanListKeepsChosenRowPastFirstPage();
+    void ticksAreKeptByKeyInListOrder();
+};
+
+void TestWindowListPlans::listsReadThroughIndexes_data()
+{
+    QTest::addColumn<ListStatement>("statement");
+    QTest::addColumn<QList<SqlListModel::Column>>("columns");
+    // The table the list may read in its key order, stopping after a page.
+    QTest::addColumn<QString>("inKeyOrder");
+
+    QTest::newRow("ready rksp") << EdiLists::readyStatement(true) << EdiLists::readyColumns() << QString();
+    QTest::newRow("ready jksp") << EdiLists::readyStatement(false) << EdiLists::readyColumns() << QString();
+    QTest::newRow("queued arrivals") << EdiLists::queuedStatement() << EdiLists::queuedColumns() << QString();
+    QTest::newRow("log entries") << EdiLists::logEntriesStatement() << EdiLists::logEntryColumns()
+                                 << QStringLiteral("SCAN tblHeaderKom");
+    // The print lists of every agent and of one agent (the setting is read
+    // by the statement, so the rows are made under a home of their own).
+    TestHome settings;
+    for (const bool rksp : {true, false}) {
+        const QByteArray kind = rksp ? "rksp" : "jksp";
+        const QString own = ReadSetting(0);
+        QTest::newRow(("print list every agent " + kind).constData())
+            << (rksp ? PrintListStatement::rksp(own) : PrintListStatement::jksp(own))
+            << PrintListStatement::columns(rksp) << QString();
+        QTest::newRow(("print list one agent " + kind).constData())
+            << (rksp ? PrintListStatement::rksp(own + QStringLiteral("X")) : PrintListStatement::jksp(own + QStringLiteral("X")))
+            << PrintListStatement::columns(rksp) << QString();
+    }
+    QTest::newRow("invoice print list every agent")
+        << InvoiceListQuery::printList(QStringLiteral("AG1"), QStringLiteral("AG1")) << InvoiceListQuery::printColumns()
+        << QStringLiteral("SCAN tblHeaderInv");
+    QTest::newRow("invoice print list one agent")
+        << InvoiceListQuery::printList(QStringLiteral("AG1"), QStringLiteral("AG9")) << InvoiceListQuery::printColumns()
+        << QString();
+    for (const char* agent : {"QAV", "AG1"}) {
+        const QString a = QString::fromLatin1(agent);
+        QTest::newRow(("invoices " + QByteArray(agent)).constData())
+            << InvoiceListQuery::paged(QStringLiteral("All"), a) << InvoiceListQuery::columns() << QString();
+        QTest::newRow(("invoice search " + QByteArray(agent)).constData())
+            << InvoiceListQuery::paged(QStringLiteral("KM"), a) << InvoiceListQuery::columns() << QString();
+        for (CalcNote::Kind kind : {CalcNote::Kind::PUP15, CalcNote::Kind::PUP68, CalcNote::Kind::Rambu})
+            QTest::newRow(("calculation notes " + CalcNote::table(kind).toLatin1() + ' ' + agent).constData())
+                << CalcNoteList::statement(kind, a) << CalcNoteList::columns() << QString();
+    }
+    for (const char* agent : {"QAV", "AG1"})
+        for (const auto& [name, kind] : {std::pair{"ready", BayplanList::Kind::Ready},
+                                         std::pair{"queued", BayplanList::Kind::Queued},
+                                         std::pair{"every status", BayplanList::Kind::All}})
+            QTest::newRow(("bay plans " + QByteArray(name) + ' ' + agent).constData())
+                << BayplanList::statement(kind, QString::fromLatin1(agent)) << BayplanList::columns(true) << QString();
+    for (const char* agent : {"QAV", "AG1"})
+        for (const char* text : {"", "SINAR"})
+            QTest::newRow(("ships " + QByteArray(agent) + ' ' + text).constData())
+                << frmListKapal::statement(QString::fromLatin1(agent), QString::fromLatin1(text))
+                << frmListKapal::columns() << QString();
+    for (const char* kind : {"ALL", "DN", "LN"})
+        for (const char* filter : {"ALL", "SING"})
+            QTest::newRow(("ports " + QByteArray(kind) + ' ' + filter).constData())
+                << frmListPelabuhan::statement(QString::fromLatin1(kind), QString::fromLatin1(filter))
+                << frmListPelabuhan::columns() << QString();
+    for (int kind : {0, 1, 2, 5, 6, 10, 11}) {
+        const CariDataKind k = CariDataQuery(kind, QStringLiteral("AG1"));
+        // Every ship's name reads the ships in the order stored.
+        QTest::newRow(qPrintable(QStringLiteral("code search ") + k.caption))
+            << ListStatement{k.sql, k.binds, k.order, k.tieBreak} << QList<SqlListModel::Column>{}
+            << (kind == 5 ? QStringLiteral("SCAN tblKapal") : QString());
+    }
+    QTest::newRow("log lines") << EdiLists::logLinesStatement(7) << EdiLists::logLineColumns() << QString();
+}
+
+void TestWindowListPlans::listsReadThroughIndexes()
+{
+    QFETCH(ListStatement, statement);
+    QFETCH(QList<SqlListModel::Column>, columns);
+    QFETCH(QString, inKeyOrder);
+    TestHome home;
+    ListsFixture::addStandardDocs(home.db());
+    SqlListModel model;
+    model.setColumns(columns, [](const QSqlRecord&) { return QStringList(); });
+    model.setStatement(home.db().connectionName(), statement.sql, statement.binds, statement.order,
+                       statement.tieBreak);
+    QVERIFY2(model.lastError().isEmpty(), qPrintable(model.lastError()));
+    const QVariantList page = statement.binds + QVariantList{101, 0};
+    auto check = [&](const char* what) {
+        const Plan plan = planOf(home.db(), model.pageSql(), page);
+        QStringList scans = plan.scans;
+        if (!inKeyOrder.isEmpty() && !plan.sorts)
+            scans.removeAll(inKeyOrder);
+        QVERIFY2(scans.isEmpty(), qPrintable(QString::fromLatin1(what) + u' ' + scans.join(u'/')));
+    };
+    check("own order");
+    for (int c = 0; c < columns.size(); ++c) {
+        if (columns[c].sortSql.isEmpty())
+            continue;
+        for (Qt::SortOrder o : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            model.sort(c, o);
+            QVERIFY2(model.lastError().isEmpty(), qPrintable(model.lastError()));
+            check(qPrintable(columns[c].caption));
+        }
+    }
+}
+
+void TestWindowListPlans::codeSearchFindsRowsNotYetRead()
+{
+    // The search finds by the beginning of the first column in SQL, also a
+    // row far past the first page, and "Ok" takes it.
+    TestHome home;
+    home.exec(QStringLiteral("DELETE FROM tblPelabuhan"));
+    for (int i = 0; i < 250; ++i)
+        home.exec(QStringLiteral("INSERT INTO tblPelabuhan (kdPort, nmPort) VALUES (?, ?)"),
+                  {QStringLiteral("XX%1").arg(i, 3, 10, QLatin1Char('0')),
+                   QStringLiteral("PORT %1").arg(i, 3, 10, QLatin1Char('0'))});
+    home.exec(QStringLiteral("INSERT INTO tblPelabuhan (kdPort, nmPort) VALUES ('SGSIN', 'SINGAPORE'), "
+                             "('XXPCT', 'PORT_100%')"));
+    frmCariData d;
+    strCariJenis = QStringLiteral("0");
+    d.Fill(QStringLiteral("Cari Data Pelabuhan"), CariDataQuery(0));
+    auto* list = GuiTest::child<QTreeView>(&d, QStringLiteral("lvData"));
+    // Not every row is read at opening.
+    QVERIFY(list->model()->rowCount() < 250);
+    auto* box = GuiTest::child<QLineEdit>(&d, QStringLiteral("txtData"));
+    auto find = [&](const QString& text) {
+        box->setText(text);
+        QTest::keyClick(box, Qt::Key_Return);
+        return list->currentIndex().data().toString();
+    };
+    QCOMPARE(find(QStringLiteral("sing")), QStringLiteral("SINGAPORE"));
+    QVERIFY(list->model()->rowCount() > 250);
+    // "_" and "%" are found as they stand.
+    QCOMPARE(find(QStringLiteral("PORT_1")), QStringLiteral("PORT_100%"));
+    QCOMPARE(find(QStringLiteral("PORT 2")), QStringLiteral("PORT 200"));
+    GuiTest::child<QPushButton>(&d, QStringLiteral("Command1"))->click();
+    QCOMPARE(strCariKode, QStringLiteral("XX200"));
+    QCOMPARE(strCariNama, QStringLiteral("PORT 200"));
+}
+
+void TestWindowListPlans::bayplanListKeepsChosenRowPastFirstPage()
+{
+    TestHome home;
+    home.addSettingsRow();
+    WriteSetting(17, QStringLiteral("QAV"));
+    for (int i = 0; i < 150; ++i)
+        home.exec(QStringLiteral("INSERT INTO tblHeaderBayplanBkr (noaju, tgaju, kdagen, status) VALUES (?, '01-02-2026', "
+                                 "'AG1', '01')"),
+                  {QStringLiteral("%1").arg(i, 10, 10, QLatin1Char('0'))});
+    DialogScript script;
+    frmGenBayplanBkr g;
+    QVERIFY2(script.count() == 0, qPrintable(script.prompts().join(u'/')));
+    auto* list = GuiTest::child<QTreeView>(&g, QStringLiteral("lvBayplan"));
+    QCOMPARE(list->model()->rowCount(), SqlListModel::kPageRows);
+    QCOMPARE(list->currentIndex().row(), 0);
+    QVERIFY(qobject_cast<SqlListModel*>(list->model())->fetchTo(120));
+    list->setCurrentIndex(list->model()->index(120, 0));
+    // Another window queued the row before it: the chosen one stays chosen.
+    home.exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET status = '02' WHERE noaju = '0000000003'"));
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&g, &activate);
+    QCOMPARE(list->currentIndex().row(), 119);
+    QCOMPARE(list->currentIndex().data().toString(), QStringLiteral("0000000120"));
+    // A chosen row no longer listed gives the first.
+    home.exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET status = '02' WHERE noaju = '0000000120'"));
+    QCoreApplication::sendEvent(&g, &activate);
+    QCOMPARE(list->currentIndex().row(), 0);
+}
+
+void TestWindowListPlans::ticksAreKeptByKeyInListOrder()
+{
+    TestHome home;
+    for (int i = 0; i < 150; ++i)
+        home.exec(QStringLiteral("INSERT INTO tblHeaderBayplanBkr (noaju, tgaju, kdagen, status) VALUES (?, '01-02-2026', "
+                                 "'AG1', '01')"),
+                  {QStringLiteral("%1").arg(149 - i, 10, 10, QLatin1Char('0'))});
+    SqlListModel model;
+    model.setColumns(BayplanList::columns(false), [](const QSqlRecord& r) { return BayplanList::cells(r, false); },
+                     QStringLiteral("k"));
+    const ListStatement st = BayplanList::statement(BayplanList::Kind::Ready, QStringLiteral("QAV"));
+    model.setStatement(home.db().connectionName(), st.sql, st.binds, st.order, st.tieBreak);
+    // Without tick boxes a tick is refused.
+    QVERIFY(!model.setData(model.index(0, 0), Qt::Checked, Qt::CheckStateRole));
+    model.setCheckable(true);
+    QVERIFY(model.fetchTo(120));
+    QVERIFY(model.setData(model.index(120, 0), Qt::Checked, Qt::CheckStateRole));
+    QVERIFY(model.setData(model.index(3, 0), Qt::Checked, Qt::CheckStateRole));
+    QVERIFY(!model.setData(model.index(3, 1), Qt::Checked, Qt::CheckStateRole));
+    const QStringList ticked{QStringLiteral("0000000146|01-02-2026"), QStringLiteral("0000000029|01-02-2026")};
+    QCOMPARE(model.checkedKeys(), ticked);
+    // Read again (another window queued nothing): the ticks stay on their rows.
+    model.refresh();
+    QVERIFY(model.fetchTo(120));
+    QCOMPARE(model.index(120, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(model.checkedKeys(), ticked);
+    model.clearChecks();
+    QVERIFY(model.checkedKeys().isEmpty());
+    model.setChecked(5, true);
+    model.setStatement(home.db().connectionName(), st.sql, st.binds, st.order, st.tieBreak);
+    QVERIFY(model.checkedKeys().isEmpty());
+}
+
+QTEST_MAIN(TestWindowListPlans)
+#include "test_window_list_plans.moc"
