@@ -8,3 +8,6 @@ target_sources(kavrindolo_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/manifestcheckbutton.cpp ${CMAKE_CURRENT_LIST_DIR}/manifestcheckbutton.h
   ${CMAKE_CURRENT_LIST_DIR}/manifestcontainers.cpp ${CMAKE_CURRENT_LIST_DIR}/manifestcontainers.h
 )
+target_sources(kavrindolo_gui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/frmcontainerv.cpp ${CMAKE_CURRENT_LIST_DIR}/frmcontainerv.h ${CMAKE_CURRENT_LIST_DIR}/frmcontainerv.ui
+)
