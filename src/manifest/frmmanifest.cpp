@@ -738,7 +738,7 @@ void frmManifest::ShowFieldsDetilD()
         {ui->txtAlShipper, "alshipper"}, {ui->txtNmConsg, "nmconsg"},       {ui->txtAlConsg, "alconsg"},
         {ui->txtNmNotify, "nmnotify"},   {ui->txtAlNotify, "alnotify"},     {ui->txtJnKemas, "jnkemas"},
         {ui->txt_moher_vsl, "mothervessel"}, {ui->txtNoMasBl, "mnobl"},     {ui->txtMJnsKemas, "mjnskemas"},
-        {ui->txtNoDokAsal, "nodokasal"}, {ui->txtUrBrg1, "urbrg"},
+        {ui->txtNoDokAsal, "nodokasal"},
     };
     for (const auto& b : boxes) {
         try {
@@ -747,13 +747,19 @@ void frmManifest::ShowFieldsDetilD()
         }
     }
     try {
+        const QString mtgbl = text(value("mtgbl")).trimmed();
         ui->txt_tgBl->setText(date("tgbl"));
-        ui->txttgMasBl->setText(date("mtgbl"));
+        ui->txttgMasBl->setText(mtgbl.isEmpty() ? QString() : date("mtgbl"));
         ui->txtTglDokAsal->setText(date("tgdokasal"));
-        ui->txtUrBrg_mm->setPlainText(text(value("urbrg")));
-        ui->txtMerkKemas->setPlainText(text(value("merkkemas")));
-        ui->txtBruto->setText(plain(value("bruto")));
-        ui->txtVolume->setText(plain(value("volume")));
+        // The goods description: the whole in the rich text box, and its
+        // first two 120-character pieces in the two boxes behind it.
+        const QString urbrg = text(value("urbrg"));
+        ui->txtUrBrg1->setText(urbrg.left(120));
+        ui->txtUrBrg2->setText(urbrg.mid(120, 120).trimmed());
+        ui->txtUrBrg_mm->setPlainText(urbrg.trimmed());
+        ui->txtMerkKemas->setPlainText(text(value("merkkemas")).trimmed());
+        ui->txtBruto->setText(Format(value("bruto"), QStringLiteral("##,###,###.###0")));
+        ui->txtVolume->setText(Format(value("volume"), QStringLiteral("##,###,###.###0")));
         ui->txtMJmlKemas->setText(plain(value("mjmlkemas")));
         ui->txtMJmlCont->setText(plain(value("mjmlcont")));
         {
@@ -761,23 +767,31 @@ void frmManifest::ShowFieldsDetilD()
             ui->chkConsole->setChecked(text(value("console")).trimmed() == QLatin1String("C"));
         }
         pos_dlt = text(value("nopos"));
-        if (text(value("except")).trimmed() == QLatin1String("E")) {
+        const bool partial = text(value("except")).trimmed() == QLatin1String("E");
+        {
+            const QSignalBlocker block(ui->chkExcept);
+            ui->chkExcept->setChecked(partial);
+        }
+        partialChanged(partial, false);
+        if (partial) {
             ui->txtJmlKemas->clear();
             ui->txtJnKemas->clear();
             ui->txtJmlCont->clear();
             ui->txtPartialTot->setText(plain(value("jmlkemas")));
             ui->txtPartialCTot->setText(plain(value("jmlcont")));
-            const QString carried = plain(value("pjmlkemas"));
-            ui->txtPartialG->setText(carried.isEmpty() ? QStringLiteral("0") : carried);
-            ui->txtPJnsKemas->setText(text(value("pjnskemas")));
-            ui->txtPartialC->setText(plain(value("pjmlcont")));
-            const QSignalBlocker block(ui->chkExcept);
-            ui->chkExcept->setChecked(true);
         } else {
             ui->txtJmlKemas->setText(Format(value("jmlkemas"), QStringLiteral("##,###,##0")));
-            ui->txtJmlCont->setText(plain(value("jmlcont")));
+            ui->txtJmlCont->setText(Format(value("jmlcont"), QStringLiteral("##,###,##0")));
+            ui->txtPartialTot->clear();
+            ui->txtPartialCTot->clear();
         }
-        partialChanged(ui->chkExcept->isChecked(), false);
+        // The partial boxes are filled for every row, shown or not.
+        const QString carried = plain(value("pjmlkemas")).trimmed();
+        ui->txtPartialG->setText(carried.isEmpty() ? QStringLiteral("0") : carried);
+        ui->txtPJnsKemas->setText(text(value("pjnskemas")));
+        ui->txtPartialC->setText(plain(value("pjmlcont")));
+        // The master B/L boxes stay shown and open for every pos: nothing
+        // else shows them again, and a new pos must be able to take one.
     } catch (const KavError&) {
     }
     ui->lblKpbcMuat->setText(describe(ui->txtKpbcMuat->text(), "tblPelabuhan", "KdPort", "NmPort"));

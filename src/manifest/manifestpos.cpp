@@ -160,18 +160,18 @@ QVariantMap ManifestPos::columns(const PosEntry& e, ManifestDirection direction,
     c.insert(QStringLiteral("urbrg"), blankAs(e.urbrg.trimmed(), QStringLiteral("-")));
     c.insert(QStringLiteral("console"), e.console ? QStringLiteral("C") : QStringLiteral("-"));
     c.insert(QStringLiteral("except"), e.partial ? QStringLiteral("E") : QStringLiteral("-"));
-    c.insert(QStringLiteral("pjmlkemas"), Val(e.partialG));
+    c.insert(QStringLiteral("pjmlkemas"), ParseNumber(e.partialG));
     c.insert(QStringLiteral("pjnskemas"), e.partial ? e.pjnskemas : QString());
-    c.insert(QStringLiteral("pjmlcont"), Val(e.partialC));
-    c.insert(QStringLiteral("mjmlcont"), Val(e.mjmlcont));
+    c.insert(QStringLiteral("pjmlcont"), ParseNumber(e.partialC));
+    c.insert(QStringLiteral("mjmlcont"), ParseNumber(e.mjmlcont));
     c.insert(QStringLiteral("mjmlkemas"), e.mjmlkemas.isEmpty() ? 0.0 : ParseNumber(e.mjmlkemas));
     c.insert(QStringLiteral("mjnskemas"), e.mjnskemas);
     c.insert(QStringLiteral("mnobl"), e.mnobl);
     c.insert(QStringLiteral("mtgbl"), dateText(e.mtgbl, today));
-    // The count columns are numbers: a typed count is read with its
-    // thousands separators (as the display writes them).
+    // Counts and amounts are read with their thousands separators, as the
+    // pos display writes them ("1,234" is 1234, never 1).
     c.insert(QStringLiteral("jmlkemas"), ParseNumber(e.partial ? e.partialTot : e.jmlkemas));
-    c.insert(QStringLiteral("jmlcont"), Val(e.partial ? e.partialCTot : e.jmlcont));
+    c.insert(QStringLiteral("jmlcont"), ParseNumber(e.partial ? e.partialCTot : e.jmlcont));
     c.insert(QStringLiteral("jnkemas"), (e.partial ? e.pjnskemas : e.jnkemas).toUpper());
     c.insert(QStringLiteral("merkkemas"), blankAs(e.merkkemas.trimmed(), QStringLiteral("-")));
     c.insert(QStringLiteral("bruto"), ParseNumber(e.bruto));

@@ -155,7 +155,7 @@ void TestManifestPosCore::partialShipmentAndParties()
     PosEntry e;
     e.partial = true;
     e.partialTot = QStringLiteral("1,200");
-    e.partialCTot = QStringLiteral("3");
+    e.partialCTot = QStringLiteral("1,003");
     e.pjnskemas = QStringLiteral("ct");
     e.jmlkemas = QStringLiteral("99");
     e.partialG = QStringLiteral("400");
@@ -167,7 +167,7 @@ void TestManifestPosCore::partialShipmentAndParties()
     e.bruto = QStringLiteral("1,234.5");
     const QVariantMap c = ManifestPos::columns(e, ManifestDirection::Inward, QDate(2026, 1, 1));
     QCOMPARE(c.value("jmlkemas").toDouble(), 1200.0);
-    QCOMPARE(c.value("jmlcont").toDouble(), 3.0);
+    QCOMPARE(c.value("jmlcont").toDouble(), 1003.0);
     QCOMPARE(c.value("jnkemas").toString(), QStringLiteral("CT"));
     QCOMPARE(c.value("pjnskemas").toString(), QStringLiteral("ct"));
     QCOMPARE(c.value("pjmlkemas").toDouble(), 400.0);

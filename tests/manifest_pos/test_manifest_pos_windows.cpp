@@ -108,6 +108,7 @@ class TestManifestPosWindows : public QObject
 {
     Q_OBJECT
 private slots:
+    void posDisplay();
     void addChangeAndDeletePos();
     void failedSaveKeepsEditMode();
     void deleteSplitParentFromToolbar();
@@ -116,6 +117,36 @@ private slots:
     void checkButton_data();
     void checkButton();
 };
+
+void TestManifestPosWindows::posDisplay()
+{
+    Fixture f;
+    const QString goods = QString(120, u'A') + QStringLiteral("  ") + QString(178, u'B');
+    f.home.exec(QStringLiteral("UPDATE tblInManDetil SET urbrg = ?, jmlkemas = 1234567, bruto = 0.5, volume = 1234.5, "
+                               "\"except\" = '-', pjmlkemas = NULL WHERE nopos = '0001' AND subpos = ''"),
+                {goods});
+    f.home.exec(QStringLiteral("UPDATE tblInManDetil SET \"except\" = 'E', jmlkemas = 12, jmlcont = 3, pjmlkemas = 4, "
+                               "pjnskemas = 'CT', pjmlcont = 1 WHERE nopos = '0002'"));
+    f.openGroup();
+    QCOMPARE(f.c<QLineEdit>("txtJmlKemas")->text(), QStringLiteral("1,234,567"));
+    QCOMPARE(f.c<QLineEdit>("txtBruto")->text(), QStringLiteral(".5000"));
+    QCOMPARE(f.c<QLineEdit>("txtVolume")->text(), QStringLiteral("1,234.5000"));
+    QCOMPARE(f.c<QLineEdit>("txtPartialG")->text(), QStringLiteral("0"));
+    QCOMPARE(f.c<QLineEdit>("txtPartialTot")->text(), QString());
+    QCOMPARE(f.c<QLineEdit>("txtUrBrg1")->text(), QString(120, u'A'));
+    QCOMPARE(f.c<QLineEdit>("txtUrBrg2")->text(), QString(118, u'B'));
+    QVERIFY(!f.c<QCheckBox>("chkExcept")->isChecked());
+
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    QVERIFY(f.c<QCheckBox>("chkExcept")->isChecked());
+    QCOMPARE(f.c<QLineEdit>("txtJmlKemas")->text(), QString());
+    QCOMPARE(f.c<QLineEdit>("txtPartialTot")->text(), QStringLiteral("12"));
+    QCOMPARE(f.c<QLineEdit>("txtPartialCTot")->text(), QStringLiteral("3"));
+    QCOMPARE(f.c<QLineEdit>("txtPartialG")->text(), QStringLiteral("4"));
+    QCOMPARE(f.c<QLineEdit>("txtPJnsKemas")->text(), QStringLiteral("CT"));
+    QCOMPARE(f.w->pos_dlt, QStringLiteral("0002"));
+}
 
 void TestManifestPosWindows::addChangeAndDeletePos()
 {
