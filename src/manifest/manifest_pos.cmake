@@ -11,3 +11,8 @@ target_sources(kavrindolo_core PRIVATE
 target_sources(kavrindolo_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/frmcontainerv.cpp ${CMAKE_CURRENT_LIST_DIR}/frmcontainerv.h ${CMAKE_CURRENT_LIST_DIR}/frmcontainerv.ui
 )
+# Value classes of detail data (header only).
+target_sources(kavrindolo_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/keyedcollection.h ${CMAKE_CURRENT_LIST_DIR}/kontainer.h ${CMAKE_CURRENT_LIST_DIR}/detil1.h
+  ${CMAKE_CURRENT_LIST_DIR}/detil2.h ${CMAKE_CURRENT_LIST_DIR}/clsdata.h
+)

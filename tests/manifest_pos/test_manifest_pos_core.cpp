@@ -1,7 +1,10 @@
 #include "testhome.h"
 
 #include "manifest/containercheck.h"
+#include "manifest/detil1.h"
+#include "manifest/detil2.h"
 #include "manifest/headertotals.h"
+#include "manifest/kontainer.h"
 #include "manifest/manifestcheckbutton.h"
 #include "manifest/manifestcontainers.h"
 #include "manifest/manifestpos.h"
@@ -98,6 +101,8 @@ private slots:
     void checkButtonAction_data();
     void checkButtonAction();
     void resetForResend();
+    void valueCollections();
+    void sharedChildNodes();
 };
 
 void TestManifestPosCore::blankNewPosDefaults_data()
@@ -593,6 +598,47 @@ void TestManifestPosCore::resetForResend()
     ManifestCheckButton::resetForResend(kCar);
     QCOMPARE(home.scalar("SELECT count(*) FROM tblStatusKom WHERE car = ?", {kCar}).toInt(), 0);
     QCOMPARE(home.scalar("SELECT count(*) FROM tblStatusKom WHERE car = ?", {kOther}).toInt(), 1);
+}
+
+void TestManifestPosCore::valueCollections()
+{
+    CKontainer list;
+    Kontainer k;
+    k.setNomor(QStringLiteral("CSQU3054383"));
+    const auto first = list.Add(k);
+    k.setNomor(QStringLiteral("AAAU1111111"));  // the stored copy keeps its number
+    list.Add(k, QStringLiteral("b"));
+    QCOMPARE(first->Nomor(), QStringLiteral("CSQU3054383"));
+    QCOMPARE(list.Count(), 2);
+    QCOMPARE(list.item(QStringLiteral("b"))->Nomor(), QStringLiteral("AAAU1111111"));
+    // Keys are unique; a missing key or position fails and changes nothing.
+    QVERIFY_THROWS_EXCEPTION(KavError, list.Add(k, QStringLiteral("b")));
+    QVERIFY_THROWS_EXCEPTION(KavError, list.item(QStringLiteral("")));
+    QVERIFY_THROWS_EXCEPTION(KavError, list.Remove(3));
+    QCOMPARE(list.Count(), 2);
+    list.Remove(1);
+    QCOMPARE(list.item(1)->Nomor(), QStringLiteral("AAAU1111111"));
+
+    Cdetil1 lines;
+    Detil1 d;
+    QObject counter;
+    d.setJmlKmsRef(&counter);
+    QVERIFY(lines.Add(d)->JmlKmsIsReference());
+    d.setJmlKms(12);
+    QCOMPARE(lines.Add(d)->JmlKms().toInt(), 12);
+}
+
+void TestManifestPosCore::sharedChildNodes()
+{
+    CDetil2 nodes;
+    Detil2 a;
+    a.setQualifier(QStringLiteral("AAA"));
+    const auto b = nodes.Add(a);
+    b->children()->Add(Detil2{});
+    QCOMPARE(a.children()->Count(), 1);
+    a.children()->Add(Detil2{});
+    QCOMPARE(b->children()->Count(), 2);
+    QCOMPARE(b->Qualifier(), QStringLiteral("AAA"));
 }
 
 QTEST_GUILESS_MAIN(TestManifestPosCore)
