@@ -200,7 +200,7 @@ void TestManifestPosCore::changeKeepsKeyAndWritesHistoryOnce()
     addHeader(home, kIn.tblHeader, kCar, QStringLiteral("21"));
     addHeader(home, kIn.tblHeader, kOther, QStringLiteral("31"));
     addPos(home, kCar, QStringLiteral("01I"), QStringLiteral("0001"), QStringLiteral("01"));
-    addPos(home, kOther, QStringLiteral("01I"), QStringLiteral("0001"));
+    addPos(home, kOther, QStringLiteral("01I"), QStringLiteral("0001"), QStringLiteral("01"));
     home.exec(QStringLiteral("UPDATE tblInManDetil SET npecah = NULL, gjmbl = NULL"));
     PosEntry e;
     e.nobl = QStringLiteral("BL-NEW");
@@ -208,7 +208,7 @@ void TestManifestPosCore::changeKeepsKeyAndWritesHistoryOnce()
     const auto cols = ManifestPos::columns(e, ManifestDirection::Inward, today);
     for (int i = 0; i < 2; ++i)
         QCOMPARE(ManifestPos::SavePos({ManifestDirection::Inward, key("0001", "01"), false, cols, "AG1", today}), QString());
-    QCOMPARE(ManifestPos::SavePos({ManifestDirection::Inward, key("0001", {}, {}, "01I", kOther), false, cols, "AG1", today}),
+    QCOMPARE(ManifestPos::SavePos({ManifestDirection::Inward, key("0001", "01", {}, "01I", kOther), false, cols, "AG1", today}),
              QString());
 
     QCOMPARE(home.scalar("SELECT count(*) FROM tblhisInmanDetil").toInt(), 1);
@@ -241,6 +241,14 @@ void TestManifestPosCore::saveRefusals()
     QVERIFY(!save(key("0009"), false).isEmpty());  // gone meanwhile
     QVERIFY(!save(key("0002", {}, {}, "01I", kOther), true).isEmpty());  // no header
     QCOMPARE(home.scalar("SELECT count(*) FROM tblInManDetil").toInt(), 1);
+
+    // Queued since it was shown: no new pos, no change of a whole pos; a part
+    // of a split pos can still be changed.
+    home.exec("UPDATE tblInManHeader SET status = '02'");
+    addPos(home, kCar, QStringLiteral("01I"), QStringLiteral("0001"), QStringLiteral("01"));
+    QCOMPARE(save(key("0002"), true), QStringLiteral("Data Tidak Bisa Diubah"));
+    QCOMPARE(save(key("0001"), false), QStringLiteral("Data Tidak Bisa Diubah"));
+    QCOMPARE(save(key("0001", "01"), false), QString());
 }
 
 void TestManifestPosCore::saveFailureWritesNothing()
