@@ -38,6 +38,7 @@
 #include "manifest/headertotals.h"
 #include "manifest/manifestcheckbutton.h"
 #include "manifest/manifestpos.h"
+#include "manifest/manifestresponseshow.h"
 #include "manifest/manifestdelete.h"
 #include "manifest/manifestdisplay.h"
 #include "manifest/manifestgroups.h"
@@ -191,6 +192,7 @@ frmManifest::frmManifest(QWidget* parent) : QWidget(parent), ui(std::make_unique
 
     for (QLineEdit* box : findChildren<QLineEdit*>())
         InstallSelectAllOnFocus(box);
+    InstallFieldRules();
     ui->txtsts->setReadOnly(true);
     ui->chk_cek->setChecked(false);
     Load();
@@ -517,7 +519,9 @@ void frmManifest::LockHeader(bool Dilock)
         box->setReadOnly(Dilock);
     // The carrier: chosen freely only on an installation that works for all agents.
     const bool carrierLocked = !agentsInstallation();
-    ui->txtKodeAgen->setReadOnly(carrierLocked);
+    if (Dilock)
+        m_agentOpen = false;
+    ui->txtKodeAgen->setReadOnly(carrierLocked && !m_agentOpen);
     lockCombo(ui->cboIdPguna, carrierLocked);
     ui->txtNpwpPguna->setReadOnly(carrierLocked);
     ui->txtNamaPguna->setReadOnly(carrierLocked);
@@ -1170,11 +1174,7 @@ void frmManifest::checkClicked()
 
 void frmManifest::PrintManifestResponse()
 {
-    WindowRegistry& registry = WindowRegistry::instance();
-    if (registry.hasAction(QStringLiteral("PrintManifestResponse")))
-        registry.runAction(QStringLiteral("PrintManifestResponse"));
-    else
-        info(QStringLiteral("Pencetakan respon manifest belum tersedia"));
+    ManifestResponseShow::PrintManifestResponse(text(headerValue(QStringLiteral("car"))));
 }
 
 // ---- Pos rows -------------------------------------------------------------
@@ -1300,6 +1300,7 @@ bool frmManifest::SavePos()
         ShowErrorMessage(e);
         return false;
     }
+    blnSaveBatal = false;
     if (m_watch)
         m_watch->announce({r.key.car});
     // The dates are shown as they were stored.
@@ -1403,13 +1404,6 @@ void frmManifest::openContainerWindow()
 
 // ---- Operations of the later stages --------------------------------------
 
-bool frmManifest::SaveForm()
-{
-    if (IndexMan != 0)
-        return SaveformDetil();
-    return false;
-}
-
 void frmManifest::AddManifest()
 {
     if (IndexMan == 0)
@@ -1501,7 +1495,6 @@ void frmManifest::DelManifest()
 }
 void frmManifest::PecahPos() {}
 void frmManifest::TombolPecahPos() {}
-void frmManifest::CekmanHeader() {}
 void frmManifest::CekmanDetil() {}
 void frmManifest::CekmanRekap() {}
 

@@ -44,8 +44,8 @@ struct Fixture
         home.addSettingsRow(QStringLiteral("AG1"));
         WriteSetting(17, QStringLiteral("AG1"));
         MainState::instance().var_mKdagen = QStringLiteral("AG1");
-        home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status, kdmoang, nmangk, g01i, nihil) "
-                                 "VALUES (?, ?, '1', 'KM SATU', -1, 0)"),
+        home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status, kdmoang, nmangk, g01i, nihil, kodeagen) "
+                                 "VALUES (?, ?, '1', 'KM SATU', -1, 0, 'AG1')"),
                   {kCar, status});
         home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl, jmlkemas, jmlcont, "
                                  "npecah) VALUES (?, '01I', '0001', '', '', 'BL1', 10, 1, 1), "
@@ -294,18 +294,20 @@ void TestManifestPosWindows::checkButton_data()
     QTest::addColumn<bool>("editing");
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("prompt");
+    QTest::addColumn<bool>("checked");
     QTest::addColumn<bool>("reset");
     const QString refusal = QStringLiteral("Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan");
-    QTest::newRow("EDIT checks") << "00" << false << 0 << "" << false;
-    QTest::newRow("READY while editing refused") << "01" << true << 0 << refusal << false;
-    QTest::newRow("COMPLETED yes resets") << "04" << false << int(MsgBoxResult::Yes)
-                                          << "Status Dokumen Completed,anda ingin kirim ulang dokumen?" << true;
+    QTest::newRow("EDIT checks") << "00" << false << 0 << "" << true << false;
+    QTest::newRow("READY while editing refused") << "01" << true << 0 << refusal << false << false;
+    QTest::newRow("COMPLETED yes checks and resets") << "04" << false << int(MsgBoxResult::Yes)
+                                                     << "Status Dokumen Completed,anda ingin kirim ulang dokumen?" << true
+                                                     << true;
     QTest::newRow("DELIVERED no keeps") << "03" << false << int(MsgBoxResult::No)
-                                        << "Status Dokumen Delivered,anda ingin kirim ulang dokumen?" << false;
-    QTest::newRow("ERRORS yes while editing refused") << "99" << true << int(MsgBoxResult::Yes) << refusal << false;
-    QTest::newRow("BC 1.1 prints the response") << "21" << false << 0 << "Pencetakan respon manifest belum tersedia" << false;
-    QTest::newRow("unknown code is REJECT: prints") << "47" << false << 0 << "Pencetakan respon manifest belum tersedia"
-                                                    << false;
+                                        << "Status Dokumen Delivered,anda ingin kirim ulang dokumen?" << false << false;
+    QTest::newRow("ERRORS yes while editing refused") << "99" << true << int(MsgBoxResult::Yes) << refusal << false
+                                                      << false;
+    QTest::newRow("BC 1.1 prints, no check") << "21" << false << 0 << "" << false << false;
+    QTest::newRow("unknown code is REJECT: prints") << "47" << false << 0 << "" << false << false;
 }
 
 void TestManifestPosWindows::checkButton()
@@ -314,6 +316,7 @@ void TestManifestPosWindows::checkButton()
     QFETCH(bool, editing);
     QFETCH(int, answer);
     QFETCH(QString, prompt);
+    QFETCH(bool, checked);
     QFETCH(bool, reset);
     Fixture f(status);
     f.home.exec(QStringLiteral("INSERT INTO tblStatusKom (snrf, car, status) VALUES ('S1', ?, ?)"), {kCar, status});
@@ -325,9 +328,13 @@ void TestManifestPosWindows::checkButton()
     f.c<QPushButton>("cmdCek")->setEnabled(true);
     f.c<QPushButton>("cmdCek")->click();
     if (!prompt.isEmpty())
-        QCOMPARE(f.script.prompts().last(), prompt);
+        QVERIFY2(f.script.prompts().contains(prompt), qPrintable(f.script.prompts().join(u'|')));
+    // The check writes EDIT or READY; a manifest not checked keeps its status.
+    const QString after = f.home.scalar(QStringLiteral("SELECT status FROM tblInManHeader")).toString();
+    if (checked)
+        QVERIFY2(after == QLatin1String("00") || after == QLatin1String("01"), qPrintable(after));
     else
-        QCOMPARE(f.script.count(), 0);
+        QCOMPARE(after, status);
     QCOMPARE(f.home.scalar("SELECT count(*) FROM tblStatusKom WHERE car = ?", {kCar}).toInt(), reset ? 0 : 1);
     QCOMPARE(f.w->cursor().shape(), Qt::ArrowCursor);
 }
