@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSqlQuery>
@@ -29,9 +30,15 @@
 #include "common/lookups.h"
 #include "common/mainstate.h"
 #include "common/mdlreferences.h"
+#include "common/openwindow.h"
 #include "common/settings.h"
 #include "common/vbformat.h"
+#include "manifest/frmcontainerv.h"
 #include "manifest/frmmanifest_memo.h"
+#include "manifest/headertotals.h"
+#include "manifest/manifestcheckbutton.h"
+#include "manifest/manifestpos.h"
+#include "manifest/manifestresponseshow.h"
 #include "manifest/manifestdelete.h"
 #include "manifest/manifestdisplay.h"
 #include "manifest/manifestgroups.h"
@@ -107,6 +114,26 @@ void setLabelColours(QLabel* label, const QColor& fore, const QColor& back)
     label->setPalette(p);
 }
 
+// Runs an action when the watched widget is clicked.
+class ClickFilter : public QObject
+{
+public:
+    ClickFilter(QObject* parent, std::function<void()> action) : QObject(parent), m_action(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_action();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
 // A description by its code; empty when the code has none or the lookup fails.
 QString describe(const QString& code, const char* table, const char* key, const char* column)
 {
@@ -150,6 +177,9 @@ frmManifest::frmManifest(QWidget* parent) : QWidget(parent), ui(std::make_unique
     connect(ui->cmd_hs, &QPushButton::clicked, this, &frmManifest::showHsWindow);
     connect(ui->CmdDok, &QPushButton::clicked, this, &frmManifest::showDocuments);
     connect(ui->cmdCek, &QPushButton::clicked, this, &frmManifest::checkClicked);
+    // Both "Container" labels of the pos page open the pos's containers.
+    for (QLabel* label : {ui->lblEditCont, ui->Label65})
+        label->installEventFilter(new ClickFilter(label, [this] { openContainerWindow(); }));
 
     m_posList = new QSqlQueryModel(this);
     ui->lvPos->setModel(m_posList);
@@ -712,7 +742,7 @@ void frmManifest::ShowFieldsDetilD()
         {ui->txtAlShipper, "alshipper"}, {ui->txtNmConsg, "nmconsg"},       {ui->txtAlConsg, "alconsg"},
         {ui->txtNmNotify, "nmnotify"},   {ui->txtAlNotify, "alnotify"},     {ui->txtJnKemas, "jnkemas"},
         {ui->txt_moher_vsl, "mothervessel"}, {ui->txtNoMasBl, "mnobl"},     {ui->txtMJnsKemas, "mjnskemas"},
-        {ui->txtNoDokAsal, "nodokasal"}, {ui->txtUrBrg1, "urbrg"},
+        {ui->txtNoDokAsal, "nodokasal"},
     };
     for (const auto& b : boxes) {
         try {
@@ -721,13 +751,19 @@ void frmManifest::ShowFieldsDetilD()
         }
     }
     try {
+        const QString mtgbl = text(value("mtgbl")).trimmed();
         ui->txt_tgBl->setText(date("tgbl"));
-        ui->txttgMasBl->setText(date("mtgbl"));
+        ui->txttgMasBl->setText(mtgbl.isEmpty() ? QString() : date("mtgbl"));
         ui->txtTglDokAsal->setText(date("tgdokasal"));
-        ui->txtUrBrg_mm->setPlainText(text(value("urbrg")));
-        ui->txtMerkKemas->setPlainText(text(value("merkkemas")));
-        ui->txtBruto->setText(plain(value("bruto")));
-        ui->txtVolume->setText(plain(value("volume")));
+        // The goods description: the whole in the rich text box, and its
+        // first two 120-character pieces in the two boxes behind it.
+        const QString urbrg = text(value("urbrg"));
+        ui->txtUrBrg1->setText(urbrg.left(120));
+        ui->txtUrBrg2->setText(urbrg.mid(120, 120).trimmed());
+        ui->txtUrBrg_mm->setPlainText(urbrg.trimmed());
+        ui->txtMerkKemas->setPlainText(text(value("merkkemas")).trimmed());
+        ui->txtBruto->setText(Format(value("bruto"), QStringLiteral("##,###,###.###0")));
+        ui->txtVolume->setText(Format(value("volume"), QStringLiteral("##,###,###.###0")));
         ui->txtMJmlKemas->setText(plain(value("mjmlkemas")));
         ui->txtMJmlCont->setText(plain(value("mjmlcont")));
         {
@@ -735,23 +771,31 @@ void frmManifest::ShowFieldsDetilD()
             ui->chkConsole->setChecked(text(value("console")).trimmed() == QLatin1String("C"));
         }
         pos_dlt = text(value("nopos"));
-        if (text(value("except")).trimmed() == QLatin1String("E")) {
+        const bool partial = text(value("except")).trimmed() == QLatin1String("E");
+        {
+            const QSignalBlocker block(ui->chkExcept);
+            ui->chkExcept->setChecked(partial);
+        }
+        partialChanged(partial, false);
+        if (partial) {
             ui->txtJmlKemas->clear();
             ui->txtJnKemas->clear();
             ui->txtJmlCont->clear();
             ui->txtPartialTot->setText(plain(value("jmlkemas")));
             ui->txtPartialCTot->setText(plain(value("jmlcont")));
-            const QString carried = plain(value("pjmlkemas"));
-            ui->txtPartialG->setText(carried.isEmpty() ? QStringLiteral("0") : carried);
-            ui->txtPJnsKemas->setText(text(value("pjnskemas")));
-            ui->txtPartialC->setText(plain(value("pjmlcont")));
-            const QSignalBlocker block(ui->chkExcept);
-            ui->chkExcept->setChecked(true);
         } else {
             ui->txtJmlKemas->setText(Format(value("jmlkemas"), QStringLiteral("##,###,##0")));
-            ui->txtJmlCont->setText(plain(value("jmlcont")));
+            ui->txtJmlCont->setText(Format(value("jmlcont"), QStringLiteral("##,###,##0")));
+            ui->txtPartialTot->clear();
+            ui->txtPartialCTot->clear();
         }
-        partialChanged(ui->chkExcept->isChecked(), false);
+        // The partial boxes are filled for every row, shown or not.
+        const QString carried = plain(value("pjmlkemas")).trimmed();
+        ui->txtPartialG->setText(carried.isEmpty() ? QStringLiteral("0") : carried);
+        ui->txtPJnsKemas->setText(text(value("pjnskemas")));
+        ui->txtPartialC->setText(plain(value("pjmlcont")));
+        // The master B/L boxes stay shown and open for every pos: nothing
+        // else shows them again, and a new pos must be able to take one.
     } catch (const KavError&) {
     }
     ui->lblKpbcMuat->setText(describe(ui->txtKpbcMuat->text(), "tblPelabuhan", "KdPort", "NmPort"));
@@ -1091,15 +1135,281 @@ void frmManifest::showDocuments()
         WindowRegistry::instance().show(QStringLiteral("frmDok"), false);
 }
 
-void frmManifest::checkClicked() { CekmanHeader(); }
+void frmManifest::checkClicked()
+{
+    SetBusyCursor(true, this);
+    const QString word = ui->txtsts->text().toUpper();
+    switch (ManifestCheckButton::actionFor(word)) {
+    case ManifestCheckButton::Action::PrintResponse:
+        PrintManifestResponse();
+        break;
+    case ManifestCheckButton::Action::ResendQuestion:
+        if (MsgBox(ManifestCheckButton::resendQuestion(word), MsgBoxFlag::YesNo, MsgTitle()) != MsgBoxResult::Yes)
+            break;
+        if (blnAdd || blnEdit) {
+            exclaim(ManifestCheckButton::editRefusal());
+            break;
+        }
+        CekmanHeader();
+        try {
+            const QString car = text(headerValue(QStringLiteral("car")));
+            ManifestCheckButton::resetForResend(car);
+            if (m_watch)
+                m_watch->announce({car});
+        } catch (const KavError& e) {
+            ShowErrorMessage(e);
+        }
+        break;
+    case ManifestCheckButton::Action::Check:
+        if (blnAdd || blnEdit)
+            exclaim(ManifestCheckButton::editRefusal());
+        else
+            CekmanHeader();
+        break;
+    case ManifestCheckButton::Action::None:
+        break;
+    }
+    SetBusyCursor(false, this);
+}
+
+void frmManifest::PrintManifestResponse()
+{
+    ManifestResponseShow::PrintManifestResponse(text(headerValue(QStringLiteral("car"))));
+}
+
+// ---- Pos rows -------------------------------------------------------------
+
+ManifestPosKey frmManifest::shownPosKey() const
+{
+    if (!m_detail || m_detail->BOF() || m_detail->EOF_())
+        return {};
+    return {text(headerValue(QStringLiteral("car"))), m_detail->text(QStringLiteral("kdgrup")),
+            m_detail->text(QStringLiteral("nopos")), m_detail->text(QStringLiteral("subpos")),
+            m_detail->text(QStringLiteral("subsubpos"))};
+}
+
+void frmManifest::rereadHeader()
+{
+    if (!m_header || !headerHasRow())
+        return;
+    const QString car = text(headerValue(QStringLiteral("car")));
+    try {
+        m_header->Requery();
+        m_header->FindValue(QStringLiteral("car"), car, true);
+    } catch (const KavError&) {
+    }
+}
+
+void frmManifest::showGroupRow(const ManifestPosKey& key, int fallbackPosition)
+{
+    OpenDetil(currentGroup());
+    if (!m_detail || m_detail->isEmpty())
+        return;
+    auto same = [](const QString& a, const QString& b) { return a.trimmed() == b.trimmed(); };
+    const bool found = !key.nopos.isEmpty() && m_detail->Find(
+        [&](const Recordset& rs) {
+            return same(rs.text(QStringLiteral("nopos")), key.nopos) && same(rs.text(QStringLiteral("subpos")), key.subpos)
+                && same(rs.text(QStringLiteral("subsubpos")), key.subsubpos);
+        },
+        true);
+    if (!found) {
+        if (fallbackPosition < 0) {
+            m_detail->MoveFirst();
+            m_detail->MovePrevious();
+        } else {
+            m_detail->setAbsolutePosition(std::min(fallbackPosition, m_detail->RecordCount() - 1));
+        }
+    }
+    ShowFieldsDetilD();
+}
+
+bool frmManifest::SaveformDetil()
+{
+    if (ui->picDetil->isHidden())
+        return false;
+    return SavePos();
+}
+
+bool frmManifest::SavePos()
+{
+    if (!headerHasRow())
+        return false;
+    PosEntry e;
+    e.mothervessel = ui->txt_moher_vsl->text();
+    e.nobl = ui->txtNoBL->text();
+    e.tgbl = ui->txt_tgBl->text();
+    e.nodokasal = ui->txtDokNo->text();
+    e.tgdokasal = ui->txtDokTg->text();
+    e.dpelmuat = ui->txtdPelMuat->text();
+    e.kpbcbkr = ui->txtKpbcBkr->text();
+    e.kpbcmuat = ui->txtKpbcMuat->text();
+    e.dpelbkr = ui->txtdPelBkr->text();
+    e.nmshipper = ui->txtNmShipper->text();
+    e.alshipper = ui->txtAlShipper->text();
+    e.nmconsg = ui->txtNmConsg->text();
+    e.alconsg = ui->txtAlConsg->text();
+    e.nmnotify = ui->txtNmNotify->text();
+    e.alnotify = ui->txtAlNotify->text();
+    e.urbrg = ui->txtUrBrg_mm->toPlainText();
+    e.merkkemas = ui->txtMerkKemas->toPlainText();
+    e.console = ui->chkConsole->isChecked();
+    e.partial = ui->chkExcept->isChecked();
+    e.partialG = ui->txtPartialG->text();
+    e.partialC = ui->txtPartialC->text();
+    e.pjnskemas = ui->txtPJnsKemas->text();
+    e.partialTot = ui->txtPartialTot->text();
+    e.partialCTot = ui->txtPartialCTot->text();
+    e.mjmlcont = ui->txtMJmlCont->text();
+    e.mjmlkemas = ui->txtMJmlKemas->text();
+    e.mjnskemas = ui->txtMJnsKemas->text();
+    e.mnobl = ui->txtNoMasBl->text();
+    e.mtgbl = ui->txttgMasBl->text();
+    e.jmlkemas = ui->txtJmlKemas->text();
+    e.jmlcont = ui->txtJmlCont->text();
+    e.jnkemas = ui->txtJnKemas->text();
+    e.bruto = ui->txtBruto->text();
+    e.volume = ui->txtVolume->text();
+
+    ManifestPos::SaveRequest r;
+    r.direction = m_mode.direction;
+    r.adding = blnAdd;
+    r.today = QDate::currentDate();
+    if (blnAdd) {
+        r.key = {text(headerValue(QStringLiteral("car"))), currentGroup(), ui->txtnopos->text().trimmed(),
+                 ui->txtsubpos->text().trimmed(), ui->txtsubsubpos->text().trimmed()};
+    } else {
+        r.key = shownPosKey();
+        if (r.key.nopos.isEmpty()) {
+            info(QStringLiteral("Tidak ada data Pos Manifest"), AppTitle());
+            return false;
+        }
+    }
+    r.columns = ManifestPos::columns(e, m_mode.direction, r.today);
+    try {
+        r.user = ReadSetting(17);
+    } catch (const KavError&) {
+    }
+    try {
+        const QString refusal = ManifestPos::SavePos(r);
+        if (!refusal.isEmpty()) {
+            exclaim(refusal);
+            return false;
+        }
+    } catch (const KavError& e) {
+        // Nothing was written; the page keeps what was typed.
+        ShowErrorMessage(e);
+        return false;
+    }
+    blnSaveBatal = false;
+    if (m_watch)
+        m_watch->announce({r.key.car});
+    // The dates are shown as they were stored.
+    ui->txt_tgBl->setText(r.columns.value(QStringLiteral("tgbl")).toString());
+    rereadHeader();
+    showGroupRow(r.key, 0);
+    return true;
+}
+
+void frmManifest::GetNextNoPos()
+{
+    ui->txtnopos->clear();
+    if (!headerHasRow())
+        return;
+    try {
+        const ManifestPos::NextNumber next =
+            ManifestPos::GetNextNoPos(m_mode.tables, text(headerValue(QStringLiteral("car"))), currentGroup());
+        if (!next.refusal.isEmpty())
+            exclaim(next.refusal);
+        ui->txtnopos->setText(next.number);
+    } catch (const KavError& e) {
+        // No number is proposed; the save refuses a pos without one.
+        ShowErrorMessage(e);
+    }
+}
+
+void frmManifest::DelPos()
+{
+    const ManifestPosKey key = shownPosKey();
+    if (key.nopos.isEmpty() && key.car.isEmpty())
+        return;
+    const int position = m_detail->AbsolutePosition();
+    const ManifestPos::DeleteResult result = ManifestPos::DelPos(m_mode.tables, key);
+    if (m_watch && result == ManifestPos::DeleteResult::Deleted)
+        m_watch->announce({key.car});
+    rereadHeader();
+    if (result == ManifestPos::DeleteResult::Deleted) {
+        // The toolbar moves on to the next row: the one now in the deleted
+        // row's place.
+        showGroupRow({}, position - 1);
+        if (m_detail && m_detail->RecordCount() == 0)
+            ui->txtnopos->clear();
+        return;
+    }
+    // Kept (answered or queued since it was shown, or already gone): the
+    // toolbar's move must come back to the same row.
+    info(QStringLiteral("Data Tidak Bisa Dihapus"));
+    showGroupRow(key, -1);
+    if (m_detail && !m_detail->BOF() && !m_detail->EOF_())
+        m_detail->MovePrevious();
+}
+
+void frmManifest::SumHeaderTotals()
+{
+    if (!headerHasRow())
+        return;
+    try {
+        const HeaderTotalsValues v =
+            HeaderTotals::SumHeaderTotals(m_mode.tables, text(headerValue(QStringLiteral("car"))));
+        if (v.posRows == 0)
+            ui->txtnopos->clear();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    rereadHeader();
+}
+
+void frmManifest::openContainerWindow()
+{
+    if (!m_detail || m_detail->BOF() || m_detail->EOF_()) {
+        MsgBox(QStringLiteral("Tidak ada data Pos Manifest"), MsgBoxFlag::OKOnly, AppTitle());
+        return;
+    }
+    SetBusyCursor(true, this);
+    ContainerWindowContext ctx;
+    ctx.tables = m_mode.tables;
+    ctx.pos = shownPosKey();
+    ctx.kdmoang = text(headerValue(QStringLiteral("kdmoang")));
+    ctx.historyOnChange = m_mode.manForm != QLatin1String("OutWardManifest");
+    ctx.emptyContainerGroup = ui->Combo1->currentText() == QLatin1String("Kontainer Kosong");
+    QPointer<frmManifest> self(this);
+    ctx.limitText = [self]() {
+        if (!self)
+            return QString();
+        return self->ui->chkExcept->isChecked() ? self->ui->txtPartialCTot->text() : self->ui->txtJmlCont->text();
+    };
+    ctx.countChanged = [self](qint64 count) {
+        if (!self)
+            return;
+        self->ui->lblJmlCont->setText(QString::number(count));
+        self->rereadHeader();
+    };
+    ctx.entryWindow = this;
+    auto* w = new frmContainerV(std::move(ctx));
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    AdoptChildForm(w);
+    PlaceChildForm(w);
+    ShowAndActivate(w);
+    SetBusyCursor(false, this);
+}
 
 // ---- Operations of the later stages --------------------------------------
 
 void frmManifest::AddManifest()
 {
-    // The next pos number of the pos page belongs to the pos rules.
     if (IndexMan == 0)
         NewFromRKSP();
+    else if (!ui->picDetil->isHidden())
+        GetNextNoPos();
 }
 
 void frmManifest::NewFromRKSP()
@@ -1160,8 +1470,11 @@ void frmManifest::NewFromRKSP()
 
 void frmManifest::DelManifest()
 {
-    // The deletion of the pos on show belongs to the pos rules.
-    if (IndexMan != 0 || !headerHasRow())
+    if (IndexMan != 0) {
+        DelPos();
+        return;
+    }
+    if (!headerHasRow())
         return;
     const QString car = text(headerValue(QStringLiteral("car")));
     // A failure reaches the toolbar, which reports it; nothing is deleted then.
@@ -1182,7 +1495,6 @@ void frmManifest::DelManifest()
 }
 void frmManifest::PecahPos() {}
 void frmManifest::TombolPecahPos() {}
-void frmManifest::SaveformDetil() {}
 void frmManifest::CekmanDetil() {}
 void frmManifest::CekmanRekap() {}
 

@@ -5,6 +5,7 @@
 
 #include "common/recordset.h"
 #include "manifest/manifestmode.h"
+#include "manifest/manifestrows.h"
 #include "manifest/manifestsave.h"
 
 class DocumentWatch;
@@ -137,7 +138,19 @@ public:
     // until it is built it changes nothing.
     Q_INVOKABLE void PecahPos();
     Q_INVOKABLE void TombolPecahPos();
-    Q_INVOKABLE void SaveformDetil();
+    // The pos page: saves the pos on show (false when refused or failed: the
+    // page stays in edit mode with what was typed, and blnSaveBatal stays
+    // set; a stored pos clears it), proposes the next pos
+    // number, deletes the pos on show (throws KavError when the deletion
+    // fails; nothing is deleted then).
+    Q_INVOKABLE bool SaveformDetil();
+    Q_INVOKABLE bool SavePos();
+    Q_INVOKABLE void GetNextNoPos();
+    Q_INVOKABLE void DelPos();
+    // Recomputes and stores the header totals of the manifest on show.
+    Q_INVOKABLE void SumHeaderTotals();
+    // The customs response of an answered manifest, printed by the responses.
+    Q_INVOKABLE void PrintManifestResponse();
     Q_INVOKABLE void CekmanDetil();
     Q_INVOKABLE void CekmanRekap();
 
@@ -177,6 +190,10 @@ private:
     void showHsWindow();
     void showDocuments();
     void checkClicked();
+    void openContainerWindow();
+    ManifestPosKey shownPosKey() const;
+    void rereadHeader();
+    void showGroupRow(const ManifestPosKey& key, int fallbackPosition);
     void posListClicked(const QModelIndex& index);
     void selectPosListRow();
     void refreshOnActivation();

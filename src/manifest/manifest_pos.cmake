@@ -8,3 +8,11 @@ target_sources(kavrindolo_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/manifestcheckbutton.cpp ${CMAKE_CURRENT_LIST_DIR}/manifestcheckbutton.h
   ${CMAKE_CURRENT_LIST_DIR}/manifestcontainers.cpp ${CMAKE_CURRENT_LIST_DIR}/manifestcontainers.h
 )
+target_sources(kavrindolo_gui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/frmcontainerv.cpp ${CMAKE_CURRENT_LIST_DIR}/frmcontainerv.h ${CMAKE_CURRENT_LIST_DIR}/frmcontainerv.ui
+)
+# Value classes of detail data (header only).
+target_sources(kavrindolo_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/keyedcollection.h ${CMAKE_CURRENT_LIST_DIR}/kontainer.h ${CMAKE_CURRENT_LIST_DIR}/detil1.h
+  ${CMAKE_CURRENT_LIST_DIR}/detil2.h ${CMAKE_CURRENT_LIST_DIR}/clsdata.h
+)

@@ -160,18 +160,18 @@ QVariantMap ManifestPos::columns(const PosEntry& e, ManifestDirection direction,
     c.insert(QStringLiteral("urbrg"), blankAs(e.urbrg.trimmed(), QStringLiteral("-")));
     c.insert(QStringLiteral("console"), e.console ? QStringLiteral("C") : QStringLiteral("-"));
     c.insert(QStringLiteral("except"), e.partial ? QStringLiteral("E") : QStringLiteral("-"));
-    c.insert(QStringLiteral("pjmlkemas"), Val(e.partialG));
+    c.insert(QStringLiteral("pjmlkemas"), ParseNumber(e.partialG));
     c.insert(QStringLiteral("pjnskemas"), e.partial ? e.pjnskemas : QString());
-    c.insert(QStringLiteral("pjmlcont"), Val(e.partialC));
-    c.insert(QStringLiteral("mjmlcont"), Val(e.mjmlcont));
+    c.insert(QStringLiteral("pjmlcont"), ParseNumber(e.partialC));
+    c.insert(QStringLiteral("mjmlcont"), ParseNumber(e.mjmlcont));
     c.insert(QStringLiteral("mjmlkemas"), e.mjmlkemas.isEmpty() ? 0.0 : ParseNumber(e.mjmlkemas));
     c.insert(QStringLiteral("mjnskemas"), e.mjnskemas);
     c.insert(QStringLiteral("mnobl"), e.mnobl);
     c.insert(QStringLiteral("mtgbl"), dateText(e.mtgbl, today));
-    // The count columns are numbers: a typed count is read with its
-    // thousands separators (as the display writes them).
+    // Counts and amounts are read with their thousands separators, as the
+    // pos display writes them ("1,234" is 1234, never 1).
     c.insert(QStringLiteral("jmlkemas"), ParseNumber(e.partial ? e.partialTot : e.jmlkemas));
-    c.insert(QStringLiteral("jmlcont"), Val(e.partial ? e.partialCTot : e.jmlcont));
+    c.insert(QStringLiteral("jmlcont"), ParseNumber(e.partial ? e.partialCTot : e.jmlcont));
     c.insert(QStringLiteral("jnkemas"), (e.partial ? e.pjnskemas : e.jnkemas).toUpper());
     c.insert(QStringLiteral("merkkemas"), blankAs(e.merkkemas.trimmed(), QStringLiteral("-")));
     c.insert(QStringLiteral("bruto"), ParseNumber(e.bruto));
@@ -202,8 +202,19 @@ QString ManifestPos::SavePos(const SaveRequest& r)
     const ManifestPosKey& key = r.key;
     Transaction tx;
     QVariant code;
-    if (!storedStatus(t, key.car, &code))
+    const auto word = storedStatus(t, key.car, &code);
+    if (!word)
         return QStringLiteral("Data Header Manifest tidak ada");
+    // The stored status decides, as the toolbar's edit keys do with the
+    // shown one: a manifest being prepared takes new and changed pos; a
+    // rejected or failed one takes changes; a sent or answered one only
+    // changes of the parts of a split pos.
+    const bool preparing = word->isEmpty() || *word == QLatin1String("EDIT") || *word == QLatin1String("READY");
+    const QString c = code.toString();
+    const bool changeable = preparing || c == QLatin1String("99") || c == QLatin1String("05") || c == QLatin1String("47")
+        || Val(key.subpos) != 0;
+    if (r.adding ? !preparing : !changeable)
+        return QStringLiteral("Data Tidak Bisa Diubah");
     if (r.adding) {
         const auto n = posNumber(key.nopos);
         if (!n || key.nopos.trimmed().size() != 4 || *n < 1)

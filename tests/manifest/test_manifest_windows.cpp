@@ -446,7 +446,7 @@ void TestManifestWindows::groupLabelsAndChooser()
     QCOMPARE(f.box("txtsubpos")->text(), QStringLiteral("01"));
     QVERIFY(!f.c("txtsubpos")->isHidden());
     QCOMPARE(f.c<QTableView>("lvPos")->currentIndex().row(), 1);
-    QCOMPARE(f.box("txtBruto")->text(), QStringLiteral("150"));
+    QCOMPARE(f.box("txtBruto")->text(), QStringLiteral("150.0000"));
 
     // A group without rows opens an empty pos page; an export group offers
     // its customs documents.

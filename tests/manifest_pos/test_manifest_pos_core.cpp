@@ -1,7 +1,10 @@
 #include "testhome.h"
 
 #include "manifest/containercheck.h"
+#include "manifest/detil1.h"
+#include "manifest/detil2.h"
 #include "manifest/headertotals.h"
+#include "manifest/kontainer.h"
 #include "manifest/manifestcheckbutton.h"
 #include "manifest/manifestcontainers.h"
 #include "manifest/manifestpos.h"
@@ -98,6 +101,8 @@ private slots:
     void checkButtonAction_data();
     void checkButtonAction();
     void resetForResend();
+    void valueCollections();
+    void sharedChildNodes();
 };
 
 void TestManifestPosCore::blankNewPosDefaults_data()
@@ -155,7 +160,7 @@ void TestManifestPosCore::partialShipmentAndParties()
     PosEntry e;
     e.partial = true;
     e.partialTot = QStringLiteral("1,200");
-    e.partialCTot = QStringLiteral("3");
+    e.partialCTot = QStringLiteral("1,003");
     e.pjnskemas = QStringLiteral("ct");
     e.jmlkemas = QStringLiteral("99");
     e.partialG = QStringLiteral("400");
@@ -167,7 +172,7 @@ void TestManifestPosCore::partialShipmentAndParties()
     e.bruto = QStringLiteral("1,234.5");
     const QVariantMap c = ManifestPos::columns(e, ManifestDirection::Inward, QDate(2026, 1, 1));
     QCOMPARE(c.value("jmlkemas").toDouble(), 1200.0);
-    QCOMPARE(c.value("jmlcont").toDouble(), 3.0);
+    QCOMPARE(c.value("jmlcont").toDouble(), 1003.0);
     QCOMPARE(c.value("jnkemas").toString(), QStringLiteral("CT"));
     QCOMPARE(c.value("pjnskemas").toString(), QStringLiteral("ct"));
     QCOMPARE(c.value("pjmlkemas").toDouble(), 400.0);
@@ -195,7 +200,7 @@ void TestManifestPosCore::changeKeepsKeyAndWritesHistoryOnce()
     addHeader(home, kIn.tblHeader, kCar, QStringLiteral("21"));
     addHeader(home, kIn.tblHeader, kOther, QStringLiteral("31"));
     addPos(home, kCar, QStringLiteral("01I"), QStringLiteral("0001"), QStringLiteral("01"));
-    addPos(home, kOther, QStringLiteral("01I"), QStringLiteral("0001"));
+    addPos(home, kOther, QStringLiteral("01I"), QStringLiteral("0001"), QStringLiteral("01"));
     home.exec(QStringLiteral("UPDATE tblInManDetil SET npecah = NULL, gjmbl = NULL"));
     PosEntry e;
     e.nobl = QStringLiteral("BL-NEW");
@@ -203,7 +208,7 @@ void TestManifestPosCore::changeKeepsKeyAndWritesHistoryOnce()
     const auto cols = ManifestPos::columns(e, ManifestDirection::Inward, today);
     for (int i = 0; i < 2; ++i)
         QCOMPARE(ManifestPos::SavePos({ManifestDirection::Inward, key("0001", "01"), false, cols, "AG1", today}), QString());
-    QCOMPARE(ManifestPos::SavePos({ManifestDirection::Inward, key("0001", {}, {}, "01I", kOther), false, cols, "AG1", today}),
+    QCOMPARE(ManifestPos::SavePos({ManifestDirection::Inward, key("0001", "01", {}, "01I", kOther), false, cols, "AG1", today}),
              QString());
 
     QCOMPARE(home.scalar("SELECT count(*) FROM tblhisInmanDetil").toInt(), 1);
@@ -236,6 +241,14 @@ void TestManifestPosCore::saveRefusals()
     QVERIFY(!save(key("0009"), false).isEmpty());  // gone meanwhile
     QVERIFY(!save(key("0002", {}, {}, "01I", kOther), true).isEmpty());  // no header
     QCOMPARE(home.scalar("SELECT count(*) FROM tblInManDetil").toInt(), 1);
+
+    // Queued since it was shown: no new pos, no change of a whole pos; a part
+    // of a split pos can still be changed.
+    home.exec("UPDATE tblInManHeader SET status = '02'");
+    addPos(home, kCar, QStringLiteral("01I"), QStringLiteral("0001"), QStringLiteral("01"));
+    QCOMPARE(save(key("0002"), true), QStringLiteral("Data Tidak Bisa Diubah"));
+    QCOMPARE(save(key("0001"), false), QStringLiteral("Data Tidak Bisa Diubah"));
+    QCOMPARE(save(key("0001", "01"), false), QString());
 }
 
 void TestManifestPosCore::saveFailureWritesNothing()
@@ -593,6 +606,47 @@ void TestManifestPosCore::resetForResend()
     ManifestCheckButton::resetForResend(kCar);
     QCOMPARE(home.scalar("SELECT count(*) FROM tblStatusKom WHERE car = ?", {kCar}).toInt(), 0);
     QCOMPARE(home.scalar("SELECT count(*) FROM tblStatusKom WHERE car = ?", {kOther}).toInt(), 1);
+}
+
+void TestManifestPosCore::valueCollections()
+{
+    CKontainer list;
+    Kontainer k;
+    k.setNomor(QStringLiteral("CSQU3054383"));
+    const auto first = list.Add(k);
+    k.setNomor(QStringLiteral("AAAU1111111"));  // the stored copy keeps its number
+    list.Add(k, QStringLiteral("b"));
+    QCOMPARE(first->Nomor(), QStringLiteral("CSQU3054383"));
+    QCOMPARE(list.Count(), 2);
+    QCOMPARE(list.item(QStringLiteral("b"))->Nomor(), QStringLiteral("AAAU1111111"));
+    // Keys are unique; a missing key or position fails and changes nothing.
+    QVERIFY_THROWS_EXCEPTION(KavError, list.Add(k, QStringLiteral("b")));
+    QVERIFY_THROWS_EXCEPTION(KavError, list.item(QStringLiteral("")));
+    QVERIFY_THROWS_EXCEPTION(KavError, list.Remove(3));
+    QCOMPARE(list.Count(), 2);
+    list.Remove(1);
+    QCOMPARE(list.item(1)->Nomor(), QStringLiteral("AAAU1111111"));
+
+    Cdetil1 lines;
+    Detil1 d;
+    QObject counter;
+    d.setJmlKmsRef(&counter);
+    QVERIFY(lines.Add(d)->JmlKmsIsReference());
+    d.setJmlKms(12);
+    QCOMPARE(lines.Add(d)->JmlKms().toInt(), 12);
+}
+
+void TestManifestPosCore::sharedChildNodes()
+{
+    CDetil2 nodes;
+    Detil2 a;
+    a.setQualifier(QStringLiteral("AAA"));
+    const auto b = nodes.Add(a);
+    b->children()->Add(Detil2{});
+    QCOMPARE(a.children()->Count(), 1);
+    a.children()->Add(Detil2{});
+    QCOMPARE(b->children()->Count(), 2);
+    QCOMPARE(b->Qualifier(), QStringLiteral("AAA"));
 }
 
 QTEST_GUILESS_MAIN(TestManifestPosCore)

@@ -1,0 +1,343 @@
+#include "guitest.h"
+#include "testhome.h"
+
+#include "app/editdispatch.h"
+#include "app/editmode.h"
+#include "app/maintoolbar.h"
+#include "app/windowregistry.h"
+#include "common/dialogseam.h"
+#include "common/mainstate.h"
+#include "common/settings.h"
+#include "manifest/frmcontainerv.h"
+#include "manifest/frmmanifest.h"
+#include "manifest/registermanifest.h"
+#include "platform/database.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+using GuiTest::child;
+
+namespace {
+const QString kCar = QStringLiteral("04030012345620240301000001");
+
+// An inward manifest in EDIT with group 01I: pos 0001 split into one part,
+// and pos 0002 with two containers allowed; the manifest window open on it.
+struct Fixture
+{
+    TestHome home;
+    DialogScript script;
+    QMainWindow* main = nullptr;
+    frmManifest* w = nullptr;
+
+    explicit Fixture(const QString& status = QStringLiteral("00"))
+    {
+        home.addSettingsRow(QStringLiteral("AG1"));
+        WriteSetting(17, QStringLiteral("AG1"));
+        MainState::instance().var_mKdagen = QStringLiteral("AG1");
+        home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status, kdmoang, nmangk, g01i, nihil, kodeagen) "
+                                 "VALUES (?, ?, '1', 'KM SATU', -1, 0, 'AG1')"),
+                  {kCar, status});
+        home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl, jmlkemas, jmlcont, "
+                                 "npecah) VALUES (?, '01I', '0001', '', '', 'BL1', 10, 1, 1), "
+                                 "(?, '01I', '0001', '01', '', 'BL1A', 4, 1, 0), (?, '01I', '0002', '', '', 'BL2', 5, 2, 0)"),
+                  {kCar, kCar, kCar});
+        main = new QMainWindow;
+        main->setObjectName(QStringLiteral("mdiMain"));
+        MainToolbar::install(main);
+        registerManifestWindows();
+        EditMode::instance().setActiveWindowProvider([this] { return static_cast<QObject*>(w); });
+        MainState::instance().ManForm = QStringLiteral("RekamManifest");
+        w = qobject_cast<frmManifest*>(WindowRegistry::instance().load(QStringLiteral("frmManifest")));
+    }
+    ~Fixture()
+    {
+        QList<QPointer<QWidget>> open;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            open << t;
+        for (const QPointer<QWidget>& t : open)
+            if (t && qobject_cast<frmContainerV*>(t.data()))
+                delete t.data();
+        EditMode::instance().setActiveWindowProvider({});
+        delete main;
+        WindowRegistry::instance().reset();
+    }
+    template <typename T = QWidget>
+    T* c(const char* name, QWidget* in = nullptr) const
+    {
+        return child<T>(in ? in : w, QString::fromLatin1(name));
+    }
+    void press(const char* key) { EditDispatch::EditingButtonClick(QLatin1String(key)); }
+    void click(QWidget* label)
+    {
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(label, &e);
+    }
+    void openGroup() { click(c<QLabel>("lblI01I")); }
+    QString lastPrompt() const { return script.count() ? script.last().prompt : QString(); }
+    QStringList posRows()
+    {
+        QSqlQuery q = Database::exec(
+            QStringLiteral("SELECT nopos || '/' || subpos || '=' || nobl FROM tblInManDetil WHERE car = ? ORDER BY nopos, subpos"),
+            {kCar});
+        QStringList out;
+        while (q.next())
+            out << q.value(0).toString();
+        return out;
+    }
+    frmContainerV* containers() const
+    {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<frmContainerV*>(t); f && f->isVisible())
+                return f;
+        return nullptr;
+    }
+};
+}
+
+class TestManifestPosWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void posDisplay();
+    void addChangeAndDeletePos();
+    void failedSaveKeepsEditMode();
+    void deleteSplitParentFromToolbar();
+    void containerWindow();
+    void containerWindowWithoutPos();
+    void checkButton_data();
+    void checkButton();
+};
+
+void TestManifestPosWindows::posDisplay()
+{
+    Fixture f;
+    const QString goods = QString(120, u'A') + QStringLiteral("  ") + QString(178, u'B');
+    f.home.exec(QStringLiteral("UPDATE tblInManDetil SET urbrg = ?, jmlkemas = 1234567, bruto = 0.5, volume = 1234.5, "
+                               "\"except\" = '-', pjmlkemas = NULL WHERE nopos = '0001' AND subpos = ''"),
+                {goods});
+    f.home.exec(QStringLiteral("UPDATE tblInManDetil SET \"except\" = 'E', jmlkemas = 12, jmlcont = 3, pjmlkemas = 4, "
+                               "pjnskemas = 'CT', pjmlcont = 1 WHERE nopos = '0002'"));
+    f.openGroup();
+    QCOMPARE(f.c<QLineEdit>("txtJmlKemas")->text(), QStringLiteral("1,234,567"));
+    QCOMPARE(f.c<QLineEdit>("txtBruto")->text(), QStringLiteral(".5000"));
+    QCOMPARE(f.c<QLineEdit>("txtVolume")->text(), QStringLiteral("1,234.5000"));
+    QCOMPARE(f.c<QLineEdit>("txtPartialG")->text(), QStringLiteral("0"));
+    QCOMPARE(f.c<QLineEdit>("txtPartialTot")->text(), QString());
+    QCOMPARE(f.c<QLineEdit>("txtUrBrg1")->text(), QString(120, u'A'));
+    QCOMPARE(f.c<QLineEdit>("txtUrBrg2")->text(), QString(118, u'B'));
+    QVERIFY(!f.c<QCheckBox>("chkExcept")->isChecked());
+
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    QVERIFY(f.c<QCheckBox>("chkExcept")->isChecked());
+    QCOMPARE(f.c<QLineEdit>("txtJmlKemas")->text(), QString());
+    QCOMPARE(f.c<QLineEdit>("txtPartialTot")->text(), QStringLiteral("12"));
+    QCOMPARE(f.c<QLineEdit>("txtPartialCTot")->text(), QStringLiteral("3"));
+    QCOMPARE(f.c<QLineEdit>("txtPartialG")->text(), QStringLiteral("4"));
+    QCOMPARE(f.c<QLineEdit>("txtPJnsKemas")->text(), QStringLiteral("CT"));
+    QCOMPARE(f.w->pos_dlt, QStringLiteral("0002"));
+}
+
+void TestManifestPosWindows::addChangeAndDeletePos()
+{
+    Fixture f;
+    f.openGroup();
+    QCOMPARE(f.w->IndexMan, 1);
+    QCOMPARE(f.c<QLineEdit>("txtnopos")->text(), QStringLiteral("0001"));
+
+    f.press("Baru");
+    QCOMPARE(f.c<QLineEdit>("txtnopos")->text(), QStringLiteral("0003"));
+    QVERIFY(f.w->blnAdd);
+    f.c<QLineEdit>("txtNoBL")->setText(QStringLiteral("BL3"));
+    f.press("Simpan");
+    QVERIFY(!f.w->blnAdd);
+    QCOMPARE(f.posRows(), (QStringList{"0001/=BL1", "0001/01=BL1A", "0002/=BL2", "0003/=BL3"}));
+    // The stored row is on show, and the header counts it.
+    QCOMPARE(f.c<QLineEdit>("txtNoBL")->text(), QStringLiteral("BL3"));
+    QCOMPARE(f.home.scalar("SELECT hjmlbl FROM tblInManHeader").toInt(), 4);
+
+    f.press("Ubah");
+    f.c<QLineEdit>("txtNoBL")->setText(QStringLiteral("BL3X"));
+    f.press("Simpan");
+    QCOMPARE(f.posRows().last(), QStringLiteral("0003/=BL3X"));
+    QVERIFY(!f.w->blnEdit);
+
+    // Deleting pos 0002 moves 0003 down and shows it.
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    QCOMPARE(f.c<QLineEdit>("txtnopos")->text(), QStringLiteral("0002"));
+    f.script.answer(MsgBoxResult::Yes);
+    f.press("Hapus");
+    QCOMPARE(f.posRows(), (QStringList{"0001/=BL1", "0001/01=BL1A", "0002/=BL3X"}));
+    QCOMPARE(f.c<QLineEdit>("txtNoBL")->text(), QStringLiteral("BL3X"));
+}
+
+void TestManifestPosWindows::failedSaveKeepsEditMode()
+{
+    Fixture f;
+    f.openGroup();
+    f.home.exec(QStringLiteral("CREATE TRIGGER failPos BEFORE INSERT ON tblInManDetil BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    f.press("Baru");
+    f.c<QLineEdit>("txtNoBL")->setText(QStringLiteral("BL3"));
+    f.script.clear();
+    f.press("Simpan");
+    QVERIFY(f.w->blnAdd);
+    QCOMPARE(f.c<QLineEdit>("txtNoBL")->text(), QStringLiteral("BL3"));
+    QVERIFY(f.script.count() >= 1);
+    QCOMPARE(f.script.shown().first().title, QStringLiteral("Error"));
+    QCOMPARE(f.posRows().size(), 3);
+}
+
+void TestManifestPosWindows::deleteSplitParentFromToolbar()
+{
+    Fixture f;
+    f.openGroup();
+    f.script.answer(MsgBoxResult::Yes);
+    f.press("Hapus");
+    QCOMPARE(f.posRows(), QStringList{"0001/=BL2"});
+    QCOMPARE(f.c<QLineEdit>("txtNoBL")->text(), QStringLiteral("BL2"));
+    QCOMPARE(f.home.scalar("SELECT hjmlbl FROM tblInManHeader").toInt(), 1);
+}
+
+void TestManifestPosWindows::containerWindow()
+{
+    Fixture f;
+    f.openGroup();
+    f.w->rsDMan()->setAbsolutePosition(2);  // pos 0002, two containers allowed
+    f.w->ShowFields();
+    QCOMPARE(f.c<QLineEdit>("txtJmlCont")->text(), QStringLiteral("2"));
+    f.click(f.c<QLabel>("lblEditCont"));
+    frmContainerV* cv = f.containers();
+    QVERIFY(cv);
+    QCOMPARE(cv->windowTitle(), QStringLiteral("Container"));
+    QVERIFY(!f.w->isEnabled());
+    auto* list = f.c<QTreeWidget>("lsvCon", cv);
+    QCOMPARE(list->topLevelItemCount(), 0);
+
+    // No rows: change and delete answer the same.
+    f.c<QPushButton>("cmdUbah", cv)->click();
+    QCOMPARE(f.lastPrompt(), QStringLiteral("Tidak ada data kontainer"));
+
+    // A wrong check digit warns and still saves; the header counts it.
+    f.c<QPushButton>("cmdTambah", cv)->click();
+    QVERIFY(cv->adding());
+    f.c<QLineEdit>("txtNoCont1", cv)->setText(QStringLiteral("CSQU"));
+    f.c<QLineEdit>("txtNoCont2", cv)->setText(QStringLiteral("3054384"));
+    f.script.clear();
+    cv->leaveNumberBox();
+    QCOMPARE(f.lastPrompt(), QStringLiteral("Nomor Container yang Anda Masukkan Tidak Benar"));
+    f.c<QComboBox>("cmbUkCont", cv)->setEditText(QStringLiteral("20"));
+    f.c<QComboBox>("cmbTipeCont", cv)->setEditText(QStringLiteral("FCL"));
+    f.c<QLineEdit>("txtSealNum", cv)->setText(QStringLiteral("s1"));
+    f.c<QPushButton>("cmdUbah", cv)->click();  // "Simpan"
+    QVERIFY(!cv->adding());
+    QCOMPARE(f.home.scalar("SELECT nocont || ukcont || tipecont || sealnum || nopos FROM tblInManContainer").toString(),
+             QStringLiteral("CSQU305438420FS10002"));
+    QCOMPARE(f.c<QLabel>("lblJmlCont")->text(), QStringLiteral("1"));
+    QCOMPARE(f.home.scalar("SELECT hjmlcont FROM tblInManHeader").toInt(), 1);
+
+    // A right check digit passes silently.
+    f.c<QPushButton>("cmdTambah", cv)->click();
+    f.c<QLineEdit>("txtNoCont1", cv)->setText(QStringLiteral("CSQU"));
+    f.c<QLineEdit>("txtNoCont2", cv)->setText(QStringLiteral("3054383"));
+    f.script.clear();
+    cv->leaveNumberBox();
+    QCOMPARE(f.script.count(), 0);
+    f.c<QPushButton>("cmdUbah", cv)->click();
+    QCOMPARE(list->topLevelItemCount(), 2);
+
+    // At the limit, no more.
+    f.c<QPushButton>("cmdTambah", cv)->click();
+    QCOMPARE(f.lastPrompt(), QStringLiteral("Limit of Container Count is 2"));
+    QVERIFY(!cv->adding());
+
+    // Deleting asks, then the count follows.
+    list->setCurrentItem(list->topLevelItem(0));
+    f.script.answer(MsgBoxResult::Yes);
+    f.c<QPushButton>("cmdHapus", cv)->click();
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(f.c<QLabel>("lblJmlCont")->text(), QStringLiteral("1"));
+
+    // Fewer than the limit: closing asks; No keeps the window open.
+    f.script.answer(MsgBoxResult::No);
+    f.c<QPushButton>("cmdClose", cv)->click();
+    QVERIFY(f.lastPrompt().startsWith(QStringLiteral("Container Count lower then Container Limit..")));
+    QVERIFY(cv->isVisible());
+    f.script.answer(MsgBoxResult::Yes);
+    f.c<QPushButton>("cmdClose", cv)->click();
+    QVERIFY(f.w->isEnabled());
+}
+
+void TestManifestPosWindows::containerWindowWithoutPos()
+{
+    Fixture f;
+    f.home.exec(QStringLiteral("DELETE FROM tblInManDetil"));
+    f.openGroup();
+    f.click(f.c<QLabel>("lblEditCont"));
+    QCOMPARE(f.lastPrompt(), QStringLiteral("Tidak ada data Pos Manifest"));
+    QVERIFY(!f.containers());
+}
+
+void TestManifestPosWindows::checkButton_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("editing");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("reset");
+    const QString refusal = QStringLiteral("Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan");
+    QTest::newRow("EDIT checks") << "00" << false << 0 << "" << true << false;
+    QTest::newRow("READY while editing refused") << "01" << true << 0 << refusal << false << false;
+    QTest::newRow("COMPLETED yes checks and resets") << "04" << false << int(MsgBoxResult::Yes)
+                                                     << "Status Dokumen Completed,anda ingin kirim ulang dokumen?" << true
+                                                     << true;
+    QTest::newRow("DELIVERED no keeps") << "03" << false << int(MsgBoxResult::No)
+                                        << "Status Dokumen Delivered,anda ingin kirim ulang dokumen?" << false << false;
+    QTest::newRow("ERRORS yes while editing refused") << "99" << true << int(MsgBoxResult::Yes) << refusal << false
+                                                      << false;
+    QTest::newRow("BC 1.1 prints, no check") << "21" << false << 0 << "" << false << false;
+    QTest::newRow("unknown code is REJECT: prints") << "47" << false << 0 << "" << false << false;
+}
+
+void TestManifestPosWindows::checkButton()
+{
+    QFETCH(QString, status);
+    QFETCH(bool, editing);
+    QFETCH(int, answer);
+    QFETCH(QString, prompt);
+    QFETCH(bool, checked);
+    QFETCH(bool, reset);
+    Fixture f(status);
+    f.home.exec(QStringLiteral("INSERT INTO tblStatusKom (snrf, car, status) VALUES ('S1', ?, ?)"), {kCar, status});
+    f.w->ShowFields();
+    f.w->blnEdit = editing;
+    if (answer)
+        f.script.answer(answer);
+    f.script.clear();
+    f.c<QPushButton>("cmdCek")->setEnabled(true);
+    f.c<QPushButton>("cmdCek")->click();
+    if (!prompt.isEmpty())
+        QVERIFY2(f.script.prompts().contains(prompt), qPrintable(f.script.prompts().join(u'|')));
+    // The check writes EDIT or READY; a manifest not checked keeps its status.
+    const QString after = f.home.scalar(QStringLiteral("SELECT status FROM tblInManHeader")).toString();
+    if (checked)
+        QVERIFY2(after == QLatin1String("00") || after == QLatin1String("01"), qPrintable(after));
+    else
+        QCOMPARE(after, status);
+    QCOMPARE(f.home.scalar("SELECT count(*) FROM tblStatusKom WHERE car = ?", {kCar}).toInt(), reset ? 0 : 1);
+    QCOMPARE(f.w->cursor().shape(), Qt::ArrowCursor);
+}
+
+QTEST_MAIN(TestManifestPosWindows)
+#include "test_manifest_pos_windows.moc"
