@@ -32,6 +32,7 @@
 #include "common/settings.h"
 #include "common/vbformat.h"
 #include "manifest/frmmanifest_memo.h"
+#include "manifest/manifestcheckrun.h"
 #include "manifest/manifestdelete.h"
 #include "manifest/manifestdisplay.h"
 #include "manifest/manifestgroups.h"
@@ -1179,7 +1180,7 @@ void frmManifest::DelManifest()
     }
     m_header->MoveLast();
 }
-void frmManifest::PecahPos() {}
+void frmManifest::PecahPos() { RunPecahPos(this); }
 void frmManifest::TombolPecahPos() {}
 void frmManifest::SaveformDetil() {}
 void frmManifest::CekmanHeader() {}

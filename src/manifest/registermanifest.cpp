@@ -2,9 +2,11 @@
 
 #include "app/windowregistry.h"
 #include "manifest/frmmanifest.h"
+#include "manifest/registermanifestcheck.h"
 
 void registerManifestWindows()
 {
     WindowRegistry::instance().registerWindow(QStringLiteral("frmManifest"),
                                               [](QWidget* parent) { return new frmManifest(parent); });
+    registerManifestCheckWindows();
 }
