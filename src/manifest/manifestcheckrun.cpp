@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSqlRecord>
 
 #include "common/dialogseam.h"
 #include "common/frmlist.h"
@@ -15,6 +16,7 @@
 #include "manifest/manifestgroups.h"
 #include "manifest/manifestsplit.h"
 #include "manifest/manifeststatus.h"
+#include "platform/database.h"
 #include "platform/kaverror.h"
 
 namespace {
@@ -82,6 +84,39 @@ void RunCekmanHeader(frmManifest* w)
         if (auto* caption = list.findChild<QLabel*>(QStringLiteral("Label3")))
             caption->setVisible(errors);
     }
+    list.ShowModal();
+}
+
+void RunRowCheck(frmManifest* w, bool recap)
+{
+    Recordset* rows = w->rsDMan();
+    if (!hasRow(rows))
+        return;
+    SetBusyCursor(true, w);
+    ManifestCheckLines lines;
+    try {
+        Transaction tx;
+        const QSqlRecord row = rows->record();
+        if (recap)
+            ManifestCheck::CekmanRekap(w->mode().tables, row, true, lines);
+        else
+            ManifestCheck::CekmanDetil(w->mode().tables, row, true, lines);
+        tx.commit();
+        const int at = rows->AbsolutePosition();
+        rows->Requery();
+        rows->setAbsolutePosition(at);
+    } catch (const KavError& e) {
+        SetBusyCursor(false, w);
+        ShowErrorMessage(e);
+        return;
+    }
+    SetBusyCursor(false, w);
+    frmList list(w);
+    list.lstData()->clear();
+    list.lstData()->addItems(lines.data);
+    list.lstKesalahan()->addItems(lines.errors);
+    list.cmdCancel()->setVisible(false);
+    list.cmdOK()->move(px(4050), list.cmdOK()->y());
     list.ShowModal();
 }
 

@@ -11,6 +11,10 @@ class frmManifest;
 // list window. A manifest without a header row on show is left alone.
 void RunCekmanHeader(frmManifest* window);
 
+// Checks the row on show of the detail page (a pos row, or with recap set a
+// recap row), writes its dtlok and lists its findings in the list window.
+void RunRowCheck(frmManifest* window, bool recap);
+
 // Splits the pos on show after asking for the number of parts, and shows
 // the group again on the split pos.
 void RunPecahPos(frmManifest* window);

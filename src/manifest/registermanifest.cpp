@@ -2,11 +2,13 @@
 
 #include "app/windowregistry.h"
 #include "manifest/frmmanifest.h"
+#include "manifest/manifestresponseregister.h"
 #include "manifest/registermanifestcheck.h"
 
 void registerManifestWindows()
 {
     WindowRegistry::instance().registerWindow(QStringLiteral("frmManifest"),
                                               [](QWidget* parent) { return new frmManifest(parent); });
+    registerManifestResponses();
     registerManifestCheckWindows();
 }
