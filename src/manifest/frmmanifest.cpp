@@ -37,6 +37,7 @@
 #include "manifest/frmmanifest_memo.h"
 #include "manifest/headertotals.h"
 #include "manifest/manifestcheckbutton.h"
+#include "manifest/manifestcheckrun.h"
 #include "manifest/manifestpos.h"
 #include "manifest/manifestresponseshow.h"
 #include "manifest/manifestdelete.h"
@@ -1493,10 +1494,10 @@ void frmManifest::DelManifest()
     }
     m_header->MoveLast();
 }
-void frmManifest::PecahPos() {}
+void frmManifest::PecahPos() { RunPecahPos(this); }
 void frmManifest::TombolPecahPos() {}
-void frmManifest::CekmanDetil() {}
-void frmManifest::CekmanRekap() {}
+void frmManifest::CekmanDetil() { RunRowCheck(this, false); }
+void frmManifest::CekmanRekap() { RunRowCheck(this, true); }
 
 // ---- Window events --------------------------------------------------------
 

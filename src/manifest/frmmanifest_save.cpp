@@ -16,6 +16,7 @@
 #include "common/frmlist.h"
 #include "common/inputbehaviour.h"
 #include "common/mainstate.h"
+#include "manifest/manifestcheckrun.h"
 #include "manifest/manifestgroups.h"
 #include "manifest/manifestsave.h"
 #include "platform/database.h"
@@ -164,26 +165,7 @@ void frmManifest::CekmanHeader()
     if (!headerHasRow())
         return;
     const QString car = headerValue(QStringLiteral("car")).toString();
-    QStringList findings;
-    try {
-        findings = ManifestSave::checkHeader(m_mode, car);
-        m_header->Requery();
-        m_header->FindValue(QStringLiteral("car"), car);
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-        return;
-    }
-    setStatusBox(headerValue(QStringLiteral("status")));
-    if (auto* nihil = findChild<QLabel*>(ManifestGroups::nihilLabel(m_mode.direction)))
-        nihil->setVisible(headerValue(QStringLiteral("nihil")).toInt() != 0);
+    RunCekmanHeader(this);
     if (m_watch)
         m_watch->announce({car});
-    if (findings.isEmpty())
-        return;
-    frmList list(this);
-    list.key_tx = true;
-    list.lstData()->clear();
-    list.lstData()->addItems(findings);
-    list.cmdCancel()->hide();
-    list.ShowModal();
 }

@@ -4,6 +4,7 @@
 #include "manifest/frmmanifest.h"
 #include "manifest/manifestcomm.h"
 #include "manifest/manifestresponseregister.h"
+#include "manifest/registermanifestcheck.h"
 
 void registerManifestWindows()
 {
@@ -11,4 +12,5 @@ void registerManifestWindows()
     WindowRegistry::instance().registerWindow(QStringLiteral("frmManifest"),
                                               [](QWidget* parent) { return new frmManifest(parent); });
     registerManifestResponses();
+    registerManifestCheckWindows();
 }

@@ -110,6 +110,8 @@ private slots:
 void TestManifestHeader::newHeaderFromToolbar()
 {
     Fixture f;
+    // Only the fixed rules of the check (the BC 1.0 number) apply here.
+    f.home.exec(QStringLiteral("UPDATE tblmandatory SET mandatory = 0"));
     WriteSetting(8, QStringLiteral("000041"));
     f.press("Baru");
     QCOMPARE(child<QLabel>(f.w, QStringLiteral("txtNoaju"))->text(), QStringLiteral("000042"));

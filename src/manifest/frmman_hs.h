@@ -1,0 +1,30 @@
+#pragma once
+#include <QWidget>
+#include <memory>
+
+namespace Ui { class frmman_hs; }
+
+// The HS code master list ("Daftar Manifest HS Code"): every code of tbl_hs
+// with its goods description. A code is added, or its description replaced
+// after "HS No sudah ada"; the Delete key removes the selected code from the
+// master list only.
+class frmman_hs : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmman_hs(QWidget* parent = nullptr);
+    ~frmman_hs() override;
+
+    Q_INVOKABLE void LoadHsList();
+    void cmd_isi_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void deleteSelected();
+    void copySelected();
+
+    std::unique_ptr<Ui::frmman_hs> ui;
+};

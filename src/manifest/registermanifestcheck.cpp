@@ -1,0 +1,14 @@
+#include "manifest/registermanifestcheck.h"
+
+#include "app/windowregistry.h"
+#include "manifest/frmdok.h"
+#include "manifest/frmman_hs.h"
+#include "manifest/frmman_hs_cld.h"
+
+void registerManifestCheckWindows()
+{
+    WindowRegistry& registry = WindowRegistry::instance();
+    registry.registerWindow(QStringLiteral("frmDok"), [](QWidget* parent) { return new frmDok(parent); });
+    registry.registerWindow(QStringLiteral("frmman_hs"), [](QWidget* parent) { return new frmman_hs(parent); });
+    registry.registerWindow(QStringLiteral("frmman_hs_cld"), [](QWidget* parent) { return new frmman_hs_cld(parent); });
+}

@@ -1,0 +1,506 @@
+#include "checkfixture.h"
+#include "guitest.h"
+#include "testhome.h"
+
+#include "app/editmode.h"
+#include "app/maintoolbar.h"
+#include "app/windowregistry.h"
+#include "common/dialogseam.h"
+#include "common/frmlist.h"
+#include "common/mainstate.h"
+#include "common/settings.h"
+#include "manifest/frmdok.h"
+#include "manifest/frmman_hs.h"
+#include "manifest/frmman_hs_cld.h"
+#include "manifest/frmmanifest.h"
+#include "manifest/manifestcheckrun.h"
+#include "manifest/manifestdocuments.h"
+#include "manifest/registermanifest.h"
+#include "platform/database.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace CheckFixture;
+using GuiTest::child;
+
+namespace {
+const ManifestTables kIn = ManifestTables::of(ManifestDirection::Inward);
+
+// A program folder with the main window's toolbars and the manifest window
+// loaded in a mode on the fixture's manifest.
+struct ManifestWindow
+{
+    TestHome home;
+    DialogScript script;
+    QMainWindow* main = nullptr;
+    frmManifest* w = nullptr;
+
+    explicit ManifestWindow(const QString& manForm, const QString& status)
+    {
+        home.addSettingsRow(QStringLiteral("AG1"));
+        WriteSetting(17, QStringLiteral("AG1"));
+        MainState::instance().var_mKdagen = QStringLiteral("AG1");
+        addHeader(home, manForm == QLatin1String("OutWardManifest") ? QStringLiteral("tblOutManHeader")
+                                                                   : QStringLiteral("tblInManHeader"),
+                  QString(), status);
+        main = new QMainWindow;
+        main->setObjectName(QStringLiteral("mdiMain"));
+        MainToolbar::install(main);
+        registerManifestWindows();
+        EditMode::instance().setActiveWindowProvider([this] { return static_cast<QObject*>(w); });
+        MainState::instance().ManForm = manForm;
+        w = qobject_cast<frmManifest*>(WindowRegistry::instance().load(QStringLiteral("frmManifest")));
+    }
+    ~ManifestWindow()
+    {
+        EditMode::instance().setActiveWindowProvider({});
+        delete main;
+        WindowRegistry::instance().reset();
+    }
+    void openGroup(const char* label)
+    {
+        w->ShowFieldsHeader();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(child<QLabel>(w, QLatin1String(label)), &press);
+    }
+    int rows(const QString& where = QStringLiteral("1 = 1"))
+    {
+        return home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE ") + where).toInt();
+    }
+};
+
+// The pos key of the fixture's pos rows.
+ManifestPosKey pos(const QString& nopos, const QString& subpos = QString())
+{
+    return {kCar, QStringLiteral("01I"), nopos, subpos, QString()};
+}
+
+void key(QWidget* w, Qt::Key k)
+{
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+}
+
+QStringList column(QTreeWidget* list, int c)
+{
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        out << list->topLevelItem(i)->text(c);
+    return out;
+}
+
+void addDocument(TestHome& home, const QString& nopos, const QString& subpos, const char* kode, const char* no)
+{
+    home.exec(QStringLiteral("INSERT INTO tblInManDokumen (car, kdgrup, nopos, subpos, dokkode, dokno, doktg, dokkpbc) "
+                             "VALUES (?, '01I', ?, ?, ?, ?, '01/03/2024', '040300')"),
+              {kCar, nopos, subpos, QLatin1String(kode), QLatin1String(no)});
+}
+
+QStringList documents(TestHome&)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT nopos || '/' || ifnull(subpos, '') || ' ' || dokkode || ' ' || "
+                                                "dokno FROM tblInManDokumen ORDER BY 1"));
+    QStringList out;
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+void addHs(TestHome& home, const QString& nopos, const QString& subpos, const char* hs, const char* description)
+{
+    home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) "
+                             "VALUES (?, '01I', ?, ?, '', ?, ?)"),
+              {kCar, nopos, subpos, QLatin1String(hs), QLatin1String(description)});
+}
+
+QStringList hsRows(TestHome&)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT pos || '/' || ifnull(subpos, '') || ' ' || hs || ' ' || "
+                                                "description FROM tblInManHS ORDER BY 1"));
+    QStringList out;
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+}
+
+class TestManifestCheckWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void checkShowsFindings_data();
+    void checkShowsFindings();
+    void splitInWindow_data();
+    void splitInWindow();
+    void splitOnHeaderPage();
+
+    void documentDate_data();
+    void documentDate();
+    void documentsOfOwnPos();
+    void documentsRefusedByStatus();
+    void documentsClose();
+
+    void hsOfOwnPos();
+    void hsStatus();
+    void hsMaster();
+};
+
+void TestManifestCheckWindows::checkShowsFindings_data()
+{
+    QTest::addColumn<QString>("nobc10");
+    QTest::addColumn<QStringList>("errors");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("without BC 1.0 number") << "" << QStringList{"Kesalahan  1. No Nobc 1.0 Harus diisi"} << "EDIT";
+    QTest::newRow("with BC 1.0 number") << "000123" << QStringList{} << "READY";
+}
+
+void TestManifestCheckWindows::checkShowsFindings()
+{
+    QFETCH(QString, nobc10);
+    QFETCH(QStringList, errors);
+    QFETCH(QString, word);
+    ManifestWindow f(QStringLiteral("RekamManifest"), QStringLiteral("21"));
+    if (!nobc10.isEmpty())
+        f.home.exec(QStringLiteral("UPDATE tblInManHeader SET nobc10 = ?"), {nobc10});
+    f.home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok) VALUES ('R1', '781')"));
+    f.home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc) VALUES ('R1', '1', '000123')"));
+    f.w->rsHMan()->Requery();
+    f.w->ShowFieldsHeader();
+    QStringList data, shownErrors;
+    f.script.act([&](QObject* window) {
+        auto* list = qobject_cast<frmList*>(window);
+        for (int i = 0; i < list->lstData()->count(); ++i)
+            data << list->lstData()->item(i)->text();
+        for (int i = 0; i < list->lstKesalahan()->count(); ++i)
+            shownErrors << list->lstKesalahan()->item(i)->text();
+    });
+    RunCekmanHeader(f.w);
+    QCOMPARE(data, QStringList{"(Manifest Nihil)"});
+    QCOMPARE(shownErrors, errors);
+    QCOMPARE(child<QLineEdit>(f.w, QStringLiteral("txtsts"))->text(), word);
+    QVERIFY(child<QLabel>(f.w, QStringLiteral("lblNihilI"))->isVisibleTo(f.w));
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT lengkap FROM tblInManHeader")).toInt(), errors.isEmpty() ? -1 : 0);
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT nihil FROM tblInManHeader")).toInt(), -1);
+}
+
+void TestManifestCheckWindows::splitInWindow_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QVariant>("answer");
+    QTest::addColumn<QStringList>("prompts");
+    QTest::addColumn<int>("parts");
+    const QString ask = QStringLiteral("Masukkan jumlah pemecahan terhadap manifest pos 0007 ini");
+    QTest::newRow("BC 1.1 into 3") << "21" << QVariant("3") << QStringList{ask} << 3;
+    QTest::newRow("READY refused") << "01" << QVariant() << QStringList{"Manifes belum mendapatkan respon BC 11"} << 0;
+    QTest::newRow("100 out of range") << "21" << QVariant("100") << QStringList{ask, "Isian valid : 1 - 99 "} << 0;
+    QTest::newRow("-1 out of range") << "21" << QVariant("-1") << QStringList{ask, "Isian valid : 1 - 99 "} << 0;
+    QTest::newRow("0 ends silently") << "21" << QVariant("0") << QStringList{ask} << 0;
+    QTest::newRow("cancel ends silently") << "21" << QVariant() << QStringList{ask} << 0;
+    QTest::newRow("rejected manifest split") << "47" << QVariant("2") << QStringList{ask} << 2;
+}
+
+void TestManifestCheckWindows::splitInWindow()
+{
+    QFETCH(QString, status);
+    QFETCH(QVariant, answer);
+    QFETCH(QStringList, prompts);
+    QFETCH(int, parts);
+    ManifestWindow f(QStringLiteral("PecahPosManifest"), status);
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET g01i = -1"));
+    addPos(f.home, kIn.tblDetil, QStringLiteral("01I"), QStringLiteral("0007"));
+    f.w->rsHMan()->Requery();
+    f.w->rsHMan()->MoveFirst();
+    f.openGroup("lblI01I");
+    QCOMPARE(f.w->IndexMan, 1);
+    f.script.clear();
+    f.script.answer(answer);
+
+    RunPecahPos(f.w);
+    QCOMPARE(f.script.prompts(), prompts);
+    if (!prompts.isEmpty() && prompts.first().startsWith(QLatin1String("Masukkan")))
+        QCOMPARE(f.script.shown().first().title, QStringLiteral("Pecah Pos manifest"));
+    QCOMPARE(f.rows(QStringLiteral("nobl = ''")), parts);
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT npecah FROM tblInManDetil WHERE nobl = 'BL1'")).toInt(), parts);
+    if (parts) {
+        // The window stands on the split pos, its parts listed after it.
+        QCOMPARE(f.w->rsDMan()->RecordCount(), parts + 1);
+        QCOMPARE(f.w->rsDMan()->text(QStringLiteral("nobl")), QStringLiteral("BL1"));
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT subpos FROM tblInManDetil WHERE nobl = '' ORDER BY subpos"));
+        QStringList numbers;
+        while (q.next())
+            numbers << q.value(0).toString();
+        QCOMPARE(numbers.first(), QStringLiteral("01"));
+        QCOMPARE(numbers.last(), QStringLiteral("0%1").arg(parts));
+    }
+}
+
+void TestManifestCheckWindows::splitOnHeaderPage()
+{
+    ManifestWindow f(QStringLiteral("PecahPosManifest"), QStringLiteral("21"));
+    f.w->ShowFieldsHeader();
+    f.script.clear();
+    RunPecahPos(f.w);
+    QCOMPARE(f.script.prompts(), QStringList{"Pecah Pos hanya di detil Manifest !"});
+}
+
+void TestManifestCheckWindows::documentDate_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("check");
+    QTest::addColumn<QString>("after");
+    using D = ManifestDocuments::DateCheck;
+    QTest::newRow("valid") << "09032024" << int(D::Accepted) << "09/03/2024";
+    QTest::newRow("today") << "10032024" << int(D::Accepted) << "10/03/2024";
+    QTest::newRow("tomorrow") << "11032024" << int(D::Future) << "";
+    QTest::newRow("31 February") << "31022024" << int(D::NotInCalendar) << "31022024";
+    QTest::newRow("day 00") << "00032024" << int(D::NotInCalendar) << "00032024";
+    QTest::newRow("month 00") << "09002024" << int(D::NotInCalendar) << "09002024";
+    QTest::newRow("month 13") << "09132024" << int(D::WronglyWritten) << "09132024";
+    QTest::newRow("seven digits") << "0903202" << int(D::WronglyWritten) << "0903202";
+    QTest::newRow("eight zeros") << "00000000" << int(D::WronglyWritten) << "00000000";
+    QTest::newRow("blank") << "  " << int(D::Blank) << "  ";
+}
+
+void TestManifestCheckWindows::documentDate()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, check);
+    QFETCH(QString, after);
+    QString text = typed;
+    QCOMPARE(int(ManifestDocuments::checkDate(text, QDate(2024, 3, 10))), check);
+    QCOMPARE(text, after);
+    QCOMPARE(ManifestDocuments::documentNumber(QStringLiteral("123")), QStringLiteral("000123"));
+    QCOMPARE(ManifestDocuments::documentNumber(QString()), QStringLiteral("000000"));
+}
+
+void TestManifestCheckWindows::documentsOfOwnPos()
+{
+    TestHome home;
+    DialogScript script;
+    addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("01"));
+    home.exec(QStringLiteral("DELETE FROM tblTabel WHERE KdTab = '04'"));
+    home.exec(QStringLiteral("INSERT INTO tblTabel (KdTab, KdRec, Uraian) VALUES ('04', '3', 'PIB'), ('04', '1', 'BC 1.2')"));
+    home.exec(QStringLiteral("DELETE FROM tblKPBC WHERE kdkpbc = '040300'"));
+    home.exec(QStringLiteral("INSERT INTO tblKPBC (kdkpbc, urkdkpbc) VALUES ('040300', 'KPU TANJUNG PRIOK')"));
+    // The same number on the pos in two kinds, and on its sub-pos.
+    addDocument(home, QStringLiteral("0001"), QString(), "3", "000555");
+    addDocument(home, QStringLiteral("0001"), QString(), "1", "000555");
+    addDocument(home, QStringLiteral("0001"), QStringLiteral("01"), "3", "000555");
+
+    frmDok dok;
+    dok.setPos(kIn, pos(QStringLiteral("0001")));
+    auto* list = child<QTreeWidget>(&dok, QStringLiteral("lsvDok"));
+    QCOMPARE(column(list, 1), (QStringList{"000555", "000555"}));
+    QCOMPARE(column(list, 2), (QStringList{"3-PIB", "1-BC 1.2"}));
+
+    // Deleting the second line deletes that document only.
+    list->setCurrentItem(list->topLevelItem(1));
+    dok.cmdNavigasi_Click(1);
+    QCOMPARE(documents(home), (QStringList{"0001/ 3 000555", "0001/01 3 000555"}));
+
+    // A new document goes to this pos, with its sub numbers.
+    dok.cmdNavigasi_Click(0);
+    child<QComboBox>(&dok, QStringLiteral("cboJnDok"))->setEditText(QStringLiteral("1-BC 1.2"));
+    child<QLineEdit>(&dok, QStringLiteral("txtKdKantor"))->setText(QStringLiteral("040300"));
+    child<QLineEdit>(&dok, QStringLiteral("txtNoDok"))->setText(QStringLiteral("000777"));
+    child<QLineEdit>(&dok, QStringLiteral("txtTgDok"))->setText(QStringLiteral("02/03/2024"));
+    dok.cmdNavigasi_Click(2);
+    QCOMPARE(documents(home), (QStringList{"0001/ 1 000777", "0001/ 3 000555", "0001/01 3 000555"}));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT subsubpos FROM tblInManDokumen WHERE dokno = '000777'")).toString(),
+             QString());
+
+    // Changing the first line changes that document only.
+    list->setCurrentItem(list->topLevelItem(0));
+    QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("000555"));
+    dok.cmdNavigasi_Click(4);
+    QCOMPARE(dok.stat, QStringLiteral("EDIT"));
+    child<QLineEdit>(&dok, QStringLiteral("txtNoDok"))->setText(QStringLiteral("000556"));
+    dok.cmdNavigasi_Click(2);
+    QCOMPARE(documents(home), (QStringList{"0001/ 1 000777", "0001/ 3 000556", "0001/01 3 000555"}));
+    QCOMPARE(script.count(), 0);
+
+    // Saving with an empty box is refused and stays in edit mode.
+    dok.cmdNavigasi_Click(0);
+    dok.cmdNavigasi_Click(2);
+    QCOMPARE(script.prompts(), QStringList{"Field harus terisi semua"});
+    QVERIFY(child<QPushButton>(&dok, QStringLiteral("cmdNavigasi_2"))->isEnabled());
+}
+
+void TestManifestCheckWindows::documentsRefusedByStatus()
+{
+    TestHome home;
+    DialogScript script;
+    addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("02"));
+    addDocument(home, QStringLiteral("0001"), QString(), "3", "000555");
+    frmDok dok;
+    dok.setPos(kIn, pos(QStringLiteral("0001")));
+    QCOMPARE(child<QTreeWidget>(&dok, QStringLiteral("lsvDok"))->topLevelItemCount(), 1);
+    for (int button : {0, 1, 3, 4})
+        dok.cmdNavigasi_Click(button);
+    QCOMPARE(script.prompts(), QStringList(4, QStringLiteral("Maaf Data tidak dapat diubah")));
+    QCOMPARE(documents(home).size(), 1);
+
+    // "Ubah" on an empty list is refused the same way at EDIT.
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '00'"));
+    home.exec(QStringLiteral("DELETE FROM tblInManDokumen"));
+    dok.isiList();
+    script.clear();
+    dok.cmdNavigasi_Click(4);
+    QCOMPARE(script.prompts(), QStringList{"Maaf Data tidak dapat diubah"});
+}
+
+void TestManifestCheckWindows::documentsClose()
+{
+    TestHome home;
+    DialogScript script;
+    addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("00"));
+    for (const char* group : {"09E", "01I"}) {
+        script.clear();
+        auto* dok = new frmDok;
+        dok->setPos(kIn, {kCar, QLatin1String(group), QStringLiteral("0001"), QString(), QString()});
+        dok->show();
+        dok->cmdNavigasi_Click(10);
+        QVERIFY(!dok->isVisible());
+        QCOMPARE(script.prompts(), group == QLatin1String("09E")
+                                       ? QStringList{"Daftar dokumen PEB untuk Grup 09E dan 10E wajib diisi"}
+                                       : QStringList{});
+        delete dok;
+    }
+}
+
+void TestManifestCheckWindows::hsOfOwnPos()
+{
+    TestHome home;
+    DialogScript script;
+    addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("00"));
+    addHs(home, QStringLiteral("0001"), QString(), "0101210000", "KUDA");
+    addHs(home, QStringLiteral("0001"), QStringLiteral("01"), "0101", "HEWAN");
+    addHs(home, QStringLiteral("0002"), QString(), "0101", "HEWAN LAIN");
+
+    frmman_hs_cld hs;
+    hs.setPos(kIn, pos(QStringLiteral("0001")));
+    auto* list = child<QTreeWidget>(&hs, QStringLiteral("lst_hs"));
+    auto* code = child<QLineEdit>(&hs, QStringLiteral("txt_hs_0"));
+    auto* description = child<QPlainTextEdit>(&hs, QStringLiteral("txt_hs_m"));
+    QCOMPARE(column(list, 0), QStringList{"0101210000"});
+
+    // The beginning of a listed code is a code of its own.
+    code->setText(QStringLiteral("0101"));
+    description->setPlainText(QStringLiteral("HEWAN\r\nHIDUP 'A'"));
+    hs.cmd_isi_Click();
+    QCOMPARE(column(list, 0), (QStringList{"0101", "0101210000"}));
+    QVERIFY(code->text().isEmpty() && description->toPlainText().isEmpty());
+    // A listed code gets its new description on this pos only.
+    code->setText(QStringLiteral("0101"));
+    description->setPlainText(QStringLiteral("TERNAK"));
+    hs.cmd_isi_Click();
+    QCOMPARE(hsRows(home), (QStringList{"0001/ 0101 TERNAK", "0001/ 0101210000 KUDA", "0001/01 0101 HEWAN",
+                                        "0002/ 0101 HEWAN LAIN"}));
+
+    // The Delete key removes the selected code of this pos only.
+    list->setCurrentItem(list->topLevelItem(0));
+    script.answer(MsgBoxResult::Yes);
+    key(list, Qt::Key_Delete);
+    QCOMPARE(script.last().prompt, QStringLiteral("Hapus HS Code ? 0101"));
+    QCOMPARE(hsRows(home), (QStringList{"0001/ 0101210000 KUDA", "0001/01 0101 HEWAN", "0002/ 0101 HEWAN LAIN"}));
+
+    // A sub-pos keeps its own list.
+    hs.setPos(kIn, pos(QStringLiteral("0001"), QStringLiteral("01")));
+    QCOMPARE(column(list, 0), QStringList{"0101"});
+}
+
+void TestManifestCheckWindows::hsStatus()
+{
+    TestHome home;
+    DialogScript script;
+    addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("02"));
+    addHs(home, QStringLiteral("0001"), QString(), "0101", "HEWAN");
+    frmman_hs_cld hs;
+    hs.setPos(kIn, pos(QStringLiteral("0001")));
+    auto* list = child<QTreeWidget>(&hs, QStringLiteral("lst_hs"));
+    auto* code = child<QLineEdit>(&hs, QStringLiteral("txt_hs_0"));
+    auto* description = child<QPlainTextEdit>(&hs, QStringLiteral("txt_hs_m"));
+
+    // QUEUED: a new code is refused, a listed one still gets its description.
+    code->setText(QStringLiteral("0202"));
+    description->setPlainText(QStringLiteral("DAGING"));
+    hs.cmd_isi_Click();
+    QCOMPARE(script.prompts(), QStringList{"Cek Status !"});
+    QVERIFY(code->text().isEmpty());
+    code->setText(QStringLiteral("0101"));
+    description->setPlainText(QStringLiteral("TERNAK"));
+    hs.cmd_isi_Click();
+    QCOMPARE(hsRows(home), QStringList{"0001/ 0101 TERNAK"});
+    // Removing is refused at QUEUED and allowed at BC 1.1.
+    script.clear();
+    list->setCurrentItem(list->topLevelItem(0));
+    key(list, Qt::Key_Delete);
+    QCOMPARE(script.prompts(), QStringList{"Cek Status !"});
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '21'"));
+    script.clear();
+    script.answer(MsgBoxResult::Yes);
+    key(list, Qt::Key_Delete);
+    QVERIFY(hsRows(home).isEmpty());
+    script.clear();
+    key(list, Qt::Key_Delete);
+    QCOMPARE(script.prompts(), QStringList{"Tidak ada data yang dihapus"});
+}
+
+void TestManifestCheckWindows::hsMaster()
+{
+    TestHome home;
+    DialogScript script;
+    frmman_hs master;
+    auto* list = child<QTreeWidget>(&master, QStringLiteral("lst_hs"));
+    auto* code = child<QLineEdit>(&master, QStringLiteral("txt_hs_0"));
+    auto* description = child<QPlainTextEdit>(&master, QStringLiteral("txt_hs_1"));
+
+    for (const char* c : {"0201", "0101"}) {
+        code->setText(QLatin1String(c));
+        description->setPlainText(QStringLiteral("BARIS 1\nBARIS 2"));
+        master.cmd_isi_Click();
+    }
+    QCOMPARE(column(list, 0), (QStringList{"0101", "0201"}));
+    QCOMPARE(column(list, 1).first(), QStringLiteral("BARIS 1\nBARIS 2"));
+    QCOMPARE(code->text(), QStringLiteral("0101"));
+    QCOMPARE(script.count(), 0);
+
+    // A code already listed: No keeps it, Yes replaces its description.
+    description->setPlainText(QStringLiteral("BARU"));
+    script.answer(MsgBoxResult::No);
+    master.cmd_isi_Click();
+    QCOMPARE(script.last().prompt, QStringLiteral("HS No sudah ada"));
+    QCOMPARE(column(list, 1).first(), QStringLiteral("BARIS 1\nBARIS 2"));
+    script.answer(MsgBoxResult::Yes);
+    master.cmd_isi_Click();
+    QCOMPARE(column(list, 1).first(), QStringLiteral("BARU"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tbl_hs")).toInt(), 2);
+    // Blanks only save nothing.
+    code->setText(QStringLiteral("   "));
+    master.cmd_isi_Click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tbl_hs")).toInt(), 2);
+
+    // The Delete key removes the selected code from the master list only.
+    addHs(home, QStringLiteral("0001"), QString(), "0101", "HEWAN");
+    list->setCurrentItem(list->topLevelItem(0));
+    script.answer(MsgBoxResult::Yes);
+    key(list, Qt::Key_Delete);
+    QCOMPARE(script.last().prompt, QStringLiteral("Hapus Hs 0101 ?"));
+    QCOMPARE(column(list, 0), QStringList{"0201"});
+    QCOMPARE(hsRows(home).size(), 1);
+}
+
+QTEST_MAIN(TestManifestCheckWindows)
+#include "test_manifest_check_windows.moc"
