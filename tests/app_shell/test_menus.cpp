@@ -116,7 +116,7 @@ const QStringList kWindows = {
     "frmPartner", "frmGateway", "frmGateway_res", "frmEdiFact", "frmUser", "frmPindah2", "frmPPKBD", "frmNota",
     "frmPrintNota", "frmPrintPUP15", "frmPrintPUP68", "frmPrintRambu", "frmPrintBayplanBkr", "frmGenEdiPPKB",
     "frmGenBayplanBkr", "frmPPKBunq", "frmUnqBayplanBkr", "frmTransMan", "frmAngkatTransfer", "frmBkrBayplan",
-    "frmStatusBayplanBkr", "frmNotaPUP15", "frmNotaPUP68", "frmNotaRambu", "frmDownload",
+    "frmStatusBayplanBkr", "frmPPKBStatus", "frmNotaPUP15", "frmNotaPUP68", "frmNotaRambu", "frmDownload",
 };
 }
 

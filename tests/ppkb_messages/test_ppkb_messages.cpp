@@ -111,6 +111,16 @@ private slots:
         PpkbMessage::MakePpkbFlatFile(kNo);
         QCOMPARE(script.prompts(), QStringList{"Bentuk EDIFACT gagal.\r\nError no: 7."});
         QCOMPARE(status(home), QStringLiteral("01|"));
+
+        // A run that leaves no status file: the success files of an earlier
+        // run are gone before it starts and are not read as its answer.
+        QVERIFY(writeBytes(home.file("TRENVIK/authorities.ini"), "[fail]\r\nqueue = none\r\n"));
+        QVERIFY(writeBytes(home.file("TRENVIK/STDQ.STA"), "0\r\n"));
+        QVERIFY(writeBytes(home.file("TRENVIK/STDQ.LOG"), "05/03/2024 10:15 00000042 BERMAN QUEUED\r\n"));
+        script.clear();
+        PpkbMessage::MakePpkbFlatFile(kNo);
+        QCOMPARE(script.prompts(), QStringList{"Bentuk EDIFACT gagal.\r\nTranslator tidak meninggalkan file STDQ.STA."});
+        QCOMPARE(status(home), QStringLiteral("01|"));
     }
 
     // The stand-in translator takes a PPKB message only as its thirty
