@@ -14,6 +14,7 @@
 #include "edi/registeredi.h"
 #include "invoices/registerinvoices.h"
 #include "manifest/registermanifest.h"
+#include "ppkb/registerppkb.h"
 #include "reference/registerreference.h"
 #include "reports/reportformat.h"
 
@@ -36,6 +37,7 @@ void AppWiring::install()
     registerManifestWindows();
     registerInvoiceWindows();
     registerBayplanWindows();
+    registerPpkbWindows();
 
     SetDatePicker([] { return frmGetDate::GetDate(); });
     ReportFormat::setFormatter([](const QVariant& value, const QString& picture) {

@@ -448,23 +448,34 @@ void EditDispatch::ubah(QObject* w)
     const auto word = statusWord(w);
     const auto code = headerStatus(w);
 
-    // An answered message is cleaned up before the change; only when the
-    // status really says so.
-    if (either(wordIn(word, {"REJECT", "ERRORS"}), codeIn(code, {"47", "99"})).value_or(false)) {
-        if (const auto car = field(EntryWindow::recordset(w, "rsHMan"), QStringLiteral("car"))) {
-            try {
-                Transaction tx;
-                for (const char* table : {"tblstatuskom", "tblresponman"})
-                    Database::exec(QStringLiteral("delete from %1 where car = ?").arg(QLatin1String(table)),
-                                   {car->toString()});
-                tx.commit();
-            } catch (const KavError&) {
-                // The change goes on as if they had run.
+    // The stored message status and customs responses of a rejected or failed
+    // manifest go when its change is admitted, never when it is refused. A
+    // failure is shown and the change is not begun.
+    const bool answered = either(wordIn(word, {"REJECT", "ERRORS"}), codeIn(code, {"47", "99"})).value_or(false);
+    auto allowManifest = [&] {
+        if (answered) {
+            if (const auto car = field(EntryWindow::recordset(w, "rsHMan"), QStringLiteral("car"))) {
+                try {
+                    Transaction tx;
+                    const QStringList tables = Database::main().tables();
+                    for (const char* table : {"tblStatusKom", "tblResponMan"})
+                        if (tables.contains(QLatin1String(table), Qt::CaseInsensitive))
+                            Database::exec(QStringLiteral("delete from %1 where car = ?").arg(QLatin1String(table)),
+                                           {car->toString()});
+                    tx.commit();
+                } catch (const KavError& e) {
+                    ShowErrorMessage(e);
+                    enableButton(8, true);
+                    enableButton(6, false);
+                    enableButton(5, false);
+                    return;
+                }
             }
         }
-    }
-    if (either(wordIn(word, {"EDIT", "READY", ""}), codeIn(code, {"99", "05", "47"})).value_or(true)) {
         allow();
+    };
+    if (either(wordIn(word, {"EDIT", "READY", ""}), codeIn(code, {"99", "05", "47"})).value_or(true)) {
+        allowManifest();
         return;
     }
     if (onPosPage(w)) {
@@ -485,7 +496,7 @@ void EditDispatch::ubah(QObject* w)
         else if (split && subpos)
             both = true;
         if (both.value_or(true))
-            allow();
+            allowManifest();
         else
             refuse();
         return;

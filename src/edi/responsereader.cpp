@@ -187,6 +187,11 @@ QString writeErrlog(const QString& path, const QByteArray& bytes)
 }
 }
 
+QString ResponseReader::WriteToErrlog(const QString& path, const QByteArray& bytes)
+{
+    return writeErrlog(path, bytes);
+}
+
 ResponseReader::Result ResponseReader::ReadFile(const QString& path, bool logBc10, const QDate& today)
 {
     Result result;

@@ -52,4 +52,8 @@ public:
     // Moves a file into errlog/ of the program folder under a name not used
     // yet; returns the new path, empty when it could not be moved.
     static QString KeepInErrlog(const QString& path);
+    // Writes bytes kept from a file (its refused part) into errlog/ under the
+    // name KeepInErrlog would give it; returns the new path, empty when it
+    // could not be written.
+    static QString WriteToErrlog(const QString& path, const QByteArray& bytes);
 };

@@ -162,6 +162,7 @@ frmManifest::frmManifest(QWidget* parent) : QWidget(parent), ui(std::make_unique
 
     for (QLineEdit* box : findChildren<QLineEdit*>())
         InstallSelectAllOnFocus(box);
+    InstallFieldRules();
     ui->txtsts->setReadOnly(true);
     ui->chk_cek->setChecked(false);
     Load();
@@ -488,7 +489,9 @@ void frmManifest::LockHeader(bool Dilock)
         box->setReadOnly(Dilock);
     // The carrier: chosen freely only on an installation that works for all agents.
     const bool carrierLocked = !agentsInstallation();
-    ui->txtKodeAgen->setReadOnly(carrierLocked);
+    if (Dilock)
+        m_agentOpen = false;
+    ui->txtKodeAgen->setReadOnly(carrierLocked && !m_agentOpen);
     lockCombo(ui->cboIdPguna, carrierLocked);
     ui->txtNpwpPguna->setReadOnly(carrierLocked);
     ui->txtNamaPguna->setReadOnly(carrierLocked);
@@ -1092,8 +1095,6 @@ void frmManifest::checkClicked() { CekmanHeader(); }
 
 // ---- Operations of the later stages --------------------------------------
 
-bool frmManifest::SaveForm() { return false; }
-
 void frmManifest::AddManifest()
 {
     // The next pos number of the pos page belongs to the pos rules.
@@ -1182,7 +1183,6 @@ void frmManifest::DelManifest()
 void frmManifest::PecahPos() {}
 void frmManifest::TombolPecahPos() {}
 void frmManifest::SaveformDetil() {}
-void frmManifest::CekmanHeader() {}
 void frmManifest::CekmanDetil() {}
 void frmManifest::CekmanRekap() {}
 

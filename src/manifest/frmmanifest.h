@@ -5,6 +5,7 @@
 
 #include "common/recordset.h"
 #include "manifest/manifestmode.h"
+#include "manifest/manifestsave.h"
 
 class DocumentWatch;
 class QLabel;
@@ -39,6 +40,7 @@ class frmManifest : public QWidget
     Q_PROPERTY(QString car_find MEMBER car_find)
     Q_PROPERTY(QString pos_dlt MEMBER pos_dlt)
     Q_PROPERTY(QString v_bc10 MEMBER v_bc10)
+    Q_PROPERTY(bool blnSaveBatal MEMBER blnSaveBatal)
     Q_PROPERTY(int erorhs MEMBER erorhs)
     Q_PROPERTY(int j MEMBER j)
     Q_PROPERTY(QString tblHeader READ tblHeader)
@@ -68,6 +70,10 @@ public:
     int erorhs = 0;
     bool k_header = false;
     QString v_bc10;
+    // Set by SaveForm when it stopped without saving: the edit goes on.
+    bool blnSaveBatal = false;
+    // The gross weight of the parent pos while a sub-pos is saved (else 0).
+    double brutoInduk = 0;
 
     Recordset* topRS() const { return m_top; }
     void setTopRS(Recordset* rs) { m_top = rs; }
@@ -115,16 +121,23 @@ public:
     // hangs from it, when its stored status still allows it, and opens the
     // headers again on the last one.
     Q_INVOKABLE void DelManifest();
-    // The work of the later stages of a manifest (save, new from an RKSP,
-    // pos deletion, pos split, checks). Each is declared here with its name so the
-    // toolbars reach it; until it is built it changes nothing. SaveForm then
-    // answers false, so that an edit stays open and nothing typed is lost.
+    // Saves the page on show: on the header page the header (a new one gets
+    // its car and advances the counter), then the header check. False when
+    // the save stopped without saving (blnSaveBatal): the edit goes on with
+    // what was typed. On the pos page the pos save clears blnSaveBatal once
+    // it has stored the pos.
     Q_INVOKABLE bool SaveForm();
+    // On the header page: a new manifest from a chosen RKSP.
     Q_INVOKABLE void AddManifest();
+    // The header completeness check of the header on show: its status
+    // ("00" or "01") and lengkap, with its findings listed.
+    Q_INVOKABLE void CekmanHeader();
+    // The work of the later stages of a manifest (pos save, pos split, pos
+    // checks). Each is declared here with its name so the toolbars reach it;
+    // until it is built it changes nothing.
     Q_INVOKABLE void PecahPos();
     Q_INVOKABLE void TombolPecahPos();
     Q_INVOKABLE void SaveformDetil();
-    Q_INVOKABLE void CekmanHeader();
     Q_INVOKABLE void CekmanDetil();
     Q_INVOKABLE void CekmanRekap();
 
@@ -137,6 +150,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The header save and the field rules of both pages.
+    bool SaveHeader();
+    ManifestSave::HeaderInput headerInput() const;
+    void InstallFieldRules();
+
     void Load();
     void NewFromRKSP();
     void LockHeader(bool Dilock);
@@ -178,4 +196,6 @@ private:
     std::unique_ptr<DocumentWatch> m_watch;
     bool m_unloaded = false;
     bool m_groupFromLabel = false;
+    // The all-agents user is typing the agent code a save asked for.
+    bool m_agentOpen = false;
 };

@@ -1,12 +1,15 @@
 #include "ppkbcheck.h"
 
 #include <cmath>
+#include <QSqlQuery>
 #include <QStringList>
 
 #include "common/datetimehelpers.h"
 #include "common/dialogseam.h"
 #include "common/lookups.h"
 #include "common/vbformat.h"
+#include "platform/database.h"
+#include "ppkb/ppkbcodes.h"
 #include "platform/kaverror.h"
 #include "ppkb/ppkbberths.h"
 
@@ -184,7 +187,7 @@ QString PpkbCheck::EditStatusText(const QString& list)
     return QStringLiteral("Status dokumen = EDIT") + kCrLf + QString(21, QLatin1Char('=')) + kCrLf + list;
 }
 
-void PpkbCheck::Cek(PpkbForm& f)
+void PpkbCheck::Cek(PpkbForm& f, bool entering)
 {
     if (f.lblStatus != QLatin1String("EDIT")) {
         ShowMBox(QStringLiteral("Status dokumen: ") + f.lblStatus + QLatin1Char('.'), 7, 0, 2,
@@ -196,6 +199,38 @@ void PpkbCheck::Cek(PpkbForm& f)
         ShowStatusText(EditStatusText(list));
         return;
     }
-    ExecSQL(QStringLiteral("UPDATE tblHeaderPPKB SET status = '01' WHERE noaju = ?"), {f.noaju()});
-    f.lblStatus = QStringLiteral("READY");
+    // While a document is entered the stored row is not what the window
+    // shows (a new one is not stored at all): the check only reports, and
+    // the save decides the status.
+    if (entering) {
+        ShowMBox(CompleteWhileEnteringMessage(), 7, 0, 2, QStringLiteral("Informasi"));
+        return;
+    }
+    // Only a row still stored as EDIT becomes READY: a document queued or
+    // deleted since the window showed it keeps its stored state.
+    const QString key = f.storedKey();
+    QString stored;
+    bool found = false;
+    {
+        Transaction t;
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM tblHeaderPPKB WHERE noaju = ?"), {key});
+        found = q.next();
+        stored = found && !q.value(0).isNull() ? q.value(0).toString() : QString();
+        q.finish();
+        if (found && PpkbCodes::GetStatusPPKB(stored) == QLatin1String("EDIT")) {
+            Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET status = '01' WHERE noaju = ?"), {key});
+            t.commit();
+            f.lblStatus = QStringLiteral("READY");
+            return;
+        }
+    }
+    f.lblStatus = found ? PpkbCodes::GetStatusPPKB(stored) : QString();
+    ShowMBox(found ? QStringLiteral("Status dokumen: ") + f.lblStatus + QLatin1Char('.')
+                   : QStringLiteral("Tidak ada dokumen siap diedit."),
+             7, 0, 2, QStringLiteral("Informasi"));
+}
+
+QString PpkbCheck::CompleteWhileEnteringMessage()
+{
+    return QStringLiteral("Data PPKB sudah lengkap. Status READY diberikan saat dokumen disimpan.");
 }

@@ -29,10 +29,13 @@ public:
     static bool IsLewatKeberangkatan(const PpkbForm& form, const QString& date, const QString& time);
 
     // The check button: a document that is not EDIT is told its status; an
-    // incomplete one gets its list in the status window; a complete one is
-    // stored READY ("01") and the form's status becomes "READY".
-    // Throws KavError when the update fails.
-    static void Cek(PpkbForm& form);
+    // incomplete one gets its list in the status window. A complete one is
+    // stored READY ("01") and the form's status becomes "READY", but only
+    // while browsing (entering false) and only when its stored row is still
+    // EDIT; while a document is entered the check reports and writes
+    // nothing. Throws KavError when the update fails.
+    static void Cek(PpkbForm& form, bool entering = false);
+    static QString CompleteWhileEnteringMessage();
 
     static QString EditStatusText(const QString& list);
 };

@@ -9,6 +9,11 @@
 struct PpkbForm
 {
     bool isNew = false;  // the number box is open: a new initial document
+    // The key of the stored document being edited, as read from its row.
+    // An update finds the row by it, never by a key rebuilt from the boxes
+    // (the BC 1.0 import rewrites the agent part of lblKdagen). Empty for a
+    // new document; an update without it falls back to noaju().
+    QString storedNoaju;
 
     // Identity.
     QString lblKdagen;     // "AG1 -", or "___" in a cleared window
@@ -106,4 +111,7 @@ struct PpkbForm
 
     // The key the save writes: agent code, "-", number.
     QString noaju() const { return lblKdagen.left(3) + QLatin1Char('-') + txtNoaju; }
+    // The row a save or a check writes: the stored key while editing, the
+    // key of the boxes for a new document.
+    QString storedKey() const { return isNew || storedNoaju.isEmpty() ? noaju() : storedNoaju; }
 };

@@ -97,6 +97,8 @@ void PpkbNumbering::CreatePPKBLanjutan(const QString& predecessor, const QString
     kind = kind.isNull() ? QStringLiteral("") : kind;
     movement = movement.isNull() ? QStringLiteral("") : movement;
 
+    // The predecessor is read in the transaction that copies it.
+    Transaction t;
     QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblHeaderPPKB WHERE noaju = ?"), {predecessor});
     if (!q.next())
         throw KavError(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
@@ -126,7 +128,6 @@ void PpkbNumbering::CreatePPKBLanjutan(const QString& predecessor, const QString
     }
 
     const QDateTime now = QDateTime::currentDateTime();
-    Transaction t;
     Database::exec(
         QStringLiteral("INSERT INTO tblHeaderPPKB (noaju, jnsppkb, norksp, tgrksp, nortkop, tgrtkop, noeksppkb, "
                        "jnsgerak, tgentry, jamentry, nmkapal, regkapal, flagvoy, owner, kdagen, nmagen, accagen, "

@@ -54,6 +54,9 @@ Columns commonColumns(const PpkbForm& f, const QString& status, bool isNew)
         {QStringLiteral("tgrtkop"), f.txtTgrtkop},
         {QStringLiteral("pemberitahu"), f.txtPemberitahu},
         {QStringLiteral("pbm"), f.txtPBM},
+        // The draughts may be changed while editing, so an update stores them too.
+        {QStringLiteral("haluan"), decimal(f.txtDraftDpn)},
+        {QStringLiteral("buritan"), decimal(f.txtDraftBlk)},
         {QStringLiteral("jnsbkr"), f.txtJnsBongkar},
         {QStringLiteral("jnsmuat"), f.txtJnsMuat},
         {QStringLiteral("jmlbkr"), decimal(f.txtBongkar)},
@@ -122,8 +125,6 @@ Columns insertColumns(const PpkbForm& f, const QString& code)
         {QStringLiteral("gtkapal"), decimal(f.txtGT)},
         {QStringLiteral("dwtkapal"), decimal(f.txtDWT)},
         {QStringLiteral("loakapal"), decimal(f.txtLOA)},
-        {QStringLiteral("haluan"), decimal(f.txtDraftDpn)},
-        {QStringLiteral("buritan"), decimal(f.txtDraftBlk)},
         {QStringLiteral("kdagen"), f.lblKdagen.left(3)},
         {QStringLiteral("nmagen"), f.txtNmAgen},
         {QStringLiteral("accagen"), f.txtAccAgen},
@@ -208,7 +209,7 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form)
     }
 
     const QString code = PpkbNumbering::GetKodeJenisPPKB(form.cboJnsPPKB, form.cboJnsGerakan);
-    const QString noaju = form.noaju();
+    const QString noaju = form.storedKey();
 
     // Every value is converted before anything is written.
     Columns columns = commonColumns(form, status, form.isNew);
@@ -271,10 +272,20 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form)
                     QVariantList v;
                     for (const QString& cell : form.cargo[id - 1])
                         v << (cell.isNull() ? QStringLiteral("") : cell);
-                    v << noaju << id;
-                    Database::exec(QStringLiteral("UPDATE tblDetilPPKB SET %1 WHERE noaju = ? AND id_rec = ?")
-                                       .arg(cellSets.join(QStringLiteral(", "))),
-                                   v);
+                    QVariantList where = v;
+                    where << noaju << id;
+                    QSqlQuery u = Database::exec(QStringLiteral("UPDATE tblDetilPPKB SET %1 WHERE noaju = ? AND id_rec = ?")
+                                                     .arg(cellSets.join(QStringLiteral(", "))),
+                                                 where);
+                    // A document whose cargo row is missing (moved in from
+                    // elsewhere, or cut short) gets the row, so nothing typed is lost.
+                    if (u.numRowsAffected() == 0) {
+                        QVariantList row{noaju, id, QString::fromLatin1(kSatuan[id - 1])};
+                        row << v;
+                        Database::exec(QStringLiteral("INSERT INTO tblDetilPPKB (noaju, id_rec, satuan, lapangan, gudang, "
+                                                      "truck, pipa, conveyor, tongkang) VALUES (?,?,?,?,?,?,?,?,?)"),
+                                       row);
+                    }
                 }
             }
             PpkbNumbering::SetStatusKapal(form.txtRegkapal, code);

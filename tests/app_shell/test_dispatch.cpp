@@ -231,7 +231,7 @@ void TestDispatch::makeManifestTables()
                               "nmshipper TEXT, urbrg TEXT, npecah INTEGER)"));
     home->exec(QStringLiteral("INSERT INTO tstHeader VALUES ('C1', '21', 2, -1, -1, -1)"));
     home->exec(QStringLiteral("INSERT INTO tblstatuskom (car, status) VALUES ('C1', '02')"));
-    home->exec(QStringLiteral("INSERT INTO tblresponman VALUES ('C1', '90')"));
+    home->exec(QStringLiteral("INSERT INTO tblresponman (car, kdres) VALUES ('C1', '90')"));
 }
 
 void TestDispatch::manifestChange_data()
@@ -248,7 +248,8 @@ void TestDispatch::manifestChange_data()
     QTest::newRow("edit") << "EDIT" << "00" << 0 << false << true << false << none;
     QTest::newRow("empty word") << "" << "21" << 0 << false << true << false << none;
     QTest::newRow("code 47 cleaned, allowed") << "COMPLETED" << "47" << 0 << false << true << true << none;
-    QTest::newRow("REJECT 48 cleaned, refused") << "REJECT" << "48" << 0 << false << false << true << refused;
+    // A refused change keeps the stored answers.
+    QTest::newRow("REJECT 48 kept, refused") << "REJECT" << "48" << 0 << false << false << false << refused;
     QTest::newRow("sent header refused") << "COMPLETED" << "04" << 0 << false << false << false << refused;
     QTest::newRow("sub-pos of split pos") << "COMPLETED" << "04" << 1 << true << true << false << none;
     QTest::newRow("ordinary pos") << "COMPLETED" << "04" << 1 << false << false << false << refused;

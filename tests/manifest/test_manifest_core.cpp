@@ -118,8 +118,14 @@ void TestManifestCore::historyTablesCarryEveryColumn()
         const QPair<QString, QString> pairs[] = {
             {t.tblHeader, t.v_tblhisHeader}, {t.tblDetil, t.v_tblhisDetil}, {t.tblhs, t.v_tblhishs},
             {t.tblContainer, t.v_tblhisContainer}};
-        for (const auto& [live, history] : pairs)
-            QCOMPARE(columnsOf(history), columnsOf(live) + QStringList({"date", "user"}));
+        // The history copy names its columns, so a column a later script
+        // added to both tables may stand after "date" and "user".
+        for (const auto& [live, history] : pairs) {
+            QStringList h = columnsOf(history), l = columnsOf(live) + QStringList({"date", "user"});
+            h.sort(Qt::CaseInsensitive);
+            l.sort(Qt::CaseInsensitive);
+            QCOMPARE(h, l);
+        }
     }
 }
 

@@ -313,6 +313,19 @@ void TestDatabase::olderDatabaseGetsTheLaterScripts()
             const auto m = it.next();
             home.exec(QStringLiteral("DROP %1 IF EXISTS %2").arg(m.captured(1), m.captured(2)));
         }
+        // Columns a later script added to an earlier table.
+        static const QRegularExpression added(QStringLiteral(R"(ALTER\s+TABLE\s+(\w+)\s+ADD\s+COLUMN\s+(\w+))"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        f.seek(0);
+        auto at = added.globalMatch(QString::fromUtf8(f.readAll()));
+        while (at.hasNext()) {
+            const auto m = at.next();
+            // A table of a later script is gone already, with its columns.
+            if (home.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = '%1'")
+                                .arg(m.captured(1)))
+                    .toInt() == 1)
+                home.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(m.captured(1), m.captured(2)));
+        }
     }
     // Indexes a later build added to a first script's tables stay with their
     // own script; one of them is gone in the older database.

@@ -463,11 +463,25 @@ void TestPpkbCore::cekButton()
                                            "1. Perusahaan bongkar/muat belum diisi.\r\n"));
     QCOMPARE(f.lblStatus, QString("EDIT"));
 
+    // While the document is entered a complete check only reports.
     f.txtPBM = QStringLiteral("PT BONGKAR");
+    PpkbCheck::Cek(f, true);
+    QCOMPARE(script.last().prompt, PpkbCheck::CompleteWhileEnteringMessage());
+    QCOMPARE(f.lblStatus, QString("EDIT"));
+    QCOMPARE(h.scalar("SELECT status FROM tblHeaderPPKB").toString(), QString("00"));
+
     PpkbCheck::Cek(f);
     QCOMPARE(f.lblStatus, QString("READY"));
     QCOMPARE(h.scalar("SELECT status FROM tblHeaderPPKB").toString(), QString("01"));
-    QCOMPARE(script.count(), 2);
+    QCOMPARE(script.count(), 3);
+
+    // A row no longer EDIT (queued meanwhile) is not made READY.
+    h.exec("UPDATE tblHeaderPPKB SET status = '02'");
+    f.lblStatus = QStringLiteral("EDIT");
+    PpkbCheck::Cek(f);
+    QCOMPARE(script.last().prompt, QString("Status dokumen: QUEUED."));
+    QCOMPARE(f.lblStatus, QString("QUEUED"));
+    QCOMPARE(h.scalar("SELECT status FROM tblHeaderPPKB").toString(), QString("02"));
 }
 
 void TestPpkbCore::shipTariff()
@@ -703,6 +717,11 @@ void TestPpkbCore::saveUpdate()
     f.cboJnsPPKB = QStringLiteral("Perubahan");
     f.txtDraftBlk = QStringLiteral("9.99");
     f.txtSOP = QStringLiteral("13.5");
+    // The row is found by its stored key, whatever agent the boxes show
+    // now, and a missing cargo row is written.
+    f.storedNoaju = QStringLiteral("AG1-000010");
+    f.lblKdagen = QStringLiteral("AG2 -");
+    h.exec("DELETE FROM tblDetilPPKB WHERE id_rec = 10");
     f.txtPBM = QStringLiteral("PT BARU");
     f.cargo[0][5] = QStringLiteral("7");
     const PpkbSave::Result r = PpkbSave::SavePPKB(f);
@@ -710,10 +729,13 @@ void TestPpkbCore::saveUpdate()
     QCOMPARE(h.scalar("SELECT allop || '|' || jnsppkb || '|' || buritan || '|' || nmkapal || '|' || pbm || '|' || "
                       "status || '|' || sop || '|' || noppkb FROM tblHeaderPPKB WHERE noaju = 'AG1-000010'")
                  .toString(),
-             QString("09|Dokumen Awal|0.0|MV SEJAHTERA|PT BARU|01|14.0|P10"));
+             QString("09|Dokumen Awal|9.99|MV SEJAHTERA|PT BARU|01|14.0|P10"));
     QCOMPARE(h.scalar("SELECT satuan || tongkang FROM tblDetilPPKB WHERE noaju = 'AG1-000010' AND id_rec = 1").toString(),
              QString("U7"));
     QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("03"));
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB").toInt(), 1);
+    QCOMPARE(h.scalar("SELECT satuan FROM tblDetilPPKB WHERE noaju = 'AG1-000010' AND id_rec = 10").toString(),
+             QString("Jml Muat"));
 }
 
 void TestPpkbCore::saveRefusedWhenStoredStatusMovedOn()

@@ -1,0 +1,66 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+namespace Ui { class FrmFlatmanf; }
+
+// What a message window hands to the manifest message builder: the
+// manifest, the kind, channel and direction of the message, the four tables
+// of the direction, and for a change or pos split the message function, the
+// chosen pos line and the pos list; for the DISKET channel the file the user
+// chose for this very build.
+struct ManifestMessageOrder
+{
+    QString car;
+    QString kind;       // "Original", "Perubahan", "PecahPos"
+    QString channel;    // "EDI", "DISKET"
+    QString direction;  // "IN", "OUT"
+    bool pis09i = false;
+    QString tblManh, tblMand, tblManc, tblMandk;
+    QString kdmsg;      // "33" header only, "36" header and pos (change and split messages)
+    bool withPos = false;  // a change message carries the chosen pos
+    QString posLine;    // kdgrup, nopos, subpos, subsubpos joined by single blanks
+    int posIndex = 0;   // index of the last line of the pos list
+    int posCount = 0;   // lines of the pos list
+    QStringList posLines;  // the pos list's lines, in order
+    int currentPos = -1;   // the pos list's selected line (-1: none)
+    QString target;     // DISKET: the destination file
+};
+
+// "Pembentukan FlatFile Manifest": the complete manifests of a direction
+// whose original message may be built; "&Proses" (or a double click) has
+// the chosen manifest's message built, queued on the EDI channel or copied
+// to a file the user chooses on the DISKET channel.
+class FrmFlatmanf : public QWidget
+{
+    Q_OBJECT
+public:
+    using Builder = std::function<void(const ManifestMessageOrder&)>;
+    // The manifest message builder; set once by the program's wiring.
+    static void setBuilder(Builder builder);
+    static const Builder& builder();
+
+    // The caption and the banner text for a 09I flag, channel, direction and
+    // kind; an empty banner leaves the design's banner.
+    static QString Caption(bool pis09i, const QString& channel, const QString& direction, const QString& kind);
+    static QString Banner(bool pis09i, const QString& channel, const QString& direction);
+    // The four tables of a direction: header, pos, container, document.
+    static QStringList Tables(const QString& direction);
+
+    explicit FrmFlatmanf(QWidget* parent = nullptr);
+    ~FrmFlatmanf() override;
+
+    QString tblManh, tblMand, tblManc, tblMandk;
+    QString strCarDipilih;
+    QString crk;
+    QString fl_name;
+
+    void FillManifestList();
+    void Proses();
+
+private:
+    std::unique_ptr<Ui::FrmFlatmanf> ui;
+};

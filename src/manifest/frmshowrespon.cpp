@@ -1,0 +1,126 @@
+#include "manifest/frmshowrespon.h"
+#include "ui_frmshowrespon.h"
+
+#include <QDate>
+#include <QSqlQuery>
+
+#include "common/dialogseam.h"
+#include "common/inputbehaviour.h"
+#include "common/mainstate.h"
+#include "common/regional.h"
+#include "common/settings.h"
+#include "common/vbformat.h"
+#include "manifest/manifestresponseprint.h"
+#include "manifest/manifestresponseshow.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+namespace {
+QString fit(const QString& s, int width)
+{
+    return s.leftJustified(width, u' ', true);
+}
+
+QString shortDate(const QDate& d)
+{
+    return d.isValid() ? d.toString(Regional::current().shortDate) : QString();
+}
+}  // namespace
+
+FrmShowRespon::FrmShowRespon(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::FrmShowRespon>())
+{
+    ui->setupUi(this);
+    connect(ui->ListStatusDokumen, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        m_car = item->text().right(26);
+        if (MainState::instance().strJob == QLatin1String("Show Respon"))
+            LoadResponseList();
+    });
+    connect(ui->cmdprint, &QPushButton::clicked, this, &FrmShowRespon::PrintSelected);
+    connect(ui->ListResponManifes, &QListWidget::itemDoubleClicked, this, &FrmShowRespon::PrintSelected);
+    connect(ui->cmdtutup, &QPushButton::clicked, this, &QWidget::close);
+
+    PlaceChildForm(this);
+    ui->Shape3->setGeometry(0, 0, width(), height());
+    ui->Shape3->lower();
+    ui->Text1->setText(QStringLiteral("No            Tgl Agenda"));
+    ui->Text2->setText(QStringLiteral("    Respon Manifes                              KPBC       Waktu Respon                "
+                                      "                 Keterangan"));
+    LoadManifestList();
+}
+
+FrmShowRespon::~FrmShowRespon() = default;
+
+QString FrmShowRespon::ManifestLine(const QString& car)
+{
+    return car.right(6) + u' ' + shortDate(QDate::fromString(car.mid(12, 8), QStringLiteral("yyyyMMdd")))
+        + QString(11, u' ') + fit(car, 26);
+}
+
+QString FrmShowRespon::ResponseLine(const QString& uraian, const QString& kdkpbc, const QVariant& tgres,
+                                    const QString& wkres, const QString& keterangan, const QString& kdres,
+                                    const QString& car)
+{
+    const auto d = ToDateValue(tgres);
+    return fit(uraian, 30) + kdkpbc + u' ' + (d ? shortDate(d->date()) : QString()) + u',' + fit(wkres.left(2), 2)
+        + u':' + wkres.mid(2, 2) + u' ' + keterangan + QString(51, u' ') + fit(kdres, 3) + fit(car, 26) + kdkpbc;
+}
+
+void FrmShowRespon::LoadManifestList()
+{
+    ui->ListStatusDokumen->clear();
+    try {
+        // A gateway client lists the gateway's responses to its own
+        // manifests: those whose agenda number begins with the first
+        // character of this installation's manifest counter ("9" when it
+        // has none).
+        const bool client = ReadConfigFlag(0);
+        QString first = ReadSetting(8).trimmed().left(1);
+        if (first.isEmpty())
+            first = QStringLiteral("9");
+        QSqlQuery q = client ? Database::exec(ManifestResponsePrint::ResponseDatabase(),
+                                              QStringLiteral("SELECT DISTINCT car, kdkpbc FROM tblResponMan "
+                                                             "WHERE SUBSTR(car, LENGTH(car) - 5, 1) = ?"),
+                                              {first})
+                             : Database::exec(QStringLiteral("SELECT car FROM tblResponMan ORDER BY car"));
+        QString previous;
+        bool any = false;
+        while (q.next()) {
+            const QString car = q.value(0).toString();
+            if (any && car == previous)
+                continue;
+            any = true;
+            previous = car;
+            ui->ListStatusDokumen->addItem(ManifestLine(car));
+        }
+        if (!any)
+            MsgBox(QStringLiteral("Data status komunikasi tidak ada"), MsgBoxFlag::OKOnly, AppTitle());
+    } catch (const KavError& e) {
+        MsgBox(QString::number(e.number()) + QStringLiteral(" - ") + e.description(), MsgBoxFlag::OKOnly, AppTitle());
+    }
+}
+
+void FrmShowRespon::LoadResponseList()
+{
+    ui->ListResponManifes->clear();
+    try {
+        QSqlQuery q = Database::exec(ManifestResponsePrint::ResponseDatabase(),
+            QStringLiteral("SELECT t.Uraian, r.kdkpbc, r.tgres, r.wkres, r.keterangan, r.kdres, r.car "
+                           "FROM tblResponMan r, tblTabel t WHERE r.car = ? AND t.KdRec = r.kdres AND t.KdTab = '20'"),
+            {m_car});
+        while (q.next()) {
+            ui->ListResponManifes->addItem(ResponseLine(q.value(0).toString(), q.value(1).toString(), q.value(2),
+                                                        q.value(3).toString(), q.value(4).toString(),
+                                                        q.value(5).toString(), q.value(6).toString()));
+        }
+    } catch (const KavError& e) {
+        MsgBox(QString::number(e.number()) + QStringLiteral(" - ") + e.description(), MsgBoxFlag::OKOnly, AppTitle());
+    }
+}
+
+void FrmShowRespon::PrintSelected()
+{
+    const QListWidgetItem* item = ui->ListResponManifes->currentItem();
+    if (!item || !item->isSelected() || item->text().isEmpty())
+        return;
+    ManifestResponseShow::PrintListedResponse(item->text());
+}

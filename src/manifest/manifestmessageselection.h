@@ -1,0 +1,51 @@
+#pragma once
+#include <QList>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariantList>
+
+// Which detail rows a manifest message carries.
+//
+//   "Original"   every pos and recap row of the manifest whose sub-pos is
+//                empty (the sub-pos rows of a split pos stay out); every row
+//                is written, every group gets its group records.
+//   "Perubahan"  the rows of the one pos of the current entry of the pos
+//                list (its sub-pos rows included); a row is written when a
+//                selected entry names exactly its group, pos, sub-pos and
+//                sub-sub-pos; a group gets its records when a selected
+//                entry is of that group.
+//   "PecahPos"   the rows of the chosen sub-pos (and sub-sub-pos) of any pos
+//                of the manifest; a row is written when its pos is the chosen
+//                one; a group gets its records when a selected entry is of
+//                that group or as soon as an entry is not selected.
+//
+// A pos-list entry is the row's group, pos, sub-pos and sub-sub-pos joined
+// by single blanks ("01I 0001 02 "), as the message window lists them.
+class ManifestMessageSelection
+{
+public:
+    struct PosEntry
+    {
+        QString text;
+        bool selected = false;
+    };
+
+    struct Choice
+    {
+        QString kind;             // "Original", "Perubahan" or "PecahPos"
+        QList<PosEntry> posList;  // the window's pos list
+        int current = -1;         // index of its current entry (change messages)
+        QString posDipilih;       // the entry last clicked (pos-split messages)
+    };
+
+    // The statement of the detail selection on the detail table, ordered by
+    // car, kdgrup, nopos, subpos, subsubpos; its values in *binds.
+    static QString DetailQuery(const QString& detailTable, const QString& car, const Choice& choice,
+                               QVariantList* binds);
+    static bool IsPosSelected(const Choice& choice, const QSqlRecord& row);
+    static bool IsGroupSelected(const Choice& choice, const QString& group);
+    // Group, pos, sub-pos and sub-sub-pos joined by blanks and trimmed.
+    static QString RowKey(const QSqlRecord& row);
+    // The list entry of a detail row, as the message window shows it.
+    static QString EntryText(const QSqlRecord& row);
+};

@@ -1,0 +1,71 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include "edi/translatorrun.h"
+
+// Queueing a manifest message through the translator, the message status
+// rows (tblStatusKom) and cancelling a queued message.
+//
+// QueueManifestMessage runs the translator's queue on DOKMANIF.FLT (written
+// just before by ManifestMessage::Build). The status file and the log of an
+// earlier run are deleted first, so a stale answer is never read as this
+// run's. When the translator says "0" and its log names the reference
+// (snrf) of the message, RecordQueuedManifest writes, in one transaction,
+// the message's status row with status "02" and the reference, and sets the
+// manifest header's status to "02"; then "Pembentukan Edifact / Add Queued
+// berhasil" is shown. An "Original" message keeps one row per manifest and
+// direction (queued again, its row is overwritten); a change ("Perubahan")
+// or pos split ("PecahPos") adds a row each time.
+//
+// A translator that cannot be started, a status other than "0", or a log
+// that names no reference changes nothing and is reported. While the
+// gateway's unattended run has set blnGatewayQueue, the success and
+// failure boxes are left out, and a message whose log names a reference is
+// recorded even when the status file reports a failure (the translator has
+// it in its queue).
+//
+// CancelManifest takes a queued message out of the translator's queue by
+// its reference; on success its status row goes and the manifest header
+// goes back from "02" to READY ("01").
+class ManifestQueue
+{
+public:
+    // What the queue records of the message just built.
+    struct Message
+    {
+        QString car;
+        QString kdkpbc;       // the manifest's customs office
+        QString partnerName;  // tblPartner.nmlokal of that office (kind 2 command)
+        QString date;         // build date "dd/MM/yyyy"
+        QString time;         // build time "HHmm"
+        QString direction;    // "IN" or "OUT"
+        QString kind;         // "Original", "Perubahan" or "PecahPos"
+        bool group09i = false;
+    };
+
+    // Set by the gateway's unattended run around each build.
+    static bool blnGatewayQueue;
+
+    // Returns true when the message was recorded as queued.
+    static bool QueueManifestMessage(const Message& message);
+    // The reference named by the last non-empty log line: kind 1 the third
+    // blank-separated word (the fourth when the third is empty), kind 2 the
+    // second ";" field. Empty when none.
+    static QString ReadQueueSnrf(int kind, const QStringList& lines);
+    // Writes the status row and the header status in one transaction.
+    // Returns false (and shows why) when nothing was recorded.
+    static bool RecordQueuedManifest(const Message& message, const QString& snrf);
+
+    // Cancels the queued message of a reference. Returns true on success.
+    static bool CancelManifest(const QString& snrf);
+
+    //   kind 1: esp <STDQ.ESP> -p ipdata/DOKMANIF.FLT "DOKUMEN MANIFEST" DOKMANIF
+    //   kind 2: Trenvik <STDQ.EXT> <folder>DOKMANIF.FLT "<partner>" "DOKUMEN MANIFEST" DOKMANIF
+    static TranslatorRun::Command QueueCommand(int kind, const QString& script, const QString& folder,
+                                               const QString& partner);
+    //   kind 1: esp <STDUNQ.ESP> -p "<partner>" DOKMANIF <snrf>
+    //   kind 2: Trenvik <STDUNQ.EXT> "<partner>" DOKMANIF <snrf>
+    static TranslatorRun::Command CancelCommand(int kind, const QString& script, const QString& partner,
+                                                const QString& snrf);
+};

@@ -1,0 +1,45 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+#include <memory>
+
+namespace Ui { class frmAddPPKB; }
+
+// "Pilih Jenis Dokumen PPKB": what a new PPKB will be, an initial document
+// for a free ship and a movement, or a follow-up of the document shown. It
+// writes nothing; GetTypePPKB returns the choice as a short text:
+// "9" nothing chosen, "0" + movement code + regkapal for an initial
+// document, "1" + kind code for a follow-up.
+class frmAddPPKB : public QDialog
+{
+    Q_OBJECT
+    Q_PROPERTY(QString myStatusKapal MEMBER myStatusKapal)
+    Q_PROPERTY(bool myFollowUp MEMBER myFollowUp)
+    Q_PROPERTY(QString myPPKB MEMBER myPPKB)
+    Q_PROPERTY(QString myTeks MEMBER myTeks)
+
+public:
+    frmAddPPKB(const QString& statusKapal, bool followUp, QWidget* parent = nullptr);
+    ~frmAddPPKB() override;
+
+    QString myStatusKapal;
+    bool myFollowUp = false;
+    QString myPPKB = QStringLiteral("0");
+    QString myTeks;
+
+    // Shows the dialog modally for the shown document's cycle code and
+    // follow-up flag and returns the choice.
+    static QString GetTypePPKB(const QString& statusKapal, bool followUp, QWidget* parent = nullptr);
+
+    // The follow-up kinds offered for a cycle code (none when followed up).
+    static QStringList FollowUpKinds(const QString& statusKapal, bool followUp);
+    // The kind code of a follow-up item; empty for another text.
+    static QString KindCode(const QString& item);
+
+private:
+    void LoadKapalList();
+    void optionChosen();
+    void cmdTambah_Click();
+
+    std::unique_ptr<Ui::frmAddPPKB> ui;
+};

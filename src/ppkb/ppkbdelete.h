@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+
+// Deleting a PPKB document: its header and cargo rows go, and what making it
+// as a follow-up did is undone (the predecessor may be followed again, the
+// ship takes back the predecessor's cycle code, or is free when the document
+// had no predecessor). One transaction: all of it or nothing.
+class PpkbDelete
+{
+public:
+    struct Result
+    {
+        bool deleted = false;
+        // When not deleted: why ("Tidak ada dokumen siap dihapus." for a
+        // document no longer stored, "Dokumen ini tidak dapat dihapus." for
+        // one whose stored status moved past READY).
+        QString refusal;
+    };
+    // Reads the stored row of noaju in the transaction that deletes it, so a
+    // document queued since the window showed it is not deleted. Throws
+    // KavError for a database error (nothing is then deleted).
+    static Result DeletePPKB(const QString& noaju);
+};

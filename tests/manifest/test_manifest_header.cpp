@@ -1,0 +1,451 @@
+#include "guitest.h"
+#include "manifestfixture.h"
+#include "testhome.h"
+
+#include "app/editdispatch.h"
+#include "app/editmode.h"
+#include "app/maintoolbar.h"
+#include "app/windowregistry.h"
+#include "common/dialogseam.h"
+#include "common/frmlist.h"
+#include "common/mainstate.h"
+#include "common/settings.h"
+#include "manifest/frmmanifest.h"
+#include "manifest/registermanifest.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTest>
+
+using namespace ManifestFixture;
+using GuiTest::child;
+
+namespace {
+// The fixture's manifests, agent AG1 logged in on an installation of its own
+// code, the main window's toolbars, and the inward manifest window.
+struct Fixture
+{
+    TestHome home;
+    DialogScript script;
+    QMainWindow* main = nullptr;
+    frmManifest* w = nullptr;
+
+    explicit Fixture(const QString& user = QStringLiteral("AG1"))
+    {
+        home.addSettingsRow(QStringLiteral("AG1"));
+        WriteSetting(17, user);
+        MainState::instance().var_mKdagen = user;
+        home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp) "
+                                 "VALUES ('AG1', 'PT AGEN SATU', 'JL SATU 1', '040300', '123456', '0', '012345678901234')"));
+        home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok) VALUES ('040300ABC12320110314000123', '781')"));
+        home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc, tgbc) VALUES "
+                                 "('040300ABC12320110314000123', '1', '000777', '2011-03-15')"));
+        addManifests(home);
+        main = new QMainWindow;
+        main->setObjectName(QStringLiteral("mdiMain"));
+        MainToolbar::install(main);
+        registerManifestWindows();
+        EditMode::instance().setActiveWindowProvider([this] { return static_cast<QObject*>(w); });
+        MainState::instance().ManForm = QStringLiteral("RekamManifest");
+        w = qobject_cast<frmManifest*>(WindowRegistry::instance().load(QStringLiteral("frmManifest")));
+    }
+    ~Fixture()
+    {
+        EditMode::instance().setActiveWindowProvider({});
+        delete main;
+        WindowRegistry::instance().reset();
+        MainState::instance().var_mKdagen.clear();
+    }
+
+    QLineEdit* box(const char* name) const { return child<QLineEdit>(w, QString::fromLatin1(name)); }
+    void press(const char* key) { EditDispatch::EditingButtonClick(QLatin1String(key)); }
+    void show(const QString& car)
+    {
+        QEvent e(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(w, &e);
+        w->car_find = car;
+        w->get_car();
+    }
+    // The user leaves the box for the next field.
+    void leave(const char* name)
+    {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box(name), &out);
+    }
+    bool saveEnabled() const { return EditMode::instance().button(5) && EditMode::instance().button(5)->isEnabled(); }
+    int headers() { return home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader")).toInt(); }
+    QVariant stored(const QString& car, const char* column)
+    {
+        return home.scalar(QStringLiteral("SELECT %1 FROM tblInManHeader WHERE car = ?").arg(QLatin1String(column)), {car});
+    }
+};
+}
+
+class TestManifestHeader : public QObject
+{
+    Q_OBJECT
+private slots:
+    void newHeaderFromToolbar();
+    void refusedSaveKeepsTheEdit();
+    void allAgentsUserTypesTheAgent();
+    void usedBc10Question();
+    void failedSaveKeepsTheEdit();
+    void changeDropsAnswersOnlyWhenAdmitted_data();
+    void changeDropsAnswersOnlyWhenAdmitted();
+    void headerBoxRules();
+    void agentCodeChange();
+    void partyList();
+    void partialShipmentChecks();
+    void posBoxRules();
+};
+
+void TestManifestHeader::newHeaderFromToolbar()
+{
+    Fixture f;
+    WriteSetting(8, QStringLiteral("000041"));
+    f.press("Baru");
+    QCOMPARE(child<QLabel>(f.w, QStringLiteral("txtNoaju"))->text(), QStringLiteral("000042"));
+    f.box("txtKdkpbc")->setText(QStringLiteral("040300"));
+    f.box("txtNmAngk")->setText(QStringLiteral("km baru"));
+    f.box("txt_bc10")->setText(QStringLiteral("000777"));
+    f.box("txtTgTibaJalan")->setText(QStringLiteral("16032011"));
+    f.box("txtJamTibaJalan")->setText(QStringLiteral("0830"));
+    f.press("Simpan");
+
+    const QString car = QStringLiteral("040300ABC123") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + "000042";
+    QCOMPARE(f.stored(car, "nmangk").toString(), QStringLiteral("KM BARU"));
+    QCOMPARE(f.stored(car, "carrksp").toString(), QStringLiteral("040300ABC12320110314000123"));
+    QCOMPARE(f.stored(car, "tgtiba").toString(), QStringLiteral("16/03/2011"));
+    QCOMPARE(ReadSetting(8), QStringLiteral("000042"));
+    // The check ran on the new header: its BC 1.0 number is in the RKSP data.
+    QCOMPARE(f.stored(car, "status").toString(), QStringLiteral("01"));
+    QCOMPARE(f.box("txtsts")->text(), QStringLiteral("READY"));
+    QCOMPARE(child<QLabel>(f.w, QStringLiteral("txtNoaju"))->text(), QStringLiteral("000042"));
+    QVERIFY(!f.w->blnAdd);
+    QVERIFY(!f.w->isNew);
+    QVERIFY(!f.saveEnabled());
+}
+
+void TestManifestHeader::refusedSaveKeepsTheEdit()
+{
+    Fixture f;
+    f.show(kCarA);
+    const QVariant statusA = f.stored(kCarA, "status");
+    f.press("Baru");
+    f.box("txtKodeAgen")->setText(QString());
+    f.box("txtNmAngk")->setText(QStringLiteral("KM DIKETIK"));
+
+    // No: nothing is written, the edit goes on.
+    f.script.answer(MsgBoxResult::No);
+    f.press("Simpan");
+    QCOMPARE(f.script.last().prompt, QStringLiteral("ID Kavrindolo Tidak Boleh Kosong !!!..Lanjutkan ?"));
+    // Yes: a new header without agent is refused.
+    f.script.answer(MsgBoxResult::Yes);
+    f.press("Simpan");
+    QCOMPARE(f.script.last().prompt, QStringLiteral("ID Kavrindolo Tidak Boleh Kosong...!"));
+
+    QCOMPARE(f.headers(), 2);
+    QVERIFY(f.w->blnAdd);
+    QVERIFY(f.w->isNew);
+    QVERIFY(f.w->blnSaveBatal);
+    QVERIFY(f.saveEnabled());
+    QCOMPARE(f.box("txtNmAngk")->text(), QStringLiteral("KM DIKETIK"));
+    // No check ran on the manifest shown before.
+    QCOMPARE(f.stored(kCarA, "status"), statusA);
+    QCOMPARE(f.stored(kCarA, "lengkap").toInt(), 0);
+}
+
+void TestManifestHeader::allAgentsUserTypesTheAgent()
+{
+    Fixture f(QStringLiteral("QAV"));
+    f.press("Baru");
+    f.box("txtKodeAgen")->setText(QString());
+    f.script.answer(MsgBoxResult::Yes);
+    f.press("Simpan");
+    QCOMPARE(f.headers(), 2);
+    QVERIFY(f.w->blnAdd);
+    QVERIFY(f.saveEnabled());
+    QVERIFY(!f.box("txtKodeAgen")->isReadOnly());
+}
+
+void TestManifestHeader::usedBc10Question()
+{
+    Fixture f;
+    f.press("Baru");
+    f.box("txt_bc10")->setText(QStringLiteral("000123"));  // manifest A's
+    f.box("txtNmAngk")->setText(QStringLiteral("KM KEDUA"));
+    f.script.answer(MsgBoxResult::No);
+    f.press("Simpan");
+    QCOMPARE(f.script.last().prompt,
+             QStringLiteral("No BC 1.0 sudah terpakai ,apa anda ingin tetap menyimpan doc manifest ini?"));
+    QCOMPARE(f.headers(), 2);
+    QVERIFY(f.w->blnAdd);
+    f.script.answer(MsgBoxResult::Yes);
+    f.press("Simpan");
+    QCOMPARE(f.headers(), 3);
+    QVERIFY(!f.w->blnAdd);
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader WHERE nobc10 = '000123'")).toInt(), 2);
+}
+
+void TestManifestHeader::failedSaveKeepsTheEdit()
+{
+    Fixture f;
+    f.show(kCarA);
+    f.press("Ubah");
+    QVERIFY(f.w->blnEdit);
+    f.box("txtNmAngk")->setText(QStringLiteral("KM GAGAL"));
+    f.home.exec(QStringLiteral("CREATE TRIGGER break_update BEFORE UPDATE OF nmangk ON tblInManHeader "
+                               "BEGIN SELECT RAISE(ABORT, 'rusak'); END"));
+    f.press("Simpan");
+    QVERIFY(f.script.last().prompt.contains(QStringLiteral("rusak")) || f.script.last().title == QStringLiteral("Error"));
+    QVERIFY(f.w->blnEdit);
+    QVERIFY(f.saveEnabled());
+    QCOMPARE(f.box("txtNmAngk")->text(), QStringLiteral("KM GAGAL"));
+    QCOMPARE(f.stored(kCarA, "nmangk").toString(), QStringLiteral("KM CONTOH"));
+
+    f.home.exec(QStringLiteral("DROP TRIGGER break_update"));
+    f.press("Simpan");
+    QVERIFY(!f.w->blnEdit);
+    QCOMPARE(f.stored(kCarA, "nmangk").toString(), QStringLiteral("KM GAGAL"));
+}
+
+void TestManifestHeader::changeDropsAnswersOnlyWhenAdmitted_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("responseTable");
+    QTest::addColumn<bool>("admitted");
+    QTest::newRow("REJECT 47") << "47" << true << true;
+    QTest::newRow("ERRORS 99, no response table") << "99" << false << true;
+    QTest::newRow("REJECT 48 refused") << "48" << true << false;
+    QTest::newRow("REJECT 06 refused") << "06" << false << false;
+}
+
+void TestManifestHeader::changeDropsAnswersOnlyWhenAdmitted()
+{
+    QFETCH(QString, status);
+    QFETCH(bool, responseTable);
+    QFETCH(bool, admitted);
+    Fixture f;
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = ? WHERE car = ?"), {status, kCarA});
+    f.home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, status) VALUES (?, '05')"), {kCarA});
+    if (responseTable) {
+        f.home.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tblResponMan (car TEXT, kdres TEXT)"));
+        f.home.exec(QStringLiteral("INSERT INTO tblResponMan (car, kdres) VALUES (?, 'R')"), {kCarA});
+    } else {
+        // A database without the response tables yet.
+        f.home.exec(QStringLiteral("DROP TABLE IF EXISTS tblResponMan"));
+    }
+    f.show(kCarA);
+    f.press("Ubah");
+    QCOMPARE(f.w->blnEdit, admitted);
+    const int left = admitted ? 0 : 1;
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom WHERE car = ?"), {kCarA}).toInt(), left);
+    if (responseTable)
+        QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblResponMan WHERE car = ?"), {kCarA}).toInt(), left);
+}
+
+void TestManifestHeader::headerBoxRules()
+{
+    Fixture f;
+    f.show(kCarA);
+    f.press("Ubah");
+    // BC 1.0 number: zero-filled; found in an arrival row, its date comes and is locked.
+    f.box("txt_bc10")->setText(QStringLiteral("777"));
+    f.leave("txt_bc10");
+    QCOMPARE(f.box("txt_bc10")->text(), QStringLiteral("000777"));
+    QCOMPARE(f.box("txttglBC10")->text(), QStringLiteral("15/03/2011"));
+    QVERIFY(f.box("txttglBC10")->isReadOnly());
+    f.box("txt_bc10")->setText(QStringLiteral("12345"));
+    f.leave("txt_bc10");
+    QCOMPARE(f.box("txt_bc10")->text(), QStringLiteral("012345"));
+    QVERIFY(!f.box("txttglBC10")->isReadOnly());
+
+    // Time: 2430 shown 24:30; 2460 refused and emptied.
+    f.box("txtJamTibaJalan")->setText(QStringLiteral("2430"));
+    f.leave("txtJamTibaJalan");
+    QCOMPARE(f.box("txtJamTibaJalan")->text(), QStringLiteral("24:30"));
+    f.box("txtJamTibaJalan")->setText(QStringLiteral("2460"));
+    f.leave("txtJamTibaJalan");
+    QCOMPARE(f.script.last().prompt, QStringLiteral("Jam tidak valid.\r\nFormat = hh:mm"));
+    QCOMPARE(f.script.last().title, QStringLiteral("Error"));
+    QCOMPARE(f.box("txtJamTibaJalan")->text(), QString());
+
+    // Dates typed as eight digits, shown dd/mm/yyyy; a wrong one stays as typed.
+    f.box("txtTgTibaJalan")->setText(QStringLiteral("29022004"));
+    f.leave("txtTgTibaJalan");
+    QCOMPARE(f.box("txtTgTibaJalan")->text(), QStringLiteral("29/02/2004"));
+    f.box("txtTgTibaJalan")->setText(QStringLiteral("01132004"));
+    f.leave("txtTgTibaJalan");
+    QCOMPARE(f.script.last().prompt, QStringLiteral("Penulisan tanggal salah \r\nformat: ddMMyyyy "));
+    QCOMPARE(f.box("txtTgTibaJalan")->text(), QStringLiteral("01132004"));
+
+    // Upper case and the limits (code 006 not set: the short ship name).
+    f.box("txtKade")->setText(QStringLiteral("abcde"));
+    QCOMPARE(f.box("txtKade")->text(), QStringLiteral("ABCD"));
+    f.box("txtNmAngk")->setText(QStringLiteral("km nama kapal panjang"));
+    QCOMPARE(f.box("txtNmAngk")->text(), QStringLiteral("KM NAMA KAPAL PAN"));
+    // A port without a row: erased in a clearing box, kept in a keeping box.
+    f.box("txtPelasal")->setText(QStringLiteral("xxxxx"));
+    f.leave("txtPelasal");
+    QCOMPARE(f.box("txtPelasal")->text(), QString());
+    f.box("txtPelnext")->setText(QStringLiteral("xxxxx"));
+    f.leave("txtPelnext");
+    QCOMPARE(f.box("txtPelnext")->text(), QStringLiteral("XXXXX"));
+    // F1 in a date box: no list.
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.box("txtTgTibaJalan"), &f1);
+    QCOMPARE(f.script.last().prompt, QStringLiteral("Tidak ada tabel bantuan"));
+}
+
+void TestManifestHeader::agentCodeChange()
+{
+    Fixture f;
+    f.show(kCarA);
+    // A typed agent code fills nothing on a header on show.
+    WriteSetting(0, QStringLiteral("QAV"));
+    f.box("txtKodeAgen")->setReadOnly(false);
+    f.box("txtKodeAgen")->setText(QStringLiteral("AG"));
+    QCOMPARE(f.box("txtNmAngk")->text(), QStringLiteral("KM CONTOH"));
+
+    // While changing (all-agents installation: the box takes typing): the
+    // agent's identity comes and the chosen ship goes.
+    f.press("Ubah");
+    QVERIFY(!f.box("txtKodeAgen")->isReadOnly());
+    f.box("txtVoyFlag")->setText(QStringLiteral("ID"));
+    f.box("txtKodeAgen")->setText(QStringLiteral("ag1"));
+    QCOMPARE(f.box("txtKodeAgen")->text(), QStringLiteral("AG1"));
+    QCOMPARE(f.box("txtNamaPguna")->text(), QStringLiteral("PT AGEN SATU"));
+    QCOMPARE(f.box("txtNpwpPguna")->text(), QStringLiteral("012345678901234"));
+    QCOMPARE(child<QComboBox>(f.w, QStringLiteral("cboIdPguna"))->currentText(), QStringLiteral("5-NPWP 15 Digit"));
+    QCOMPARE(f.box("txtNmAngk")->text(), QString());
+    QCOMPARE(f.box("txtVoyFlag")->text(), QString());
+    QVERIFY(f.w->NoRegis.isEmpty());
+}
+
+void TestManifestHeader::partyList()
+{
+    Fixture f;
+    const QString longName = QStringLiteral("PT NAMA PENGIRIM YANG PANJANG SEKALI ABCDEFG");  // 45
+    f.home.exec(QStringLiteral("INSERT INTO tblParties (KodeParties, NamaParties, AlmtParties) VALUES "
+                               "('1', ?, 'JL PANJANG 1'), ('2', 'PENERIMA', 'JL DUA'), ('1', 'PT PENDEK', 'JL PENDEK 2')"),
+                {longName});
+    f.show(kCarA);
+    f.w->ToDetil(QStringLiteral("01I - D"), QString());
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    // A locked pos opens no list.
+    QCoreApplication::sendEvent(f.box("txtNmShipper"), &f1);
+    QCOMPARE(f.script.count(), 0);
+
+    f.w->IsLock(false);
+    QStringList listed;
+    auto choose = [&listed](int row) {
+        return [&listed, row](QObject* window) {
+            auto* list = qobject_cast<frmList*>(window);
+            listed.clear();
+            for (int i = 0; i < list->lstData()->count(); ++i)
+                listed << list->lstData()->item(i)->text();
+            list->lstData()->setCurrentRow(row);
+            list->cmdOK()->click();
+        };
+    };
+    f.script.act(choose(0));
+    QCoreApplication::sendEvent(f.box("txtNmShipper"), &f1);
+    QCOMPARE(listed.size(), 2);  // kind "1" only
+    QCOMPARE(f.box("txtNmShipper")->text(), longName.left(40));
+    QCOMPARE(f.box("txtAlShipper")->text(), QStringLiteral("JL PANJANG 1"));
+    f.script.act(choose(1));
+    QCoreApplication::sendEvent(f.box("txtNmShipper"), &f1);
+    QCOMPARE(f.box("txtNmShipper")->text(), QStringLiteral("PT PENDEK") + QString(31, u' '));
+    QCOMPARE(f.box("txtAlShipper")->text(), QStringLiteral("JL PENDEK 2"));
+    // Closed without a choice: both boxes stay.
+    f.script.act([](QObject*) {});
+    QCoreApplication::sendEvent(f.box("txtNmShipper"), &f1);
+    QCOMPARE(f.box("txtAlShipper")->text(), QStringLiteral("JL PENDEK 2"));
+}
+
+void TestManifestHeader::partialShipmentChecks()
+{
+    Fixture f;
+    f.show(kCarA);
+    f.w->ToDetil(QStringLiteral("01I - D"), QString());
+    f.w->IsLock(false);
+    child<QCheckBox>(f.w, QStringLiteral("chkExcept"))->setChecked(true);
+    f.box("txtPartialTot")->setText(QStringLiteral("10"));
+    f.box("txtPartialG")->clear();
+    QTest::keyClicks(f.box("txtPartialG"), QStringLiteral("1"));
+    QCOMPARE(f.script.count(), 0);
+    QTest::keyClicks(f.box("txtPartialG"), QStringLiteral("2"));
+    QCOMPARE(f.script.last().prompt, QStringLiteral("Jumlah Partial Good melebihi jumlah Kemas Pos"));
+    QCOMPARE(f.script.last().title, QStringLiteral("Zezaz Kavrindolo 4.0 - Beta Version"));
+    QCOMPARE(f.box("txtPartialG")->text(), QString());
+    QTest::keyClicks(f.box("txtPartialG"), QStringLiteral("10"));
+    QCOMPARE(f.box("txtPartialG")->text(), QStringLiteral("10"));
+    // Digits only.
+    QTest::keyClicks(f.box("txtPartialTot"), QStringLiteral("x"));
+    QCOMPARE(f.box("txtPartialTot")->text(), QStringLiteral("10"));
+
+    // The total lowered below what is carried: emptied on leaving.
+    f.box("txtPartialTot")->setText(QStringLiteral("9"));
+    f.leave("txtPartialTot");
+    QCOMPARE(f.script.last().prompt, QStringLiteral("Jumlah Kemasan Total Lebih Kecil Dari Jumlah Kemasan Loaded"));
+    QCOMPARE(f.box("txtPartialTot")->text(), QString());
+
+    // Containers: 4 of 3 refused, 3 pass; counts beyond small numbers.
+    f.box("txtPartialCTot")->setText(QStringLiteral("3"));
+    QTest::keyClicks(f.box("txtPartialC"), QStringLiteral("4"));
+    QCOMPARE(f.script.last().prompt, QStringLiteral("Jumlah Container Partial lebih besar dari Jumlah Container POS"));
+    QCOMPARE(f.box("txtPartialC")->text(), QString());
+    QTest::keyClicks(f.box("txtPartialC"), QStringLiteral("3"));
+    QCOMPARE(f.box("txtPartialC")->text(), QStringLiteral("3"));
+    f.box("txtPartialTot")->setText(QStringLiteral("40000"));
+    f.box("txtPartialG")->clear();
+    const int shown = f.script.count();
+    QTest::keyClicks(f.box("txtPartialG"), QStringLiteral("39999"));
+    QCOMPARE(f.script.count(), shown);
+}
+
+void TestManifestHeader::posBoxRules()
+{
+    Fixture f;
+    f.show(kCarA);
+    f.w->ToDetil(QStringLiteral("01I - D"), QString());
+    f.w->IsLock(false);
+    // The B/L number: 20 characters without code 006, upper case.
+    f.box("txtNoBL")->setText(QStringLiteral("bl-1234567890123456789012"));
+    QCOMPARE(f.box("txtNoBL")->text(), QStringLiteral("BL-12345678901234567"));
+    f.box("txt_moher_vsl")->setText(QString(30, u'm'));
+    QCOMPARE(f.box("txt_moher_vsl")->text(), QString(20, u'M'));
+    // Gross weight: four decimals and the thousands separator on leaving.
+    f.box("txtBruto")->setText(QStringLiteral("1250"));
+    f.leave("txtBruto");
+    QCOMPARE(f.box("txtBruto")->text(), QStringLiteral("1,250.0000"));
+    f.box("txtBruto")->clear();
+    f.leave("txtBruto");
+    QCOMPARE(f.box("txtBruto")->text(), QStringLiteral("0.0000"));
+    // The B/L date: eight digits shown dd/mm/yyyy; a day not in the calendar stays.
+    f.box("txt_tgBl")->setText(QStringLiteral("15032011"));
+    f.leave("txt_tgBl");
+    QCOMPARE(f.box("txt_tgBl")->text(), QStringLiteral("15/03/2011"));
+    f.box("txt_tgBl")->setText(QStringLiteral("30022011"));
+    f.leave("txt_tgBl");
+    QCOMPARE(f.script.last().prompt, QStringLiteral("Tanggal tidak ada dalam kalender "));
+    QCOMPARE(f.box("txt_tgBl")->text(), QStringLiteral("30022011"));
+    // A package code without a row is erased; one with a row shows its name.
+    f.box("txtJnKemas")->setText(QStringLiteral("ba"));
+    f.leave("txtJnKemas");
+    QCOMPARE(child<QLabel>(f.w, QStringLiteral("lblJnKemas"))->text(), QStringLiteral("BARREL"));
+    f.box("txtJnKemas")->setText(QStringLiteral("zz"));
+    f.leave("txtJnKemas");
+    QCOMPARE(f.box("txtJnKemas")->text(), QString());
+}
+
+QTEST_MAIN(TestManifestHeader)
+#include "test_manifest_header.moc"

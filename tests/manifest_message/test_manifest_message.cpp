@@ -1,0 +1,825 @@
+// The manifest message DOKMANIF.FLT in its kinds (first sending inward and
+// outward, change, pos split, nil manifest, air, diskette), the readiness of
+// a manifest, the queue and cancel through the stand-in translator run as a
+// process, and the manifest lines of the communication run.
+#include "common/dialogseam.h"
+#include "common/mainstate.h"
+#include "common/settings.h"
+#include "edi/commrun.h"
+#include "manifest/manifestcomm.h"
+#include "manifest/manifestmessage.h"
+#include "manifest/manifestmessagefile.h"
+#include "manifest/manifestqueue.h"
+#include "platform/kaverror.h"
+#include "testhome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace {
+const QString kIn = QStringLiteral("04030012345620240301000001");
+const QString kNil = QStringLiteral("04030012345620240302000002");
+const QString kOut = QStringLiteral("04030012345620240303000003");
+const QDateTime kNow(QDate(2024, 3, 10), QTime(9, 5));
+const QString kQueued = QStringLiteral("Pembentukan Edifact / Add Queued berhasil");
+const QString kNotReady = QStringLiteral("Tidak Siap untuk Pembuatan Flatfile");
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+void configure(TestHome& h, const QString& kind, const QString& mark006 = QStringLiteral("0"))
+{
+    h.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '004'"), {kind});
+    h.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '006'"), {mark006});
+    LoadConfigMarks();
+}
+
+bool installTranslator(const TestHome& h)
+{
+    QProcess p;
+    p.start(QStringLiteral(TRENVIK_PATH), {QStringLiteral("--install"), h.path()});
+    return p.waitForFinished(20000) && p.exitCode() == 0;
+}
+
+// A translator of our own making in place of esp: writes the given status
+// and log text for whichever script it is started with.
+bool fakeEsp(const TestHome& h, const QByteArray& status, const QByteArray& log)
+{
+    QByteArray script = "#!/bin/sh\nbase=$(basename \"$1\" | sed 's/\\.[^.]*$//')\n";
+    script += "printf '" + status + "\\r\\n' > \"$base.STA\"\n";
+    script += "printf '" + log + "' > \"$base.LOG\"\n";
+    const QString path = h.file(QStringLiteral("TRENVIK/esp"));
+    QFile::remove(path);
+    return writeBytes(path, script) && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void addPos(TestHome& h, const QString& table, const QString& car, const QString& group, const QString& nopos,
+            const QString& subpos, const QVariantMap& values)
+{
+    QStringList columns{QStringLiteral("car"), QStringLiteral("kdgrup"), QStringLiteral("nopos"), QStringLiteral("subpos")};
+    QVariantList binds{car, group, nopos, subpos.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(subpos)};
+    QVariantMap v{{"tgbl", "15/02/2024"}, {"console", "-"}, {"except", "-"}, {"dpelmuat", "SGSIN"}, {"kpbcmuat", "SGSIN"},
+                  {"dpelbkr", "IDTPP"}, {"kpbcbkr", "IDTPP"}, {"mothervessel", "MV INDUK"}, {"voyage", "M01"},
+                  {"nmshipper", "PT KIRIM"}, {"alshipper", "JL KIRIM 1 SINGAPORE"}, {"nmconsg", "PT TERIMA"},
+                  {"alconsg", "JL TERIMA 2 JAKARTA"}, {"nmnotify", "PT TERIMA"}, {"alnotify", "JL TERIMA 2 JAKARTA"},
+                  {"jnkemas", "CT"}, {"merkkemas", "NO MARKS"}};
+    v.insert(QStringLiteral("nobl"), QStringLiteral("BL") + group + nopos + subpos);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        v.insert(it.key(), it.value());
+    for (auto it = v.begin(); it != v.end(); ++it) {
+        columns << (it.key() == QLatin1String("except") ? QStringLiteral("\"except\"") : it.key());
+        binds << it.value();
+    }
+    h.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+               .arg(table, columns.join(u','), QStringList(columns.size(), QStringLiteral("?")).join(u',')),
+           binds);
+}
+
+// The inward manifest: group 01I with three pos (the second with a master
+// bill, partial shipment, long marks and an origin document; the third with a
+// long shipper name and a sub-pos), group 02I with one pos without marks.
+// A nil inward manifest and an outward manifest registered with BC 1.1.
+void addManifests(TestHome& h)
+{
+    h.addSettingsRow();
+    h.exec(QStringLiteral("INSERT INTO tblPartner (kdkpbc, nmlokal, edinumber) VALUES ('040300', 'KPPBC TPK', 'EDI001')"));
+    h.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, pemberitahu) VALUES ('AG1', 'PT AGEN SATU', 'BUDI')"));
+    const QString header = QStringLiteral(
+        "INSERT INTO %1 (car, status, lengkap, kdkpbc, kdmoang, nmangk, regkapal, novoy, voyflag, kodeagen, pelmuat, "
+        "pelbkr, kade, pelakhir, pelnext, %2, %3, nobc10, tgbc10, nobc11, tgbc11, idpguna, npwppguna, namapguna, "
+        "almtpguna, hjmlbl, hjmlcont, hbruto, hvolume, hjmlkemas, nihil, description) "
+        "VALUES (?, ?, -1, '040300', '1', 'KM CONTOH', 'R0001', 'V01', 'ID', 'AG1', 'SGSIN', 'IDTPP', ?, 'MYPKG', "
+        "'IDSUB', ?, ?, ?, ?, ?, ?, '5', '012345678901234', 'PT AGEN SATU', 'JL SATU 1', ?, ?, ?, ?, ?, ?, ?)");
+    const QVariant null = QVariant(QMetaType(QMetaType::QString));
+    h.exec(header.arg(QStringLiteral("tblInManHeader"), QStringLiteral("tgtiba"), QStringLiteral("jamtiba")),
+           {kIn, "01", "K12", "02/03/2024", "10:30", "000123", "01/03/2024", null, null, 12, 3, 1500.5, 20.25, 40, 0,
+            "Muatan umum\r\nlewat Singapura"});
+    h.exec(header.arg(QStringLiteral("tblInManHeader"), QStringLiteral("tgtiba"), QStringLiteral("jamtiba")),
+           {kNil, "01", null, "03/03/2024", "0800", "000124", "02/03/2024", null, null, 0, 0, 0, 0, 0, -1, null});
+    h.exec(header.arg(QStringLiteral("tblOutManHeader"), QStringLiteral("tgjalan"), QStringLiteral("jamjalan")),
+           {kOut, "21", "K12", "05/03/2024", "1800", null, null, "000777", "06/03/2024", 2, 1, 420, 6.5, 20, 0, null});
+
+    const QString in = QStringLiteral("tblInManDetil");
+    addPos(h, in, kIn, "01I", "0001", "", {{"jmlcont", 1}, {"jmlkemas", 10}, {"bruto", 1000.5}, {"volume", 12.25}});
+    addPos(h, in, kIn, "01I", "0002", "",
+           {{"mnobl", "MBL0002"}, {"mtgbl", "10/02/2024"}, {"mjmlcont", 1}, {"mjnskemas", "PK"}, {"mjmlkemas", 20},
+            {"except", "E"}, {"pjmlkemas", 5}, {"pjnskemas", "BX"}, {"pjmlcont", 1}, {"jmlcont", 1}, {"jmlkemas", 8},
+            {"bruto", 300}, {"volume", 5}, {"console", "C"}, {"nodokasal", "123456"}, {"tgdokasal", "05/02/2024"},
+            {"merkkemas", "MARKS ONE TWO THREE FOUR FIVE SIX SEVEN EIGHT NINE TEN ELEVEN TWELVE\r\nTHIRTEEN FOURTEEN"}});
+    addPos(h, in, kIn, "01I", "0003", "",
+           {{"jmlcont", 0}, {"jmlkemas", 2}, {"bruto", 100}, {"volume", 2}, {"npecah", 1},
+            {"nmshipper", QStringLiteral("PT PENGIRIM ") + QString(188, u'A')}});
+    addPos(h, in, kIn, "01I", "0003", "01", {{"jmlcont", 0}, {"jmlkemas", 1}, {"bruto", 40}, {"volume", 1}});
+    addPos(h, in, kIn, "02I", "0001", "",
+           {{"jmlcont", 0}, {"jmlkemas", 20}, {"bruto", 100}, {"volume", 1}, {"merkkemas", null}});
+    h.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) VALUES "
+                          "(?, '01I', '0001', NULL, NULL, '8471300000', 'Laptop\r\ncomputers'), "
+                          "(?, '01I', '0001', NULL, NULL, NULL, NULL)"),
+           {kIn, kIn});
+    h.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, tipecont, "
+                          "sealnum) VALUES (?, '01I', '0001', NULL, NULL, 'ABCU1234567', '20', 'F', 'SEAL001'), "
+                          "(?, '01I', '0002', NULL, NULL, 'XYZU7654321', '40', 'L', NULL)"),
+           {kIn, kIn});
+    h.exec(QStringLiteral("INSERT INTO tblInManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokkpbc, dokno, doktg) "
+                          "VALUES (?, '01I', '0001', NULL, NULL, '1', '040300', '000111', '2024-02-20'), "
+                          "(?, '02I', '0001', NULL, NULL, '3', '040300', '000222', '2024-02-21'), "
+                          "(?, '02I', '0001', NULL, NULL, '5', '040300', '000333', NULL)"),
+           {kIn, kIn, kIn});
+
+    const QString out = QStringLiteral("tblOutManDetil");
+    addPos(h, out, kOut, "04E", "0001", "", {{"jmlcont", 1}, {"jmlkemas", 12}, {"bruto", 120}, {"volume", 1.2}});
+    addPos(h, out, kOut, "04E", "0002", "", {{"jmlcont", 0}, {"jmlkemas", 8}, {"bruto", 300}, {"volume", 5.3}});
+    h.exec(QStringLiteral("INSERT INTO tblOutManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, tipecont, "
+                          "sealnum) VALUES (?, '04E', '0001', NULL, NULL, 'OUTU1111111', '20', 'E', 'S9')"),
+           {kOut});
+}
+
+ManifestMessage::Request request(const QString& car, const QString& direction = QStringLiteral("IN"),
+                                 const QString& kind = QStringLiteral("Original"))
+{
+    ManifestMessage::Request r;
+    r.car = car;
+    r.direction = direction;
+    r.kind = kind;
+    r.now = kNow;
+    return r;
+}
+
+QString flatPath(const TestHome& h)
+{
+    return h.file(QStringLiteral("TRENVIK/ipdata/DOKMANIF.FLT"));
+}
+
+void compareGolden(const QString& written, const QString& golden, const QByteArray& tail = QByteArray())
+{
+    const QByteArray actual = readBytes(written);
+    const QByteArray expected = readBytes(QFINDTESTDATA(QStringLiteral("data/") + golden)) + tail;
+    if (actual != expected)
+        writeBytes(QDir::current().filePath(golden + QStringLiteral(".actual")), actual);
+    QVERIFY2(expected.size() > tail.size(), qPrintable(golden));
+    QCOMPARE(actual, expected);
+}
+
+QString value(TestHome& h, const QString& sql, const QVariantList& binds = {})
+{
+    return h.scalar(sql, binds).toString();
+}
+
+QString headerStatus(TestHome& h, const QString& car, const QString& table = QStringLiteral("tblInManHeader"))
+{
+    return value(h, QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(table), {car});
+}
+
+QSqlRecord record(const QVariantMap& values)
+{
+    QSqlRecord r;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        r.append(QSqlField(it.key(), QMetaType(QMetaType::QString)));
+        r.setValue(it.key(), it.value());
+    }
+    return r;
+}
+
+int statusRows(TestHome& h)
+{
+    return h.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom")).toInt();
+}
+}
+
+class TestManifestMessage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+
+    void pieces_data();
+    void pieces();
+    void queueLogReference_data();
+    void queueLogReference();
+    void commandLines();
+    void selection_data();
+    void selection();
+    void recapRowBills();
+
+    void goldenFiles_data();
+    void goldenFiles();
+    void partnerLineExamples();
+    void changeWithHeaderOnly();
+    void splitWithoutSubPosWritesNoPos();
+    void diskette();
+
+    void readinessRefusals_data();
+    void readinessRefusals();
+    void refusedBuildKeepsEarlierFile();
+    void tooWideValueIsRefused_data();
+    void tooWideValueIsRefused();
+
+    void statusRowsOfEachKind();
+    void queueFailures_data();
+    void queueFailures();
+    void unattendedQueueRecordsNamedMessage();
+    void cancel();
+    void communicationRun();
+    void communicationLines();
+};
+
+void TestManifestMessage::initTestCase()
+{
+    qputenv("TRENVIK_NOW", "2024-03-10T09:05:30");
+}
+
+void TestManifestMessage::init()
+{
+    ManifestQueue::blnGatewayQueue = false;
+    SilentFlags::instance().blnSilent = false;
+    ManifestComm::registerCommHandler();
+}
+
+void TestManifestMessage::pieces_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("marks");
+    QTest::addColumn<QStringList>("expected");
+    const QString s50(50, u'M');
+    const QString s100(100, u'M');
+    QTest::newRow("marks of 50: text then -") << s50 << 70 << true << QStringList{s50, "-"};
+    QTest::newRow("marks of 100: two pieces") << s100 << 70 << true << QStringList{s100.left(70), s100.mid(70)};
+    QTest::newRow("empty marks") << " " << 70 << true << QStringList{"-"};
+    QTest::newRow("name of 86: one record") << QString(86, u'N') << 172 << false << QStringList{QString(86, u'N')};
+    QTest::newRow("name of 200: 172 and 28") << QString(200, u'N') << 172 << false
+                                             << QStringList{QString(172, u'N'), QString(28, u'N')};
+    QTest::newRow("empty name") << "" << 172 << false << QStringList{""};
+    QTest::newRow("half rounds to even: 3.5 pieces give 5 passes")
+        << QString(245, u'M') << 70 << true << QStringList{QString(70, u'M'), QString(70, u'M'), QString(70, u'M'),
+                                                           QString(35, u'M'), "-"};
+}
+
+void TestManifestMessage::pieces()
+{
+    QFETCH(QString, text);
+    QFETCH(int, n);
+    QFETCH(bool, marks);
+    QFETCH(QStringList, expected);
+    QCOMPARE(ManifestMessageFile::Pieces(text, n, marks), expected);
+}
+
+void TestManifestMessage::queueLogReference_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("snrf");
+    QTest::newRow("kind 1") << 1 << QStringList{"10/03/2024 09:05 00000007 DOKMANIF IN QUEUED"} << "00000007";
+    QTest::newRow("kind 1, two blanks: fourth word") << 1 << QStringList{"10/03/2024 09:05  00000008 DOKMANIF"} << "00000008";
+    QTest::newRow("last non-empty line wins") << 1 << QStringList{"a b 1 x", "a b 2 x", ""} << "2";
+    QTest::newRow("kind 2") << 2 << QStringList{"DOKMANIF;00000009;KPPBC TPK;QUEUED;10/03/2024;at 09:05:30"} << "00000009";
+    QTest::newRow("no reference") << 1 << QStringList{"kosong"} << "";
+    QTest::newRow("no lines") << 2 << QStringList{} << "";
+}
+
+void TestManifestMessage::queueLogReference()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, snrf);
+    QCOMPARE(ManifestQueue::ReadQueueSnrf(kind, lines), snrf);
+}
+
+void TestManifestMessage::commandLines()
+{
+    const TranslatorRun::Command q1 = ManifestQueue::QueueCommand(1, "/p/STDQ.ESP", "/t/", QString());
+    QCOMPARE(q1.line, QStringLiteral("esp /p/STDQ.ESP -p ipdata/DOKMANIF.FLT \"DOKUMEN MANIFEST\"  DOKMANIF"));
+    QCOMPARE(q1.arguments, (QStringList{"/p/STDQ.ESP", "-p", "ipdata/DOKMANIF.FLT", "DOKUMEN MANIFEST", "DOKMANIF"}));
+    const TranslatorRun::Command q2 = ManifestQueue::QueueCommand(2, "/p/ext/STDQ.EXT", "/t", "KPPBC TPK");
+    QCOMPARE(q2.line, QStringLiteral("Trenvik /p/ext/STDQ.EXT /t/DOKMANIF.FLT \"KPPBC TPK\" \"DOKUMEN MANIFEST\" DOKMANIF"));
+    const TranslatorRun::Command c1 = ManifestQueue::CancelCommand(1, "/p/STDUNQ.ESP", "KPPBC TPK", "00000007");
+    QCOMPARE(c1.line, QStringLiteral("esp /p/STDUNQ.ESP -p \"KPPBC TPK\" DOKMANIF 00000007"));
+    QCOMPARE(c1.arguments, (QStringList{"/p/STDUNQ.ESP", "-p", "KPPBC TPK", "DOKMANIF", "00000007"}));
+}
+
+void TestManifestMessage::selection_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("posDipilih");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("groups");
+    // The pos list: 01I 0001 (selected), its sub-pos 01, 02I 0001.
+    QTest::newRow("change: the pos itself") << "Perubahan" << "" << "01I 0001  " << true << "01I";
+    QTest::newRow("change: its sub-pos is read, not written") << "Perubahan" << "" << "01I 0001 01 " << false << "01I";
+    QTest::newRow("change: another pos") << "Perubahan" << "" << "02I 0001  " << false << "01I";
+    QTest::newRow("split: the chosen pos") << "PecahPos" << "01I 0001 01" << "01I 0001 01 " << true << "01I 02I";
+    QTest::newRow("split: another pos of that sub-pos") << "PecahPos" << "01I 0001 01" << "02I 0002 01 " << false << "01I 02I";
+    QTest::newRow("split: group and pos only") << "PecahPos" << "01I 0001" << "01I 0001  " << false << "01I 02I";
+    QTest::newRow("original: every row") << "Original" << "" << "01I 0001 01 " << true << "01I 02I";
+}
+
+void TestManifestMessage::selection()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, posDipilih);
+    QFETCH(QString, row);
+    QFETCH(bool, written);
+    QFETCH(QString, groups);
+    ManifestMessageSelection::Choice c;
+    c.kind = kind;
+    c.posList = {{"01I 0001  ", true}, {"01I 0001 01 ", false}, {"02I 0001  ", false}};
+    c.current = 0;
+    c.posDipilih = posDipilih;
+    const QStringList key = row.split(u' ');
+    const QSqlRecord r = record({{"kdgrup", key[0]}, {"nopos", key[1]}, {"subpos", key[2]}, {"subsubpos", key[3]}});
+    QCOMPARE(ManifestMessageSelection::IsPosSelected(c, r), written);
+    QStringList selected;
+    for (const QString& g : {QStringLiteral("01I"), QStringLiteral("02I")}) {
+        if (ManifestMessageSelection::IsGroupSelected(c, g))
+            selected << g;
+    }
+    QCOMPARE(selected.join(u' '), groups);
+    QVariantList binds;
+    const QString sql = ManifestMessageSelection::DetailQuery(QStringLiteral("tblInManDetil"), kIn, c, &binds);
+    if (kind == QLatin1String("Perubahan"))
+        QCOMPARE(binds, (QVariantList{kIn, "01I", "0001"}));
+    else if (kind == QLatin1String("PecahPos"))
+        QCOMPARE(binds.size(), posDipilih.split(u' ').size() == 3 ? 2 : 1);
+    else
+        QVERIFY(sql.contains(QStringLiteral("ifnull(subpos, '') = ''")));
+}
+
+// A recap row has no pos number: its bills carry "00" and its series number,
+// its master bill "0000".
+void TestManifestMessage::recapRowBills()
+{
+    ManifestMessageFile::Data d;
+    d.header = record({{"car", kIn}, {"kdmoang", "1"}});
+    ManifestMessageFile::Pos pos;
+    pos.row = record({{"car", kIn}, {"kdgrup", "03I"}, {"nopos", QVariant()}, {"serirekap", "01"}, {"mnobl", "M1"},
+                      {"console", "-"}, {"except", QVariant()}, {"jmlcont", "2"}});
+    d.rows << pos;
+    ManifestMessageFile::Options o;
+    const QStringList lines = ManifestMessageFile::PosRecords(d, 0, o);
+    QCOMPARE(lines[0], QStringLiteral("DCAR030100000000MB M1") + QString(28, u' ') + QString(8, u' ') + u'-');
+    QCOMPARE(lines[1], QStringLiteral("DCAR030100010000BH ") + QString(30, u' ') + QString(8, u' ') + u'-');
+    // Without "except" no partial container count.
+    QCOMPARE(lines.filter(QStringLiteral("DCAR3A01")), (QStringList{"DCAR3A0116 00002", "DCAR3A0150 00000"}));
+    QCOMPARE(lines.filter(QStringLiteral("DCAR1001")), QStringList{"DCAR100128 -"});
+}
+
+void TestManifestMessage::goldenFiles_data()
+{
+    QTest::addColumn<QString>("car");
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("mark006");
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("original inward") << kIn << "IN" << "Original" << "0" << "dokmanif_original_in.flt";
+    QTest::newRow("nil manifest") << kNil << "IN" << "Original" << "0" << "dokmanif_nil.flt";
+    QTest::newRow("outward change with pos") << kOut << "OUT" << "Perubahan" << "0" << "dokmanif_change_out.flt";
+    QTest::newRow("pos split") << kIn << "IN" << "PecahPos" << "0" << "dokmanif_split.flt";
+    QTest::newRow("air, long names") << kIn << "IN" << "Air" << "1" << "dokmanif_air_long.flt";
+}
+
+void TestManifestMessage::goldenFiles()
+{
+    QFETCH(QString, car);
+    QFETCH(QString, direction);
+    QFETCH(QString, kind);
+    QFETCH(QString, mark006);
+    QFETCH(QString, golden);
+    TestHome h;
+    addManifests(h);
+    configure(h, QStringLiteral("1"), mark006);
+    QVERIFY(installTranslator(h));
+    ManifestMessage::Request r = request(car, direction, kind);
+    if (kind == QLatin1String("Air")) {
+        r.kind = QStringLiteral("Original");
+        h.exec(QStringLiteral("UPDATE tblInManHeader SET kdmoang = '2', nmangk = 'GARUDA INDONESIA AIRWAYS CARGO', "
+                              "novoy = 'GA0881' WHERE car = ?"),
+               {car});
+    } else if (kind == QLatin1String("Perubahan")) {
+        r.kdmsg = QStringLiteral("36");
+        r.withPos = true;
+        r.posList = {{"04E 0001  ", true}, {"04E 0002  ", false}};
+        r.currentEntry = 0;
+    } else if (kind == QLatin1String("PecahPos")) {
+        r.posList = {{"01I 0001  ", false}, {"01I 0002  ", false}, {"01I 0003  ", false}, {"01I 0003 01 ", true},
+                     {"02I 0001  ", false}};
+        r.currentEntry = 3;
+        r.posDipilih = QStringLiteral("01I 0003 01 ");
+    }
+    DialogScript script;
+    const ManifestMessage::Result result = ManifestMessage::Build(r);
+    QCOMPARE(script.prompts(), QStringList{kQueued});
+    QVERIFY(result.written && result.handedOn);
+    compareGolden(flatPath(h), golden);
+    // Queued: the status row with the translator's reference, and the header.
+    QCOMPARE(statusRows(h), 1);
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d{8}$"))
+                .match(value(h, QStringLiteral("SELECT snrf FROM tblStatusKom")))
+                .hasMatch());
+    QCOMPARE(headerStatus(h, car, direction == QLatin1String("IN") ? QStringLiteral("tblInManHeader")
+                                                                   : QStringLiteral("tblOutManHeader")),
+             QStringLiteral("02"));
+}
+
+// The lines the layouts give as examples, from the inward file.
+void TestManifestMessage::partnerLineExamples()
+{
+    TestHome h;
+    addManifests(h);
+    configure(h, QStringLiteral("1"));
+    QVERIFY(installTranslator(h));
+    DialogScript script;
+    ManifestMessage::Build(request(kIn));
+    const QStringList lines = QString::fromLatin1(readBytes(flatPath(h))).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.first(), QStringLiteral("ENV00101EDI001              DOKMANIF  2"));
+    QVERIFY(lines.contains(QStringLiteral("HCAR070110 00000000000120000")));
+    QVERIFY(lines.contains(QStringLiteral("HCAR07017  00000000015005000")));
+    // Group 01I: three pos, 2 containers, gross weight 1400.5.
+    QVERIFY(lines.contains(QStringLiteral("DCAR0101") + QStringLiteral("01")));
+    QVERIFY(lines.contains(QStringLiteral("DCAR020110 00000000000030000")));
+    QVERIFY(lines.contains(QStringLiteral("DCAR02017  00000000014005000")));
+    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^DCAR0101"))), (QStringList{"DCAR010101", "DCAR010102"}));
+    // No sub-pos row in the first sending.
+    QCOMPARE(lines.filter(QStringLiteral("DCAR1101END")).size(), 4);
+    QCOMPARE(lines.last(), QString());  // CR LF after the last line
+}
+
+void TestManifestMessage::changeWithHeaderOnly()
+{
+    TestHome h;
+    addManifests(h);
+    configure(h, QStringLiteral("1"));
+    QVERIFY(installTranslator(h));
+    ManifestMessage::Request r = request(kOut, QStringLiteral("OUT"), QStringLiteral("Perubahan"));
+    r.kdmsg = QStringLiteral("33");
+    r.posList = {{"04E 0001  ", true}};
+    r.currentEntry = 0;
+    DialogScript script;
+    QVERIFY(ManifestMessage::Build(r).handedOn);
+    const QStringList lines = QString::fromLatin1(readBytes(flatPath(h))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QVERIFY(lines[1].startsWith(QStringLiteral("HCAR0101") + kOut + QStringLiteral("33OS        242")));
+    QVERIFY(lines.last().startsWith(QStringLiteral("HCAR070111 ")));
+    QVERIFY(lines.filter(QRegularExpression(QStringLiteral("^DCAR"))).isEmpty());
+}
+
+void TestManifestMessage::splitWithoutSubPosWritesNoPos()
+{
+    TestHome h;
+    addManifests(h);
+    configure(h, QStringLiteral("1"));
+    QVERIFY(installTranslator(h));
+    ManifestMessage::Request r = request(kIn, QStringLiteral("IN"), QStringLiteral("PecahPos"));
+    r.posList = {{"01I 0001  ", false}, {"01I 0003  ", true}};
+    r.posDipilih = QStringLiteral("01I 0003  ");
+    DialogScript script;
+    QVERIFY(ManifestMessage::Build(r).handedOn);
+    const QStringList lines = QString::fromLatin1(readBytes(flatPath(h))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    // Every row of the manifest is read, group records may come, no pos block.
+    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^DCAR0101"))), (QStringList{"DCAR010101", "DCAR010102"}));
+    QVERIFY(lines.filter(QStringLiteral("DCAR0301")).isEmpty());
+    QVERIFY(lines[1].contains(QStringLiteral("95IS")));
+}
+
+void TestManifestMessage::diskette()
+{
+    TestHome h;
+    addManifests(h);
+    configure(h, QStringLiteral("2"));
+    QVERIFY(installTranslator(h));
+    const QString target = h.file(QStringLiteral("diskette/MANIF.FLT"));
+    QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+    // A file of an earlier run at the known path never reaches the diskette.
+    QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/DOKMANIF.FLT")), "STALE\r\n"));
+    ManifestMessage::Request r = request(kIn);
+    r.channel = QStringLiteral("DISKET");
+    r.diskTarget = target;
+    DialogScript script;
+    const ManifestMessage::Result result = ManifestMessage::Build(r);
+    QCOMPARE(script.count(), 0);
+    QVERIFY(result.handedOn);
+    compareGolden(target, QStringLiteral("dokmanif_original_in.flt"), "UNZ00101\r\n");
+    compareGolden(h.file(QStringLiteral("TRENVIK/DOKMANIF.FLT")), QStringLiteral("dokmanif_original_in.flt"), "UNZ00101\r\n");
+    // Not queued.
+    QCOMPARE(statusRows(h), 0);
+    QCOMPARE(headerStatus(h, kIn), QStringLiteral("01"));
+
+    // Without a target nothing is written.
+    r.diskTarget.clear();
+    QVERIFY(QFile::remove(target));
+    script.clear();
+    QVERIFY(!ManifestMessage::Build(r).written);
+    QCOMPARE(script.prompts(), (QStringList{"File tujuan disket belum dipilih.", kNotReady}));
+}
+
+void TestManifestMessage::readinessRefusals_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("car");
+    QTest::addColumn<QStringList>("prompts");
+    QTest::newRow("inward without BC 1.0")
+        << "UPDATE tblInManHeader SET nobc10 = NULL" << kIn << QStringList{"No BC 1.0 belum di rekam", kNotReady};
+    QTest::newRow("no partner row")
+        << "DELETE FROM tblPartner" << kIn
+        << QStringList{"Data trading partner belum direkam", "Edi Number Partner belum direkam", kNotReady};
+    QTest::newRow("partner without EDI number")
+        << "UPDATE tblPartner SET edinumber = ''" << kIn << QStringList{"Edi Number Partner belum direkam", kNotReady};
+    QTest::newRow("unknown agent") << "DELETE FROM tblShipping" << kIn
+                                   << QStringList{"Data Shipping Agent AG1 belum direkam", kNotReady};
+    QTest::newRow("not complete") << "UPDATE tblInManHeader SET lengkap = 0" << kIn
+                                  << QStringList{"Manifest belum lengkap (status EDIT). Jalankan Cek lebih dulu.", kNotReady};
+    QTest::newRow("no header") << "" << QStringLiteral("04030012345620240301999999")
+                               << QStringList{"Tidak ada Manifest yang dipilih", kNotReady};
+}
+
+void TestManifestMessage::readinessRefusals()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, car);
+    QFETCH(QStringList, prompts);
+    TestHome h;
+    addManifests(h);
+    configure(h, QStringLiteral("1"));
+    QVERIFY(installTranslator(h));
+    if (!change.isEmpty())
+        h.exec(change);
+    DialogScript script;
+    const ManifestMessage::Result r = ManifestMessage::Build(request(car));
+    QCOMPARE(script.prompts(), prompts);
+    QVERIFY(!r.written);
+    QVERIFY(!QFileInfo::exists(flatPath(h)));
+    QCOMPARE(statusRows(h), 0);
+}
+
+// A refused build writes nothing of the manifest before it: the file of the
+// earlier build stays as it was, and no value of it is reused.
+void TestManifestMessage::refusedBuildKeepsEarlierFile()
+{
+    TestHome h;
+    addManifests(h);
+    configure(h, QStringLiteral("1"));
+    QVERIFY(installTranslator(h));
+    DialogScript script;
+    QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
+    const QByteArray before = readBytes(flatPath(h));
+    h.exec(QStringLiteral("UPDATE tblInManHeader SET kodeagen = 'XX9', nobc10 = NULL WHERE car = ?"), {kNil});
+    script.clear();
+    QVERIFY(!ManifestMessage::Build(request(kNil)).written);
+    QCOMPARE(script.prompts(),
+             (QStringList{"Data Shipping Agent XX9 belum direkam", "No BC 1.0 belum di rekam", kNotReady}));
+    QCOMPARE(readBytes(flatPath(h)), before);
+    // An outward manifest needs no BC 1.0 number.
+    h.exec(QStringLiteral("UPDATE tblOutManHeader SET nobc10 = NULL"));
+    script.clear();
+    QVERIFY(ManifestMessage::Build(request(kOut, QStringLiteral("OUT"))).handedOn);
+}
+
+void TestManifestMessage::tooWideValueIsRefused_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("vessel name") << "UPDATE tblInManHeader SET nmangk = 'KM CONTOH SAMUDERA 1'"
+                                 << "Manifest " + kIn + ", nama sarana angkut terlalu panjang: 20 karakter, maksimal 17.";
+    QTest::newRow("bill of lading") << "UPDATE tblInManDetil SET nobl = '" + QString(31, u'B') + "' WHERE nopos = '0002'"
+                                    << "Manifest " + kIn + ", pos 01I 0002, nomor B/L terlalu panjang: 31 karakter, maksimal 30.";
+    QTest::newRow("container number")
+        << "UPDATE tblInManContainer SET nocont = 'ABCU12345678901' WHERE nopos = '0001'"
+        << "Manifest " + kIn + ", pos 01I 0001, kontainer ABCU12345678901, nomor kontainer terlalu panjang: 15 karakter, maksimal 13.";
+    QTest::newRow("date") << "UPDATE tblInManDetil SET tgbl = '31/02/2024' WHERE nopos = '0001' AND kdgrup = '02I'"
+                          << "Manifest " + kIn + ", pos 02I 0001, tanggal B/L bukan tanggal yang sah: \"31/02/2024\".";
+    QTest::newRow("document kind") << "UPDATE tblInManDokumen SET dokkode = '7' WHERE dokno = '000111'"
+                                   << "Manifest " + kIn + ", pos 01I 0001, dokumen 000111, kode dokumen tidak dikenal: \"7\".";
+    QTest::newRow("character outside the code page")
+        << QStringLiteral("UPDATE tblInManDetil SET nmconsg = 'PT 中' WHERE nopos = '0003' AND subpos IS NULL")
+        << "Manifest " + kIn + ", pos 01I 0003, nama consignee berisi karakter";
+}
+
+void TestManifestMessage::tooWideValueIsRefused()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, message);
+    TestHome h;
+    addManifests(h);
+    configure(h, QStringLiteral("1"));
+    QVERIFY(installTranslator(h));
+    h.exec(change);
+    DialogScript script;
+    const ManifestMessage::Result r = ManifestMessage::Build(request(kIn));
+    QVERIFY(r.ready && !r.written);
+    QCOMPARE(script.count(), 1);
+    QVERIFY2(script.last().prompt.contains(message), qPrintable(script.last().prompt));
+    QVERIFY(!QFileInfo::exists(flatPath(h)));
+    QVERIFY(!QFileInfo::exists(h.file(QStringLiteral("DOKMANIF_q.log"))));
+    QCOMPARE(statusRows(h), 0);
+    QCOMPARE(headerStatus(h, kIn), QStringLiteral("01"));
+}
+
+void TestManifestMessage::statusRowsOfEachKind()
+{
+    TestHome h;
+    addManifests(h);
+    configure(h, QStringLiteral("2"));
+    QVERIFY(installTranslator(h));
+    DialogScript script;
+    QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
+    const QString first = value(h, QStringLiteral("SELECT snrf FROM tblStatusKom"));
+    // Queued again: the one row of the first sending takes the new reference.
+    QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
+    QCOMPARE(statusRows(h), 1);
+    const QString second = value(h, QStringLiteral("SELECT snrf FROM tblStatusKom"));
+    QVERIFY(second != first);
+    QSqlQuery q(h.db());
+    QVERIFY(q.exec(QStringLiteral("SELECT car, ifnull(kdgrup,'x'), nopos, ifnull(subpos,'x'), status, tgproses, jamproses, "
+                                  "kdkpbc, jndokumen, kodekirim FROM tblStatusKom")));
+    QVERIFY(q.next());
+    QStringList row;
+    for (int i = 0; i < 10; ++i)
+        row << q.value(i).toString();
+    QCOMPARE(row, (QStringList{kIn, "", "0000", "", "02", "10/03/2024", "0905", "040300", "IN", "Original"}));
+
+    // The outward twin, a change and a pos split each add a row.
+    QVERIFY(ManifestMessage::Build(request(kOut, QStringLiteral("OUT"))).handedOn);
+    ManifestMessage::Request change = request(kIn, QStringLiteral("IN"), QStringLiteral("Perubahan"));
+    change.kdmsg = QStringLiteral("33");
+    QVERIFY(ManifestMessage::Build(change).handedOn);
+    ManifestMessage::Request split = request(kIn, QStringLiteral("IN"), QStringLiteral("PecahPos"));
+    split.posList = {{"01I 0003 01 ", true}};
+    split.posDipilih = QStringLiteral("01I 0003 01");
+    split.group09i = true;
+    QVERIFY(ManifestMessage::Build(split).handedOn);
+    QCOMPARE(statusRows(h), 4);
+    QCOMPARE(value(h, QStringLiteral("SELECT group_concat(kodekirim || '/' || jndokumen || '/' || ifnull(kdgrup,''), ' ') "
+                                     "FROM (SELECT * FROM tblStatusKom ORDER BY rowid)")),
+             QStringLiteral("Original/IN/ Original/OUT/ Perubahan/IN/ PecahPos/IN/09I"));
+    QCOMPARE(script.prompts(), QStringList(5, kQueued));
+    QCOMPARE(headerStatus(h, kOut, QStringLiteral("tblOutManHeader")), QStringLiteral("02"));
+    QVERIFY(QFileInfo::exists(h.file(QStringLiteral("DOKMANIF_q.log"))));
+}
+
+void TestManifestMessage::queueFailures_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("translator answers an error") << "fail" << "Proses pembentukan format Edifact gagal. (Cek %1STDQ.STA)\r\nError no: 127";
+    QTest::newRow("no status and no log")
+        << "none" << "Tidak ada file %1STDQ.STA|Proses pembentukan format Edifact gagal. (Cek %1STDQ.STA)";
+    QTest::newRow("0 without a log line")
+        << "nolog" << "Proses pembentukan format Edifact gagal. (Cek %1STDQ.STA)\r\nFile StdQ.Log tidak menyebut nomor referensi pesan.";
+    QTest::newRow("translator cannot start") << "nostart" << "Proses pembentukan format Edifact gagal. (Cek %1STDQ.STA)\r\nTranslator tidak dapat dijalankan: ";
+    QTest::newRow("script missing")
+        << "noscript" << "Tdk ada STDQ.ESP (File pendukung KORVU)|Tidak siap untuk Pembentukan EDIFACT";
+}
+
+void TestManifestMessage::queueFailures()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, prompt);
+    TestHome h;
+    addManifests(h);
+    configure(h, QStringLiteral("1"));
+    QVERIFY(installTranslator(h));
+    const QString folder = QDir(h.file(QStringLiteral("TRENVIK"))).absolutePath() + u'/';
+    // Result files of an earlier run are never read as this run's.
+    QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/STDQ.STA")), "0\r\n"));
+    QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/STDQ.LOG")), "10/03/2024 09:05 00000099 DOKMANIF IN QUEUED\r\n"));
+    if (setup == QLatin1String("fail"))
+        QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/authorities.ini")), "[fail]\r\nqueue = 127\r\n"));
+    else if (setup == QLatin1String("none"))
+        QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/authorities.ini")), "[fail]\r\nqueue = none\r\n"));
+    else if (setup == QLatin1String("nolog"))
+        QVERIFY(fakeEsp(h, "0", ""));
+    else if (setup == QLatin1String("nostart"))
+        QVERIFY(QFile::setPermissions(h.file(QStringLiteral("TRENVIK/esp")), QFile::ReadOwner | QFile::WriteOwner));
+    else
+        QVERIFY(QFile::remove(h.file(QStringLiteral("STDQ.ESP"))));
+    DialogScript script;
+    const ManifestMessage::Result r = ManifestMessage::Build(request(kIn));
+    QVERIFY(r.written && !r.handedOn);
+    const QStringList expected = (prompt.contains(u'%') ? prompt.arg(folder) : prompt).split(u'|');
+    QCOMPARE(script.count(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        QVERIFY2(script.prompts()[i].startsWith(expected[i]), qPrintable(script.prompts()[i]));
+    QCOMPARE(statusRows(h), 0);
+    QCOMPARE(headerStatus(h, kIn), QStringLiteral("01"));
+}
+
+// The gateway's unattended run: no box, and a message the translator names
+// in its log is recorded even when the status file reports a failure.
+void TestManifestMessage::unattendedQueueRecordsNamedMessage()
+{
+    TestHome h;
+    addManifests(h);
+    configure(h, QStringLiteral("1"));
+    QVERIFY(installTranslator(h));
+    QVERIFY(fakeEsp(h, "127", "10/03/2024 09:05 00000042 DOKMANIF IN QUEUED\\r\\n"));
+    ManifestQueue::blnGatewayQueue = true;
+    DialogScript script;
+    QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
+    QCOMPARE(script.count(), 0);
+    QCOMPARE(value(h, QStringLiteral("SELECT snrf || ' ' || status FROM tblStatusKom")), QStringLiteral("00000042 02"));
+    QCOMPARE(headerStatus(h, kIn), QStringLiteral("02"));
+}
+
+void TestManifestMessage::cancel()
+{
+    TestHome h;
+    addManifests(h);
+    configure(h, QStringLiteral("1"));
+    QVERIFY(installTranslator(h));
+    DialogScript script;
+    QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
+    const QString snrf = value(h, QStringLiteral("SELECT snrf FROM tblStatusKom"));
+    script.clear();
+    QVERIFY(ManifestQueue::CancelManifest(snrf));
+    QCOMPARE(script.prompts(), QStringList{"Pembatalan Status Queued berhasil"});
+    QCOMPARE(statusRows(h), 0);
+    QCOMPARE(headerStatus(h, kIn), QStringLiteral("01"));
+    QVERIFY(QFileInfo::exists(h.file(QStringLiteral("DOKMANIF_unq.log"))));
+
+    // Gone: a second cancel changes nothing.
+    script.clear();
+    QVERIFY(!ManifestQueue::CancelManifest(snrf));
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Pesan dengan nomor referensi %1 tidak ada lagi.").arg(snrf)});
+
+    // A message the run has sent meanwhile stays.
+    script.clear();
+    QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
+    h.exec(QStringLiteral("UPDATE tblStatusKom SET status = '03'"));
+    QVERIFY(!ManifestQueue::CancelManifest(value(h, QStringLiteral("SELECT snrf FROM tblStatusKom"))));
+    QCOMPARE(statusRows(h), 1);
+    QCOMPARE(headerStatus(h, kIn), QStringLiteral("02"));
+}
+
+// Queued, then sent by the stand-in translator: the status row and header
+// move on and the communication log records the message once.
+void TestManifestMessage::communicationRun()
+{
+    TestHome h;
+    addManifests(h);
+    configure(h, QStringLiteral("1"));
+    QVERIFY(installTranslator(h));
+    DialogScript script;
+    QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
+    QVERIFY(ManifestMessage::Build(request(kOut, QStringLiteral("OUT"))).handedOn);
+    script.clear();
+    CommRun::RunCommunication();
+    QCOMPARE(value(h, QStringLiteral("SELECT group_concat(status, ' ') FROM tblStatusKom")), QStringLiteral("03 03"));
+    QCOMPARE(headerStatus(h, kIn), QStringLiteral("03"));
+    QCOMPARE(headerStatus(h, kOut, QStringLiteral("tblOutManHeader")), QStringLiteral("03"));
+    QCOMPARE(value(h, QStringLiteral("SELECT group_concat(jenis || '/' || nmdok || '/' || noaju || '/' || status, ' ') "
+                                     "FROM (SELECT * FROM tblDetilKom ORDER BY rowid)")),
+             QStringLiteral("0/OriginalIM/000001/SENT 0/OriginalOM/000003/SENT"));
+    QCOMPARE(value(h, QStringLiteral("SELECT tgproses FROM tblStatusKom LIMIT 1")), QStringLiteral("10/03/2024"));
+}
+
+void TestManifestMessage::communicationLines()
+{
+    TestHome h;
+    addManifests(h);
+    h.exec(QStringLiteral("INSERT INTO tblHeaderKom (tgkom, jamkom) VALUES ('2024-03-10', '09:00')"));
+    h.exec(QStringLiteral("INSERT INTO tblStatusKom (car, snrf, status, jndokumen, kodekirim) VALUES "
+                          "(?, 'S1', '02', 'IN', 'Perubahan'), (?, 'S2', '21', 'IN', 'Original')"),
+           {kIn, kIn});
+    h.exec(QStringLiteral("INSERT INTO tbl12_res_hdr (snrf, status) VALUES ('T1', '02')"));
+    auto line = [](const QString& snrf, const QString& message, const QString& word) {
+        CommLogLine l;
+        l.snrf = snrf;
+        l.message = message;
+        l.date = QStringLiteral("10/03/24");
+        l.time = QStringLiteral("09:10:00");
+        l.word = word;
+        return l;
+    };
+    CommRun::HandleLine(line("S1", "DOKMANIF", "QUEUED"));   // logged, no move
+    CommRun::HandleLine(line("S1", "DOKMANIF", "DELIVERED"));
+    CommRun::HandleLine(line("S1", "DOKMANIF", "QUEUED"));   // not queued any more, never back
+    CommRun::HandleLine(line("S2", "DOKMANIF", "ERRORS"));   // answered rows stay
+    CommRun::HandleLine(line("T1", "DOKTRDN", "SENT"));
+    QCOMPARE(value(h, QStringLiteral("SELECT status || ' ' || tgproses || ' ' || jamproses FROM tblStatusKom WHERE snrf = 'S1'")),
+             QStringLiteral("03 10/03/24 09:10:00"));
+    QCOMPARE(value(h, QStringLiteral("SELECT status FROM tblStatusKom WHERE snrf = 'S2'")), QStringLiteral("21"));
+    QCOMPARE(headerStatus(h, kIn), QStringLiteral("03"));
+    QCOMPARE(value(h, QStringLiteral("SELECT group_concat(ifnull(nmdok,'') || '/' || ifnull(noaju,'') || '/' || tgaju || '/' "
+                                     "|| status, ' ') FROM (SELECT * FROM tblDetilKom ORDER BY rowid)")),
+             QStringLiteral("PerubahanIM/000001/2024-03-10/QUEUED PerubahanIM/000001/2024-03-10/DELIVERED //2024-03-10/SENT"));
+}
+
+QTEST_GUILESS_MAIN(TestManifestMessage)
+#include "test_manifest_message.moc"

@@ -1,0 +1,599 @@
+#include "testhome.h"
+
+#include "manifest/containercheck.h"
+#include "manifest/headertotals.h"
+#include "manifest/manifestcheckbutton.h"
+#include "manifest/manifestcontainers.h"
+#include "manifest/manifestpos.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include <QSqlQuery>
+#include <QTest>
+
+namespace {
+const QString kCar = QStringLiteral("04030012345620240301000001");
+const QString kOther = QStringLiteral("04030012345620240302000002");
+const ManifestTables kIn = ManifestTables::of(ManifestDirection::Inward);
+const ManifestTables kOut = ManifestTables::of(ManifestDirection::Outward);
+
+void addHeader(TestHome& home, const QString& table, const QString& car, const QString& status = QStringLiteral("00"))
+{
+    home.exec(QStringLiteral("INSERT INTO %1 (car, status, nihil, lengkap) VALUES (?, ?, -1, -1)").arg(table), {car, status});
+}
+
+void addPos(TestHome& home, const QString& car, const QString& group, const QString& nopos, const QString& subpos = QString(),
+            double npecah = 0, const QString& subsubpos = QString())
+{
+    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, npecah, jmlkemas, bruto, "
+                             "volume, gjmbl) VALUES (?, ?, ?, ?, ?, ?, 1, 0.1, 0.2, 0)"),
+              {car, group, nopos, subpos, subsubpos, npecah});
+}
+
+// A pos with one HS row, one container and one document, all under its key.
+void addPosWithRows(TestHome& home, const QString& car, const QString& group, const QString& nopos,
+                    const QString& subpos = QString(), double npecah = 0)
+{
+    addPos(home, car, group, nopos, subpos, npecah);
+    home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs) VALUES (?, ?, ?, ?, '', ?)"),
+              {car, group, nopos, subpos, QStringLiteral("HS") + nopos + subpos});
+    home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont) "
+                             "VALUES (?, ?, ?, ?, '', ?)"),
+              {car, group, nopos, subpos, QStringLiteral("CONT") + nopos + subpos});
+    home.exec(QStringLiteral("INSERT INTO tblInManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokno) "
+                             "VALUES (?, ?, ?, ?, '', ?)"),
+              {car, group, nopos, subpos, QStringLiteral("DOK") + nopos + subpos});
+}
+
+// "nopos/subpos" of a table's rows of a group, in order, with the mark each
+// row was made with (its HS code, container or document number).
+QStringList rows(TestHome& /*home*/, const QString& table, const QString& posColumn, const QString& mark,
+                 const QString& car = kCar, const QString& group = QStringLiteral("01I"))
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT %2, ifnull(subpos, ''), %3 FROM %1 WHERE car = ? AND kdgrup = ? "
+                                                "ORDER BY %2, subpos")
+                                     .arg(table, posColumn, mark),
+                                 {car, group});
+    QStringList out;
+    while (q.next())
+        out << q.value(0).toString() + u'/' + q.value(1).toString() + u'=' + q.value(2).toString();
+    return out;
+}
+
+ManifestPosKey key(const QString& nopos, const QString& subpos = QString(), const QString& subsubpos = QString(),
+                   const QString& group = QStringLiteral("01I"), const QString& car = kCar)
+{
+    return {car, group, nopos, subpos, subsubpos};
+}
+}
+
+class TestManifestPosCore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void blankNewPosDefaults_data();
+    void blankNewPosDefaults();
+    void partialShipmentAndParties();
+    void changeKeepsKeyAndWritesHistoryOnce();
+    void saveRefusals();
+    void saveFailureWritesNothing();
+    void nextNumber_data();
+    void nextNumber();
+    void nextNumberRefusedAfter9999();
+    void nextNumberReadFailureThrows();
+    void deleteClosesUpEveryTable();
+    void deleteFailureKeepsAllRows();
+    void deleteSplitParentTakesItsParts();
+    void deletePartLowersParentOnly();
+    void deleteRefusedByStoredStatus();
+    void deleteByValueNotText();
+    void totalsWithSplitPos();
+    void totalsOfEmptyManifest();
+    void totalsBlCountWithout16BitOverflow();
+    void containerCount();
+    void containerTexts();
+    void containerChangesAndHistory();
+    void checkDigit_data();
+    void checkDigit();
+    void checkButtonAction_data();
+    void checkButtonAction();
+    void resetForResend();
+};
+
+void TestManifestPosCore::blankNewPosDefaults_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("flag");
+    QTest::newRow("inward 08X sets g06i") << int(ManifestDirection::Inward) << "08X" << "g06i";
+    QTest::newRow("outward 08X sets g08x") << int(ManifestDirection::Outward) << "08X" << "g08x";
+    QTest::newRow("outward 01I sets none") << int(ManifestDirection::Outward) << "01I" << "";
+}
+
+void TestManifestPosCore::blankNewPosDefaults()
+{
+    QFETCH(int, direction);
+    QFETCH(QString, group);
+    QFETCH(QString, flag);
+    TestHome home;
+    const auto dir = ManifestDirection(direction);
+    const ManifestTables t = ManifestTables::of(dir);
+    addHeader(home, t.tblHeader, kCar);
+    const QDate today(2026, 12, 13);
+    const QString none = ManifestPos::SavePos(
+        {dir, key(QStringLiteral("0001"), {}, {}, group), true, ManifestPos::columns(PosEntry{}, dir, today), "AG1", today});
+    QCOMPARE(none, QString());
+
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM %1 WHERE car = ?").arg(t.tblDetil), {kCar});
+    QVERIFY(q.next());
+    auto v = [&q](const char* c) { return q.value(QLatin1String(c)); };
+    QCOMPARE(v("mothervessel").toString(), QStringLiteral("-"));
+    QCOMPARE(v("tgbl").toString(), QStringLiteral("13/12/2026"));
+    QCOMPARE(v("mtgbl").toString(), QStringLiteral("13/12/2026"));
+    for (const char* c : {"dpelbkr", "nmshipper", "alshipper", "nmconsg", "alconsg", "nmnotify", "alnotify"})
+        QCOMPARE(v(c).toString(), QStringLiteral(" "));
+    for (const char* c : {"urbrg", "merkkemas", "console", "except"})
+        QCOMPARE(v(c).toString(), QStringLiteral("-"));
+    QCOMPARE(v("pjnskemas").toString(), QString());
+    for (const char* c : {"mjmlkemas", "pjmlkemas", "pjmlcont", "mjmlcont", "jmlcont", "bruto", "volume", "npecah"})
+        QCOMPARE(v(c).toDouble(), 0.0);
+    QCOMPARE(v("subpos").toString(), QString());
+    QCOMPARE(v("kdgrup").toString(), group);
+    // Outward rows carry the customs document columns (empty); inward rows not.
+    QCOMPARE(v("nodokasal").isNull(), dir == ManifestDirection::Inward);
+    q.finish();
+
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nihil FROM %1").arg(t.tblHeader)).toInt(), 0);
+    if (!flag.isEmpty())
+        QCOMPARE(home.scalar(QStringLiteral("SELECT %1 FROM %2").arg(flag, t.tblHeader)).toInt(), -1);
+    // The totals follow at once: one pos row.
+    QCOMPARE(home.scalar(QStringLiteral("SELECT hjmlbl FROM %1").arg(t.tblHeader)).toInt(), 1);
+}
+
+void TestManifestPosCore::partialShipmentAndParties()
+{
+    PosEntry e;
+    e.partial = true;
+    e.partialTot = QStringLiteral("1,200");
+    e.partialCTot = QStringLiteral("3");
+    e.pjnskemas = QStringLiteral("ct");
+    e.jmlkemas = QStringLiteral("99");
+    e.partialG = QStringLiteral("400");
+    e.nmshipper = QStringLiteral("  PT KIRIM  ");
+    e.alshipper = QStringLiteral("  JL SATU  ");
+    e.nmconsg = QStringLiteral(" PT TERIMA ");
+    e.tgbl = QStringLiteral("05032019");
+    e.mtgbl = QStringLiteral("5/3/2019");
+    e.bruto = QStringLiteral("1,234.5");
+    const QVariantMap c = ManifestPos::columns(e, ManifestDirection::Inward, QDate(2026, 1, 1));
+    QCOMPARE(c.value("jmlkemas").toDouble(), 1200.0);
+    QCOMPARE(c.value("jmlcont").toDouble(), 3.0);
+    QCOMPARE(c.value("jnkemas").toString(), QStringLiteral("CT"));
+    QCOMPARE(c.value("pjnskemas").toString(), QStringLiteral("ct"));
+    QCOMPARE(c.value("pjmlkemas").toDouble(), 400.0);
+    QCOMPARE(c.value("except").toString(), QStringLiteral("E"));
+    QCOMPARE(c.value("nmshipper").toString(), QStringLiteral("  PT KIRIM  "));
+    QCOMPARE(c.value("alshipper").toString(), QStringLiteral("JL SATU"));
+    QCOMPARE(c.value("nmconsg").toString(), QStringLiteral("PT TERIMA"));
+    QCOMPARE(c.value("tgbl").toString(), QStringLiteral("05/03/2019"));
+    QCOMPARE(c.value("mtgbl").toString(), QStringLiteral("05/03/2019"));
+    QCOMPARE(c.value("bruto").toDouble(), 1234.5);
+    QVERIFY(!c.contains("nodokasal"));
+
+    // Without the tick the kind of the partial boxes is not kept, their counts are.
+    e.partial = false;
+    const QVariantMap whole = ManifestPos::columns(e, ManifestDirection::Outward, QDate(2026, 1, 1));
+    QCOMPARE(whole.value("pjnskemas").toString(), QString());
+    QCOMPARE(whole.value("pjmlkemas").toDouble(), 400.0);
+    QCOMPARE(whole.value("jmlkemas").toDouble(), 99.0);
+    QCOMPARE(whole.value("nodokasal").toString(), QString());
+}
+
+void TestManifestPosCore::changeKeepsKeyAndWritesHistoryOnce()
+{
+    TestHome home;
+    addHeader(home, kIn.tblHeader, kCar, QStringLiteral("21"));
+    addHeader(home, kIn.tblHeader, kOther, QStringLiteral("31"));
+    addPos(home, kCar, QStringLiteral("01I"), QStringLiteral("0001"), QStringLiteral("01"));
+    addPos(home, kOther, QStringLiteral("01I"), QStringLiteral("0001"));
+    home.exec(QStringLiteral("UPDATE tblInManDetil SET npecah = NULL, gjmbl = NULL"));
+    PosEntry e;
+    e.nobl = QStringLiteral("BL-NEW");
+    const QDate today(2026, 12, 13);
+    const auto cols = ManifestPos::columns(e, ManifestDirection::Inward, today);
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(ManifestPos::SavePos({ManifestDirection::Inward, key("0001", "01"), false, cols, "AG1", today}), QString());
+    QCOMPARE(ManifestPos::SavePos({ManifestDirection::Inward, key("0001", {}, {}, "01I", kOther), false, cols, "AG1", today}),
+             QString());
+
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblhisInmanDetil").toInt(), 1);
+    // The copy holds the row as it stood before the change, a missing npecah as 0.
+    QCOMPARE(home.scalar("SELECT \"Date\" || '|' || \"user\" || '|' || ifnull(nobl, 'none') || '|' || npecah || '|' || subpos "
+                         "FROM tblhisInmanDetil")
+                 .toString(),
+             QStringLiteral("13122026|AG1|none|0.0|01"));
+    QCOMPARE(home.scalar("SELECT flagubah FROM tblInManDetil WHERE car = ?", {kCar}).toString(), QStringLiteral("1"));
+    QCOMPARE(home.scalar("SELECT nobl || subpos || nopos FROM tblInManDetil WHERE car = ?", {kCar}).toString(),
+             QStringLiteral("BL-NEW010001"));
+    // A change never touches nihil.
+    QCOMPARE(home.scalar("SELECT nihil FROM tblInManHeader WHERE car = ?", {kCar}).toInt(), -1);
+}
+
+void TestManifestPosCore::saveRefusals()
+{
+    TestHome home;
+    addHeader(home, kIn.tblHeader, kCar);
+    addPos(home, kCar, QStringLiteral("01I"), QStringLiteral("0001"));
+    const QDate today(2026, 12, 13);
+    const auto cols = ManifestPos::columns(PosEntry{}, ManifestDirection::Inward, today);
+    auto save = [&](const ManifestPosKey& k, bool adding) {
+        return ManifestPos::SavePos({ManifestDirection::Inward, k, adding, cols, "AG1", today});
+    };
+    QVERIFY(save(key("0001"), true).contains(QStringLiteral("sudah ada")));
+    QVERIFY(!save(key(""), true).isEmpty());
+    QVERIFY(!save(key("0000"), true).isEmpty());
+    QVERIFY(!save(key("10000"), true).isEmpty());
+    QVERIFY(!save(key("0009"), false).isEmpty());  // gone meanwhile
+    QVERIFY(!save(key("0002", {}, {}, "01I", kOther), true).isEmpty());  // no header
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblInManDetil").toInt(), 1);
+}
+
+void TestManifestPosCore::saveFailureWritesNothing()
+{
+    TestHome home;
+    addHeader(home, kIn.tblHeader, kCar);
+    home.exec(QStringLiteral("CREATE TRIGGER failTotals BEFORE UPDATE OF hjmlbl ON tblInManHeader "
+                             "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    const QDate today(2026, 12, 13);
+    const auto cols = ManifestPos::columns(PosEntry{}, ManifestDirection::Inward, today);
+    QVERIFY_THROWS_EXCEPTION(KavError, ManifestPos::SavePos({ManifestDirection::Inward, key("0001"), true, cols, "AG1", today}));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblInManDetil").toInt(), 0);
+    QCOMPARE(home.scalar("SELECT nihil FROM tblInManHeader").toInt(), -1);
+}
+
+void TestManifestPosCore::nextNumber_data()
+{
+    QTest::addColumn<QStringList>("numbers");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("empty group") << QStringList{} << "0001";
+    QTest::newRow("after 0012") << QStringList{"0001", "0012", "0002"} << "0013";
+    QTest::newRow("not digits") << QStringList{"ABCD"} << "0001";
+    QTest::newRow("stray text among numbers") << QStringList{"0003", "X001"} << "0004";
+    QTest::newRow("other group and recap rows ignored") << QStringList{} << "0001";
+}
+
+void TestManifestPosCore::nextNumber()
+{
+    QFETCH(QStringList, numbers);
+    QFETCH(QString, expected);
+    TestHome home;
+    addHeader(home, kIn.tblHeader, kCar);
+    for (const QString& n : numbers)
+        addPos(home, kCar, QStringLiteral("01I"), n);
+    addPos(home, kCar, QStringLiteral("02I"), QStringLiteral("0040"));
+    addPos(home, kOther, QStringLiteral("01I"), QStringLiteral("0050"));
+    home.exec("INSERT INTO tblInManDetil (car, kdgrup, serirekap) VALUES (?, '01I', '01')", {kCar});
+    const auto next = ManifestPos::GetNextNoPos(kIn, kCar, QStringLiteral("01I"));
+    QCOMPARE(next.number, expected);
+    QVERIFY(next.refusal.isEmpty());
+}
+
+void TestManifestPosCore::nextNumberRefusedAfter9999()
+{
+    TestHome home;
+    addPos(home, kCar, QStringLiteral("01I"), QStringLiteral("9999"));
+    const auto next = ManifestPos::GetNextNoPos(kIn, kCar, QStringLiteral("01I"));
+    QVERIFY(next.number.isEmpty());
+    QVERIFY(next.refusal.contains(QStringLiteral("9999")));
+}
+
+void TestManifestPosCore::nextNumberReadFailureThrows()
+{
+    TestHome home;
+    addPos(home, kCar, QStringLiteral("01I"), QStringLiteral("0001"));
+    ManifestTables broken = kIn;
+    broken.tblDetil = QStringLiteral("tblNoSuchTable");
+    QVERIFY_THROWS_EXCEPTION(KavError, ManifestPos::GetNextNoPos(broken, kCar, QStringLiteral("01I")));
+}
+
+void TestManifestPosCore::deleteClosesUpEveryTable()
+{
+    TestHome home;
+    addHeader(home, kIn.tblHeader, kCar);
+    for (int i = 1; i <= 5; ++i)
+        addPosWithRows(home, kCar, QStringLiteral("01I"), QStringLiteral("000%1").arg(i));
+    addPosWithRows(home, kCar, QStringLiteral("02I"), QStringLiteral("0004"));
+    addPosWithRows(home, kOther, QStringLiteral("01I"), QStringLiteral("0004"));
+
+    QCOMPARE(ManifestPos::DelPos(kIn, key("0003")), ManifestPos::DeleteResult::Deleted);
+    const QStringList expectDetil{"0001/=", "0002/=", "0003/=", "0004/="};
+    QCOMPARE(rows(home, "tblInManDetil", "nopos", "''"), expectDetil);
+    QCOMPARE(rows(home, "tblInManHS", "pos", "hs"), (QStringList{"0001/=HS0001", "0002/=HS0002", "0003/=HS0004", "0004/=HS0005"}));
+    QCOMPARE(rows(home, "tblInManContainer", "nopos", "nocont"),
+             (QStringList{"0001/=CONT0001", "0002/=CONT0002", "0003/=CONT0004", "0004/=CONT0005"}));
+    QCOMPARE(rows(home, "tblInManDokumen", "nopos", "dokno"),
+             (QStringList{"0001/=DOK0001", "0002/=DOK0002", "0003/=DOK0004", "0004/=DOK0005"}));
+    // Other groups and other manifests keep their numbers.
+    QCOMPARE(rows(home, "tblInManContainer", "nopos", "nocont", kCar, "02I"), QStringList{"0004/=CONT0004"});
+    QCOMPARE(rows(home, "tblInManContainer", "nopos", "nocont", kOther), QStringList{"0004/=CONT0004"});
+    // The header's totals follow.
+    QCOMPARE(home.scalar("SELECT hjmlbl FROM tblInManHeader WHERE car = ?", {kCar}).toInt(), 5);
+
+    // Deleting the only pos of a group leaves it empty, the next number 0001.
+    QCOMPARE(ManifestPos::DelPos(kIn, key("0004", {}, {}, "02I")), ManifestPos::DeleteResult::Deleted);
+    QCOMPARE(ManifestPos::GetNextNoPos(kIn, kCar, "02I").number, QStringLiteral("0001"));
+}
+
+void TestManifestPosCore::deleteFailureKeepsAllRows()
+{
+    TestHome home;
+    addHeader(home, kIn.tblHeader, kCar);
+    for (int i = 1; i <= 5; ++i)
+        addPosWithRows(home, kCar, QStringLiteral("01I"), QStringLiteral("000%1").arg(i));
+    // The last table to be closed up refuses.
+    home.exec(QStringLiteral("CREATE TRIGGER failDok BEFORE UPDATE ON tblInManDokumen BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+    QVERIFY_THROWS_EXCEPTION(KavError, ManifestPos::DelPos(kIn, key("0003")));
+    for (const auto& [table, column, mark] :
+         {std::tuple{"tblInManDetil", "nopos", "''"}, std::tuple{"tblInManHS", "pos", "hs"},
+          std::tuple{"tblInManContainer", "nopos", "nocont"}, std::tuple{"tblInManDokumen", "nopos", "dokno"}}) {
+        const QStringList r = rows(home, table, column, mark);
+        QCOMPARE(r.size(), 5);
+        QVERIFY(r.at(2).startsWith(QStringLiteral("0003/")));
+        QVERIFY(r.at(4).startsWith(QStringLiteral("0005/")));
+    }
+}
+
+void TestManifestPosCore::deleteSplitParentTakesItsParts()
+{
+    TestHome home;
+    addHeader(home, kIn.tblHeader, kCar);
+    addPosWithRows(home, kCar, "01I", "0001");
+    addPosWithRows(home, kCar, "01I", "0002", "", 2);
+    addPosWithRows(home, kCar, "01I", "0002", "01");
+    addPosWithRows(home, kCar, "01I", "0002", "02");
+    addPosWithRows(home, kCar, "01I", "0003", "", 1);
+    addPosWithRows(home, kCar, "01I", "0003", "01");
+
+    QCOMPARE(ManifestPos::DelPos(kIn, key("0002")), ManifestPos::DeleteResult::Deleted);
+    QCOMPARE(rows(home, "tblInManDetil", "nopos", "npecah"), (QStringList{"0001/=0", "0002/=1", "0002/01=0"}));
+    QCOMPARE(rows(home, "tblInManContainer", "nopos", "nocont"),
+             (QStringList{"0001/=CONT0001", "0002/=CONT0003", "0002/01=CONT000301"}));
+    QCOMPARE(rows(home, "tblInManHS", "pos", "hs"), (QStringList{"0001/=HS0001", "0002/=HS0003", "0002/01=HS000301"}));
+}
+
+void TestManifestPosCore::deletePartLowersParentOnly()
+{
+    TestHome home;
+    addHeader(home, kIn.tblHeader, kCar);
+    addPosWithRows(home, kCar, "01I", "0001", "", 3);
+    for (const char* s : {"01", "02", "03"})
+        addPosWithRows(home, kCar, "01I", "0001", s);
+    addPosWithRows(home, kCar, "01I", "0002", "", 1);
+    addPosWithRows(home, kCar, "01I", "0002", "01");
+    addPosWithRows(home, kCar, "01I", "0003");
+
+    QCOMPARE(ManifestPos::DelPos(kIn, key("0001", "02")), ManifestPos::DeleteResult::Deleted);
+    // No number moves; the next split pos keeps its count.
+    QCOMPARE(rows(home, "tblInManDetil", "nopos", "npecah"),
+             (QStringList{"0001/=2", "0001/01=0", "0001/03=0", "0002/=1", "0002/01=0", "0003/=0"}));
+    QCOMPARE(rows(home, "tblInManContainer", "nopos", "nocont").size(), 6);
+    QVERIFY(!rows(home, "tblInManDokumen", "nopos", "dokno").contains(QStringLiteral("0001/02=DOK000102")));
+    QCOMPARE(rows(home, "tblInManHS", "pos", "hs").size(), 6);
+
+    // A part of a part lowers the part it came from.
+    addPos(home, kCar, "01I", "0002", "01", 0, "01");
+    home.exec("UPDATE tblInManDetil SET npecah = 1 WHERE nopos = '0002' AND subpos = '01' AND subsubpos = ''");
+    QCOMPARE(ManifestPos::DelPos(kIn, key("0002", "01", "01")), ManifestPos::DeleteResult::Deleted);
+    QCOMPARE(home.scalar("SELECT npecah FROM tblInManDetil WHERE nopos = '0002' AND subpos = '01'").toInt(), 0);
+    QCOMPARE(home.scalar("SELECT npecah FROM tblInManDetil WHERE nopos = '0002' AND subpos = ''").toInt(), 1);
+}
+
+void TestManifestPosCore::deleteRefusedByStoredStatus()
+{
+    TestHome home;
+    addHeader(home, kIn.tblHeader, kCar, QStringLiteral("02"));
+    addPosWithRows(home, kCar, "01I", "0001");
+    QCOMPARE(ManifestPos::DelPos(kIn, key("0001")), ManifestPos::DeleteResult::Refused);
+    QCOMPARE(ManifestPos::DelPos(kIn, key("0001", {}, {}, "01I", kOther)), ManifestPos::DeleteResult::Missing);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblInManDetil").toInt(), 1);
+}
+
+void TestManifestPosCore::deleteByValueNotText()
+{
+    TestHome home;
+    addHeader(home, kIn.tblHeader, kCar);
+    for (int i = 97; i <= 101; ++i)
+        addPos(home, kCar, "01I", QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')));
+    QCOMPARE(ManifestPos::DelPos(kIn, key("0098")), ManifestPos::DeleteResult::Deleted);
+    QCOMPARE(rows(home, "tblInManDetil", "nopos", "''"), (QStringList{"0097/=", "0098/=", "0099/=", "0100/="}));
+}
+
+void TestManifestPosCore::totalsWithSplitPos()
+{
+    TestHome home;
+    addHeader(home, kIn.tblHeader, kCar);
+    // A pos split into three sub-pos: four rows; a plain pos carrying a B/L
+    // count; a recap row that must not count.
+    addPos(home, kCar, "01I", "0001", "", 3);
+    for (const char* s : {"01", "02", "03"})
+        addPos(home, kCar, "01I", "0001", s);
+    addPos(home, kCar, "08X", "0001");
+    home.exec("UPDATE tblInManDetil SET gjmbl = 2 WHERE kdgrup = '08X'");
+    home.exec("INSERT INTO tblInManDetil (car, kdgrup, serirekap, gjmbl, jmlkemas, bruto) VALUES (?, '03I', '01', 7, 70, 700)",
+              {kCar});
+    home.exec("INSERT INTO tblInManContainer (car, kdgrup, nopos, nocont) VALUES (?, '01I', '0001', 'AAAU1234560'), "
+              "(?, '08X', '0001', 'AAAU1234560'), (?, '01I', '0001', 'BBBU1234560'), (?, '01I', '0001', NULL), "
+              "(?, '01I', '0001', NULL)",
+              {kCar, kCar, kCar, kCar, kCar});
+    const HeaderTotalsValues v = HeaderTotals::SumHeaderTotals(kIn, kCar);
+    QCOMPARE(v.posRows, 5);
+    QCOMPARE(v.hjmlbl, 7);
+    QCOMPARE(v.hjmlkemas, std::optional<qint64>(5 * 10000));
+    QCOMPARE(v.hbruto, std::optional<qint64>(5 * 1000));  // 0.1 five times, exactly 0.5
+    QCOMPARE(v.hjmlcont, 3);  // two numbers and one Null
+    QCOMPARE(home.scalar("SELECT hjmlbl || '|' || hjmlkemas || '|' || hbruto || '|' || hvolume || '|' || hjmlcont || '|' || "
+                         "lengkap FROM tblInManHeader")
+                 .toString(),
+             QStringLiteral("7.0|5.0|0.5|1.0|3.0|-1"));
+}
+
+void TestManifestPosCore::totalsOfEmptyManifest()
+{
+    TestHome home;
+    addHeader(home, kIn.tblHeader, kCar);
+    home.exec("UPDATE tblInManHeader SET hjmlbl = 9, hjmlkemas = 9, hbruto = 9, hvolume = 9");
+    home.exec("INSERT INTO tblInManContainer (car, kdgrup, nopos, nocont) VALUES (?, '01I', '0001', 'X')", {kCar});
+    const HeaderTotalsValues v = HeaderTotals::SumHeaderTotals(kIn, kCar);
+    QCOMPARE(v.posRows, 0);
+    QCOMPARE(home.scalar("SELECT hjmlbl FROM tblInManHeader").toInt(), 0);
+    QVERIFY(home.scalar("SELECT hjmlkemas FROM tblInManHeader").isNull());
+    QVERIFY(home.scalar("SELECT hbruto FROM tblInManHeader").isNull());
+    QCOMPARE(home.scalar("SELECT hjmlcont FROM tblInManHeader").toInt(), 1);
+    QCOMPARE(home.scalar("SELECT lengkap FROM tblInManHeader").toInt(), 0);
+}
+
+void TestManifestPosCore::totalsBlCountWithout16BitOverflow()
+{
+    TestHome home;
+    addHeader(home, kOut.tblHeader, kCar);
+    home.exec("INSERT INTO tblOutManDetil (car, kdgrup, nopos, gjmbl, jmlkemas) VALUES (?, '04E', '0001', 30000, 3000000000), "
+              "(?, '04E', '0002', 30000, 3000000000)",
+              {kCar, kCar});
+    const HeaderTotalsValues v = HeaderTotals::SumHeaderTotals(kOut, kCar);
+    QCOMPARE(v.hjmlbl, 60002);
+    QCOMPARE(v.hjmlkemas, std::optional<qint64>(Q_INT64_C(6000000000) * 10000));
+    QCOMPARE(home.scalar("SELECT hjmlbl FROM tblOutManHeader").toLongLong(), 60002);
+    QCOMPARE(home.scalar("SELECT CAST(hjmlkemas AS INTEGER) FROM tblOutManHeader").toLongLong(), Q_INT64_C(6000000000));
+}
+
+void TestManifestPosCore::containerCount()
+{
+    TestHome home;
+    addHeader(home, kIn.tblHeader, kCar);
+    home.exec("INSERT INTO tblInManContainer (car, kdgrup, nopos, nocont) VALUES (?, '01I', '0001', 'A'), "
+              "(?, '01I', '0002', 'A'), (?, '02I', '0001', 'B'), (?, '01I', '0001', 'C')",
+              {kCar, kCar, kCar, kOther});
+    QCOMPARE(HeaderTotals::UpdateContainerCount(kIn, kCar), 2);
+    QCOMPARE(home.scalar("SELECT hjmlcont FROM tblInManHeader").toInt(), 2);
+    // The same number deleted from one pos still counts once.
+    home.exec("DELETE FROM tblInManContainer WHERE nopos = '0002'");
+    QCOMPARE(HeaderTotals::UpdateContainerCount(kIn, kCar), 2);
+}
+
+void TestManifestPosCore::containerTexts()
+{
+    using namespace ManifestContainers;
+    QCOMPARE(containerNumber("CS", "3054383"), QStringLiteral("CS  3054383"));
+    QCOMPARE(containerNumber("CSQUX", "1"), QStringLiteral("CSQU1"));
+    QCOMPARE(typeLetter("Empty"), QStringLiteral("E"));
+    QCOMPARE(typeLetter(""), QString());
+    QCOMPARE(typeText("L"), QStringLiteral("LCL"));
+    QCOMPARE(typeText("X"), QString());
+    QCOMPARE(sealNumber(" ab123456789012345"), QStringLiteral("AB123456789012"));
+}
+
+void TestManifestPosCore::containerChangesAndHistory()
+{
+    TestHome home;
+    addHeader(home, kIn.tblHeader, kCar);
+    addHeader(home, kOut.tblHeader, kOther, QStringLiteral("21"));
+    const QDate today(2026, 12, 13);
+    const ManifestPosKey pos = key("0001");
+    const ContainerRow a{"CSQU3054383", "20", "F", "S1"};
+    const ContainerRow b{"AAAU1111111", "40", "L", ""};
+    QCOMPARE(ManifestContainers::add(kIn, pos, a), 1);
+    QCOMPARE(ManifestContainers::add(kIn, pos, a), 1);  // the same number twice counts once
+    QCOMPARE(ManifestContainers::add(kIn, key("0002"), b), 2);
+    QCOMPARE(home.scalar("SELECT hjmlcont FROM tblInManHeader").toInt(), 2);
+
+    // Inward, still EDIT: the first change of a row is copied, a later one not.
+    const ContainerRow a2{"CSQU3054383", "20", "F", "S2"};
+    QCOMPARE(ManifestContainers::change(kIn, pos, a, a2, true, "AG1", today), 2);
+    const ContainerRow a3{"CSQU3054383", "45", "F", "S3"};
+    ManifestContainers::change(kIn, pos, a2, a3, true, "AG1", today);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblhisInmanContainer").toInt(), 1);
+    QCOMPARE(home.scalar("SELECT sealnum || \"Date\" || \"user\" FROM tblhisInmanContainer").toString(),
+             QStringLiteral("S113122026AG1"));
+    // Only the first of the two identical rows changed.
+    QCOMPARE(ManifestContainers::ofPos(kIn, pos).size(), 2);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblInManContainer WHERE sealnum = 'S1'").toInt(), 1);
+    // Not at status 21: a deletion leaves no copy.
+    QCOMPARE(ManifestContainers::remove(kIn, pos, a, "AG1", today), 2);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblhisInmanContainer").toInt(), 1);
+    // A row that is gone fails, and nothing changes.
+    QVERIFY_THROWS_EXCEPTION(KavError, ManifestContainers::remove(kIn, pos, a, "AG1", today));
+
+    // Outward at status 21: a change writes no copy, a deletion does.
+    const ManifestPosKey out = key("0001", {}, {}, "04E", kOther);
+    ManifestContainers::add(kOut, out, b);
+    ManifestContainers::change(kOut, out, b, a, false, "AG1", today);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblhisOutmanContainer").toInt(), 0);
+    QCOMPARE(ManifestContainers::remove(kOut, out, a, "AG1", today), 0);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblhisOutmanContainer").toInt(), 1);
+    QCOMPARE(home.scalar("SELECT hjmlcont FROM tblOutManHeader").toInt(), 0);
+}
+
+void TestManifestPosCore::checkDigit_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("standard") << "CSQU3054383" << true;
+    QTest::newRow("last digit changed") << "CSQU3054384" << false;
+    QTest::newRow("lower case") << "csqu3054383" << true;
+    QTest::newRow("remainder 10 gives 0") << "ABCU0000070" << true;  // sum % 11 == 10
+    QTest::newRow("blank fourth letter counts 0") << "CSQ 3054380" << true;
+    QTest::newRow("twelve characters: the 12th is checked") << "CSQU30543893" << true;
+    QTest::newRow("ten characters: the 10th is both") << "CSQU305438" << false;
+    QTest::newRow("point among the digits") << "CSQU30.4383" << false;
+    QTest::newRow("comma as check digit") << "CSQU305438," << false;
+    QTest::newRow("letters only") << "CSQU" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestManifestPosCore::checkDigit()
+{
+    QFETCH(QString, number);
+    QFETCH(bool, valid);
+    QCOMPARE(IsContainerNumberValid(number), valid);
+}
+
+void TestManifestPosCore::checkButtonAction_data()
+{
+    using A = ManifestCheckButton::Action;
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("empty") << "" << int(A::Check) << "";
+    QTest::newRow("EDIT") << "EDIT" << int(A::Check) << "";
+    QTest::newRow("READY") << "READY" << int(A::Check) << "";
+    QTest::newRow("QUEUED") << "QUEUED" << int(A::None) << "";
+    QTest::newRow("DELIVERED") << "DELIVERED" << int(A::ResendQuestion)
+                               << "Status Dokumen Delivered,anda ingin kirim ulang dokumen?";
+    QTest::newRow("COMPLETED") << "COMPLETED" << int(A::ResendQuestion)
+                               << "Status Dokumen Completed,anda ingin kirim ulang dokumen?";
+    QTest::newRow("ERRORS") << "ERRORS" << int(A::ResendQuestion) << "Status Dokumen Error,anda ingin kirim ulang dokumen?";
+    QTest::newRow("BC 1.1") << "BC 1.1" << int(A::PrintResponse) << "";
+    QTest::newRow("REJECT") << "REJECT" << int(A::PrintResponse) << "";
+    QTest::newRow("word with a blank is no word") << "READY " << int(A::Check) << "";
+}
+
+void TestManifestPosCore::checkButtonAction()
+{
+    QFETCH(QString, word);
+    QFETCH(int, action);
+    QFETCH(QString, question);
+    QCOMPARE(int(ManifestCheckButton::actionFor(word)), action);
+    QCOMPARE(ManifestCheckButton::resendQuestion(word), question);
+}
+
+void TestManifestPosCore::resetForResend()
+{
+    TestHome home;
+    home.exec("INSERT INTO tblStatusKom (snrf, car, status) VALUES ('S1', ?, '04'), ('S2', ?, '04')", {kCar, kOther});
+    ManifestCheckButton::resetForResend(kCar);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblStatusKom WHERE car = ?", {kCar}).toInt(), 0);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblStatusKom WHERE car = ?", {kOther}).toInt(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestManifestPosCore)
+#include "test_manifest_pos_core.moc"

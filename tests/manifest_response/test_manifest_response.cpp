@@ -1,0 +1,530 @@
+// The manifest response reader against fixture files, the effects of each
+// response on the manifest tables, the status log and the communication log,
+// and the translator's status words for manifest messages.
+#include "common/dialogseam.h"
+#include "common/mainstate.h"
+#include "manifest/manifestresponseprint.h"
+#include "manifest/manifestresponsestatus.h"
+#include "manifest/resmaniffile.h"
+#include "manifest/resmanifreader.h"
+#include "manifestfixture.h"
+#include "testhome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTest>
+
+using ManifestFixture::kCarA;
+using ManifestFixture::kCarC;
+
+namespace {
+const QDate kToday(2024, 3, 20);
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Copies a fixture into the program folder and returns its path there.
+QString place(const TestHome& home, const QString& fixture)
+{
+    const QString target = home.file(QStringLiteral("RESMANIF.FLT"));
+    QFile::remove(target);
+    QFile::copy(QFINDTESTDATA(QStringLiteral("data/") + fixture), target);
+    QFile(target).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return target;
+}
+
+// The manifests of the shared fixture, a run in the communication log, and
+// the message rows the queue would have written for them.
+void prepare(TestHome& home)
+{
+    ManifestFixture::addManifests(home);
+    home.exec(QStringLiteral("INSERT INTO tblHeaderKom (tgkom, jamkom) VALUES ('2024-03-01', '08:00:00'), "
+                             "('2024-03-05', '14:00:00')"));
+    const QString row = QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, status, snrf, kdgrup, nopos) "
+                                       "VALUES (?, ?, ?, ?, ?, '', '0000')");
+    home.exec(row, {kCarA, "Original", "IN", "04", "SNRF000001"});
+    home.exec(row, {kCarA, "Perubahan", "IN", "02", "SNRF000002"});
+    home.exec(row, {kCarA, "PecahPos", "IN", "02", "SNRF000003"});
+    home.exec(row, {kCarC, "Original", "OUT", "03", "SNRF000004"});
+}
+
+QString statusOf(TestHome& home, const QString& car, const QString& kind, const QString& direction)
+{
+    return home.scalar(QStringLiteral("SELECT status FROM tblStatusKom WHERE car = ? AND kodekirim = ? AND jndokumen = ?"),
+                       {car, kind, direction}).toString();
+}
+}  // namespace
+
+class TestManifestResponse : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parse_recordsAndColumns();
+    void parse_countsAndGroups_data();
+    void parse_countsAndGroups();
+    void acceptance21_everyTable();
+    void rejection48_outward();
+    void damagedResponse_keptAndOthersApplied();
+    void splitResults_andGroupPerManifestAndGroup();
+    void secondResponse_extendsTextOnly();
+    void code33_withoutOutwardHeader();
+    void statusWords_data();
+    void statusWords();
+    void statusWords_firstRowOnlyAndDirection();
+    void print_golden_data();
+    void print_golden();
+    void print_missingHeaderAndCodesWithoutLayout();
+    void print_pieces();
+};
+
+void TestManifestResponse::parse_recordsAndColumns()
+{
+    const ResManifFile::Parsed p =
+        ResManifFile::parse(readBytes(QFINDTESTDATA("data/RESMANIF_accept21.FLT")), QStringLiteral("RESMANIF.FLT"), kToday);
+    QVERIFY(p.ok());
+    QCOMPARE(p.responses.size(), 1);
+    const ManifestResponse& r = p.responses.first();
+    QCOMPARE(r.car, kCarA);
+    QCOMPARE(r.agendaNumber, QStringLiteral("000001"));
+    QCOMPARE(r.agendaDate, QDate(2024, 3, 1));
+    QCOMPARE(r.tgres, QDate(2024, 3, 5));  // qualifier 137, not 111
+    QCOMPARE(r.wkres, QStringLiteral("140512"));
+    QCOMPARE(r.text, QStringLiteral("MANIFEST DITERIMADAN DIDAFTAR"));
+    QCOMPARE(r.kdkpbc, QStringLiteral("040300"));
+    QCOMPARE(r.code(), QStringLiteral("21"));
+    QCOMPARE(r.jndokumen, QStringLiteral("IN "));
+    QCOMPARE(r.nobc11, QStringLiteral("000777"));
+    QCOMPARE(r.tgbc11, QStringLiteral("06/03/2024"));
+    // The last RES01001 names pos "0000" and sub-pos "00": none.
+    QCOMPARE(r.kdgrup, QStringLiteral("01I"));
+    QCOMPARE(r.nopos, QString());
+    QCOMPARE(r.subpos, QString());
+    QCOMPARE(r.groups.size(), 1);
+    const ManifestGroupTotals& g = r.groups.first();
+    QCOMPARE(g.posgrup, 12.0);
+    QCOMPARE(g.contgrup, 3.0);
+    QCOMPARE(g.kemasgrup, 40.0);
+    QCOMPARE(g.brutogrup, 12.0025);
+    QCOMPARE(g.volgrup, 20.25);
+}
+
+void TestManifestResponse::parse_countsAndGroups_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<double>("pos");
+    QTest::addColumn<double>("cont");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("nopos");
+    QTest::addColumn<QString>("subpos");
+    QTest::newRow("21 pos count") << "21" << "RES01001AAF01 00120100AAFPOS00012" << 12.0 << 0.0 << "01I" << "0012" << "01";
+    QTest::newRow("24 no count") << "24" << "RES01001AAF01 00120100AAFPOS00012" << 0.0 << 0.0 << "01I" << "0012" << "01";
+    QTest::newRow("50 containers") << "50" << "RES01001AAF10 00000000AAFCN 00007" << 0.0 << 7.0 << "10E" << "" << "";
+    QTest::newRow("09 inward") << "21" << "RES01001AAF09 0003" << 0.0 << 0.0 << "09I" << "0003" << "  ";
+    QTest::newRow("blank group") << "21" << "RES01001AAF   0003" << 0.0 << 0.0 << "I" << "0003" << "  ";
+    QTest::newRow("short keeps") << "21" << "RES01001AA" << 0.0 << 0.0 << "" << "" << "";
+}
+
+void TestManifestResponse::parse_countsAndGroups()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, line);
+    QFETCH(double, pos);
+    QFETCH(double, cont);
+    QFETCH(QString, group);
+    QFETCH(QString, nopos);
+    QFETCH(QString, subpos);
+    const QByteArray bytes = "RES00101" + kCarA.toLatin1() + "\r\nRES00401040300" + code.toLatin1() + "\r\n"
+        + line.toLatin1() + "\r\nRES01201AAFCN000000000000009\r\nRES01201AAFMTQ00000000000010000\r\n";
+    const ResManifFile::Parsed p = ResManifFile::parse(bytes, QStringLiteral("RESMANIF.FLT"), kToday);
+    QVERIFY(p.ok());
+    const ManifestResponse& r = p.responses.first();
+    QCOMPARE(r.kdgrup, group);
+    QCOMPARE(r.nopos, nopos);
+    QCOMPARE(r.subpos, subpos);
+    QCOMPARE(r.groups.size(), 1);
+    QCOMPARE(r.groups.first().posgrup, pos);
+    // "CN" without its blank is no container count.
+    QCOMPARE(r.groups.first().contgrup, cont);
+    QCOMPARE(r.groups.first().volgrup, 1.0);
+}
+
+void TestManifestResponse::acceptance21_everyTable()
+{
+    TestHome home;
+    prepare(home);
+    const ResManifReader::Result r = ResManifReader::ReadFile(place(home, QStringLiteral("RESMANIF_accept21.FLT")), kToday);
+    QVERIFY2(r.ok, qPrintable(r.error()));
+    QCOMPARE(r.applied, 1);
+    QVERIFY(r.consumed);
+
+    QSqlQuery q(home.db());
+    QVERIFY(q.exec(QStringLiteral("SELECT car, kdgrup, kdres, tgres, wkres, nopos, subpos, kdkpbc, nodok, tgdok, keterangan "
+                                  "FROM tblResponMan")));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), kCarA);
+    QCOMPARE(q.value(1).toString(), QStringLiteral("01I"));
+    QCOMPARE(q.value(2).toString(), QStringLiteral("21"));
+    QCOMPARE(q.value(3).toString(), QStringLiteral("2024-03-05"));
+    QCOMPARE(q.value(4).toString(), QStringLiteral("140512"));
+    QCOMPARE(q.value(5).toString(), QString());
+    QCOMPARE(q.value(6).toString(), QString());
+    QCOMPARE(q.value(7).toString(), QStringLiteral("040300"));
+    QCOMPARE(q.value(8).toString(), QStringLiteral("000777"));
+    QCOMPARE(q.value(9).toString(), QStringLiteral("06/03/2024"));
+    QCOMPARE(q.value(10).toString(), QStringLiteral("MANIFEST DITERIMADAN DIDAFTAR"));
+    QVERIFY(!q.next());
+
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status || '|' || nobc11 || '|' || tgbc11 FROM tblInManHeader WHERE car = ?"),
+                         {kCarA}).toString(),
+             QStringLiteral("21|000777|06/03/2024"));
+    QCOMPARE(statusOf(home, kCarA, "Original", "IN"), QStringLiteral("21"));
+    QCOMPARE(statusOf(home, kCarA, "Perubahan", "IN"), QStringLiteral("02"));
+    QCOMPARE(statusOf(home, kCarC, "Original", "OUT"), QStringLiteral("03"));
+
+    QVERIFY(q.exec(QStringLiteral("SELECT kom_id, jenis, nmdok, noaju, tgaju, status FROM tblDetilKom")));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 2);  // the newest run
+    QCOMPARE(q.value(1).toString(), QString());
+    QCOMPARE(q.value(2).toString(), QStringLiteral("OriginalIM 01I"));
+    QCOMPARE(q.value(3).toString(), QStringLiteral("000001"));
+    QCOMPARE(q.value(4).toString(), QStringLiteral("2024-03-01"));
+    QCOMPARE(q.value(5).toString(), QStringLiteral("21"));
+    QVERIFY(!q.next());
+
+    QVERIFY(q.exec(QStringLiteral("SELECT jndokumen, kdgrup, kdres, posgrup, contgrup, kemasgrup, brutogrup, volgrup "
+                                  "FROM tblResponManGrup")));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("IN "));
+    QCOMPARE(q.value(1).toString(), QStringLiteral("01I"));
+    QCOMPARE(q.value(2).toString(), QStringLiteral("21"));
+    QCOMPARE(q.value(3).toDouble(), 12.0);
+    QCOMPARE(q.value(4).toDouble(), 3.0);
+    QCOMPARE(q.value(5).toDouble(), 40.0);
+    QCOMPARE(q.value(6).toDouble(), 12.0025);
+    QCOMPARE(q.value(7).toDouble(), 20.25);
+
+    // Read again (a crash before the file went): nothing is applied twice.
+    const ResManifReader::Result again =
+        ResManifReader::ReadFile(place(home, QStringLiteral("RESMANIF_accept21.FLT")), kToday);
+    QCOMPARE(again.applied, 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblDetilKom")).toInt(), 1);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT keterangan FROM tblResponMan")).toString(),
+             QStringLiteral("MANIFEST DITERIMADAN DIDAFTAR"));
+}
+
+void TestManifestResponse::rejection48_outward()
+{
+    TestHome home;
+    prepare(home);
+    const ResManifReader::Result r = ResManifReader::ReadFile(place(home, QStringLiteral("RESMANIF_reject48.FLT")), kToday);
+    QVERIFY2(r.ok, qPrintable(r.error()));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblOutManHeader WHERE car = ?"), {kCarC}).toString(),
+             QStringLiteral("48"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblInManHeader WHERE car = ?"), {kCarA}).toString(),
+             QStringLiteral("00"));
+    // A rejection leaves the message row alone.
+    QCOMPARE(statusOf(home, kCarC, "Original", "OUT"), QStringLiteral("03"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nmdok || '|' || status FROM tblDetilKom")).toString(),
+             QStringLiteral("RejectDataOM |48"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT ifnull(nodok, 'null') || '|' || keterangan || '|' || wkres "
+                                        "FROM tblResponMan WHERE car = ?"), {kCarC}).toString(),
+             QStringLiteral("|DATA KAPAL TIDAK SESUAI|0930  "));
+}
+
+void TestManifestResponse::damagedResponse_keptAndOthersApplied()
+{
+    TestHome home;
+    prepare(home);
+    SilentFlags::instance().blnSilent = true;
+    DialogScript script;
+    const QString path = place(home, QStringLiteral("RESMANIF_three_one_damaged.FLT"));
+    QVERIFY(ResManifReader::ReadForRun(path));
+    SilentFlags::instance().blnSilent = false;
+
+    // The user is told, in the unattended cycle too, where the damaged response waits.
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.last().title, QStringLiteral("Komunikasi"));
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Respon manifes tidak dapat diproses.")));
+    QVERIFY(script.last().prompt.contains(QStringLiteral("RESMANIF.FLT, baris 8")));
+    QVERIFY(script.last().prompt.contains(QStringLiteral("Respon lain dalam file sudah diproses.")));
+    QVERIFY(script.last().prompt.contains(kCarC));
+
+    const QStringList kept = QDir(home.file(QStringLiteral("errlog"))).entryList(QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(kept.first().startsWith(QStringLiteral("RESMANIF-")));
+    const QByteArray keptBytes = readBytes(QDir(home.file(QStringLiteral("errlog"))).filePath(kept.first()));
+    QCOMPARE(keptBytes, QByteArray("ENV00101IDJKTBC001          RESMANIF  \r\nRES00101" + kCarC.toLatin1()
+                                   + "\r\nRES0020113720241399080000\r\nRES0040104030031\r\n"));
+
+    // The good responses are applied: the rejection and then the change of A,
+    // whose text does not carry the rejection of another response.
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblInManHeader WHERE car = ?"), {kCarA}).toString(),
+             QStringLiteral("47"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT kdres || '|' || keterangan FROM tblResponMan WHERE car = ?"), {kCarA})
+                 .toString(),
+             QStringLiteral("47|DITOLAKPERUBAHAN DITERIMA"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblResponMan WHERE car = ?"), {kCarC}).toInt(), 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblOutManHeader WHERE car = ?"), {kCarC}).toString(),
+             QStringLiteral("02"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(nmdok || ':' || status, ',') FROM tblDetilKom")).toString(),
+             QStringLiteral("RejectDataIM :47,PerubahanIM 02I:22"));
+}
+
+void TestManifestResponse::splitResults_andGroupPerManifestAndGroup()
+{
+    TestHome home;
+    prepare(home);
+    const ResManifReader::Result r = ResManifReader::ReadFile(place(home, QStringLiteral("RESMANIF_split23.FLT")), kToday);
+    QVERIFY2(r.ok, qPrintable(r.error()));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(kdgrup || '/' || nopos || '/' || subpos || '/' || pecahan "
+                                        "|| '/' || kdres || '/' || jndokumen || '/' || tgres, ',') FROM tblResponManDetil"))
+                 .toString(),
+             QStringLiteral("01I/0001//00010001/23/IN /2024-03-10,01I/0001//00010002/23/IN /2024-03-10"));
+    // A 23 does not mark a message row; the header keeps its status.
+    QCOMPARE(statusOf(home, kCarA, "PecahPos", "IN"), QStringLiteral("02"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nmdok FROM tblDetilKom")).toString(), QStringLiteral("PecahPosIM 01I"));
+
+    // Two groups closed in one response keep a totals row each.
+    const QByteArray twoGroups = "RES00101" + kCarA.toLatin1() + "\r\nRES0040104030050\r\n"
+                                 "RES01001AAF01 000000\r\nRES01201AAFKGM00000000000010000\r\nRES01201AAFMTQ00000000000010000\r\n"
+                                 "RES01001AAF02 000000\r\nRES01201AAFMTQ00000000000020000\r\n";
+    QFile f(home.file(QStringLiteral("two.FLT")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(twoGroups);
+    f.close();
+    QVERIFY(ResManifReader::ReadFile(f.fileName(), kToday).ok);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(kdgrup || '=' || brutogrup || '/' || volgrup, ',') FROM "
+                                        "(SELECT * FROM tblResponManGrup ORDER BY kdgrup)"))
+                 .toString(),
+             QStringLiteral("01I=1.0/1.0,02I=0.0/2.0"));
+    // A 50 marks the pos-split message and the header, and dates its document today.
+    QCOMPARE(statusOf(home, kCarA, "PecahPos", "IN"), QStringLiteral("50"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblInManHeader WHERE car = ?"), {kCarA}).toString(),
+             QStringLiteral("50"));
+}
+
+void TestManifestResponse::secondResponse_extendsTextOnly()
+{
+    TestHome home;
+    prepare(home);
+    QVERIFY(ResManifReader::ReadFile(place(home, QStringLiteral("RESMANIF_accept21.FLT")), kToday).ok);
+    QVERIFY(ResManifReader::ReadFile(place(home, QStringLiteral("RESMANIF_split23.FLT")), kToday).ok);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblResponMan")).toInt(), 1);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT kdres || '|' || nodok || '|' || keterangan FROM tblResponMan")).toString(),
+             QStringLiteral("21|000777|MANIFEST DITERIMADAN DIDAFTAR"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblDetilKom")).toInt(), 2);
+}
+
+void TestManifestResponse::code33_withoutOutwardHeader()
+{
+    TestHome home;
+    prepare(home);
+    home.exec(QStringLiteral("UPDATE tblStatusKom SET status = '31' WHERE car = ?"), {kCarC});
+    const QByteArray bytes = "RES00101" + kCarC.toLatin1() + "\r\nRES0020113720240311120000\r\nRES0040104030033\r\n"
+                             "RES00701AHZ040300000042        20240311\r\n"
+                             "RES00101" + QByteArray("04030012345620240312000099") + "\r\nRES0040104030033\r\n"
+                             "RES00701AHZ040300000043        20240312\r\n";
+    QFile f(home.file(QStringLiteral("RESMANIF.FLT")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    const ResManifReader::Result r = ResManifReader::ReadFile(f.fileName(), kToday);
+    QVERIFY2(r.ok, qPrintable(r.error()));
+    QCOMPARE(r.applied, 2);
+    // The second manifest has no outward header: no number is kept for it,
+    // but its response row and its log line are written.
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblOutManHeader WHERE nobkbantu IS NOT NULL")).toInt(), 1);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nodok FROM tblResponMan WHERE car = '04030012345620240312000099'"))
+                 .toString(),
+             QStringLiteral("000043"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblDetilKom")).toInt(), 2);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nobkbantu || '|' || tgbkbantu || '|' || status FROM tblOutManHeader "
+                                        "WHERE car = ?"), {kCarC}).toString(),
+             QStringLiteral("000042|2024-03-11|02"));
+    QCOMPARE(statusOf(home, kCarC, "Original", "OUT"), QStringLiteral("33"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nodok || '|' || tgdok FROM tblResponMan WHERE car = ?"), {kCarC}).toString(),
+             QStringLiteral("000042|11/03/2024"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(nmdok, ',') FROM tblDetilKom")).toString(),
+             QStringLiteral("OriginalOM ,OriginalOM "));
+}
+
+void TestManifestResponse::statusWords_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("header");
+    using O = ManifestResponseStatus::Outcome;
+    QTest::newRow("02 SENT") << "02" << "SENT" << int(O::Updated) << "03" << "03";
+    QTest::newRow("blanks around") << "02" << "  DELIVERED " << int(O::Updated) << "03" << "03";
+    QTest::newRow("03 DELIVERED") << "03" << "DELIVERED" << int(O::Unchanged) << "03" << "00";
+    QTest::newRow("21 ERRORS") << "21" << "ERRORS" << int(O::Final) << "21" << "00";
+    QTest::newRow("04 QUEUED") << "04" << "QUEUED" << int(O::Updated) << "02" << "02";
+    QTest::newRow("TRANSLATED") << "02" << "TRANSLATED" << int(O::Updated) << "06" << "06";
+    QTest::newRow("06 COMPLETED") << "06" << "COMPLETED" << int(O::Final) << "06" << "00";
+    QTest::newRow("unknown word") << "02" << "BOUNCED" << int(O::UnknownWord) << "02" << "00";
+    QTest::newRow("lower case") << "02" << "sent" << int(O::UnknownWord) << "02" << "00";
+    QTest::newRow("text status") << "XX" << "SENT" << int(O::Updated) << "03" << "03";
+}
+
+void TestManifestResponse::statusWords()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, word);
+    QFETCH(int, outcome);
+    QFETCH(QString, status);
+    QFETCH(QString, header);
+    TestHome home;
+    ManifestFixture::addManifests(home);
+    home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, status, snrf, tgproses, jamproses) "
+                             "VALUES (?, 'Original', 'IN', ?, 'R1', 'old', 'old')"),
+              {kCarA, stored});
+    QCOMPARE(int(ManifestResponseStatus::UpdateManifestStatus(QStringLiteral("R1"), word, QStringLiteral("20240305"),
+                                                              QStringLiteral("1405"))),
+             outcome);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblStatusKom")).toString(), status);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblInManHeader WHERE car = ?"), {kCarA}).toString(), header);
+    const bool updated = outcome == int(ManifestResponseStatus::Outcome::Updated);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT tgproses || jamproses FROM tblStatusKom")).toString(),
+             updated ? QStringLiteral("202403051405") : QStringLiteral("oldold"));
+}
+
+void TestManifestResponse::statusWords_firstRowOnlyAndDirection()
+{
+    TestHome home;
+    ManifestFixture::addManifests(home);
+    // The inward header with the outward manifest's car must not move.
+    home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status) VALUES (?, '02')"), {kCarC});
+    home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, status, snrf) VALUES "
+                             "(?, 'Original', 'OUT', '02', 'R9'), (?, 'Perubahan', 'OUT', '02', 'R9')"),
+              {kCarC, kCarC});
+    QCOMPARE(ManifestResponseStatus::UpdateManifestStatus(QStringLiteral("R9"), QStringLiteral("COMPLETED"), {}, {}),
+             ManifestResponseStatus::Outcome::Updated);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(status, ',') FROM tblStatusKom")).toString(),
+             QStringLiteral("04,02"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblOutManHeader WHERE car = ?"), {kCarC}).toString(),
+             QStringLiteral("04"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblInManHeader WHERE car = ?"), {kCarC}).toString(),
+             QStringLiteral("02"));
+    QCOMPARE(ManifestResponseStatus::UpdateManifestStatus(QStringLiteral("NONE"), QStringLiteral("SENT"), {}, {}),
+             ManifestResponseStatus::Outcome::NoRow);
+}
+
+namespace {
+// Reference rows and the responses the print tests print.
+void preparePrint(TestHome& home)
+{
+    prepare(home);
+    home.addSettingsRow();
+    // The office, its region, the flag and the port come from the delivered reference rows.
+    home.exec(QStringLiteral("UPDATE tblOutManHeader SET kdkpbc = '040300', novoy = 'V09', voyflag = 'ID', "
+                             "pelmuat = 'SGSIN', namapguna = 'PT AGEN SATU' WHERE car = ?"),
+              {kCarC});
+    home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, nocont) VALUES "
+                             "(?, '01I', '0001', 'ABCU1234565'), (?, '01I', '0002', 'ABCU1234565'), "
+                             "(?, '01I', '0002', 'ABCU7654321')"),
+              {kCarA, kCarA, kCarA});
+    QVERIFY(ResManifReader::ReadFile(place(home, QStringLiteral("RESMANIF_accept21.FLT")), kToday).ok);
+    home.exec(QStringLiteral("UPDATE tblResponMan SET keterangan = 'MANIFEST DITERIMA#DAN DIDAFTAR#' WHERE car = ?"),
+              {kCarA});
+    QVERIFY(ResManifReader::ReadFile(place(home, QStringLiteral("RESMANIF_reject48.FLT")), kToday).ok);
+}
+}  // namespace
+
+void TestManifestResponse::print_golden_data()
+{
+    QTest::addColumn<QString>("car");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("wkres");
+    QTest::addColumn<QDate>("tgres");
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("48 rejection") << kCarC << "48" << "0930" << QDate(2024, 3, 7) << "print_48.txt";
+    QTest::newRow("21 BC 1.1") << kCarA << "21" << "1405" << QDate(2024, 3, 5) << "print_21.txt";
+}
+
+void TestManifestResponse::print_golden()
+{
+    QFETCH(QString, car);
+    QFETCH(QString, code);
+    QFETCH(QString, wkres);
+    QFETCH(QDate, tgres);
+    QFETCH(QString, golden);
+    TestHome home;
+    preparePrint(home);
+    DialogScript script;
+    const std::optional<Report> report =
+        ManifestResponsePrint::Prepare({car, code, wkres, tgres}, QDateTime(QDate(2024, 3, 21), QTime(9, 8, 7)));
+    QVERIFY(report.has_value());
+    QCOMPARE(script.count(), 0);
+    QCOMPARE(report->layout().maximized, true);
+    const QString text = report->toText();
+    const QString expected = QString::fromLatin1(readBytes(QFINDTESTDATA(QStringLiteral("data/") + golden)));
+    if (text != expected) {
+        QFile out(home.file(golden));
+        if (out.open(QIODevice::WriteOnly))
+            out.write(text.toLatin1());
+        qWarning().noquote() << text;
+    }
+    QCOMPARE(text, expected);
+}
+
+void TestManifestResponse::print_missingHeaderAndCodesWithoutLayout()
+{
+    TestHome home;
+    preparePrint(home);
+    {
+        DialogScript script;
+        const QString noHeader = QStringLiteral("04030012345620240301009999");
+        QVERIFY(!ManifestResponsePrint::Prepare({noHeader, QStringLiteral("21"), QStringLiteral("1405"), kToday}));
+        QCOMPARE(script.prompts(),
+                 QStringList({QStringLiteral("Data Manifes untuk Respon ini tidak adatblInmanHeader"),
+                              QStringLiteral("Data RKSP/JKSP tidak ditemukan"),
+                              QStringLiteral("Data tidak lengkap. Respon tidak bisa dicetak")}));
+        QCOMPARE(script.shown().first().title, QStringLiteral("Sodravemi"));
+    }
+    {
+        // A code without a layout prints nothing and says nothing while the header is there.
+        DialogScript script;
+        const std::optional<Report> r =
+            ManifestResponsePrint::Prepare({kCarA, QStringLiteral("50"), QStringLiteral("1405"), kToday});
+        QVERIFY(!r.has_value() || r->layout().name.isEmpty());
+        QCOMPARE(script.count(), 0);
+    }
+    // The entry window's print takes the manifest's last response row.
+    const auto request = ManifestResponsePrint::FromManifest(kCarC);
+    QVERIFY(request.has_value());
+    QCOMPARE(request->kdres, QStringLiteral("48"));
+    QCOMPARE(request->tgres, QDate(2024, 3, 7));
+    QVERIFY(!ManifestResponsePrint::FromManifest(QStringLiteral("04030012345620240301009999")).has_value());
+}
+
+void TestManifestResponse::print_pieces()
+{
+    QCOMPARE(ManifestResponsePrint::SplitCar(kCarA), QStringLiteral("040300-123456-20240301-000001"));
+    QCOMPARE(ManifestResponsePrint::ResponseText(QStringLiteral("A##B#")), QStringLiteral("==A==B"));
+    QCOMPARE(ManifestResponsePrint::SplitResultList({"1", "2", "3", "4", "5", "6", "7"}),
+             QStringLiteral("1, 2, 3, 4, 5\n6, 7, "));
+    QCOMPARE(ManifestResponsePrint::SplitResultList({}), QString());
+    QCOMPARE(ManifestResponsePrint::LayoutName(QStringLiteral("48")), QStringLiteral("RptResMan33"));
+    QCOMPARE(ManifestResponsePrint::Title(QStringLiteral("48")), QStringLiteral("PENOLAKAN DOKUMEN MANIFEST OUTWARD"));
+    QVERIFY(ManifestResponsePrint::IsOutward(QStringLiteral("48")));
+    QVERIFY(!ManifestResponsePrint::IsOutward(QStringLiteral("47")));
+    // A line of the response browser: code, CAR and time by their places.
+    const QString line = QStringLiteral("PENOLAKAN MANIFEST OUTWARD    040300 07/03/2024,09:30 TEXT")
+        + QString(51, u' ') + QStringLiteral("48 ") + kCarC + QStringLiteral("040300");
+    const ManifestResponsePrint::Request r = ManifestResponsePrint::FromListedLine(line);
+    QCOMPARE(r.kdres, QStringLiteral("48"));
+    QCOMPARE(r.car, kCarC);
+    QCOMPARE(r.wkres, QStringLiteral("0930"));
+    QCOMPARE(r.tgres, QDate(2024, 3, 3));  // the CAR's own date
+}
+
+QTEST_GUILESS_MAIN(TestManifestResponse)
+#include "test_manifest_response.moc"

@@ -1,0 +1,432 @@
+// The windows of manifest messages and responses, offscreen through the
+// dialog seam: the cancel of queued messages, the captions and lists of the
+// message windows, the response browser's lines and the general responses.
+#include "common/dialogseam.h"
+#include "common/frmlist.h"
+#include "common/mainstate.h"
+#include "common/settings.h"
+#include "manifest/frmflatmanf.h"
+#include "manifest/frmflatmanfperubahan.h"
+#include "manifest/frmresumum.h"
+#include "manifest/frmshowrespon.h"
+#include "manifest/frmstatusdokumen.h"
+#include "manifest/manifestresponseprint.h"
+#include "manifestfixture.h"
+#include "platform/database.h"
+#include "testhome.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QSqlQuery>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+using ManifestFixture::kCarA;
+using ManifestFixture::kCarB;
+using ManifestFixture::kCarC;
+
+namespace {
+QStringList lines(QWidget* w, const char* list)
+{
+    QStringList out;
+    const QListWidget* l = w->findChild<QListWidget*>(QLatin1String(list));
+    for (int i = 0; l && i < l->count(); ++i)
+        out << l->item(i)->text();
+    return out;
+}
+
+void select(QWidget* w, const char* list, int row)
+{
+    QListWidget* l = w->findChild<QListWidget*>(QLatin1String(list));
+    QVERIFY(l && row < l->count());
+    l->setCurrentRow(row);
+    l->item(row)->setSelected(true);
+}
+
+void click(QWidget* w, const char* list, int row)
+{
+    QListWidget* l = w->findChild<QListWidget*>(QLatin1String(list));
+    select(w, list, row);
+    Q_EMIT l->itemClicked(l->item(row));
+}
+
+QString status(TestHome& home, const QString& table, const QString& car)
+{
+    return home.scalar(QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(table), {car}).toString();
+}
+}  // namespace
+
+class TestManifestResponseWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void statusWindow_cancelKeepsRowDataAndResetsItsHeader();
+    void statusWindow_statusModeListsAll();
+    void captions_data();
+    void captions();
+    void flatmanf_listsAndBuilds();
+    void perubahan_posListAndProses();
+    void pecahPos_offersSplitPosAndAsksForTheDisketteFile();
+    void browser_linesAndPrintPositions();
+    void browser_gatewayClientReadsTheGatewaysResponses();
+    void generalResponses();
+};
+
+void TestManifestResponseWindows::statusWindow_cancelKeepsRowDataAndResetsItsHeader()
+{
+    TestHome home;
+    ManifestFixture::addManifests(home);
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '3' WHERE code = '004'"));  // no translator run
+    LoadConfigMarks();
+    home.exec(QStringLiteral("INSERT INTO tblPartner (kdkpbc, nmlokal, edinumber) VALUES ('040300', 'KPPBC TPK', 'X1')"));
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '21' WHERE car = ?"), {kCarA});
+    const QString row = QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, kdkpbc, snrf, tgproses, "
+                                       "jamproses, status, kdgrup, nopos) VALUES (?, ?, ?, '040300', ?, ?, ?, ?, '', '0000')");
+    home.exec(row, {kCarA, "Perubahan", "IN", "SNRF000010", "20240301", "0900", "02"});
+    home.exec(row, {kCarC, "Original", "OUT", "SNRF00002", "20240302", "1015", "02"});
+    home.exec(row, {kCarB, "Original", "IN", "SNRF00003", "20240303", "1100", "04"});
+
+    MainState::instance().strJob = QStringLiteral("UnQueued");
+    DialogScript script;
+    FrmStatusDokumen w;
+    QVERIFY(w.cancelMode());
+    QVERIFY(!w.findChild<QPushButton*>(QStringLiteral("cmdbataledi"))->isHidden());
+    // Only the queued rows; a ten-character reference runs into the date.
+    QCOMPARE(lines(&w, "ListStatusDokumen"),
+             QStringList({QStringLiteral("IM Perubahan000001 01/03/2024 040300 SNRF00001020240301,09:00   QUEUED"),
+                          QStringLiteral("OM Original 000003 03/03/2024 040300 SNRF00002 20240302,10:15   QUEUED")}));
+
+    // The button asks first; No cancels nothing.
+    select(&w, "ListStatusDokumen", 1);
+    script.answer(MsgBoxResult::No);
+    w.CancelByButton();
+    QCOMPARE(script.last().prompt, QStringLiteral("Cancel Manifes Document?"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblStatusKom")).toInt(), 3);
+
+    script.clear();
+    script.answer(MsgBoxResult::Yes);
+    w.CancelByButton();
+    QCOMPARE(script.prompts(), QStringList({QStringLiteral("Cancel Manifes Document?"),
+                                            QStringLiteral("Pembatalan Status Queued berhasil")}));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblStatusKom WHERE snrf = 'SNRF00002'")).toInt(), 0);
+    QCOMPARE(status(home, QStringLiteral("tblOutManHeader"), kCarC), QStringLiteral("01"));
+    QCOMPARE(lines(&w, "ListStatusDokumen").size(), 1);
+
+    // A double click cancels without asking, by the row's own reference; the
+    // change message of a registered manifest leaves its BC 1.1 status.
+    script.clear();
+    select(&w, "ListStatusDokumen", 0);
+    w.CancelSelectedMessage();
+    QCOMPARE(script.prompts(), QStringList({QStringLiteral("Pembatalan Status Queued berhasil")}));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblStatusKom WHERE snrf = 'SNRF000010'")).toInt(), 0);
+    QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), QStringLiteral("21"));
+    QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarB), QStringLiteral("01"));
+    QVERIFY(lines(&w, "ListStatusDokumen").isEmpty());
+}
+
+void TestManifestResponseWindows::statusWindow_statusModeListsAll()
+{
+    TestHome home;
+    ManifestFixture::addManifests(home);
+    home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, kdkpbc, snrf, tgproses, jamproses, "
+                             "status) VALUES (?, 'Original', 'IN', '040300', 'R1', '20240301', '09:00', '21'), "
+                             "(?, 'Original', 'IN', '040300', 'R2', '20240302', '0900', '77'), "
+                             "(?, 'Original', 'OUT', '040300', 'R3', '20240303', '0900', '02')"),
+              {kCarA, kCarB, kCarC});
+    MainState::instance().strJob = QStringLiteral("Show Respon");
+    DialogScript script;
+    FrmStatusDokumen w;
+    QVERIFY(!w.cancelMode());
+    QVERIFY(w.findChild<QPushButton*>(QStringLiteral("cmdbataledi"))->isHidden());
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lbl_jdl"))->text(), QStringLiteral("Manifes Document Status"));
+    // A status without a status word is not shown.
+    const QStringList l = lines(&w, "ListStatusDokumen");
+    QCOMPARE(l.size(), 2);
+    QVERIFY(l[0].endsWith(QStringLiteral("   BC 1.1")));
+    QCOMPARE(script.count(), 0);
+
+    home.exec(QStringLiteral("DELETE FROM tblStatusKom"));
+    w.LoadStatusList();
+    QCOMPARE(script.prompts(), QStringList({QStringLiteral("Data status komunikasi tidak ada")}));
+}
+
+void TestManifestResponseWindows::captions_data()
+{
+    QTest::addColumn<bool>("pis09i");
+    QTest::addColumn<QString>("channel");
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("banner");
+    QTest::newRow("09I EDI") << true << "EDI" << "OUT" << "Original"
+                             << "Pembentukan EDIFACT Outward Manifest Barang Impor Angkut Lanjut Tujuan LDP (Original)"
+                             << "MANIFEST EDIFACT";
+    QTest::newRow("09I DISKET") << true << "DISKET" << "OUT" << "Original"
+                                << "Pembentukan Disket Outward Manifest Barang Impor Angkut Lanjut Tujuan LDP (Original)"
+                                << "MANIFEST EDIFACT";
+    QTest::newRow("out EDI") << false << "EDI" << "OUT" << "Original"
+                             << "Pembentukan EDIFACT Outward Manifest (Original)" << "MANIFEST EDIFACT";
+    QTest::newRow("in DISKET") << false << "DISKET" << "IN" << "Original"
+                               << "Pembentukan Disket Inward Manifest  (Original)" << "Transfer Inward Manifest ";
+    QTest::newRow("other channel") << false << "FTP" << "IN" << "Original"
+                                   << "Pembentukan FlatFile Manifest (Original)" << "MANIFEST EDIFACT";
+}
+
+void TestManifestResponseWindows::captions()
+{
+    QFETCH(bool, pis09i);
+    QFETCH(QString, channel);
+    QFETCH(QString, direction);
+    QFETCH(QString, kind);
+    QFETCH(QString, caption);
+    QFETCH(QString, banner);
+    TestHome home;
+    MainState& s = MainState::instance();
+    s.Pis09i = pis09i;
+    s.strPChannel = channel;
+    s.strPJnManf = direction;
+    s.strKodeKirim = kind;
+    DialogScript script;
+    FrmFlatmanf w;
+    QCOMPARE(w.windowTitle(), caption);
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Label7"))->text(), banner);
+    QCOMPARE(w.tblManh, direction == QLatin1String("OUT") ? QStringLiteral("tblOutManHeader")
+                                                           : QStringLiteral("tblInManHeader"));
+    QCOMPARE(FrmFlatmanfPerubahan::Caption(QStringLiteral("EDI"), QStringLiteral("OUT"), QStringLiteral("Perubahan")),
+             QStringLiteral("Pembentukan EDIFACT Outward Manifest (Perubahan)"));
+    QCOMPARE(FrmFlatmanfPerubahan::Caption(QStringLiteral("DISKET"), QStringLiteral("IN"), QStringLiteral("PecahPos")),
+             QStringLiteral("Pembentukan Inward Manifest Disket (PecahPos)"));
+}
+
+void TestManifestResponseWindows::flatmanf_listsAndBuilds()
+{
+    TestHome home;
+    ManifestFixture::addManifests(home);
+    const QString d = QStringLiteral("04030012345620240304000004");
+    home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status, nmangk, kdkpbc, nobc11) VALUES (?, '21', 'KM BC', "
+                             "'040300', '000777')"),
+              {d});
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1"));
+    // A's original message was rejected, B's is queued: A is offered again, B not.
+    home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, status) VALUES "
+                             "(?, 'Original', 'IN', '05'), (?, 'Original', 'IN', '02'), (?, 'Original', 'OUT', '02')"),
+              {kCarA, kCarB, kCarC});
+    QList<ManifestMessageOrder> built;
+    FrmFlatmanf::setBuilder([&built](const ManifestMessageOrder& o) { built << o; });
+    MainState& s = MainState::instance();
+    s.Pis09i = false;
+    s.strPChannel = QStringLiteral("EDI");
+    s.strPJnManf = QStringLiteral("IN");
+    s.strKodeKirim = QStringLiteral("Original");
+    DialogScript script;
+    {
+        FrmFlatmanf w;
+        QCOMPARE(lines(&w, "ListInManhReady"),
+                 QStringList({QStringLiteral("000001 01/03/2024 KM CONTOH            040300 Ready  ") + QString(20, u' ')
+                              + kCarA}));
+        // Nothing chosen.
+        w.Proses();
+        QCOMPARE(script.last().prompt, QStringLiteral("Data Is empty .. "));
+        select(&w, "ListInManhReady", 0);
+        script.answer(MsgBoxResult::Yes);
+        w.Proses();
+        QCOMPARE(built.size(), 1);
+        QCOMPARE(built[0].car, kCarA);
+        QCOMPARE(built[0].kind, QStringLiteral("Original"));
+        QCOMPARE(built[0].tblMand, QStringLiteral("tblInManDetil"));
+        QVERIFY(built[0].target.isEmpty());
+    }
+    // On the diskette every complete manifest is listed; a cancelled Save dialog builds nothing.
+    s.strPChannel = QStringLiteral("DISKET");
+    script.clear();
+    FrmFlatmanf w;
+    QCOMPARE(lines(&w, "ListInManhReady").size(), 3);
+    select(&w, "ListInManhReady", 0);
+    script.answer(QString());
+    w.Proses();
+    QCOMPARE(script.last().kind, DialogRequest::SaveFile);
+    QCOMPARE(built.size(), 1);
+    script.answer(home.file(QStringLiteral("disk.flt"))).answer(MsgBoxResult::Yes);
+    w.Proses();
+    QCOMPARE(built.size(), 2);
+    QCOMPARE(built[1].target, home.file(QStringLiteral("disk.flt")));
+    FrmFlatmanf::setBuilder({});
+}
+
+void TestManifestResponseWindows::perubahan_posListAndProses()
+{
+    TestHome home;
+    ManifestFixture::addManifests(home);
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1, nobc11 = '000777' WHERE car = ?"), {kCarA});
+    // The queue writes the whole-manifest message with the pos "0000".
+    home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, status, kdgrup, nopos, subpos) VALUES "
+                             "(?, 'Original', 'IN', '21', '', '0000', '')"),
+              {kCarA});
+    QList<ManifestMessageOrder> built;
+    FrmFlatmanf::setBuilder([&built](const ManifestMessageOrder& o) { built << o; });
+    MainState& s = MainState::instance();
+    s.strPChannel = QStringLiteral("EDI");
+    s.strPJnManf = QStringLiteral("IN");
+    s.strKodeKirim = QStringLiteral("Perubahan");
+    DialogScript script;
+    FrmFlatmanfPerubahan w;
+    QCOMPARE(lines(&w, "ListManhReady"),
+             QStringList({QStringLiteral("000001 01-03-2024 KM CONTOH            040300 BC 1.1") + QString(10, u' ') + kCarA}));
+    click(&w, "ListManhReady", 0);
+    QVERIFY(lines(&w, "ListPosDalamManifes").isEmpty());  // header only
+    w.findChild<QRadioButton*>(QStringLiteral("OptPos"))->click();
+    // The split pos 0001 is not offered for a change, nor are the recap rows of 03I.
+    QCOMPARE(lines(&w, "ListPosDalamManifes"),
+             QStringList({QStringLiteral("01I 0001 01 00"), QStringLiteral("01I 0002 00 00"), QStringLiteral("08X 0001 00 00")}));
+    w.Proses();  // no pos line chosen: nothing, no message
+    QCOMPARE(script.count(), 0);
+    click(&w, "ListPosDalamManifes", 1);
+    script.answer(MsgBoxResult::OK);
+    w.Proses();
+    QCOMPARE(built.size(), 1);
+    QCOMPARE(built[0].kdmsg, QStringLiteral("36"));
+    QCOMPARE(built[0].posLine, QStringLiteral("01I 0002 00 00"));
+    QVERIFY(built[0].withPos);
+    QCOMPARE(built[0].posIndex, 2);
+    QCOMPARE(built[0].posLines.size(), 3);
+    QCOMPARE(built[0].currentPos, 1);
+    QVERIFY(w.strPosDipilih.isEmpty());
+    FrmFlatmanf::setBuilder({});
+}
+
+void TestManifestResponseWindows::pecahPos_offersSplitPosAndAsksForTheDisketteFile()
+{
+    TestHome home;
+    ManifestFixture::addManifests(home);
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1 WHERE car = ?"), {kCarA});
+    QList<ManifestMessageOrder> built;
+    FrmFlatmanf::setBuilder([&built](const ManifestMessageOrder& o) { built << o; });
+    MainState& s = MainState::instance();
+    s.strPChannel = QStringLiteral("DISKET");
+    s.strPJnManf = QStringLiteral("IN");
+    s.strKodeKirim = QStringLiteral("PecahPos");
+    DialogScript script;
+    FrmFlatmanfPerubahan w;
+    QVERIFY(w.findChild<QRadioButton*>(QStringLiteral("OptPos"))->isHidden());
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Label6"))->text(),
+             QStringLiteral("Pos/SubPos dalam Manifest yang telah dipecah"));
+    QVERIFY(lines(&w, "ListManhReady").first().contains(QStringLiteral("Ready  ")));
+    click(&w, "ListManhReady", 0);
+    QCOMPARE(lines(&w, "ListPosDalamManifes").first(), QStringLiteral("01I 0001 00 00"));
+    click(&w, "ListPosDalamManifes", 0);
+    // The diskette copy goes only to a file chosen for this build: none chosen, nothing built.
+    script.answer(MsgBoxResult::OK).answer(QString());
+    w.Proses();
+    QCOMPARE(script.last().kind, DialogRequest::SaveFile);
+    QVERIFY(built.isEmpty());
+    script.answer(MsgBoxResult::OK).answer(home.file(QStringLiteral("pecah.flt")));
+    w.Proses();
+    QCOMPARE(built.size(), 1);
+    QCOMPARE(built[0].kdmsg, QStringLiteral("33"));
+    QCOMPARE(built[0].posLine, QStringLiteral("01I 0001 00 00"));
+    QCOMPARE(built[0].target, home.file(QStringLiteral("pecah.flt")));
+    FrmFlatmanf::setBuilder({});
+}
+
+void TestManifestResponseWindows::browser_linesAndPrintPositions()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblResponMan (car, kdres, kdkpbc, tgres, wkres, keterangan) VALUES "
+                             "(?, '48', '040300', '2024-03-07', '093000', 'DITOLAK'), "
+                             "(?, '99', '040300', '2024-03-08', '1000', 'TANPA TEKS'), "
+                             "(?, '21', '040300', NULL, '', '')"),
+              {kCarC, kCarC, kCarA});
+    MainState::instance().strJob = QStringLiteral("Show Respon");
+    DialogScript script;
+    FrmShowRespon w;
+    QCOMPARE(lines(&w, "ListStatusDokumen"),
+             QStringList({QStringLiteral("000001 01/03/2024") + QString(11, u' ') + kCarA,
+                          QStringLiteral("000003 03/03/2024") + QString(11, u' ') + kCarC}));
+    click(&w, "ListStatusDokumen", 1);
+    // The code 99 has no text of list "20": left out.
+    const QStringList r = lines(&w, "ListResponManifes");
+    QCOMPARE(r.size(), 1);
+    QVERIFY(r[0].startsWith(QStringLiteral("PENOLAKAN MANIFEST OUTWARD    040300 07/03/2024,09:30 DITOLAK")));
+    const ManifestResponsePrint::Request p = ManifestResponsePrint::FromListedLine(r[0]);
+    QCOMPARE(p.kdres, QStringLiteral("48"));
+    QCOMPARE(p.car, kCarC);
+    QCOMPARE(p.wkres, QStringLiteral("0930"));
+    // An empty date and time.
+    QCOMPARE(FrmShowRespon::ResponseLine(QStringLiteral("X"), QStringLiteral("040300"), QVariant(), QString(), QString(),
+                                         QStringLiteral("21"), kCarA)
+                 .left(42),
+             QStringLiteral("X                             040300 ,  : "));
+}
+
+void TestManifestResponseWindows::browser_gatewayClientReadsTheGatewaysResponses()
+{
+    TestHome home;
+    home.addSettingsRow();
+    home.exec(QStringLiteral("UPDATE tblSetting SET nomanif = '900010'"));
+    const QString folder = home.file(QStringLiteral("gateway"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString gatewayDb = QDir(folder).filePath(QStringLiteral("zov.mdb"));
+    Database::createFromSchema(gatewayDb, Database::passwordFor(gatewayDb));
+    {
+        QSqlDatabase g = Database::openFile(gatewayDb, QStringLiteral("gwfill"));
+        QSqlQuery q(g);
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO tblResponMan (car, kdres, kdkpbc, tgres, wkres, keterangan) VALUES "
+                                      "('04030012345620240301900011', '21', '040300', '2024-03-05', '1405', 'OK'), "
+                                      "('04030012345620240301000012', '21', '040300', '2024-03-05', '1405', 'LAIN')")));
+        g.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("gwfill"));
+    // The local database has a response of its own, which a client does not list.
+    home.exec(QStringLiteral("INSERT INTO tblResponMan (car, kdres) VALUES ('04030012345620240301900099', '21')"));
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '001'"));
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '002'"),
+              {QDir(folder).filePath(QStringLiteral("kavrindolo"))});
+    MainState::instance().strJob = QStringLiteral("Show Respon");
+    DialogScript script;
+    {
+        FrmShowRespon w;
+        QCOMPARE(lines(&w, "ListStatusDokumen"),
+                 QStringList({QStringLiteral("900011 01/03/2024") + QString(11, u' ')
+                              + QStringLiteral("04030012345620240301900011")}));
+        click(&w, "ListStatusDokumen", 0);
+        QCOMPARE(lines(&w, "ListResponManifes").size(), 1);
+        QVERIFY(lines(&w, "ListResponManifes").first().contains(QStringLiteral(",14:05 OK")));
+    }
+    QCOMPARE(script.count(), 0);
+    if (QSqlDatabase::contains(QStringLiteral("cnGatewayRespon"))) {
+        QSqlDatabase::database(QStringLiteral("cnGatewayRespon"), false).close();
+        QSqlDatabase::removeDatabase(QStringLiteral("cnGatewayRespon"));
+    }
+}
+
+void TestManifestResponseWindows::generalResponses()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblResponMan (car, kdres, tgres, keterangan) VALUES "
+                             "(?, '90', '2024-03-07', 'PENGUMUMAN SATU'), (?, '90', NULL, 'TANPA TANGGAL'), "
+                             "(?, '90', '2024-03-09', NULL), (?, '21', '2024-03-09', 'BUKAN UMUM')"),
+              {kCarA, kCarA, kCarB, kCarC});
+    DialogScript script;
+    frmResUmum w;
+    QTreeWidget* list = w.findChild<QTreeWidget*>(QStringLiteral("lstRes"));
+    QCOMPARE(list->topLevelItemCount(), 2);
+    QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("07-03-2024"));
+    QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("PENGUMUMAN SATU"));
+    QCOMPARE(list->topLevelItem(1)->text(1), QString());
+    list->setCurrentItem(list->topLevelItem(0));
+    w.ShowSelectedText();
+    list->setCurrentItem(list->topLevelItem(1));
+    w.ShowSelectedText();
+    QVERIFY(w.textList());
+    QCOMPARE(w.textList()->lstData()->count(), 2);
+    QCOMPARE(w.textList()->lstData()->item(0)->text(), QStringLiteral("PENGUMUMAN SATU"));
+    QCOMPARE(script.count(), 0);
+    w.textList()->close();
+}
+
+QTEST_MAIN(TestManifestResponseWindows)
+#include "test_manifest_response_windows.moc"

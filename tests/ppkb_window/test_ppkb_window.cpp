@@ -1,0 +1,768 @@
+#include "guitest.h"
+#include "testhome.h"
+
+#include "app/mainmenus.h"
+#include "app/windowregistry.h"
+#include "arrival/frmgetbc10.h"
+#include "common/dialogseam.h"
+#include "common/settings.h"
+#include "ppkb/frmaddppkb.h"
+#include "ppkb/frmlistppkb.h"
+#include "ppkb/frmppkbd.h"
+#include "ppkb/registerppkb.h"
+#include "common/sqllistmodel.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+
+using GuiTest::child;
+
+namespace {
+
+QLineEdit* box(QWidget* w, const QString& name) { return child<QLineEdit>(w, name); }
+QString text(QWidget* w, const QString& name)
+{
+    if (QLineEdit* b = child<QLineEdit>(w, name))
+        return b->text();
+    if (QLabel* l = child<QLabel>(w, name))
+        return l->text();
+    if (QComboBox* c = child<QComboBox>(w, name))
+        return c->currentText();
+    return QStringLiteral("<missing %1>").arg(name);
+}
+// What the boxes said, without the windows shown modally.
+QStringList messages(const DialogScript& script)
+{
+    QStringList out;
+    for (const DialogRequest& r : script.shown())
+        if (r.kind != DialogRequest::Modal)
+            out << r.prompt;
+    return out;
+}
+void click(QWidget* w, const QString& name) { child<QPushButton>(w, name)->click(); }
+void nav(QWidget* w, int i) { click(w, QStringLiteral("cmdNavigasi_%1").arg(i)); }
+
+// The field loses the focus to the next one, as a Tab would make it.
+void leave(QLineEdit* b)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(b, &out);
+}
+void typeAndLeave(QWidget* w, const QString& name, const QString& value)
+{
+    QLineEdit* b = box(w, name);
+    b->setText(value);
+    leave(b);
+}
+void keyUp(QLineEdit* b, int key)
+{
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(b, &up);
+}
+
+const QString kCar = QStringLiteral("04030012345620240301000777");
+
+// An installation of agent AG1 with one ship, the berth register, agents, and an RKSP arrival with a BC 1.0 number.
+void fixture(TestHome& h, const QString& counter = QStringLiteral("000123"))
+{
+    h.addSettingsRow(QStringLiteral("AG1"));
+    h.exec(QStringLiteral("UPDATE tblSetting SET nmuser = 'AG1', noppkb = ?"), {counter});
+    h.exec(QStringLiteral("INSERT INTO tblKapal (regkapal, nmkapal, flag, pemilikkapal, grtkapal, dwtkapal, loakapal, "
+                          "stskapal, jnskapal, jnsplyr, stsplyr, isfree) VALUES ('YB4321', 'NUSA INDAH', 'ID', "
+                          "'PT LAUT', 1234.5, 2000, 120, '1', '1', '2', '1', '00')"));
+    h.exec(QStringLiteral("INSERT INTO tblTambat (kd_tambat, nm_tambat, kd_kade) VALUES ('L00', 'L A U T', '0'), "
+                          "('D01', 'DERMAGA A', '4'), ('D02', 'DERMAGA B', '2')"));
+    h.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, notelp, nofax, accagen, pemberitahu) "
+                          "VALUES ('AG1', 'AGEN SATU', 'JL PANTAI', '021555', '021556', 'ACC001', 'BUDI'), "
+                          "('AG2', 'AGEN DUA', 'JL DUA', '022', '023', 'ACC002', 'WATI')"));
+    h.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok, kdagen, pelasal, pelnext, regkapal, haluan, buritan) "
+                          "VALUES (?, '781', 'AG1', 'IDJKT', 'IDBLW', 'YB4321', 4.5, 5)"),
+           {kCar});
+    h.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc, tgbc, tgtiba, jamtiba, tgjalan, jamjalan) "
+                          "VALUES (?, '000777', '000777', '2010-03-05', '2030-03-06', '06:00', '2030-03-09', '18:00')"),
+           {kCar});
+}
+
+// A stored document of agent AG1 with its ten cargo rows.
+void addDocument(TestHome& h, const QString& noaju, const QString& status, const QString& extraSet = QString())
+{
+    h.exec(QStringLiteral("INSERT INTO tblHeaderPPKB (noaju, jnsppkb, jnsgerak, status, allop, regkapal, nmkapal, "
+                          "kdagen, nmagen, jnsplyr, poskapal, lokasi, tujuan, followup) VALUES (?, 'Dokumen Awal', "
+                          "'Kedatangan', ?, '02', 'YB4321', 'NUSA INDAH', 'AG1', 'AGEN SATU', '2', 'L A U T', "
+                          "'L A U T', 'DERMAGA A', 0)"),
+           {noaju, status});
+    if (!extraSet.isEmpty())
+        h.exec(QStringLiteral("UPDATE tblHeaderPPKB SET %1 WHERE noaju = ?").arg(extraSet), {noaju});
+    for (int id = 1; id <= 10; ++id)
+        h.exec(QStringLiteral("INSERT INTO tblDetilPPKB (noaju, id_rec, satuan, lapangan, gudang, truck, pipa, "
+                              "conveyor, tongkang) VALUES (?, ?, 'U', '0', '0', '0', '0', '0', '0')"),
+               {noaju, id});
+}
+
+// The kind dialog answered with an initial document for the ship.
+DialogSeam::Action initialDocument(int movement)
+{
+    return [movement](QObject* w) {
+        auto* d = static_cast<QWidget*>(w);
+        child<QRadioButton>(d, QStringLiteral("optJnsGerakan_%1").arg(movement))->setChecked(true);
+        child<QComboBox>(d, QStringLiteral("cboNmkapal"))->setCurrentIndex(0);
+        child<QPushButton>(d, QStringLiteral("cmdTambah"))->click();
+    };
+}
+
+// The BC 1.0 picker answered with the arrival of the fixture.
+DialogSeam::Action pickBc10()
+{
+    return [](QObject* w) {
+        w->setProperty("myBC10", QStringLiteral("000777") + kCar + QStringLiteral("05-03-2010"));
+        w->setProperty("mClick", true);
+    };
+}
+
+}  // namespace
+
+class TestPpkbWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void newInitialDocumentTakesTheCounter_data();
+    void newInitialDocumentTakesTheCounter();
+    void completeInitialArrivalIsSavedReady();
+    void kindDialogOffersByCycleCode();
+    void followUpIsStoredAndOpenedForEditing();
+    void fieldRules_data();
+    void fieldRules();
+    void hatchTotalsFollowTheBoxes();
+    void cancelledLookupKeepsTheBox();
+    void serviceRequestTimes();
+    void hintsFollowTheFocus();
+    void displayOfAStoredDocument_data();
+    void displayOfAStoredDocument();
+    void updateFindsTheStoredRow();
+    void cekWhileEnteringWritesNothing();
+    void determinationDisplay();
+    void deleteIsWholeAndNotShownAfterwards();
+    void deleteRefusedWhenStoredStatusMovedOn();
+    void findList();
+    void menuOpensTheWindow();
+};
+
+void TestPpkbWindow::newInitialDocumentTakesTheCounter_data()
+{
+    QTest::addColumn<QString>("counter");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("ordinary") << "000123" << "000124";
+    QTest::newRow("wraps") << "999999" << "000000";
+}
+
+void TestPpkbWindow::newInitialDocumentTakesTheCounter()
+{
+    QFETCH(QString, counter);
+    QFETCH(QString, next);
+    TestHome h;
+    fixture(h, counter);
+    frmPPKBD w;
+    DialogScript script;
+    script.act(initialDocument(2));
+    nav(&w, 4);
+    QCOMPARE(text(&w, "txtNoaju"), counter);
+    QCOMPARE(ReadSetting(11), next);
+    QCOMPARE(text(&w, "lblKdagen"), QString("___"));
+    QCOMPARE(text(&w, "lblStatus"), QString("EDIT"));
+    QCOMPARE(text(&w, "cboJnsPPKB"), QString("Dokumen Awal"));
+    QCOMPARE(text(&w, "cboJnsGerakan"), QString("Keberangkatan"));
+    QCOMPARE(text(&w, "txtPosisiKapal"), QString());
+    QCOMPARE(text(&w, "txtTujuan"), QString("L A U T"));
+    QCOMPARE(text(&w, "txtGT"), QString("1234.50"));
+    QCOMPARE(text(&w, "txtLOA"), QString("120.00"));
+    QCOMPARE(text(&w, "lblBendera"), QString("DODERAZOZN"));
+    QVERIFY(!box(&w, "txtNoaju")->isReadOnly());
+    QVERIFY(w.entering());
+
+    // Cancelling gives the number back to nobody: the counter stays advanced.
+    nav(&w, 8);
+    QVERIFY(!w.entering());
+    QCOMPARE(ReadSetting(11), next);
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB").toInt(), 0);
+}
+
+void TestPpkbWindow::completeInitialArrivalIsSavedReady()
+{
+    TestHome h;
+    fixture(h);
+    frmPPKBD w;
+    DialogScript script;
+    script.act(initialDocument(0));
+    nav(&w, 4);
+    QCOMPARE(text(&w, "txtPosisiKapal"), QString("L A U T"));
+    QCOMPARE(text(&w, "txtLokasi"), QString("L A U T"));
+
+    // F1 in the BC 1.0 number brings the arrival, its ports and its agent.
+    script.act(pickBc10());
+    keyUp(box(&w, "txtNoBC10"), Qt::Key_F1);
+    QCOMPARE(text(&w, "txtNoBC10"), QString("000777"));
+    QCOMPARE(text(&w, "txtTgBC10"), QString("05-03-2010"));
+    QCOMPARE(text(&w, "txtDraftDpn"), QString("4.50"));
+    QCOMPARE(text(&w, "txtDraftBlk"), QString("5.00"));
+    QCOMPARE(text(&w, "txtPelAsal"), QString("IDJKT"));
+    QCOMPARE(text(&w, "lblPelTujuan"), QString("BELAWAN"));
+    QCOMPARE(text(&w, "txtTgtiba"), QString("06-03-2030"));
+    QCOMPARE(text(&w, "txtJamJalan"), QString("18:00"));
+    QCOMPARE(text(&w, "lblKdagen"), QString("AG1 -"));
+    QCOMPARE(text(&w, "txtNmAgen"), QString("AGEN SATU"));
+    QCOMPARE(text(&w, "txtPemberitahu"), QString("BUDI"));
+
+    box(&w, "txtNoRTKOP")->setText("RPK12345678");
+    box(&w, "txtTgrtkop")->setText("01-03-2030");
+    box(&w, "txtPBM")->setText("PT BONGKAR");
+    box(&w, "txtJnsBongkar")->setText("SEMEN");
+    box(&w, "txtJnsMuat")->setText("BG");
+    box(&w, "txtTujuan")->setText("DERMAGA A");
+    box(&w, "txtTglabuh")->setText("06-03-2030");
+    box(&w, "txtLabuh")->setText("08:00");
+    child<QRadioButton>(&w, "optBahaya_1")->setChecked(true);
+    box(&w, "txtTonB2")->setText("3");
+
+    script.clear();
+    script.answer(0);  // "Apakah data akan disimpan ?" - "Ya"
+    nav(&w, 7);
+    QCOMPARE(messages(script), QStringList{"Apakah data akan disimpan ?"});
+    QCOMPARE(h.scalar("SELECT status || '|' || kdagen || '|' || haluan || '|' || allop FROM tblHeaderPPKB "
+                      "WHERE noaju = 'AG1-000123'")
+                 .toString(),
+             QString("01|AG1|4.5|01"));
+    QCOMPARE(h.scalar("SELECT group_concat(satuan, ',') FROM (SELECT satuan FROM tblDetilPPKB "
+                      "WHERE noaju = 'AG1-000123' ORDER BY id_rec)")
+                 .toString(),
+             QString("Ton,M3,Box,Unit/Ekor,Ton,M3,Box,Unit/Ekor,Jml Bongkar,Jml Muat"));
+    QCOMPARE(h.scalar("SELECT gudang FROM tblDetilPPKB WHERE noaju = 'AG1-000123' AND id_rec = 1").toString(),
+             QString("3"));
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("01"));
+    // Browsing the saved document.
+    QVERIFY(!w.entering());
+    QCOMPARE(text(&w, "lblStatus"), QString("READY"));
+    QCOMPARE(text(&w, "txtNoaju"), QString("000123"));
+}
+
+void TestPpkbWindow::kindDialogOffersByCycleCode()
+{
+    QCOMPARE(frmAddPPKB::FollowUpKinds("04", false).size(), 5);
+    QCOMPARE(frmAddPPKB::FollowUpKinds("04", true), QStringList());
+    QCOMPARE(frmAddPPKB::FollowUpKinds("01", false), QStringList());
+    QCOMPARE(frmAddPPKB::FollowUpKinds("20", false), QStringList{"PPKB Pembatalan - Keberangkatan"});
+
+    TestHome h;
+    fixture(h);
+    h.exec("INSERT INTO tblKapal (regkapal, nmkapal, isfree) VALUES ('BUSY1', 'KAPAL SIBUK', '01'), "
+           "('FREE18', 'ANGIN', '18')");
+    DialogScript script;
+    script.act([](QObject* o) {
+        auto* d = static_cast<QWidget*>(o);
+        auto* ships = child<QComboBox>(d, "cboNmkapal");
+        QCOMPARE(ships->count(), 2);
+        QCOMPARE(ships->itemText(0), QString("ANGIN [FREE18]"));
+        QVERIFY(!child<QRadioButton>(d, "optPPKB_1")->isEnabled());
+        // A movement without a ship is refused and the dialog stays.
+        child<QRadioButton>(d, "optJnsGerakan_1")->setChecked(true);
+        child<QPushButton>(d, "cmdTambah")->click();
+        ships->setCurrentIndex(1);
+        child<QPushButton>(d, "cmdTambah")->click();
+    });
+    QCOMPARE(frmAddPPKB::GetTypePPKB("01", false), QString("009YB4321"));
+    QCOMPARE(messages(script), QStringList{"Pilih nama kapal terlebih dahulu."});
+
+    script.act([](QObject* o) {
+        auto* d = static_cast<QWidget*>(o);
+        child<QRadioButton>(d, "optPPKB_1")->setChecked(true);
+        child<QComboBox>(d, "cboJnsPPKB")->setCurrentIndex(0);
+        child<QPushButton>(d, "cmdTambah")->click();
+    });
+    QCOMPARE(frmAddPPKB::GetTypePPKB("20", false), QString("123"));
+    script.act([](QObject* o) { child<QPushButton>(static_cast<QWidget*>(o), "cmdBatal")->click(); });
+    QCOMPARE(frmAddPPKB::GetTypePPKB("02", false), QString("9"));
+}
+
+void TestPpkbWindow::followUpIsStoredAndOpenedForEditing()
+{
+    TestHome h;
+    fixture(h, "000050");
+    addDocument(h, "AG1-000007", "01");
+    frmPPKBD w;
+    QCOMPARE(w.mStatusKapal, QString("02"));
+    DialogScript script;
+    script.act([](QObject* o) {
+        auto* d = static_cast<QWidget*>(o);
+        child<QRadioButton>(d, "optPPKB_1")->setChecked(true);
+        child<QComboBox>(d, "cboJnsPPKB")->setCurrentIndex(0);  // PPKB Perubahan - Kedatangan
+        child<QPushButton>(d, "cmdTambah")->click();
+    });
+    nav(&w, 4);
+    QCOMPARE(h.scalar("SELECT status || allop || jnsppkb FROM tblHeaderPPKB WHERE noaju = 'AG1-000050'").toString(),
+             QString("0103Perubahan"));
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB WHERE noaju = 'AG1-000050'").toInt(), 10);
+    QCOMPARE(ReadSetting(11), QString("000051"));
+    QVERIFY(w.entering());
+    QVERIFY(box(&w, "txtNoaju")->isReadOnly());
+    QCOMPARE(text(&w, "txtNoaju"), QString("000050"));
+    QCOMPARE(w.adoPPKB().text("noaju"), QString("AG1-000050"));
+}
+
+void TestPpkbWindow::fieldRules_data()
+{
+    QTest::addColumn<QString>("kind");   // the new document's movement: 0 arrival, 2 departure
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("after");  // the box's text once the rule ran
+
+    QTest::newRow("position on a quay at arrival")
+        << "0" << "txtPosisiKapal" << "DERMAGA A" << "Untuk PPKB Awal Kedatangan posisi kapal harus L A U T." << "";
+    QTest::newRow("sea at arrival") << "0" << "txtPosisiKapal" << "L A U T" << "" << "L A U T";
+    QTest::newRow("sea when departing")
+        << "2" << "txtLokasi" << "LAUT" << "Lokasi tersebut tidak terdaftar. Gunakan tombol F1." << "";
+    QTest::newRow("registered sea when departing")
+        << "2" << "txtPosisiKapal" << "L A U T" << "Selain PPKB Awal Kedatangan posisi kapal tidak boleh L A U T."
+        << "";
+    QTest::newRow("unknown berth") << "0" << "txtTujuan" << "DERMAGA Z"
+                                   << "Tujuan tersebut tidak terdaftar. Gunakan tombol F1." << "";
+    QTest::newRow("arrival destination at sea")
+        << "0" << "txtTujuan" << "L A U T" << "Untuk PPKB kedatangan tujuan tidak boleh L A U T." << "";
+    QTest::newRow("RPK-OP too short") << "0" << "txtNoRTKOP" << "1234567890" << "Nomor RPK-OP harus 11 digits." << "";
+    QTest::newRow("RPK-OP of 11 letters") << "0" << "txtNoRTKOP" << "ABCDEFGHIJK" << "" << "ABCDEFGHIJK";
+    QTest::newRow("unloading cell empty") << "0" << "txtTonB1" << "" << "Isian jumlah bongkar harus numerik." << "";
+    QTest::newRow("loading box cell") << "0" << "txtBoxM4" << "x" << "Isian jumlah muat harus numerik." << "x";
+    QTest::newRow("declared unloading") << "0" << "txtBongkar" << "125" << "" << "125.00";
+    QTest::newRow("declared unloading no number")
+        << "0" << "txtBongkar" << "12a" << "Isian jumlah bongkar harus numerik." << "12a";
+    QTest::newRow("crew") << "0" << "txtABK" << "x" << "Isian jumlah ABK harus numerik." << "x";
+    QTest::newRow("fore draught") << "0" << "txtDraftDpn" << "-" << "Isian panjang draft depan harus numerik." << "-";
+    QTest::newRow("arrival date") << "0" << "txtTgtiba" << "31-02-2030"
+                                  << "Isian tanggal kedatangan kapal belum benar." << "31-02-2030";
+    QTest::newRow("date written out") << "0" << "txtTgjalan" << "1-3-30" << "" << "01-03-2030";
+    QTest::newRow("request date") << "0" << "txtTgpandu" << "32-01-2030"
+                                  << "Isian tanggal permintaan pandu belum benar." << "32-01-2030";
+    QTest::newRow("water quantity") << "0" << "txtJmlAir" << "abc" << "Isian jumlah air harus numerik." << "abc";
+    QTest::newRow("start metre") << "2" << "txtLokMtr1" << "tiga" << "Isian kade meter awal (lokasi) harus numerik."
+                                 << "tiga";
+    QTest::newRow("end metre") << "2" << "txtLokMtr2" << "x" << "Isian kade meter akhir (lokasi) harus numerik."
+                               << "x";
+    QTest::newRow("capitals") << "0" << "txtPBM" << "pt bongkar" << "" << "PT BONGKAR";
+}
+
+void TestPpkbWindow::fieldRules()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, after);
+    TestHome h;
+    fixture(h);
+    frmPPKBD w;
+    DialogScript script;
+    script.act(initialDocument(kind.toInt()));
+    nav(&w, 4);
+    script.clear();
+    typeAndLeave(&w, name, typed);
+    QCOMPARE(messages(script), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(text(&w, name), after);
+
+    // A locked box runs no rule.
+    nav(&w, 8);
+    script.clear();
+    typeAndLeave(&w, name, "zz");
+    QVERIFY(messages(script).isEmpty());
+}
+
+void TestPpkbWindow::hatchTotalsFollowTheBoxes()
+{
+    TestHome h;
+    fixture(h);
+    frmPPKBD w;
+    DialogScript script;
+    script.act(initialDocument(2));
+    nav(&w, 4);
+
+    // The end metre follows the ship's length: LOA 120 from 300 ends at 430.
+    box(&w, "txtLokasi")->setText("DERMAGA A");
+    typeAndLeave(&w, "txtLokMtr1", "300");
+    QCOMPARE(text(&w, "txtLokMtr2"), QString("430"));
+    QCOMPARE(text(&w, "txtLokMtr1"), QString("300"));
+
+    typeAndLeave(&w, "txtJmlBongkar2", "7.5");
+    QCOMPARE(text(&w, "lblJmlBongkar"), QString("8"));
+    QCOMPARE(text(&w, "lblJmlBM2"), QString("7.5"));
+    QCOMPARE(text(&w, "lblJmlBM"), QString("8"));
+    typeAndLeave(&w, "txtJmlBongkar2", "2.5");
+    QCOMPARE(text(&w, "lblJmlBongkar"), QString("2"));
+    QCOMPARE(text(&w, "lblJmlBM2"), QString("2.5"));
+    typeAndLeave(&w, "txtJmlMuat2", "4");
+    QCOMPARE(text(&w, "lblJmlMuat"), QString("4"));
+    QCOMPARE(text(&w, "lblJmlBM"), QString("6"));
+
+    // A partner box that is no number stops the update without a word.
+    box(&w, "txtJmlMuat3")->setText("x");
+    typeAndLeave(&w, "txtJmlBongkar3", "5");
+    QCOMPARE(text(&w, "lblJmlBongkar"), QString("2"));
+    QCOMPARE(text(&w, "lblJmlBM3"), QString("0"));
+    QVERIFY(messages(script).isEmpty());
+}
+
+void TestPpkbWindow::cancelledLookupKeepsTheBox()
+{
+    TestHome h;
+    fixture(h);
+    frmPPKBD w;
+    DialogScript script;
+    script.act(initialDocument(2));
+    nav(&w, 4);
+    const char* const boxes[] = {"txtTglabuh", "txtTgrtkop", "txtPelTujuan", "txtLokasi", "txtPBM", "txtNoBC10"};
+    for (const char* name : boxes) {
+        box(&w, name)->setText("KEEP");
+        keyUp(box(&w, name), Qt::Key_F1);  // the picker is closed without a choice
+        QCOMPARE(text(&w, name), QString("KEEP"));
+    }
+    // Any other key in a picker-only box empties it.
+    keyUp(box(&w, "txtTgrtkop"), Qt::Key_5);
+    QCOMPARE(text(&w, "txtTgrtkop"), QString());
+}
+
+void TestPpkbWindow::serviceRequestTimes()
+{
+    TestHome h;
+    fixture(h);
+    frmPPKBD w;
+    DialogScript script;
+    script.act(initialDocument(2));
+    nav(&w, 4);
+    const QDateTime now = QDateTime::currentDateTime();
+    auto date = [](const QDateTime& t) { return t.toString("dd-MM-yyyy"); };
+    auto time = [](const QDateTime& t) { return t.toString("HH:mm"); };
+
+    // A past moment typed in the time box empties the row.
+    script.clear();
+    box(&w, "txtTgpandu")->setText(date(now.addDays(-1)));
+    typeAndLeave(&w, "txtPandu", time(now));
+    QCOMPARE(messages(script), QStringList{"Tanggal/jam permintaan pandu sudah lewat."});
+    QCOMPARE(text(&w, "txtTgpandu"), QString());
+    QCOMPARE(text(&w, "txtPandu"), QString());
+
+    // Less than 12 hours ahead is asked; "Tidak" keeps the entry as typed.
+    script.clear();
+    script.answer(1);
+    const QDateTime soon = now.addSecs(3 * 3600);
+    box(&w, "txtTunda")->setText(time(soon));
+    typeAndLeave(&w, "txtTgtunda", date(soon));
+    QCOMPARE(messages(script), QStringList{"Tanggal/jam permintaan tunda kurang dari 12 jam. Lanjut ?"});
+    QCOMPARE(script.last().buttonSet, 4);
+    QCOMPARE(text(&w, "txtTunda"), time(soon));
+
+    // A berth end not after its start is refused; a later one prices the stay.
+    script.clear();
+    const QDateTime start = now.addDays(3);
+    box(&w, "txtTgtambat1")->setText(date(start));
+    typeAndLeave(&w, "txtTambat1", "08:00");
+    box(&w, "txtTgtambat2")->setText(date(start));
+    typeAndLeave(&w, "txtTambat2", "0800");
+    QCOMPARE(text(&w, "txtTambat2"), QString("08:00"));
+    QCOMPARE(messages(script), QStringList{"Tanggal/jam selesai tambat harus setelah waktu mulai tambat."});
+    script.clear();
+    typeAndLeave(&w, "txtTambat2", "09:00");
+    QVERIFY(messages(script).isEmpty());
+    QCOMPARE(text(&w, "lblUperKapal"), QString("Rp 0.00"));  // no tariff rows are delivered
+    QCOMPARE(text(&w, "lblTotalUper"), QString("Rp0.00"));  // the live total has no blank after its prefix
+
+    // Water: a quantity with no medium estimates 0; a medium empty at a
+    // click with a quantity asks for it.
+    typeAndLeave(&w, "txtJmlAir", "25");
+    QCOMPARE(text(&w, "lblUperAir"), QString("0"));
+    script.clear();
+    auto* medium = child<QComboBox>(&w, "cboSatair");
+    emit medium->activated(-1);
+    QCOMPARE(messages(script), QStringList{"Pilih media Pipa atau Tongkang."});
+}
+
+void TestPpkbWindow::hintsFollowTheFocus()
+{
+    TestHome h;
+    fixture(h);
+    frmPPKBD w;
+    auto focus = [](QWidget* b) {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(b, &in);
+    };
+    auto* hint = child<QLabel>(&w, "lblKeterangan");
+    hint->setText("x");
+    focus(box(&w, "txtTelepon"));
+    QCOMPARE(hint->text(), QString());  // browsing: every box is locked
+    DialogScript script;
+    script.act(initialDocument(0));
+    nav(&w, 4);
+    const QList<QPair<const char*, const char*>> cases = {
+        {"txtNoaju", "Isikan nomor aju (6 digit)"},
+        {"txtTgBC10", "Tekan F1 untuk pilih nomor BC 1.0"},
+        {"txtTelepon", "Isikan jam permintaan telepon (HH:MM)"},
+        {"txtTgair", "Isikan tanggal permintaan air (DD-MM-YYYY) atau tekan F1"},
+        {"txtPelTujuan", "Isikan kode pelabuhan tujuan atau tekan F1"},
+        {"txtTonB3", ""},
+        {"txtSOP", ""},
+        {"txtPelAsal", ""},  // never unlocked
+    };
+    for (const auto& [name, expected] : cases) {
+        focus(box(&w, QString::fromLatin1(name)));
+        QCOMPARE(hint->text(), QString::fromLatin1(expected));
+    }
+}
+
+void TestPpkbWindow::displayOfAStoredDocument_data()
+{
+    QTest::addColumn<QString>("jnsplyr");
+    QTest::addColumn<QString>("kapal");
+    QTest::addColumn<QString>("air");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("foreign going") << "1" << "USD 1,234.500" << "USD 100.000" << "USD 1,334.500";
+    QTest::newRow("domestic") << "2" << "Rp 1,234.50" << "Rp 100.00" << "Rp 1,334.50";
+    QTest::newRow("no kind") << "" << "Rp 1,234.50" << "Rp 100.00" << "Rp 1,334.50";
+}
+
+void TestPpkbWindow::displayOfAStoredDocument()
+{
+    QFETCH(QString, jnsplyr);
+    QFETCH(QString, kapal);
+    QFETCH(QString, air);
+    QFETCH(QString, total);
+    TestHome h;
+    fixture(h);
+    addDocument(h, "AG1-000001", "00",
+                "uperkapal = 1234.5, uperair = 100, satair = '2', kepil = '3', stsbarang = '1', gtkapal = 1500, "
+                "jmlabk = 25, noeksppkb = 'P9', jnsplyr = '" + jnsplyr + "'");
+    h.exec("UPDATE tblDetilPPKB SET lapangan = '10' WHERE id_rec = 9");
+    h.exec("UPDATE tblDetilPPKB SET lapangan = '2.5' WHERE id_rec = 10");
+    h.exec("DELETE FROM tblDetilPPKB WHERE id_rec = 3");
+    frmPPKBD w;
+    QCOMPARE(text(&w, "lblUperKapal"), kapal);
+    QCOMPARE(text(&w, "lblUperAir"), air);
+    QCOMPARE(text(&w, "lblTotalUper"), total);
+    QCOMPARE(text(&w, "lblStatus"), QString("EDIT"));
+    QCOMPARE(text(&w, "lblKdagen"), QString("AG1 -"));
+    QCOMPARE(text(&w, "txtNoaju"), QString("000001"));
+    QCOMPARE(text(&w, "lblEksNoPPKB"), QString());  // an initial document shows no predecessor
+    QCOMPARE(text(&w, "cboSatair"), QString("Tongkang"));
+    QCOMPARE(text(&w, "cboKepil"), QString("Shipment Dermaga Tanpa Tunda"));
+    QVERIFY(child<QRadioButton>(&w, "optBahaya_1")->isChecked());
+    QCOMPARE(text(&w, "txtGT"), QString("1500.00"));
+    QCOMPARE(text(&w, "txtABK"), QString("25"));
+    QCOMPARE(text(&w, "txtJmlBongkar1"), QString("10"));
+    QCOMPARE(text(&w, "txtJmlMuat1"), QString("2.5"));
+    QCOMPARE(text(&w, "lblJmlBM1"), QString("12.5"));
+    QCOMPARE(text(&w, "lblJmlBM"), QString("12.5"));
+    QCOMPARE(text(&w, "txtBoxB1"), QString("0"));  // a missing row shows zeros
+    QVERIFY(box(&w, "txtNoBC10")->isReadOnly());
+}
+
+void TestPpkbWindow::updateFindsTheStoredRow()
+{
+    TestHome h;
+    fixture(h);
+    // A stored document of AG1 whose cargo rows 6 to 10 are missing, and an
+    // arrival of agent AG2 with the same BC 1.0 number.
+    addDocument(h, "AG1-000010", "00");
+    h.exec("DELETE FROM tblDetilPPKB WHERE id_rec > 5");
+    h.exec("UPDATE tblHeaderPKK SET kdagen = 'AG2'");
+    frmPPKBD w;
+    DialogScript script;
+    nav(&w, 5);
+    QVERIFY(w.entering());
+    QVERIFY(box(&w, "txtNoaju")->isReadOnly());
+    script.act(pickBc10());
+    keyUp(box(&w, "txtNoBC10"), Qt::Key_F1);
+    QCOMPARE(text(&w, "txtNmAgen"), QString("AGEN DUA"));
+    QCOMPARE(text(&w, "lblKdagen"), QString("AG1 -"));  // the stored number stays
+    typeAndLeave(&w, "txtDraftDpn", "6.25");
+    box(&w, "txtJmlMuat6")->setText("9");
+    script.clear();
+    script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
+    nav(&w, 7);
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB").toInt(), 1);
+    QCOMPARE(h.scalar("SELECT haluan || '|' || buritan || '|' || kdagen || '|' || norksp FROM tblHeaderPPKB "
+                      "WHERE noaju = 'AG1-000010'")
+                 .toString(),
+             QString("6.25|5.0|AG1|000777"));
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB WHERE noaju = 'AG1-000010'").toInt(), 10);
+    QCOMPARE(h.scalar("SELECT satuan || tongkang FROM tblDetilPPKB WHERE noaju = 'AG1-000010' AND id_rec = 10")
+                 .toString(),
+             QString("Jml Muat9"));
+    QVERIFY(!w.entering());
+}
+
+void TestPpkbWindow::cekWhileEnteringWritesNothing()
+{
+    TestHome h;
+    fixture(h);
+    addDocument(h, "AG1-000010", "00");
+    frmPPKBD w;
+    DialogScript script;
+    nav(&w, 5);
+    click(&w, "cmdCek");
+    QCOMPARE(script.last().kind, DialogRequest::StatusText);
+    QCOMPARE(h.scalar("SELECT status FROM tblHeaderPPKB").toString(), QString("00"));
+    QCOMPARE(text(&w, "lblStatus"), QString("EDIT"));
+    QVERIFY(w.entering());
+}
+
+void TestPpkbWindow::determinationDisplay()
+{
+    TestHome h;
+    fixture(h);
+    addDocument(h, "AG1-000001", "04");
+    addDocument(h, "AG1-000002", "05",
+                "volair = 25, satair = '2', kdawal1 = 10, kdakhir1 = 120.4, nmtetap = 'ANDI', tgtetap = '01-03-2030', "
+                "jamtetap = '09:00', tglabuhd = '02-03-2030', jamlabuhd = '10:00'");
+    frmPPKBD w;
+    DialogScript script;
+    QStringList shown;
+    script.act([&shown](QObject* o) {
+        auto* v = static_cast<QWidget*>(o);
+        for (const char* n : {"lblAir2", "lblLokasi", "lblLabuh", "lblDitetapkanOleh", "lblTunda"})
+            shown << child<QLabel>(v, n)->text();
+    });
+    nav(&w, 9);
+    QCOMPARE(shown, (QStringList{"25 Ton dgn media  Tongkang", "L A U T / 10 s.d. 120", "02-03-2030 / 10:00",
+                                 "ANDI (01-03-2030/09:00)", " / "}));
+    nav(&w, 1);
+    nav(&w, 9);
+    QCOMPARE(messages(script), QStringList{"PPKB ini belum menerima penetapan."});
+}
+
+void TestPpkbWindow::deleteIsWholeAndNotShownAfterwards()
+{
+    TestHome h;
+    fixture(h);
+    // A follow-up (P2's successor) of a predecessor with port number P1.
+    addDocument(h, "AG1-000001", "04", "noppkb = 'P1', allop = '02', followup = -1, noeksppkb = 'P0'");
+    addDocument(h, "AG1-000000", "04", "noppkb = 'P0', followup = 0");
+    addDocument(h, "AG1-000002", "01", "noeksppkb = 'P1', allop = '03'");
+    h.exec("UPDATE tblKapal SET isfree = '03'");
+    frmPPKBD w;
+    QCOMPARE(text(&w, "txtNoaju"), QString("000002"));
+    DialogScript script;
+    script.answer(0);
+    nav(&w, 6);
+    QCOMPARE(messages(script), QStringList{"Anda yakin akan menghapus data ini ?"});
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB WHERE noaju = 'AG1-000002'").toInt(), 0);
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB WHERE noaju = 'AG1-000002'").toInt(), 0);
+    QCOMPARE(h.scalar("SELECT followup FROM tblHeaderPPKB WHERE noppkb = 'P1'").toInt(), 0);
+    QCOMPARE(h.scalar("SELECT followup FROM tblHeaderPPKB WHERE noppkb = 'P0'").toInt(), -1);
+    QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("02"));
+    QCOMPARE(text(&w, "txtNoaju"), QString("000001"));
+
+    // The last document of the set: the window is left empty, not on it.
+    h.exec("DELETE FROM tblHeaderPPKB WHERE noaju <> 'AG1-000001'");
+    h.exec("UPDATE tblHeaderPPKB SET status = '00'");
+    frmPPKBD only;
+    script.answer(0);
+    nav(&only, 6);
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB").toInt(), 0);
+    QCOMPARE(text(&only, "txtNoaju"), QString());
+    QCOMPARE(text(&only, "lblStatus"), QString());
+    QCOMPARE(text(&only, "lblKdagen"), QString("___"));
+    script.clear();
+    nav(&only, 6);
+    QCOMPARE(messages(script), QStringList{"Tidak ada dokumen siap dihapus."});
+    script.clear();
+    nav(&only, 5);
+    QCOMPARE(messages(script), QStringList{"Tidak ada dokumen siap diedit."});
+}
+
+void TestPpkbWindow::deleteRefusedWhenStoredStatusMovedOn()
+{
+    TestHome h;
+    fixture(h);
+    addDocument(h, "AG1-000001", "01");
+    frmPPKBD w;
+    // Queued by another window after this one showed it READY.
+    h.exec("UPDATE tblHeaderPPKB SET status = '02'");
+    DialogScript script;
+    script.answer(0);
+    nav(&w, 6);
+    QCOMPARE(messages(script),
+             (QStringList{"Anda yakin akan menghapus data ini ?", "Dokumen ini tidak dapat dihapus."}));
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB").toInt(), 10);
+    QCOMPARE(text(&w, "lblStatus"), QString("QUEUED"));
+    script.clear();
+    nav(&w, 5);
+    QCOMPARE(messages(script), QStringList{"Dokumen ini tidak dapat diubah lagi."});
+    QVERIFY(!w.entering());
+}
+
+void TestPpkbWindow::findList()
+{
+    TestHome h;
+    fixture(h);
+    addDocument(h, "AG1-000001", "00");
+    addDocument(h, "AG1-000002", "99", "nmkapal = 'KAPAL LAIN'");
+    addDocument(h, "AG2-000003", "01", "kdagen = 'AG2'");
+    frmPPKBD w;
+    QCOMPARE(text(&w, "txtNoaju"), QString("000003"));  // the installation's own agent browses every agent
+    DialogScript script;
+    int rows = -1;
+    QString status;
+    script.act([&](QObject* o) {
+        auto* list = static_cast<frmListPPKB*>(o);
+        rows = list->model()->rowCount();
+        status = list->model()->text(1, 5);
+        child<QLineEdit>(list, "txtCari")->setText("nusa");
+        child<QPushButton>(list, "cmdCari")->click();
+        QCOMPARE(list->model()->rowCount(), 1);
+        child<QTableView>(list, "lvPPKB")->selectRow(0);
+        child<QPushButton>(list, "cmdProses")->click();
+    });
+    nav(&w, 10);
+    QCOMPARE(rows, 2);          // only agent AG1's documents
+    QCOMPARE(status, QString());  // status 99 shows no word
+    QCOMPARE(w.strnoaju, QString("AG1-000001"));
+    QCOMPARE(text(&w, "txtNoaju"), QString("000001"));
+
+    // "QAV" lists every agent; "&Tutup" picks nothing and the window stays.
+    script.act([&](QObject* o) {
+        auto* list = static_cast<frmListPPKB*>(o);
+        rows = list->model()->rowCount();
+        child<QPushButton>(list, "cmdKeluar")->click();
+    });
+    QCOMPARE(frmListPPKB::GetNoajuPPKB("QAV"), QString());
+    QCOMPARE(rows, 3);
+}
+
+void TestPpkbWindow::menuOpensTheWindow()
+{
+    TestHome h;
+    fixture(h);
+    QMainWindow main;
+    main.setObjectName(QStringLiteral("mdiMain"));
+    WindowRegistry::instance().reset();
+    WindowRegistry::instance().setMainWindow(&main);
+    MainMenus::install(&main);
+    registerPpkbWindows();
+    MainMenus::refresh(&main);
+    QAction* item = MainMenus::command(&main, QStringLiteral("mnuPPKBD"));
+    QVERIFY(item && item->isEnabled());
+    DialogScript script;
+    item->trigger();
+    QWidget* w = WindowRegistry::instance().window(QStringLiteral("frmPPKBD"));
+    QVERIFY(w && w->isVisible());
+    QCOMPARE(w->windowTitle(), QString("Permintaan Pelayanan Kapal & Barang (PPKB/PPKB-D)"));
+    w->close();
+    WindowRegistry::instance().reset();
+}
+
+QTEST_MAIN(TestPpkbWindow)
+#include "test_ppkb_window.moc"
