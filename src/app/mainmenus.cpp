@@ -136,6 +136,8 @@ const QHash<QString, Command>& commands()
                  show("FrmShowRespon", true, [] { MainState::instance().strJob = QStringLiteral("Show Respon"); }));
         t.insert("mnuResUmum", show("frmResUmum", false));
         t.insert("mnuStatusBayplanBkr", show("frmStatusBayplanBkr", true));
+        t.insert("mnuDisplayPPKB", show("frmPPKBStatus", true));
+        t.insert("mn_ppkb", show("frmPPKBStatus", true));
         // Data Management
         t.insert("mnuUploadRKSP", show("frmLihatTransfer", true));
         t.insert("upload_in_satu", Command{Kind::ShowThenSet, QStringLiteral("frmDepan_bgt"), false, {}, [](QWidget* w) {
@@ -332,7 +334,8 @@ const QList<Node>& tree()
              {"Keluar", "mnuKeluar", {}, "Ctrl+Q"}}},
         {"Browse", "mn_bs", {
              {"RKSP", "bs_rksp"},
-             {"Manifest", "bs_mnf", {{"Inward", "bs_mnf_in"}, {"Outward", "bs_mnf_out"}}}}},
+             {"Manifest", "bs_mnf", {{"Inward", "bs_mnf_in"}, {"Outward", "bs_mnf_out"}}},
+             {"Kepelabuhanan", "mn_bs_plb", {{"PPKB", "mn_ppkb"}}}}},
         {"Transfer EDI", "mnuTransfer", {
              {"Bentuk EDIFACT", "mnuKonstruk", {
                   {"R K S P", "mnuKonstrukRKSP"}, {"J K S P", "mnuKonstrukJKSP"}, {"-", ""},
@@ -345,7 +348,7 @@ const QList<Node>& tree()
              {"Respon", "mnuRespon", {
                   {"RKSP/JKSP (BC 1.0)", "mnuResponBC10"}, {"-", ""}, {"Manifes", "mnuResponmanifes"},
                   {"Respon Umum", "mnuResUmum"}}},
-             {"Tampilkan Status Dokumen", "mnuStatusDokumen", {{"Bayplan", "mnuStatusBayplanBkr"}}}}},
+             {"Tampilkan Status Dokumen", "mnuStatusDokumen", {{"P P K B / D", "mnuDisplayPPKB"}, {"Bayplan", "mnuStatusBayplanBkr"}}}}},
         {"Data Management", "mn_dt_bkp_res", {
              {"Load Flat File", "mnuDisket", {
                   {"RKSP / JKSP", "mnuUploadRKSP"},

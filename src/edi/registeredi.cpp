@@ -6,6 +6,7 @@
 #include "edi/frmgenrksp.h"
 #include "edi/frmkom.h"
 #include "edi/frmlogkom.h"
+#include "ppkb/registerppkbmessages.h"
 
 void registerEdiWindows()
 {
@@ -15,4 +16,6 @@ void registerEdiWindows()
     r.registerWindow(QStringLiteral("frmDokunq"), [](QWidget* parent) { return new frmDokunq(parent); });
     r.registerWindow(QStringLiteral("frmKom"), [](QWidget* parent) { return new frmKom(parent); });
     r.registerWindow(QStringLiteral("frmLogKom"), [](QWidget* parent) { return new frmLogKom(parent); });
+    // The PPKB message windows sit beside the other message windows.
+    registerPpkbMessageWindows();
 }

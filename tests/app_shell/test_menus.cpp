@@ -116,7 +116,7 @@ const QStringList kWindows = {
     "frmPartner", "frmGateway", "frmGateway_res", "frmEdiFact", "frmUser", "frmPindah2", "frmPPKBD", "frmNota",
     "frmPrintNota", "frmPrintPUP15", "frmPrintPUP68", "frmPrintRambu", "frmPrintBayplanBkr", "frmGenEdiPPKB",
     "frmGenBayplanBkr", "frmPPKBunq", "frmUnqBayplanBkr", "frmTransMan", "frmAngkatTransfer", "frmBkrBayplan",
-    "frmStatusBayplanBkr", "frmNotaPUP15", "frmNotaPUP68", "frmNotaRambu", "frmDownload",
+    "frmStatusBayplanBkr", "frmPPKBStatus", "frmNotaPUP15", "frmNotaPUP68", "frmNotaRambu", "frmDownload",
 };
 }
 
@@ -211,6 +211,8 @@ void TestMenus::commands_data()
     row("mnuResponmanifes", "FrmShowRespon", true, m({{"strJob", "Show Respon"}}));
     row("mnuResUmum", "frmResUmum", false, none);
     row("mnuStatusBayplanBkr", "frmStatusBayplanBkr", true, none);
+    row("mnuDisplayPPKB", "frmPPKBStatus", true, none);
+    row("mn_ppkb", "frmPPKBStatus", true, none);
     row("mnuUploadRKSP", "frmLihatTransfer", true, none);
     row("upload_in_satu", "frmDepan_bgt", false, none);
     row("upload_out_satu", "frmDepan_bgt", false, none);
@@ -499,7 +501,9 @@ void TestMenus::menuTree()
                           "mnuRambu=Nota Perhitungan Uang Rambu"}));
     QCOMPARE(layout(main->findChild<QMenu*>("mnuNotaPUP")),
              (QStringList{"mnuPUP15=PUP 1 s/d 5", "mnuPUP68=PUP 6 s/d 8"}));
-    QCOMPARE(layout(main->findChild<QMenu*>("mnuStatusDokumen")), (QStringList{"mnuStatusBayplanBkr=Bayplan"}));
+    QCOMPARE(layout(main->findChild<QMenu*>("mnuStatusDokumen")),
+             (QStringList{"mnuDisplayPPKB=P P K B / D", "mnuStatusBayplanBkr=Bayplan"}));
+    QCOMPARE(layout(main->findChild<QMenu*>("mn_bs_plb")), (QStringList{"mn_ppkb=PPKB"}));
     QCOMPARE(layout(main->findChild<QMenu*>("mnuReference")).mid(9),
              (QStringList{"-", "mnuDownloadKapal=Download Master Kapal"}));
     QCOMPARE(layout(main->findChild<QMenu*>("mnuKonstrukoutward")), (QStringList{"mnkol=Original", "mnkp=Perubahan"}));
@@ -723,7 +727,10 @@ void TestMenus::portWindowsOpenInTheProgram()
     const QList<QPair<const char*, const char*>> items = {
         {"mnuBkrBayplan", "frmBkrBayplan"}, {"mnuStatusBayplanBkr", "frmStatusBayplanBkr"},
         {"mnuPUP15", "frmNotaPUP15"},       {"mnuPUP68", "frmNotaPUP68"},
-        {"mnuRambu", "frmNotaRambu"},       {"mnuDownloadKapal", "frmDownload"}};
+        {"mnuRambu", "frmNotaRambu"},       {"mnuDownloadKapal", "frmDownload"},
+        {"mnuDisplayPPKB", "frmPPKBStatus"}, {"mn_ppkb", "frmPPKBStatus"},
+        {"mnuKonstrukPPKB", "frmGenEdiPPKB"}, {"mnuUnqueuedPPKB", "frmPPKBunq"},
+        {"mnuUploadPPKB", "frmTrans2DiskPPKB"}, {"mnuRestorePPKB", "frmLihatTransferPPKB"}};
     for (const auto& [command, window] : items) {
         QAction* item = MainMenus::command(main, QString::fromLatin1(command));
         QVERIFY2(item && item->isEnabled(), command);

@@ -103,6 +103,16 @@ const Layout kLayouts[] = {
     {"BAPLIE2B", "ENV00101", "BAPLIE", kBayplan, int(std::size(kBayplan)), readBayplan, false},
 };
 
+// The thirty records of a PPKB document in their order, with the qualifier
+// of the records that come more than once.
+const char* const kBerthOrder[] = {
+    "BRENV001",    "BRFTX001",    "BRRFF001",    "BRNAD001CG ", "BRNAD001CN ", "BRNAD001TR ", "BRTDT001",
+    "BRDTM001",    "BRMEA001",    "BRLOC001125", "BRLOC00161 ", "BRLOC00192 ", "BRTSR001",    "BRMEA002",
+    "BRDTM002",    "BRPOC001",    "BRHAN001LDI", "BRMEA003",    "BRMEA003",    "BRMEA003",    "BRMEA003",
+    "BRMEA003",    "BRMEA003",    "BRHAN001LLO", "BRMEA003",    "BRMEA003",    "BRMEA003",    "BRMEA003",
+    "BRMEA003",    "BRMEA003",
+};
+
 // The body line a manifest without detail rows carries in place of its pos.
 const QLatin1String kNoDetail("DETIL TIDAK ADA DATANYA. Silakan Cek datanya");
 
@@ -279,6 +289,25 @@ FlatFile::Result FlatFile::check(const QByteArray& bytes, const QString& message
             return refuse(StatusCode::RecordLength,
                           QStringLiteral("line %1: record %2 of %3 characters, expected %4")
                               .arg(i + 1).arg(tag).arg(line.size()).arg(lengthText(*layout, tag)));
+    }
+
+    // A PPKB message is always its thirty records in their fixed order: the
+    // message is formed by position, so a record left out or moved would
+    // put every value after it in the wrong place.
+    if (layout->rules == kBerth) {
+        const int expected = int(std::size(kBerthOrder));
+        for (int i = 0; i < expected; ++i) {
+            const QLatin1String want(kBerthOrder[i]);
+            if (i >= lines.size())
+                return refuse(StatusCode::UnknownRecord,
+                              QStringLiteral("line %1: record %2 missing; a PPKB document has %3 records").arg(i + 1).arg(want).arg(expected));
+            if (!lines.at(i).startsWith(want))
+                return refuse(StatusCode::UnknownRecord,
+                              QStringLiteral("line %1: record %2 where %3 belongs").arg(i + 1).arg(lines.at(i).left(want.size()), want));
+        }
+        if (lines.size() > expected)
+            return refuse(StatusCode::UnknownRecord,
+                          QStringLiteral("line %1: a PPKB document has %2 records").arg(expected + 1).arg(expected));
     }
 
     Result r;

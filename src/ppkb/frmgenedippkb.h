@@ -1,0 +1,23 @@
+#pragma once
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui { class frmGenEdiPPKB; }
+
+// "Bentuk EDIFACT Dokumen PPKB": the READY documents of every agent;
+// "&Proses" writes the chosen one's BRMAN98B.FLT and queues it.
+class frmGenEdiPPKB : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmGenEdiPPKB(QWidget* parent = nullptr);
+    ~frmGenEdiPPKB() override;
+
+private:
+    void FillReadyList();
+    void cmdProses_Click();
+
+    std::unique_ptr<Ui::frmGenEdiPPKB> ui;
+};

@@ -1,0 +1,23 @@
+#pragma once
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui { class frmPPKBunq; }
+
+// "Batal EDIFACT": the QUEUED PPKB documents of every agent with their
+// translator reference; "&Proses" cancels the chosen one's message.
+class frmPPKBunq : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmPPKBunq(QWidget* parent = nullptr);
+    ~frmPPKBunq() override;
+
+private:
+    void FillQueuedList();
+    void cmdProses_Click();
+
+    std::unique_ptr<Ui::frmPPKBunq> ui;
+};

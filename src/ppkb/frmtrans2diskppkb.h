@@ -1,0 +1,33 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui { class frmTrans2DiskPPKB; }
+
+// "Transfer Data PPKB ke Disket": the READY PPKB documents in reach (the
+// logged-in agent's, every agent's for "QAV"); "T&ransfer" writes the marked
+// ones as EDIPPKB.FLT to the chosen drive folder with the cover list
+// EDIPPKB.TXT beside it.
+class frmTrans2DiskPPKB : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmTrans2DiskPPKB(QWidget* parent = nullptr);
+    ~frmTrans2DiskPPKB() override;
+
+private:
+    void FillReadyPPKB();
+    void ClearMarks();
+    void cmdProses_Click();
+    // Checks the drive and copies the transfer file there as EDIPPKB.FLT;
+    // true only when the copy is complete.
+    bool CopyToDisk(const QString& path);
+    void PrintPPKBTransferList(const QString& noaju, const QString& folder);
+    QString drive() const;
+
+    std::unique_ptr<Ui::frmTrans2DiskPPKB> ui;
+    QString mKdagen;
+};

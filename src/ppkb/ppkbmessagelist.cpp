@@ -1,0 +1,65 @@
+#include "ppkb/ppkbmessagelist.h"
+
+#include "common/lookups.h"
+#include "platform/database.h"
+
+#include <QSqlQuery>
+
+namespace {
+QString cell(const QSqlQuery& q, int i)
+{
+    return q.value(i).isNull() ? QString() : q.value(i).toString();
+}
+
+QList<QStringList> read(const QString& sql, const QVariantList& binds, int columns, const QString& last)
+{
+    QList<QStringList> rows;
+    QSqlQuery q = Database::exec(sql, binds);
+    while (q.next()) {
+        QStringList r;
+        for (int i = 0; i < columns; ++i)
+            r << cell(q, i);
+        if (!last.isNull())
+            r << last;
+        rows << r;
+    }
+    return rows;
+}
+}  // namespace
+
+QList<QStringList> PpkbMessageList::Ready(const QString& agent)
+{
+    const QString cols = QStringLiteral("SELECT noaju, tgentry, nmkapal, jnsgerak, kdagen FROM tblHeaderPPKB WHERE status = '01'");
+    if (agent.isEmpty() || agent.compare(QLatin1String("QAV"), Qt::CaseInsensitive) == 0)
+        return read(cols + QStringLiteral(" ORDER BY noaju"), {}, 5, QStringLiteral("READY"));
+    return read(cols + QStringLiteral(" AND kdagen = ? ORDER BY noaju"), {agent}, 5, QStringLiteral("READY"));
+}
+
+QList<QStringList> PpkbMessageList::Queued()
+{
+    return read(QStringLiteral("SELECT noaju, tgentry, nmkapal, jnsgerak, kdagen, snrf FROM StatusPPKB "
+                               "WHERE Status = '02' ORDER BY noaju"),
+                {}, 6, QStringLiteral("QUEUED"));
+}
+
+QList<QStringList> PpkbMessageList::All()
+{
+    QList<QStringList> rows = read(QStringLiteral("SELECT noaju, tgentry, jnsppkb, jnsgerak, nmkapal, noppkb, noeksppkb, "
+                                                  "status FROM tblHeaderPPKB ORDER BY noaju"),
+                                   {}, 8, QString());
+    for (QStringList& r : rows) {
+        if (r[2] == QLatin1String("Dokumen Awal"))
+            r[6].clear();
+        r[7] = GetStatusText(r[7]);
+    }
+    return rows;
+}
+
+QString PpkbMessageList::GetStatusText(const QString& code)
+{
+    static const QHash<QString, QString> words = {
+        {"00", "EDIT"},      {"01", "READY"},      {"02", "QUEUED"}, {"03", "DELIVERED"},
+        {"04", "COMPLETED"}, {"05", "DITETAPKAN"}, {"06", "REJECT"}, {"99", "ERRORS"},
+    };
+    return words.value(code);
+}

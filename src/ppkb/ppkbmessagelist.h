@@ -1,0 +1,22 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The rows the PPKB message windows list, read from tblHeaderPPKB with
+// bound values, and what they show: Null as empty text.
+namespace PpkbMessageList {
+// READY documents of every agent (the build window), or of one agent
+// (empty or "QAV": every agent) for the transfer window; by number.
+// Cells: noaju, tgentry, nmkapal, jnsgerak, kdagen, "READY".
+QList<QStringList> Ready(const QString& agent = QString());
+// QUEUED documents: noaju, tgentry, nmkapal, jnsgerak, kdagen, snrf, "QUEUED".
+QList<QStringList> Queued();
+// Every document by number: noaju, tgentry, jnsppkb, jnsgerak, nmkapal,
+// noppkb, noeksppkb (empty for a "Dokumen Awal"), the status word.
+QList<QStringList> All();
+// The status word of the status list ("06" "REJECT", "05" "DITETAPKAN");
+// a code outside the table gives empty text.
+QString GetStatusText(const QString& code);
+
+}

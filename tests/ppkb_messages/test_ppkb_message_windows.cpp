@@ -1,0 +1,192 @@
+#include "guitest.h"
+#include "ppkbmessagefixture.h"
+#include "testhome.h"
+
+#include "common/dialogseam.h"
+#include "common/shellservices.h"
+#include "ppkb/frmgenedippkb.h"
+#include "ppkb/frmlihattransferppkb.h"
+#include "ppkb/frmppkbstatus.h"
+#include "ppkb/frmppkbunq.h"
+#include "ppkb/frmtrans2diskppkb.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+using namespace PpkbMessageFixture;
+using GuiTest::child;
+
+namespace {
+QStringList column(QTreeWidget* list, int c)
+{
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        out << list->topLevelItem(i)->text(c);
+    return out;
+}
+
+void click(QWidget* w, const char* button)
+{
+    child<QPushButton>(w, QString::fromLatin1(button))->click();
+}
+}  // namespace
+
+class TestPpkbMessageWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qputenv("TRENVIK_NOW", "2024-03-05T10:15:30"); }
+
+    // Build, then cancel, through the windows and the stand-in translator.
+    void buildAndCancelWindows()
+    {
+        TestHome home;
+        addReference(home);
+        QVariantMap other = header("XYZ-000001");
+        other["kdagen"] = QVariant();  // no agent code: an empty cell
+        insert(home, other);
+        QVERIFY(installTranslator(home));
+        DialogScript script;
+        {
+            frmGenEdiPPKB gen;
+            QTreeWidget* list = child<QTreeWidget>(&gen, "lvPPKB");
+            QCOMPARE(list->topLevelItemCount(), 1);
+            QCOMPARE(list->topLevelItem(0)->text(4), QString());
+            home.exec("DELETE FROM tblHeaderPPKB");
+            home.exec("DELETE FROM tblDetilPPKB");
+        }
+        insert(home, header());
+        frmGenEdiPPKB gen;
+        QTreeWidget* list = child<QTreeWidget>(&gen, "lvPPKB");
+        QCOMPARE(column(list, 0), QStringList{"ABC-000123"});
+        QCOMPARE(list->topLevelItem(0)->text(5), QStringLiteral("READY"));
+
+        script.answer(1);  // "Tidak": nothing happens
+        click(&gen, "cmdProses");
+        QCOMPARE(script.prompts(),
+                 QStringList{"Dokumen PPKB no/tgl aju : ABC-000123/05-03-2024 akan dikirim.\r\nAnda yakin ?"});
+        QCOMPARE(home.scalar("SELECT status FROM tblHeaderPPKB").toString(), QStringLiteral("01"));
+
+        script.clear();
+        script.answer(0);
+        click(&gen, "cmdProses");
+        QCOMPARE(script.prompts().last(), QStringLiteral("Bentuk EDIFACT sukses."));
+        QCOMPARE(list->topLevelItemCount(), 0);
+        script.clear();
+        click(&gen, "cmdProses");
+        QCOMPARE(script.prompts(), QStringList{"Tidak ada dokumen siap dikirim."});
+
+        frmPPKBunq unq;
+        QTreeWidget* queued = child<QTreeWidget>(&unq, "lvQueued");
+        QCOMPARE(queued->topLevelItemCount(), 1);
+        QCOMPARE(queued->topLevelItem(0)->text(6), QStringLiteral("QUEUED"));
+        QCOMPARE(queued->topLevelItem(0)->text(5).size(), 8);
+        script.clear();
+        script.answer(0);
+        click(&unq, "cmdProses");
+        QCOMPARE(script.prompts(), (QStringList{"Dokumen no/tgl aju : ABC-000123/05-03-2024 batal dikirim.\r\nAnda yakin ?",
+                                                "Pembatalan dokumen EDIFACT sukses."}));
+        QCOMPARE(queued->topLevelItemCount(), 0);
+        // Ready again: the build window lists it again (it heard of the cancel).
+        QCOMPARE(column(list, 0), QStringList{"ABC-000123"});
+        script.clear();
+        click(&unq, "cmdProses");
+        QCOMPARE(script.prompts(), QStringList{"Tidak ada dokumen siap kirim."});
+    }
+
+    void statusListWords()
+    {
+        TestHome home;
+        addReference(home);
+        const QList<QPair<QString, QString>> docs = {{"ABC-000001", "06"}, {"ABC-000002", "05"}, {"ABC-000003", ""},
+                                                     {"XYZ-000001", "02"}};
+        for (const auto& [no, st] : docs) {
+            QVariantMap h = header(no, no == u"ABC-000002" ? QStringLiteral("Perubahan") : QStringLiteral("Dokumen Awal"));
+            h["status"] = st;
+            h["noppkb"] = no == u"ABC-000001" ? QVariant("PP0001") : QVariant();
+            insert(home, h);
+        }
+        frmPPKBStatus w;
+        QTreeWidget* list = child<QTreeWidget>(&w, "lvPPKB");
+        QCOMPARE(column(list, 0), (QStringList{"ABC-000001", "ABC-000002", "ABC-000003", "XYZ-000001"}));
+        QCOMPARE(column(list, 7), (QStringList{"REJECT", "DITETAPKAN", "", "QUEUED"}));
+        QCOMPARE(column(list, 5), (QStringList{"PP0001", "", "", ""}));
+        // The earlier number only for a follow-up.
+        QCOMPARE(column(list, 6), (QStringList{"", "P00077", "", ""}));
+        QCOMPARE(list->headerItem()->text(7), QStringLiteral("Status"));
+    }
+
+    // Transfer two documents to the diskette folder, then restore them on a
+    // database that lost them.
+    void transferAndRestoreWindows()
+    {
+        TestHome home;
+        addReference(home);
+        insert(home, header());
+        insert(home, header("ABC-000124"));
+        insert(home, header("XYZ-000001"));  // another agent's: not offered
+        QDir().mkpath(home.file("diskette"));
+        DialogScript script;
+        frmTrans2DiskPPKB t;
+        QTreeWidget* list = child<QTreeWidget>(&t, "lvPPKB");
+        QCOMPARE(column(list, 0), (QStringList{"ABC-000123", "ABC-000124"}));
+        click(&t, "cmdProses");
+        QCOMPARE(script.prompts(), QStringList{"Belum ada dokumen PPKB dipilih."});
+
+        for (int i = 0; i < 2; ++i)
+            list->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        script.clear();
+        script.answer(1);  // "Tidak": the marks go, nothing is written
+        click(&t, "cmdProses");
+        QCOMPARE(script.prompts(), QStringList{"Anda yakin akan mentransfer 2 dokumen PPKB ke disket ?"});
+        QCOMPARE(list->topLevelItem(0)->checkState(0), Qt::Unchecked);
+        QVERIFY(!QFileInfo::exists(home.file("diskette/EDIPPKB.FLT")));
+
+        for (int i = 0; i < 2; ++i)
+            list->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        script.clear();
+        script.answer(0);
+        click(&t, "cmdProses");
+        QVERIFY2(script.prompts().contains("Transfer Selesai."), qPrintable(script.prompts().join('|')));
+        QCOMPARE(readBytes(home.file("diskette/EDIPPKB.FLT")).count("\r\n"), 60);
+        const QByteArray cover = readBytes(home.file("diskette/EDIPPKB.TXT"));
+        QVERIFY(cover.contains("LEMBAR PENGANTAR TRANSFER PPKB DISKET"));
+        QVERIFY(cover.contains("ABC - PT AGEN ABC"));
+        QVERIFY(cover.contains("ABC-000124"));
+        QVERIFY(child<QPushButton>(&t, "cmdProses")->isEnabled());
+
+        // The copy declined (EDIPPKB.FLT is there): no "Transfer Selesai.".
+        list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        script.clear();
+        script.answer(0);
+        script.answer(int(MsgBoxResult::No));
+        click(&t, "cmdProses");
+        QVERIFY(!script.prompts().contains("Transfer Selesai."));
+
+        home.exec("DELETE FROM tblDetilPPKB");
+        home.exec("DELETE FROM tblHeaderPPKB");
+        QVERIFY(writeBytes(home.file("diskette/EDIPPKB.FLT"), readBytes(home.file("TEMP.FLT"))));
+        frmLihatTransferPPKB r;
+        click(&r, "cmdShow");
+        QVERIFY(child<QTextEdit>(&r, "RTxtReport")->toPlainText().contains("LEMBAR PENGANTAR TRANSFER PPKB DISKET"));
+        script.clear();
+        script.answer(0);
+        click(&r, "cmdRestore");
+        QCOMPARE(script.prompts(), (QStringList{"Data PPKB di disket akan ditransfer ke harddisk. Anda yakin ?",
+                                                "Transfer data PPKB disket selesai."}));
+        QCOMPARE(home.scalar("SELECT group_concat(noaju || status) FROM tblHeaderPPKB").toString(),
+                 QStringLiteral("ABC-00012301"));
+
+        QFile::remove(home.file("diskette/EDIPPKB.FLT"));
+        script.clear();
+        click(&r, "cmdRestore");
+        QCOMPARE(script.prompts(), QStringList{"Tidak ada file hasil transfer."});
+    }
+};
+
+QTEST_MAIN(TestPpkbMessageWindows)
+#include "test_ppkb_message_windows.moc"

@@ -1,0 +1,278 @@
+#include "ppkbmessagefixture.h"
+#include "testhome.h"
+
+#include "common/dialogseam.h"
+#include "edi/ppkbqueue.h"
+#include "platform/kaverror.h"
+#include "ppkb/ppkbflatfile.h"
+#include "ppkb/ppkbmessage.h"
+#include "ppkb/ppkbtransfer.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+using namespace PpkbMessageFixture;
+
+namespace {
+const QString kNo = QStringLiteral("ABC-000123");
+
+QString status(TestHome& home, const QString& noaju = kNo)
+{
+    return home.scalar("SELECT ifnull(status,'') || '|' || ifnull(snrf,'') FROM tblHeaderPPKB WHERE noaju = ?", {noaju})
+        .toString();
+}
+
+// The rows of the documents as the transfer file carries them: the header
+// columns it writes and the ten cargo rows.
+QStringList carriedRows()
+{
+    static const QString columns =
+        "noaju, jnsppkb, tgentry, jamentry, tgrksp, tgrtkop, allop, jmlabk, jmlembar, jmldebar, norksp, nortkop, "
+        "noeksppkb, kdagen, nmagen, accagen, almagen, pemberitahu, tlpagen, faxagen, owner, pbm, jnsplyr, stsplyr, "
+        "jnskapal, regkapal, nmkapal, flagvoy, stskapal, tgtiba, jamtiba, tgjalan, jamjalan, loakapal, haluan, "
+        "buritan, gtkapal, dwtkapal, pelasal, peltujuan, poskapal, lokasi, tujuan, jmlbkr, jmlmuat, kdawal1, "
+        "kdawal2, kdakhir1, kdakhir2, volair, sop, tglabuh, jamlabuh, tgtambat1, jamtambat1, tgtambat2, "
+        "jamtambat2, tgpandu, jampandu, tgtunda, jamtunda, tgtelepon, jamtelepon, tgair, jamair, jnsgerak, "
+        "stsbarang, jnsbkr, jnsmuat, satair, uperair, uperkapal, kepil, keterangan, catatan, status";
+    QStringList rows;
+    QSqlQuery h(QStringLiteral("SELECT %1 FROM tblHeaderPPKB ORDER BY noaju").arg(columns), QSqlDatabase::database("cnMain"));
+    while (h.next()) {
+        QStringList cells;
+        for (int i = 0; i < h.record().count(); ++i)
+            cells << h.record().fieldName(i) + u'=' + QString::number(h.value(i).toDouble()) + u'/' + h.value(i).toString();
+        rows << cells.join(u';');
+    }
+    QSqlQuery d(QStringLiteral("SELECT noaju, id_rec, satuan, lapangan, gudang, truck, pipa, conveyor, tongkang "
+                               "FROM tblDetilPPKB ORDER BY noaju, id_rec"),
+                QSqlDatabase::database("cnMain"));
+    while (d.next()) {
+        QStringList cells;
+        for (int i = 0; i < 9; ++i)
+            cells << d.value(i).toString();
+        rows << cells.join(u';');
+    }
+    return rows;
+}
+}  // namespace
+
+class TestPpkbMessages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qputenv("TRENVIK_NOW", "2024-03-05T10:15:30"); }
+
+    // The build writes BRMAN98B.FLT, the stand-in translator accepts it and
+    // queues it; the cancel takes it back by its reference.
+    void queueAndCancelThroughTheTranslator()
+    {
+        TestHome home;
+        addReference(home);
+        insert(home, header());
+        QVERIFY(installTranslator(home));
+        DialogScript script;
+        PpkbMessage::MakePpkbFlatFile(kNo);
+        QCOMPARE(script.prompts(), QStringList{"Bentuk EDIFACT sukses."});
+        const QByteArray flat = readBytes(home.file("TRENVIK/BRMAN98B.FLT"));
+        QCOMPARE(flat.count("\r\n"), 30);
+        QVERIFY(flat.startsWith("BRENV001PORTEDI01           ABC0001239  202403050730"));
+        const QString queued = status(home);
+        QVERIFY2(queued.startsWith("02|") && queued.size() == 11, qPrintable(queued));
+
+        // Queued: no second build of the same document.
+        script.clear();
+        PpkbMessage::MakePpkbFlatFile(kNo);
+        QCOMPARE(script.prompts(),
+                 QStringList{"Status dokumen : QUEUED\r\nDokumen ini tidak berstatus READY lagi.\r\nBentuk EDIFACT dibatalkan."});
+
+        script.clear();
+        PpkbQueue::Unq_BERMAN(queued.mid(3));
+        QCOMPARE(script.prompts(), QStringList{"Pembatalan dokumen EDIFACT sukses."});
+        QCOMPARE(status(home), QStringLiteral("01|"));
+
+        // A cancel without reference is refused and touches nothing.
+        home.exec("INSERT INTO tblHeaderPPKB (noaju, status, snrf) VALUES ('ABC-000999', '02', '')");
+        script.clear();
+        PpkbQueue::Unq_BERMAN(QString());
+        QVERIFY(script.last().prompt.startsWith("Dokumen ini tidak mempunyai nomor referensi (snrf)."));
+        QCOMPARE(status(home, "ABC-000999"), QStringLiteral("02|"));
+        QCOMPARE(status(home), QStringLiteral("01|"));
+    }
+
+    void translatorFailureChangesNothing()
+    {
+        TestHome home;
+        addReference(home);
+        insert(home, header());
+        QVERIFY(installTranslator(home));
+        QVERIFY(writeBytes(home.file("TRENVIK/authorities.ini"), "[fail]\r\nqueue = 7\r\n"));
+        DialogScript script;
+        PpkbMessage::MakePpkbFlatFile(kNo);
+        QCOMPARE(script.prompts(), QStringList{"Bentuk EDIFACT gagal.\r\nError no: 7."});
+        QCOMPARE(status(home), QStringLiteral("01|"));
+
+        // A run that leaves no status file: the success files of an earlier
+        // run are gone before it starts and are not read as its answer.
+        QVERIFY(writeBytes(home.file("TRENVIK/authorities.ini"), "[fail]\r\nqueue = none\r\n"));
+        QVERIFY(writeBytes(home.file("TRENVIK/STDQ.STA"), "0\r\n"));
+        QVERIFY(writeBytes(home.file("TRENVIK/STDQ.LOG"), "05/03/2024 10:15 00000042 BERMAN QUEUED\r\n"));
+        script.clear();
+        PpkbMessage::MakePpkbFlatFile(kNo);
+        QCOMPARE(script.prompts(), QStringList{"Bentuk EDIFACT gagal.\r\nTranslator tidak meninggalkan file STDQ.STA."});
+        QCOMPARE(status(home), QStringLiteral("01|"));
+    }
+
+    // The stand-in translator takes a PPKB message only as its thirty
+    // records in order.
+    void translatorRefusesARecordOutOfPlace()
+    {
+        TestHome home;
+        addReference(home);
+        insert(home, header());
+        QVERIFY(installTranslator(home));
+        DialogScript script;
+        PpkbMessage::MakePpkbFlatFile(kNo);
+        const QString snrf = status(home).mid(3);
+        PpkbQueue::Unq_BERMAN(snrf);
+        QList<QByteArray> lines = readBytes(home.file("TRENVIK/BRMAN98B.FLT")).split('\n');
+        lines.swapItemsAt(4, 5);  // CN and TR exchanged
+        QVERIFY(writeBytes(home.file("TRENVIK/BRMAN98B.FLT"), lines.join('\n')));
+        script.clear();
+        PpkbQueue::QueueBerman(kNo);
+        QCOMPARE(script.prompts(), QStringList{"Bentuk EDIFACT gagal.\r\nError no: 113."});
+        QCOMPARE(status(home), QStringLiteral("01|"));
+    }
+
+    // A translator that answers "0" with a status word outside the table
+    // has not queued the document as far as the program can tell.
+    void unknownStatusWordChangesNothing()
+    {
+        TestHome home;
+        addReference(home);
+        insert(home, header());
+        QVERIFY(installTranslator(home));
+        QVERIFY(writeBytes(home.file("TRENVIK/esp"),
+                           "#!/bin/sh\nprintf '0\\r\\n' > STDQ.STA\nprintf '05/03/2024 10:15 00000042 BERMAN WAITING\\r\\n' > STDQ.LOG\n"));
+        QFile::setPermissions(home.file("TRENVIK/esp"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        DialogScript script;
+        PpkbMessage::MakePpkbFlatFile(kNo);
+        QCOMPARE(script.count(), 1);
+        QVERIFY2(script.last().prompt.startsWith("Bentuk EDIFACT gagal.\r\nStatus translator \"WAITING\" tidak dikenal"),
+                 qPrintable(script.last().prompt));
+        QCOMPARE(status(home), QStringLiteral("01|"));
+    }
+
+    // A document deleted after the list was filled: the message, no file,
+    // no queue; the file of an earlier build stays.
+    void goneDocumentWritesNothing()
+    {
+        TestHome home;
+        addReference(home);
+        QVERIFY(installTranslator(home));
+        QVERIFY(writeBytes(home.file("TRENVIK/BRMAN98B.FLT"), "EARLIER\r\n"));
+        DialogScript script;
+        PpkbMessage::MakePpkbFlatFile(kNo);
+        QCOMPARE(script.prompts(), QStringList{"Data sudah tidak ada di Database."});
+        QCOMPARE(readBytes(home.file("TRENVIK/BRMAN98B.FLT")), QByteArray("EARLIER\r\n"));
+        QVERIFY(!QFileInfo::exists(home.file("TRENVIK/STDQ.STA")));
+
+        // A field that does not fit: named, and the earlier file stays too.
+        QVariantMap h = header();
+        h["nmkapal"] = QStringLiteral("KAPAL DENGAN NAMA 20");
+        insert(home, h);
+        script.clear();
+        PpkbMessage::MakePpkbFlatFile(kNo);
+        QCOMPARE(script.count(), 1);
+        QVERIFY(script.last().prompt.contains("PPKB ABC-000123, nama kapal terlalu panjang: 20 karakter, maksimal 17."));
+        QCOMPARE(readBytes(home.file("TRENVIK/BRMAN98B.FLT")), QByteArray("EARLIER\r\n"));
+        QCOMPARE(status(home), QStringLiteral("01|"));
+    }
+
+    // Two documents written here, restored into a fresh database: the same
+    // rows; the list holds one row per document.
+    void transferThenRestoreGivesEqualRows()
+    {
+        QByteArray file;
+        QStringList before;
+        {
+            TestHome home;
+            addReference(home);
+            insert(home, header());
+            QVariantMap second = header("ABC-000124", "Perubahan");
+            second["jnsgerak"] = QStringLiteral("Dalam Pelabuhan");
+            second["allop"] = QStringLiteral("11");
+            QList<QStringList> cells = cargo();
+            cells[9][1] = QStringLiteral("12.5");
+            insert(home, second, cells);
+            QCOMPARE(PpkbTransfer::Write({"ABC-000123", "ABC-000999", "ABC-000124"}), 2);
+            file = readBytes(PpkbTransfer::WorkFile());
+            QCOMPARE(file.count("\r\n"), 60);
+            QCOMPARE(home.scalar("SELECT group_concat(nourut || ' ' || noaju || ' ' || nmkapal || ' ' || jnsgerak || ' ' || "
+                                 "jnsdok, '|') FROM tblTransferPPKB")
+                         .toString(),
+                     QStringLiteral("1. ABC-000123 / 05-03-2024 / 07:30 R123 - KM SINAR JAYA Kedatangan Dokumen Awal|"
+                                    "3. ABC-000124 / 05-03-2024 / 07:30 R123 - KM SINAR JAYA Dalam Pelabuhan Perubahan"));
+            before = carriedRows();
+        }
+        TestHome fresh;
+        addReference(fresh);
+        QVERIFY(writeBytes(fresh.file("diskette/EDIPPKB.FLT"), file));
+        const PpkbTransfer::RestoreResult r = PpkbTransfer::Restore(fresh.file("diskette/EDIPPKB.FLT"));
+        QCOMPARE(r.restored, 2);
+        QVERIFY(r.problems.isEmpty());
+        QCOMPARE(carriedRows(), before);
+
+        // Again: both are there already and are passed over.
+        const PpkbTransfer::RestoreResult again = PpkbTransfer::Restore(fresh.file("diskette/EDIPPKB.FLT"));
+        QCOMPARE(again.restored, 0);
+        QCOMPARE(again.present, (QStringList{"ABC-000123", "ABC-000124"}));
+    }
+
+    // A refused document stops the run before anything is written.
+    void refusedDocumentLeavesTheLastTransfer()
+    {
+        TestHome home;
+        addReference(home);
+        insert(home, header());
+        QCOMPARE(PpkbTransfer::Write({kNo}), 1);
+        const QByteArray first = readBytes(PpkbTransfer::WorkFile());
+        QVariantMap bad = header("ABC-000124");
+        bad["jmlabk"] = 1234;
+        insert(home, bad);
+        try {
+            PpkbTransfer::Write({kNo, "ABC-000124"});
+            QFAIL("refused document written");
+        } catch (const KavError& e) {
+            QVERIFY(e.description().startsWith("PPKB ABC-000124, jumlah ABK terlalu besar"));
+        }
+        QCOMPARE(readBytes(PpkbTransfer::WorkFile()), first);
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblTransferPPKB").toInt(), 1);
+    }
+
+    // A damaged transfer file: the good documents are restored, the bad one
+    // is named with its line and nothing of it is stored.
+    void damagedFileRestoresTheGoodDocuments()
+    {
+        TestHome home;
+        addReference(home);
+        insert(home, header());
+        insert(home, header("ABC-000124"));
+        insert(home, header("ABC-000125"));
+        PpkbTransfer::Write({"ABC-000123", "ABC-000124", "ABC-000125"});
+        QList<QByteArray> lines = readBytes(PpkbTransfer::WorkFile()).split('\n');
+        lines[30 + 13].replace(8, 8, "00150A25");  // BRMEA002 of the second document
+        home.exec("DELETE FROM tblDetilPPKB");
+        home.exec("DELETE FROM tblHeaderPPKB");
+        QVERIFY(writeBytes(home.file("diskette/EDIPPKB.FLT"), lines.join('\n')));
+        const PpkbTransfer::RestoreResult r = PpkbTransfer::Restore(home.file("diskette/EDIPPKB.FLT"));
+        QCOMPARE(r.restored, 2);
+        QCOMPARE(r.problems, QStringList{"EDIPPKB.FLT, baris 44: jumlah bongkar \"00150A25\" bukan angka."});
+        QCOMPARE(home.scalar("SELECT group_concat(noaju || ' ' || status, ',') FROM tblHeaderPPKB").toString(),
+                 QStringLiteral("ABC-000123 01,ABC-000125 01"));
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilPPKB").toInt(), 20);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPpkbMessages)
+#include "test_ppkb_messages.moc"
