@@ -135,6 +135,9 @@ const QHash<QString, Command>& commands()
         t.insert("mnuResponmanifes",
                  show("FrmShowRespon", true, [] { MainState::instance().strJob = QStringLiteral("Show Respon"); }));
         t.insert("mnuResUmum", show("frmResUmum", false));
+        t.insert("mnuDisplayManIn", show("FrmStatusDokumen", true, [] {
+                     MainState::instance().strJob = QStringLiteral("Semua yang berstatus komunikasi silakan tampil");
+                 }));
         t.insert("mnuStatusBayplanBkr", show("frmStatusBayplanBkr", true));
         // Data Management
         t.insert("mnuUploadRKSP", show("frmLihatTransfer", true));
@@ -345,7 +348,8 @@ const QList<Node>& tree()
              {"Respon", "mnuRespon", {
                   {"RKSP/JKSP (BC 1.0)", "mnuResponBC10"}, {"-", ""}, {"Manifes", "mnuResponmanifes"},
                   {"Respon Umum", "mnuResUmum"}}},
-             {"Tampilkan Status Dokumen", "mnuStatusDokumen", {{"Bayplan", "mnuStatusBayplanBkr"}}}}},
+             {"Tampilkan Status Dokumen", "mnuStatusDokumen",
+              {{"Manifes", "mnuDisplayManIn"}, {"Bayplan", "mnuStatusBayplanBkr"}}}}},
         {"Data Management", "mn_dt_bkp_res", {
              {"Load Flat File", "mnuDisket", {
                   {"RKSP / JKSP", "mnuUploadRKSP"},

@@ -210,6 +210,8 @@ void TestMenus::commands_data()
     row("mnuResponBC10", "frmBC10", true, none);
     row("mnuResponmanifes", "FrmShowRespon", true, m({{"strJob", "Show Respon"}}));
     row("mnuResUmum", "frmResUmum", false, none);
+    row("mnuDisplayManIn", "FrmStatusDokumen", true,
+        m({{"strJob", "Semua yang berstatus komunikasi silakan tampil"}}));
     row("mnuStatusBayplanBkr", "frmStatusBayplanBkr", true, none);
     row("mnuUploadRKSP", "frmLihatTransfer", true, none);
     row("upload_in_satu", "frmDepan_bgt", false, none);
@@ -499,7 +501,7 @@ void TestMenus::menuTree()
                           "mnuRambu=Nota Perhitungan Uang Rambu"}));
     QCOMPARE(layout(main->findChild<QMenu*>("mnuNotaPUP")),
              (QStringList{"mnuPUP15=PUP 1 s/d 5", "mnuPUP68=PUP 6 s/d 8"}));
-    QCOMPARE(layout(main->findChild<QMenu*>("mnuStatusDokumen")), (QStringList{"mnuStatusBayplanBkr=Bayplan"}));
+    QCOMPARE(layout(main->findChild<QMenu*>("mnuStatusDokumen")), (QStringList{"mnuDisplayManIn=Manifes", "mnuStatusBayplanBkr=Bayplan"}));
     QCOMPARE(layout(main->findChild<QMenu*>("mnuReference")).mid(9),
              (QStringList{"-", "mnuDownloadKapal=Download Master Kapal"}));
     QCOMPARE(layout(main->findChild<QMenu*>("mnuKonstrukoutward")), (QStringList{"mnkol=Original", "mnkp=Perubahan"}));
