@@ -5,7 +5,9 @@
 #include "common/frmlist.h"
 #include "common/mainstate.h"
 #include "common/settings.h"
+#include "edi/commrun.h"
 #include "manifest/frmflatmanf.h"
+#include "manifest/manifestcomm.h"
 #include "manifest/frmflatmanfperubahan.h"
 #include "manifest/frmresumum.h"
 #include "manifest/frmshowrespon.h"
@@ -112,6 +114,7 @@ private slots:
     void perubahan_posListAndProses();
     void pecahPos_offersSplitPosAndAsksForTheDisketteFile();
     void flatmanf_buildsAndQueuesTheRealMessage();
+    void endToEnd_queuedManifestGetsItsBc11();
     void browser_linesAndPrintPositions();
     void browser_gatewayClientReadsTheGatewaysResponses();
     void generalResponses();
@@ -393,6 +396,41 @@ void TestManifestResponseWindows::flatmanf_buildsAndQueuesTheRealMessage()
                  .toString(),
              QStringLiteral("02/Original/IN/8"));
     QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), QStringLiteral("02"));
+    FrmFlatmanf::setBuilder({});
+}
+
+// A READY inward manifest: its message built and queued through the window
+// and the stand-in translator, the communication run sends it and extracts
+// the authorities' answer, and the answer's BC 1.1 lands on the manifest.
+void TestManifestResponseWindows::endToEnd_queuedManifestGetsItsBc11()
+{
+    TestHome home;
+    QVERIFY(readyForMessages(home));
+    ManifestComm::registerCommHandler();
+    DialogScript script;
+    buildThroughWindow(home, script);
+    if (QTest::currentTestFailed())
+        return;
+    const QString snrf =
+        home.scalar(QStringLiteral("SELECT snrf FROM tblStatusKom WHERE car = ?"), {kCarA}).toString();
+    QVERIFY(!snrf.isEmpty());
+
+    script.clear();
+    CommRun::RunCommunication();
+    QVERIFY2(script.prompts().contains(QStringLiteral("Ada respon manifes diterima.")),
+             qPrintable(script.prompts().join(u'|')));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblStatusKom WHERE snrf = ?"), {snrf}).toString(),
+             QStringLiteral("21"));
+    QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), QStringLiteral("21"));
+    const QString nobc11 =
+        home.scalar(QStringLiteral("SELECT nobc11 FROM tblInManHeader WHERE car = ?"), {kCarA}).toString();
+    QCOMPARE(nobc11.size(), 6);
+    QVERIFY(!home.scalar(QStringLiteral("SELECT tgbc11 FROM tblInManHeader WHERE car = ?"), {kCarA})
+                 .toString()
+                 .trimmed()
+                 .isEmpty());
+    // The response file was read and taken away; a second run finds nothing new.
+    QVERIFY(!QFile::exists(home.file(QStringLiteral("TRENVIK/RESMANIF.FLT"))));
     FrmFlatmanf::setBuilder({});
 }
 
