@@ -135,6 +135,9 @@ const QHash<QString, Command>& commands()
         t.insert("mnuResponmanifes",
                  show("FrmShowRespon", true, [] { MainState::instance().strJob = QStringLiteral("Show Respon"); }));
         t.insert("mnuResUmum", show("frmResUmum", false));
+        t.insert("mnuDisplayManIn", show("FrmStatusDokumen", true, [] {
+                     MainState::instance().strJob = QStringLiteral("Semua yang berstatus komunikasi silakan tampil");
+                 }));
         t.insert("mnuStatusBayplanBkr", show("frmStatusBayplanBkr", true));
         t.insert("mnuDisplayPPKB", show("frmPPKBStatus", true));
         t.insert("mn_ppkb", show("frmPPKBStatus", true));
@@ -348,7 +351,8 @@ const QList<Node>& tree()
              {"Respon", "mnuRespon", {
                   {"RKSP/JKSP (BC 1.0)", "mnuResponBC10"}, {"-", ""}, {"Manifes", "mnuResponmanifes"},
                   {"Respon Umum", "mnuResUmum"}}},
-             {"Tampilkan Status Dokumen", "mnuStatusDokumen", {{"P P K B / D", "mnuDisplayPPKB"}, {"Bayplan", "mnuStatusBayplanBkr"}}}}},
+             {"Tampilkan Status Dokumen", "mnuStatusDokumen",
+              {{"Manifes", "mnuDisplayManIn"}, {"P P K B / D", "mnuDisplayPPKB"}, {"Bayplan", "mnuStatusBayplanBkr"}}}}},
         {"Data Management", "mn_dt_bkp_res", {
              {"Load Flat File", "mnuDisket", {
                   {"RKSP / JKSP", "mnuUploadRKSP"},

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -26,6 +27,7 @@ struct ManifestMessageOrder
     int posIndex = 0;   // index of the last line of the pos list
     int posCount = 0;   // lines of the pos list
     QStringList posLines;  // the pos list's lines, in order
+    QList<bool> posSelected;  // whether each line is selected (empty: the current line only)
     int currentPos = -1;   // the pos list's selected line (-1: none)
     QString target;     // DISKET: the destination file
 };

@@ -220,8 +220,11 @@ void FrmFlatmanfPerubahan::Proses()
             order.posLine = strPosDipilih;
             order.posIndex = intPosIndex;
             order.posCount = ui->ListPosDalamManifes->count();
-            for (int i = 0; i < order.posCount; ++i)
-                order.posLines << ui->ListPosDalamManifes->item(i)->text();
+            for (int i = 0; i < order.posCount; ++i) {
+                const QListWidgetItem* line = ui->ListPosDalamManifes->item(i);
+                order.posLines << line->text();
+                order.posSelected << line->isSelected();
+            }
             order.currentPos = ui->ListPosDalamManifes->currentRow();
             order.target = target;
             FrmFlatmanf::builder()(order);

@@ -1,9 +1,12 @@
 #include "manifest/frmstatusdokumen.h"
 #include "ui_frmstatusdokumen.h"
 
+#include <QApplication>
+
 #include "common/dialogseam.h"
 #include "common/inputbehaviour.h"
 #include "common/mainstate.h"
+#include "manifest/manifestqueue.h"
 #include "platform/kaverror.h"
 
 FrmStatusDokumen::FrmStatusDokumen(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::FrmStatusDokumen>())
@@ -78,6 +81,7 @@ void FrmStatusDokumen::CancelSelectedMessage()
     if (!row)
         return;
     const ManifestResponseCancel::StatusRow copy = *row;
-    if (ManifestResponseCancel::CancelMessage(copy))
+    QApplication::processEvents();
+    if (ManifestQueue::CancelManifest(copy.snrf))
         LoadStatusList();
 }

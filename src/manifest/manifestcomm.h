@@ -9,7 +9,8 @@ struct CommLogLine;
 //             snrf) is still QUEUED ("02"), the communication log gets a
 //             line under its newest entry: the message kind followed by "IM"
 //             (inward) or "OM" (outward), the manifest's agenda number, the
-//             entry's date and the translator's word. Then the status moves.
+//             entry's date and the translator's word. Then the status moves
+//             (ManifestResponseStatus::UpdateManifestStatus).
 //   DOKTRDN   the same with the test on tbl12_res_hdr and an empty kind and
 //             number.
 //
@@ -23,15 +24,4 @@ public:
 
     static void HandleLine(const CommLogLine& line);
 
-    // The manifest status code of a translator word: QUEUED "02", SENT and
-    // DELIVERED "03", COMPLETED "04", TRANSLATED "06", ERROR and ERRORS
-    // "99"; empty for any other word.
-    static QString StatusCode(const QString& word);
-
-    // Moves the status row of the reference, while it is not yet answered
-    // (below "05"), forward to the code of the word with the translator's
-    // date and time, and the manifest header with it. A status never moves
-    // back. Throws KavError.
-    static void UpdateManifestStatus(const QString& snrf, const QString& word, const QString& date,
-                                     const QString& time);
 };

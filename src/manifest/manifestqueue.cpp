@@ -241,34 +241,50 @@ bool ManifestQueue::CancelManifest(const QString& snrf)
             return false;
         }
         QSqlQuery p = Database::exec(QStringLiteral("SELECT nmlokal FROM tblPartner WHERE kdkpbc = ?"), {row.value(2)});
-        const QString partner = p.next() ? p.value(0).toString().trimmed() : QString();
+        if (!p.next()) {
+            MsgBox(QStringLiteral("Data Nomor Edi Dokumen tidak ada"), MsgBoxFlag::AbortRetryIgnore, MsgTitle());
+            return false;
+        }
+        const QString partner = p.value(0).toString().trimmed();
         if (partner.isEmpty()) {
             inform(QStringLiteral("Data Edinumber Trading Partner tidak ditemukan"));
             return false;
         }
+        // Without a translator of kind 1 or 2 there is no queue to take the
+        // message out of: only its status row goes.
         const int kind = TranslatorRun::Kind();
-        if (kind != 1 && kind != 2)
-            return false;
-        const QString script = TranslatorRun::ProgramFile(kind == 1 ? QStringLiteral("STDUNQ.ESP")
-                                                                    : QStringLiteral("ext/STDUNQ.EXT"));
-        if (script.isEmpty()) {
-            inform(kind == 1 ? QStringLiteral("Tdk ada STDUnQ.ESP (File pendukung KORVU)")
-                             : QStringLiteral("Tdk ada STDUnQ.EXT (File pendukung Trenvik)"));
-            return false;
-        }
-        const TranslatorRun::Outcome out =
-            TranslatorRun::Run(CancelCommand(kind, script, partner, ref), QStringLiteral("STDUNQ.STA"),
-                               QStringLiteral("STDUNQ.LOG"), QStringLiteral("DOKMANIF_unq.log"));
-        if (!out.succeeded()) {
-            if (!out.hasStatus && out.started)
-                inform(QStringLiteral("Tidak ada file ") + TranslatorRun::FolderFile(QStringLiteral("STDUNQ.STA")));
-            critical(QStringLiteral("Proses pembatalan Edifact gagal. (Cek ") + TranslatorRun::Folder()
-                     + QStringLiteral("STDUNQ.STA)") + kCrLf
-                     + TranslatorRun::FailureDetail(out, QStringLiteral("STDUNQ.STA"), QStringLiteral("Error no: ")));
-            return false;
+        if (kind == 1 || kind == 2) {
+            const QString script = TranslatorRun::ProgramFile(kind == 1 ? QStringLiteral("STDUNQ.ESP")
+                                                                        : QStringLiteral("ext/STDUNQ.EXT"));
+            if (script.isEmpty()) {
+                inform(kind == 1 ? QStringLiteral("Tdk ada STDUnQ.ESP (File pendukung KORVU)")
+                                 : QStringLiteral("Tdk ada STDUnQ.EXT (File pendukung Trenvik)"));
+                return false;
+            }
+            const TranslatorRun::Outcome out =
+                TranslatorRun::Run(CancelCommand(kind, script, partner, ref), QStringLiteral("STDUNQ.STA"),
+                                   QStringLiteral("STDUNQ.LOG"), QStringLiteral("DOKMANIF_unq.log"));
+            if (!out.succeeded()) {
+                if (!out.hasStatus && out.started)
+                    inform(QStringLiteral("Tidak ada file ") + TranslatorRun::FolderFile(QStringLiteral("STDUNQ.STA")));
+                critical(QStringLiteral("Proses pembatalan Edifact gagal. (Cek ") + TranslatorRun::Folder()
+                         + QStringLiteral("STDUNQ.STA)") + kCrLf
+                         + TranslatorRun::FailureDetail(out, QStringLiteral("STDUNQ.STA"), QStringLiteral("Error no: ")));
+                return false;
+            }
         }
         Transaction t;
-        Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE snrf = ?"), {ref});
+        // Read again in the transaction: a row the communication run moved on
+        // meanwhile stays.
+        const int removed =
+            Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE snrf = ? AND status = '02'"), {ref})
+                .numRowsAffected();
+        if (removed == 0) {
+            t.commit();
+            inform(QStringLiteral("Pesan dengan nomor referensi %1 tidak berstatus QUEUED lagi.").arg(ref) + kCrLf
+                   + QStringLiteral("Pembatalan Edifact tidak dapat diproses."));
+            return false;
+        }
         // The header goes back to READY only from QUEUED: a header that has
         // moved on (sent, answered) keeps its status.
         Database::exec(QStringLiteral("UPDATE %1 SET status = '01' WHERE car = ? AND status = '02'").arg(headerTable(direction)),

@@ -26,8 +26,10 @@
 // it in its queue).
 //
 // CancelManifest takes a queued message out of the translator's queue by
-// its reference; on success its status row goes and the manifest header
-// goes back from "02" to READY ("01").
+// its reference (with a translator kind other than 1 or 2 there is no queue
+// and no run); on success its status row goes, provided it is still queued,
+// and the manifest header goes back from "02" to READY ("01"). A header at
+// another status (a change message of a registered manifest) keeps it.
 class ManifestQueue
 {
 public:

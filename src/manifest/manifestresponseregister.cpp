@@ -7,10 +7,36 @@
 #include "manifest/frmresumum.h"
 #include "manifest/frmshowrespon.h"
 #include "manifest/frmstatusdokumen.h"
+#include "manifest/manifestmessage.h"
 #include "manifest/resmanifreader.h"
+
+ManifestMessage::Request manifestMessageRequest(const ManifestMessageOrder& order)
+{
+    ManifestMessage::Request r;
+    r.car = order.car;
+    r.direction = order.direction;
+    r.kind = order.kind;
+    r.channel = order.channel;
+    r.kdmsg = order.kdmsg;
+    r.withPos = order.withPos;
+    for (int i = 0; i < order.posLines.size(); ++i) {
+        // A window that does not say which lines are selected has only its
+        // current line selected.
+        const bool selected = i < order.posSelected.size() ? order.posSelected[i] : i == order.currentPos;
+        r.posList.append({order.posLines[i], selected});
+    }
+    r.currentEntry = order.currentPos;
+    r.posDipilih = order.posLine;
+    r.group09i = order.pis09i;
+    r.diskTarget = order.target;
+    return r;
+}
 
 void registerManifestResponses()
 {
+    // Build checks readiness, writes DOKMANIF.FLT and queues it (or copies it
+    // to the diskette file) and tells the user each outcome itself.
+    FrmFlatmanf::setBuilder([](const ManifestMessageOrder& order) { ManifestMessage::Build(manifestMessageRequest(order)); });
     CommRun::setManifestResponseReader(&ResManifReader::ReadForRun);
     WindowRegistry& r = WindowRegistry::instance();
     r.registerWindow(QStringLiteral("FrmStatusDokumen"), [](QWidget* parent) { return new FrmStatusDokumen(parent); });

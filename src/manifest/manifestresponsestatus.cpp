@@ -28,6 +28,9 @@ QString ManifestResponseStatus::StatusCode(const QString& word)
 ManifestResponseStatus::Outcome ManifestResponseStatus::UpdateManifestStatus(const QString& snrf, const QString& word,
                                                                              const QString& date, const QString& time)
 {
+    // An empty reference would reach every row that was never queued.
+    if (snrf.trimmed().isEmpty())
+        return Outcome::NoRow;
     const QString code = StatusCode(word);
     Transaction t;
     QSqlQuery q = Database::exec(

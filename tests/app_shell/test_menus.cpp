@@ -210,6 +210,8 @@ void TestMenus::commands_data()
     row("mnuResponBC10", "frmBC10", true, none);
     row("mnuResponmanifes", "FrmShowRespon", true, m({{"strJob", "Show Respon"}}));
     row("mnuResUmum", "frmResUmum", false, none);
+    row("mnuDisplayManIn", "FrmStatusDokumen", true,
+        m({{"strJob", "Semua yang berstatus komunikasi silakan tampil"}}));
     row("mnuStatusBayplanBkr", "frmStatusBayplanBkr", true, none);
     row("mnuDisplayPPKB", "frmPPKBStatus", true, none);
     row("mn_ppkb", "frmPPKBStatus", true, none);
@@ -502,7 +504,7 @@ void TestMenus::menuTree()
     QCOMPARE(layout(main->findChild<QMenu*>("mnuNotaPUP")),
              (QStringList{"mnuPUP15=PUP 1 s/d 5", "mnuPUP68=PUP 6 s/d 8"}));
     QCOMPARE(layout(main->findChild<QMenu*>("mnuStatusDokumen")),
-             (QStringList{"mnuDisplayPPKB=P P K B / D", "mnuStatusBayplanBkr=Bayplan"}));
+             (QStringList{"mnuDisplayManIn=Manifes", "mnuDisplayPPKB=P P K B / D", "mnuStatusBayplanBkr=Bayplan"}));
     QCOMPARE(layout(main->findChild<QMenu*>("mn_bs_plb")), (QStringList{"mn_ppkb=PPKB"}));
     QCOMPARE(layout(main->findChild<QMenu*>("mnuReference")).mid(9),
              (QStringList{"-", "mnuDownloadKapal=Download Master Kapal"}));

@@ -809,13 +809,13 @@ void TestManifestMessage::communicationLines()
     };
     CommRun::HandleLine(line("S1", "DOKMANIF", "QUEUED"));   // logged, no move
     CommRun::HandleLine(line("S1", "DOKMANIF", "DELIVERED"));
-    CommRun::HandleLine(line("S1", "DOKMANIF", "QUEUED"));   // not queued any more, never back
+    CommRun::HandleLine(line("S1", "DOKMANIF", "QUEUED"));   // not logged (no longer "02"), but back to "02"
     CommRun::HandleLine(line("S2", "DOKMANIF", "ERRORS"));   // answered rows stay
     CommRun::HandleLine(line("T1", "DOKTRDN", "SENT"));
     QCOMPARE(value(h, QStringLiteral("SELECT status || ' ' || tgproses || ' ' || jamproses FROM tblStatusKom WHERE snrf = 'S1'")),
-             QStringLiteral("03 10/03/24 09:10:00"));
+             QStringLiteral("02 10/03/24 09:10:00"));
     QCOMPARE(value(h, QStringLiteral("SELECT status FROM tblStatusKom WHERE snrf = 'S2'")), QStringLiteral("21"));
-    QCOMPARE(headerStatus(h, kIn), QStringLiteral("03"));
+    QCOMPARE(headerStatus(h, kIn), QStringLiteral("02"));
     QCOMPARE(value(h, QStringLiteral("SELECT group_concat(ifnull(nmdok,'') || '/' || ifnull(noaju,'') || '/' || tgaju || '/' "
                                      "|| status, ' ') FROM (SELECT * FROM tblDetilKom ORDER BY rowid)")),
              QStringLiteral("PerubahanIM/000001/2024-03-10/QUEUED PerubahanIM/000001/2024-03-10/DELIVERED //2024-03-10/SENT"));

@@ -415,6 +415,14 @@ void TestManifestResponse::statusWords_firstRowOnlyAndDirection()
              QStringLiteral("02"));
     QCOMPARE(ManifestResponseStatus::UpdateManifestStatus(QStringLiteral("NONE"), QStringLiteral("SENT"), {}, {}),
              ManifestResponseStatus::Outcome::NoRow);
+    // A log line without a reference must not reach a row that was never queued.
+    home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, status, snrf) VALUES "
+                             "(?, 'Original', 'IN', '01', '')"),
+              {kCarA});
+    QCOMPARE(ManifestResponseStatus::UpdateManifestStatus(QStringLiteral(" "), QStringLiteral("SENT"), {}, {}),
+             ManifestResponseStatus::Outcome::NoRow);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblStatusKom WHERE car = ?"), {kCarA}).toString(),
+             QStringLiteral("01"));
 }
 
 namespace {

@@ -5,17 +5,22 @@
 #include "common/frmlist.h"
 #include "common/mainstate.h"
 #include "common/settings.h"
+#include "edi/commrun.h"
 #include "manifest/frmflatmanf.h"
+#include "manifest/manifestcomm.h"
 #include "manifest/frmflatmanfperubahan.h"
 #include "manifest/frmresumum.h"
 #include "manifest/frmshowrespon.h"
 #include "manifest/frmstatusdokumen.h"
 #include "manifest/manifestresponseprint.h"
+#include "manifest/manifestresponseregister.h"
 #include "manifestfixture.h"
 #include "platform/database.h"
 #include "testhome.h"
 
 #include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QLabel>
 #include <QSqlQuery>
 #include <QListWidget>
@@ -57,6 +62,43 @@ QString status(TestHome& home, const QString& table, const QString& car)
 {
     return home.scalar(QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(table), {car}).toString();
 }
+
+// Manifest A complete and READY, its agent and its office's trading partner
+// known, and the stand-in translator (kind 1) installed in the home.
+bool readyForMessages(TestHome& home)
+{
+    ManifestFixture::addManifests(home);
+    home.addSettingsRow();
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '01', lengkap = -1 WHERE car = ?"), {kCarA});
+    home.exec(QStringLiteral("INSERT INTO tblPartner (kdkpbc, nmlokal, edinumber) VALUES ('040300', 'KPPBC TPK', 'EDI001')"));
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, pemberitahu) VALUES ('AG1', 'PT AGEN SATU', 'BUDI')"));
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '1' WHERE code = '004'"));
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '0' WHERE code = '006'"));
+    LoadConfigMarks();
+    QProcess p;
+    p.start(QStringLiteral(TRENVIK_PATH), {QStringLiteral("--install"), home.path()});
+    return p.waitForFinished(20000) && p.exitCode() == 0;
+}
+
+// Has the original inward message of manifest A built and queued through
+// the message window and the builder the program registers.
+void buildThroughWindow(TestHome& home, DialogScript& script)
+{
+    registerManifestResponses();
+    MainState& s = MainState::instance();
+    s.Pis09i = false;
+    s.strPChannel = QStringLiteral("EDI");
+    s.strPJnManf = QStringLiteral("IN");
+    s.strKodeKirim = QStringLiteral("Original");
+    FrmFlatmanf w;
+    select(&w, "ListInManhReady", 0);
+    script.answer(MsgBoxResult::Yes);
+    w.Proses();
+    QVERIFY(QFile::exists(home.file(QStringLiteral("TRENVIK/ipdata/DOKMANIF.FLT"))));
+    QCOMPARE(script.last().prompt, QStringLiteral("Pembentukan Edifact / Add Queued berhasil"));
+    // Queued: no longer offered for an original message.
+    QVERIFY(lines(&w, "ListInManhReady").isEmpty());
+}
 }  // namespace
 
 class TestManifestResponseWindows : public QObject
@@ -71,6 +113,8 @@ private slots:
     void flatmanf_listsAndBuilds();
     void perubahan_posListAndProses();
     void pecahPos_offersSplitPosAndAsksForTheDisketteFile();
+    void flatmanf_buildsAndQueuesTheRealMessage();
+    void endToEnd_queuedManifestGetsItsBc11();
     void browser_linesAndPrintPositions();
     void browser_gatewayClientReadsTheGatewaysResponses();
     void generalResponses();
@@ -329,6 +373,64 @@ void TestManifestResponseWindows::pecahPos_offersSplitPosAndAsksForTheDisketteFi
     QCOMPARE(built[0].kdmsg, QStringLiteral("33"));
     QCOMPARE(built[0].posLine, QStringLiteral("01I 0001 00 00"));
     QCOMPARE(built[0].target, home.file(QStringLiteral("pecah.flt")));
+    FrmFlatmanf::setBuilder({});
+}
+
+void TestManifestResponseWindows::flatmanf_buildsAndQueuesTheRealMessage()
+{
+    TestHome home;
+    QVERIFY(readyForMessages(home));
+    DialogScript script;
+    buildThroughWindow(home, script);
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray flat = [&] {
+        QFile f(home.file(QStringLiteral("TRENVIK/ipdata/DOKMANIF.FLT")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QVERIFY(flat.startsWith("ENV00101"));
+    QVERIFY(flat.contains(kCarA.toLatin1()));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status || '/' || kodekirim || '/' || jndokumen || '/' || length(snrf) "
+                                        "FROM tblStatusKom WHERE car = ?"),
+                         {kCarA})
+                 .toString(),
+             QStringLiteral("02/Original/IN/8"));
+    QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), QStringLiteral("02"));
+    FrmFlatmanf::setBuilder({});
+}
+
+// A READY inward manifest: its message built and queued through the window
+// and the stand-in translator, the communication run sends it and extracts
+// the authorities' answer, and the answer's BC 1.1 lands on the manifest.
+void TestManifestResponseWindows::endToEnd_queuedManifestGetsItsBc11()
+{
+    TestHome home;
+    QVERIFY(readyForMessages(home));
+    ManifestComm::registerCommHandler();
+    DialogScript script;
+    buildThroughWindow(home, script);
+    if (QTest::currentTestFailed())
+        return;
+    const QString snrf =
+        home.scalar(QStringLiteral("SELECT snrf FROM tblStatusKom WHERE car = ?"), {kCarA}).toString();
+    QVERIFY(!snrf.isEmpty());
+
+    script.clear();
+    CommRun::RunCommunication();
+    QVERIFY2(script.prompts().contains(QStringLiteral("Ada respon manifes diterima.")),
+             qPrintable(script.prompts().join(u'|')));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblStatusKom WHERE snrf = ?"), {snrf}).toString(),
+             QStringLiteral("21"));
+    QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), QStringLiteral("21"));
+    const QString nobc11 =
+        home.scalar(QStringLiteral("SELECT nobc11 FROM tblInManHeader WHERE car = ?"), {kCarA}).toString();
+    QCOMPARE(nobc11.size(), 6);
+    QVERIFY(!home.scalar(QStringLiteral("SELECT tgbc11 FROM tblInManHeader WHERE car = ?"), {kCarA})
+                 .toString()
+                 .trimmed()
+                 .isEmpty());
+    // The response file was read and taken away; a second run finds nothing new.
+    QVERIFY(!QFile::exists(home.file(QStringLiteral("TRENVIK/RESMANIF.FLT"))));
     FrmFlatmanf::setBuilder({});
 }
 
