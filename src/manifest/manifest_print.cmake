@@ -10,3 +10,6 @@ target_sources(kavrindolo_core PRIVATE
 target_sources(kavrindolo_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/frmcetaksspcp.cpp ${CMAKE_CURRENT_LIST_DIR}/frmcetaksspcp.h ${CMAKE_CURRENT_LIST_DIR}/frmcetaksspcp.ui
 )
+target_sources(kavrindolo_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/manifestprintfilter.cpp ${CMAKE_CURRENT_LIST_DIR}/manifestprintfilter.h
+)

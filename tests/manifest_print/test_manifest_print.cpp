@@ -1,11 +1,13 @@
 // The texts of the printed manifest documents: amounts in words, the dotted
 // taxpayer number and an agent's notifier name; the SSPCP payment slip.
+#include "manifest/manifestprintfilter.h"
 #include "manifest/sspcp.h"
 #include "manifest/terbilang.h"
 #include "manifestfixture.h"
 #include "testhome.h"
 
 #include <QFile>
+#include <QSqlQuery>
 #include <QTest>
 
 using ManifestFixture::kCarA;
@@ -28,6 +30,8 @@ private slots:
     void npwp_data();
     void npwp();
     void pemberitahu();
+    void posRange_data();
+    void posRange();
     void sspcpFee_data();
     void sspcpFee();
     void sspcpSlip();
@@ -112,6 +116,58 @@ void TestManifestPrint::pemberitahu()
     QCOMPARE(GetPemberitahu(QStringLiteral("NONE")), QString());
     // The code is a bound value: a quote in it finds no row and breaks nothing.
     QCOMPARE(GetPemberitahu(QStringLiteral("AG1' OR '1'='1")), QString());
+}
+
+void TestManifestPrint::posRange_data()
+{
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("nopos");
+    QTest::addColumn<QString>("subpos");
+    QTest::addColumn<QString>("subsubpos");
+    QTest::addColumn<QStringList>("rows");  // nopos/subpos of the selected rows
+    QTest::newRow("group") << "Grup" << "01I" << "" << "" << "" << QStringList{"0012/00", "0012/01", "0013/00", "1200/00"};
+    QTest::newRow("pos 0012") << "Nopos" << "01I" << "0012" << "" << "" << QStringList{"0012/00", "0012/01"};
+    QTest::newRow("pos 12 is 1200") << "Nopos" << "01I" << "12" << "" << "" << QStringList{"1200/00"};
+    QTest::newRow("blanks trimmed") << "Nopos" << "01I" << " 0013 " << "" << "" << QStringList{"0013/00"};
+    QTest::newRow("sub-pos") << "SubPos" << "01I" << "0012" << "01" << "" << QStringList{"0012/01"};
+    QTest::newRow("sub-sub-pos") << "SubSubPos" << "01I" << "0012" << "01" << "00" << QStringList{"0012/01"};
+    QTest::newRow("other group") << "Nopos" << "02I" << "0012" << "" << "" << QStringList{"0012/00#02I"};
+    QTest::newRow("nil: whole manifest") << "" << "01I" << "" << "" << ""
+                                         << QStringList{"0012/00", "0012/01", "0012/00#02I", "0013/00", "1200/00"};
+    QTest::newRow("quote is data") << "Nopos" << "01I" << "' OR '1'='1" << "" << "" << QStringList{};
+}
+
+void TestManifestPrint::posRange()
+{
+    QFETCH(QString, level);
+    QFETCH(QString, group);
+    QFETCH(QString, nopos);
+    QFETCH(QString, subpos);
+    QFETCH(QString, subsubpos);
+    QFETCH(QStringList, rows);
+    TestHome home;
+    const QString in = QStringLiteral("tblInManDetil");
+    for (const auto& [g, pos, sub] : {std::tuple{"01I", "0012", "00"}, {"01I", "0012", "01"}, {"01I", "0013", "00"},
+                                      {"01I", "1200", "00"}, {"02I", "0012", "00"}})
+        ManifestFixture::addPos(home, in, kCarA, g, pos, sub, 1, 1, 1, 0);
+    ManifestFixture::addPos(home, in, kCarC, "01I", "0012", "00", 1, 1, 1, 0);  // another manifest
+    const auto f = ManifestPrintFilter::PosRange(level, kCarA, group, nopos, subpos, subsubpos);
+    QSqlQuery q(home.db());
+    QVERIFY(q.prepare(QStringLiteral("SELECT nopos, subpos, kdgrup FROM tblInManDetil") + f.where +
+                      QStringLiteral(" ORDER BY nopos, kdgrup, subpos")));
+    for (const QVariant& b : f.binds)
+        q.addBindValue(b);
+    QVERIFY(q.exec());
+    QStringList got;
+    while (q.next())
+        got << q.value(0).toString() + u'/' + q.value(1).toString() +
+                   (q.value(2).toString() == QLatin1String("01I") ? QString() : u'#' + q.value(2).toString());
+    QCOMPARE(got, rows);
+    if (level == QLatin1String("Grup")) {
+        const auto g = ManifestPrintFilter::Group(kCarA, group);
+        QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil") + g.where, g.binds).toInt(), 4);
+    }
 }
 
 void TestManifestPrint::sspcpFee_data()
