@@ -13,3 +13,6 @@ target_sources(kavrindolo_gui PRIVATE
 target_sources(kavrindolo_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/manifestprintfilter.cpp ${CMAKE_CURRENT_LIST_DIR}/manifestprintfilter.h
 )
+target_sources(kavrindolo_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/manifestprinttext.cpp ${CMAKE_CURRENT_LIST_DIR}/manifestprinttext.h
+)

@@ -1,6 +1,7 @@
 // The texts of the printed manifest documents: amounts in words, the dotted
 // taxpayer number and an agent's notifier name; the SSPCP payment slip.
 #include "manifest/manifestprintfilter.h"
+#include "manifest/manifestprinttext.h"
 #include "manifest/sspcp.h"
 #include "manifest/terbilang.h"
 #include "manifestfixture.h"
@@ -30,6 +31,7 @@ private slots:
     void npwp_data();
     void npwp();
     void pemberitahu();
+    void printTexts();
     void posRange_data();
     void posRange();
     void sspcpFee_data();
@@ -116,6 +118,27 @@ void TestManifestPrint::pemberitahu()
     QCOMPARE(GetPemberitahu(QStringLiteral("NONE")), QString());
     // The code is a bound value: a quote in it finds no row and breaks nothing.
     QCOMPARE(GetPemberitahu(QStringLiteral("AG1' OR '1'='1")), QString());
+}
+
+void TestManifestPrint::printTexts()
+{
+    using namespace ManifestPrintText;
+    QCOMPARE(TotalText(1234.5, QStringLiteral("Kgm")), QStringLiteral("1234.5000 Kgm"));
+    QCOMPARE(TotalText(0.5, QStringLiteral("Kgm")), QStringLiteral(".5000 Kgm"));
+    QCOMPARE(TotalText(QVariant(), QStringLiteral("M3")), QStringLiteral(" M3"));
+    QCOMPARE(TotalText(12345678.25, QStringLiteral("M3")), QStringLiteral("12345678.2500 M3"));
+
+    QCOMPARE(WeightLine(QVariant(), 1234.5, 2), QStringLiteral("Bruto : 1,234.5000 Kgm / Volume : 2.0000 M3\n"));
+    QCOMPARE(WeightLine(QStringLiteral(" "), 0.25, 0), QStringLiteral("Bruto : 0.2500 Kgm / Volume : 0.0000 M3\n"));
+    QCOMPARE(WeightLine(QStringLiteral("E"), 1500000, QVariant()),
+             QStringLiteral("Bruto Total : 1,500,000.0000 Kgm / Volume Total :  M3\n"));
+
+    TestHome home;
+    QCOMPARE(OfficeText(QStringLiteral("040000")), QStringLiteral("040000/Kantor Pelayanan Vovudev Aruze"));
+    const QString name = home.scalar(QStringLiteral("SELECT urkdkpbc FROM tblKpbc WHERE kdkpbc = '040300'")).toString();
+    QVERIFY(!name.isEmpty());
+    QCOMPARE(OfficeText(QStringLiteral("040300")), QStringLiteral("040300/") + name);
+    QCOMPARE(OfficeText(QStringLiteral("999999")), QStringLiteral("999999/"));
 }
 
 void TestManifestPrint::posRange_data()
