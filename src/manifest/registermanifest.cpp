@@ -1,6 +1,7 @@
 #include "manifest/registermanifest.h"
 
 #include "app/windowregistry.h"
+#include "manifest/frmcetaksspcp.h"
 #include "manifest/frmmanifest.h"
 #include "manifest/manifestcomm.h"
 #include "manifest/manifestresponseregister.h"
@@ -11,6 +12,8 @@ void registerManifestWindows()
     ManifestComm::registerCommHandler();
     WindowRegistry::instance().registerWindow(QStringLiteral("frmManifest"),
                                               [](QWidget* parent) { return new frmManifest(parent); });
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmCetakSSPCP"),
+                                              [](QWidget* parent) { return new frmCetakSSPCP(parent); });
     registerManifestResponses();
     registerManifestCheckWindows();
 }
