@@ -1,0 +1,6 @@
+# The gateway's drop box, its manifest file, the client sends and the status
+# files with Get Status.
+target_sources(kavrindolo_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/dropbox.cpp ${CMAKE_CURRENT_LIST_DIR}/dropbox.h
+  ${CMAKE_CURRENT_LIST_DIR}/gatewaymanifestfile.cpp ${CMAKE_CURRENT_LIST_DIR}/gatewaymanifestfile.h
+)

@@ -1,0 +1,269 @@
+// The gateway outbox: the markers that keep client and gateway apart, the
+// gateway manifest file, the client sends and the status files.
+#include "common/dialogseam.h"
+#include "common/settings.h"
+#include "gateway/dropbox.h"
+#include "gateway/gatewaymanifestfile.h"
+#include "platform/kaverror.h"
+#include "testhome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+const QString kCar = QStringLiteral("04030012345620240301012345");
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+void compareGolden(const QByteArray& actual, const QString& golden)
+{
+    const QByteArray expected = readBytes(QFINDTESTDATA(QStringLiteral("data/") + golden));
+    if (actual != expected)
+        writeBytes(QDir::current().filePath(golden + QStringLiteral(".actual")), actual);
+    QVERIFY2(!expected.isEmpty(), qPrintable(golden));
+    QCOMPARE(actual, expected);
+}
+
+QStringList splitCrLf(const QByteArray& bytes)
+{
+    QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// An inward manifest with one pos and one sub-pos row: a Null shipper,
+// marks of 450 characters, a consignee address of two lines, a weight with a
+// fraction, an HS code whose description is Null and a container.
+void addManifest(TestHome& home, const QString& car = kCar)
+{
+    home.exec(QStringLiteral(
+                  "INSERT INTO tblInManHeader (car, status, kdkpbc, kdmoang, nmangk, regkapal, voyflag, novoy, pelmuat,"
+                  " pelbkr, tgtiba, jamtiba, nobc10, tgbc10, pelnext, pelakhir, idpguna, namapguna, npwppguna,"
+                  " almtpguna, kodeagen) VALUES (?, 'READY', '040300', '1', 'KM SINAR BAHARI', NULL, 'ID', 'V123',"
+                  " 'SGSIN', 'IDTPP', '2024-03-05', '07:05', '000042', '01-03-2024', 'IDJKT', 'MYPKG', '0',"
+                  " 'PT PELAYARAN', '012345678901000', 'JL PELABUHAN 1', 'AG1')"),
+              {car});
+    const QString marks = QString(200, u'A') + QString(200, u'B') + QString(50, u'C');
+    for (const QString& subpos : {QStringLiteral("00"), QStringLiteral("01")})
+        home.exec(QStringLiteral(
+                      "INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, dpelmuat, kpbcmuat, dpelbkr,"
+                      " kpbcbkr, mothervessel, nobl, tgbl, bruto, volume, jmlcont, jmlkemas, jnkemas, nmshipper,"
+                      " alshipper, nmconsg, alconsg, nmnotify, alnotify, merkkemas) VALUES (?, '010', '0001', ?, '00',"
+                      " 'SGSIN', '', 'IDTPP', '04030', 'MV MOTHER', 'BL-001', ?, 1250.5, 12, 1, 100, 'CT', NULL,"
+                      " 'SINGAPORE', 'PT PENERIMA', 'BARIS A\r\nBARIS B', '', 'SAME', ?)"),
+                  {car, subpos, subpos == QLatin1String("00") ? QVariant(QStringLiteral("2024-02-28")) : QVariant(),
+                   marks});
+    home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, hs, description) VALUES (?, '010', '0001',"
+                             " ' 8471 ', NULL)"),
+              {car});
+    home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, nocont, ukcont, tipecont) VALUES"
+                             " (?, '010', '0001', 'ABCU1234567', '20', 'F')"),
+              {car});
+}
+}  // namespace
+
+class TestGateway : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void handOverFlag();
+    void busyMarker();
+    void logEntry();
+    void manifestFileGolden();
+    void manifestFileRoundTrip();
+    void manifestFileRefused_data();
+    void manifestFileRefused();
+    void longValueRefused();
+};
+
+void TestGateway::handOverFlag()
+{
+    TestHome home(false);
+    const QString outbox = home.path() + QStringLiteral("/outbox/");
+    QDir().mkpath(outbox);
+    {
+        HandOverFlag flag(outbox, 1);
+        QVERIFY(flag.acquire());
+        QCOMPARE(readBytes(outbox + QStringLiteral("1.cln.flg")), QByteArray("put file\r\n"));
+        QVERIFY(DropBox::HasHandOverFlag(outbox));
+    }
+    QVERIFY(!DropBox::HasHandOverFlag(outbox));
+
+    // The gateway raised its marker between the client's busy test and its
+    // flag: the client withdraws and leaves nothing.
+    DropBox::WriteServFile(outbox, true);
+    {
+        HandOverFlag flag(outbox, 1);
+        QVERIFY(!flag.acquire());
+        QVERIFY(!DropBox::HasHandOverFlag(outbox));
+    }
+    DropBox::WriteServFile(outbox, false);
+    DropBox::WriteServFile(outbox, false);  // a missing marker is no error
+    QVERIFY(!DropBox::IsBusy(outbox));
+
+    // An error while the flag is up does not leave it behind.
+    try {
+        HandOverFlag flag(outbox, 2);
+        QVERIFY(flag.acquire());
+        throw KavError(75, QStringLiteral("write failed"));
+    } catch (const KavError&) {
+    }
+    QVERIFY(!DropBox::HasHandOverFlag(outbox));
+}
+
+void TestGateway::busyMarker()
+{
+    TestHome home(false);
+    const QString outbox = home.path() + QStringLiteral("/outbox/");
+    QDir().mkpath(outbox);
+    {
+        BusyMarker busy(outbox);
+        QVERIFY(busy.acquire());
+        QCOMPARE(readBytes(outbox + QStringLiteral("serv.txt")), QByteArray("put file\r\n"));
+        // A client that tests now withdraws.
+        HandOverFlag flag(outbox, 0);
+        QVERIFY(!flag.acquire());
+    }
+    QVERIFY(!DropBox::IsBusy(outbox));
+
+    QVERIFY(writeBytes(outbox + QStringLiteral("3.cln.flg"), "put file\r\n"));
+    {
+        BusyMarker busy(outbox);
+        QVERIFY(!busy.acquire());
+        QVERIFY(!DropBox::IsBusy(outbox));
+    }
+    QVERIFY(QFile::exists(outbox + QStringLiteral("3.cln.flg")));
+}
+
+void TestGateway::logEntry()
+{
+    TestHome home(false);
+    const QString log = home.file(QStringLiteral("gateway.log"));
+    const QDateTime at(QDate(2024, 3, 5), QTime(7, 5, 9));
+    DropBox::AppendLog(log, QStringLiteral("Dilakukan Pengiriman RKSP ke GATEWAY "), kCar, at);
+    DropBox::AppendLog(log, QStringLiteral("Dilakukan Pengiriman Manifest ke GATEWAY "), kCar, at);
+    const QByteArray entry = "\nDilakukan Pengiriman RKSP ke GATEWAY \r\n Tanggal  : 05-Mar-2024 , 07:05:09\r\n"
+                             " CAR      : 04030012345620240301012345\r\n \r\n";
+    const QByteArray bytes = readBytes(log);
+    QVERIFY(bytes.startsWith(entry));
+    QVERIFY(bytes.mid(entry.size()).startsWith("\nDilakukan Pengiriman Manifest ke GATEWAY \r\n"));
+}
+
+void TestGateway::manifestFileGolden()
+{
+    TestHome home;
+    addManifest(home);
+    const QString path = home.file(QStringLiteral("outbox/") + GatewayManifestFile::FileName(kCar, 0, true));
+    QCOMPARE(QFileInfo(path).fileName(), kCar + QStringLiteral(".0.I.mcln"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QVERIFY(writeBytes(path, "an older file of the same name"));
+    GatewayManifestFile::WriteGatewayFile(path, kCar, true);
+    const QByteArray bytes = readBytes(path);
+    compareGolden(bytes, QStringLiteral("inward.mcln"));
+
+    const QStringList lines = splitCrLf(bytes);
+    QCOMPARE(lines.at(0).size(), 239);
+    QCOMPARE(lines.at(0).mid(94, 14), QStringLiteral("202403050705  "));
+    QCOMPARE(lines.at(0).mid(49, 10), QString(10, u' '));  // Null regkapal
+    QCOMPARE(lines.at(1).size(), 170);
+    QCOMPARE(lines.at(1).mid(119, 18), QStringLiteral("1250.5") + QString(12, u' '));
+    QCOMPARE(lines.at(1).mid(109, 8), QStringLiteral("20240228"));
+    QCOMPARE(lines.at(2), QStringLiteral("DTL02SNM   "));                  // Null: one blank
+    QCOMPARE(lines.at(4), QStringLiteral("DTL02CNM  PT PENERIMA"));
+    QCOMPARE(lines.at(5), QStringLiteral("DTL02CNA  BARIS A  BARIS B"));   // CR LF: two blanks
+    QCOMPARE(lines.at(6), QStringLiteral("DTL02NNM  "));                   // empty: no text
+    const QStringList marks = lines.filter(QStringLiteral("DTL02SMR"));
+    QCOMPARE(marks.size(), 6);  // two detail rows of three lines
+    QCOMPARE(marks.at(0).size() - 10, 200);
+    QCOMPARE(marks.at(1).size() - 10, 200);
+    QCOMPARE(marks.at(2).size() - 10, 50);
+    // Every detail row of the pos carries the pos's HS and container lines.
+    QCOMPARE(lines.filter(QStringLiteral("DTL02HSC  8471")).size(), 2);
+    QCOMPARE(lines.filter(QStringLiteral("DTL02DES  ")).size(), 2);  // Null description: empty text
+    QCOMPARE(lines.filter(QStringLiteral("CNT01")).first(), QStringLiteral("CNT010001ABCU1234567              20F"));
+}
+
+void TestGateway::manifestFileRoundTrip()
+{
+    const QByteArray golden = readBytes(QFINDTESTDATA("data/inward.mcln"));
+    const GatewayManifest m = GatewayManifestFile::Read(golden, QStringLiteral("inward.mcln"));
+    QCOMPARE(m.header.nmangk, QStringLiteral("KM SINAR BAHARI"));
+    QCOMPARE(m.header.tanggal, QStringLiteral("20240305"));
+    QCOMPARE(m.header.jam, QStringLiteral("0705"));
+    QCOMPARE(m.header.kdkpbc, QStringLiteral("040300"));
+    QCOMPARE(m.pos.size(), 2);
+    QCOMPARE(m.pos.at(0).bruto, QStringLiteral("1250.5"));
+    QCOMPARE(m.pos.at(0).merkkemas.size(), 450);
+    QCOMPARE(m.pos.at(0).alconsg, QStringLiteral("BARIS A  BARIS B"));
+    QCOMPARE(m.pos.at(1).tgbl, QString());
+    QCOMPARE(m.pos.at(1).hs.size(), 1);
+    QCOMPARE(m.pos.at(1).hs.at(0).hs, QStringLiteral("8471"));
+    QCOMPARE(m.pos.at(1).containers.at(0).nocont, QStringLiteral("ABCU1234567"));
+
+    // Written again and read again, every field is the same.
+    const QByteArray again = GatewayManifestFile::Encode(GatewayManifestFile::Lines(m, kCar));
+    const GatewayManifest m2 = GatewayManifestFile::Read(again, QStringLiteral("again"));
+    QCOMPARE(GatewayManifestFile::Encode(GatewayManifestFile::Lines(m2, kCar)), again);
+
+    // A line feed alone belongs to its line.
+    QByteArray lf = golden;
+    lf.replace("DTL02DES  \r\n", "DTL02DES  A\nB\r\n");
+    QCOMPARE(GatewayManifestFile::Read(lf, QStringLiteral("lf")).pos.at(0).hs.at(0).description,
+             QStringLiteral("A\nB"));
+}
+
+void TestGateway::manifestFileRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray golden = readBytes(QFINDTESTDATA("data/inward.mcln"));
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("no header") << golden.mid(golden.indexOf("DTL01"));
+    QTest::newRow("short pos") << QByteArray(golden).replace("CT\r\n", "\r\n");
+    QTest::newRow("unknown record") << golden + "XYZ01\r\n";
+}
+
+void TestGateway::manifestFileRefused()
+{
+    QFETCH(QByteArray, bytes);
+    try {
+        GatewayManifestFile::Read(bytes, QStringLiteral("x.0.I.mcln"));
+        QFAIL("accepted");
+    } catch (const KavError& e) {
+        QCOMPARE(e.number(), 13);
+        QVERIFY2(e.description().startsWith(QStringLiteral("File x.0.I.mcln baris ")), qPrintable(e.description()));
+    }
+}
+
+void TestGateway::longValueRefused()
+{
+    TestHome home;
+    addManifest(home);
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET nmangk = ?"), {QString(45, u'N')});
+    const QString path = home.file(QStringLiteral("x.mcln"));
+    try {
+        GatewayManifestFile::WriteGatewayFile(path, kCar, true);
+        QFAIL("accepted");
+    } catch (const KavError& e) {
+        QVERIFY2(e.description().contains(QStringLiteral("nmangk terlalu panjang: 45 karakter, maksimal 40")),
+                 qPrintable(e.description()));
+    }
+    QVERIFY(!QFile::exists(path));
+}
+
+QTEST_GUILESS_MAIN(TestGateway)
+#include "test_gateway.moc"
