@@ -3,4 +3,5 @@
 target_sources(kavrindolo_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/dropbox.cpp ${CMAKE_CURRENT_LIST_DIR}/dropbox.h
   ${CMAKE_CURRENT_LIST_DIR}/gatewaymanifestfile.cpp ${CMAKE_CURRENT_LIST_DIR}/gatewaymanifestfile.h
+  ${CMAKE_CURRENT_LIST_DIR}/gatewaysend.cpp ${CMAKE_CURRENT_LIST_DIR}/gatewaysend.h
 )

@@ -4,6 +4,7 @@
 #include "common/settings.h"
 #include "gateway/dropbox.h"
 #include "gateway/gatewaymanifestfile.h"
+#include "gateway/gatewaysend.h"
 #include "platform/kaverror.h"
 #include "testhome.h"
 
@@ -74,6 +75,23 @@ void addManifest(TestHome& home, const QString& car = kCar)
                              " (?, '010', '0001', 'ABCU1234567', '20', 'F')"),
               {car});
 }
+// A client whose gateway program lies in gw/ of the test folder: counters
+// 012345 (manifests, digit 0) and 100231 (RKSPs, digit 1).
+QString makeClient(TestHome& home)
+{
+    home.addSettingsRow();
+    home.exec(QStringLiteral("UPDATE tblSetting SET nomanif = '012345', noagenda = '100231'"));
+    const QString outbox = home.path() + QStringLiteral("/gw/outbox/");
+    QDir().mkpath(outbox);
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '002'"),
+              {home.path() + QStringLiteral("/gw/kavrindolo")});
+    return outbox;
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
 }  // namespace
 
 class TestGateway : public QObject
@@ -89,6 +107,9 @@ private slots:
     void manifestFileRefused_data();
     void manifestFileRefused();
     void longValueRefused();
+    void sendRefused();
+    void sendManifest();
+    void sendRksp();
 };
 
 void TestGateway::handOverFlag()
@@ -263,6 +284,130 @@ void TestGateway::longValueRefused()
                  qPrintable(e.description()));
     }
     QVERIFY(!QFile::exists(path));
+}
+
+void TestGateway::sendRefused()
+{
+    TestHome home;
+    const QString outbox = makeClient(home);
+    addManifest(home);
+    const QString busyText = QStringLiteral("Server is busy ... ... ...\nPlease Try Again a few minute later ");
+
+    // The busy marker is tested before the status and the question.
+    QVERIFY(writeBytes(outbox + QStringLiteral("serv.txt"), "put file\r\n"));
+    {
+        DialogScript script;
+        QVERIFY(!GatewaySend::SendManifest(kCar, true, QStringLiteral("QUEUED")));
+        QVERIFY(!GatewaySend::SendRksp(kCar, QStringLiteral("READY")));
+        QCOMPARE(script.prompts(), QStringList({busyText, busyText}));
+    }
+    QCOMPARE(entries(outbox), QStringList({QStringLiteral("serv.txt")}));
+    QVERIFY(!QFile::exists(home.file(QStringLiteral("gateway.log"))));
+    QFile::remove(outbox + QStringLiteral("serv.txt"));
+
+    {
+        DialogScript script;
+        script.answer(MsgBoxResult::OK).answer(MsgBoxResult::No);
+        QVERIFY(!GatewaySend::SendManifest(kCar, true, QStringLiteral("READY ")));  // refused: not exactly READY
+        QVERIFY(!GatewaySend::SendManifest(kCar, true, QStringLiteral("READY")));   // No to the question
+        QCOMPARE(script.count(), 2);
+        QVERIFY(script.shown().at(0).prompt.contains(QStringLiteral("Cann't Send this Manifest")));
+        QCOMPARE(script.shown().at(1).prompt, QStringLiteral("Send this Manifest to Zezaz Sodravemi Gateway ?"));
+    }
+    QVERIFY(entries(outbox).isEmpty());
+
+    // A counter that does not begin with a digit stops the send before the flag.
+    home.exec(QStringLiteral("UPDATE tblSetting SET noagenda = 'A00231'"));
+    {
+        DialogScript script;
+        script.answer(MsgBoxResult::Yes);
+        QVERIFY(!GatewaySend::SendRksp(kCar, QStringLiteral("READY")));
+        QCOMPARE(script.last().prompt, QStringLiteral("Error Check Gateway Configuration !Type mismatch"));
+    }
+    QVERIFY(entries(outbox).isEmpty());
+
+    // A configuration without a folder of the gateway.
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = 'kavrindolo' WHERE code = '002'"));
+    {
+        DialogScript script;
+        QVERIFY(!GatewaySend::SendManifest(kCar, true, QStringLiteral("READY")));
+        QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error Check Gateway Configuration !")));
+    }
+}
+
+void TestGateway::sendManifest()
+{
+    TestHome home;
+    const QString outbox = makeClient(home);
+    addManifest(home);
+    QStringList whileWriting;
+    GatewaySend::setWritingHook([&] { whileWriting = entries(outbox); });
+    {
+        DialogScript script;
+        script.answer(MsgBoxResult::Yes);
+        QVERIFY(GatewaySend::SendManifest(kCar, true, QStringLiteral("READY")));
+        QCOMPARE(script.last().prompt, QStringLiteral("\nFinished Send Manifest \ncar : ") + kCar);
+    }
+    GatewaySend::setWritingHook({});
+    QCOMPARE(whileWriting, QStringList({QStringLiteral("0.cln.flg")}));
+    QCOMPARE(entries(outbox), QStringList({kCar + QStringLiteral(".0.I.mcln")}));
+    compareGolden(readBytes(outbox + kCar + QStringLiteral(".0.I.mcln")), QStringLiteral("inward.mcln"));
+    const QByteArray log = readBytes(home.file(QStringLiteral("gateway.log")));
+    QVERIFY(log.startsWith("\nDilakukan Pengiriman Manifest ke GATEWAY \r\n Tanggal  : "));
+    QVERIFY(log.endsWith(" CAR      : " + kCar.toLatin1() + "\r\n \r\n"));
+
+    // A manifest that is gone: the send fails, leaves no flag and no log entry.
+    home.exec(QStringLiteral("DELETE FROM tblInManHeader"));
+    QFile::remove(outbox + kCar + QStringLiteral(".0.I.mcln"));
+    {
+        DialogScript script;
+        script.answer(MsgBoxResult::Yes);
+        QVERIFY(!GatewaySend::SendManifest(kCar, true, QStringLiteral("READY")));
+        QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error Check Gateway Configuration !")));
+    }
+    QVERIFY(entries(outbox).isEmpty());
+    QCOMPARE(readBytes(home.file(QStringLiteral("gateway.log"))), log);
+}
+
+void TestGateway::sendRksp()
+{
+    TestHome home;
+    const QString outbox = makeClient(home);
+    const QString car = QStringLiteral("04030012345620240115100231");
+    home.exec(QStringLiteral("INSERT INTO tblPartner (kdkpbc, nmlokal, edinumber) VALUES ('040300', 'KPPBC', 'KPBCEDI')"));
+    home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, noaju, tgaju, kdkpbc, kddok, tgdok, jamdok, moda, status,"
+                             " nmkapal, regkapal, kdagen, flagvoy, pelasal, pelmuat, pelbkr) VALUES (?, '100231',"
+                             " '2024-01-15', '040300', '781', '2024-01-15', '09:30:00', '1', '01', 'KM SINAR JAYA',"
+                             " '1234', 'AG1', 'ID', 'SGSIN', 'SGSIN', 'IDTPP')"),
+              {car});
+    home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy, tgtiba, jamtiba) VALUES"
+                             " (?, '000123', '2024-01-15', 'V001', '2024-01-20', '14:15')"),
+              {car});
+    QStringList whileWriting;
+    GatewaySend::setWritingHook([&] { whileWriting = entries(outbox); });
+    for (int i = 0; i < 2; ++i) {
+        DialogScript script;
+        script.answer(MsgBoxResult::Yes);
+        QVERIFY2(GatewaySend::SendRksp(car, QStringLiteral("READY")), qPrintable(script.prompts().join(u'|')));
+    }
+    GatewaySend::setWritingHook({});
+    QCOMPARE(whileWriting, QStringList({car + QStringLiteral(".1.rcln")}) + QStringList({QStringLiteral("1.cln.flg")}));
+    QCOMPARE(entries(outbox), QStringList({car + QStringLiteral(".1.rcln")}));
+    // Sent twice before the gateway's run: two copies in the one file.
+    const QByteArray bytes = readBytes(outbox + car + QStringLiteral(".1.rcln"));
+    QCOMPARE(bytes.count("ENV00101"), 2);
+    QCOMPARE(readBytes(home.file(QStringLiteral("gateway.log"))).count("Dilakukan Pengiriman RKSP ke GATEWAY "), 2);
+
+    // The RKSP is gone: nothing is written, and the send says so by its result.
+    home.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));
+    {
+        DialogScript script;
+        script.answer(MsgBoxResult::Yes);
+        QVERIFY(!GatewaySend::SendRksp(car, QStringLiteral("READY")));
+        QVERIFY(!script.prompts().join(u'|').contains(QStringLiteral("Finished Send RKSP")));
+    }
+    QCOMPARE(readBytes(outbox + car + QStringLiteral(".1.rcln")), bytes);
+    QCOMPARE(entries(outbox), QStringList({car + QStringLiteral(".1.rcln")}));
 }
 
 QTEST_GUILESS_MAIN(TestGateway)
