@@ -5,6 +5,7 @@
 #include "gateway/dropbox.h"
 #include "gateway/gatewaymanifestfile.h"
 #include "gateway/gatewaysend.h"
+#include "gateway/statusfile.h"
 #include "platform/kaverror.h"
 #include "testhome.h"
 
@@ -110,6 +111,7 @@ private slots:
     void sendRefused();
     void sendManifest();
     void sendRksp();
+    void statusFiles();
 };
 
 void TestGateway::handOverFlag()
@@ -408,6 +410,139 @@ void TestGateway::sendRksp()
     }
     QCOMPARE(readBytes(outbox + car + QStringLiteral(".1.rcln")), bytes);
     QCOMPARE(entries(outbox), QStringList({car + QStringLiteral(".1.rcln")}));
+}
+
+void TestGateway::statusFiles()
+{
+    // Two clients share the manifest digit 0 (cars A and B); C belongs to 2.
+    const QString carA = QStringLiteral("04030012345620240301012345");
+    const QString carB = QStringLiteral("04030065432120240302012346");
+    const QString carC = QStringLiteral("04030011111120240303212347");
+    const QString rksp = QStringLiteral("04030012345620240115100231");
+    const QString jksp = QStringLiteral("04030012345620240116700001");
+    QByteArray manrps0, manrps2, rksprps1;
+    {
+        TestHome gw;
+        const QString outbox = gw.path() + QStringLiteral("/outbox/");
+        QDir().mkpath(outbox);
+        const QString header = QStringLiteral("INSERT INTO tblInManHeader (car, status, nobc11, tgbc11) VALUES (?, ?, ?, ?)");
+        gw.exec(header, {carA, QStringLiteral("21"), QStringLiteral("000123"), QStringLiteral("05-03-2024")});
+        gw.exec(header, {carB, QStringLiteral("04"), QVariant(), QVariant()});
+        gw.exec(header, {carC, QStringLiteral("04"), QVariant(), QVariant()});
+        const QString status = QStringLiteral(
+            "INSERT INTO tblStatusKom (car, kdgrup, kdpel, angkutke, nopos, subpos, subsubpos, status, snrf, tgproses,"
+            " jamproses, kdkpbc, jndokumen, kodekirim) VALUES (?, '010', 'IDTPP', ?, '0001', '00', '00', ?, ?,"
+            " '05-03-2024', '10:15', '040300', ?, 'ORI')");
+        gw.exec(status, {carA, QStringLiteral("KM SINAR"), QStringLiteral("21"), QStringLiteral("SNRF000001"),
+                         QStringLiteral("IMA")});
+        gw.exec(status, {carA, QStringLiteral("KM SINAR"), QStringLiteral("22"), QStringLiteral("SNRF000002"),
+                         QStringLiteral("IMP")});
+        gw.exec(status, {carB, QStringLiteral("MV OCEAN"), QStringLiteral("04"), QStringLiteral("SNRF000003"),
+                         QStringLiteral("IMA")});
+        gw.exec(status, {carC, QStringLiteral("MV OTHER"), QStringLiteral("04"), QStringLiteral("SNRF000004"),
+                         QStringLiteral("IMA")});
+        gw.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, status, kddok) VALUES (?, '05', '781'), (?, '05', '957')"),
+                {rksp, jksp});
+        gw.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc, tgbc) VALUES (?, '1', '000777', '20-01-2024'),"
+                               " (?, '1', '000888', '21-01-2024')"),
+                {rksp, jksp});
+
+        QCOMPARE(GatewayStatus::WriteManifestStatusFile(outbox),
+                 QStringList({QStringLiteral("0.Manrps"), QStringLiteral("2.Manrps")}));
+        QCOMPARE(GatewayStatus::WriteRkspStatusFile(outbox), QStringList({QStringLiteral("1.rksprps")}));
+        QCOMPARE(entries(outbox), QStringList({QStringLiteral("0.Manrps"), QStringLiteral("1.rksprps"),
+                                               QStringLiteral("2.Manrps")}));  // no JKSP file
+        manrps0 = readBytes(outbox + QStringLiteral("0.Manrps"));
+        manrps2 = readBytes(outbox + QStringLiteral("2.Manrps"));
+        rksprps1 = readBytes(outbox + QStringLiteral("1.rksprps"));
+    }
+    const QStringList lines0 = splitCrLf(manrps0);
+    QCOMPARE(lines0.size(), 3);
+    QVERIFY(lines0.contains(carA + QStringLiteral("010IDTPPKM SINAR") + QString(42, u' ')
+                            + QStringLiteral("00010000") + QStringLiteral("21SNRF00000105-03-202410:15     040300IMAORI")
+                            + QString(7, u' ') + QStringLiteral("00012305-03-2024")));
+    for (const QString& l : lines0)
+        QCOMPARE(l.size(), 159);
+    QCOMPARE(splitCrLf(manrps2).size(), 1);
+    QCOMPARE(rksprps1, (rksp + QStringLiteral("05000777") + QStringLiteral("20-01-2024\r\n")).toLatin1());
+
+    TestHome client;
+    const QString outbox = makeClient(client);
+    QVERIFY(writeBytes(outbox + QStringLiteral("0.Manrps"), manrps0));
+    QVERIFY(writeBytes(outbox + QStringLiteral("1.rksprps"), rksprps1));
+    QVERIFY(writeBytes(outbox + QStringLiteral("2.Manrps"), manrps2));
+
+    // Busy: nothing is read.
+    QVERIFY(writeBytes(outbox + QStringLiteral("serv.txt"), "put file\r\n"));
+    {
+        DialogScript script;
+        GatewayStatus::GetStatus();
+        QCOMPARE(script.prompts(),
+                 QStringList({QStringLiteral("Server is busy ... ... ...\nPlease Try Again a few minute later ")}));
+    }
+    QFile::remove(outbox + QStringLiteral("serv.txt"));
+
+    // The first client has manifest A and the RKSP.
+    client.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status) VALUES (?, 'SENT')"), {carA});
+    client.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, status, kddok) VALUES (?, '01', '781')"), {rksp});
+    client.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc) VALUES (?, '1', NULL), (?, '2', NULL)"), {rksp, rksp});
+    client.exec(QStringLiteral("INSERT INTO tblStatusKom (car, status) VALUES (?, '01')"), {carA});
+    for (int run = 0; run < 2; ++run) {  // the same file twice gives the same rows
+        if (run == 1)
+            QVERIFY(writeBytes(outbox + QStringLiteral("0.Manrps"), manrps0));
+        DialogScript script;
+        GatewayStatus::GetStatus();
+        QCOMPARE(script.prompts(), QStringList({QStringLiteral("Response found....")}));
+    }
+    QCOMPARE(client.scalar(QStringLiteral("SELECT group_concat(status, ',') FROM (SELECT status FROM tblStatusKom"
+                                          " WHERE car = ? ORDER BY status)"),
+                           {carA})
+                 .toString(),
+             QStringLiteral("21,22"));
+    QCOMPARE(client.scalar(QStringLiteral("SELECT status || nobc11 || tgbc11 FROM tblInManHeader WHERE car = ?"), {carA})
+                 .toString(),
+             QStringLiteral("22000123") + QStringLiteral("05-03-2024"));
+    QCOMPARE(client.scalar(QStringLiteral("SELECT group_concat(kdres) FROM tblResponMan WHERE car = ?"), {carA})
+                 .toString(),
+             QStringLiteral("22"));
+    QCOMPARE(client.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {rksp}).toString(),
+             QStringLiteral("05"));
+    QCOMPARE(client.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE nobc = '000777' AND tgbc = '20-01-2024'"))
+                 .toInt(),
+             2);
+    // The other client's line stays for it; the other digit's file is untouched.
+    QCOMPARE(splitCrLf(readBytes(outbox + QStringLiteral("0.Manrps"))),
+             QStringList({lines0.filter(carB).first()}));
+    QCOMPARE(readBytes(outbox + QStringLiteral("2.Manrps")), manrps2);
+    QVERIFY(!QFile::exists(outbox + QStringLiteral("1.rksprps")));
+
+    // The second client of digit 0 has manifest B.
+    client.exec(QStringLiteral("DELETE FROM tblInManHeader"));
+    client.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status) VALUES (?, 'SENT')"), {carB});
+    {
+        DialogScript script;
+        GatewayStatus::GetStatus();
+        QCOMPARE(script.prompts(),
+                 QStringList({QStringLiteral("Response not found....\nPlease Try Again a few minute later "),
+                              QStringLiteral("Response found....")}));
+    }
+    QVERIFY(!QFile::exists(outbox + QStringLiteral("0.Manrps")));
+    QCOMPARE(client.scalar(QStringLiteral("SELECT status FROM tblInManHeader WHERE car = ?"), {carB}).toString(),
+             QStringLiteral("SENT"));  // no BC 1.1 number: the header keeps its status
+    QCOMPARE(client.scalar(QStringLiteral("SELECT kdres FROM tblResponMan WHERE car = ?"), {carB}).toString(),
+             QStringLiteral("04"));
+
+    // A malformed file: an error box, nothing applied, the file kept.
+    QVERIFY(writeBytes(outbox + QStringLiteral("0.Manrps"), manrps0 + "SHORT\r\n"));
+    client.exec(QStringLiteral("DELETE FROM tblStatusKom"));
+    {
+        DialogScript script;
+        GatewayStatus::GetStatus();
+        QCOMPARE(script.last().title, QStringLiteral(".:"));
+        QCOMPARE(script.last().prompt, QStringLiteral("Error Found : File 0.Manrps baris 4: baris terlalu pendek"));
+    }
+    QCOMPARE(client.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom")).toInt(), 0);
+    QCOMPARE(readBytes(outbox + QStringLiteral("0.Manrps")), manrps0 + "SHORT\r\n");
 }
 
 QTEST_GUILESS_MAIN(TestGateway)
