@@ -492,7 +492,9 @@ void TestGateway::statusFiles()
             QVERIFY(writeBytes(outbox + QStringLiteral("0.Manrps"), manrps0));
         DialogScript script;
         GatewayStatus::GetStatus();
-        QCOMPARE(script.prompts(), QStringList({QStringLiteral("Response found....")}));
+        // The second time the RKSP file is gone.
+        QCOMPARE(script.prompts().size(), run + 1);
+        QCOMPARE(script.last().prompt, QStringLiteral("Response found...."));
     }
     QCOMPARE(client.scalar(QStringLiteral("SELECT group_concat(status, ',') FROM (SELECT status FROM tblStatusKom"
                                           " WHERE car = ? ORDER BY status)"),
