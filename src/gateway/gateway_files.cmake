@@ -5,4 +5,5 @@ target_sources(kavrindolo_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/gatewaymanifestfile.cpp ${CMAKE_CURRENT_LIST_DIR}/gatewaymanifestfile.h
   ${CMAKE_CURRENT_LIST_DIR}/gatewaysend.cpp ${CMAKE_CURRENT_LIST_DIR}/gatewaysend.h
   ${CMAKE_CURRENT_LIST_DIR}/statusfile.cpp ${CMAKE_CURRENT_LIST_DIR}/statusfile.h
+  ${CMAKE_CURRENT_LIST_DIR}/clientfields.cpp ${CMAKE_CURRENT_LIST_DIR}/clientfields.h
 )

@@ -2,6 +2,7 @@
 // gateway manifest file, the client sends and the status files.
 #include "common/dialogseam.h"
 #include "common/settings.h"
+#include "gateway/clientfields.h"
 #include "gateway/dropbox.h"
 #include "gateway/gatewaymanifestfile.h"
 #include "gateway/gatewaysend.h"
@@ -112,6 +113,7 @@ private slots:
     void sendManifest();
     void sendRksp();
     void statusFiles();
+    void fieldReaders();
 };
 
 void TestGateway::handOverFlag()
@@ -545,6 +547,34 @@ void TestGateway::statusFiles()
     }
     QCOMPARE(client.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom")).toInt(), 0);
     QCOMPARE(readBytes(outbox + QStringLiteral("0.Manrps")), manrps0 + "SHORT\r\n");
+}
+
+void TestGateway::fieldReaders()
+{
+    using namespace ClientFields;
+    QCOMPARE(ReadField(QStringLiteral("  ABC  DEF"), 5, 4), QStringLiteral("DEF"));
+    QCOMPARE(ReadField(QStringLiteral("ABC"), 10, 5), QStringLiteral(" "));
+    QCOMPARE(ReadNumberField(QStringLiteral("ABC"), 10, 5), QStringLiteral("0"));
+    QCOMPARE(ReadFlagField(QStringLiteral("X0"), 2, 1), QStringLiteral("false"));
+    QCOMPARE(ReadFlagField(QStringLiteral("X1"), 2, 1), QStringLiteral("true"));
+    QVERIFY(tgl_fl_query(ReadField(QStringLiteral("ABC"), 10, 5), QStringLiteral("nobc")).column.isEmpty());
+    const ClientFields::OptionalColumn c = tgl_fl_query(QStringLiteral("O'NEIL"), QStringLiteral("nmshipper"));
+    QCOMPARE(c.column, QStringLiteral("nmshipper"));
+    QCOMPARE(c.value.toString(), QStringLiteral("O'NEIL"));
+
+    const QString text = QStringLiteral("a<\\n><\\n> b <\\n>");
+    QString line = QStringLiteral("X") + text;
+    line += QString(368 - line.size(), u' ') + u'Z';
+    QCOMPARE(ReadMultiLineField(line, 2, text.size()), QStringLiteral("a\rb"));
+    QCOMPARE(ReadMultiLineField(line.left(367), 2, text.size()), QString());
+
+    QCOMPARE(time_in(QStringLiteral("   ")), QString());
+    QCOMPARE(time_in(QStringLiteral("7:05")), QStringLiteral("07:05"));
+    QCOMPARE(time_in(QStringLiteral("07:05:30")), QStringLiteral("07:05"));
+    QCOMPARE(time_in(QStringLiteral("0705")), QStringLiteral("07:05"));
+    QCOMPARE(date_in(QStringLiteral("05/03/2024")), QStringLiteral("05/03/2024"));  // day first
+    QCOMPARE(date_in(QStringLiteral("20240305")), QStringLiteral("05/03/2024"));
+    QCOMPARE(date_in(QString()), QString());
 }
 
 QTEST_GUILESS_MAIN(TestGateway)
