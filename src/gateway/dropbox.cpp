@@ -1,0 +1,134 @@
+#include "gateway/dropbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QSaveFile>
+
+#include "common/settings.h"
+#include "platform/ansi.h"
+#include "platform/kaverror.h"
+#include "platform/programfolder.h"
+
+QString DropBox::GatewayOutbox()
+{
+    return ProgramFolder::file(QStringLiteral("outbox")) + u'/';
+}
+
+QString DropBox::ClientOutbox()
+{
+    const QString folder = GatewayFolder();
+    if (folder.isEmpty())
+        throw KavError(76, QStringLiteral("Path not found: konfigurasi 002 tidak berisi folder program gateway"),
+                       QStringLiteral("ClientOutbox"));
+    return folder + QStringLiteral("outbox/");
+}
+
+QString DropBox::FlagName(int digit)
+{
+    return QString::number(digit) + QStringLiteral(".cln.flg");
+}
+
+int DropBox::InstallationDigit(const QString& counter)
+{
+    if (counter.isEmpty() || !counter.at(0).isDigit() || counter.at(0).unicode() > '9')
+        throw KavError(13, QStringLiteral("Type mismatch"), QStringLiteral("InstallationDigit"));
+    return counter.at(0).unicode() - '0';
+}
+
+bool DropBox::IsBusy(const QString& outbox)
+{
+    return QFile::exists(outbox + BusyMarkerName());
+}
+
+bool DropBox::HasHandOverFlag(const QString& outbox)
+{
+    return !QDir(outbox).entryList({QStringLiteral("*cln.flg")}, QDir::Files).isEmpty();
+}
+
+void DropBox::WriteWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw KavError(75, QStringLiteral("Path/File access error: ") + path, QStringLiteral("WriteWhole"));
+}
+
+void DropBox::WriteServFile(const QString& outbox, bool on)
+{
+    const QString name = outbox + BusyMarkerName();
+    if (on) {
+        WriteWhole(name, QByteArrayLiteral("put file\r\n"));
+    } else if (QFile::exists(name) && !QFile::remove(name)) {
+        throw KavError(75, QStringLiteral("Path/File access error: ") + name, QStringLiteral("WriteServFile"));
+    }
+}
+
+void DropBox::AppendLog(const QString& logFile, const QString& firstLine, const QString& car, const QDateTime& now)
+{
+    QByteArray bytes;
+    QFile old(logFile);
+    if (old.exists()) {
+        if (!old.open(QIODevice::ReadOnly))
+            throw KavError(75, QStringLiteral("Path/File access error: ") + logFile, QStringLiteral("AppendLog"));
+        bytes = old.readAll();
+        old.close();
+    }
+    const QLocale c = QLocale::c();
+    const QString entry = u'\n' + firstLine + QStringLiteral("\r\n") + QStringLiteral(" Tanggal  : ")
+                          + c.toString(now.date(), QStringLiteral("dd-MMM-yyyy")) + QStringLiteral(" , ")
+                          + c.toString(now.time(), QStringLiteral("HH:mm:ss")) + QStringLiteral("\r\n")
+                          + QStringLiteral(" CAR      : ") + car + QStringLiteral("\r\n") + QStringLiteral(" \r\n");
+    bytes += Ansi::encode(entry);
+    WriteWhole(logFile, bytes);
+}
+
+HandOverFlag::HandOverFlag(const QString& outbox, int digit) : m_outbox(outbox), m_digit(digit) {}
+
+HandOverFlag::~HandOverFlag()
+{
+    release();
+}
+
+bool HandOverFlag::acquire()
+{
+    SetCleanFlag(true, m_digit, m_outbox);
+    m_held = true;
+    // The gateway may have started its run between our busy test and the
+    // flag; it tests the flags again after raising its marker, so one of the
+    // two always withdraws.
+    if (DropBox::IsBusy(m_outbox)) {
+        release();
+        return false;
+    }
+    return true;
+}
+
+void HandOverFlag::release()
+{
+    if (!m_held)
+        return;
+    m_held = false;
+    QFile::remove(m_outbox + DropBox::FlagName(m_digit));
+}
+
+BusyMarker::BusyMarker(const QString& outbox) : m_outbox(outbox) {}
+
+BusyMarker::~BusyMarker()
+{
+    if (m_held)
+        QFile::remove(m_outbox + DropBox::BusyMarkerName());
+}
+
+bool BusyMarker::acquire()
+{
+    if (DropBox::HasHandOverFlag(m_outbox))
+        return false;
+    DropBox::WriteServFile(m_outbox, true);
+    m_held = true;
+    if (DropBox::HasHandOverFlag(m_outbox)) {
+        m_held = false;
+        QFile::remove(m_outbox + DropBox::BusyMarkerName());
+        return false;
+    }
+    return true;
+}

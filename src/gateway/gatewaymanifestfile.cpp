@@ -1,0 +1,372 @@
+#include "gateway/gatewaymanifestfile.h"
+
+#include <QDate>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTime>
+
+#include "common/flatfields.h"
+#include "common/vbformat.h"
+#include "gateway/dropbox.h"
+#include "platform/ansi.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+namespace {
+
+constexpr int kTextWidth = 200;
+
+// A value left-aligned and padded to its width; refused when longer.
+QString fit(const QString& value, int width, const QString& car, const char* column)
+{
+    const QString field = QStringLiteral("Manifest %1, %2").arg(car, QLatin1String(column));
+    CheckFlatText(value, field);
+    const qsizetype length = FlatLength(value);
+    if (length > width)
+        throw KavError(kFlatFieldError,
+                       QStringLiteral("%1 terlalu panjang: %2 karakter, maksimal %3.").arg(field).arg(length).arg(width),
+                       QStringLiteral("GatewayManifestFile"));
+    return PadRight(value, width, field);
+}
+
+QString blanks(int n)
+{
+    return QString(n, u' ');
+}
+
+QString text(const QSqlQuery& q, const char* column)
+{
+    const QVariant v = q.value(QLatin1String(column));
+    return v.isNull() ? QString() : v.toString();
+}
+
+// A stored date (ISO, or the text forms day first) as "yyyyMMdd".
+QString fileDate(const QVariant& value, const QString& car, const char* column)
+{
+    const QString t = value.toString().trimmed();
+    if (t.isEmpty())
+        return QString();
+    for (const char* format : {"yyyy-MM-dd", "dd/MM/yyyy", "dd-MM-yyyy", "yyyyMMdd"}) {
+        const QDate d = QDate::fromString(t.left(QString::fromLatin1(format).size()), QLatin1String(format));
+        if (d.isValid())
+            return d.toString(QStringLiteral("yyyyMMdd"));
+    }
+    throw KavError(kFlatFieldError,
+                   QStringLiteral("Manifest %1, %2 bukan tanggal: %3").arg(car, QLatin1String(column), t),
+                   QStringLiteral("GatewayManifestFile"));
+}
+
+QString fileTime(const QVariant& value, const QString& car, const char* column)
+{
+    const QString t = value.toString().trimmed();
+    if (t.isEmpty())
+        return QString();
+    for (const char* format : {"H:mm:ss", "H:mm", "HHmm"}) {
+        const QTime time = QTime::fromString(t, QLatin1String(format));
+        if (time.isValid())
+            return time.toString(QStringLiteral("HHmm"));
+    }
+    throw KavError(kFlatFieldError, QStringLiteral("Manifest %1, %2 bukan jam: %3").arg(car, QLatin1String(column), t),
+                   QStringLiteral("GatewayManifestFile"));
+}
+
+[[noreturn]] void malformed(const QString& fileName, int line, const QString& why)
+{
+    throw KavError(13, QStringLiteral("File %1 baris %2: %3").arg(fileName).arg(line).arg(why),
+                   QStringLiteral("GatewayManifestFile"));
+}
+
+QString field(const QString& line, int start, int length)
+{
+    return line.mid(start - 1, length).trimmed();
+}
+
+}  // namespace
+
+QString GatewayManifestFile::FileName(const QString& car, int digit, bool inward)
+{
+    return car + u'.' + QString::number(digit) + u'.' + (inward ? u'I' : u'O') + QStringLiteral(".mcln");
+}
+
+QStringList GatewayManifestFile::CutText(const QString& prefix, const QString& value)
+{
+    // Trimmed first, then line breaks become blanks, so a text ending in a
+    // line break ends in blanks; a Null counts as one blank.
+    QString t = value.isNull() ? QStringLiteral(" ") : value.trimmed();
+    t.replace(u'\n', u' ').replace(u'\r', u' ');
+    QStringList lines;
+    if (t.isEmpty())
+        lines << prefix;
+    for (qsizetype i = 0; i < t.size(); i += kTextWidth)
+        lines << prefix + t.mid(i, kTextWidth);
+    return lines;
+}
+
+QStringList GatewayManifestFile::Lines(const GatewayManifest& m, const QString& car)
+{
+    QStringList lines;
+    const GatewayManifest::Header& h = m.header;
+    lines << QStringLiteral("HDR01") + fit(h.kdmoang, 1, car, "kdmoang") + blanks(3) + fit(h.nmangk, 40, car, "nmangk")
+                 + fit(h.regkapal, 10, car, "regkapal") + fit(h.voyflag, 2, car, "voyflag")
+                 + fit(h.novoy, 10, car, "novoy") + fit(h.kodeagen, 3, car, "kodeagen")
+                 + fit(h.pelmuat, 5, car, "pelmuat") + fit(h.pelbkr, 5, car, "pelbkr")
+                 + fit(h.pelakhir, 5, car, "pelakhir") + fit(h.pelnext, 5, car, "pelnext")
+                 + fit(h.tanggal, 8, car, "tanggal") + fit(h.jam, 4, car, "jam") + blanks(2)
+                 + fit(h.nobc10, 6, car, "nobc10") + fit(h.tgbc10, 10, car, "tgbc10")
+                 + fit(h.idpguna, 1, car, "idpguna") + fit(h.npwppguna, 15, car, "npwppguna")
+                 + fit(h.namapguna, 40, car, "namapguna") + fit(h.almtpguna, 50, car, "almtpguna")
+                 + fit(h.kodeagen, 3, car, "kodeagen") + fit(h.kdkpbc, 6, car, "kdkpbc");
+    for (const GatewayManifest::Pos& p : m.pos) {
+        lines << QStringLiteral("DTL01") + fit(p.kdgrup, 3, car, "kdgrup") + fit(p.nopos, 4, car, "nopos")
+                     + fit(p.subpos, 2, car, "subpos") + fit(p.subsubpos, 2, car, "subsubpos") + blanks(3)
+                     + fit(p.dpelmuat, 5, car, "dpelmuat") + fit(p.kpbcmuat, 5, car, "kpbcmuat")
+                     + fit(p.dpelbkr, 5, car, "dpelbkr") + fit(p.kpbcbkr, 5, car, "kpbcbkr")
+                     + fit(p.mothervessel, 40, car, "mothervessel") + blanks(10) + fit(p.nobl, 20, car, "nobl")
+                     + fit(p.tgbl, 8, car, "tgbl") + blanks(2) + fit(p.bruto, 18, car, "bruto")
+                     + fit(p.volume, 18, car, "volume") + fit(p.jmlcont, 5, car, "jmlcont")
+                     + fit(p.jmlkemas, 8, car, "jmlkemas") + fit(p.jnkemas, 2, car, "jnkemas");
+        const QList<std::pair<const char*, const QString*>> texts = {
+            {"SNM", &p.nmshipper}, {"SNA", &p.alshipper}, {"CNM", &p.nmconsg}, {"CNA", &p.alconsg},
+            {"NNM", &p.nmnotify},  {"NNA", &p.alnotify},  {"SMR", &p.merkkemas}};
+        for (const auto& [tag, value] : texts) {
+            const QStringList cut = CutText(QStringLiteral("DTL02") + QLatin1String(tag) + QStringLiteral("  "), *value);
+            for (const QString& l : cut)
+                CheckFlatText(l, QStringLiteral("Manifest %1, %2").arg(car, QLatin1String(tag)));
+            lines << cut;
+        }
+        for (const GatewayManifest::Hs& hs : p.hs) {
+            // One line each: a line break inside the description becomes a
+            // blank so that the description cannot split its record.
+            QString description = hs.description;
+            description.replace(u'\r', u' ').replace(u'\n', u' ');
+            CheckFlatText(description, QStringLiteral("Manifest %1, description").arg(car));
+            const QString code = hs.hs.trimmed();
+            fit(code, 200, car, "hs");
+            lines << QStringLiteral("DTL02HSC  ") + code
+                  << QStringLiteral("DTL02DES  ") + description;
+        }
+        for (const GatewayManifest::Container& c : p.containers)
+            lines << QStringLiteral("CNT01") + fit(c.nopos, 4, car, "nopos") + fit(c.nocont, 20, car, "nocont")
+                         + blanks(5) + fit(c.ukcont, 2, car, "ukcont") + fit(c.tipecont, 1, car, "tipecont");
+    }
+    return lines;
+}
+
+QByteArray GatewayManifestFile::Encode(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& l : lines)
+        bytes += Ansi::encode(l) + QByteArrayLiteral("\r\n");
+    return bytes;
+}
+
+GatewayManifest GatewayManifestFile::Load(const QString& car, bool inward)
+{
+    const QString set = inward ? QStringLiteral("tblInManHeader") : QStringLiteral("tblOutManHeader");
+    const QString detil = inward ? QStringLiteral("tblInManDetil") : QStringLiteral("tblOutManDetil");
+    const QString hsTable = inward ? QStringLiteral("tblInManHS") : QStringLiteral("tblOutManHS");
+    const QString contTable = inward ? QStringLiteral("tblInManContainer") : QStringLiteral("tblOutManContainer");
+
+    GatewayManifest m;
+    QSqlQuery h = Database::exec(QStringLiteral("SELECT * FROM %1 WHERE car = ?").arg(set), {car});
+    if (!h.next())
+        throw KavError(3021, QStringLiteral("Manifest %1 tidak ditemukan.").arg(car),
+                       QStringLiteral("WriteGatewayFile"));
+    GatewayManifest::Header& hd = m.header;
+    hd.kdmoang = text(h, "kdmoang");
+    hd.nmangk = text(h, "nmangk");
+    hd.regkapal = text(h, "regkapal");
+    hd.voyflag = text(h, "voyflag");
+    hd.novoy = text(h, "novoy");
+    hd.kodeagen = text(h, "kodeagen");
+    hd.pelmuat = text(h, "pelmuat");
+    hd.pelbkr = text(h, "pelbkr");
+    hd.pelakhir = text(h, "pelakhir");
+    hd.pelnext = text(h, "pelnext");
+    hd.tanggal = fileDate(h.value(inward ? "tgtiba" : "tgjalan"), car, inward ? "tgtiba" : "tgjalan");
+    hd.jam = fileTime(h.value(inward ? "jamtiba" : "jamjalan"), car, inward ? "jamtiba" : "jamjalan");
+    hd.nobc10 = text(h, "nobc10");
+    hd.tgbc10 = text(h, "tgbc10");
+    hd.idpguna = text(h, "idpguna");
+    hd.npwppguna = text(h, "npwppguna");
+    hd.namapguna = text(h, "namapguna");
+    hd.almtpguna = text(h, "almtpguna");
+    hd.kdkpbc = text(h, "kdkpbc");
+
+    QSqlQuery d = Database::exec(QStringLiteral("SELECT * FROM %1 WHERE car = ? ORDER BY car, kdgrup, nopos").arg(detil),
+                                 {car});
+    while (d.next()) {
+        GatewayManifest::Pos p;
+        p.kdgrup = text(d, "kdgrup");
+        p.nopos = text(d, "nopos");
+        p.subpos = text(d, "subpos");
+        p.subsubpos = text(d, "subsubpos");
+        p.dpelmuat = text(d, "dpelmuat");
+        p.kpbcmuat = text(d, "kpbcmuat");
+        p.dpelbkr = text(d, "dpelbkr");
+        p.kpbcbkr = text(d, "kpbcbkr");
+        p.mothervessel = text(d, "mothervessel");
+        p.nobl = text(d, "nobl");
+        p.tgbl = fileDate(d.value("tgbl"), car, "tgbl");
+        p.bruto = NumberText(d.value("bruto"));
+        p.volume = NumberText(d.value("volume"));
+        p.jmlcont = NumberText(d.value("jmlcont"));
+        p.jmlkemas = NumberText(d.value("jmlkemas"));
+        p.jnkemas = text(d, "jnkemas");
+        p.nmshipper = text(d, "nmshipper");
+        p.alshipper = text(d, "alshipper");
+        p.nmconsg = text(d, "nmconsg");
+        p.alconsg = text(d, "alconsg");
+        p.nmnotify = text(d, "nmnotify");
+        p.alnotify = text(d, "alnotify");
+        p.merkkemas = text(d, "merkkemas");
+        const QVariantList key = {d.value("car"), p.nopos, p.kdgrup};
+        QSqlQuery hs = Database::exec(
+            QStringLiteral("SELECT hs, description FROM %1 WHERE car = ? AND pos = ? AND kdgrup = ? ORDER BY car, pos")
+                .arg(hsTable),
+            key);
+        while (hs.next())
+            p.hs.append({text(hs, "hs"), text(hs, "description")});  // a Null description is empty text
+        QSqlQuery c = Database::exec(
+            QStringLiteral("SELECT nopos, nocont, ukcont, tipecont FROM %1 WHERE car = ? AND nopos = ? AND kdgrup = ? "
+                           "ORDER BY car, nopos")
+                .arg(contTable),
+            key);
+        while (c.next())
+            p.containers.append({text(c, "nopos"), text(c, "nocont"), text(c, "ukcont"), text(c, "tipecont")});
+        m.pos.append(p);
+    }
+    return m;
+}
+
+void GatewayManifestFile::WriteGatewayFile(const QString& path, const QString& car, bool inward)
+{
+    DropBox::WriteWhole(path, Encode(Lines(Load(car, inward), car)));
+}
+
+GatewayManifest GatewayManifestFile::Read(const QByteArray& bytes, const QString& fileName)
+{
+    // A line ends at a carriage return, with or without a line feed after it;
+    // a line feed alone belongs to the line.
+    const QString all = Ansi::decode(bytes);
+    QStringList lines;
+    QString current;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (all.at(i) == u'\r') {
+            lines << current;
+            current.clear();
+            if (i + 1 < all.size() && all.at(i + 1) == u'\n')
+                ++i;
+        } else {
+            current += all.at(i);
+        }
+    }
+    if (!current.isEmpty())
+        lines << current;
+    if (lines.isEmpty())
+        malformed(fileName, 1, QStringLiteral("file kosong"));
+    if (!lines.first().startsWith(QLatin1String("HDR01")))
+        malformed(fileName, 1, QStringLiteral("tidak diawali HDR01"));
+
+    GatewayManifest m;
+    for (int n = 0; n < lines.size(); ++n) {
+        const QString& l = lines.at(n);
+        const QString tag = l.left(5);
+        auto need = [&](int length) {
+            if (l.size() < length)
+                malformed(fileName, n + 1, QStringLiteral("%1 terlalu pendek: %2 karakter, seharusnya %3")
+                                               .arg(tag).arg(l.size()).arg(length));
+        };
+        if (tag == QLatin1String("HDR01")) {
+            if (n != 0)
+                malformed(fileName, n + 1, QStringLiteral("HDR01 kedua"));
+            need(239);
+            GatewayManifest::Header& h = m.header;
+            h.kdmoang = field(l, 6, 1);
+            h.nmangk = field(l, 10, 40);
+            h.regkapal = field(l, 50, 10);
+            h.voyflag = field(l, 60, 2);
+            h.novoy = field(l, 62, 10);
+            h.kodeagen = field(l, 231, 3);
+            h.pelmuat = field(l, 75, 5);
+            h.pelbkr = field(l, 80, 5);
+            h.pelakhir = field(l, 85, 5);
+            h.pelnext = field(l, 90, 5);
+            h.tanggal = field(l, 95, 8);
+            h.jam = field(l, 103, 6);
+            h.nobc10 = field(l, 109, 6);
+            h.tgbc10 = field(l, 115, 10);
+            h.idpguna = field(l, 125, 1);
+            h.npwppguna = field(l, 126, 15);
+            h.namapguna = field(l, 141, 40);
+            h.almtpguna = field(l, 181, 50);
+            h.kdkpbc = field(l, 234, 6);
+        } else if (tag == QLatin1String("DTL01")) {
+            need(170);
+            GatewayManifest::Pos p;
+            p.kdgrup = field(l, 6, 3);
+            p.nopos = field(l, 9, 4);
+            p.subpos = field(l, 13, 2);
+            p.subsubpos = field(l, 15, 2);
+            p.dpelmuat = field(l, 20, 5);
+            p.kpbcmuat = field(l, 25, 5);
+            p.dpelbkr = field(l, 30, 5);
+            p.kpbcbkr = field(l, 35, 5);
+            p.mothervessel = field(l, 40, 40);
+            p.nobl = field(l, 90, 20);
+            p.tgbl = field(l, 110, 8);
+            p.bruto = field(l, 120, 18);
+            p.volume = field(l, 138, 18);
+            p.jmlcont = field(l, 156, 5);
+            p.jmlkemas = field(l, 161, 8);
+            p.jnkemas = field(l, 169, 2);
+            for (QString* t : {&p.nmshipper, &p.alshipper, &p.nmconsg, &p.alconsg, &p.nmnotify, &p.alnotify,
+                               &p.merkkemas})
+                *t = QLatin1String("");
+            m.pos.append(p);
+        } else if (tag == QLatin1String("DTL02") || tag == QLatin1String("CNT01")) {
+            if (m.pos.isEmpty())
+                malformed(fileName, n + 1, QStringLiteral("%1 sebelum DTL01").arg(tag));
+            GatewayManifest::Pos& p = m.pos.last();
+            if (tag == QLatin1String("CNT01")) {
+                need(37);
+                p.containers.append({field(l, 6, 4), field(l, 10, 20), field(l, 35, 2), field(l, 37, 1)});
+                continue;
+            }
+            need(8);
+            const QString sub = l.mid(5, 3);
+            const QString value = l.mid(10);
+            QString* target = nullptr;
+            if (sub == QLatin1String("SNM")) target = &p.nmshipper;
+            else if (sub == QLatin1String("SNA")) target = &p.alshipper;
+            else if (sub == QLatin1String("CNM")) target = &p.nmconsg;
+            else if (sub == QLatin1String("CNA")) target = &p.alconsg;
+            else if (sub == QLatin1String("NNM")) target = &p.nmnotify;
+            else if (sub == QLatin1String("NNA")) target = &p.alnotify;
+            else if (sub == QLatin1String("SMR")) target = &p.merkkemas;
+            if (target) {
+                // The pieces of a long text follow one another; blanks inside
+                // the text at a cut stay.
+                *target += value;
+            } else if (sub == QLatin1String("HSC")) {
+                p.hs.append({value.trimmed(), QString()});
+            } else if (sub == QLatin1String("DES")) {
+                if (p.hs.isEmpty() || !p.hs.last().description.isNull())
+                    malformed(fileName, n + 1, QStringLiteral("DES tanpa HSC"));
+                p.hs.last().description = value.trimmed().isEmpty() ? QLatin1String("") : value;
+            } else {
+                malformed(fileName, n + 1, QStringLiteral("sub-tag DTL02 tidak dikenal: %1").arg(sub));
+            }
+        } else {
+            malformed(fileName, n + 1, QStringLiteral("record tidak dikenal: %1").arg(tag));
+        }
+    }
+    for (GatewayManifest::Pos& p : m.pos) {
+        for (QString* t : {&p.nmshipper, &p.alshipper, &p.nmconsg, &p.alconsg, &p.nmnotify, &p.alnotify, &p.merkkemas})
+            *t = t->trimmed();
+        for (GatewayManifest::Hs& hs : p.hs)
+            if (hs.description.isNull())
+                malformed(fileName, 0, QStringLiteral("HSC %1 tanpa DES").arg(hs.hs));
+    }
+    return m;
+}

@@ -1,0 +1,118 @@
+#include "gateway/gatewaysend.h"
+
+#include "common/dialogseam.h"
+#include "common/settings.h"
+#include "edi/arrivaltransferfile.h"
+#include "gateway/dropbox.h"
+#include "gateway/gatewaymanifestfile.h"
+#include "platform/kaverror.h"
+#include "platform/programfolder.h"
+
+namespace {
+
+std::function<void()>& writingHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+void info(const QString& text)
+{
+    MsgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+}
+
+void busy()
+{
+    info(QStringLiteral("Server is busy ... ... ...\nPlease Try Again a few minute later "));
+}
+
+struct Kind
+{
+    bool manifest;
+    QString question, refusal, done, logLine;
+};
+
+// The shared road of both sends; write() puts the document file at the path
+// and answers whether it wrote one.
+bool send(const Kind& kind, const QString& car, const QString& status,
+          const std::function<QString(const QString& outbox, int digit)>& fileName,
+          const std::function<bool(const QString& path)>& write)
+{
+    try {
+        QString outbox = DropBox::ClientOutbox();
+        if (DropBox::IsBusy(outbox)) {
+            busy();
+            return false;
+        }
+        if (status != QLatin1String("READY")) {
+            info(kind.refusal);
+            return false;
+        }
+        if (MsgBox(kind.question,
+                   MsgBoxFlag::YesNo | MsgBoxFlag::Information | MsgBoxFlag::DefaultButton2, MsgTitle())
+            != MsgBoxResult::Yes)
+            return false;
+        // The digit is taken before the flag, so a bad counter leaves no flag.
+        const int digit = DropBox::InstallationDigit(ReadSetting(kind.manifest ? 8 : 10));
+        if (kind.manifest)
+            outbox = DropBox::ClientOutbox();
+        bool written = false;
+        {
+            HandOverFlag flag(outbox, digit);
+            if (!flag.acquire()) {
+                busy();
+                return false;
+            }
+            if (writingHook())
+                writingHook()();
+            written = write(outbox + fileName(outbox, digit));
+        }
+        if (!written)
+            return false;
+        info(u'\n' + kind.done + QStringLiteral("\ncar : ") + car);
+        DropBox::AppendLog(ProgramFolder::file(QStringLiteral("gateway.log")), kind.logLine, car);
+        return true;
+    } catch (const KavError& e) {
+        MsgBox(QStringLiteral("Error Check Gateway Configuration !") + e.description(),
+               MsgBoxFlag::OKOnly | MsgBoxFlag::Information);
+        return false;
+    }
+}
+
+}  // namespace
+
+namespace GatewaySend {
+
+void setWritingHook(std::function<void()> hook)
+{
+    writingHook() = std::move(hook);
+}
+
+bool SendManifest(const QString& car, bool inward, const QString& status)
+{
+    const Kind kind{true, QStringLiteral("Send this Manifest to Zezaz Sodravemi Gateway ?"),
+                    QStringLiteral("\nCann't Send this Manifest to Zezaz Sodravemi Gateway ?\n\nCek the Status"),
+                    QStringLiteral("Finished Send Manifest "), QStringLiteral("Dilakukan Pengiriman Manifest ke GATEWAY ")};
+    return send(
+        kind, car, status,
+        [&](const QString&, int digit) { return GatewayManifestFile::FileName(car, digit, inward); },
+        [&](const QString& path) {
+            GatewayManifestFile::WriteGatewayFile(path, car, inward);
+            return true;
+        });
+}
+
+bool SendRksp(const QString& car, const QString& status)
+{
+    const Kind kind{false, QStringLiteral("Kirim RKSP ke Zezaz Sodravemi Gateway ?"),
+                    QStringLiteral("\nCann't Send this RKSP to Zezaz Sodravemi Gateway !!\n\nCek the Status"),
+                    QStringLiteral("Finished Send RKSP "), QStringLiteral("Dilakukan Pengiriman RKSP ke GATEWAY ")};
+    return send(
+        kind, car, status,
+        [&](const QString&, int digit) { return car + u'.' + QString::number(digit) + QStringLiteral(".rcln"); },
+        // Appends to an earlier copy of the same car; shows its own message
+        // and writes nothing when it fails.
+        [&](const QString& path) { return ArrivalTransferFile::WriteRkspGatewayFile(path, car); });
+}
+
+}  // namespace GatewaySend

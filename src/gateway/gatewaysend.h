@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+// A client handing the document on screen to the gateway: the busy test, the
+// status and the question, then the document file written into the gateway
+// outbox under the installation's hand-over flag, the completion message and
+// the entry in gateway.log. Sending changes nothing in the database.
+// Every outcome is told to the user; the result says whether a document file
+// was written.
+namespace GatewaySend {
+// status: the status word the window shows ("READY" is sent).
+bool SendManifest(const QString& car, bool inward, const QString& status);
+bool SendRksp(const QString& car, const QString& status);
+
+// Called while the hand-over flag is up, just before the document file is
+// written (tests look at the outbox there). Empty: nothing.
+void setWritingHook(std::function<void()> hook);
+}

@@ -1,0 +1,289 @@
+#include "gateway/statusfile.h"
+
+#include <QFile>
+#include <QMap>
+#include <QSet>
+#include <QSqlQuery>
+
+#include "common/dialogseam.h"
+#include "common/flatfields.h"
+#include "common/settings.h"
+#include "gateway/dropbox.h"
+#include "platform/ansi.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+namespace GatewayStatus {
+
+namespace {
+
+struct Width
+{
+    int start, length;
+};
+// car kdgrup kdpel angkutke nopos subpos subsubpos status snrf tgproses
+// jamproses kdkpbc jndokumen kodekirim nobc11 tgbc11
+constexpr Width kManifest[16] = {{1, 26},  {27, 3},   {30, 5},   {35, 50},  {85, 4},   {89, 2},
+                                 {91, 2},  {93, 2},   {95, 10},  {105, 10}, {115, 10}, {125, 6},
+                                 {131, 3}, {134, 10}, {144, 6},  {150, 10}};
+constexpr Width kRksp[4] = {{1, 26}, {27, 2}, {29, 6}, {35, 10}};
+
+QList<QString*> fields(ManifestLine& l)
+{
+    return {&l.car,     &l.kdgrup,   &l.kdpel,     &l.angkutke,  &l.nopos,     &l.subpos,
+            &l.subsubpos, &l.status, &l.snrf,      &l.tgproses,  &l.jamproses, &l.kdkpbc,
+            &l.jndokumen, &l.kodekirim, &l.nobc11, &l.tgbc11};
+}
+
+QList<QString*> fields(RkspLine& l)
+{
+    return {&l.car, &l.status, &l.nobc, &l.tgbc};
+}
+
+QStringList readLines(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw KavError(75, QStringLiteral("Path/File access error: ") + path, QStringLiteral("GetStatus"));
+    QStringList lines = Ansi::decode(f.readAll()).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QByteArray encodeLines(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& l : lines)
+        bytes += Ansi::encode(l) + QByteArrayLiteral("\r\n");
+    return bytes;
+}
+
+// Appends lines to the files of their digits.
+QStringList appendByDigit(const QString& outbox, const QString& suffix, const QList<std::pair<QString, QString>>& lines)
+{
+    QMap<QString, QStringList> byFile;
+    for (const auto& [car, text] : lines) {
+        if (car.size() < 21)
+            continue;  // no agenda number, no client to give it to
+        byFile[car.at(20) + suffix] << text;
+    }
+    for (auto it = byFile.cbegin(); it != byFile.cend(); ++it) {
+        const QString path = outbox + it.key();
+        QByteArray bytes;
+        if (QFile::exists(path)) {
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly))
+                throw KavError(75, QStringLiteral("Path/File access error: ") + path, QStringLiteral("WriteStatusFile"));
+            bytes = f.readAll();
+        }
+        DropBox::WriteWhole(path, bytes + encodeLines(it.value()));
+    }
+    return byFile.keys();
+}
+
+bool known(const QString& sql, const QString& car)
+{
+    return Database::exec(sql, {car}).next();
+}
+
+// Keeps the lines of other installations in the file; removes it when none is left.
+void leave(const QString& path, const QStringList& rest)
+{
+    if (rest.isEmpty()) {
+        if (!QFile::remove(path))
+            throw KavError(75, QStringLiteral("Path/File access error: ") + path, QStringLiteral("GetStatus"));
+    } else {
+        DropBox::WriteWhole(path, encodeLines(rest));
+    }
+}
+
+void info(const QString& text)
+{
+    MsgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+}
+
+const QString kTryAgain = QStringLiteral("\nPlease Try Again a few minute later ");
+
+}  // namespace
+
+QString ReadStatusField(const QString& line, int start, int length)
+{
+    const QString f = line.trimmed().mid(start - 1, length).trimmed();
+    return f.isEmpty() ? QStringLiteral(" ") : f;
+}
+
+QString ManifestLineText(const ManifestLine& line)
+{
+    ManifestLine l = line;
+    QString text;
+    const QList<QString*> f = fields(l);
+    for (int i = 0; i < 16; ++i)
+        text += PadText(*f.at(i), kManifest[i].length, QStringLiteral("Status manifest %1").arg(line.car));
+    return text;
+}
+
+QString RkspLineText(const RkspLine& line)
+{
+    RkspLine l = line;
+    QString text;
+    const QList<QString*> f = fields(l);
+    for (int i = 0; i < 4; ++i)
+        text += PadText(*f.at(i), kRksp[i].length, QStringLiteral("Status RKSP %1").arg(line.car));
+    return text;
+}
+
+ManifestLine ReadManifestLine(const QString& line, const QString& fileName, int lineNumber)
+{
+    if (line.trimmed().size() < 26)
+        throw KavError(13, QStringLiteral("File %1 baris %2: baris terlalu pendek").arg(fileName).arg(lineNumber),
+                       QStringLiteral("GetStatus"));
+    ManifestLine l;
+    const QList<QString*> f = fields(l);
+    for (int i = 0; i < 16; ++i)
+        *f.at(i) = ReadStatusField(line, kManifest[i].start, kManifest[i].length);
+    return l;
+}
+
+RkspLine ReadRkspLine(const QString& line, const QString& fileName, int lineNumber)
+{
+    if (line.trimmed().size() < 26)
+        throw KavError(13, QStringLiteral("File %1 baris %2: baris terlalu pendek").arg(fileName).arg(lineNumber),
+                       QStringLiteral("GetStatus"));
+    RkspLine l;
+    const QList<QString*> f = fields(l);
+    for (int i = 0; i < 4; ++i)
+        *f.at(i) = ReadStatusField(line, kRksp[i].start, kRksp[i].length);
+    return l;
+}
+
+QStringList WriteManifestStatusFile(const QString& outbox)
+{
+    QSqlQuery q = Database::exec(QStringLiteral(
+        "SELECT DISTINCT a.car, a.kdgrup, a.kdpel, a.angkutke, a.nopos, a.subpos, a.subsubpos, a.status, a.snrf,"
+        " a.tgproses, a.jamproses, a.kdkpbc, a.jndokumen, a.kodekirim, b.nobc11, b.tgbc11"
+        " FROM tblStatusKom AS a, tblInManHeader AS b WHERE a.car = b.car"));
+    QList<std::pair<QString, QString>> lines;
+    while (q.next()) {
+        ManifestLine l;
+        const QList<QString*> f = fields(l);
+        for (int i = 0; i < 16; ++i)
+            *f.at(i) = q.value(i).toString();
+        lines.append({l.car, ManifestLineText(l)});
+    }
+    return appendByDigit(outbox, QStringLiteral(".Manrps"), lines);
+}
+
+QStringList WriteRkspStatusFile(const QString& outbox)
+{
+    QSqlQuery q = Database::exec(QStringLiteral(
+        "SELECT DISTINCT a.car, a.status, b.nobc, b.tgbc FROM tblHeaderPKK AS a, tblDetilPKK AS b WHERE a.car = b.car"));
+    QList<std::pair<QString, QString>> lines;
+    while (q.next()) {
+        RkspLine l{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
+        if (l.car.size() >= 21 && l.car.at(20) == u'7')
+            continue;  // a JKSP
+        lines.append({l.car, RkspLineText(l)});
+    }
+    return appendByDigit(outbox, QStringLiteral(".rksprps"), lines);
+}
+
+int ReadManifestStatusFile(const QString& outbox, const QString& digit)
+{
+    const QString name = digit + QStringLiteral(".Manrps");
+    const QString path = outbox + name;
+    if (digit.isEmpty() || !QFile::exists(path))
+        return -1;
+    const QStringList lines = readLines(path);
+    QStringList rest;
+    int applied = 0;
+    QSet<QString> replaced;
+    Transaction tx;
+    for (int n = 0; n < lines.size(); ++n) {
+        const ManifestLine l = ReadManifestLine(lines.at(n), name, n + 1);
+        if (!known(QStringLiteral("SELECT 1 FROM tblInManHeader WHERE car = ?"), l.car)) {
+            rest << lines.at(n);
+            continue;
+        }
+        // The file holds every status row of the car: they replace the rows
+        // the client had, all of them, not only the last one read.
+        if (!replaced.contains(l.car)) {
+            Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE car = ?"), {l.car});
+            replaced.insert(l.car);
+        }
+        Database::exec(QStringLiteral("INSERT INTO tblStatusKom (car, kdgrup, kdpel, angkutke, nopos, subpos, subsubpos,"
+                                      " status, snrf, tgproses, jamproses, kdkpbc, jndokumen, kodekirim)"
+                                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       {l.car, l.kdgrup, l.kdpel, l.angkutke, l.nopos, l.subpos, l.subsubpos, l.status, l.snrf,
+                        l.tgproses, l.jamproses, l.kdkpbc, l.jndokumen, l.kodekirim});
+        if (!l.nobc11.trimmed().isEmpty())
+            Database::exec(QStringLiteral("UPDATE tblInManHeader SET status = ?, nobc11 = ?, tgbc11 = ? WHERE car = ?"),
+                           {l.status, l.nobc11, l.tgbc11, l.car});
+        // Each response once: the file repeats every status at every run.
+        if (l.status != QLatin1String("21"))
+            Database::exec(QStringLiteral(
+                               "INSERT INTO tblResponMan (car, kdgrup, nopos, subpos, kdres, kdkpbc)"
+                               " SELECT ?, ?, ?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM tblResponMan WHERE car = ?"
+                               " AND kdgrup = ? AND nopos = ? AND subpos = ? AND kdres = ? AND kdkpbc = ?)"),
+                           {l.car, l.kdgrup, l.nopos, l.subpos, l.status, l.kdkpbc, l.car, l.kdgrup, l.nopos,
+                            l.subpos, l.status, l.kdkpbc});
+        ++applied;
+    }
+    // Applying a file again gives the same rows, so the file is changed only
+    // after the commit.
+    tx.commit();
+    leave(path, rest);
+    return applied;
+}
+
+int ReadRkspStatusFile(const QString& outbox, const QString& digit)
+{
+    const QString name = digit + QStringLiteral(".rksprps");
+    const QString path = outbox + name;
+    if (digit.isEmpty() || !QFile::exists(path))
+        return -1;
+    const QStringList lines = readLines(path);
+    QStringList rest;
+    int applied = 0;
+    Transaction tx;
+    for (int n = 0; n < lines.size(); ++n) {
+        const RkspLine l = ReadRkspLine(lines.at(n), name, n + 1);
+        if (!known(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE car = ?"), l.car)) {
+            rest << lines.at(n);
+            continue;
+        }
+        Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET status = ? WHERE car = ? AND kddok = '781'"),
+                       {l.status.trimmed(), l.car});
+        if (!l.nobc.trimmed().isEmpty())
+            Database::exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ? WHERE car = ?"),
+                           {l.nobc.trimmed(), l.tgbc.trimmed(), l.car});
+        ++applied;
+    }
+    // Applying a file again gives the same rows, so the file is changed only
+    // after the commit.
+    tx.commit();
+    leave(path, rest);
+    return applied;
+}
+
+void GetStatus()
+{
+    try {
+        const QString outbox = DropBox::ClientOutbox();
+        if (DropBox::IsBusy(outbox)) {
+            info(QStringLiteral("Server is busy ... ... ...") + kTryAgain);
+            return;
+        }
+        bool noResponse = ReadManifestStatusFile(outbox, ReadSetting(8).left(1)) <= 0;
+        if (ReadRkspStatusFile(outbox, ReadSetting(10).left(1)) <= 0)
+            info(QStringLiteral("Response not found....") + kTryAgain);
+        else
+            noResponse = false;
+        info(noResponse ? QStringLiteral("Response not found....") + kTryAgain : QStringLiteral("Response found...."));
+    } catch (const KavError& e) {
+        MsgBox(QStringLiteral("Error Found : ") + e.description(), MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation,
+               QStringLiteral(".:"));
+    }
+}
+
+}  // namespace GatewayStatus

@@ -1,0 +1,54 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The status files the gateway leaves in its outbox after a communication
+// run, one pair per installation digit (the 21st character of a document's
+// car, the first of its agenda number): "<d>.Manrps", one line of 159
+// characters per message status of an inward manifest with the manifest's
+// BC 1.1 number and date, and "<d>.rksprps", one line of 44 characters per
+// RKSP and BC 1.0 number. Fields are trimmed and padded to their widths; a
+// longer value is refused (KavError 5), never cut.
+//
+// A client reads the files of its digits ("Get Status"). Several clients may
+// share a digit, so a client takes only the lines of documents it has: each
+// file is applied in one transaction, the lines of other installations stay
+// in the file for them, and the file goes once no line is left.
+namespace GatewayStatus {
+
+struct ManifestLine
+{
+    QString car, kdgrup, kdpel, angkutke, nopos, subpos, subsubpos, status, snrf, tgproses, jamproses, kdkpbc,
+        jndokumen, kodekirim, nobc11, tgbc11;
+};
+struct RkspLine
+{
+    QString car, status, nobc, tgbc;
+};
+
+QString ManifestLineText(const ManifestLine& line);
+QString RkspLineText(const RkspLine& line);
+// The fields of a line; a field left empty reads as one blank. A line too
+// short to hold a car is KavError 13 naming the file and line.
+ManifestLine ReadManifestLine(const QString& line, const QString& fileName, int lineNumber);
+RkspLine ReadRkspLine(const QString& line, const QString& fileName, int lineNumber);
+
+// The line trimmed, then its characters from start (1-based) for length,
+// trimmed; a single blank when that is empty.
+QString ReadStatusField(const QString& line, int start, int length);
+
+// Gateway: appends the lines of the working database to the files of their
+// digits in the outbox (each file written whole and renamed into place).
+// Returns the names of the files written.
+QStringList WriteManifestStatusFile(const QString& outbox);
+QStringList WriteRkspStatusFile(const QString& outbox);
+
+// Client: applies the lines of its own documents from "<digit>.Manrps" or
+// "<digit>.rksprps" and returns their count; -1 when there is no such file.
+// Throws KavError; then nothing of that file is applied and it is unchanged.
+int ReadManifestStatusFile(const QString& outbox, const QString& digit);
+int ReadRkspStatusFile(const QString& outbox, const QString& digit);
+
+// The client's "Get Status": the busy test, both files, and the messages.
+void GetStatus();
+}

@@ -1,0 +1,581 @@
+// The gateway outbox: the markers that keep client and gateway apart, the
+// gateway manifest file, the client sends and the status files.
+#include "common/dialogseam.h"
+#include "common/settings.h"
+#include "gateway/clientfields.h"
+#include "gateway/dropbox.h"
+#include "gateway/gatewaymanifestfile.h"
+#include "gateway/gatewaysend.h"
+#include "gateway/statusfile.h"
+#include "platform/kaverror.h"
+#include "testhome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+const QString kCar = QStringLiteral("04030012345620240301012345");
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+void compareGolden(const QByteArray& actual, const QString& golden)
+{
+    const QByteArray expected = readBytes(QFINDTESTDATA(QStringLiteral("data/") + golden));
+    if (actual != expected)
+        writeBytes(QDir::current().filePath(golden + QStringLiteral(".actual")), actual);
+    QVERIFY2(!expected.isEmpty(), qPrintable(golden));
+    QCOMPARE(actual, expected);
+}
+
+QStringList splitCrLf(const QByteArray& bytes)
+{
+    QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// An inward manifest with one pos and one sub-pos row: a Null shipper,
+// marks of 450 characters, a consignee address of two lines, a weight with a
+// fraction, an HS code whose description is Null and a container.
+void addManifest(TestHome& home, const QString& car = kCar)
+{
+    home.exec(QStringLiteral(
+                  "INSERT INTO tblInManHeader (car, status, kdkpbc, kdmoang, nmangk, regkapal, voyflag, novoy, pelmuat,"
+                  " pelbkr, tgtiba, jamtiba, nobc10, tgbc10, pelnext, pelakhir, idpguna, namapguna, npwppguna,"
+                  " almtpguna, kodeagen) VALUES (?, 'READY', '040300', '1', 'KM SINAR BAHARI', NULL, 'ID', 'V123',"
+                  " 'SGSIN', 'IDTPP', '2024-03-05', '07:05', '000042', '01-03-2024', 'IDJKT', 'MYPKG', '0',"
+                  " 'PT PELAYARAN', '012345678901000', 'JL PELABUHAN 1', 'AG1')"),
+              {car});
+    const QString marks = QString(200, u'A') + QString(200, u'B') + QString(50, u'C');
+    for (const QString& subpos : {QStringLiteral("00"), QStringLiteral("01")})
+        home.exec(QStringLiteral(
+                      "INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, dpelmuat, kpbcmuat, dpelbkr,"
+                      " kpbcbkr, mothervessel, nobl, tgbl, bruto, volume, jmlcont, jmlkemas, jnkemas, nmshipper,"
+                      " alshipper, nmconsg, alconsg, nmnotify, alnotify, merkkemas) VALUES (?, '010', '0001', ?, '00',"
+                      " 'SGSIN', '', 'IDTPP', '04030', 'MV MOTHER', 'BL-001', ?, 1250.5, 12, 1, 100, 'CT', NULL,"
+                      " 'SINGAPORE', 'PT PENERIMA', 'BARIS A\r\nBARIS B', '', 'SAME', ?)"),
+                  {car, subpos, subpos == QLatin1String("00") ? QVariant(QStringLiteral("2024-02-28")) : QVariant(),
+                   marks});
+    home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, hs, description) VALUES (?, '010', '0001',"
+                             " ' 8471 ', NULL)"),
+              {car});
+    home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, nocont, ukcont, tipecont) VALUES"
+                             " (?, '010', '0001', 'ABCU1234567', '20', 'F')"),
+              {car});
+}
+// A client whose gateway program lies in gw/ of the test folder: counters
+// 012345 (manifests, digit 0) and 100231 (RKSPs, digit 1).
+QString makeClient(TestHome& home)
+{
+    home.addSettingsRow();
+    home.exec(QStringLiteral("UPDATE tblSetting SET nomanif = '012345', noagenda = '100231'"));
+    const QString outbox = home.path() + QStringLiteral("/gw/outbox/");
+    QDir().mkpath(outbox);
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '002'"),
+              {home.path() + QStringLiteral("/gw/kavrindolo")});
+    return outbox;
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+}  // namespace
+
+class TestGateway : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void handOverFlag();
+    void busyMarker();
+    void logEntry();
+    void manifestFileGolden();
+    void manifestFileRoundTrip();
+    void manifestFileRefused_data();
+    void manifestFileRefused();
+    void longValueRefused();
+    void sendRefused();
+    void sendManifest();
+    void sendRksp();
+    void statusFiles();
+    void fieldReaders();
+};
+
+void TestGateway::handOverFlag()
+{
+    TestHome home(false);
+    const QString outbox = home.path() + QStringLiteral("/outbox/");
+    QDir().mkpath(outbox);
+    {
+        HandOverFlag flag(outbox, 1);
+        QVERIFY(flag.acquire());
+        QCOMPARE(readBytes(outbox + QStringLiteral("1.cln.flg")), QByteArray("put file\r\n"));
+        QVERIFY(DropBox::HasHandOverFlag(outbox));
+    }
+    QVERIFY(!DropBox::HasHandOverFlag(outbox));
+
+    // The gateway raised its marker between the client's busy test and its
+    // flag: the client withdraws and leaves nothing.
+    DropBox::WriteServFile(outbox, true);
+    {
+        HandOverFlag flag(outbox, 1);
+        QVERIFY(!flag.acquire());
+        QVERIFY(!DropBox::HasHandOverFlag(outbox));
+    }
+    DropBox::WriteServFile(outbox, false);
+    DropBox::WriteServFile(outbox, false);  // a missing marker is no error
+    QVERIFY(!DropBox::IsBusy(outbox));
+
+    // An error while the flag is up does not leave it behind.
+    try {
+        HandOverFlag flag(outbox, 2);
+        QVERIFY(flag.acquire());
+        throw KavError(75, QStringLiteral("write failed"));
+    } catch (const KavError&) {
+    }
+    QVERIFY(!DropBox::HasHandOverFlag(outbox));
+}
+
+void TestGateway::busyMarker()
+{
+    TestHome home(false);
+    const QString outbox = home.path() + QStringLiteral("/outbox/");
+    QDir().mkpath(outbox);
+    {
+        BusyMarker busy(outbox);
+        QVERIFY(busy.acquire());
+        QCOMPARE(readBytes(outbox + QStringLiteral("serv.txt")), QByteArray("put file\r\n"));
+        // A client that tests now withdraws.
+        HandOverFlag flag(outbox, 0);
+        QVERIFY(!flag.acquire());
+    }
+    QVERIFY(!DropBox::IsBusy(outbox));
+
+    QVERIFY(writeBytes(outbox + QStringLiteral("3.cln.flg"), "put file\r\n"));
+    {
+        BusyMarker busy(outbox);
+        QVERIFY(!busy.acquire());
+        QVERIFY(!DropBox::IsBusy(outbox));
+    }
+    QVERIFY(QFile::exists(outbox + QStringLiteral("3.cln.flg")));
+}
+
+void TestGateway::logEntry()
+{
+    TestHome home(false);
+    const QString log = home.file(QStringLiteral("gateway.log"));
+    const QDateTime at(QDate(2024, 3, 5), QTime(7, 5, 9));
+    DropBox::AppendLog(log, QStringLiteral("Dilakukan Pengiriman RKSP ke GATEWAY "), kCar, at);
+    DropBox::AppendLog(log, QStringLiteral("Dilakukan Pengiriman Manifest ke GATEWAY "), kCar, at);
+    const QByteArray entry = "\nDilakukan Pengiriman RKSP ke GATEWAY \r\n Tanggal  : 05-Mar-2024 , 07:05:09\r\n"
+                             " CAR      : 04030012345620240301012345\r\n \r\n";
+    const QByteArray bytes = readBytes(log);
+    QVERIFY(bytes.startsWith(entry));
+    QVERIFY(bytes.mid(entry.size()).startsWith("\nDilakukan Pengiriman Manifest ke GATEWAY \r\n"));
+}
+
+void TestGateway::manifestFileGolden()
+{
+    TestHome home;
+    addManifest(home);
+    const QString path = home.file(QStringLiteral("outbox/") + GatewayManifestFile::FileName(kCar, 0, true));
+    QCOMPARE(QFileInfo(path).fileName(), kCar + QStringLiteral(".0.I.mcln"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QVERIFY(writeBytes(path, "an older file of the same name"));
+    GatewayManifestFile::WriteGatewayFile(path, kCar, true);
+    const QByteArray bytes = readBytes(path);
+    compareGolden(bytes, QStringLiteral("inward.mcln"));
+
+    const QStringList lines = splitCrLf(bytes);
+    QCOMPARE(lines.at(0).size(), 239);
+    QCOMPARE(lines.at(0).mid(94, 14), QStringLiteral("202403050705  "));
+    QCOMPARE(lines.at(0).mid(49, 10), QString(10, u' '));  // Null regkapal
+    QCOMPARE(lines.at(1).size(), 170);
+    QCOMPARE(lines.at(1).mid(119, 18), QStringLiteral("1250.5") + QString(12, u' '));
+    QCOMPARE(lines.at(1).mid(109, 8), QStringLiteral("20240228"));
+    QCOMPARE(lines.at(2), QStringLiteral("DTL02SNM   "));                  // Null: one blank
+    QCOMPARE(lines.at(4), QStringLiteral("DTL02CNM  PT PENERIMA"));
+    QCOMPARE(lines.at(5), QStringLiteral("DTL02CNA  BARIS A  BARIS B"));   // CR LF: two blanks
+    QCOMPARE(lines.at(6), QStringLiteral("DTL02NNM  "));                   // empty: no text
+    const QStringList marks = lines.filter(QStringLiteral("DTL02SMR"));
+    QCOMPARE(marks.size(), 6);  // two detail rows of three lines
+    QCOMPARE(marks.at(0).size() - 10, 200);
+    QCOMPARE(marks.at(1).size() - 10, 200);
+    QCOMPARE(marks.at(2).size() - 10, 50);
+    // Every detail row of the pos carries the pos's HS and container lines.
+    QCOMPARE(lines.filter(QStringLiteral("DTL02HSC  8471")).size(), 2);
+    QCOMPARE(lines.filter(QStringLiteral("DTL02DES  ")).size(), 2);  // Null description: empty text
+    QCOMPARE(lines.filter(QStringLiteral("CNT01")).first(), QStringLiteral("CNT010001ABCU1234567              20F"));
+}
+
+void TestGateway::manifestFileRoundTrip()
+{
+    const QByteArray golden = readBytes(QFINDTESTDATA("data/inward.mcln"));
+    const GatewayManifest m = GatewayManifestFile::Read(golden, QStringLiteral("inward.mcln"));
+    QCOMPARE(m.header.nmangk, QStringLiteral("KM SINAR BAHARI"));
+    QCOMPARE(m.header.tanggal, QStringLiteral("20240305"));
+    QCOMPARE(m.header.jam, QStringLiteral("0705"));
+    QCOMPARE(m.header.kdkpbc, QStringLiteral("040300"));
+    QCOMPARE(m.pos.size(), 2);
+    QCOMPARE(m.pos.at(0).bruto, QStringLiteral("1250.5"));
+    QCOMPARE(m.pos.at(0).merkkemas.size(), 450);
+    QCOMPARE(m.pos.at(0).alconsg, QStringLiteral("BARIS A  BARIS B"));
+    QCOMPARE(m.pos.at(1).tgbl, QString());
+    QCOMPARE(m.pos.at(1).hs.size(), 1);
+    QCOMPARE(m.pos.at(1).hs.at(0).hs, QStringLiteral("8471"));
+    QCOMPARE(m.pos.at(1).containers.at(0).nocont, QStringLiteral("ABCU1234567"));
+
+    // Written again and read again, every field is the same.
+    const QByteArray again = GatewayManifestFile::Encode(GatewayManifestFile::Lines(m, kCar));
+    const GatewayManifest m2 = GatewayManifestFile::Read(again, QStringLiteral("again"));
+    QCOMPARE(GatewayManifestFile::Encode(GatewayManifestFile::Lines(m2, kCar)), again);
+
+    // A line feed alone belongs to its line.
+    QByteArray lf = golden;
+    lf.replace("DTL02DES  \r\n", "DTL02DES  A\nB\r\n");
+    QCOMPARE(GatewayManifestFile::Read(lf, QStringLiteral("lf")).pos.at(0).hs.at(0).description,
+             QStringLiteral("A\nB"));
+}
+
+void TestGateway::manifestFileRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray golden = readBytes(QFINDTESTDATA("data/inward.mcln"));
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("no header") << golden.mid(golden.indexOf("DTL01"));
+    QTest::newRow("short pos") << QByteArray(golden).replace("CT\r\n", "\r\n");
+    QTest::newRow("unknown record") << golden + "XYZ01\r\n";
+}
+
+void TestGateway::manifestFileRefused()
+{
+    QFETCH(QByteArray, bytes);
+    try {
+        GatewayManifestFile::Read(bytes, QStringLiteral("x.0.I.mcln"));
+        QFAIL("accepted");
+    } catch (const KavError& e) {
+        QCOMPARE(e.number(), 13);
+        QVERIFY2(e.description().startsWith(QStringLiteral("File x.0.I.mcln baris ")), qPrintable(e.description()));
+    }
+}
+
+void TestGateway::longValueRefused()
+{
+    TestHome home;
+    addManifest(home);
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET nmangk = ?"), {QString(45, u'N')});
+    const QString path = home.file(QStringLiteral("x.mcln"));
+    try {
+        GatewayManifestFile::WriteGatewayFile(path, kCar, true);
+        QFAIL("accepted");
+    } catch (const KavError& e) {
+        QVERIFY2(e.description().contains(QStringLiteral("nmangk terlalu panjang: 45 karakter, maksimal 40")),
+                 qPrintable(e.description()));
+    }
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestGateway::sendRefused()
+{
+    TestHome home;
+    const QString outbox = makeClient(home);
+    addManifest(home);
+    const QString busyText = QStringLiteral("Server is busy ... ... ...\nPlease Try Again a few minute later ");
+
+    // The busy marker is tested before the status and the question.
+    QVERIFY(writeBytes(outbox + QStringLiteral("serv.txt"), "put file\r\n"));
+    {
+        DialogScript script;
+        QVERIFY(!GatewaySend::SendManifest(kCar, true, QStringLiteral("QUEUED")));
+        QVERIFY(!GatewaySend::SendRksp(kCar, QStringLiteral("READY")));
+        QCOMPARE(script.prompts(), QStringList({busyText, busyText}));
+    }
+    QCOMPARE(entries(outbox), QStringList({QStringLiteral("serv.txt")}));
+    QVERIFY(!QFile::exists(home.file(QStringLiteral("gateway.log"))));
+    QFile::remove(outbox + QStringLiteral("serv.txt"));
+
+    {
+        DialogScript script;
+        script.answer(MsgBoxResult::OK).answer(MsgBoxResult::No);
+        QVERIFY(!GatewaySend::SendManifest(kCar, true, QStringLiteral("READY ")));  // refused: not exactly READY
+        QVERIFY(!GatewaySend::SendManifest(kCar, true, QStringLiteral("READY")));   // No to the question
+        QCOMPARE(script.count(), 2);
+        QVERIFY(script.shown().at(0).prompt.contains(QStringLiteral("Cann't Send this Manifest")));
+        QCOMPARE(script.shown().at(1).prompt, QStringLiteral("Send this Manifest to Zezaz Sodravemi Gateway ?"));
+    }
+    QVERIFY(entries(outbox).isEmpty());
+
+    // A counter that does not begin with a digit stops the send before the flag.
+    home.exec(QStringLiteral("UPDATE tblSetting SET noagenda = 'A00231'"));
+    {
+        DialogScript script;
+        script.answer(MsgBoxResult::Yes);
+        QVERIFY(!GatewaySend::SendRksp(kCar, QStringLiteral("READY")));
+        QCOMPARE(script.last().prompt, QStringLiteral("Error Check Gateway Configuration !Type mismatch"));
+    }
+    QVERIFY(entries(outbox).isEmpty());
+
+    // A configuration without a folder of the gateway.
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = 'kavrindolo' WHERE code = '002'"));
+    {
+        DialogScript script;
+        QVERIFY(!GatewaySend::SendManifest(kCar, true, QStringLiteral("READY")));
+        QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error Check Gateway Configuration !")));
+    }
+}
+
+void TestGateway::sendManifest()
+{
+    TestHome home;
+    const QString outbox = makeClient(home);
+    addManifest(home);
+    QStringList whileWriting;
+    GatewaySend::setWritingHook([&] { whileWriting = entries(outbox); });
+    {
+        DialogScript script;
+        script.answer(MsgBoxResult::Yes);
+        QVERIFY(GatewaySend::SendManifest(kCar, true, QStringLiteral("READY")));
+        QCOMPARE(script.last().prompt, QStringLiteral("\nFinished Send Manifest \ncar : ") + kCar);
+    }
+    GatewaySend::setWritingHook({});
+    QCOMPARE(whileWriting, QStringList({QStringLiteral("0.cln.flg")}));
+    QCOMPARE(entries(outbox), QStringList({kCar + QStringLiteral(".0.I.mcln")}));
+    compareGolden(readBytes(outbox + kCar + QStringLiteral(".0.I.mcln")), QStringLiteral("inward.mcln"));
+    const QByteArray log = readBytes(home.file(QStringLiteral("gateway.log")));
+    QVERIFY(log.startsWith("\nDilakukan Pengiriman Manifest ke GATEWAY \r\n Tanggal  : "));
+    QVERIFY(log.endsWith(" CAR      : " + kCar.toLatin1() + "\r\n \r\n"));
+
+    // A manifest that is gone: the send fails, leaves no flag and no log entry.
+    home.exec(QStringLiteral("DELETE FROM tblInManHeader"));
+    QFile::remove(outbox + kCar + QStringLiteral(".0.I.mcln"));
+    {
+        DialogScript script;
+        script.answer(MsgBoxResult::Yes);
+        QVERIFY(!GatewaySend::SendManifest(kCar, true, QStringLiteral("READY")));
+        QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error Check Gateway Configuration !")));
+    }
+    QVERIFY(entries(outbox).isEmpty());
+    QCOMPARE(readBytes(home.file(QStringLiteral("gateway.log"))), log);
+}
+
+void TestGateway::sendRksp()
+{
+    TestHome home;
+    const QString outbox = makeClient(home);
+    const QString car = QStringLiteral("04030012345620240115100231");
+    home.exec(QStringLiteral("INSERT INTO tblPartner (kdkpbc, nmlokal, edinumber) VALUES ('040300', 'KPPBC', 'KPBCEDI')"));
+    home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, noaju, tgaju, kdkpbc, kddok, tgdok, jamdok, moda, status,"
+                             " nmkapal, regkapal, kdagen, flagvoy, pelasal, pelmuat, pelbkr) VALUES (?, '100231',"
+                             " '2024-01-15', '040300', '781', '2024-01-15', '09:30:00', '1', '01', 'KM SINAR JAYA',"
+                             " '1234', 'AG1', 'ID', 'SGSIN', 'SGSIN', 'IDTPP')"),
+              {car});
+    home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy, tgtiba, jamtiba) VALUES"
+                             " (?, '000123', '2024-01-15', 'V001', '2024-01-20', '14:15')"),
+              {car});
+    QStringList whileWriting;
+    GatewaySend::setWritingHook([&] { whileWriting = entries(outbox); });
+    for (int i = 0; i < 2; ++i) {
+        DialogScript script;
+        script.answer(MsgBoxResult::Yes);
+        QVERIFY2(GatewaySend::SendRksp(car, QStringLiteral("READY")), qPrintable(script.prompts().join(u'|')));
+    }
+    GatewaySend::setWritingHook({});
+    QCOMPARE(whileWriting, QStringList({car + QStringLiteral(".1.rcln")}) + QStringList({QStringLiteral("1.cln.flg")}));
+    QCOMPARE(entries(outbox), QStringList({car + QStringLiteral(".1.rcln")}));
+    // Sent twice before the gateway's run: two copies in the one file.
+    const QByteArray bytes = readBytes(outbox + car + QStringLiteral(".1.rcln"));
+    QCOMPARE(bytes.count("ENV00101"), 2);
+    QCOMPARE(readBytes(home.file(QStringLiteral("gateway.log"))).count("Dilakukan Pengiriman RKSP ke GATEWAY "), 2);
+
+    // The RKSP is gone: nothing is written, and the send says so by its result.
+    home.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));
+    {
+        DialogScript script;
+        script.answer(MsgBoxResult::Yes);
+        QVERIFY(!GatewaySend::SendRksp(car, QStringLiteral("READY")));
+        QVERIFY(!script.prompts().join(u'|').contains(QStringLiteral("Finished Send RKSP")));
+    }
+    QCOMPARE(readBytes(outbox + car + QStringLiteral(".1.rcln")), bytes);
+    QCOMPARE(entries(outbox), QStringList({car + QStringLiteral(".1.rcln")}));
+}
+
+void TestGateway::statusFiles()
+{
+    // Two clients share the manifest digit 0 (cars A and B); C belongs to 2.
+    const QString carA = QStringLiteral("04030012345620240301012345");
+    const QString carB = QStringLiteral("04030065432120240302012346");
+    const QString carC = QStringLiteral("04030011111120240303212347");
+    const QString rksp = QStringLiteral("04030012345620240115100231");
+    const QString jksp = QStringLiteral("04030012345620240116700001");
+    QByteArray manrps0, manrps2, rksprps1;
+    {
+        TestHome gw;
+        const QString outbox = gw.path() + QStringLiteral("/outbox/");
+        QDir().mkpath(outbox);
+        const QString header = QStringLiteral("INSERT INTO tblInManHeader (car, status, nobc11, tgbc11) VALUES (?, ?, ?, ?)");
+        gw.exec(header, {carA, QStringLiteral("21"), QStringLiteral("000123"), QStringLiteral("05-03-2024")});
+        gw.exec(header, {carB, QStringLiteral("04"), QVariant(), QVariant()});
+        gw.exec(header, {carC, QStringLiteral("04"), QVariant(), QVariant()});
+        const QString status = QStringLiteral(
+            "INSERT INTO tblStatusKom (car, kdgrup, kdpel, angkutke, nopos, subpos, subsubpos, status, snrf, tgproses,"
+            " jamproses, kdkpbc, jndokumen, kodekirim) VALUES (?, '010', 'IDTPP', ?, '0001', '00', '00', ?, ?,"
+            " '05-03-2024', '10:15', '040300', ?, 'ORI')");
+        gw.exec(status, {carA, QStringLiteral("KM SINAR"), QStringLiteral("21"), QStringLiteral("SNRF000001"),
+                         QStringLiteral("IMA")});
+        gw.exec(status, {carA, QStringLiteral("KM SINAR"), QStringLiteral("22"), QStringLiteral("SNRF000002"),
+                         QStringLiteral("IMP")});
+        gw.exec(status, {carB, QStringLiteral("MV OCEAN"), QStringLiteral("04"), QStringLiteral("SNRF000003"),
+                         QStringLiteral("IMA")});
+        gw.exec(status, {carC, QStringLiteral("MV OTHER"), QStringLiteral("04"), QStringLiteral("SNRF000004"),
+                         QStringLiteral("IMA")});
+        gw.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, status, kddok) VALUES (?, '05', '781'), (?, '05', '957')"),
+                {rksp, jksp});
+        gw.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc, tgbc) VALUES (?, '1', '000777', '20-01-2024'),"
+                               " (?, '1', '000888', '21-01-2024')"),
+                {rksp, jksp});
+
+        QCOMPARE(GatewayStatus::WriteManifestStatusFile(outbox),
+                 QStringList({QStringLiteral("0.Manrps"), QStringLiteral("2.Manrps")}));
+        QCOMPARE(GatewayStatus::WriteRkspStatusFile(outbox), QStringList({QStringLiteral("1.rksprps")}));
+        QCOMPARE(entries(outbox), QStringList({QStringLiteral("0.Manrps"), QStringLiteral("1.rksprps"),
+                                               QStringLiteral("2.Manrps")}));  // no JKSP file
+        manrps0 = readBytes(outbox + QStringLiteral("0.Manrps"));
+        manrps2 = readBytes(outbox + QStringLiteral("2.Manrps"));
+        rksprps1 = readBytes(outbox + QStringLiteral("1.rksprps"));
+    }
+    const QStringList lines0 = splitCrLf(manrps0);
+    QCOMPARE(lines0.size(), 3);
+    QVERIFY(lines0.contains(carA + QStringLiteral("010IDTPPKM SINAR") + QString(42, u' ')
+                            + QStringLiteral("00010000") + QStringLiteral("21SNRF00000105-03-202410:15     040300IMAORI")
+                            + QString(7, u' ') + QStringLiteral("00012305-03-2024")));
+    for (const QString& l : lines0)
+        QCOMPARE(l.size(), 159);
+    QCOMPARE(splitCrLf(manrps2).size(), 1);
+    QCOMPARE(rksprps1, (rksp + QStringLiteral("05000777") + QStringLiteral("20-01-2024\r\n")).toLatin1());
+
+    TestHome client;
+    const QString outbox = makeClient(client);
+    QVERIFY(writeBytes(outbox + QStringLiteral("0.Manrps"), manrps0));
+    QVERIFY(writeBytes(outbox + QStringLiteral("1.rksprps"), rksprps1));
+    QVERIFY(writeBytes(outbox + QStringLiteral("2.Manrps"), manrps2));
+
+    // Busy: nothing is read.
+    QVERIFY(writeBytes(outbox + QStringLiteral("serv.txt"), "put file\r\n"));
+    {
+        DialogScript script;
+        GatewayStatus::GetStatus();
+        QCOMPARE(script.prompts(),
+                 QStringList({QStringLiteral("Server is busy ... ... ...\nPlease Try Again a few minute later ")}));
+    }
+    QFile::remove(outbox + QStringLiteral("serv.txt"));
+
+    // The first client has manifest A and the RKSP.
+    client.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status) VALUES (?, 'SENT')"), {carA});
+    client.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, status, kddok) VALUES (?, '01', '781')"), {rksp});
+    client.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc) VALUES (?, '1', NULL), (?, '2', NULL)"), {rksp, rksp});
+    client.exec(QStringLiteral("INSERT INTO tblStatusKom (car, status) VALUES (?, '01')"), {carA});
+    for (int run = 0; run < 2; ++run) {  // the same file twice gives the same rows
+        if (run == 1)
+            QVERIFY(writeBytes(outbox + QStringLiteral("0.Manrps"), manrps0));
+        DialogScript script;
+        GatewayStatus::GetStatus();
+        // The second time the RKSP file is gone.
+        QCOMPARE(script.prompts().size(), run + 1);
+        QCOMPARE(script.last().prompt, QStringLiteral("Response found...."));
+    }
+    QCOMPARE(client.scalar(QStringLiteral("SELECT group_concat(status, ',') FROM (SELECT status FROM tblStatusKom"
+                                          " WHERE car = ? ORDER BY status)"),
+                           {carA})
+                 .toString(),
+             QStringLiteral("21,22"));
+    QCOMPARE(client.scalar(QStringLiteral("SELECT status || nobc11 || tgbc11 FROM tblInManHeader WHERE car = ?"), {carA})
+                 .toString(),
+             QStringLiteral("22000123") + QStringLiteral("05-03-2024"));
+    QCOMPARE(client.scalar(QStringLiteral("SELECT group_concat(kdres) FROM tblResponMan WHERE car = ?"), {carA})
+                 .toString(),
+             QStringLiteral("22"));
+    QCOMPARE(client.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {rksp}).toString(),
+             QStringLiteral("05"));
+    QCOMPARE(client.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE nobc = '000777' AND tgbc = '20-01-2024'"))
+                 .toInt(),
+             2);
+    // The other client's line stays for it; the other digit's file is untouched.
+    QCOMPARE(splitCrLf(readBytes(outbox + QStringLiteral("0.Manrps"))),
+             QStringList({lines0.filter(carB).first()}));
+    QCOMPARE(readBytes(outbox + QStringLiteral("2.Manrps")), manrps2);
+    QVERIFY(!QFile::exists(outbox + QStringLiteral("1.rksprps")));
+
+    // The second client of digit 0 has manifest B.
+    client.exec(QStringLiteral("DELETE FROM tblInManHeader"));
+    client.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status) VALUES (?, 'SENT')"), {carB});
+    {
+        DialogScript script;
+        GatewayStatus::GetStatus();
+        QCOMPARE(script.prompts(),
+                 QStringList({QStringLiteral("Response not found....\nPlease Try Again a few minute later "),
+                              QStringLiteral("Response found....")}));
+    }
+    QVERIFY(!QFile::exists(outbox + QStringLiteral("0.Manrps")));
+    QCOMPARE(client.scalar(QStringLiteral("SELECT status FROM tblInManHeader WHERE car = ?"), {carB}).toString(),
+             QStringLiteral("SENT"));  // no BC 1.1 number: the header keeps its status
+    QCOMPARE(client.scalar(QStringLiteral("SELECT kdres FROM tblResponMan WHERE car = ?"), {carB}).toString(),
+             QStringLiteral("04"));
+
+    // A malformed file: an error box, nothing applied, the file kept.
+    QVERIFY(writeBytes(outbox + QStringLiteral("0.Manrps"), manrps0 + "SHORT\r\n"));
+    client.exec(QStringLiteral("DELETE FROM tblStatusKom"));
+    {
+        DialogScript script;
+        GatewayStatus::GetStatus();
+        QCOMPARE(script.last().title, QStringLiteral(".:"));
+        QCOMPARE(script.last().prompt, QStringLiteral("Error Found : File 0.Manrps baris 4: baris terlalu pendek"));
+    }
+    QCOMPARE(client.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom")).toInt(), 0);
+    QCOMPARE(readBytes(outbox + QStringLiteral("0.Manrps")), manrps0 + "SHORT\r\n");
+}
+
+void TestGateway::fieldReaders()
+{
+    using namespace ClientFields;
+    QCOMPARE(ReadField(QStringLiteral("  ABC  DEF"), 5, 4), QStringLiteral("DEF"));
+    QCOMPARE(ReadField(QStringLiteral("ABC"), 10, 5), QStringLiteral(" "));
+    QCOMPARE(ReadNumberField(QStringLiteral("ABC"), 10, 5), QStringLiteral("0"));
+    QCOMPARE(ReadFlagField(QStringLiteral("X0"), 2, 1), QStringLiteral("false"));
+    QCOMPARE(ReadFlagField(QStringLiteral("X1"), 2, 1), QStringLiteral("true"));
+    QVERIFY(tgl_fl_query(ReadField(QStringLiteral("ABC"), 10, 5), QStringLiteral("nobc")).column.isEmpty());
+    const ClientFields::OptionalColumn c = tgl_fl_query(QStringLiteral("O'NEIL"), QStringLiteral("nmshipper"));
+    QCOMPARE(c.column, QStringLiteral("nmshipper"));
+    QCOMPARE(c.value.toString(), QStringLiteral("O'NEIL"));
+
+    const QString text = QStringLiteral("a<\\n><\\n> b <\\n>");
+    QString line = QStringLiteral("X") + text;
+    line += QString(368 - line.size(), u' ') + u'Z';
+    QCOMPARE(ReadMultiLineField(line, 2, text.size()), QStringLiteral("a\rb"));
+    QCOMPARE(ReadMultiLineField(line.left(367), 2, text.size()), QString());
+
+    QCOMPARE(time_in(QStringLiteral("   ")), QString());
+    QCOMPARE(time_in(QStringLiteral("7:05")), QStringLiteral("07:05"));
+    QCOMPARE(time_in(QStringLiteral("07:05:30")), QStringLiteral("07:05"));
+    QCOMPARE(time_in(QStringLiteral("0705")), QStringLiteral("07:05"));
+    QCOMPARE(date_in(QStringLiteral("05/03/2024")), QStringLiteral("05/03/2024"));  // day first
+    QCOMPARE(date_in(QStringLiteral("20240305")), QStringLiteral("05/03/2024"));
+    QCOMPARE(date_in(QString()), QString());
+}
+
+QTEST_GUILESS_MAIN(TestGateway)
+#include "test_gateway.moc"
