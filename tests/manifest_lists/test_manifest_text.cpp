@@ -95,7 +95,8 @@ void TestManifestText::goldenAndRoundTrip()
     QCOMPARE(bytes, golden);
 
     // The fields land in their columns.
-    const QList<QByteArray> lines = bytes.chopped(2).split('\n');
+    QVERIFY(bytes.endsWith("\r\n"));
+    const QList<QByteArray> lines = bytes.chopped(1).split('\n');
     for (const QByteArray& l : lines)
         QVERIFY(l.endsWith('\r'));
     auto line = [&](int i) { return QString::fromLatin1(lines.at(i).chopped(1)); };
@@ -112,7 +113,7 @@ void TestManifestText::goldenAndRoundTrip()
     // The consignee address over three lines of 200, 200 and 50 characters.
     QStringList cna;
     for (int i = 0; i < lines.size(); ++i)
-        if (line(i).startsWith(QStringLiteral("DTL02CNA  ")))
+        if (line(i).startsWith(QStringLiteral("DTL02CNA  JL")))
             cna << line(i);
     QCOMPARE(cna.size(), 3);
     QCOMPARE(cna.at(0).size(), 210);
