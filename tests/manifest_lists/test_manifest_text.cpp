@@ -122,7 +122,7 @@ void TestManifestText::goldenAndRoundTrip()
     // The partial shipment's counts change places; Null counts stay blank.
     const int second = int(std::find_if(lines.begin() + 2, lines.end(), [](const QByteArray& l) { return l.startsWith("DTL01"); })
                            - lines.begin());
-    QCOMPARE(line(second).mid(203, 39), QStringLiteral("     00000004             00007000000010"));
+    QCOMPARE(line(second).mid(203, 39), QStringLiteral("     00000004             0000700000010"));
     QCOMPARE(line(second).mid(119, 8), QString(8, u' '));
 
     // Write, read, write gives the same bytes.
