@@ -1,0 +1,5 @@
+# Manifest lists and the files made from them: the manifest flat text file
+# (core).
+target_sources(kavrindolo_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/manifesttext.cpp ${CMAKE_CURRENT_LIST_DIR}/manifesttext.h
+)

@@ -1,0 +1,260 @@
+#include "testhome.h"
+
+#include "manifest/manifesttext.h"
+#include "platform/kaverror.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+const QString kCar = QStringLiteral("04030012345620190405000123");
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+// The file of a manifest; a refusal fails the test with its message.
+ManifestTextFile load(bool inward = true)
+{
+    try {
+        return ManifestTextFile::Load(kCar, inward);
+    } catch (const KavError& e) {
+        qWarning("%s", qPrintable(e.description()));
+        throw;
+    }
+}
+
+// An inward ship's manifest of two pos: the first with a 450-character
+// consignee address, a weight of 12.5, a B/L date 05/04/2019, one HS row, one
+// document and one container; the second a partial shipment with a line
+// break in its shipper's name, Null counts, an HS row without a code and a
+// Null B/L date.
+void addManifest(TestHome& home)
+{
+    home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status, kdmoang, nmangk, regkapal, voyflag, novoy, pelmuat, "
+                             "pelakhir, pelbkr, pelnext, tgtiba, jamtiba) VALUES (?, '02', '1', 'MV SINAR BINTANG', 'REG123', "
+                             "'ID', 'V.019', 'SGSIN', 'MYPKG', 'IDTPP', 'IDBLW', '05/04/2019', '14:30')"),
+              {kCar});
+    QString address;
+    for (int i = 0; i < 45; ++i)
+        address += QStringLiteral("JL.MERDEK%1").arg(i % 10);
+    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, console, \"except\", dpelmuat, "
+                             "kpbcmuat, dpelbkr, kpbcbkr, mothervessel, nobl, tgbl, mnobl, mtgbl, bruto, volume, jmlcont, jmlkemas, "
+                             "pjmlcont, pjmlkemas, mjmlcont, mjmlkemas, jnkemas, nmshipper, alshipper, nmconsg, alconsg, nmnotify, "
+                             "alnotify, merkkemas) VALUES (?, '01I', '0001', '', '', '-', '-', 'SGSIN', 'SGSIN', 'IDTPP', 'IDTPP', "
+                             "'', 'BL-0001', '05/04/2019', NULL, NULL, 12.5, 3, 2, 100, 0, 0, 0, 0, 'CT', 'PT SHIPPER', "
+                             "'SINGAPORE', 'PT PENERIMA', ?, 'SAME AS CONSIGNEE', '', 'N/M')"),
+              {kCar, address});
+    home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) "
+                             "VALUES (?, '01I', '0001', '', '', ' 8471.30 ', 'LAPTOP COMPUTERS')"),
+              {kCar});
+    home.exec(QStringLiteral("INSERT INTO tblInManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokkpbc, dokno, doktg) "
+                             "VALUES (?, '01I', '0001', '', '', '1', '040300', '000123', '05/04/2019')"),
+              {kCar});
+    home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, tipecont, "
+                             "sealnum) VALUES (?, '01I', '0001', '', '', 'MSKU1234565', '40', 'F', 'SEAL01')"),
+              {kCar});
+    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, console, \"except\", nobl, tgbl, "
+                             "bruto, volume, jmlcont, jmlkemas, pjmlcont, pjmlkemas, mjmlcont, mjmlkemas, jnkemas, nmshipper) "
+                             "VALUES (?, '01I', '0002', '', '', 'C', 'E', 'BL-0002', NULL, 1.23456, NULL, 7, 10, NULL, 4, NULL, "
+                             "NULL, 'PK', ?)"),
+              {kCar, QStringLiteral("  PT SATU\r\nDUA  ")});
+    home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) "
+                             "VALUES (?, '01I', '0002', '', '', NULL, NULL)"),
+              {kCar});
+}
+}
+
+class TestManifestText : public QObject
+{
+    Q_OBJECT
+private slots:
+    void goldenAndRoundTrip();
+    void longTextLines_data();
+    void longTextLines();
+    void headerDirection_data();
+    void headerDirection();
+    void refusesWhatDoesNotFit_data();
+    void refusesWhatDoesNotFit();
+    void readerRefusesMalformedLines_data();
+    void readerRefusesMalformedLines();
+    void writeReplacesAndReportsFailure();
+};
+
+void TestManifestText::goldenAndRoundTrip()
+{
+    TestHome home;
+    addManifest(home);
+    const QByteArray bytes = load().Bytes();
+    const QByteArray golden = readBytes(QFINDTESTDATA("data/manifest_inward_1.txt"));
+    QVERIFY(!golden.isEmpty());
+    QCOMPARE(bytes, golden);
+
+    // The fields land in their columns.
+    QVERIFY(bytes.endsWith("\r\n"));
+    const QList<QByteArray> lines = bytes.chopped(1).split('\n');
+    for (const QByteArray& l : lines)
+        QVERIFY(l.endsWith('\r'));
+    auto line = [&](int i) { return QString::fromLatin1(lines.at(i).chopped(1)); };
+    QCOMPARE(line(0).size(), 115);
+    QCOMPARE(line(0).mid(7, 2), QStringLiteral("IS"));
+    QCOMPARE(line(0).mid(94, 14), QStringLiteral("201904051430  "));
+    QCOMPARE(line(0).right(7), QStringLiteral("V30MK40"));
+    const QString pos1 = line(1);
+    QCOMPARE(pos1.size(), 244);
+    QCOMPARE(pos1.mid(119, 8), QStringLiteral("20190405"));
+    QCOMPARE(pos1.mid(157, 8), QString(8, u' '));
+    QCOMPARE(pos1.mid(167, 18), QStringLiteral("000000000000125000"));
+    QCOMPARE(pos1.mid(203, 13), QStringLiteral("0000200000100"));
+    // The consignee address over three lines of 200, 200 and 50 characters.
+    QStringList cna;
+    for (int i = 0; i < lines.size(); ++i)
+        if (line(i).startsWith(QStringLiteral("DTL02CNA  JL")))
+            cna << line(i);
+    QCOMPARE(cna.size(), 3);
+    QCOMPARE(cna.at(0).size(), 210);
+    QCOMPARE(cna.at(1).size(), 210);
+    QCOMPARE(cna.at(2).size(), 60);
+    // The partial shipment's counts change places; Null counts stay blank.
+    const int second = int(std::find_if(lines.begin() + 2, lines.end(), [](const QByteArray& l) { return l.startsWith("DTL01"); })
+                           - lines.begin());
+    QCOMPARE(line(second).mid(203, 39), QStringLiteral("     00000004             0000700000010"));
+    QCOMPARE(line(second).mid(119, 8), QString(8, u' '));
+
+    // Write, read, write gives the same bytes.
+    const ManifestTextFile read = ManifestTextFile::Parse(bytes, QStringLiteral("abc_1.txt"));
+    QCOMPARE(read.pos.size(), 2);
+    QCOMPARE(read.pos.at(0).texts.at(3).text.size(), 450);
+    QCOMPARE(read.pos.at(1).texts.at(0).text, QStringLiteral("PT SATU  DUA"));
+    QCOMPARE(read.Bytes(), bytes);
+}
+
+void TestManifestText::longTextLines_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QStringList>("lines");
+    const QString p = QStringLiteral("DTL02SNA  ");
+    QTest::newRow("null") << QVariant() << QStringList{p + u' '};
+    QTest::newRow("empty") << QVariant(QStringLiteral("")) << QStringList{p};
+    QTest::newRow("exactly 200") << QVariant(QString(200, u'a')) << QStringList{p + QString(200, u'a')};
+    QTest::newRow("201") << QVariant(QString(201, u'a')) << QStringList{p + QString(200, u'a'), p + u'a'};
+    QTest::newRow("trimmed, breaks become blanks") << QVariant(QStringLiteral("  a\r\nb\nc  ")) << QStringList{p + QStringLiteral("a  b c")};
+}
+
+void TestManifestText::longTextLines()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QStringList, lines);
+    QCOMPARE(ManifestTextFile::txt_rep_batas(value, 200, QStringLiteral("DTL02SNA  ")), lines);
+}
+
+void TestManifestText::headerDirection_data()
+{
+    QTest::addColumn<bool>("inward");
+    QTest::addColumn<QString>("kdmoang");
+    QTest::addColumn<QString>("expected");  // columns 8-9 and 95-108
+    QTest::newRow("inward ship") << true << QStringLiteral("1") << QStringLiteral("IS201904051430  ");
+    QTest::newRow("outward air") << false << QStringLiteral("2") << QStringLiteral("OA201904060915  ");
+    QTest::newRow("inward, no date or time") << true << QStringLiteral("2") << QStringLiteral("IA") + QString(14, u' ');
+}
+
+void TestManifestText::headerDirection()
+{
+    QFETCH(bool, inward);
+    QFETCH(QString, kdmoang);
+    QFETCH(QString, expected);
+    TestHome home;
+    const bool dated = expected.mid(2).trimmed().size() > 0;
+    const QString table = inward ? QStringLiteral("tblInManHeader") : QStringLiteral("tblOutManHeader");
+    const QString cols = inward ? QStringLiteral("tgtiba, jamtiba") : QStringLiteral("tgjalan, jamjalan");
+    home.exec(QStringLiteral("INSERT INTO %1 (car, kdmoang, nmangk, %2) VALUES (?, ?, 'KM', ?, ?)").arg(table, cols),
+              {kCar, kdmoang, dated ? QVariant(inward ? QStringLiteral("05/04/2019") : QStringLiteral("06/04/2019")) : QVariant(),
+               dated ? QVariant(inward ? QStringLiteral("14:30") : QStringLiteral("09:15")) : QVariant()});
+    const QStringList lines = load(inward).Lines();
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines.at(0).size(), 115);
+    QCOMPARE(lines.at(0).mid(7, 2) + lines.at(0).mid(94, 14), expected);
+    QCOMPARE(lines.at(0).mid(9, 40), QStringLiteral("KM") + QString(38, u' '));
+}
+
+void TestManifestText::refusesWhatDoesNotFit_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("ship name of 45") << QStringLiteral("UPDATE tblInManHeader SET nmangk = '%1'").arg(QString(45, u'N'))
+                                     << QStringLiteral("nama sarana angkut");
+    QTest::newRow("container count of 6 digits") << QStringLiteral("UPDATE tblInManDetil SET jmlcont = 123456 WHERE nopos = '0002'")
+                                                 << QStringLiteral("pos 0002, jumlah kontainer");
+    QTest::newRow("document number of 7") << QStringLiteral("UPDATE tblInManDokumen SET dokno = '1234567'")
+                                          << QStringLiteral("pos 0001, nomor dokumen");
+    QTest::newRow("B/L date without slash") << QStringLiteral("UPDATE tblInManDetil SET tgbl = 'kemarin' WHERE nopos = '0001'")
+                                            << QStringLiteral("pos 0001, tanggal B/L");
+    QTest::newRow("weight with a comma") << QStringLiteral("UPDATE tblInManDetil SET bruto = '12,5' WHERE nopos = '0002'")
+                                         << QStringLiteral("pos 0002, bruto");
+    QTest::newRow("text outside the code page") << QStringLiteral("UPDATE tblInManDetil SET alconsg = 'JL. 中' WHERE nopos = '0001'")
+                                                << QStringLiteral("pos 0001, alconsg");
+}
+
+void TestManifestText::refusesWhatDoesNotFit()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, field);
+    TestHome home;
+    addManifest(home);
+    home.exec(sql);
+    try {
+        ManifestTextFile::Load(kCar, true);
+        QFAIL("accepted");
+    } catch (const KavError& e) {
+        QVERIFY2(e.description().startsWith(QStringLiteral("Manifest ") + kCar), qPrintable(e.description()));
+        QVERIFY2(e.description().contains(field), qPrintable(e.description()));
+    }
+}
+
+void TestManifestText::readerRefusesMalformedLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    const QByteArray hdr = "HDR0111IS" + QByteArray(100, ' ') + "V30MK40\r\n";
+    QTest::newRow("short pos line") << hdr + "DTL0101I0001\r\n" << QStringLiteral("baris 2: DTL01 terlalu pendek");
+    QTest::newRow("text before a pos") << hdr + "DTL02SNM  X\r\n" << QStringLiteral("baris 2: DTL02 sebelum DTL01");
+    QTest::newRow("unknown tag") << hdr + "DTL01" + QByteArray(239, ' ') + "\r\nXYZ01\r\n"
+                                 << QStringLiteral("baris 3: jenis baris \"XYZ01\" tidak dikenal");
+    QTest::newRow("no header") << QByteArray() << QStringLiteral("tidak berisi HDR01");
+}
+
+void TestManifestText::readerRefusesMalformedLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    try {
+        ManifestTextFile::Parse(bytes, QStringLiteral("abc_1.txt"));
+        QFAIL("accepted");
+    } catch (const KavError& e) {
+        QVERIFY2(e.description().contains(QStringLiteral("abc_1.txt")) && e.description().contains(message),
+                 qPrintable(e.description()));
+    }
+}
+
+void TestManifestText::writeReplacesAndReportsFailure()
+{
+    TestHome home;
+    addManifest(home);
+    const ManifestTextFile file = load();
+    const QString path = home.file(QStringLiteral("abc_1.txt"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(5000, 'x'));
+    }
+    file.Write(path);
+    QCOMPARE(readBytes(path), file.Bytes());
+    QVERIFY_THROWS_EXCEPTION(KavError, file.Write(home.file(QStringLiteral("no/such/folder/abc_1.txt"))));
+}
+
+QTEST_GUILESS_MAIN(TestManifestText)
+#include "test_manifest_text.moc"
