@@ -1,0 +1,4 @@
+target_sources(kavrindolo_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/backupdatabase.cpp ${CMAKE_CURRENT_LIST_DIR}/backupdatabase.h
+  ${CMAKE_CURRENT_LIST_DIR}/rkspbackup.cpp ${CMAKE_CURRENT_LIST_DIR}/rkspbackup.h
+)
