@@ -188,6 +188,49 @@ QSqlDatabase Database::openFile(const QString& file, const QString& connectionNa
     return openChecked(file, connectionName, password.isNull() ? passwordFor(file) : password);
 }
 
+namespace {
+bool validSchemaName(const QString& schema)
+{
+    if (schema.isEmpty() || schema.size() > 32)
+        return false;
+    for (const QChar c : schema)
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != u'_')
+            return false;
+    return !schema[0].isDigit();
+}
+}
+
+void Database::attachFile(QSqlDatabase db, const QString& file, const QString& schema, const QString& password)
+{
+    if (!validSchemaName(schema))
+        throw KavError(5, QStringLiteral("Invalid schema name '%1'.").arg(schema), QStringLiteral("Database"));
+    // The password check runs on a connection of its own, which is gone
+    // before the attach.
+    const QString conn = QStringLiteral("kav_attach_check_") + schema;
+    {
+        QSqlDatabase check = openChecked(file, conn, password.isNull() ? passwordFor(file) : password);
+        check.close();
+    }
+    QSqlDatabase::removeDatabase(conn);
+    detachFile(db, schema);
+    // The schema name cannot be bound; it was checked above.
+    exec(db, QStringLiteral("ATTACH DATABASE ? AS ") + schema, {QFileInfo(file).absoluteFilePath()});
+}
+
+void Database::detachFile(QSqlDatabase db, const QString& schema)
+{
+    if (!validSchemaName(schema))
+        return;
+    QSqlQuery list(db);
+    bool attached = false;
+    if (list.exec(QStringLiteral("PRAGMA database_list")))
+        while (list.next())
+            attached = attached || list.value(1).toString().compare(schema, Qt::CaseInsensitive) == 0;
+    list.finish();
+    if (attached)
+        exec(db, QStringLiteral("DETACH DATABASE ") + schema).finish();
+}
+
 void Database::raise(const QSqlError& error, const QString& what)
 {
     QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();

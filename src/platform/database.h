@@ -88,6 +88,14 @@ void setMetaValue(const QString& key, const QString& value);
 QSqlQuery exec(const QString& sql, const QVariantList& binds = {});
 QSqlQuery exec(QSqlDatabase db, const QString& sql, const QVariantList& binds = {});
 
+// Attaches another database file of this system to a connection under a
+// schema name (letters, digits, '_'), after checking its password the way
+// openFile does, so that one transaction can span both files. Must be called
+// outside a transaction. Throws KavError.
+void attachFile(QSqlDatabase db, const QString& file, const QString& schema, const QString& password = QString());
+// Detaches it again; a schema that is not attached is ignored.
+void detachFile(QSqlDatabase db, const QString& schema);
+
 // The error of a failed query as a KavError.
 [[noreturn]] void raise(const class QSqlError& error, const QString& what = QString());
 }

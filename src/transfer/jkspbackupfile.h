@@ -1,0 +1,43 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The JKSP backup text file ("<name>_JKSP_Bkp.txt"): header lines, the line
+// "<->", detail lines. A line holds one table row's values in the table's
+// column order, each followed by "|"; a Null value is written as nothing.
+// Windows-1252 text, CR LF after every line. Values are not escaped, so a
+// value holding "|" or a line break is refused.
+struct JkspBackupLine
+{
+    QString document;     // car, for messages
+    QStringList columns;  // column names, for messages (writer only)
+    QStringList values;   // a null QString is a Null value
+    int lineNumber = 0;   // reader: the line's number in the file
+};
+
+struct JkspBackupContent
+{
+    QList<JkspBackupLine> headers;
+    QList<JkspBackupLine> details;
+};
+
+namespace JkspBackupFile {
+
+constexpr const char* kSuffix = "_JKSP_Bkp.txt";
+constexpr const char* kSeparator = "<->";
+
+// The file name for the name chosen in the save dialog: the suffix is always
+// appended ("maret" gives "maret_JKSP_Bkp.txt", "a.txt" "a.txt_JKSP_Bkp.txt").
+QString fileNameFor(const QString& chosen);
+
+// The file's bytes. Throws KavError naming the document and the field when a
+// value holds "|" or a line break.
+QByteArray write(const JkspBackupContent& content);
+
+// Reads a file's bytes. The fields of a line are the pieces before its last
+// "|" (a piece after it is not a value). An empty line, or any line without
+// "|", is refused with a message naming the file and line (KavError).
+JkspBackupContent read(const QByteArray& bytes, const QString& fileName);
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+// One RKSP chosen in a list: its car and its arrival number (an RKSP's
+// arrival row has the agenda number as nodatang).
+struct RkspChoice
+{
+    QString car;
+    QString nodatang;
+};
+
+// What a run did, for the message at its end.
+struct RkspMoveResult
+{
+    int copied = 0;   // documents copied into the target
+    int skipped = 0;  // rows left alone because the target held their key
+    int missing = 0;  // chosen documents the source no longer holds
+    int deleted = 0;  // documents deleted from the source afterwards
+};
+
+// The RKSP backup into shlbkp.mdb and its restore. Each run is one
+// transaction spanning both files: every row is copied into the target
+// before anything is deleted from the source, and a failure anywhere leaves
+// both files as they were (KavError is thrown, nothing is half-written).
+// Nothing here yields to window events.
+namespace RkspBackup {
+
+// Copies each chosen RKSP's header (kddok "781") and arrival row into the
+// backup database, replacing the copy an earlier backup left there. With
+// deleteBc10, the chosen RKSPs whose stored status is "05" (BC 1.0) are then
+// deleted from the working database. A chosen RKSP the working database no
+// longer holds keeps its earlier copy and is counted as missing.
+RkspMoveResult backup(const QList<RkspChoice>& chosen, bool deleteBc10);
+
+// Copies each chosen RKSP's header and arrival row from the backup database
+// into the working database where their keys are new (a header by car, an
+// arrival row by car and nodatang; existing rows are skipped and counted).
+// With deleteFromBackup the chosen RKSPs then leave the backup database.
+RkspMoveResult restore(const QList<RkspChoice>& chosen, bool deleteFromBackup);
+}

@@ -1,0 +1,8 @@
+target_sources(kavrindolo_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/backupdatabase.cpp ${CMAKE_CURRENT_LIST_DIR}/backupdatabase.h
+  ${CMAKE_CURRENT_LIST_DIR}/rkspbackup.cpp ${CMAKE_CURRENT_LIST_DIR}/rkspbackup.h
+)
+target_sources(kavrindolo_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/jkspbackupfile.cpp ${CMAKE_CURRENT_LIST_DIR}/jkspbackupfile.h
+  ${CMAKE_CURRENT_LIST_DIR}/jkspbackup.cpp ${CMAKE_CURRENT_LIST_DIR}/jkspbackup.h
+)

@@ -1,0 +1,162 @@
+#include "backupfixture.h"
+#include "testhome.h"
+
+#include "platform/kaverror.h"
+#include "transfer/jkspbackup.h"
+#include "transfer/jkspbackupfile.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace BackupFixture;
+
+namespace {
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Two JKSPs: JK1 (BC 1.0) with three arrival rows, JK2 (not BC 1.0) with one.
+void addJksps(TestHome& home)
+{
+    addDocument(home, "JK1", "000010", "957", "05", "ARR1");
+    home.exec("INSERT INTO tblDetilPKK (car, nodatang, tgtiba, jamtiba) VALUES ('JK1', 'ARR2', '2024-03-09', '08:00')");
+    home.exec("INSERT INTO tblDetilPKK (car, nodatang) VALUES ('JK1', 'ARR3')");
+    addDocument(home, "JK2", "000011", "957", "03", "ARR9");
+}
+
+const QList<JkspChoice> kChosen{{"JK1", "ARR1"}, {"JK1", "ARR2"}, {"JK2", "ARR9"}};
+}
+
+class TestJkspBackupFile : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void writesTheGoldenFile();
+    void restoreAddsOnceAndSecondRestoreAddsNothing();
+    void deleteTakesOnlyChosenBc10Rows();
+    void refusesValuesTheFormatCannotCarry_data();
+    void refusesValuesTheFormatCannotCarry();
+    void badFileRestoresNothing_data();
+    void badFileRestoresNothing();
+    void rkspReaderTakesOneArrivalRowPerCar();
+};
+
+void TestJkspBackupFile::writesTheGoldenFile()
+{
+    TestHome home;
+    addJksps(home);
+    const QString name = JkspBackup::writeFile(home.file("maret"), JkspBackup::collect(kChosen));
+    QCOMPARE(name, home.file("maret_JKSP_Bkp.txt"));
+    QCOMPARE(readBytes(name), readBytes(QFINDTESTDATA("data/jksp_three_rows_JKSP_Bkp.txt")));
+    QCOMPARE(JkspBackupFile::fileNameFor("a.txt"), QString("a.txt_JKSP_Bkp.txt"));
+}
+
+void TestJkspBackupFile::restoreAddsOnceAndSecondRestoreAddsNothing()
+{
+    TestHome home;
+    addJksps(home);
+    const QStringList hdr = rows(home.db(), "tblHeaderPKK");
+    QStringList dtl = rows(home.db(), "tblDetilPKK");
+    dtl.removeAt(2);  // JK1/ARR3 was not chosen
+    const QByteArray bytes = JkspBackupFile::write(JkspBackup::collect(kChosen));
+    home.exec("DELETE FROM tblDetilPKK");
+    home.exec("DELETE FROM tblHeaderPKK");
+
+    const JkspBackupContent content = JkspBackupFile::read(bytes, "x_JKSP_Bkp.txt");
+    const JkspRestoreResult first = JkspBackup::restore(content, JkspBackup::Kind::Jksp);
+    QCOMPARE(first.added, 5);    // two headers, three arrival rows
+    QCOMPARE(first.skipped, 1);  // JK1's header stands twice in the file
+    QCOMPARE(rows(home.db(), "tblHeaderPKK"), hdr);
+    QCOMPARE(rows(home.db(), "tblDetilPKK"), dtl);
+
+    const JkspRestoreResult second = JkspBackup::restore(content, JkspBackup::Kind::Jksp);
+    QCOMPARE(second.added, 0);
+    QCOMPARE(second.skipped, 6);
+    QCOMPARE(rows(home.db(), "tblDetilPKK"), dtl);
+
+    // A header present with one arrival row missing: only that row comes back.
+    home.exec("DELETE FROM tblDetilPKK WHERE car = 'JK1' AND nodatang = 'ARR2'");
+    QCOMPARE(JkspBackup::restore(content, JkspBackup::Kind::Jksp).added, 1);
+    QCOMPARE(rows(home.db(), "tblDetilPKK"), dtl);
+}
+
+void TestJkspBackupFile::deleteTakesOnlyChosenBc10Rows()
+{
+    TestHome home;
+    addJksps(home);
+    QCOMPARE(JkspBackup::deleteBc10(kChosen), 2);  // JK1's two chosen rows
+    QCOMPARE(home.scalar("SELECT group_concat(nodatang) FROM (SELECT nodatang FROM tblDetilPKK ORDER BY 1)").toString(),
+             QString("ARR3,ARR9"));
+    // JK1 keeps its header for its third arrival row; JK2 is not BC 1.0.
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 2);
+    QCOMPARE(JkspBackup::deleteBc10({{"JK1", "ARR3"}}), 1);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 1);
+}
+
+void TestJkspBackupFile::refusesValuesTheFormatCannotCarry_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("bar") << "A|B";
+    QTest::newRow("line feed") << "A\nB";
+    QTest::newRow("carriage return") << "A\rB";
+}
+
+void TestJkspBackupFile::refusesValuesTheFormatCannotCarry()
+{
+    QFETCH(QString, value);
+    TestHome home;
+    addJksps(home);
+    home.exec("UPDATE tblDetilPKK SET note1 = ? WHERE nodatang = 'ARR9'", {value});
+    QString message;
+    try {
+        JkspBackup::writeFile(home.file("maret"), JkspBackup::collect(kChosen));
+    } catch (const KavError& e) {
+        message = e.description();
+    }
+    QVERIFY2(message.contains("JK2") && message.contains("note1"), qPrintable(message));
+    QVERIFY(!QFile::exists(home.file("maret_JKSP_Bkp.txt")));
+}
+
+void TestJkspBackupFile::badFileRestoresNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("needle");
+    const QByteArray good = "JK5|000050|05/03/2024||||||\r\n";
+    QTest::newRow("empty line") << QByteArray(good + "\r\n<->\r\n") << "baris 2";
+    QTest::newRow("too many fields") << QByteArray(good + "<->\r\nJK5|A|" + QByteArray(40 * 2, '|') + "\r\n")
+                                     << "tblDetilPKK";
+    QTest::newRow("key refused") << QByteArray(good + "<->\r\n|X|\r\nJK5||\r\n") << "nodatang";
+}
+
+void TestJkspBackupFile::badFileRestoresNothing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, needle);
+    TestHome home;
+    QString message;
+    try {
+        JkspBackup::restore(JkspBackupFile::read(bytes, "bad_JKSP_Bkp.txt"), JkspBackup::Kind::Jksp);
+    } catch (const KavError& e) {
+        message = e.description();
+    }
+    QVERIFY2(message.contains(needle), qPrintable(message));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 0);
+}
+
+void TestJkspBackupFile::rkspReaderTakesOneArrivalRowPerCar()
+{
+    TestHome home;
+    const QByteArray file = "RK1|000001|05/03/2024|040300||781|04/03/2024|9:30|\r\n<->\r\n"
+                            "RK1|000001|06/03/2024|\r\nRK1|000002|\r\nRK1|000003\r\n";
+    const JkspRestoreResult r = JkspBackup::restore(JkspBackupFile::read(file, "r_JKSP_Bkp.txt"), JkspBackup::Kind::Rksp);
+    QCOMPARE(r.added, 2);
+    QCOMPARE(r.skipped, 2);
+    QCOMPARE(home.scalar("SELECT tgaju || ' ' || tgdok || ' ' || jamdok FROM tblHeaderPKK").toString(),
+             QString("2024-03-05 2024-03-04 09:30:00"));
+    QCOMPARE(home.scalar("SELECT nodatang || ' ' || tgdatang FROM tblDetilPKK").toString(), QString("000001 2024-03-06"));
+}
+
+QTEST_GUILESS_MAIN(TestJkspBackupFile)
+#include "test_jksp_backup_file.moc"

@@ -1,0 +1,184 @@
+#include "backupfixture.h"
+#include "testhome.h"
+
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "transfer/backupdatabase.h"
+#include "transfer/rkspbackup.h"
+
+#include <QFile>
+#include <QSqlRecord>
+#include <QtTest>
+
+using namespace BackupFixture;
+
+class TestRkspBackup : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void backupDatabaseIsMadeFromSchemaWithThePassword();
+    void backupThenRestoreGivesEqualRows();
+    void secondBackupReplacesTheCopy();
+    void backupDeletesOnlyStoredBc10();
+    void failingCopyKeepsBothDatabases_data();
+    void failingCopyKeepsBothDatabases();
+    void restoreSkipsExistingKeysAndCountsThem();
+    void missingDocumentKeepsItsEarlierCopy();
+};
+
+void TestRkspBackup::backupDatabaseIsMadeFromSchemaWithThePassword()
+{
+    TestHome home;
+    QVERIFY(!QFile::exists(BackupDatabase::file()));
+    BackupDatabase::ensure();
+    QVERIFY(QFile::exists(BackupDatabase::file()));
+    QSqlDatabase b = backup();
+    QCOMPARE(b.record("tblHeaderPKK").count(), home.db().record("tblHeaderPKK").count());
+    QCOMPARE(b.record("tblInmanHeader").count(), home.db().record("tblInmanHeader").count());
+    b.close();
+    // Another password is refused, as for zov.mdb.
+    QVERIFY_THROWS_EXCEPTION(KavError, Database::openFile(BackupDatabase::file(), "wrong", "nottheone"));
+}
+
+void TestRkspBackup::backupThenRestoreGivesEqualRows()
+{
+    TestHome home;
+    addDocument(home, "CAR1", "000001");
+    addDocument(home, "CAR2", "000002", "781", "05");
+    const QStringList hdr = rows(home.db(), "tblHeaderPKK");
+    const QStringList dtl = rows(home.db(), "tblDetilPKK");
+
+    const RkspMoveResult b = RkspBackup::backup({{"CAR1", "000001"}, {"CAR2", "000002"}}, true);
+    QCOMPARE(b.copied, 2);
+    QCOMPARE(b.deleted, 1);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 1);
+    {
+        QSqlDatabase bk = backup();
+        QCOMPARE(rows(bk, "tblHeaderPKK"), hdr);
+        QCOMPARE(rows(bk, "tblDetilPKK"), dtl);
+    }
+    const RkspMoveResult r = RkspBackup::restore({{"CAR2", "000002"}}, true);
+    QCOMPARE(r.copied, 1);
+    QCOMPARE(r.skipped, 0);
+    QCOMPARE(rows(home.db(), "tblHeaderPKK"), hdr);
+    QCOMPARE(rows(home.db(), "tblDetilPKK"), dtl);
+    QSqlDatabase bk = backup();
+    QCOMPARE(rows(bk, "tblHeaderPKK").size(), 1);  // CAR1 stays backed up
+}
+
+void TestRkspBackup::secondBackupReplacesTheCopy()
+{
+    TestHome home;
+    addDocument(home, "CAR1", "000001");
+    RkspBackup::backup({{"CAR1", "000001"}}, false);
+    home.exec("UPDATE tblHeaderPKK SET nmkapal = 'BARU' WHERE car = 'CAR1'");
+    RkspBackup::backup({{"CAR1", "000001"}}, false);
+    QSqlDatabase bk = backup();
+    QCOMPARE(rows(bk, "tblHeaderPKK"), rows(home.db(), "tblHeaderPKK"));
+    QCOMPARE(rows(bk, "tblDetilPKK").size(), 1);
+}
+
+void TestRkspBackup::backupDeletesOnlyStoredBc10()
+{
+    TestHome home;
+    addDocument(home, "CAR1", "000001", "781", "05");
+    addDocument(home, "CAR2", "000002", "781", "03");
+    // No: nothing leaves the working database.
+    QCOMPARE(RkspBackup::backup({{"CAR1", "000001"}, {"CAR2", "000002"}}, false).deleted, 0);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 2);
+    // Yes: only the BC 1.0 document goes, header and arrival row.
+    QCOMPARE(RkspBackup::backup({{"CAR1", "000001"}, {"CAR2", "000002"}}, true).deleted, 1);
+    QCOMPARE(home.scalar("SELECT group_concat(car) FROM tblHeaderPKK").toString(), QString("CAR2"));
+    QCOMPARE(home.scalar("SELECT group_concat(car) FROM tblDetilPKK").toString(), QString("CAR2"));
+}
+
+void TestRkspBackup::failingCopyKeepsBothDatabases_data()
+{
+    QTest::addColumn<bool>("restoring");
+    QTest::newRow("backup") << false;
+    QTest::newRow("restore") << true;
+}
+
+// The fifth document's arrival row is refused by a trigger in the target:
+// nothing of the run stays in either file.
+void TestRkspBackup::failingCopyKeepsBothDatabases()
+{
+    QFETCH(bool, restoring);
+    TestHome home;
+    QList<RkspChoice> chosen;
+    for (int i = 1; i <= 5; ++i) {
+        const QString no = QString("00000%1").arg(i);
+        addDocument(home, "CAR" + QString::number(i), no, "781", "05");
+        chosen << RkspChoice{"CAR" + QString::number(i), no};
+    }
+    if (restoring) {
+        RkspBackup::backup(chosen, true);
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 0);
+    }
+    const QString trigger = "CREATE TRIGGER failfive BEFORE INSERT ON tblDetilPKK WHEN NEW.car = 'CAR5' "
+                            "BEGIN SELECT RAISE(ABORT, 'disk penuh'); END";
+    QStringList mainBefore, bkpBefore;
+    {
+        QSqlDatabase bk = backup();
+        QSqlQuery q(restoring ? home.db() : bk);
+        QVERIFY(q.exec(trigger));
+        bkpBefore = rows(bk, "tblHeaderPKK") + rows(bk, "tblDetilPKK");
+    }
+    mainBefore = rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK");
+    bool failed = false;
+    try {
+        if (restoring)
+            RkspBackup::restore(chosen, true);
+        else
+            RkspBackup::backup(chosen, true);
+    } catch (const KavError& e) {
+        failed = e.description().contains("disk penuh");
+    }
+    QVERIFY(failed);
+    QCOMPARE(rows(home.db(), "tblHeaderPKK") + rows(home.db(), "tblDetilPKK"), mainBefore);
+    QSqlDatabase bk = backup();
+    QCOMPARE(rows(bk, "tblHeaderPKK") + rows(bk, "tblDetilPKK"), bkpBefore);
+    // The connection is usable afterwards and the backup is detached.
+    QCOMPARE(home.scalar("SELECT count(*) FROM pragma_database_list").toInt(), 1);
+}
+
+void TestRkspBackup::restoreSkipsExistingKeysAndCountsThem()
+{
+    TestHome home;
+    addDocument(home, "CAR1", "000001");
+    addDocument(home, "CAR2", "000002");
+    RkspBackup::backup({{"CAR1", "000001"}, {"CAR2", "000002"}}, false);
+    home.exec("DELETE FROM tblDetilPKK WHERE car = 'CAR2'");
+    home.exec("UPDATE tblHeaderPKK SET nmkapal = 'DIUBAH' WHERE car = 'CAR1'");
+    const RkspMoveResult r = RkspBackup::restore({{"CAR1", "000001"}, {"CAR2", "000002"}}, false);
+    QCOMPARE(r.copied, 1);   // CAR2's arrival row
+    QCOMPARE(r.skipped, 3);  // both headers and CAR1's arrival row
+    QCOMPARE(home.scalar("SELECT nmkapal FROM tblHeaderPKK WHERE car = 'CAR1'").toString(), QString("DIUBAH"));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilPKK").toInt(), 2);
+    // A second restore adds nothing.
+    QCOMPARE(RkspBackup::restore({{"CAR1", "000001"}, {"CAR2", "000002"}}, false).copied, 0);
+    // A JKSP holding the car counts as an existing header, not a failed run.
+    home.exec("DELETE FROM tblDetilPKK");
+    home.exec("DELETE FROM tblHeaderPKK");
+    addDocument(home, "CAR1", "000001", "957", "01", "ARR1");
+    const RkspMoveResult j = RkspBackup::restore({{"CAR1", "000001"}}, false);
+    QCOMPARE(j.skipped, 1);
+    QCOMPARE(home.scalar("SELECT kddok FROM tblHeaderPKK WHERE car = 'CAR1'").toString(), QString("957"));
+}
+
+void TestRkspBackup::missingDocumentKeepsItsEarlierCopy()
+{
+    TestHome home;
+    addDocument(home, "CAR1", "000001");
+    RkspBackup::backup({{"CAR1", "000001"}}, false);
+    home.exec("DELETE FROM tblDetilPKK");
+    home.exec("DELETE FROM tblHeaderPKK");
+    const RkspMoveResult r = RkspBackup::backup({{"CAR1", "000001"}}, false);
+    QCOMPARE(r.missing, 1);
+    QCOMPARE(r.copied, 0);
+    QSqlDatabase bk = backup();
+    QCOMPARE(rows(bk, "tblHeaderPKK").size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestRkspBackup)
+#include "test_rksp_backup.moc"
