@@ -358,6 +358,13 @@ void ManifestTextFile::Write(const QString& path) const
         throw KavError(75, QStringLiteral("File %1 tidak dapat ditulis: %2").arg(QDir::toNativeSeparators(path), file.errorString()), kSource);
 }
 
+QString ManifestTextFile::WriteManifestTextFile(const QString& car, bool inward, const QString& name)
+{
+    const QString path = name + QStringLiteral("_1.txt");
+    Load(car, inward).Write(path);
+    return path;
+}
+
 ManifestTextFile ManifestTextFile::Parse(const QByteArray& bytes, const QString& fileName)
 {
     ManifestTextFile f;

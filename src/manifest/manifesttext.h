@@ -88,6 +88,11 @@ public:
     // into place, replacing a file of that name. KavError when it cannot.
     void Write(const QString& path) const;
 
+    // The "&Buat Flat" file of a manifest: `name` as the user chose it
+    // followed by "_1.txt". Returns the path written. KavError when a value
+    // does not fit or the file cannot be written; nothing is left behind.
+    static QString WriteManifestTextFile(const QString& car, bool inward, const QString& name);
+
     // Parses the bytes of a file; a short, unknown or misplaced line is
     // refused with KavError naming `fileName` and the line.
     static ManifestTextFile Parse(const QByteArray& bytes, const QString& fileName);

@@ -251,7 +251,7 @@ void TestManifestText::writeReplacesAndReportsFailure()
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write(QByteArray(5000, 'x'));
     }
-    file.Write(path);
+    QCOMPARE(ManifestTextFile::WriteManifestTextFile(kCar, true, home.file(QStringLiteral("abc"))), path);
     QCOMPARE(readBytes(path), file.Bytes());
     QVERIFY_THROWS_EXCEPTION(KavError, file.Write(home.file(QStringLiteral("no/such/folder/abc_1.txt"))));
 }
