@@ -4,6 +4,7 @@
 
 #include "common/dialogseam.h"
 #include "transfer/frmextimptpkk.h"
+#include "transfer/frmextimptpkkimp.h"
 #include "transfer/jkspbackupfile.h"
 
 #include <QCheckBox>
@@ -20,6 +21,7 @@ private Q_SLOTS:
     void backupCopiesCheckedRowsAndDeletesOnYes();
     void nothingCheckedAsksNothing();
     void restoreFromTextFileSaysHowMany();
+    void restoreWindowBringsBackTheCheckedRksp();
 };
 
 void TestBackupWindows::backupCopiesCheckedRowsAndDeletesOnYes()
@@ -75,6 +77,35 @@ void TestBackupWindows::restoreFromTextFileSaysHowMany()
     w.cmd_Restore_Click();
     QCOMPARE(script.last().prompt,
              QString("Proses Restore selesai ... \r\n0 baris ditambahkan, 2 baris sudah ada dan dilewati."));
+}
+
+void TestBackupWindows::restoreWindowBringsBackTheCheckedRksp()
+{
+    TestHome home;
+    home.addSettingsRow("QAV");
+    addDocument(home, "CAR1", "000001", "781", "05");
+    const QStringList hdr = rows(home.db(), "tblHeaderPKK");
+    DialogScript script;
+    {
+        frmExtImptPKK w;
+        GuiTest::child<QCheckBox>(&w, "chk_all")->setChecked(true);
+        w.chk_all_Click();
+        script.answer(MsgBoxResult::Yes);
+        w.cmdProses_Click();
+    }
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 0);
+    script.clear();
+    frmExtImptPKKImp r;
+    r.cmdProses_Click();
+    QCOMPARE(script.prompts(), QStringList({"No data to Restore"}));
+    auto* list = GuiTest::child<QTreeWidget>(&r, "lvRKSP");
+    QCOMPARE(list->topLevelItemCount(), 1);
+    list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    script.answer(MsgBoxResult::Yes);
+    r.cmdProses_Click();
+    QCOMPARE(script.last().prompt, QString("Proses Restore selesai ... "));
+    QCOMPARE(rows(home.db(), "tblHeaderPKK"), hdr);
+    QCOMPARE(list->topLevelItemCount(), 0);  // deleted from the backup
 }
 
 QTEST_MAIN(TestBackupWindows)
