@@ -16,6 +16,7 @@
 #include "manifest/registermanifest.h"
 #include "ppkb/registerppkb.h"
 #include "reference/registerreference.h"
+#include "transfer/registertransfer.h"
 #include "reports/reportformat.h"
 
 void AppWiring::install()
@@ -38,6 +39,7 @@ void AppWiring::install()
     registerInvoiceWindows();
     registerBayplanWindows();
     registerPpkbWindows();
+    registerTransferWindows();
 
     SetDatePicker([] { return frmGetDate::GetDate(); });
     ReportFormat::setFormatter([](const QVariant& value, const QString& picture) {

@@ -1,0 +1,32 @@
+#pragma once
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class frmExtImptPKK;
+}
+
+// The RKSP backup window: the installation's RKSPs with a check box each;
+// "&Backup" copies the checked ones into shlbkp.mdb (and on request deletes
+// the BC 1.0 ones), "&Restore" puts back the RKSPs of a backup text file.
+// The controls are disabled while a run works; a run never waits for window
+// events inside its transaction.
+class frmExtImptPKK : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmExtImptPKK(QWidget* parent = nullptr);
+    ~frmExtImptPKK() override;
+
+    Q_INVOKABLE void cmd_ref_Click();
+    Q_INVOKABLE void cmdProses_Click();
+    Q_INVOKABLE void cmd_Restore_Click();
+    Q_INVOKABLE void chk_all_Click();
+    int CountCheckedRows() const;
+
+private:
+    void setBusy(bool busy);
+    std::unique_ptr<Ui::frmExtImptPKK> ui;
+    QString myAgen;
+};

@@ -1,0 +1,112 @@
+#include "backupfixture.h"
+#include "guitest.h"
+#include "testhome.h"
+
+#include "common/dialogseam.h"
+#include "transfer/frmextimptpkk.h"
+#include "transfer/frmextimptpkkimp.h"
+#include "transfer/jkspbackupfile.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace BackupFixture;
+
+class TestBackupWindows : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void backupCopiesCheckedRowsAndDeletesOnYes();
+    void nothingCheckedAsksNothing();
+    void restoreFromTextFileSaysHowMany();
+    void restoreWindowBringsBackTheCheckedRksp();
+};
+
+void TestBackupWindows::backupCopiesCheckedRowsAndDeletesOnYes()
+{
+    TestHome home;
+    home.addSettingsRow("QAV");
+    addDocument(home, "CAR1", "000001", "781", "05");
+    addDocument(home, "CAR2", "000002", "781", "01");
+    DialogScript script;
+    frmExtImptPKK w;
+    auto* list = GuiTest::child<QTreeWidget>(&w, "lvRKSP");
+    QCOMPARE(list->topLevelItemCount(), 2);
+    QCOMPARE(list->topLevelItem(0)->text(6), QString("BC 1.0"));
+    GuiTest::child<QCheckBox>(&w, "chk_all")->setChecked(true);
+    w.chk_all_Click();
+    script.answer(MsgBoxResult::Yes);
+    w.cmdProses_Click();
+    QCOMPARE(script.prompts(), QStringList({"Hapus data setelah di Backup?", "Proses backup selesai ... "}));
+    QCOMPARE(list->topLevelItemCount(), 1);  // the BC 1.0 RKSP left the working database
+    QSqlDatabase bk = backup();
+    QCOMPARE(rows(bk, "tblHeaderPKK").size(), 2);
+}
+
+void TestBackupWindows::nothingCheckedAsksNothing()
+{
+    TestHome home;
+    home.addSettingsRow("AG1");
+    addDocument(home, "CAR1", "000001");
+    DialogScript script;
+    frmExtImptPKK w;
+    w.cmdProses_Click();
+    QCOMPARE(script.prompts(), QStringList({"No data to Backup"}));
+    QVERIFY(QFile::exists(BackupDatabase::file()));
+    QCOMPARE(rows(backup(), "tblHeaderPKK").size(), 0);
+}
+
+void TestBackupWindows::restoreFromTextFileSaysHowMany()
+{
+    TestHome home;
+    home.addSettingsRow("QAV");
+    QFile f(home.file("r_JKSP_Bkp.txt"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("RK1|000001|05/03/2024|040300||781|04/03/2024|9:30|\r\n<->\r\nRK1|000001|06/03/2024|\r\n");
+    f.close();
+    DialogScript script;
+    frmExtImptPKK w;
+    script.answer(home.file("r_JKSP_Bkp.txt"));
+    w.cmd_Restore_Click();
+    QCOMPARE(script.last().prompt,
+             QString("Proses Restore selesai ... \r\n2 baris ditambahkan, 0 baris sudah ada dan dilewati."));
+    QCOMPARE(GuiTest::child<QTreeWidget>(&w, "lvRKSP")->topLevelItemCount(), 1);
+    script.answer(home.file("r_JKSP_Bkp.txt"));
+    w.cmd_Restore_Click();
+    QCOMPARE(script.last().prompt,
+             QString("Proses Restore selesai ... \r\n0 baris ditambahkan, 2 baris sudah ada dan dilewati."));
+}
+
+void TestBackupWindows::restoreWindowBringsBackTheCheckedRksp()
+{
+    TestHome home;
+    home.addSettingsRow("QAV");
+    addDocument(home, "CAR1", "000001", "781", "05");
+    const QStringList hdr = rows(home.db(), "tblHeaderPKK");
+    DialogScript script;
+    {
+        frmExtImptPKK w;
+        GuiTest::child<QCheckBox>(&w, "chk_all")->setChecked(true);
+        w.chk_all_Click();
+        script.answer(MsgBoxResult::Yes);
+        w.cmdProses_Click();
+    }
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 0);
+    script.clear();
+    frmExtImptPKKImp r;
+    r.cmdProses_Click();
+    QCOMPARE(script.prompts(), QStringList({"No data to Restore"}));
+    auto* list = GuiTest::child<QTreeWidget>(&r, "lvRKSP");
+    QCOMPARE(list->topLevelItemCount(), 1);
+    list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    script.answer(MsgBoxResult::Yes);
+    r.cmdProses_Click();
+    QCOMPARE(script.last().prompt, QString("Proses Restore selesai ... "));
+    QCOMPARE(rows(home.db(), "tblHeaderPKK"), hdr);
+    QCOMPARE(list->topLevelItemCount(), 0);  // deleted from the backup
+}
+
+QTEST_MAIN(TestBackupWindows)
+#include "test_backup_windows.moc"
