@@ -720,7 +720,7 @@ void frmManifest::ShowFieldsDetilD()
     ClrTxtDetilD();
     ClrTxtDokumen();
     ui->cboDokKode->addItems({QStringLiteral("PEB"), QStringLiteral("PKBE")});
-    ui->fraDokumen->hide();
+    ui->Frame9->hide();
     ui->txtNoAjuD->setText(ui->txtNoaju->text());
     ui->txtTgAjuD->setText(ui->txtTgAju->text());
     Recordset* rs = m_detail.get();
@@ -751,6 +751,15 @@ void frmManifest::ShowFieldsDetilD()
         } catch (const KavError&) {
         }
     }
+    // An outward pos keeps its origin document in the hidden boxes the save
+    // reads back, under the document caption; an inward one has no document.
+    const bool outward = !m_mode.inward();
+    ui->txtNoDokAsal->setText(ui->txtNoDokAsal->text().trimmed());
+    ui->txtNoDokAsal->hide();
+    ui->txtTglDokAsal->hide();
+    ui->lblPEB->setVisible(outward);
+    if (!outward)
+        ui->Frame9->hide();
     try {
         const QString mtgbl = text(value("mtgbl")).trimmed();
         ui->txt_tgBl->setText(date("tgbl"));
@@ -1239,8 +1248,11 @@ bool frmManifest::SavePos()
     e.mothervessel = ui->txt_moher_vsl->text();
     e.nobl = ui->txtNoBL->text();
     e.tgbl = ui->txt_tgBl->text();
-    e.nodokasal = ui->txtDokNo->text();
-    e.tgdokasal = ui->txtDokTg->text();
+    // The document boxes are emptied whenever a pos is shown; a pos read
+    // from the table keeps its origin document from the hidden boxes, so a
+    // change of the B/L does not wipe it.
+    e.nodokasal = ui->txtDokNo->text().trimmed().isEmpty() ? ui->txtNoDokAsal->text() : ui->txtDokNo->text();
+    e.tgdokasal = ui->txtDokTg->text().trimmed().isEmpty() ? ui->txtTglDokAsal->text() : ui->txtDokTg->text();
     e.dpelmuat = ui->txtdPelMuat->text();
     e.kpbcbkr = ui->txtKpbcBkr->text();
     e.kpbcmuat = ui->txtKpbcMuat->text();

@@ -1,7 +1,9 @@
 #pragma once
 #include <QDialog>
-#include <QStringList>
 #include <memory>
+
+#include "arrival/liststatement.h"
+#include "common/sqllistmodel.h"
 
 namespace Ui { class frmListAgen; }
 
@@ -14,13 +16,21 @@ public:
     explicit frmListAgen(QWidget* parent = nullptr);
     ~frmListAgen() override;
 
-    // One line per agent: code, name, address, identity number.
-    void Fill(const QList<QStringList>& rows);
+    // Lists the agents the agents window holds: every agent, or only the one
+    // whose code is given. False when the database refused the list.
+    bool Fill(const QString& onlyAgent = QString());
     // Shows the picker modally.
     void ShowModal();
+
+    // One line per agent in the order stored: code, name, address, identity
+    // number.
+    static ListStatement statement(const QString& onlyAgent);
+    static QList<SqlListModel::Column> columns();
+    static QStringList cells(const QSqlRecord& record);
 
 private:
     void Pilih();
 
     std::unique_ptr<Ui::frmListAgen> ui;
+    SqlListModel* m_model = nullptr;
 };

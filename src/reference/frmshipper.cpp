@@ -245,11 +245,9 @@ void frmShipper::ListParties()
     if (!rs || rs->isEmpty())
         return;
     const int remembered = rs->AbsolutePosition();
-    QList<QStringList> rows;
-    for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext())
-        rows << QStringList{rs->text(QStringLiteral("NamaParties")).trimmed(), rs->text(QStringLiteral("AlmtParties")).trimmed()};
     frmshipper_list list;
-    list.Fill(rows);
+    if (!list.Fill(QString::number(ui->TabParties->currentIndex() + 1)))
+        return;
     setEnabled(false);
     list.ShowModal();
     setEnabled(true);

@@ -1,7 +1,9 @@
 #pragma once
 #include <QDialog>
-#include <QStringList>
 #include <memory>
+
+#include "arrival/liststatement.h"
+#include "common/sqllistmodel.h"
 
 namespace Ui { class frmshipper_list; }
 
@@ -17,9 +19,15 @@ public:
 
     QString Keynya;
 
-    // One line per party: name and address.
-    void Fill(const QList<QStringList>& rows);
+    // Lists the parties of one kind ("1" shippers, "2" consignees, "3"
+    // notify parties). False when the database refused the list.
+    bool Fill(const QString& kind);
     void ShowModal();
+
+    // The parties of one kind by name, as the shippers window holds them.
+    static ListStatement statement(const QString& kind);
+    static QList<SqlListModel::Column> columns();
+    static QStringList cells(const QSqlRecord& record);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -28,4 +36,5 @@ private:
     void Batal();
 
     std::unique_ptr<Ui::frmshipper_list> ui;
+    SqlListModel* m_model = nullptr;
 };

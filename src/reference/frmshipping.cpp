@@ -290,11 +290,13 @@ void frmShipping::ChooseAgent()
 {
     if (!HasCurrentRow())
         return;
-    LoadAgentList(*m_rows, [this](const QList<QStringList>& rows) {
+    strCariKode = m_rows->text(QStringLiteral("kodeagen"));
+    {
+        // The picker reads the agents this window holds a page at a time.
         frmListAgen picker(this);
-        picker.Fill(rows);
-        picker.ShowModal();
-    });
+        if (picker.Fill(isAllAgents(mKdagen) ? QString() : mKdagen))
+            picker.ShowModal();
+    }
     QCoreApplication::processEvents();
     if (!HasCurrentRow() || m_rows->text(QStringLiteral("kodeagen")) != strCariKode)
         m_rows->Find([](const Recordset& r) { return r.text(QStringLiteral("kodeagen")) == strCariKode; }, true);

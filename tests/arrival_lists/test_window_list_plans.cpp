@@ -17,8 +17,10 @@
 #include "invoices/calcnotelist.h"
 #include "invoices/invoicelistquery.h"
 #include "platform/database.h"
+#include "reference/frmlistagen.h"
 #include "reference/frmlistkapal.h"
 #include "reference/frmlistpelabuhan.h"
+#include "reference/frmshipper_list.h"
 
 #include "bayplan/frmgenbayplanbkr.h"
 #include "common/dialogseam.h"
@@ -42,7 +44,8 @@ const QStringList kTables = {
     QStringLiteral("tblheaderpkk"), QStringLiteral("tbldetilpkk"), QStringLiteral("h"), QStringLiteral("d"),
     QStringLiteral("tblheaderkom"), QStringLiteral("tbldetilkom"), QStringLiteral("tblkapal"),
     QStringLiteral("tblheaderinv"), QStringLiteral("tblpup15"), QStringLiteral("tblpup68"), QStringLiteral("tblrambu"),
-    QStringLiteral("tblheaderbayplanbkr"), QStringLiteral("tblpelabuhan")};
+    QStringLiteral("tblheaderbayplanbkr"), QStringLiteral("tblpelabuhan"), QStringLiteral("tblshipping"),
+    QStringLiteral("tblparties")};
 
 struct Plan
 {
@@ -76,6 +79,7 @@ private slots:
     void codeSearchFindsRowsNotYetRead();
     void bayplanListKeepsChosenRowPastFirstPage();
     void ticksAreKeptByKeyInListOrder();
+    void partyAndAgentPickersReadPages();
 };
 
 void TestWindowListPlans::listsReadThroughIndexes_data()
@@ -143,6 +147,14 @@ void TestWindowListPlans::listsReadThroughIndexes_data()
             << (kind == 5 ? QStringLiteral("SCAN tblKapal") : QString());
     }
     QTest::newRow("log lines") << EdiLists::logLinesStatement(7) << EdiLists::logLineColumns() << QString();
+    // The agents in the order stored, or the one agent of a single-agent user.
+    QTest::newRow("agents every agent") << frmListAgen::statement(QString()) << frmListAgen::columns()
+                                        << QStringLiteral("SCAN tblShipping");
+    QTest::newRow("agents one agent") << frmListAgen::statement(QStringLiteral("AG1")) << frmListAgen::columns()
+                                      << QString();
+    for (const char* kind : {"1", "2", "3"})
+        QTest::newRow(("parties " + QByteArray(kind)).constData())
+            << frmshipper_list::statement(QString::fromLatin1(kind)) << frmshipper_list::columns() << QString();
 }
 
 void TestWindowListPlans::listsReadThroughIndexes()
@@ -271,6 +283,43 @@ void TestWindowListPlans::ticksAreKeptByKeyInListOrder()
     model.setChecked(5, true);
     model.setStatement(home.db().connectionName(), st.sql, st.binds, st.order, st.tieBreak);
     QVERIFY(model.checkedKeys().isEmpty());
+}
+
+void TestWindowListPlans::partyAndAgentPickersReadPages()
+{
+    TestHome home;
+    // More consignees than one page, in no order, and a shipper among them.
+    for (int i = 0; i < 150; ++i)
+        home.exec(QStringLiteral("INSERT INTO tblParties (NamaParties, AlmtParties, KodeParties) VALUES (?, ?, '2')"),
+                  {QStringLiteral("PT %1  ").arg((i * 37) % 150, 3, 10, QLatin1Char('0')), QStringLiteral(" JL %1").arg(i)});
+    home.exec(QStringLiteral("INSERT INTO tblParties (NamaParties, AlmtParties, KodeParties) VALUES ('PT 000 SHIPPER', 'JL', '1')"));
+    frmshipper_list parties;
+    QVERIFY(parties.Fill(QStringLiteral("2")));
+    auto* list = GuiTest::child<QTreeView>(&parties, QStringLiteral("lvList"));
+    auto* model = qobject_cast<SqlListModel*>(list->model());
+    QCOMPARE(model->rowCount(), SqlListModel::kPageRows);
+    QCOMPARE(model->totalRows(), 150);
+    QVERIFY(model->fetchTo(149));
+    QCOMPARE(model->text(0, 1), QStringLiteral("PT 000"));
+    QCOMPARE(model->text(149, 1), QStringLiteral("PT 149"));
+    // A click on a line far down takes its name, without its blanks.
+    Q_EMIT list->clicked(model->index(120, 2));
+    QCOMPARE(parties.Keynya, QStringLiteral("PT 120"));
+    QTest::keyClick(&parties, Qt::Key_Escape);
+    QCOMPARE(parties.Keynya, QString());
+
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, npwp) VALUES ('AG2', 'PT DUA', 'JL', 'P2'), "
+                             "('AG1', 'PT SATU', 'JL', 'P1')"));
+    for (const auto& [only, rows] : {std::pair{QString(), 2}, std::pair{QStringLiteral("AG1"), 1}}) {
+        frmListAgen agents;
+        QVERIFY(agents.Fill(only));
+        auto* view = GuiTest::child<QTreeView>(&agents, QStringLiteral("lvAgen"));
+        QCOMPARE(view->model()->rowCount(), rows);
+        // The rows as stored; the first is chosen, and "&Pilih" hands it back.
+        strCariKode = QStringLiteral("before");
+        GuiTest::child<QPushButton>(&agents, QStringLiteral("cmdPilih"))->click();
+        QCOMPARE(strCariKode, only.isEmpty() ? QStringLiteral("AG2") : only);
+    }
 }
 
 QTEST_MAIN(TestWindowListPlans)

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -39,24 +40,35 @@ struct Fixture
     QMainWindow* main = nullptr;
     frmManifest* w = nullptr;
 
-    explicit Fixture(const QString& status = QStringLiteral("00"))
+    explicit Fixture(const QString& status = QStringLiteral("00"), bool outward = false)
     {
         home.addSettingsRow(QStringLiteral("AG1"));
         WriteSetting(17, QStringLiteral("AG1"));
         MainState::instance().var_mKdagen = QStringLiteral("AG1");
-        home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status, kdmoang, nmangk, g01i, nihil, kodeagen) "
-                                 "VALUES (?, ?, '1', 'KM SATU', -1, 0, 'AG1')"),
-                  {kCar, status});
-        home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl, jmlkemas, jmlcont, "
-                                 "npecah) VALUES (?, '01I', '0001', '', '', 'BL1', 10, 1, 1), "
-                                 "(?, '01I', '0001', '01', '', 'BL1A', 4, 1, 0), (?, '01I', '0002', '', '', 'BL2', 5, 2, 0)"),
-                  {kCar, kCar, kCar});
+        if (outward) {
+            // An outward manifest with one pos of group 04E carrying its origin document.
+            home.exec(QStringLiteral("INSERT INTO tblOutManHeader (car, status, kdmoang, nmangk, g04e, nihil, kodeagen) "
+                                     "VALUES (?, ?, '1', 'KM SATU', -1, 0, 'AG1')"),
+                      {kCar, status});
+            home.exec(QStringLiteral("INSERT INTO tblOutManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl, jmlkemas, "
+                                     "jmlcont, nodokasal, tgdokasal) VALUES (?, '04E', '0001', '', '', 'BL1', 10, 0, "
+                                     "' PEB1 ', '05/03/2019')"),
+                      {kCar});
+        } else {
+            home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status, kdmoang, nmangk, g01i, nihil, kodeagen) "
+                                     "VALUES (?, ?, '1', 'KM SATU', -1, 0, 'AG1')"),
+                      {kCar, status});
+            home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl, jmlkemas, jmlcont, "
+                                     "npecah) VALUES (?, '01I', '0001', '', '', 'BL1', 10, 1, 1), "
+                                     "(?, '01I', '0001', '01', '', 'BL1A', 4, 1, 0), (?, '01I', '0002', '', '', 'BL2', 5, 2, 0)"),
+                      {kCar, kCar, kCar});
+        }
         main = new QMainWindow;
         main->setObjectName(QStringLiteral("mdiMain"));
         MainToolbar::install(main);
         registerManifestWindows();
         EditMode::instance().setActiveWindowProvider([this] { return static_cast<QObject*>(w); });
-        MainState::instance().ManForm = QStringLiteral("RekamManifest");
+        MainState::instance().ManForm = outward ? QStringLiteral("OutWardManifest") : QStringLiteral("RekamManifest");
         w = qobject_cast<frmManifest*>(WindowRegistry::instance().load(QStringLiteral("frmManifest")));
     }
     ~Fixture()
@@ -109,6 +121,7 @@ class TestManifestPosWindows : public QObject
     Q_OBJECT
 private slots:
     void posDisplay();
+    void customsDocumentFrame();
     void addChangeAndDeletePos();
     void failedSaveKeepsEditMode();
     void deleteSplitParentFromToolbar();
@@ -146,6 +159,52 @@ void TestManifestPosWindows::posDisplay()
     QCOMPARE(f.c<QLineEdit>("txtPartialG")->text(), QStringLiteral("4"));
     QCOMPARE(f.c<QLineEdit>("txtPJnsKemas")->text(), QStringLiteral("CT"));
     QCOMPARE(f.w->pos_dlt, QStringLiteral("0002"));
+}
+
+void TestManifestPosWindows::customsDocumentFrame()
+{
+    const QStringList kinds{QStringLiteral("PEB"), QStringLiteral("PKBE")};
+    auto items = [](QComboBox* box) {
+        QStringList out;
+        for (int i = 0; i < box->count(); ++i)
+            out << box->itemText(i);
+        return out;
+    };
+    {
+        // Inward: the frame and its caption stay hidden; the kind list is refilled.
+        Fixture f;
+        f.openGroup();
+        QVERIFY(f.c("Frame9")->isHidden());
+        QVERIFY(f.c("lblPEB")->isHidden());
+        QCOMPARE(items(f.c<QComboBox>("cboDokKode")), kinds);
+        f.w->ClrTxtDokumen();
+        QCOMPARE(f.c<QComboBox>("cboDokKode")->count(), 0);
+        f.w->ClrTxtDetilD();
+        QCOMPARE(items(f.c<QComboBox>("cboDokKode")), (QStringList{"PKBE", "PEB"}));
+    }
+    Fixture f(QStringLiteral("00"), true);
+    f.click(f.c<QLabel>("lblO09E"));
+    QCOMPARE(f.c<QLineEdit>("txtnopos")->text(), QStringLiteral("0001"));
+    // Outward: the caption is shown within the frame, which the window never shows;
+    // the origin document waits in the hidden boxes and the document boxes are empty.
+    QVERIFY(f.c("Frame9")->isHidden());
+    QVERIFY(!f.c("lblPEB")->isHidden());
+    QCOMPARE(f.c<QLabel>("lblPEB")->text(), QStringLiteral("No./Tgl. Dokumen"));
+    QCOMPARE(f.c<QGroupBox>("Frame9")->title(), QStringLiteral("Dokumen Pabean"));
+    QCOMPARE(items(f.c<QComboBox>("cboDokKode")), kinds);
+    QCOMPARE(f.c<QComboBox>("cboDokKode")->currentIndex(), -1);
+    QCOMPARE(f.c<QLineEdit>("txtNoDokAsal")->text(), QStringLiteral("PEB1"));
+    QCOMPARE(f.c<QLineEdit>("txtTglDokAsal")->text(), QStringLiteral("05/03/2019"));
+    QVERIFY(f.c("txtNoDokAsal")->isHidden());
+    QVERIFY(f.c("txtTglDokAsal")->isHidden());
+    QCOMPARE(f.c<QLineEdit>("txtDokNo")->text(), QString());
+    QCOMPARE(f.c<QLineEdit>("txtDokTg")->text(), QString());
+    // A change of the B/L keeps the origin document stored with the pos.
+    f.press("Ubah");
+    f.c<QLineEdit>("txtNoBL")->setText(QStringLiteral("BL1X"));
+    f.press("Simpan");
+    QCOMPARE(f.home.scalar("SELECT nobl || '|' || nodokasal || '|' || tgdokasal FROM tblOutManDetil").toString(),
+             QStringLiteral("BL1X|PEB1|05/03/2019"));
 }
 
 void TestManifestPosWindows::addChangeAndDeletePos()

@@ -318,9 +318,9 @@ void TestReferenceWindows::agentPicker()
     QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG2"));
     // "&Tutup" leaves the window on the agent it showed.
     script.act([](QObject* window) {
-        auto* list = child<QTreeWidget>(qobject_cast<QWidget*>(window), QStringLiteral("lvAgen"));
-        QCOMPARE(list->topLevelItemCount(), 3);
-        QCOMPARE(list->topLevelItem(0)->text(3), QStringLiteral("P1"));
+        auto* list = child<QAbstractItemView>(qobject_cast<QWidget*>(window), QStringLiteral("lvAgen"));
+        QCOMPARE(list->model()->rowCount(), 3);
+        QCOMPARE(list->model()->index(0, 3).data().toString(), QStringLiteral("P1"));
         button(qobject_cast<QWidget*>(window), "cmdKeluar")->click();
     });
     nav(&w, 9)->click();

@@ -109,11 +109,11 @@ void TestReferenceAudit::shipperListButton()
     QCOMPARE(box(&w, "txtNamaParties")->text(), QStringLiteral("PT A"));
     // A chosen name, quote included, brings its row.
     script.act([](QObject* window) {
-        auto* list = child<QTreeWidget>(qobject_cast<QWidget*>(window), QStringLiteral("lvList"));
-        QCOMPARE(list->topLevelItemCount(), 3);
-        QTreeWidgetItem* item = list->topLevelItem(1);
-        list->setCurrentItem(item);
-        Q_EMIT list->itemClicked(item, 1);
+        auto* list = child<QAbstractItemView>(qobject_cast<QWidget*>(window), QStringLiteral("lvList"));
+        QCOMPARE(list->model()->rowCount(), 3);
+        const QModelIndex item = list->model()->index(1, 1);
+        list->setCurrentIndex(item);
+        Q_EMIT list->clicked(item);
         button(qobject_cast<QWidget*>(window), "cmdOk")->click();
     });
     button(&w, "cmd_list")->click();
