@@ -46,7 +46,7 @@ public:
     static const Builder& builder();
 
     // The caption and the banner text for a 09I flag, channel, direction and
-    // kind; an empty banner leaves the design's banner.
+    // kind; an empty banner leaves the form's own banner.
     static QString Caption(bool pis09i, const QString& channel, const QString& direction, const QString& kind);
     static QString Banner(bool pis09i, const QString& channel, const QString& direction);
     // The four tables of a direction: header, pos, container, document.
