@@ -8,6 +8,7 @@
 #include "common/flatfields.h"
 #include "common/vbformat.h"
 #include "gateway/dropbox.h"
+#include "manifest/manifesttext.h"
 #include "platform/ansi.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -90,16 +91,9 @@ QString GatewayManifestFile::FileName(const QString& car, int digit, bool inward
 
 QStringList GatewayManifestFile::CutText(const QString& prefix, const QString& value)
 {
-    // Trimmed first, then line breaks become blanks, so a text ending in a
-    // line break ends in blanks; a Null counts as one blank.
-    QString t = value.isNull() ? QStringLiteral(" ") : value.trimmed();
-    t.replace(u'\n', u' ').replace(u'\r', u' ');
-    QStringList lines;
-    if (t.isEmpty())
-        lines << prefix;
-    for (qsizetype i = 0; i < t.size(); i += kTextWidth)
-        lines << prefix + t.mid(i, kTextWidth);
-    return lines;
+    // The manifest text file's cutting: trimmed, line breaks as blanks, a
+    // Null as one blank, pieces of 200 characters.
+    return ManifestTextFile::txt_rep_batas(value.isNull() ? QVariant() : QVariant(value), kTextWidth, prefix);
 }
 
 QStringList GatewayManifestFile::Lines(const GatewayManifest& m, const QString& car)
