@@ -274,7 +274,7 @@ void Database::runScript(QSqlDatabase db, const QString& script)
 
 static void initSchemaResource()
 {
-    // The schema is compiled into the static core library; pull it in.
+    // The schema is compiled into the core library; make sure it is registered.
     Q_INIT_RESOURCE(db);
 }
 

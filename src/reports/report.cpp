@@ -5,8 +5,8 @@
 #include "reports/reportpaginator.h"
 #include "reports/reporttextwriter.h"
 
-// The layouts live in the core library's resources, which a static library
-// must register itself (and not from within a namespace).
+// The layouts live in the core library's resources, registered here before use
+// (and not from within a namespace, as Q_INIT_RESOURCE requires).
 static void initReportResources()
 {
     static const bool done = [] {
