@@ -108,6 +108,158 @@ QString SyntheticDb::car(const QString& office, const QString& noreg, const QDat
     return office + noreg + tgaju.toString(QStringLiteral("yyyyMMdd")) + noaju;
 }
 
+namespace {
+
+const QString& pick(QRandomGenerator& r, const QStringList& list)
+{
+    return list[int(r.bounded(qsizetype(list.size())))];
+}
+
+// The manifests of the options, each on an RKSP of the agent's office.
+void fillManifests(QSqlDatabase db, const SyntheticDb::Options& o, QRandomGenerator& r, const QStringList& rkspCars,
+                   SyntheticDb::Summary& s)
+{
+    if (rkspCars.isEmpty())
+        return;
+    const QStringList headerColumns = {
+        QStringLiteral("car"), QStringLiteral("status"), QStringLiteral("kdkpbc"), QStringLiteral("kdmoang"),
+        QStringLiteral("nmangk"), QStringLiteral("regkapal"), QStringLiteral("voyflag"), QStringLiteral("novoy"),
+        QStringLiteral("pelmuat"), QStringLiteral("pelbkr"), QStringLiteral("carrksp"), QStringLiteral("hjmlbl"),
+        QStringLiteral("hjmlcont"), QStringLiteral("hbruto"), QStringLiteral("hvolume"), QStringLiteral("hjmlkemas"),
+        QStringLiteral("nobc10"), QStringLiteral("tgbc10"), QStringLiteral("pelnext"), QStringLiteral("pelakhir"),
+        QStringLiteral("idpguna"), QStringLiteral("npwppguna"), QStringLiteral("namapguna"), QStringLiteral("almtpguna"),
+        QStringLiteral("kodeagen"), QStringLiteral("lengkap"), QStringLiteral("kade"), QStringLiteral("nobc11"),
+        QStringLiteral("tgbc11"), QStringLiteral("nihil"), QStringLiteral("group1"), QStringLiteral("group2"),
+        QStringLiteral("date"), QStringLiteral("time")};
+    auto headerInsert = [&](const QString& table, const QString& g1, const QString& g2, const QString& date,
+                            const QString& time) {
+        QStringList c = headerColumns;
+        c.replace(c.indexOf(QStringLiteral("group1")), g1);
+        c.replace(c.indexOf(QStringLiteral("group2")), g2);
+        c.replace(c.indexOf(QStringLiteral("date")), date);
+        c.replace(c.indexOf(QStringLiteral("time")), time);
+        return Insert(db, table, c);
+    };
+    Insert inHeader = headerInsert(QStringLiteral("tblInManHeader"), QStringLiteral("g01i"), QStringLiteral("g02i"),
+                                   QStringLiteral("tgtiba"), QStringLiteral("jamtiba"));
+    Insert outHeader = headerInsert(QStringLiteral("tblOutManHeader"), QStringLiteral("g04e"), QStringLiteral("g05e"),
+                                    QStringLiteral("tgjalan"), QStringLiteral("jamjalan"));
+    const QStringList detilColumns = {
+        QStringLiteral("car"), QStringLiteral("kdgrup"), QStringLiteral("nopos"), QStringLiteral("subpos"),
+        QStringLiteral("subsubpos"), QStringLiteral("dpelmuat"), QStringLiteral("dpelbkr"), QStringLiteral("nobl"),
+        QStringLiteral("tgbl"), QStringLiteral("nmshipper"), QStringLiteral("alshipper"), QStringLiteral("nmconsg"),
+        QStringLiteral("alconsg"), QStringLiteral("nmnotify"), QStringLiteral("alnotify"), QStringLiteral("jmlcont"),
+        QStringLiteral("jmlkemas"), QStringLiteral("jnkemas"), QStringLiteral("merkkemas"), QStringLiteral("urbrg"),
+        QStringLiteral("bruto"), QStringLiteral("volume"), QStringLiteral("dtlok"), QStringLiteral("npecah"),
+        QStringLiteral("kodeagen")};
+    Insert inDetil(db, QStringLiteral("tblInManDetil"), detilColumns);
+    Insert outDetil(db, QStringLiteral("tblOutManDetil"), detilColumns);
+    const QStringList hsColumns = {QStringLiteral("car"), QStringLiteral("kdgrup"), QStringLiteral("pos"),
+                                   QStringLiteral("subpos"), QStringLiteral("subsubpos"), QStringLiteral("hs"),
+                                   QStringLiteral("description")};
+    Insert inHs(db, QStringLiteral("tblInManHS"), hsColumns);
+    Insert outHs(db, QStringLiteral("tblOutManHS"), hsColumns);
+    const QStringList contColumns = {QStringLiteral("car"), QStringLiteral("kdgrup"), QStringLiteral("nopos"),
+                                     QStringLiteral("subpos"), QStringLiteral("subsubpos"), QStringLiteral("nourut"),
+                                     QStringLiteral("nocont"), QStringLiteral("ukcont"), QStringLiteral("tipecont"),
+                                     QStringLiteral("sealnum")};
+    Insert inCont(db, QStringLiteral("tblInManContainer"), contColumns);
+    Insert outCont(db, QStringLiteral("tblOutManContainer"), contColumns);
+    const QStringList dokColumns = {QStringLiteral("car"), QStringLiteral("kdgrup"), QStringLiteral("nopos"),
+                                    QStringLiteral("subpos"), QStringLiteral("subsubpos"), QStringLiteral("dokkode"),
+                                    QStringLiteral("dokno"), QStringLiteral("doktg"), QStringLiteral("dokkpbc")};
+    Insert inDok(db, QStringLiteral("tblInManDokumen"), dokColumns);
+    Insert outDok(db, QStringLiteral("tblOutManDokumen"), dokColumns);
+
+    const QStringList goods = {QStringLiteral("SPARE PARTS"), QStringLiteral("GARMENTS"), QStringLiteral("FROZEN FISH"),
+                               QStringLiteral("ELECTRONIC GOODS"), QStringLiteral("CERAMIC TILES"),
+                               QStringLiteral("PLASTIC RESIN"), QStringLiteral("PAPER ROLLS"), QStringLiteral("TYRES")};
+    const QStringList packs = {QStringLiteral("CT"), QStringLiteral("PK"), QStringLiteral("BG"), QStringLiteral("PL"),
+                               QStringLiteral("RO")};
+    const QString null;
+    int sequence = 1;
+    int container = 1;
+    int posLeft = o.manifestPos;
+    for (int m = 0; m < o.manifests; ++m) {
+        const bool inward = m <= 1 || r.bounded(10) < 7;
+        const int left = o.manifests - m;
+        int posCount = m == 0 && o.bigManifestPos > 0        ? o.bigManifestPos
+                       : m == 1 && o.thousandManifestPos > 0 ? o.thousandManifestPos
+                       : left == 1                           ? posLeft
+                                                             : int(r.bounded(1, qMax(2, 2 * posLeft / left)));
+        posCount = qMax(1, qMin(posCount, posLeft - (left - 1)));
+        posLeft -= posCount;
+        const QString rksp = rkspCars.at(int(r.bounded(qsizetype(rkspCars.size()))));
+        const QDate day = QDate::fromString(rksp.mid(12, 8), QStringLiteral("yyyyMMdd")).addDays(1);
+        const QString manifestCar = rksp.left(12) + day.toString(QStringLiteral("yyyyMMdd"))
+                                  + QStringLiteral("%1").arg(sequence++, 6, 10, QLatin1Char('0'));
+        if (m == 0)
+            s.bigManifestCar = manifestCar;
+        else if (m == 1)
+            s.thousandManifestCar = manifestCar;
+        else if (!inward && s.outwardManifestCar.isEmpty() && posCount >= 50 && posCount <= 200)
+            s.outwardManifestCar = manifestCar;
+        const QString g1 = inward ? QStringLiteral("01I") : QStringLiteral("04E");
+        const QString g2 = inward ? QStringLiteral("02I") : QStringLiteral("05E");
+        const bool twoGroups = m > 1 && r.bounded(4) == 0;
+        const QString status = r.bounded(3) == 0 ? QStringLiteral("00") : QStringLiteral("21");
+        Insert& det = inward ? inDetil : outDetil;
+        Insert& hs = inward ? inHs : outHs;
+        Insert& cont = inward ? inCont : outCont;
+        Insert& dok = inward ? inDok : outDok;
+        double bruto = 0, volume = 0, kemas = 0;
+        int conts = 0;
+        for (int p = 0; p < posCount; ++p) {
+            const QString group = twoGroups && p >= posCount / 2 ? g2 : g1;
+            const int number = twoGroups && p >= posCount / 2 ? p - posCount / 2 + 1 : p + 1;
+            const QString nopos = QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'));
+            const double b = double(r.bounded(100, 2000000)) / 100.0;
+            const double v = double(r.bounded(1, 10000)) / 100.0;
+            const int k = int(r.bounded(1, 2000));
+            bruto += b;
+            volume += v;
+            kemas += k;
+            det.row({manifestCar, group, nopos, QString(), QString(), QStringLiteral("SGSIN"), QStringLiteral("IDTPP"),
+                     QStringLiteral("BL%1%2").arg(m, 4, 10, QLatin1Char('0')).arg(p, 5, 10, QLatin1Char('0')),
+                     day.addDays(-10).toString(QStringLiteral("dd/MM/yyyy")),
+                     QStringLiteral("SHIPPER %1 PTE LTD").arg(r.bounded(1, 500)),
+                     QStringLiteral("%1 ORCHARD ROAD SINGAPORE").arg(r.bounded(1, 999)),
+                     QStringLiteral("PT PENERIMA %1").arg(r.bounded(1, 800)),
+                     QStringLiteral("JL INDUSTRI %1 JAKARTA UTARA").arg(r.bounded(1, 99)),
+                     QStringLiteral("SAME AS CONSIGNEE"), null, o.containersPerPos, k, pick(r, packs),
+                     QStringLiteral("NO MARKS"), pick(r, goods), b, v, -1, 0, s.installationCode});
+            hs.row({manifestCar, group, nopos, QString(), QString(),
+                    QStringLiteral("%1").arg(r.bounded(10000000, 99999999)) + QStringLiteral("00"), pick(r, goods)});
+            dok.row({manifestCar, group, nopos, QString(), QString(), QStringLiteral("1"),
+                     QStringLiteral("%1").arg(r.bounded(1, 999999), 6, 10, QLatin1Char('0')),
+                     day.addDays(-5).toString(QStringLiteral("yyyy-MM-dd")), rksp.left(6)});
+            for (int c = 0; c < o.containersPerPos; ++c) {
+                cont.row({manifestCar, group, nopos, QString(), QString(), c + 1,
+                          QStringLiteral("MSCU%1").arg(container++, 7, 10, QLatin1Char('0')),
+                          r.bounded(2) ? QStringLiteral("20") : QStringLiteral("40"), QStringLiteral("F"),
+                          QStringLiteral("SL%1").arg(r.bounded(100000, 999999))});
+                ++conts;
+            }
+        }
+        Insert& h = inward ? inHeader : outHeader;
+        h.row({manifestCar, status, rksp.left(6), QStringLiteral("1"), QStringLiteral("KM SYNTHETIC %1").arg(m),
+               QStringLiteral("R%1").arg(m, 4, 10, QLatin1Char('0')), QStringLiteral("ID"),
+               QStringLiteral("V%1").arg(m % 999, 3, 10, QLatin1Char('0')), QStringLiteral("SGSIN"), QStringLiteral("IDTPP"),
+               rksp, posCount, conts, bruto, volume, kemas, QStringLiteral("%1").arg(m + 1, 6, 10, QLatin1Char('0')),
+               day.addDays(-1).toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("IDSUB"), QStringLiteral("MYPKG"),
+               QStringLiteral("5"), QStringLiteral("012345678901234"), QStringLiteral("PT AGEN"), QStringLiteral("JL AGEN 1"),
+               s.installationCode, -1, QStringLiteral("K12"),
+               status == QLatin1String("21") ? QStringLiteral("%1").arg(m + 1, 6, 10, QLatin1Char('0')) : null,
+               status == QLatin1String("21") ? day.toString(QStringLiteral("dd/MM/yyyy")) : null, 0, -1,
+               twoGroups ? -1 : 0, day.toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("10:30")});
+        s.manifestPos += posCount;
+        s.containers += conts;
+        ++s.manifests;
+    }
+}
+
+}  // namespace
+
 SyntheticDb::Summary SyntheticDb::fill(QSqlDatabase db, const Options& o)
 {
     QRandomGenerator r(o.seed);
@@ -268,8 +420,9 @@ SyntheticDb::Summary SyntheticDb::fill(QSqlDatabase db, const Options& o)
         }
         return docCar;
     };
+    QStringList rkspCars;
     for (int i = 0; i < o.rksp; ++i)
-        document(false, 1);
+        rkspCars << document(false, 1);
     s.rksp = o.rksp;
     for (int i = 0; i < o.jksp; ++i)
         document(true, o.jkspArrivalRows);
@@ -313,6 +466,8 @@ SyntheticDb::Summary SyntheticDb::fill(QSqlDatabase db, const Options& o)
         if (!qu.exec())
             Database::raise(qu.lastError(), QStringLiteral("tblUser"));
     }
+    if (o.manifests > 0)
+        fillManifests(db, o, r, rkspCars, s);
     // No ANALYZE: the program never runs it, so the planner sees what it
     // sees in an office.
     t.commit();

@@ -22,6 +22,14 @@ struct Options
     int jksp = 10000;
     int jkspArrivalRows = 3;   // an RKSP has its one arrival row
     int longJkspRows = 200;    // one more JKSP, a liner's year of calls (0: none)
+    // Manifests: inward and outward (seven in ten inward), each on an RKSP,
+    // with their pos spread around the average, three containers, one HS row
+    // and one document per pos; the first inward manifest is a big one.
+    int manifests = 0;
+    int manifestPos = 0;       // pos rows of all manifests together
+    int bigManifestPos = 0;    // pos rows of the first inward manifest
+    int thousandManifestPos = 0;  // pos rows of the second, inward too
+    int containersPerPos = 3;
     QDate firstDay{2021, 1, 4};
     int days = 3 * 365;        // agenda dates fall in [firstDay, firstDay + days)
     quint32 seed = 20240115;
@@ -39,6 +47,10 @@ struct Summary
     // The long JKSP: its car, agenda number and date, office and agent.
     QString longJkspCar, longJkspNoaju, longJkspKdkpbc, longJkspKdagen;
     QDate longJkspTgaju;
+    int manifests = 0, manifestPos = 0, containers = 0;
+    // The big inward manifest (group 01I) and an outward one of about the
+    // average size.
+    QString bigManifestCar, thousandManifestCar, outwardManifestCar;
 };
 
 // Writes the rows into an open database that holds the delivered schema and

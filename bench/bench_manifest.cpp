@@ -1,0 +1,273 @@
+// The manifests of a busy agent: 1,000 manifests with 100,000 pos rows and
+// 300,000 containers beside the 10,000 RKSPs and JKSPs. What a user waits
+// for, each beside SQLite alone running the very statements the program ran
+// (recorded with their values while it ran):
+//   - the manifest entry window opened on a manifest of 5,000 pos, header and
+//     group page shown and painted (the first time in this process, then
+//     the median of reopening it);
+//   - DOKMANIF.FLT of a manifest of 1,000 pos written to a diskette file;
+//   - a RESMANIF file of 1,000 answers read and applied.
+#include "common/mainstate.h"
+#include "app/maintoolbar.h"
+#include "app/windowregistry.h"
+#include "common/dialogseam.h"
+#include "app/editmode.h"
+#include "common/settings.h"
+#include "manifest/frmmanifest.h"
+#include "manifest/manifestmessage.h"
+#include "manifest/registermanifest.h"
+#include "manifest/resmanifreader.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "platform/programfolder.h"
+
+#include "benchsupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+[[noreturn]] void fail(const QString& text)
+{
+    std::fprintf(stderr, "bench_manifest: %s\n", qPrintable(text));
+    std::exit(1);
+}
+
+QSqlQuery sql(const QString& statement, const QVariantList& binds = {})
+{
+    QSqlQuery q(Database::main());
+    q.prepare(statement);
+    for (const QVariant& b : binds)
+        q.addBindValue(b);
+    if (!q.exec())
+        fail(statement + QStringLiteral(": ") + q.lastError().text());
+    return q;
+}
+
+// KAV_BENCH_SLOW=1: the three statements SQLite alone takes longest on,
+// with their query plans' first lines, to find a statement that reads a
+// whole table.
+void slowest(Bench::SqliteAlone& alone, const QStringList& statements, const std::function<void()>& prepare = {})
+{
+    if (!qEnvironmentVariableIsSet("KAV_BENCH_SLOW"))
+        return;
+    if (prepare)
+        prepare();
+    QList<QPair<double, QString>> times;
+    for (const QString& st : statements) {
+        QElapsedTimer t;
+        t.start();
+        alone.run(st);
+        times << qMakePair(Bench::elapsedMs(t), st);
+    }
+    std::sort(times.begin(), times.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (int i = 0; i < qMin(3, int(times.size())); ++i)
+        Bench::detail(QStringLiteral("slow: %1 ms: %2").arg(times[i].first, 0, 'f', 1).arg(times[i].second.left(300)));
+}
+
+// Records the statements of one run of `work`, then gives the median of the
+// work and the median of SQLite alone replaying them.
+void recordedFigure(const QString& name, Bench::SqliteAlone& alone, const std::function<void()>& work,
+                    const std::function<void()>& prepare = {}, int runs = 5)
+{
+    QStringList statements;
+    if (prepare)
+        prepare();
+    {
+        Bench::StatementCounter c(true);
+        work();
+        statements = c.statements();
+    }
+    slowest(alone, statements, prepare);
+    const double ms = Bench::median(work, runs, prepare);
+    const double sqliteMs = Bench::median(
+        [&] {
+            for (const QString& st : statements)
+                alone.run(st);
+        },
+        runs, prepare);
+    Bench::report(name, ms, sqliteMs);
+    Bench::detail(QStringLiteral("statements run: %1").arg(statements.size()));
+}
+
+// ---- the entry window on the big manifest
+
+void paint(QWidget* w)
+{
+    w->repaint();
+    QCoreApplication::processEvents();
+}
+
+void entryWindowFigure(Bench::SqliteAlone& alone, const QString& car)
+{
+    auto* main = new QMainWindow;
+    main->setObjectName(QStringLiteral("mdiMain"));
+    MainToolbar::install(main);
+    registerManifestWindows();
+    frmManifest* w = nullptr;
+    EditMode::instance().setActiveWindowProvider([&w] { return static_cast<QObject*>(w); });
+    auto open = [&] {
+        MainState::instance().ManForm = QStringLiteral("RekamManifest");
+        w = qobject_cast<frmManifest*>(WindowRegistry::instance().load(QStringLiteral("frmManifest")));
+        if (!w)
+            fail(QStringLiteral("no manifest window"));
+        w->show();
+        w->car_find = car;
+        w->get_car();
+        QLabel* group = w->findChild<QLabel*>(QStringLiteral("lblI01I"));
+        if (!group)
+            fail(QStringLiteral("no label of group 01I"));
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(group, &e);
+        paint(w);
+    };
+    auto close = [&] {
+        if (w) {
+            w->close();
+            delete w;
+            w = nullptr;
+        }
+        WindowRegistry::instance().reset();
+        registerManifestWindows();
+        QCoreApplication::processEvents();
+    };
+    QElapsedTimer t;
+    t.start();
+    QStringList statements;
+    {
+        Bench::StatementCounter c(true);
+        open();
+        statements = c.statements();
+    }
+    const double first = Bench::elapsedMs(t);
+    close();
+    const double again = Bench::median([&] { open(); }, 5, [&] { close(); });
+    close();
+    slowest(alone, statements);
+    const double sqliteMs = Bench::median([&] {
+        for (const QString& st : statements)
+            alone.run(st);
+    });
+    Bench::report(QStringLiteral("manifest entry window, 5,000 pos: first open"), first, sqliteMs);
+    Bench::report(QStringLiteral("manifest entry window, 5,000 pos: again"), again, sqliteMs);
+    Bench::detail(QStringLiteral("statements run: %1").arg(statements.size()));
+    EditMode::instance().setActiveWindowProvider({});
+    delete main;
+}
+
+// ---- DOKMANIF.FLT of 1,000 pos
+
+void messageFigure(Bench::SqliteAlone& alone, const QString& car, const QString& home)
+{
+    const QString target = QDir(home).filePath(QStringLiteral("disket/DOKMANIF.FLT"));
+    QDir().mkpath(QFileInfo(target).path());
+    QDir().mkpath(QDir(home).filePath(QStringLiteral("TRENVIK")));
+    sql(QStringLiteral("UPDATE tblInManHeader SET status = '00' WHERE car = ?"), {car});
+    qint64 bytes = 0;
+    auto work = [&] {
+        ManifestMessage::Request r;
+        r.car = car;
+        r.direction = QStringLiteral("IN");
+        r.kind = QStringLiteral("Original");
+        r.channel = QStringLiteral("DISKET");
+        r.diskTarget = target;
+        r.now = QDateTime(QDate(2026, 12, 13), QTime(10, 0));
+        const ManifestMessage::Result res = ManifestMessage::Build(r);
+        if (!res.written)
+            fail(QStringLiteral("DOKMANIF.FLT not written"));
+        bytes = QFileInfo(target).size();
+    };
+    auto prepare = [&] { sql(QStringLiteral("UPDATE tblInManHeader SET status = '00' WHERE car = ?"), {car}); };
+    recordedFigure(QStringLiteral("DOKMANIF.FLT of a manifest of 1,000 pos"), alone, work, prepare);
+    Bench::detail(QStringLiteral("file: %1 bytes").arg(bytes));
+}
+
+// ---- RESMANIF of 1,000 answers
+
+QByteArray responseFile(const QStringList& inward, const QStringList& outward, int run)
+{
+    QByteArray out = "ENV00101IDJKTBC001          RESMANIF  " + QByteArray::number(run) + "\r\n";
+    int n = 0;
+    auto answer = [&](const QString& car, const char* code) {
+        ++n;
+        out += "RES00101" + car.toLatin1() + "\r\n";
+        out += "RES0020113720261213140512\r\n";
+        out += "RES00301AAIMANIFEST DITERIMA\r\n";
+        out += "RES00401" + car.left(6).toLatin1() + code + "\r\n";
+        out += "RES00701AFB" + car.left(6).toLatin1() + QByteArray::number(100000 + n) + "        20261213\r\n";
+    };
+    for (const QString& c : inward)
+        answer(c, "21");
+    for (const QString& c : outward)
+        answer(c, "31");
+    return out;
+}
+
+void responseFigure(Bench::SqliteAlone& alone, const QString& home)
+{
+    QStringList inward, outward;
+    for (QSqlQuery q = sql(QStringLiteral("SELECT car FROM tblInManHeader ORDER BY car")); q.next();)
+        inward << q.value(0).toString();
+    for (QSqlQuery q = sql(QStringLiteral("SELECT car FROM tblOutManHeader ORDER BY car")); q.next();)
+        outward << q.value(0).toString();
+    const int answers = int(inward.size() + outward.size());
+    const QString path = QDir(home).filePath(QStringLiteral("RESMANIF.FLT"));
+    int run = 0;
+    auto prepare = [&] {
+        // A new file each run (the reader remembers how far it got in a file)
+        // and none of the previous run's response rows.
+        for (const char* table : {"tblResponMan", "tblResponManDetil", "tblResponManGrup"})
+            sql(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+        sql(QStringLiteral("DELETE FROM kav_meta WHERE key = 'resmanif.progress'"));
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            fail(QStringLiteral("cannot write ") + path);
+        f.write(responseFile(inward, outward, ++run));
+    };
+    ResManifReader::Result result;
+    auto work = [&] { result = ResManifReader::ReadFile(path, QDate(2026, 12, 13)); };
+    recordedFigure(QStringLiteral("RESMANIF of %1 answers").arg(answers), alone, work, prepare, 3);
+    if (!result.ok || result.applied != answers)
+        fail(QStringLiteral("RESMANIF: %1 of %2 applied: %3").arg(result.applied).arg(answers).arg(result.error()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Bench::prepareEnvironment();
+    QApplication app(argc, argv);
+    DialogScript script;  // nothing is shown; every box is recorded
+    SyntheticDb::Options o;
+    o.manifests = 1000;
+    o.manifestPos = 100000;
+    o.bigManifestPos = 5000;
+    o.thousandManifestPos = 1000;
+    if (qEnvironmentVariableIsSet("KAV_BENCH_SMALL")) {
+        o.manifests = 100;
+        o.manifestPos = 10000;
+    }
+    Bench::Home home(o);
+    const SyntheticDb::Summary& s = home.summary();
+    std::printf("working database: %d RKSPs, %d JKSPs, %d manifests, %d pos, %d containers (built in %.0f ms)\n",
+                s.rksp, s.jksp, s.manifests, s.manifestPos, s.containers, home.buildMs());
+    WriteSetting(17, s.userAgent);
+    MainState::instance().var_mKdagen = s.userAgent;
+    Bench::SqliteAlone alone(home.databaseFile());
+
+    entryWindowFigure(alone, s.bigManifestCar);
+    messageFigure(alone, s.thousandManifestCar, home.path());
+    responseFigure(alone, home.path());
+    return 0;
+}
