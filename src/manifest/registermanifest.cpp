@@ -3,6 +3,7 @@
 #include "app/windowregistry.h"
 #include "manifest/frmcetaksspcp.h"
 #include "manifest/frmmanifest.h"
+#include "manifest/frmmanifestpecah.h"
 #include "manifest/manifestcomm.h"
 #include "manifest/manifestresponseregister.h"
 #include "manifest/registermanifestcheck.h"
@@ -14,6 +15,8 @@ void registerManifestWindows()
                                               [](QWidget* parent) { return new frmManifest(parent); });
     WindowRegistry::instance().registerWindow(QStringLiteral("frmCetakSSPCP"),
                                               [](QWidget* parent) { return new frmCetakSSPCP(parent); });
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmManifestPecah"),
+                                              [](QWidget* parent) { return new frmManifestPecah(parent); });
     registerManifestResponses();
     registerManifestCheckWindows();
 }

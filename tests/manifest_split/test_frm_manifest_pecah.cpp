@@ -1,0 +1,215 @@
+// The pos split window offscreen: its lists, the filter, the pos search, the
+// file choice and "Pecah Pos" with its refusals, through the dialog seam.
+#include "app/windowregistry.h"
+#include "common/dialogseam.h"
+#include "manifest/frmmanifestpecah.h"
+#include "manifest/registermanifest.h"
+#include "testhome.h"
+
+#include <QAbstractItemModel>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeView>
+
+namespace {
+const QString kCar = QStringLiteral("04030012345620240301000123");
+const QString kOther = QStringLiteral("04030012345620240302000124");
+
+template <typename T>
+T* child(QWidget* w, const char* name)
+{
+    T* c = w->findChild<T*>(QLatin1String(name));
+    if (!c)
+        qFatal("no control %s", name);
+    return c;
+}
+
+// Two registered manifests and one that is not complete; the first has the
+// plain pos 0001 and 0002 and a sub-pos of 0002, the B/L numbers of the
+// second and third in lower case letters where the search must miss them.
+void addManifests(TestHome& home)
+{
+    home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, nmangk, lengkap, nobc11, kodeagen) VALUES "
+                             "(?, 'KM SINAR BAHARI', -1, '000321', 'AG1'), (?, 'MV LAUT', -1, '000999', 'AG2'), "
+                             "('04030012345620240303000125', 'KM BELUM', 0, '000777', 'AG1')"),
+              {kCar, kOther});
+    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) VALUES "
+                             "(?, '01I', '0001', '', '', 'BL-AAA'), (?, '01I', '0002', '', '', 'bl-aaa'), "
+                             "(?, '01I', '0002', '01', '', 'BL-AAA2'), (?, '01I', '0001', '', '', 'BL-ZZZ')"),
+              {kCar, kCar, kCar, kOther});
+}
+
+void click(QTreeView* view, int row)
+{
+    const QModelIndex index = view->model()->index(row, 0);
+    view->setCurrentIndex(index);
+    Q_EMIT view->clicked(index);
+}
+
+QStringList column(QTreeView* view, int col)
+{
+    QStringList out;
+    for (int r = 0; r < view->model()->rowCount(); ++r)
+        out << view->model()->index(r, col).data().toString();
+    return out;
+}
+} // namespace
+
+class TestFrmManifestPecah : public QObject
+{
+    Q_OBJECT
+private slots:
+    void registeredByName();
+    void listsFilterAndChoice();
+    void searchesThePosList();
+    void splitsFromTheChosenFile();
+    void refusalsKeepTheWindowOpen();
+};
+
+void TestFrmManifestPecah::registeredByName()
+{
+    WindowRegistry::instance().reset();
+    registerManifestWindows();
+    QVERIFY(WindowRegistry::instance().isRegistered(QStringLiteral("frmManifestPecah")));
+    WindowRegistry::instance().reset();
+}
+
+void TestFrmManifestPecah::listsFilterAndChoice()
+{
+    TestHome home;
+    addManifests(home);
+    DialogScript script;
+    frmManifestPecah w;
+    auto* headers = child<QTreeView>(&w, "lst_hdr");
+    auto* pos = child<QTreeView>(&w, "lst_dtl");
+    QCOMPARE(headers->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("   Tgl, No Agenda"));
+    QCOMPARE(column(headers, 0), (QStringList{QStringLiteral("01-03-2024 | 000123"), QStringLiteral("02-03-2024 | 000124")}));
+    QCOMPARE(column(headers, 1), (QStringList{QStringLiteral("KM SINAR BAHARI"), QStringLiteral("MV LAUT")}));
+
+    // Both boxes count; a box of blanks does not.
+    child<QLineEdit>(&w, "txt_src_0")->setText(QStringLiteral("LAUT"));
+    child<QLineEdit>(&w, "txt_src_1")->setText(QStringLiteral("321"));
+    child<QPushButton>(&w, "cmd_cari")->click();
+    QCOMPARE(headers->model()->rowCount(), 0);
+    child<QLineEdit>(&w, "txt_src_0")->setText(QStringLiteral("   "));
+    child<QPushButton>(&w, "cmd_cari")->click();
+    QCOMPARE(column(headers, 2), QStringList{QStringLiteral("000321")});
+
+    click(headers, 0);
+    QCOMPARE(w.chosenCar(), kCar);
+    QCOMPARE(column(pos, 2), (QStringList{QStringLiteral("0001"), QStringLiteral("0002"), QStringLiteral("0002")}));
+    QCOMPARE(column(pos, 3), (QStringList{QString(), QString(), QStringLiteral("01")}));
+    click(pos, 2);
+    QCOMPARE(w.chosenGroup(), QStringLiteral("01I"));
+    QCOMPARE(w.chosenPosKey(), QStringLiteral("000201"));
+
+    // Refresh empties the pos list and lists every registered manifest.
+    child<QPushButton>(&w, "cmdrfsh")->click();
+    QCOMPARE(pos->model()->rowCount(), 0);
+    QCOMPARE(headers->model()->rowCount(), 2);
+    QCOMPARE(script.count(), 0);
+}
+
+void TestFrmManifestPecah::searchesThePosList()
+{
+    TestHome home;
+    addManifests(home);
+    DialogScript script;
+    frmManifestPecah w;
+    click(child<QTreeView>(&w, "lst_hdr"), 0);
+    auto* pos = child<QTreeView>(&w, "lst_dtl");
+    auto* box = child<QLineEdit>(&w, "txtcari");
+    auto* find = child<QPushButton>(&w, "cmd_src_dtl");
+
+    // Typed in lower case, searched in capitals: "bl-aaa" of pos 0002 is missed.
+    box->setText(QStringLiteral("bl-aaa"));
+    QCOMPARE(box->text(), QStringLiteral("BL-AAA"));
+    find->click();
+    QCOMPARE(pos->currentIndex().row(), 0);
+    QCOMPARE(find->text(), QStringLiteral("Next"));
+    find->click();
+    QCOMPARE(pos->currentIndex().row(), 2);
+    // Found rows are not chosen until clicked.
+    QCOMPARE(w.chosenPosKey(), QString());
+    find->click();
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.last().prompt, QStringLiteral("Tidak ditemukan data yang dicari."));
+    QCOMPARE(script.last().title, QStringLiteral("Informasi"));
+    QCOMPARE(script.last().icon, 4);
+    QCOMPARE(find->text(), QStringLiteral("Find"));
+    QCOMPARE(box->text(), QString());
+    // After a miss the next search starts at the first row again.
+    box->setText(QStringLiteral("AAA2"));
+    find->click();
+    QCOMPARE(pos->currentIndex().row(), 2);
+}
+
+void TestFrmManifestPecah::splitsFromTheChosenFile()
+{
+    TestHome home;
+    addManifests(home);
+    DialogScript script;
+    frmManifestPecah w;
+    w.show();
+    // An empty file box only moves the focus.
+    child<QPushButton>(&w, "cmd_pcs")->click();
+    QCOMPARE(script.count(), 0);
+
+    click(child<QTreeView>(&w, "lst_hdr"), 0);
+    click(child<QTreeView>(&w, "lst_dtl"), 0);
+    const QString fixture = QFINDTESTDATA("data/split_client.txt");
+    script.answer(QString()).answer(fixture);
+    child<QPushButton>(&w, "cmd_fl")->click();
+    QCOMPARE(child<QLineEdit>(&w, "txt_file")->text(), QString());
+    child<QPushButton>(&w, "cmd_fl")->click();
+    QCOMPARE(script.last().kind, DialogRequest::OpenFile);
+    QCOMPARE(script.last().title, QStringLiteral("Pilih File"));
+    QCOMPARE(child<QLineEdit>(&w, "txt_file")->text(), fixture);
+
+    child<QPushButton>(&w, "cmd_pcs")->click();
+    QCOMPARE(script.count(), 2);  // the two file dialogs; the split shows nothing
+    QVERIFY(!w.isVisible());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(subpos, ',') FROM tblInManDetil WHERE car = ? AND nopos = '0001' "
+                                        "AND subpos <> ''"),
+                         {kCar}).toString(),
+             QStringLiteral("01,02,03"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT npecah FROM tblInManDetil WHERE car = ? AND nopos = '0001' AND subpos = ''"), {kCar})
+                 .toInt(),
+             3);
+    QVERIFY(QFile::exists(home.file(QStringLiteral("pecah.log"))));
+}
+
+void TestFrmManifestPecah::refusalsKeepTheWindowOpen()
+{
+    TestHome home;
+    addManifests(home);
+    DialogScript script;
+    frmManifestPecah w;
+    w.show();
+    child<QLineEdit>(&w, "txt_file")->setText(QFINDTESTDATA("data/split_client.txt"));
+    // No pos chosen.
+    click(child<QTreeView>(&w, "lst_hdr"), 0);
+    child<QPushButton>(&w, "cmd_pcs")->click();
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.last().kind, DialogRequest::MsgBox);
+    QCOMPARE(script.last().prompt, QStringLiteral("Pos tidak dapat dipecah lagi ... "));
+    QCOMPARE(script.last().title, QStringLiteral(".: Zezaz Kavrindolo 4.0.7"));
+    QVERIFY(script.last().style & MsgBoxFlag::Information);
+    QVERIFY(w.isVisible());
+
+    // The pos key outlives a change of manifest: the second manifest lacks
+    // the sub-pos 0002/01, and nothing is written under it.
+    click(child<QTreeView>(&w, "lst_dtl"), 2);
+    click(child<QTreeView>(&w, "lst_hdr"), 1);
+    QCOMPARE(w.chosenPosKey(), QStringLiteral("000201"));
+    child<QPushButton>(&w, "cmd_pcs")->click();
+    QCOMPARE(script.last().prompt, QStringLiteral("Tidak ada data!"));
+    QVERIFY(w.isVisible());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil")).toInt(), 4);
+    QVERIFY(!QFile::exists(home.file(QStringLiteral("pecah.log"))));
+}
+
+QTEST_MAIN(TestFrmManifestPecah)
+#include "test_frm_manifest_pecah.moc"
