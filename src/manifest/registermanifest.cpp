@@ -2,6 +2,8 @@
 
 #include "app/windowregistry.h"
 #include "manifest/frmcetaksspcp.h"
+#include "manifest/frmdepan.h"
+#include "manifest/frmdepanbgt.h"
 #include "manifest/frmmanifest.h"
 #include "manifest/manifestcomm.h"
 #include "manifest/manifestresponseregister.h"
@@ -14,6 +16,10 @@ void registerManifestWindows()
                                               [](QWidget* parent) { return new frmManifest(parent); });
     WindowRegistry::instance().registerWindow(QStringLiteral("frmCetakSSPCP"),
                                               [](QWidget* parent) { return new frmCetakSSPCP(parent); });
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmDepan_bgt"),
+                                              [](QWidget* parent) { return new frmDepan_bgt(parent); });
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmDepan"),
+                                              [](QWidget* parent) { return new frmDepan(parent); });
     registerManifestResponses();
     registerManifestCheckWindows();
 }
