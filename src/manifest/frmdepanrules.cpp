@@ -205,5 +205,5 @@ ListSql PosListStatement(const QString& car)
     return s;
 }
 
-QString PosSearchCondition() { return QStringLiteral("instr(rowtext, ?) > 0"); }
+QString PosSearchCondition() { return QStringLiteral("instr(rowtext, ifnull(?, '')) > 0"); }
 }

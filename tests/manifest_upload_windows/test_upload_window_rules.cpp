@@ -84,6 +84,9 @@ private slots:
         addPos(home, noPos, QStringLiteral("0001"), QStringLiteral("BL"), QString(), QStringLiteral("02I"));
         const QString status = QStringLiteral("INSERT INTO tblStatusKom (car, jndokumen, kodekirim, status) VALUES (?, ?, ?, ?)");
         home.exec(status, {queued, QStringLiteral("IN"), QStringLiteral("Original"), QStringLiteral("02")});
+        // A status whose text is empty reads "???"; a code without a text at
+        // all finds no row and counts as not sent.
+        home.exec(QStringLiteral("INSERT INTO tblTabel (KdTab, KdRec, Uraian) VALUES ('01', '77', '')"));
         home.exec(status, {noText, QStringLiteral("IN"), QStringLiteral("Original"), QStringLiteral("77")});
         home.exec(status, {ready, QStringLiteral("IN"), QStringLiteral("Original"), QStringLiteral("01")});
         // Another direction's or kind's row does not count.
@@ -128,7 +131,7 @@ private slots:
         auto hits = [&s](const QString& search) {
             QSqlQuery q = Database::exec(QStringLiteral("SELECT nopos FROM (") + s.sql + QStringLiteral(") WHERE ")
                                              + DepanRules::PosSearchCondition() + QStringLiteral(" ORDER BY nopos"),
-                                         QVariantList{search} + s.binds);
+                                         s.binds + QVariantList{search});
             QStringList out;
             while (q.next())
                 out << q.value(0).toString();

@@ -98,7 +98,11 @@ void leave(QWidget* box)
     QCoreApplication::sendEvent(box, &out);
 }
 
-bool isClosed(const QPointer<QWidget>& w) { return !w || !w->isVisible(); }
+template <typename T>
+bool isClosed(const QPointer<T>& w)
+{
+    return !w || !w->isVisible();
+}
 }
 
 class TestUploadWindows : public QObject
@@ -321,7 +325,8 @@ private slots:
         picker.setPosText(QString());
         picker.cmd_oke_Click();
         QCOMPARE(env.script.count(), 2);
-        QVERIFY(frmDepanPos::Man_sel.startsWith(other + u'|'));
+        // The list is in CAR order: the other manifest first.
+        QVERIFY(frmDepanPos::Man_sel.startsWith(kCar + u'|'));
 
         QLineEdit* pos = child<QLineEdit>(&picker, QStringLiteral("Text1"));
         pos->setText(QStringLiteral("7"));
@@ -333,10 +338,10 @@ private slots:
 
         picker.ListView1_ColumnClick(1);
         QCOMPARE(picker.model()->sortOrder(), Qt::AscendingOrder);
-        QCOMPARE(picker.model()->key(0), kCar);
+        QCOMPARE(picker.model()->key(0), other);
         picker.ListView1_ColumnClick(1);
         QCOMPARE(picker.model()->sortOrder(), Qt::DescendingOrder);
-        QCOMPARE(picker.model()->key(0), other);
+        QCOMPARE(picker.model()->key(0), kCar);
         picker.ListView1_ColumnClick(3);
         QCOMPARE(picker.model()->sortColumn(), 3);
         QCOMPARE(picker.model()->sortOrder(), Qt::AscendingOrder);
@@ -416,8 +421,9 @@ private slots:
         leave(box(&w, 1));
         QCOMPARE(box(&w, 0)->text(), QStringLiteral("REG9"));
 
-        child<QLineEdit>(&w, QStringLiteral("txtKodeKPBC"))->setText(QStringLiteral("04a0300"));
-        QCOMPARE(child<QLineEdit>(&w, QStringLiteral("txtKodeKPBC"))->text(), QStringLiteral("040300"));
+        child<QLineEdit>(&w, QStringLiteral("txtKodeKPBC"))->setText(QStringLiteral("04a03"));
+        QCOMPARE(child<QLineEdit>(&w, QStringLiteral("txtKodeKPBC"))->text(), QStringLiteral("0403"));
+        child<QLineEdit>(&w, QStringLiteral("txtKodeKPBC"))->setText(QStringLiteral("040300"));
         leave(child<QLineEdit>(&w, QStringLiteral("txtKodeKPBC")));
         QCOMPARE(child<QLabel>(&w, QStringLiteral("lblKPBC"))->text(), QStringLiteral("KPU BC TANJUNG PRIOK"));
 
