@@ -1,9 +1,11 @@
 // kavrindolo-setup: lays out a program folder with a fresh delivered database.
 //   kavrindolo-setup <folder>      creates <folder>/zov.mdb, zov.ini, errlog/
+//                                  and the upload rules database validate.mdb
 // A database is created only in a folder that has never held one: an existing
 // zov.mdb is kept as it is, and a folder with a compaction leftover or a
 // zov.ini but no zov.mdb gets its database back from the leftover or nothing
 // at all, never an empty database in its place.
+#include "manifest/uploadrules.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
@@ -12,6 +14,23 @@
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
+
+// The upload rules database beside the working one, laid out from its own
+// scripts when it is missing; an existing one keeps the installation's rules.
+static bool layOutRules(const QString& folder, QTextStream& out, QTextStream& err)
+{
+    const QString rules = folder + QStringLiteral("/validate.mdb");
+    if (QFile::exists(rules))
+        return true;
+    try {
+        UploadRules::create(rules);
+    } catch (const KavError& e) {
+        err << "cannot create " << rules << ": " << e.description() << "\n";
+        return false;
+    }
+    out << "created " << rules << "\n";
+    return true;
+}
 
 int main(int argc, char** argv)
 {
@@ -39,7 +58,7 @@ int main(int argc, char** argv)
     if (QFile::exists(db)) {
         QDir(folder).mkpath(QStringLiteral("errlog"));
         out << "kept existing " << db << "\n";
-        return 0;
+        return layOutRules(folder, out, err) ? 0 : 1;
     }
     const QStringList leftovers = Database::compactionLeftovers(folder);
     if (!leftovers.isEmpty()) {
@@ -48,7 +67,7 @@ int main(int argc, char** argv)
             const QString from = Database::recoverWorkingFile();
             out << "recovered " << db << " from " << from << " (left by a compaction that was cut short)\n";
             QDir(folder).mkpath(QStringLiteral("errlog"));
-            return 0;
+            return layOutRules(folder, out, err) ? 0 : 1;
         } catch (const KavError& e) {
             err << "not creating a database in " << folder << ": zov.mdb is missing beside "
                 << leftovers.join(QStringLiteral(", ")) << ", left by a compaction that was cut short, and "
@@ -77,5 +96,5 @@ int main(int argc, char** argv)
     }
     QDir(folder).mkpath(QStringLiteral("errlog"));
     out << "created " << db << " and " << ini << " (readable by its owner only) in a new program folder\n";
-    return 0;
+    return layOutRules(folder, out, err) ? 0 : 1;
 }

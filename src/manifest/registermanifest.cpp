@@ -2,6 +2,8 @@
 
 #include "app/windowregistry.h"
 #include "manifest/frmcetaksspcp.h"
+#include "manifest/frmdepan.h"
+#include "manifest/frmdepanbgt.h"
 #include "manifest/frmmanifest.h"
 #include "manifest/frmmanifestpecah.h"
 #include "manifest/manifestcomm.h"
@@ -17,6 +19,10 @@ void registerManifestWindows()
                                               [](QWidget* parent) { return new frmCetakSSPCP(parent); });
     WindowRegistry::instance().registerWindow(QStringLiteral("frmManifestPecah"),
                                               [](QWidget* parent) { return new frmManifestPecah(parent); });
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmDepan_bgt"),
+                                              [](QWidget* parent) { return new frmDepan_bgt(parent); });
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmDepan"),
+                                              [](QWidget* parent) { return new frmDepan(parent); });
     registerManifestResponses();
     registerManifestCheckWindows();
 }

@@ -1,0 +1,50 @@
+#pragma once
+#include <QDialog>
+#include <memory>
+
+namespace Ui { class frmDepan_bgt; }
+
+// The upload method chooser: "BARU" (a new manifest), "PENGGABUNGAN" (pos
+// added to an existing manifest) and "PECAH POS (Sebelum Kirim)" (one pos of
+// an unsent inward manifest replaced by the file's pos). A button sets the
+// upload window's mode members and the base picker's, opens the upload
+// window ready for hand entry, closes the chooser and, for the two methods
+// on an existing manifest, starts the choice of that manifest.
+//
+// Its members live as long as the program: the menus set them after showing
+// the chooser and the import reads the method long after it closed.
+class frmDepan_bgt : public QDialog
+{
+    Q_OBJECT
+    Q_PROPERTY(int PecahTipe READ getPecahTipe WRITE setPecahTipe)
+    Q_PROPERTY(bool satu_fl READ getSatuFl WRITE setSatuFl)
+
+public:
+    explicit frmDepan_bgt(QWidget* parent = nullptr);
+    ~frmDepan_bgt() override;
+
+    // 0 "PENGGABUNGAN", 1 "BARU", 2 "PECAH POS (Sebelum Kirim)".
+    static int PecahTipe;
+    // True: the upload window shows its one-file panel.
+    static bool satu_fl;
+
+    void cmd_rksp_Click();
+    void cmd_addpos_Click();
+    void cmd_cbn_Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int getPecahTipe() const { return PecahTipe; }
+    void setPecahTipe(int v) { PecahTipe = v; }
+    bool getSatuFl() const { return satu_fl; }
+    void setSatuFl(bool v) { satu_fl = v; }
+
+    void SetUploadDirection();
+    // The upload window, opened (and loaded) when it was not.
+    QWidget* ShowUploadWindow();
+
+    std::unique_ptr<Ui::frmDepan_bgt> ui;
+};

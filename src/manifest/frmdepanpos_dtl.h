@@ -1,0 +1,46 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+#include <memory>
+
+class frmDepanPos;
+class SqlListModel;
+namespace Ui { class frmdepanpos_dtl; }
+
+// " Pos Manifes": the pos rows of the manifest chosen in the split picker,
+// with their B/L numbers and dates, searchable; the picked pos goes into the
+// picker's pos box.
+class frmdepanpos_dtl : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmdepanpos_dtl(frmDepanPos* picker, QWidget* parent = nullptr);
+    ~frmdepanpos_dtl() override;
+
+    // The pos row last clicked and the row the last search found: both
+    // outlive the window.
+    static QString pickedPos;
+    static int searchPosition;
+
+    // Shows the list of the picker's chosen manifest modally.
+    static void pick(frmDepanPos* picker);
+
+    SqlListModel* model() const { return m_model; }
+    // Fills the list for the CAR of the picker's choice.
+    void show_data();
+    void lst_dtl_Click(int row);
+    void cmd_src_dtl_Click();
+    void Command3_Click();
+    void Command4_Click();
+
+protected:
+    void done(int result) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::frmdepanpos_dtl> ui;
+    frmDepanPos* m_picker = nullptr;
+    SqlListModel* m_model = nullptr;
+    QString m_car;
+};

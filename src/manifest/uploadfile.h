@@ -1,0 +1,97 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The manifest upload file as the upload reads it: fixed-column lines with
+// the tags HDR01, DTL01, DTL02, CNT01 and DOK01. The versions "V21", "V22",
+// "V23" and "V30" share one layout of the pos and document records; "V31"
+// and any other version text (a blank one too) share the other. Fields are
+// cut as the common field cutter does: the line trimmed of blanks, the
+// columns taken, the piece trimmed, a blank piece read as one blank.
+namespace UploadFile {
+
+enum class Layout { V21ToV30, V31 };
+
+// A field: first column (from 1) and length.
+struct Field
+{
+    int start = 0;
+    int length = 0;
+};
+
+// The version of a header record (columns 109-111), upper-cased.
+QString versionOf(const QString& headerLine);
+// One of the five versions the rules database knows.
+bool namedVersion(const QString& version);
+Layout layoutOf(const QString& version);
+
+// The fields of the header record (both layouts).
+namespace Hdr {
+constexpr Field moda{7, 1}, nmangk{10, 40}, regkapal{50, 10}, voyflag{60, 2}, novoy{62, 10}, pelmuat{75, 5},
+    pelakhir{80, 5}, pelbkr{85, 5}, pelnext{90, 5}, date{95, 8}, hour{103, 2}, minute{105, 2}, version{109, 3};
+}
+
+// The fields of a pos record; a field the layout does not carry has length 0.
+struct PosFields
+{
+    Field group, posNumber, subpos, subsubpos, console, except;
+    Field dpelmuat, kpbcmuat, dpelbkr, kpbcbkr, mothervessel, reserved, nobl, tgbl, mnobl, mtgbl;
+    Field bruto, volume, jmlcont, jmlkemas, mjmlcont, mjmlkemas, pjmlcont, pjmlkemas, jnkemas;
+};
+const PosFields& posFields(Layout layout);
+
+// The fields of a document record.
+struct DocumentFields
+{
+    Field kind, office, number, date;
+};
+const DocumentFields& documentFields(Layout layout);
+
+// Text record (kind and text) and container record (both layouts).
+namespace Txt {
+constexpr Field kind{6, 3}, text{11, 200};
+}
+namespace Cnt {
+constexpr Field nocont{10, 20}, ukcont{35, 2}, tipecont{37, 1}, sealnum{40, 15};
+}
+
+// The lines of a file, decoded from Windows-1252, without their CR LF (a
+// lone LF ends a line too). Empty optional when the file cannot be read.
+std::optional<QStringList> ReadLines(const QString& path);
+
+// The line with every character outside codes 32..127 made a blank (tabs,
+// control characters, letters outside ASCII); a blank line gives empty text.
+QString CleanFlatText(const QString& line);
+
+// A field cut from a line (common field cutter: " " for a blank piece).
+QString Cut(const QString& line, Field field);
+// The record tag: columns 1-5 as cut.
+QString Tag(const QString& line);
+
+// An 8-column yyyymmdd as "dd/mm/yyyy", its characters rearranged as they
+// stand; a blank one gives the day as "dd/mm/yyyy".
+QString DateText(const QString& yyyymmdd, const QDate& today);
+
+// The leading number of a text (blanks skipped, "." the point) as an exact
+// number text ("12A" gives "12", "" or "A" give "0").
+QString LeadingNumber(const QString& text);
+// Whether a text converts to a number as a whole: blanks around it allowed,
+// digits with at most one "." and at least one digit.
+bool IsNumber(const QString& text);
+// A number text as ten-thousandths (0 when it is not a number).
+qint64 TenThousandths(const QString& number);
+// Ten-thousandths as the shortest number text ("1234.5678", "12", "0").
+QString NumberText(qint64 tenThousandths);
+// The check text of an 18-column decimal: its first 14 characters cut, ".",
+// its characters 15-18 cut (" . " for a blank field).
+QString DecimalText(const QString& field);
+// The value of an 18-column decimal: the leading number of its first 14
+// characters trimmed, ".", its last four characters.
+QString DecimalValue(const QString& field);
+
+// "-" for empty or blank text, else the text untouched.
+QString cek_trim(const QString& text);
+}

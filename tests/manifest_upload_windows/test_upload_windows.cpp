@@ -1,0 +1,585 @@
+#include "guitest.h"
+#include "testhome.h"
+#include "uploadwinfixture.h"
+
+#include "app/windowregistry.h"
+#include "arrival/frmgetrksp.h"
+#include "common/dialogseam.h"
+#include "common/settings.h"
+#include "common/sqllistmodel.h"
+#include "manifest/frmdepan.h"
+#include "manifest/frmdepanbgt.h"
+#include "manifest/frmdepanpos.h"
+#include "manifest/frmdepanpos_dtl.h"
+#include "manifest/frmmsg.h"
+#include "manifest/frmmsglog.h"
+#include "manifest/frmvalid.h"
+#include "manifest/registermanifest.h"
+#include "manifest/uploadrules.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeView>
+
+using namespace UploadWinFixture;
+using GuiTest::child;
+
+namespace {
+// A program folder with the settings row, the logged-in agent AG1 and the
+// upload windows registered; every member of the upload windows back at
+// the values a fresh run starts with.
+struct Env
+{
+    TestHome home;
+    DialogScript script;
+
+    explicit Env(const QString& user = QStringLiteral("AG1"))
+    {
+        home.addSettingsRow(user);
+        WriteSetting(17, user);
+        addAgent(home);
+        frmDepan::in_man = true;
+        frmDepan::v_satuflt = frmDepan::v_chk_gbg = frmDepan::sts_plus_satu = false;
+        frmDepan::sts_konsol = frmDepan::sts_combine = frmDepan::sts_plus = frmDepan::sts_tipe_up = false;
+        frmDepan::myRKSP.clear();
+        frmDepan::carManif.clear();
+        frmDepan::carBase.clear();
+        frmDepan::posPecah.clear();
+        frmDepan_bgt::PecahTipe = 1;
+        frmDepan_bgt::satu_fl = false;
+        frmDepanPos::ppos = frmDepanPos::tak_pilih = frmDepanPos::srt_od = false;
+        frmGetRKSP::str_ccl = frmGetRKSP::str_add = false;
+        registerManifestWindows();
+    }
+    ~Env()
+    {
+        for (const char* name : {"frmDepan", "frmDepan_bgt"})
+            if (QWidget* w = WindowRegistry::instance().window(QLatin1String(name)))
+                delete w;
+        WindowRegistry::instance().reset();
+    }
+    frmDepan_bgt* chooser(bool outward = false, bool oneFile = true)
+    {
+        auto* c = qobject_cast<frmDepan_bgt*>(WindowRegistry::instance().show(QStringLiteral("frmDepan_bgt"), false));
+        c->setProperty("satu_fl", oneFile);
+        if (outward) {
+            child<QRadioButton>(c, QStringLiteral("opt_out"))->setChecked(true);
+            child<QPushButton>(c, QStringLiteral("cmd_cbn"))->setEnabled(false);
+        }
+        return c;
+    }
+    frmDepan* upload() const
+    {
+        return qobject_cast<frmDepan*>(WindowRegistry::instance().window(QStringLiteral("frmDepan")));
+    }
+};
+
+QLineEdit* box(QWidget* w, int i) { return child<QLineEdit>(w, QStringLiteral("txt_Newman_et_%1").arg(i)); }
+
+void leave(QWidget* box)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(box, &out);
+}
+
+template <typename T>
+bool isClosed(const QPointer<T>& w)
+{
+    return !w || !w->isVisible();
+}
+}
+
+class TestUploadWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    // "BARU": the upload window opens with the header ready for hand entry
+    // in the chooser's direction and file panel.
+    void newManifestMethod_data()
+    {
+        QTest::addColumn<bool>("outward");
+        QTest::addColumn<bool>("oneFile");
+        QTest::newRow("inward, one file") << false << true;
+        QTest::newRow("outward, one file") << true << true;
+        QTest::newRow("inward, two files") << false << false;
+    }
+    void newManifestMethod()
+    {
+        QFETCH(bool, outward);
+        QFETCH(bool, oneFile);
+        Env env;
+        QPointer<QWidget> chooser = env.chooser(outward, oneFile);
+        child<QPushButton>(chooser, QStringLiteral("cmd_rksp"))->click();
+        frmDepan* w = env.upload();
+        QVERIFY(w);
+        QVERIFY(isClosed(chooser));
+        QCOMPARE(frmDepan_bgt::PecahTipe, 1);
+        QVERIFY(!frmDepan::v_chk_gbg && !frmDepan::sts_plus_satu && !frmDepan::sts_combine);
+        QVERIFY(frmGetRKSP::str_ccl);
+        QVERIFY(!frmGetRKSP::str_add);
+        QVERIFY(child<QCheckBox>(w, QStringLiteral("Check1"))->isChecked());
+        QVERIFY(frmDepan::blnManual);
+        // The counter 000000 proposes 000001 and is not changed.
+        QCOMPARE(child<QLineEdit>(w, QStringLiteral("txtNoaju"))->text(), QStringLiteral("000001"));
+        QCOMPARE(ReadSetting(8), QStringLiteral("000000"));
+        QVERIFY(child<QLineEdit>(w, QStringLiteral("txtNoaju"))->isReadOnly());
+        QCOMPARE(child<QRadioButton>(w, QStringLiteral("optOutward"))->isChecked(), outward);
+        QCOMPARE(w->tblHeader(), outward ? QStringLiteral("tbloutmanheader") : QStringLiteral("tblinmanheader"));
+        QCOMPARE(box(w, 4)->isHidden(), outward);
+        QCOMPARE(child<QWidget>(w, QStringLiteral("dt_bc"))->isHidden(), outward);
+        QCOMPARE(child<QLabel>(w, QStringLiteral("lblTglJam"))->text(),
+                 outward ? QStringLiteral("Tgl/Jam Berangkat :") : QStringLiteral("Tgl/Jam Tiba :"));
+        QCOMPARE(child<QWidget>(w, QStringLiteral("frm_satu"))->isHidden(), !oneFile);
+        QCOMPARE(child<QWidget>(w, QStringLiteral("frm_dua"))->isHidden(), oneFile);
+        QVERIFY(!child<QPushButton>(w, QStringLiteral("cmdOke"))->isEnabled());
+
+        // A second method on the open window does not run "Manual Entry" again.
+        child<QLineEdit>(w, QStringLiteral("txtNoaju"))->setText(QStringLiteral("123456"));
+        env.chooser(outward, oneFile);
+        child<QPushButton>(WindowRegistry::instance().window(QStringLiteral("frmDepan_bgt")),
+                           QStringLiteral("cmd_rksp"))->click();
+        QCOMPARE(env.upload(), w);
+        QCOMPARE(child<QLineEdit>(w, QStringLiteral("txtNoaju"))->text(), QStringLiteral("123456"));
+    }
+
+    void chooserEscapeSetsNothing()
+    {
+        Env env;
+        frmDepan_bgt::PecahTipe = 5;
+        QPointer<QWidget> chooser = env.chooser();
+        QTest::keyClick(chooser, Qt::Key_Escape);
+        QVERIFY(isClosed(chooser));
+        QCOMPARE(frmDepan_bgt::PecahTipe, 5);
+        QVERIFY(!env.upload());
+    }
+
+    // The carrier company: the logged-in agent, locked; all agents ("QAV")
+    // choose it. The means of transport follows configuration code 003.
+    void loadFillsTheCompany()
+    {
+        {
+            Env env;
+            env.home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '003'"));
+            frmDepan w;
+            QCOMPARE(child<QLineEdit>(&w, QStringLiteral("txtKodeAgen"))->text(), QStringLiteral("AG1"));
+            QVERIFY(child<QLineEdit>(&w, QStringLiteral("txtKodeAgen"))->isReadOnly());
+            QCOMPARE(child<QLineEdit>(&w, QStringLiteral("txtNamaPguna"))->text(), QStringLiteral("PT AGEN SATU"));
+            QCOMPARE(child<QLineEdit>(&w, QStringLiteral("txtNpwpPguna"))->text(), QStringLiteral("012345678901234"));
+            QCOMPARE(child<QComboBox>(&w, QStringLiteral("cboIdPguna"))->currentText(), QStringLiteral("0-NPWP (15 digit)"));
+            QCOMPARE(child<QComboBox>(&w, QStringLiteral("cbomoda"))->currentText(), QStringLiteral("2 - Air Craft"));
+        }
+        {
+            Env env(QStringLiteral("QAV"));
+            frmDepan w;
+            QVERIFY(child<QLineEdit>(&w, QStringLiteral("txtKodeAgen"))->text().isEmpty());
+            QVERIFY(!child<QLineEdit>(&w, QStringLiteral("txtKodeAgen"))->isReadOnly());
+            QVERIFY(child<QLineEdit>(&w, QStringLiteral("txtNamaPguna"))->text().isEmpty());
+            QVERIFY(child<QComboBox>(&w, QStringLiteral("cboIdPguna"))->isEnabled());
+        }
+    }
+
+    // "PENGGABUNGAN": the manifest chosen in the base picker gives the
+    // header and the CAR the pos go into.
+    void addPosMethod()
+    {
+        Env env;
+        addHeader(env.home, QStringLiteral("tblInManHeader"), kCar, QStringLiteral("KM GABUNG"));
+        env.script.act([](QObject* picker) {
+            child<QPushButton>(qobject_cast<QWidget*>(picker), QStringLiteral("cmdPilih"))->click();
+        });
+        env.chooser()->cmd_addpos_Click();
+        frmDepan* w = env.upload();
+        QVERIFY(w);
+        QCOMPARE(env.script.shown().value(0).windowName, QStringLiteral("frmGetRKSP"));
+        QCOMPARE(frmDepan_bgt::PecahTipe, 0);
+        QVERIFY(frmDepan::v_chk_gbg && frmDepan::sts_plus_satu && frmDepan::sts_konsol);
+        QVERIFY(frmDepan::sts_tipe_up && frmDepan::sts_plus);
+        QVERIFY(frmGetRKSP::str_add && !frmGetRKSP::str_ccl);
+        QVERIFY(child<QCheckBox>(w, QStringLiteral("chk_gbg"))->isChecked());
+        QCOMPARE(frmDepan::carManif, kCar);
+        QCOMPARE(frmDepan::carBase, kCar);
+        QVERIFY(!frmDepan::blnManual);
+        QCOMPARE(child<QLineEdit>(w, QStringLiteral("txtNoaju"))->text(), QStringLiteral("000007"));
+        QCOMPARE(box(w, 1)->text(), QStringLiteral("KM GABUNG"));
+        QCOMPARE(box(w, 4)->text(), QStringLiteral("000123"));
+        QCOMPARE(box(w, 9)->text(), kCar);
+        QCOMPARE(child<QLabel>(w, QStringLiteral("lbl_pel_0"))->text(), QStringLiteral("SINGAPORE"));
+        QCOMPARE(child<QLabel>(w, QStringLiteral("lbl_pel_1"))->text(), QStringLiteral("TANJUNG PRIOK"));
+        QCOMPARE(child<QLabel>(w, QStringLiteral("lblKPBC"))->text(), QStringLiteral("KPU BC TANJUNG PRIOK"));
+        QCOMPARE(child<QComboBox>(w, QStringLiteral("cbomoda"))->currentText(), QStringLiteral("2 - Air Craft"));
+        QCOMPARE(child<QDateEdit>(w, QStringLiteral("dt_jm_tb"))->date(), QDate(2024, 3, 2));
+        QCOMPARE(child<QLineEdit>(w, QStringLiteral("txt_jm_tb"))->text(), QStringLiteral("10:30"));
+        QCOMPARE(child<QDateEdit>(w, QStringLiteral("dt_bc"))->date(), QDate(2024, 3, 5));
+        QVERIFY(child<QPushButton>(w, QStringLiteral("cmdOke"))->isEnabled());
+    }
+
+    // Closing the base picker without a choice closes the upload window;
+    // the chooser still records the add-pos upload.
+    void addPosWithoutChoice()
+    {
+        Env env;
+        env.script.act([](QObject* picker) {
+            child<QPushButton>(qobject_cast<QWidget*>(picker), QStringLiteral("cmdBatal"))->click();
+        });
+        env.chooser()->cmd_addpos_Click();
+        QPointer<QWidget> w = env.upload();
+        QVERIFY(isClosed(w));
+        QVERIFY(frmDepan::sts_konsol);
+        QVERIFY(frmDepan::carManif.isEmpty());
+    }
+
+    // "PECAH POS (Sebelum Kirim)": the target and its pos from the split
+    // picker; a pos beyond the pos count opens the picker once more, and
+    // the window closes after that second choice.
+    void splitMethod()
+    {
+        Env env;
+        addHeader(env.home, QStringLiteral("tblInManHeader"), kCar, QStringLiteral("KM PECAH"));
+        for (int i = 1; i <= 5; ++i)
+            addPos(env.home, kCar, QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')));
+        env.script.act([](QObject* o) {
+            auto* picker = qobject_cast<frmDepanPos*>(o);
+            QCOMPARE(picker->model()->rowCount(), 1);
+            QCOMPARE(picker->model()->text(0, 3), QStringLiteral("5"));
+            picker->ListView1_ItemClick(0);
+            picker->setPosText(QStringLiteral("3"));
+            picker->cmd_oke_Click();
+        });
+        env.chooser()->cmd_cbn_Click();
+        frmDepan* w = env.upload();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(frmDepan_bgt::PecahTipe, 2);
+        QVERIFY(frmDepan::sts_combine);
+        QVERIFY(frmDepanPos::ppos);
+        QCOMPARE(frmDepanPos::myCar, QStringLiteral("a") + kCar);
+        QCOMPARE(frmDepan::posPecah, QStringLiteral("0003"));
+        QCOMPARE(frmDepan::myRKSP_carr, QStringLiteral("5"));
+        QCOMPARE(frmDepan::carManif, kCar);
+        QVERIFY(child<QCheckBox>(w, QStringLiteral("chk_gabung"))->isChecked());
+        QCOMPARE(box(w, 1)->text(), QStringLiteral("KM PECAH"));
+        QCOMPARE(child<QLineEdit>(w, QStringLiteral("txtNoaju"))->text(), QStringLiteral("000007"));
+    }
+
+    void splitWithWrongPos()
+    {
+        Env env;
+        addHeader(env.home, QStringLiteral("tblInManHeader"), kCar, QStringLiteral("KM PECAH"));
+        for (int i = 1; i <= 5; ++i)
+            addPos(env.home, kCar, QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')));
+        env.script
+            .act([](QObject* o) {
+                auto* picker = qobject_cast<frmDepanPos*>(o);
+                picker->ListView1_ItemClick(0);
+                picker->setPosText(QStringLiteral("0006"));
+                picker->cmd_oke_Click();
+            })
+            .answer(QVariant())  // "Wrong Pos Number .. "
+            .act([](QObject* o) { qobject_cast<frmDepanPos*>(o)->cmd_cancel_Click(); });
+        env.chooser()->cmd_cbn_Click();
+        QVERIFY(env.script.prompts().contains(QStringLiteral("Wrong Pos Number .. ")));
+        int pickers = 0;
+        for (const DialogRequest& r : env.script.shown())
+            pickers += r.windowName == QLatin1String("frmDepanPos");
+        QCOMPARE(pickers, 2);
+        QVERIFY(frmDepanPos::tak_pilih);
+        QPointer<QWidget> w = env.upload();
+        QVERIFY(isClosed(w));
+    }
+
+    // OK needs a clicked row and a pos; the pos box is four digits when
+    // left; the column sort alternates with every click.
+    void splitPickerRefusalsAndSort()
+    {
+        Env env;
+        frmDepan upload;
+        const QString other = QStringLiteral("04030012345620240301000002");
+        for (const QString& car : {kCar, other}) {
+            addHeader(env.home, QStringLiteral("tblInManHeader"), car, QStringLiteral("KM ") + car.right(1));
+            addPos(env.home, car, QStringLiteral("0001"));
+        }
+        frmDepanPos picker;
+        picker.Option_Click(true);
+        QCOMPARE(picker.model()->rowCount(), 2);
+        // A row selected but never clicked is no choice.
+        child<QTreeView>(&picker, QStringLiteral("ListView1"))->setCurrentIndex(picker.model()->index(0, 1));
+        frmDepanPos::Man_sel.clear();
+        picker.cmd_oke_Click();
+        QCOMPARE(env.script.last().prompt, QStringLiteral("Pilih Pos untuk di Pecah"));
+        picker.ListView1_ItemClick(1);
+        picker.setPosText(QString());
+        picker.cmd_oke_Click();
+        QCOMPARE(env.script.count(), 2);
+        // The list is in CAR order: the other manifest first.
+        QVERIFY(frmDepanPos::Man_sel.startsWith(kCar + u'|'));
+
+        QLineEdit* pos = child<QLineEdit>(&picker, QStringLiteral("Text1"));
+        pos->setText(QStringLiteral("7"));
+        leave(pos);
+        QCOMPARE(pos->text(), QStringLiteral("0007"));
+        pos->setText(QStringLiteral("12a3456"));
+        leave(pos);
+        QCOMPARE(pos->text(), QStringLiteral("3456"));
+
+        picker.ListView1_ColumnClick(1);
+        QCOMPARE(picker.model()->sortOrder(), Qt::AscendingOrder);
+        QCOMPARE(picker.model()->key(0), other);
+        picker.ListView1_ColumnClick(1);
+        QCOMPARE(picker.model()->sortOrder(), Qt::DescendingOrder);
+        QCOMPARE(picker.model()->key(0), kCar);
+        picker.ListView1_ColumnClick(3);
+        QCOMPARE(picker.model()->sortColumn(), 3);
+        QCOMPARE(picker.model()->sortOrder(), Qt::AscendingOrder);
+    }
+
+    // The pos list: search from the row after the last found, "Find" again
+    // after the last; "&Pilih" writes the clicked pos, the close box "2".
+    void posList()
+    {
+        Env env;
+        addPos(env.home, kCar, QStringLiteral("0001"), QStringLiteral("MAEU1"));
+        addPos(env.home, kCar, QStringLiteral("0002"), QStringLiteral("ONE2"), QString());
+        addPos(env.home, kCar, QStringLiteral("0003"), QStringLiteral("MAEU3"));
+        frmDepanPos picker;
+        frmDepanPos::Man_sel = kCar + QStringLiteral("|3");
+        frmdepanpos_dtl::pickedPos.clear();
+        {
+            frmdepanpos_dtl list(&picker);
+            QCOMPARE(list.model()->rowCount(), 3);
+            QCOMPARE(list.model()->text(1, 2), QString());
+            QCOMPARE(list.model()->text(0, 2), QStringLiteral("01/03/2024"));
+            auto* search = child<QPushButton>(&list, QStringLiteral("cmd_src_dtl"));
+            auto* view = child<QTreeView>(&list, QStringLiteral("lst_dtl"));
+            child<QLineEdit>(&list, QStringLiteral("txtCari"))->setText(QStringLiteral("maeu"));
+            list.cmd_src_dtl_Click();
+            QCOMPARE(view->currentIndex().row(), 0);
+            QCOMPARE(search->text(), QStringLiteral("Next"));
+            list.cmd_src_dtl_Click();
+            QCOMPARE(view->currentIndex().row(), 2);
+            list.cmd_src_dtl_Click();
+            QCOMPARE(env.script.last().prompt, QStringLiteral("Tidak ditemukan data yang dicari."));
+            QCOMPARE(search->text(), QStringLiteral("Find"));
+            QVERIFY(child<QLineEdit>(&list, QStringLiteral("txtCari"))->text().isEmpty());
+            // Found but not clicked: nothing picked yet.
+            list.Command3_Click();
+            QCOMPARE(picker.posText(), QString());
+        }
+        {
+            frmdepanpos_dtl list(&picker);
+            list.lst_dtl_Click(1);
+            list.Command3_Click();
+            QCOMPARE(picker.posText(), QStringLiteral("0002"));
+        }
+        {
+            frmdepanpos_dtl list(&picker);
+            list.show();
+            list.close();
+            QCOMPARE(picker.posText(), QStringLiteral("2"));
+        }
+    }
+
+    // Header boxes when they are left.
+    void headerBoxes()
+    {
+        Env env;
+        env.home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, flag) VALUES ('AG1', 'REG9', 'KM SATU', 'ID')"));
+        frmDepan w;
+        QDateEdit* bcDate = child<QDateEdit>(&w, QStringLiteral("dt_bc"));
+        bcDate->setDate(QDate(2020, 1, 1));
+        box(&w, 4)->clear();
+        leave(box(&w, 4));
+        QCOMPARE(box(&w, 4)->text(), QStringLiteral("000000"));
+        QCOMPARE(bcDate->date(), QDate::currentDate());
+
+        box(&w, 5)->setText(QStringLiteral("zzzzz"));
+        leave(box(&w, 5));
+        QCOMPARE(box(&w, 5)->text(), QString());
+        box(&w, 6)->setText(QStringLiteral("idtpp"));
+        QCOMPARE(box(&w, 6)->text(), QStringLiteral("IDTPP"));
+        leave(box(&w, 6));
+        QCOMPARE(child<QLabel>(&w, QStringLiteral("lbl_pel_1"))->text(), QStringLiteral("TANJUNG PRIOK"));
+        box(&w, 3)->setText(QStringLiteral("IDX"));
+        QCOMPARE(box(&w, 3)->text(), QStringLiteral("ID"));
+        leave(box(&w, 3));
+        QCOMPARE(child<QLabel>(&w, QStringLiteral("lblVoyFlagg"))->text(), QStringLiteral("DODERAZOZN"));
+        box(&w, 1)->setText(QStringLiteral("KM SATU"));
+        leave(box(&w, 1));
+        QCOMPARE(box(&w, 0)->text(), QStringLiteral("REG9"));
+
+        child<QLineEdit>(&w, QStringLiteral("txtKodeKPBC"))->setText(QStringLiteral("04a03"));
+        QCOMPARE(child<QLineEdit>(&w, QStringLiteral("txtKodeKPBC"))->text(), QStringLiteral("0403"));
+        child<QLineEdit>(&w, QStringLiteral("txtKodeKPBC"))->setText(QStringLiteral("040300"));
+        leave(child<QLineEdit>(&w, QStringLiteral("txtKodeKPBC")));
+        QCOMPARE(child<QLabel>(&w, QStringLiteral("lblKPBC"))->text(), QStringLiteral("KPU BC TANJUNG PRIOK"));
+
+        child<QLineEdit>(&w, QStringLiteral("txt_jm_tb"))->setText(QStringLiteral("0830"));
+        leave(child<QLineEdit>(&w, QStringLiteral("txt_jm_tb")));
+        QCOMPARE(child<QLineEdit>(&w, QStringLiteral("txt_jm_tb"))->text(), QStringLiteral("08:30"));
+
+        // The ship list is only for the Inward "Load Flat File" and add pos.
+        const int shown = env.script.count();
+        QTest::keyClick(box(&w, 1), Qt::Key_F1);
+        QCOMPARE(env.script.count(), shown);
+        frmDepan::v_satuflt = true;
+        QTest::keyClick(box(&w, 1), Qt::Key_F1);
+        QCOMPARE(env.script.count(), shown + 1);
+    }
+
+    void findingsWindow()
+    {
+        Env env;
+        QString seen;
+        bool readOnly = false;
+        env.script.act([&](QObject* o) {
+            auto* text = child<QPlainTextEdit>(qobject_cast<QWidget*>(o), QStringLiteral("txtMsg"));
+            seen = text->toPlainText();
+            readOnly = text->isReadOnly();
+        });
+        frmValid::showFindings(QStringLiteral("Validation Files : a.txt\r\n1. B/L kosong"), nullptr);
+        QCOMPARE(env.script.last().windowName, QStringLiteral("frmValid"));
+        QVERIFY(seen.contains(QStringLiteral("1. B/L kosong")));
+        QVERIFY(readOnly);
+    }
+
+    // The import's entries: numbered rows, the log in the program's own
+    // viewer, and closing reports the failure and closes the upload window.
+    void importErrorsWindow()
+    {
+        Env env;
+        QMainWindow main;
+        main.setObjectName(QStringLiteral("mdiMain"));
+        WindowRegistry::instance().setMainWindow(&main);
+        QPointer<QWidget> upload = WindowRegistry::instance().show(QStringLiteral("frmDepan"), false);
+        QVERIFY(upload);
+        const QString log = env.home.file(QStringLiteral("errlog/131224103000.log"));
+        QDir().mkpath(QFileInfo(log).path());
+        QFile f(log);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("BL Counter ke:3 cek Pos:0001\r\n");
+        f.close();
+
+        QPointer<frm_msg> w = frm_msg::showEntries({QStringLiteral("BL Counter ke:3 cek Pos:0001"), QStringLiteral("kedua")}, log);
+        QCOMPARE(w->rows(), (QStringList{QStringLiteral("1.BL Counter ke:3 cek Pos:0001"), QStringLiteral("2.kedua")}));
+        QVERIFY(!main.isEnabled());
+        QString logText;
+        env.script.act([&](QObject* o) { logText = qobject_cast<frmMsgLog*>(o)->text(); });
+        child<QPushButton>(w, QStringLiteral("viewlog"))->click();
+        QCOMPARE(env.script.last().windowName, QStringLiteral("frmMsgLog"));
+        QVERIFY(logText.startsWith(QStringLiteral("BL Counter ke:3")));
+
+        w->close();
+        QCOMPARE(env.script.last().prompt, QStringLiteral("Data gagal di load..... "));
+        QCOMPARE(env.script.last().title, QStringLiteral("Informasi"));
+        QVERIFY(isClosed(upload));
+        QVERIFY(main.isEnabled());
+        WindowRegistry::instance().setMainWindow(nullptr);
+    }
+    // A new inward manifest from a V31 file, through the chooser, the file
+    // button and "&Transfer".
+    void uploadsAV31File()
+    {
+        Env env;
+        UploadRules::create(UploadRules::file());
+        env.chooser()->cmd_rksp_Click();
+        QPointer<frmDepan> w = env.upload();
+        QVERIFY(w);
+        env.script.answer(QFINDTESTDATA("data/upload_v31_one_pos.txt"));
+        child<QPushButton>(w, QStringLiteral("cmd_hdr_3"))->click();
+        QCOMPARE(env.script.shown().last().kind, DialogRequest::OpenFile);
+        QCOMPARE(box(w, 1)->text(), QStringLiteral("KM UPLOAD SATU"));
+        QCOMPARE(box(w, 0)->text(), QStringLiteral("REG0001"));
+        QCOMPARE(box(w, 2)->text(), QStringLiteral("V0301"));
+        QCOMPARE(child<QLabel>(w, QStringLiteral("lbl_pel_1"))->text(), QStringLiteral("TANJUNG PRIOK"));
+        QCOMPARE(child<QDateEdit>(w, QStringLiteral("dt_jm_tb"))->date(), QDate(2024, 3, 2));
+        QCOMPARE(child<QLineEdit>(w, QStringLiteral("txt_jm_tb"))->text(), QStringLiteral("08:30"));
+        QVERIFY(child<QPushButton>(w, QStringLiteral("cmdOke"))->isEnabled());
+        child<QLineEdit>(w, QStringLiteral("txtKodeKPBC"))->setText(QStringLiteral("040300"));
+        leave(child<QLineEdit>(w, QStringLiteral("txtKodeKPBC")));
+
+        child<QPushButton>(w, QStringLiteral("cmdOke"))->click();
+        QVERIFY2(env.script.prompts().contains(QStringLiteral("Data telah berhasil di-load.")),
+                 qPrintable(env.script.prompts().join(QStringLiteral(" | "))));
+        const QString car = QStringLiteral("040300123456") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
+            + QStringLiteral("000001");
+        QCOMPARE(env.home.scalar(QStringLiteral("SELECT nmangk FROM tblInManHeader WHERE car = ?"), {car}).toString(),
+                 QStringLiteral("KM UPLOAD SATU"));
+        QCOMPARE(env.home.scalar(QStringLiteral("SELECT nobl FROM tblInManDetil WHERE car = ? AND nopos = '0001'"), {car})
+                     .toString()
+                     .trimmed(),
+                 QStringLiteral("BLUPLOAD01"));
+        QCOMPARE(ReadSetting(8), QStringLiteral("000001"));
+        QVERIFY(isClosed(w));
+        QVERIFY(!frmDepan::v_chk_gbg && !frmDepan::sts_combine);
+    }
+
+    // The refusals of the file and of the load: no file, an unknown file,
+    // and a file whose pos the load refuses (nothing stored, the entries
+    // listed, the window closed with the list).
+    void transferRefusals()
+    {
+        Env env;
+        UploadRules::create(UploadRules::file());
+        env.chooser()->cmd_rksp_Click();
+        QPointer<frmDepan> w = env.upload();
+        QVERIFY(w);
+        QPushButton* transfer = child<QPushButton>(w, QStringLiteral("cmdOke"));
+        w->cmdOke_Click();
+        QCOMPARE(env.script.last().prompt, QStringLiteral("Pilih File yang akan di Upload !"));
+
+        const QString empty = env.home.file(QStringLiteral("kosong.txt"));
+        QFile(empty).open(QIODevice::WriteOnly);
+        transfer->setEnabled(true);
+        w->ReadFileHeader(empty);
+        QCOMPARE(env.script.last().prompt, QStringLiteral("Format File Tidak Dikenal, Silahkan Pilih File Yang Lain...!"));
+        QCOMPARE(env.script.last().title, QStringLiteral("Salah File"));
+        QVERIFY(!transfer->isEnabled());
+
+        QFile fixture(QFINDTESTDATA("data/upload_v31_one_pos.txt"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        QByteArray bytes = fixture.readAll();
+        bytes.replace("DTL0101I", "DTL0199X");
+        const QString bad = env.home.file(QStringLiteral("grup.txt"));
+        QFile out(bad);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+        env.script.answer(bad);
+        child<QPushButton>(w, QStringLiteral("cmd_hdr_3"))->click();
+        QVERIFY(transfer->isEnabled());
+        child<QLineEdit>(w, QStringLiteral("txtKodeKPBC"))->setText(QStringLiteral("040300"));
+        leave(child<QLineEdit>(w, QStringLiteral("txtKodeKPBC")));
+        w->cmdOke_Click();
+        QCOMPARE(env.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil")).toInt(), 0);
+        QCOMPARE(env.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader")).toInt(), 0);
+        QCOMPARE(ReadSetting(8), QStringLiteral("000000"));
+        frm_msg* list = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<frm_msg*>(top); m && m->isVisible())
+                list = m;
+        QVERIFY(list);
+        QVERIFY(list->rows().value(0).startsWith(QStringLiteral("1.")));
+        QVERIFY(list->rows().value(0).contains(QStringLiteral("99X")));
+        QVERIFY(QFile::exists(list->logFile()));
+        QVERIFY(w && w->isVisible());
+        list->close();
+        QVERIFY(isClosed(w));
+    }
+};
+
+QTEST_MAIN(TestUploadWindows)
+#include "test_upload_windows.moc"
