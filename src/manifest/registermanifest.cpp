@@ -1,7 +1,9 @@
 #include "manifest/registermanifest.h"
 
 #include "app/windowregistry.h"
+#include "manifest/frmcetakmanifes.h"
 #include "manifest/frmcetaksspcp.h"
+#include "manifest/frmmanifescetak.h"
 #include "manifest/frmmanifest.h"
 #include "manifest/manifestcomm.h"
 #include "manifest/manifestresponseregister.h"
@@ -14,6 +16,10 @@ void registerManifestWindows()
                                               [](QWidget* parent) { return new frmManifest(parent); });
     WindowRegistry::instance().registerWindow(QStringLiteral("frmCetakSSPCP"),
                                               [](QWidget* parent) { return new frmCetakSSPCP(parent); });
+    WindowRegistry::instance().registerWindow(QStringLiteral("FrmCetakManifes"),
+                                              [](QWidget* parent) { return new FrmCetakManifes(parent); });
+    WindowRegistry::instance().registerWindow(QStringLiteral("FrmManifesCetak"),
+                                              [](QWidget* parent) { return new FrmManifesCetak(parent); });
     registerManifestResponses();
     registerManifestCheckWindows();
 }
