@@ -1,9 +1,11 @@
 #include "manifest/registermanifest.h"
 
 #include "app/windowregistry.h"
+#include "manifest/frmcetakmanifes.h"
 #include "manifest/frmcetaksspcp.h"
 #include "manifest/frmdepan.h"
 #include "manifest/frmdepanbgt.h"
+#include "manifest/frmmanifescetak.h"
 #include "manifest/frmmanifest.h"
 #include "manifest/frmmanifestpecah.h"
 #include "manifest/manifestcomm.h"
@@ -23,6 +25,10 @@ void registerManifestWindows()
                                               [](QWidget* parent) { return new frmDepan_bgt(parent); });
     WindowRegistry::instance().registerWindow(QStringLiteral("frmDepan"),
                                               [](QWidget* parent) { return new frmDepan(parent); });
+    WindowRegistry::instance().registerWindow(QStringLiteral("FrmCetakManifes"),
+                                              [](QWidget* parent) { return new FrmCetakManifes(parent); });
+    WindowRegistry::instance().registerWindow(QStringLiteral("FrmManifesCetak"),
+                                              [](QWidget* parent) { return new FrmManifesCetak(parent); });
     registerManifestResponses();
     registerManifestCheckWindows();
 }

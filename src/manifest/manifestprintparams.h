@@ -1,0 +1,71 @@
+#pragma once
+#include <QString>
+#include <QVariantList>
+
+// What a manifest print is asked for, passed from the place that starts it
+// (the print dialogs, the manifest browse list and its pos list) to the
+// print run and the row builders, and the row filter every step of a print
+// applies to the manifest tables.
+namespace ManifestPrint {
+
+// A condition on the rows of a manifest table with its bound values. The
+// values a user typed or chose are always bound, never part of the text.
+struct RowFilter
+{
+    QString condition;  // without "WHERE"; empty: every row
+    QVariantList binds;
+
+    QString where() const { return condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition; }
+    // Both conditions.
+    RowFilter operator&&(const RowFilter& other) const;
+};
+
+// The manifest tables of a direction: "IN" inward, anything else outward.
+struct Tables
+{
+    QString header, detil, cont, dok, hs;
+    static Tables For(const QString& direction);
+};
+
+// Where a print comes from.
+enum class Source { Dialog, BrowseList, PosList };
+
+// The pos-range selection of the print dialog at the moment of the print:
+// its group, the level and the three boxes.
+struct PosRange
+{
+    QString kdgrup;
+    QString level;  // "Grup", "Nopos", "SubPos", "SubSubPos" or empty
+    QString nopos, subpos, subsubpos;
+};
+
+// The state a browse list sets before it starts a print (the print dialog
+// hands its choice over directly). Cleared at the end of every confirmed
+// print, as the lists expect.
+struct Parameters
+{
+    QString strJnsCetak;        // "Detil" for a group print, empty for a nil print
+    bool blnCetakList = false;  // started from a browse list
+    bool blnCetakPos = false;   // started from the pos list
+    RowFilter strCetakSql;      // the pos list's own search conditions
+    QString listCar;            // the manifest selected in the browse list
+
+    static Parameters& instance();
+};
+
+// The rows a print takes:
+// - a print from a browse list, or with the pos-range mode off: the rows of
+//   `group`, narrowed by the pos list's conditions when it comes from there;
+// - in the pos-range mode, the dialog's group down to the level typed (a pos
+//   typed "0012" selects pos 0012 and its sub-pos, "12" selects pos 1200);
+//   a level of none of the four names takes the whole manifest.
+RowFilter BuildCetakWhere(Source source, bool posRangeMode, const QString& car, const QString& group,
+                          const PosRange& range, const RowFilter& posListSql = {});
+
+// The same filter for a table that hangs from the pos rows (containers,
+// documents): its rows whose pos is among the detail rows the filter
+// selects, so that conditions on columns only the pos rows have (the pos
+// list's search on B/L or ports) apply there too.
+RowFilter ThroughPosRows(const RowFilter& detailFilter, const QString& detailTable, const QString& alias);
+
+}  // namespace ManifestPrint
