@@ -58,3 +58,46 @@ inline QByteArray readBytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 }
+
+namespace TransferFixture {
+const QString kInCar = QStringLiteral("040300ABC12320240305000007");
+const QString kOutCar = QStringLiteral("040300ABC12320240306000008");
+
+// A manifest header of a direction.
+inline void addManifest(TestHome& home, bool inward, const QString& car, const QString& status = QStringLiteral("21"))
+{
+    home.exec(QStringLiteral("INSERT INTO %1 (car, status, kdkpbc, nmangk, novoy, tgvoy, voyflag, pelakhir, pelbkr, "
+                             "kade, %2, idpguna, npwppguna, namapguna, almtpguna, hjmlbl, g02i) VALUES (?, ?, '040300', "
+                             "'KAPAL CONTOH', 'V01', '2024-03-01', 'SG', 'SGSIN', 'IDTPP', 'K01', '05032024', '5', "
+                             "'012345678901234', 'PT PENGGUNA', 'JL PENGGUNA 2', 9, -1)")
+                  .arg(inward ? "tblInManHeader" : "tblOutManHeader", inward ? "tgtiba" : "tgjalan"),
+              {car, status});
+}
+
+// A pos row (or a recap row with serirekap) of a manifest.
+inline void addDetail(TestHome& home, bool inward, const QString& car, const QString& group, const QString& nopos,
+                      const QString& subpos = QStringLiteral("00"), double volume = 1.0,
+                      const QString& serirekap = QString())
+{
+    home.exec(QStringLiteral("INSERT INTO %1 (car, kdgrup, nopos, subpos, subsubpos, serirekap, nobl, bruto, volume, "
+                             "jmlcont) VALUES (?, ?, ?, ?, '00', ?, ?, 1000, ?, 1)")
+                  .arg(inward ? "tblInManDetil" : "tblOutManDetil"),
+              {car, group, nopos, subpos, serirekap.isEmpty() ? QVariant() : serirekap, "BL" + nopos + subpos, volume});
+}
+
+inline void addContainer(TestHome& home, const QString& car, const QString& group, const QString& nopos,
+                         const QString& nocont)
+{
+    home.exec("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, tipecont) "
+              "VALUES (?, ?, ?, '00', '00', ?, '20', 'GP')",
+              {car, group, nopos, nocont});
+}
+
+inline void addDocumentRow(TestHome& home, const QString& car, const QString& group, const QString& nopos,
+                           const QString& serirekap = QString())
+{
+    home.exec("INSERT INTO tblInManDokumen (car, kdgrup, nopos, subpos, subsubpos, serirekap, dokkode, dokno) "
+              "VALUES (?, ?, ?, '00', '00', ?, '01', 'DOK1')",
+              {car, group, nopos, serirekap.isEmpty() ? QVariant() : serirekap});
+}
+}
