@@ -410,12 +410,13 @@ QList<ArrivalFlatFile::ReadDocument> ArrivalFlatFile::Read(const QByteArray& byt
             ArrivalDocument::Row row;
             row.car = d.car;
             row.nodatang = col(line, 12, 17);
-            row.novoy = col(line, 18, 24);
+            // Fixed-width fields come back without their padding.
+            row.novoy = col(line, 18, 24).trimmed();
             d.moda = col(line, 25, 26).trimmed();
             d.kdagen = col(line, 27, 29).trimmed();
             d.regkapal = col(line, 30, 38).trimmed();
-            d.nmkapal = longNames ? col(line, 39, 73) : col(line, 39, 55);
-            d.flagvoy = longNames ? col(line, 74, 75) : col(line, 56, 57);
+            d.nmkapal = (longNames ? col(line, 39, 73) : col(line, 39, 55)).trimmed();
+            d.flagvoy = (longNames ? col(line, 74, 75) : col(line, 56, 57)).trimmed();
             d.rows << row;
             rowOpen = true;
         } else if (tag == QLatin1String("HREP0501")) {

@@ -3,6 +3,7 @@
 #include "app/windowregistry.h"
 #include "transfer/frmextimptpkk.h"
 #include "transfer/frmextimptpkkimp.h"
+#include "transfer/registertransferdiskette.h"
 
 void registerTransferWindows()
 {
@@ -10,4 +11,5 @@ void registerTransferWindows()
                                               [](QWidget* parent) { return new frmExtImptPKK(parent); });
     WindowRegistry::instance().registerWindow(QStringLiteral("frmExtImptPKKImp"),
                                               [](QWidget* parent) { return new frmExtImptPKKImp(parent); });
+    registerTransferDisketteWindows();
 }

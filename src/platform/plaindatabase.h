@@ -1,0 +1,36 @@
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+// Database files without a password that carry some tables of the working
+// database to another installation (the manifest transfer file). They are
+// plain SQLite files: made with the definitions of tables of another
+// database, and attached to a connection so that one transaction reads or
+// writes both.
+namespace PlainDatabase {
+// Makes `file` (replacing it) with empty tables of the same names, columns
+// and types as `tables` in `source`. Written under a temporary name and
+// renamed into place. Throws KavError (a table missing from `source` too).
+void createWithTables(QSqlDatabase source, const QStringList& tables, const QString& file);
+// Attaches a file without password under a schema name (letters, digits,
+// '_'), in rollback-journal mode so that it stays one file. Must be called
+// outside a transaction. Throws KavError when the file is missing or is not
+// a database.
+void attach(QSqlDatabase db, const QString& file, const QString& schema);
+// Detaches it; never throws.
+void detach(QSqlDatabase db, const QString& schema);
+}
+
+// Keeps a plain file attached to cnMain for as long as it lives.
+class AttachedPlainFile
+{
+public:
+    AttachedPlainFile(const QString& file, const QString& schema);  // throws KavError
+    ~AttachedPlainFile();
+    AttachedPlainFile(const AttachedPlainFile&) = delete;
+    AttachedPlainFile& operator=(const AttachedPlainFile&) = delete;
+
+private:
+    QString m_schema;
+};

@@ -1,0 +1,14 @@
+#include "transfer/registertransferdiskette.h"
+
+#include "app/windowregistry.h"
+#include "transfer/frmlihattransfer.h"
+#include "transfer/frmtran2disc.h"
+#include "transfer/frmtransman.h"
+
+void registerTransferDisketteWindows()
+{
+    WindowRegistry& r = WindowRegistry::instance();
+    r.registerWindow(QStringLiteral("frmTran2Disc"), [](QWidget* parent) { return new frmTran2Disc(parent); });
+    r.registerWindow(QStringLiteral("frmTransMan"), [](QWidget* parent) { return new frmTransMan(parent); });
+    r.registerWindow(QStringLiteral("frmLihatTransfer"), [](QWidget* parent) { return new frmLihatTransfer(parent); });
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+
+#include "reports/report.h"
+
+// The manifest transfer file: a database without password holding the
+// header, detail, document and container tables of both directions, into
+// which one manifest of one direction is copied whole. It is built as
+// tmpMDB.mdb in the program folder from the template tmpMDB.tdb (made from
+// the working database's own tables when it is missing or no longer has
+// their columns) and copied to the chosen folder as Manifest.TRF, with the
+// cover letter Manifest.txt beside it.
+class TransferManifest
+{
+public:
+    // The four tables of a direction, as the working database and the
+    // transfer file name them.
+    struct Tables
+    {
+        QString header, detail, document, container;
+        bool inward = true;
+        QStringList all() const { return {header, detail, document, container}; }
+    };
+    static Tables TablesOf(bool inward);
+
+    // The column header line of the manifest list, and one list line of a
+    // header row (its first 26 characters are the CAR).
+    static QString ListTitle();
+    static QString ListLine(const QSqlRecord& header);
+    // Every manifest of the direction's header table, as list lines, in the
+    // order of their numbers. Throws KavError.
+    static QStringList ListLines(const Tables& tables);
+
+    static QString TemplateFile();  // tmpMDB.tdb in the program folder
+    static QString WorkFile();      // tmpMDB.mdb in the program folder
+    // Makes the template when it is missing or lacks a column of the working
+    // tables. Throws KavError.
+    static void EnsureTemplate();
+    // Makes the working copy from the template and copies into it, in one
+    // transaction, every row of the manifest car in the direction's header,
+    // document, container and detail tables. Returns the rows copied.
+    // Throws KavError; the working copy is then removed.
+    static int BuildWorkFile(const Tables& tables, const QString& car);
+
+    // The cover letter of an inward manifest; nullopt-like: found is false
+    // (and the report empty) when the car has no inward header. Throws KavError.
+    static Report CoverLetter(const QString& car, bool* found);
+    // The text of a letter cell: the picture "###,###,###,##0.###".
+    static QString Amount(const QVariant& value);
+    // The printed NPWP of a sender identity: kind 5 (15 digits) laid out as
+    // 99.999.999.9-999.999, any other kind as stored.
+    static QString SenderNpwp(const QVariant& kind, const QString& number);
+};

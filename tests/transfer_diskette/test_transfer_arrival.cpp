@@ -1,0 +1,215 @@
+#include "guitest.h"
+#include "testhome.h"
+#include "transferfixture.h"
+
+#include "common/dialogseam.h"
+#include "transfer/frmlihattransfer.h"
+#include "transfer/frmtran2disc.h"
+#include "transfer/transferarrival.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace TransferFixture;
+
+class TestTransferArrival : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void listKeepsToTheAgentAndLeavesEditOut_data();
+    void listKeepsToTheAgentAndLeavesEditOut();
+    void transferWritesThePairAndRestoreBringsTheRowsBack();
+    void refusalsAndCancelWriteNothing();
+    void restoreWithoutFlatFileLoadsNothing();
+};
+
+void TestTransferArrival::listKeepsToTheAgentAndLeavesEditOut_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("QAV sees every agent") << "QAV" << QStringList{"000001 READY", "000002 RECEIVED", "000003 BC 1.0"};
+    QTest::newRow("an agent sees its own") << "AG2" << QStringList{"000003 BC 1.0"};
+}
+
+void TestTransferArrival::listKeepsToTheAgentAndLeavesEditOut()
+{
+    QFETCH(QString, user);
+    QFETCH(QStringList, shown);
+    TestHome home;
+    setUp(home, user);
+    addDocument(home, "040300REG00120240305000001", "000001", "781", "01");
+    addDocument(home, "040300REG00120240305000002", "000002", "957", "06");
+    addDocument(home, "040300REG00220240305000003", "000003", "781", "05", "AG2");
+    addDocument(home, "040300REG00120240305000004", "000004", "781", "00");
+    DialogScript script;
+    frmTran2Disc w;
+    auto* list = GuiTest::child<QTreeWidget>(&w, "lvTran2Disc");
+    QStringList got;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        got << list->topLevelItem(i)->text(0) + u' ' + list->topLevelItem(i)->text(6);
+    QCOMPARE(got, shown);
+    QCOMPARE(list->topLevelItem(0)->text(1), QString("05-03-2024"));
+    QCOMPARE(TransferArrival::StatusWord("42"), QString());
+}
+
+void TestTransferArrival::transferWritesThePairAndRestoreBringsTheRowsBack()
+{
+    QTemporaryDir out;
+    const QString name = out.filePath("kirim");
+    const QString carried = "car, noaju, tgaju, kdkpbc, kddok, nmkapal, regkapal, kdagen, pelasal, pelbkr";
+    const QString carriedRows = "car, nodatang, tgdatang, novoy, tgtiba, jamtiba, tgjalan, jamjalan";
+    QStringList headers, arrivals;
+    {
+        TestHome home;
+        setUp(home);
+        addDocument(home, "040300REG00120240305000001", "000001", "781", "01", "AG1", 2);
+        addDocument(home, "040300REG00120240305700001", "700001", "957", "05");
+        addDocument(home, "040300REG00120240305000009", "000009", "781", "01");
+        headers = rows(home.db(), "tblHeaderPKK WHERE car <> '040300REG00120240305000009'", carried);
+        arrivals = rows(home.db(), "tblDetilPKK WHERE car <> '040300REG00120240305000009'", carriedRows);
+
+        DialogScript script;
+        frmTran2Disc w;
+        auto* list = GuiTest::child<QTreeWidget>(&w, "lvTran2Disc");
+        list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        list->topLevelItem(2)->setCheckState(0, Qt::Checked);
+        script.answer(0).answer(name);
+        w.cmdProses_Click();
+        QCOMPARE(script.prompts(), (QStringList{"Transfer 2 dokumen yang Anda pilih ke disket. Anda yakin ?",
+                                                "All Flat Files", "Transfer Selesai."}));
+        QCOMPARE(script.shown().at(1).kind, DialogRequest::SaveFile);
+        QCOMPARE(list->topLevelItem(0)->checkState(0), Qt::Unchecked);
+        QCOMPARE(GuiTest::child<QLabel>(&w, "Label8")->text(), QString("0"));
+
+        const QByteArray flat = readBytes(name + ".flt");
+        QCOMPARE(flat, readBytes(home.file("TEMP.FLT")));
+        QCOMPARE(flat.count("ENV00101"), 2);
+        QVERIFY(flat.contains("EDIGATEWAY"));
+
+        const QList<TransferArrival::Row> all = TransferArrival::List("QAV");
+        const TransferArrival::Letter letter = TransferArrival::LetterFor({all[0], all[2]});
+        QStringList lines;
+        for (const auto& l : letter.rows)
+            lines << QStringList{l.no, l.kddok, l.car, l.nmkapal, l.jumlah}.join('|');
+        QCOMPARE(lines, (QStringList{"1|RKSP|040300-REG001-05-03-2024-000001|KAPAL CONTOH|2",
+                                     "2|JKSP|040300-REG001-05-03-2024-700001|KAPAL CONTOH|1"}));
+        QCOMPARE(letter.npwp, QString("01.234.567.8-901.234"));
+        QCOMPARE(letter.city, QString("JAKARTA"));
+
+        const QString text = QString::fromLatin1(readBytes(name + ".txt"));
+        for (const char* s : {"SURAT PENGANTAR TRANSFER RKSP/JKSP DISKET", "PT AGEN SATU", "01.234.567.8-901.234",
+                              "040300-REG001-05-03-2024-700001", "Total Dokumen :", "JAKARTA"})
+            QVERIFY2(text.contains(QLatin1String(s)), s);
+    }
+    // The receiving installation.
+    TestHome home;
+    setUp(home);
+    DialogScript script;
+    frmLihatTransfer r;
+    QVERIFY(r.setFolder(out.path()));
+    auto* files = GuiTest::child<QListWidget>(&r, "File1");
+    QCOMPARE(files->count(), 1);
+    files->setCurrentRow(0);
+    r.cmdshow_Click();
+    QVERIFY(GuiTest::child<QTextEdit>(&r, "RTxtReport")->toPlainText().contains("SURAT PENGANTAR"));
+    script.answer(0);
+    r.cmdRestore_Click();
+    QCOMPARE(script.prompts(), (QStringList{"Data RKSP/JKSP di disket akan ditransfer ke harddisk. Anda yakin ?",
+                                            "Proses loading selesai."}));
+    QCOMPARE(rows(home.db(), "tblHeaderPKK", carried), headers);
+    QCOMPARE(rows(home.db(), "tblDetilPKK", carriedRows), arrivals);
+
+    // A second restore finds both documents present.
+    script.clear();
+    script.answer(0);
+    r.cmdRestore_Click();
+    QCOMPARE(script.prompts().mid(1, 2),
+             (QStringList{"Data dengan nomor pengajuan = '040300REG00120240305000001' sudah ada di database!",
+                          "Data dengan nomor pengajuan = '040300REG00120240305700001' sudah ada di database!"}));
+}
+
+void TestTransferArrival::refusalsAndCancelWriteNothing()
+{
+    TestHome home;
+    setUp(home);
+    DialogScript script;
+    {
+        frmTran2Disc empty;
+        empty.cmdProses_Click();
+        QCOMPARE(script.prompts(), QStringList{"Tidak ada dokumen siap dipilih."});
+    }
+    addDocument(home, "040300REG00120240305000001", "000001", "781", "01");
+    frmTran2Disc w;
+    auto* list = GuiTest::child<QTreeWidget>(&w, "lvTran2Disc");
+    script.clear();
+    w.cmdProses_Click();
+    QCOMPARE(script.prompts(), QStringList{"Belum ada data dipilih."});
+
+    list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    script.clear();
+    script.answer(1);  // "Tidak": the ticks go
+    w.cmdProses_Click();
+    QCOMPARE(list->topLevelItem(0)->checkState(0), Qt::Unchecked);
+
+    // The dialog left on its pattern: nothing written, the ticks stay.
+    list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    script.clear();
+    script.answer(0).answer(home.file("*.txt"));
+    w.cmdProses_Click();
+    QCOMPARE(script.count(), 2);
+    QCOMPARE(list->topLevelItem(0)->checkState(0), Qt::Checked);
+    QVERIFY(!QFile::exists(home.file("TEMP.FLT")));
+
+    // A folder that is not there: the diskette's message, no "Transfer Selesai.".
+    script.clear();
+    script.answer(0).answer(home.file("nowhere/kirim"));
+    w.cmdProses_Click();
+    QVERIFY2(script.prompts().contains("Disket belum siap!"), qPrintable(script.prompts().join('|')));
+    QVERIFY(!script.prompts().contains("Transfer Selesai."));
+    QVERIFY(!QFile::exists(home.file("nowhere/kirim.flt")));
+
+    // A replacement declined: the existing pair stays, no "Transfer Selesai.".
+    QDir().mkpath(home.file("out"));
+    QFile old(home.file("out/kirim.flt"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("OLD");
+    old.close();
+    list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    script.clear();
+    script.answer(0).answer(home.file("out/kirim")).answer(int(MsgBoxResult::No));
+    w.cmdProses_Click();
+    QVERIFY(!script.prompts().contains("Transfer Selesai."));
+    QCOMPARE(readBytes(home.file("out/kirim.flt")), QByteArray("OLD"));
+}
+
+void TestTransferArrival::restoreWithoutFlatFileLoadsNothing()
+{
+    TestHome home;
+    setUp(home);
+    QDir().mkpath(home.file("in"));
+    QFile letter(home.file("in/kirim.txt.txt"));
+    QVERIFY(letter.open(QIODevice::WriteOnly));
+    letter.write("SURAT\r\n");
+    letter.close();
+    DialogScript script;
+    frmLihatTransfer r;
+    r.cmdRestore_Click();
+    QCOMPARE(script.last().prompt, QString("Pilih File Yang Akan Di Restore"));
+    QVERIFY(r.setFolder(home.file("in")));
+    GuiTest::child<QListWidget>(&r, "File1")->setCurrentRow(0);
+    script.clear();
+    r.cmdRestore_Click();
+    QCOMPARE(script.prompts(), QStringList{"Tidak ada Flat Filenya"});
+    QCOMPARE(r.file_name, QString("kirim.txt.txt"));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 0);
+}
+
+QTEST_MAIN(TestTransferArrival)
+#include "test_transfer_arrival.moc"

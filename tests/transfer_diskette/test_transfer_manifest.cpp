@@ -1,0 +1,140 @@
+#include "guitest.h"
+#include "testhome.h"
+#include "transferfixture.h"
+
+#include "common/dialogseam.h"
+#include "platform/database.h"
+#include "platform/plaindatabase.h"
+#include "transfer/frmtransman.h"
+#include "transfer/transfermanifest.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QtTest>
+
+using namespace TransferFixture;
+
+namespace {
+int count(const QString& table)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT count(*) FROM ") + table);
+    return q.next() ? q.value(0).toInt() : -1;
+}
+}
+
+class TestTransferManifest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void transferFillsOneDirectionAndWritesTheLetter();
+    void folderNotReadyLeavesNothing();
+    void letterCells_data();
+    void letterCells();
+};
+
+void TestTransferManifest::transferFillsOneDirectionAndWritesTheLetter()
+{
+    TestHome home;
+    setUp(home);
+    addManifest(home, true, kInCar);
+    addDetail(home, true, kInCar, "01I", "0001", "00", 1234.5);
+    addDetail(home, true, kInCar, "01I", "0002");
+    addDetail(home, true, kInCar, "08X", "0001");
+    addContainer(home, kInCar, "01I", "0001", "ABCU1234567");
+    home.exec("INSERT INTO tblInManHS (car, kdgrup, pos, hs) VALUES (?, '01I', '0001', '0101')", {kInCar});
+    addManifest(home, false, kOutCar);
+    addDetail(home, false, kOutCar, "04E", "0001");
+    QDir().mkpath(home.file("diskette"));
+
+    DialogScript script;
+    frmTransMan w;
+    auto* list = GuiTest::child<QListWidget>(&w, "lstMan");
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->item(0)->text(), kInCar + " KAPAL CONTOH V01 01/03/2024");
+    script.answer(int(MsgBoxResult::Yes));
+    w.cmdOK_Click();
+    QCOMPARE(script.prompts(), (QStringList{"Transfer data ini ke disket ?", "Selesai."}));
+    QCOMPARE(w.windowTitle(), QString("Transfer Ke Disket"));
+    QVERIFY(!QFile::exists(TransferManifest::WorkFile()));
+    QVERIFY(QFile::exists(TransferManifest::TemplateFile()));
+    {
+        AttachedPlainFile trf(home.file("diskette/Manifest.TRF"), "trf");
+        QCOMPARE(count("trf.tblInmanHeader"), 1);
+        QCOMPARE(count("trf.tblInmanDetil"), 3);
+        QCOMPARE(count("trf.tblInmanContainer"), 1);
+        QCOMPARE(count("trf.tblInmanDokumen"), 0);
+        QCOMPARE(count("trf.tblOutmanHeader"), 0);
+        QCOMPARE(rows(home.db(), "trf.tblInmanDetil"), rows(home.db(), "main.tblInmanDetil"));
+        QSqlQuery hs(home.db());
+        QVERIFY(!hs.exec("SELECT * FROM trf.tblInmanHS"));  // HS codes do not travel
+    }
+    const QString letter = QString::fromLatin1(readBytes(home.file("diskette/Manifest.txt")));
+    for (const char* s : {"SURAT PENGANTAR TRANSFER MANIFEST DISKET", "PT PENGGUNA", "01.234.567.8-901.234",
+                          "SG / SINGAPORE", "SGSIN / SINGAPORE", "IDTPP - TANJUNG PRIOK", "1,235.5", "JAKARTA"})
+        QVERIFY2(letter.contains(QLatin1String(s)), s);
+
+    // The outward manifest: only the outward tables; no letter, and the
+    // earlier letter does not stay beside the new file.
+    GuiTest::child<QComboBox>(&w, "cboJenis")->setCurrentIndex(1);
+    w.FillManifestList("Outward");
+    script.clear();
+    script.answer(int(MsgBoxResult::Yes)).answer(int(MsgBoxResult::Yes));
+    w.cmdOK_Click();
+    QCOMPARE(script.prompts().first(), QString("Transfer data ini ke disket ?"));
+    QCOMPARE(script.prompts().mid(2), (QStringList{"Maaf Data Tidak Dapat Di Transfer Ke Disket", "Selesai."}));
+    QVERIFY(script.prompts().at(1).contains("Manifest.TRF"));  // the replacement is asked
+    QVERIFY(!QFile::exists(home.file("diskette/Manifest.txt")));
+    AttachedPlainFile trf(home.file("diskette/Manifest.TRF"), "trf");
+    QCOMPARE(count("trf.tblInmanHeader"), 0);
+    QCOMPARE(count("trf.tblOutmanHeader"), 1);
+    QCOMPARE(count("trf.tblOutmanDetil"), 1);
+}
+
+void TestTransferManifest::folderNotReadyLeavesNothing()
+{
+    TestHome home;
+    setUp(home);
+    addManifest(home, true, kInCar);
+    DialogScript script;
+    frmTransMan w;
+    GuiTest::child<QComboBox>(&w, "cboDrive")->setEditText(home.file("nowhere"));
+    script.answer(int(MsgBoxResult::No));
+    w.cmdOK_Click();
+    QCOMPARE(script.count(), 1);
+    script.clear();
+    script.answer(int(MsgBoxResult::Yes));
+    w.cmdOK_Click();
+    QCOMPARE(script.prompts().mid(1), (QStringList{"Disket belum siap!", "Transfer ke disket gagal."}));
+    QVERIFY(!QFile::exists(TransferManifest::WorkFile()));
+
+    home.exec("DELETE FROM tblInManHeader");
+    frmTransMan empty;
+    script.clear();
+    empty.cmdOK_Click();
+    empty.cmdDetil_Click();
+    QCOMPARE(script.prompts(), (QStringList{"Tidak ada data.", "Tidak ada data."}));
+}
+
+void TestTransferManifest::letterCells_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("volume with a decimal") << QVariant(1234.5) << "1,234.5";
+    QTest::newRow("whole count keeps its point") << QVariant(3) << "3.";
+    QTest::newRow("three decimals at most") << QVariant(0.12345) << "0.123";
+    QTest::newRow("empty group") << QVariant() << "0.";
+}
+
+void TestTransferManifest::letterCells()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, text);
+    QCOMPARE(TransferManifest::Amount(value), text);
+    QCOMPARE(TransferManifest::SenderNpwp("5", "012345678901234"), QString("01.234.567.8-901.234"));
+    QCOMPARE(TransferManifest::SenderNpwp("1", "012345678901234"), QString("012345678901234"));
+}
+
+QTEST_MAIN(TestTransferManifest)
+#include "test_transfer_manifest.moc"
