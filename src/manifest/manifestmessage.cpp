@@ -168,23 +168,28 @@ ManifestMessageFile::Data ManifestMessage::LoadData(const Request& request, cons
         if (!d.allGroups && ManifestMessageSelection::IsGroupSelected(choice, group))
             d.groups.insert(group.trimmed());
         if (pos.written) {
-            const QString key = text(row, "nopos") + text(row, "subpos") + text(row, "subsubpos");
-            pos.hs = records(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? "
-                                            "AND ifnull(pos, '') || ifnull(subpos, '') || ifnull(subsubpos, '') = ? "
-                                            "ORDER BY rowid")
-                                 .arg(t.tblhs),
-                             {car, group, key});
-            pos.containers = records(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? "
-                                                    "AND ifnull(nopos, '') || ifnull(subpos, '') || ifnull(subsubpos, '') = ? "
+            // The rows of the pos by its number, sub-pos and sub-sub-pos (a
+            // blank and a Null alike), found through the tables' pos index:
+            // a manifest of thousands of pos reads each pos's rows alone.
+            auto blank = [](const QString& v) { return v.isNull() ? QStringLiteral("") : v; };
+            const QString nopos = blank(text(row, "nopos"));
+            const QString posIs = nopos.isEmpty() ? QStringLiteral("ifnull(%1, '') = ?") : QStringLiteral("%1 = ?");
+            const QVariantList key{car, group, nopos, blank(text(row, "subpos")), blank(text(row, "subsubpos"))};
+            pos.hs = records(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND %2 "
+                                            "AND ifnull(subpos, '') = ? AND ifnull(subsubpos, '') = ? ORDER BY rowid")
+                                 .arg(t.tblhs, posIs.arg(QStringLiteral("pos"))),
+                             key);
+            pos.containers = records(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND %2 "
+                                                    "AND ifnull(subpos, '') = ? AND ifnull(subsubpos, '') = ? "
                                                     "ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid")
-                                         .arg(t.tblContainer),
-                                     {car, group, key});
+                                         .arg(t.tblContainer, posIs.arg(QStringLiteral("nopos"))),
+                                     key);
             // The documents of the pos number: a sub-pos carries those of
             // every row of its pos.
-            pos.documents = records(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND ifnull(nopos, '') = ? "
+            pos.documents = records(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND %2 "
                                                    "ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid")
-                                        .arg(t.tblDokumen),
-                                    {car, group, text(row, "nopos")});
+                                        .arg(t.tblDokumen, posIs.arg(QStringLiteral("nopos"))),
+                                    {car, group, nopos});
         }
         d.rows << pos;
     }
