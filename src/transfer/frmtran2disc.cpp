@@ -116,11 +116,9 @@ bool frmTran2Disc::Simpan()
     ui->Label8->setText(QString::number(iTotalReady));
     const qint64 size = QFileInfo(strOutputfile).size();
     ui->Label9->setText(Format(size, QStringLiteral("###,###,###,##0")));
-    if (!QFileInfo(strOutputfile).isFile()) {
-        // Every chosen document was gone: there is nothing to copy.
-        ShowMBox(QStringLiteral("Data ini tidak dapat diproses."), 7, 0, 4, kInfo);
+    // Every chosen document was gone (each has been reported): nothing to copy.
+    if (!QFileInfo(strOutputfile).isFile())
         return false;
-    }
     const QString folder = QFileInfo(m_name).absolutePath();
     // The folder is checked first (ready, writable, room), in the diskette's
     // words; the copy reports its own failure or the declined replacement.

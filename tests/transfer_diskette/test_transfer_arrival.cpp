@@ -2,7 +2,9 @@
 #include "testhome.h"
 #include "transferfixture.h"
 
+#include "app/windowregistry.h"
 #include "common/dialogseam.h"
+#include "transfer/registertransferdiskette.h"
 #include "transfer/frmlihattransfer.h"
 #include "transfer/frmtran2disc.h"
 #include "transfer/transferarrival.h"
@@ -28,6 +30,7 @@ private Q_SLOTS:
     void transferWritesThePairAndRestoreBringsTheRowsBack();
     void refusalsAndCancelWriteNothing();
     void restoreWithoutFlatFileLoadsNothing();
+    void restoreFormOpensTheRestoreWindowOnTheFile();
 };
 
 void TestTransferArrival::listKeepsToTheAgentAndLeavesEditOut_data()
@@ -209,6 +212,46 @@ void TestTransferArrival::restoreWithoutFlatFileLoadsNothing()
     QCOMPARE(script.prompts(), QStringList{"Tidak ada Flat Filenya"});
     QCOMPARE(r.file_name, QString("kirim.txt.txt"));
     QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 0);
+}
+
+void TestTransferArrival::restoreFormOpensTheRestoreWindowOnTheFile()
+{
+    TestHome home;
+    setUp(home);
+    QDir().mkpath(home.file("in"));
+    for (const char* n : {"in/a.flt", "in/a.txt", "in/b.flt"}) {
+        QFile f(home.file(QLatin1String(n)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("ENV00101\r\n");
+    }
+    registerTransferDisketteWindows();
+    DialogScript script;
+    {
+        frmTran2Disc w;
+        script.answer(home.file("in/a.flt"));
+        w.cmd_get_Click();
+        QCOMPARE(script.last().prompt, QString("EDI Flat|*.flt"));
+        auto* r = qobject_cast<frmLihatTransfer*>(WindowRegistry::instance().window("frmLihatTransfer"));
+        QVERIFY(r);
+        QCOMPARE(r->file_name, home.file("in/a.flt"));
+        QVERIFY(GuiTest::child<QWidget>(r, "Drive1")->isHidden());
+        QVERIFY(GuiTest::child<QWidget>(r, "cmdshow")->isHidden());
+        QCOMPARE(GuiTest::child<QListWidget>(r, "File1")->currentItem()->text(), QString("a.txt"));
+        delete r;
+
+        // A flat file without its letter is the one restored.
+        script.answer(home.file("in/b.flt"));
+        w.cmd_get_Click();
+        r = qobject_cast<frmLihatTransfer*>(WindowRegistry::instance().window("frmLihatTransfer"));
+        QVERIFY(r);
+        QVERIFY(!GuiTest::child<QListWidget>(r, "File1")->currentItem());
+        script.clear();
+        script.answer(1);
+        r->cmdRestore_Click();
+        QCOMPARE(script.prompts(), QStringList{"Data RKSP/JKSP di disket akan ditransfer ke harddisk. Anda yakin ?"});
+        delete r;
+    }
+    WindowRegistry::instance().reset();
 }
 
 QTEST_MAIN(TestTransferArrival)

@@ -1,0 +1,4 @@
+-- The CAR a pos row had in the manifest transfer file it was loaded or merged
+-- from.
+ALTER TABLE tblInManDetil ADD COLUMN oldcar TEXT COLLATE NOCASE;
+ALTER TABLE tblOutManDetil ADD COLUMN oldcar TEXT COLLATE NOCASE;

@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui { class frmTransferFlat; }
+
+// "Angkat Flat File": picks the detail and the container text files of a
+// manifest and hands their names, with the header file name, to the manifest
+// upload window (frmDepan.ShowProses).
+class frmTransferFlat : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmTransferFlat(QWidget* parent = nullptr);
+    ~frmTransferFlat() override;
+
+    Q_INVOKABLE QString GetHeader() const;
+    Q_INVOKABLE QString GetDetil() const;
+    Q_INVOKABLE QString GetContainer() const;
+
+    void cmdAngkat_Click();
+
+private:
+    void pick(class QLineEdit* box);
+
+    std::unique_ptr<Ui::frmTransferFlat> ui;
+};

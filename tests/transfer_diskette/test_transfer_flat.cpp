@@ -1,0 +1,75 @@
+#include "guitest.h"
+#include "testhome.h"
+
+#include "app/windowregistry.h"
+#include "common/dialogseam.h"
+#include "transfer/frmtransferflat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+// Stands in for the manifest upload window: keeps the names it is handed.
+class FakeUpload : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    Q_INVOKABLE void ShowProses(const QString& header, const QString& detil, const QString& container)
+    {
+        handed = {header, detil, container};
+    }
+    static inline QStringList handed;
+};
+
+class TestTransferFlat : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void checksBothFilesThenHandsTheNamesOver();
+};
+
+void TestTransferFlat::checksBothFilesThenHandsTheNamesOver()
+{
+    TestHome home;
+    for (const char* n : {"detil.txt", "cont.txt"}) {
+        QFile f(home.file(QLatin1String(n)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    WindowRegistry::instance().registerWindow("frmDepan", [](QWidget* parent) { return new FakeUpload(parent); });
+    DialogScript script;
+    QPointer<frmTransferFlat> w = new frmTransferFlat;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    QVERIFY(GuiTest::child<QLineEdit>(w, "txtDirectory1")->isHidden());
+    auto* detil = GuiTest::child<QLineEdit>(w, "txtDirectory2");
+    auto* cont = GuiTest::child<QLineEdit>(w, "txtDirectory3");
+    w->cmdAngkat_Click();
+    detil->setText(home.file("none.txt"));
+    w->cmdAngkat_Click();
+    // The file dialog cancelled leaves the box; a chosen name fills it.
+    script.answer(QString()).answer(home.file("detil.txt"));
+    GuiTest::child<QPushButton>(w, "cmdGetDirectory2")->click();
+    QCOMPARE(detil->text(), home.file("none.txt"));
+    GuiTest::child<QPushButton>(w, "cmdGetDirectory2")->click();
+    QCOMPARE(w->GetDetil(), home.file("detil.txt"));
+    w->cmdAngkat_Click();
+    cont->setText(home.file("gone.txt"));
+    w->cmdAngkat_Click();
+    QCOMPARE(script.prompts(), (QStringList{"Flatfile detil manifes belum diisi.", "Flatfile detil manifes tidak ada.",
+                                            "Text files|*.txt", "Text files|*.txt",
+                                            "Flatfile container manifes belum diisi.",
+                                            "Flatfile container manifes tidak ada."}));
+    cont->setText(home.file("cont.txt"));
+    QDir::setCurrent(QDir::tempPath());
+    w->cmdAngkat_Click();
+    QCOMPARE(FakeUpload::handed, (QStringList{QString(), home.file("detil.txt"), home.file("cont.txt")}));
+    QCOMPARE(QDir::current().absolutePath(), QDir(home.path()).absolutePath());
+    QTRY_VERIFY(w.isNull());
+    WindowRegistry::instance().reset();
+}
+
+QTEST_MAIN(TestTransferFlat)
+#include "test_transfer_flat.moc"

@@ -1,0 +1,199 @@
+#include "guitest.h"
+#include "testhome.h"
+#include "transferfixture.h"
+
+#include "common/dialogseam.h"
+#include "platform/kaverror.h"
+#include "transfer/frmangkattransfer.h"
+#include "transfer/transferload.h"
+#include "transfer/transfermanifest.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QtTest>
+
+using namespace TransferFixture;
+
+namespace {
+const QString kFileCar = QStringLiteral("040300XYZ98720240301000042");
+const QString kRkspCar = QStringLiteral("040300ABC12320240301000015");
+const QString kNewCar = QStringLiteral("040300ABC12320240302000015");
+
+// A transfer file in.TRF holding one inward manifest: three pos of 01I (the
+// third with a sub-pos), a recap row of 03I, a pos of 08X, a container of
+// pos 0001, a document of pos 0003 and one of the recap series 01. The
+// manifest is gone from the working database afterwards.
+QString makeFile(TestHome& home)
+{
+    addManifest(home, true, kFileCar, "21");
+    addDetail(home, true, kFileCar, "01I", "0001");
+    addDetail(home, true, kFileCar, "01I", "0002");
+    addDetail(home, true, kFileCar, "01I", "0003", "00");
+    addDetail(home, true, kFileCar, "01I", "0003", "01");
+    addDetail(home, true, kFileCar, "03I", QString(), "00", 1.0, "01");
+    addDetail(home, true, kFileCar, "08X", "0001");
+    addContainer(home, kFileCar, "01I", "0001", "ABCU1234567");
+    addDocumentRow(home, kFileCar, "01I", "0003");
+    addDocumentRow(home, kFileCar, "03I", QString(), "01");
+    home.exec("INSERT INTO tblInManHS (car, kdgrup, pos, hs) VALUES (?, '01I', '0001', '0101')", {kFileCar});
+    TransferManifest::BuildWorkFile(TransferManifest::TablesOf(true), kFileCar);
+    const QString path = home.file("in.TRF");
+    QFile::rename(TransferManifest::WorkFile(), path);
+    for (const char* t : {"tblInManHeader", "tblInManDetil", "tblInManContainer", "tblInManDokumen", "tblInManHS"})
+        home.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+    return path;
+}
+
+QStringList column(TestHome& home, const QString& sql, const QVariantList& binds = {})
+{
+    return home.scalar(sql, binds).toString().split(u',');
+}
+}
+
+class TestTransferLoad : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void mergeAppendsAfterTheLastNumbers();
+    void newManifestTakesTheArrivalsCarOnce();
+    void refusalsWriteNothing();
+};
+
+void TestTransferLoad::mergeAppendsAfterTheLastNumbers()
+{
+    TestHome home;
+    setUp(home);
+    const QString path = makeFile(home);
+    addManifest(home, true, kInCar, "01");
+    for (int p = 1; p <= 7; ++p)
+        addDetail(home, true, kInCar, "01I", QString::number(p).rightJustified(4, u'0'));
+    addDetail(home, true, kInCar, "03I", QString(), "00", 1.0, "09");
+    const QStringList header = rows(home.db(), "tblInManHeader");
+
+    DialogScript script;
+    frmAngkatTransfer w;
+    GuiTest::child<QLineEdit>(&w, "txtAsal")->setText(path);
+    script.answer(int(MsgBoxResult::Yes));
+    w.cmdLoad_Click();
+    auto* left = GuiTest::child<QListWidget>(&w, "ListKiri");
+    auto* right = GuiTest::child<QListWidget>(&w, "ListKanan");
+    QCOMPARE(left->count(), 1);
+    QCOMPARE(left->item(0)->text(), kFileCar);
+    QVERIFY(right->currentItem()->text().startsWith(kInCar));
+    script.clear();
+    script.answer(int(MsgBoxResult::Yes));
+    w.cmdAngkat_Click();
+    QCOMPARE(script.prompts(),
+             (QStringList{"Anda akan mengangkat data Inward Manifest\r\nnomor " + kFileCar
+                              + " dan menggabungnya dengan Manifest \r\nnomor " + kInCar + " ?",
+                          "Pos kelompok 08X tidak digabung.", "Selesai"}));
+
+    QCOMPARE(rows(home.db(), "tblInManDetil WHERE kdgrup = '01I' AND nopos > '0007'",
+                  "nopos, subpos, oldcar, nobl", "nopos"),
+             (QStringList{"0008|00|" + kFileCar + "|BL000100", "0009|00|" + kFileCar + "|BL000200",
+                          "0010|00|" + kFileCar + "|BL000300", "0011|01|" + kFileCar + "|BL000301"}));
+    QCOMPARE(rows(home.db(), "tblInManDetil WHERE kdgrup = '03I'", "serirekap, oldcar", "serirekap"),
+             (QStringList{"09|<null>", "10|" + kFileCar}));
+    QCOMPARE(rows(home.db(), "tblInManContainer", "car, nopos, nocont"), (QStringList{kInCar + "|0008|ABCU1234567"}));
+    // Each row of the file's pos 0003 became a pos with the pos's documents;
+    // the recap row's document follows its series.
+    QCOMPARE(rows(home.db(), "tblInManDokumen", "car, kdgrup, ifnull(nopos, ''), ifnull(serirekap, '')", "2, 3, 4"),
+             (QStringList{kInCar + "|01I|0010|", kInCar + "|01I|0011|", kInCar + "|03I||10"}));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblInManDetil WHERE kdgrup = '08X'").toInt(), 0);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblInManHS").toInt(), 0);
+    QCOMPARE(rows(home.db(), "tblInManHeader"), header);
+
+    // Into a target without rows of the group: from 0001; past 9999: refused whole.
+    home.exec("DELETE FROM tblInManDetil");
+    home.exec("DELETE FROM tblInManContainer");
+    home.exec("DELETE FROM tblInManDokumen");
+    QCOMPARE(TransferLoad::Merge(path, TransferManifest::TablesOf(true), kFileCar, kInCar).rows, 5);
+    QCOMPARE(column(home, "SELECT group_concat(nopos) FROM tblInManDetil WHERE kdgrup = '01I'"),
+             (QStringList{"0001", "0002", "0003", "0004"}));
+    addDetail(home, true, kInCar, "01I", "9998");
+    const int before = home.scalar("SELECT count(*) FROM tblInManDetil").toInt();
+    QVERIFY_THROWS_EXCEPTION(KavError, TransferLoad::Merge(path, TransferManifest::TablesOf(true), kFileCar, kInCar));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblInManDetil").toInt(), before);
+}
+
+void TestTransferLoad::newManifestTakesTheArrivalsCarOnce()
+{
+    TestHome home;
+    setUp(home);
+    const QString path = makeFile(home);
+    addDocument(home, kRkspCar, "000015", "781", "05");
+    home.exec("UPDATE tblDetilPKK SET tgdatang = '2024-03-02'");
+
+    DialogScript script;
+    frmAngkatTransfer w;
+    GuiTest::child<QLineEdit>(&w, "txtAsal")->setText(path);
+    script.answer(int(MsgBoxResult::Yes));
+    w.cmdLoad_Click();
+    GuiTest::child<QComboBox>(&w, "cboProses")->setCurrentIndex(0);
+    w.cboProses_Click();
+    auto* right = GuiTest::child<QListWidget>(&w, "ListKanan");
+    QCOMPARE(right->count(), 1);
+    QCOMPARE(right->item(0)->text(), kNewCar + " KAPAL CONTOH 07/03/2024");
+    script.clear();
+    script.answer(int(MsgBoxResult::Yes));
+    w.cmdAngkat_Click();
+    QCOMPARE(script.prompts(), (QStringList{"Anda akan mengangkat data Manifest Nomor " + kFileCar
+                                                + " dan dimasukkan sebagai \r\nManifest untuk RKSP No. " + kNewCar,
+                                            "Selesai"}));
+    QCOMPARE(home.scalar("SELECT status FROM tblInManHeader WHERE car = ?", {kNewCar}).toString(), QString("21"));
+    QCOMPARE(rows(home.db(), "tblInManDetil", "car, kdgrup, ifnull(nopos, ''), subpos, oldcar", "2, 3, 4"),
+             (QStringList{kNewCar + "|01I|0001|00|" + kFileCar, kNewCar + "|01I|0002|00|" + kFileCar,
+                          kNewCar + "|01I|0003|00|" + kFileCar, kNewCar + "|01I|0003|01|" + kFileCar,
+                          kNewCar + "|03I||00|" + kFileCar, kNewCar + "|08X|0001|00|" + kFileCar}));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblInManContainer WHERE car = ?", {kNewCar}).toInt(), 1);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblInManDokumen WHERE car = ?", {kNewCar}).toInt(), 2);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblInManHS").toInt(), 0);
+
+    // The same arrival again: refused, nothing written.
+    const QStringList details = rows(home.db(), "tblInManDetil");
+    script.clear();
+    script.answer(int(MsgBoxResult::Yes));
+    w.cmdAngkat_Click();
+    QCOMPARE(script.prompts().mid(1), (QStringList{"RKSP tersebut sudah dibuat manifestnya !", "Selesai"}));
+    QCOMPARE(rows(home.db(), "tblInManDetil"), details);
+
+    // Outward: the right list holds outward manifests, the left list empties.
+    GuiTest::child<QComboBox>(&w, "cboJenis")->setCurrentIndex(1);
+    w.cboJenis_Click();
+    QCOMPARE(GuiTest::child<QListWidget>(&w, "ListKiri")->count(), 0);
+    QCOMPARE(right->count(), 0);
+}
+
+void TestTransferLoad::refusalsWriteNothing()
+{
+    TestHome home;
+    setUp(home);
+    DialogScript script;
+    frmAngkatTransfer w;
+    auto* path = GuiTest::child<QLineEdit>(&w, "txtAsal");
+    path->clear();
+    w.cmdLoad_Click();
+    path->setText(home.file("none.TRF"));
+    script.answer(int(MsgBoxResult::Yes));
+    w.cmdLoad_Click();
+    w.cmdAngkat_Click();
+    w.cmdInfoKiri_Click();
+    QFile junk(home.file("junk.TRF"));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("this is no database at all, not even close to one; ");
+    junk.close();
+    path->setText(home.file("junk.TRF"));
+    script.answer(int(MsgBoxResult::Yes));
+    w.cmdLoad_Click();
+    const QStringList p = script.prompts();
+    QCOMPARE(p.mid(0, 5), (QStringList{"Isikan Nama File", "Load ke temporary ?", "File " + home.file("none.TRF")
+                                           + " tidak ada",
+                                       "Data kolom kiri belum ada.", "Tidak ada data."}));
+    QVERIFY2(p.last().contains("tidak dapat dibaca sebagai file transfer manifest."), qPrintable(p.last()));
+}
+
+QTEST_MAIN(TestTransferLoad)
+#include "test_transfer_load.moc"
