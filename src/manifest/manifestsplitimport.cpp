@@ -52,7 +52,8 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
     if (chosen.key.size() != 4 && !subSubLevel)
         return refused(Outcome::CannotSplit, cannotSplitMessage());
     const QString nopos = chosen.key.left(4);
-    const QString subpos = subSubLevel ? chosen.key.mid(4, 2) : QString();
+    // Bound as text: an empty sub number is '', never Null.
+    const QString subpos = subSubLevel ? chosen.key.mid(4, 2) : QStringLiteral("");
 
     // The whole file first: a file that cannot be read stores nothing.
     ManifestSplitFile file;
@@ -77,6 +78,13 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
     const int count = int(file.pos.size());
     {
         Transaction tx;
+        // The manifest as stored now: complete and registered (BC 1.1).
+        QSqlQuery header = Database::exec(QStringLiteral("SELECT 1 FROM tblInManHeader WHERE car = ? AND ifnull(lengkap, 0) <> 0 "
+                                                         "AND ltrim(trim(ifnull(nobc11, '')), '0') <> ''"),
+                                          {chosen.car});
+        if (!header.next())
+            return refused(Outcome::NotRegistered, ManifestSplit::message(ManifestSplit::Outcome::NotAnswered));
+        header.finish();
         // The chosen pos itself, read where the rows are written.
         QSqlQuery parent = Database::exec(
             QStringLiteral("SELECT 1 FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ? AND ifnull(subpos, '') = ? "

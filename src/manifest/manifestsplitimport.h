@@ -33,6 +33,7 @@ enum class Outcome {
     FileError,     // the file cannot be opened or read, or a line is malformed
     NoPosRecords,  // the file has no DTL01 record
     OtherGroup,    // a pos record of another group than the chosen pos's
+    NotRegistered, // the manifest is not (or no longer) complete with a BC 1.1 number
     NoPos,         // the chosen pos is not stored in the manifest
     TooMany,       // the new numbers would pass 99
 };

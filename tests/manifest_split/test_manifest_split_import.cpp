@@ -47,7 +47,7 @@ void addManifest(TestHome& home)
 
 void addRow(TestHome& home, const QString& grp, const QString& nopos, const QString& subpos, const QString& subsubpos)
 {
-    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos) VALUES (?, ?, ?, ?, ?)"),
+    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos) VALUES (?, ?, ?, ifnull(?, ''), ifnull(?, ''))"),
               {kCar, grp, nopos, subpos, subsubpos});
 }
 
@@ -376,7 +376,7 @@ void TestManifestSplitImport::numbersOnFromTheHighestInUse()
 void TestManifestSplitImport::refusals_data()
 {
     QTest::addColumn<QString>("key");
-    QTest::addColumn<int>("subPosInUse");  // sub-pos 01.. already under 0001
+    QTest::addColumn<int>("subPosInUse");  // sub-pos 01.. already under 0001; -1: the BC 1.1 number taken away
     QTest::addColumn<QStringList>("lines");  // empty: the client fixture
     QTest::addColumn<int>("outcome");
     QTest::addColumn<QString>("message");
@@ -384,6 +384,8 @@ void TestManifestSplitImport::refusals_data()
     QTest::newRow("no pos chosen") << "" << 0 << fixtureFile << int(Outcome::CannotSplit) << "Pos tidak dapat dipecah lagi ... ";
     QTest::newRow("a sub-sub-pos") << "00010101" << 0 << fixtureFile << int(Outcome::CannotSplit)
                                    << "Pos tidak dapat dipecah lagi ... ";
+    QTest::newRow("manifest without BC 1.1") << "0001" << -1 << fixtureFile << int(Outcome::NotRegistered)
+                                             << "Manifes belum mendapatkan respon BC 11";
     QTest::newRow("pos not in the manifest") << "0005" << 0 << fixtureFile << int(Outcome::NoPos) << "Tidak ada data!";
     QTest::newRow("sub-pos not in the manifest") << "000103" << 0 << fixtureFile << int(Outcome::NoPos) << "Tidak ada data!";
     QTest::newRow("past 99") << "0001" << 97 << fixtureFile << int(Outcome::TooMany)
@@ -408,6 +410,8 @@ void TestManifestSplitImport::refusals()
     QFETCH(QString, message);
     TestHome home;
     addManifest(home);
+    if (subPosInUse < 0)
+        home.exec(QStringLiteral("UPDATE tblInManHeader SET nobc11 = '000000'"));
     for (int i = 1; i <= subPosInUse; ++i)
         addRow(home, QStringLiteral("01I"), QStringLiteral("0001"), QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), QString());
     QString path = fixture("split_client.txt");
