@@ -579,6 +579,37 @@ private slots:
         list->close();
         QVERIFY(isClosed(w));
     }
+    // Findings of the file check only warn: they are shown in "Message"
+    // and the load follows when it is closed.
+    void findingsThenLoad()
+    {
+        Env env;
+        UploadRules::create(UploadRules::file());
+        QFile fixture(QFINDTESTDATA("data/upload_v31_one_pos.txt"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = fixture.readAll().split('\n');
+        // The pos declares two containers; the file has one.
+        lines[1].replace(155, 5, "00002");
+        const QString file = env.home.file(QStringLiteral("dua.txt"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(lines.join('\n'));
+        out.close();
+
+        env.chooser()->cmd_rksp_Click();
+        QPointer<frmDepan> w = env.upload();
+        env.script.answer(file);
+        child<QPushButton>(w, QStringLiteral("cmd_hdr_3"))->click();
+        child<QLineEdit>(w, QStringLiteral("txtKodeKPBC"))->setText(QStringLiteral("040300"));
+        leave(child<QLineEdit>(w, QStringLiteral("txtKodeKPBC")));
+        QString findings;
+        env.script.act([&](QObject* o) { findings = qobject_cast<frmValid*>(o)->text(); });
+        w->cmdOke_Click();
+        QVERIFY(findings.startsWith(QStringLiteral("Validation Files : ") + file));
+        QVERIFY2(findings.contains(QStringLiteral("Jumlah Container tidak sama")), qPrintable(findings));
+        QVERIFY(env.script.prompts().contains(QStringLiteral("Data telah berhasil di-load.")));
+        QCOMPARE(env.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil")).toInt(), 1);
+    }
 };
 
 QTEST_MAIN(TestUploadWindows)
