@@ -191,6 +191,15 @@ private slots:
             QVERIFY(!child<QLineEdit>(&w, QStringLiteral("txtKodeAgen"))->isReadOnly());
             QVERIFY(child<QLineEdit>(&w, QStringLiteral("txtNamaPguna"))->text().isEmpty());
             QVERIFY(child<QComboBox>(&w, QStringLiteral("cboIdPguna"))->isEnabled());
+            // F1 lists the agents; the company follows the code in the box,
+            // its identity kind in the manifests' coding.
+            QLineEdit* agent = child<QLineEdit>(&w, QStringLiteral("txtKodeAgen"));
+            agent->setText(QStringLiteral("AG1"));
+            QTest::keyClick(agent, Qt::Key_F1);
+            QCOMPARE(env.script.last().kind, DialogRequest::Modal);
+            QCOMPARE(child<QLineEdit>(&w, QStringLiteral("txtNamaPguna"))->text(), QStringLiteral("PT AGEN SATU"));
+            QCOMPARE(child<QLineEdit>(&w, QStringLiteral("txtAlmtPguna"))->text(), QStringLiteral("JL SATU 1"));
+            QCOMPARE(child<QComboBox>(&w, QStringLiteral("cboIdPguna"))->currentText(), QStringLiteral("5-NPWP 15 Digit"));
         }
     }
 
