@@ -354,6 +354,20 @@ private slots:
         picker.ListView1_ColumnClick(3);
         QCOMPARE(picker.model()->sortColumn(), 3);
         QCOMPARE(picker.model()->sortOrder(), Qt::AscendingOrder);
+
+        // F1 opens the pos list of the selected manifest, by its stored
+        // number; the pos picked there goes into the pos box.
+        picker.ListView1_ItemClick(1);
+        const QString chosen = picker.model()->key(1);
+        env.script.act([](QObject* o) {
+            auto* list = qobject_cast<frmdepanpos_dtl*>(o);
+            list->lst_dtl_Click(0);
+            list->Command3_Click();
+        });
+        QTest::keyClick(child<QTreeView>(&picker, QStringLiteral("ListView1")), Qt::Key_F1);
+        QCOMPARE(env.script.last().windowName, QStringLiteral("frmdepanpos_dtl"));
+        QCOMPARE(frmDepanPos::Man_sel, chosen + QStringLiteral("|1"));
+        QCOMPARE(picker.posText(), QStringLiteral("0001"));
     }
 
     // The pos list: search from the row after the last found, "Find" again
