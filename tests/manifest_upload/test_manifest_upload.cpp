@@ -119,6 +119,28 @@ QStringList column(const QString& sql, const QVariantList& binds = {})
             out << q.value(0).toString();
     return out;
 }
+// A line with its fields at their columns.
+QByteArray fields(int length, const QList<std::pair<int, QByteArray>>& values)
+{
+    QByteArray l(length, ' ');
+    for (const auto& [start, v] : values)
+        l.replace(start - 1, v.size(), v);
+    return l + "\r\n";
+}
+
+// A V31 file of one pos of the group with one document line (office 040300,
+// number 123, 15 January 2024).
+QString writeGroupFile(const QString& path, const QByteArray& group)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    f.write(fields(115, {{1, "HDR0111ISMV SINAR BINTANG"}, {60, "ID"}, {62, "V.1"}, {75, "SGSIN"}, {85, "IDTPP"},
+                         {95, "20240229"}, {109, "V31"}}));
+    f.write(fields(170, {{1, "DTL01"}, {6, group}, {9, "0001"}, {90, "BL1"}, {120, "000000000000010000"}, {138, "000000000000000000"}}));
+    f.write(fields(28, {{1, "DOK01PEB040300123"}, {21, "20240115"}}));
+    return path;
+}
 }
 
 class TestManifestUpload : public QObject
@@ -132,6 +154,8 @@ private Q_SLOTS:
     void headerReader();
     void newInwardManifestFromV31();
     void addPosAfterTheLast();
+    void groupFlagsAndDocuments_data();
+    void groupFlagsAndDocuments();
     void rejectedFileStoresNothing();
     void splitPosBeforeSending();
     void transferFindings_data();
@@ -332,6 +356,51 @@ void TestManifestUpload::addPosAfterTheLast()
              QStringList({"-"}));
     // The counter moves only with a new manifest.
     QCOMPARE(home.scalar(QStringLiteral("SELECT nomanif FROM tblSetting")).toString(), QStringLiteral("000000"));
+}
+
+void TestManifestUpload::groupFlagsAndDocuments_data()
+{
+    QTest::addColumn<bool>("outward");
+    QTest::addColumn<QByteArray>("group");
+    QTest::addColumn<QString>("flag");  // the header column raised, empty for none
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("documents");
+    QTest::newRow("inward 01I") << false << QByteArray("01I") << "g01i" << "01I" << 0;
+    QTest::newRow("inward 08X") << false << QByteArray("08X") << "g06i" << "08X" << 0;
+    QTest::newRow("inward 04e") << false << QByteArray("04e") << "g04i" << "04E" << 1;
+    QTest::newRow("inward 10E: no flag") << false << QByteArray("10E") << "" << "10E" << 1;
+    QTest::newRow("outward 08X") << true << QByteArray("08X") << "g08x" << "08X" << 0;
+    QTest::newRow("outward 09E") << true << QByteArray("09E") << "g09e" << "09E" << 1;
+}
+
+// The group raises its header column by the direction; documents are kept
+// for groups ending in E only.
+void TestManifestUpload::groupFlagsAndDocuments()
+{
+    QFETCH(bool, outward);
+    QFETCH(QByteArray, group);
+    QFETCH(QString, flag);
+    QFETCH(QString, stored);
+    QFETCH(int, documents);
+    TestHome home;
+    prepare(home);
+    UploadRequest r = newManifest(writeGroupFile(home.file(QStringLiteral("groups.txt")), group));
+    r.direction = outward ? ManifestDirection::Outward : ManifestDirection::Inward;
+    const ManifestTables t = ManifestTables::of(r.direction);
+    const UploadResult result = ImportFlatFile(r);
+    QVERIFY2(result.ok, qPrintable(result.message.text + result.findings.join(u'|')));
+    const QSqlRecord h = row(QStringLiteral("SELECT * FROM %1 WHERE car = ?").arg(t.tblHeader), {kNewCar});
+    QStringList raised;
+    for (int i = 0; i < h.count(); ++i)
+        if (h.fieldName(i).startsWith(u'g') && h.value(i).toInt() != 0)
+            raised << h.fieldName(i);
+    QCOMPARE(raised, flag.isEmpty() ? QStringList() : QStringList{flag});
+    QCOMPARE(column(QStringLiteral("SELECT kdgrup FROM %1").arg(t.tblDetil)), QStringList{stored});
+    QCOMPARE(count(home, t.tblDokumen), qint64(documents));
+    if (documents)
+        QCOMPARE(column(QStringLiteral("SELECT dokkode || '|' || dokno || '|' || doktg || '|' || dokkpbc || '|' || serirekap FROM %1")
+                            .arg(t.tblDokumen)),
+                 QStringList{QStringLiteral("1|000123|15/01/2024|040300| ")});
 }
 
 void TestManifestUpload::rejectedFileStoresNothing()
