@@ -431,6 +431,20 @@ void TestManifestUpload::rejectedFileStoresNothing()
     QVERIFY(!refused.ok);
     QCOMPARE(refused.message.text, QStringLiteral("Agen kavrindolo tidak terdaftar !!! "));
     QCOMPARE(count(home, QStringLiteral("tblInManHeader")), 0);
+
+    // An agent without a registration number would give a short CAR.
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, kdkpbc, noreg) VALUES ('AG2', '040300', '')"));
+    unknown.header.kodeagen = QStringLiteral("AG2");
+    QCOMPARE(ImportFlatFile(unknown).message.text,
+             QStringLiteral("Nomor CAR tidak dapat dibuat: nomor registrasi agen AG2 belum diisi."));
+    QCOMPARE(count(home, QStringLiteral("tblInManDetil")), 0);
+
+    // A CAR already taken is refused before anything is written.
+    QVERIFY(ImportFlatFile(newManifest(fixture(QStringLiteral("v31_one_pos.txt")))).ok);
+    QCOMPARE(ImportFlatFile(newManifest(fixture(QStringLiteral("v31_one_pos.txt")))).message.text,
+             QStringLiteral("Nomor CAR tidak dapat dibuat: nomor %1 sudah dipakai manifest lain.").arg(kNewCar));
+    QCOMPARE(count(home, QStringLiteral("tblInManDetil")), 1);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nomanif FROM tblSetting")).toString(), QStringLiteral("000001"));
 }
 
 void TestManifestUpload::splitPosBeforeSending()
