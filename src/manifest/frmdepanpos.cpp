@@ -164,15 +164,10 @@ void frmDepanPos::showPosList()
         return;
     const int row = current.row();
     jml_sel = m_model->text(row, PosAmount);
-    const QString tglAju = m_model->text(row, TglAju);
-    const QString date = tglAju.left(10).trimmed();
-    const QString agenda = tglAju.right(6).trimmed();
-    try {
-        Man_sel = DepanRules::RebuildTargetCar(date, agenda, m_model->text(row, Sarana)) + u'|' + jml_sel;
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-        return;
-    }
+    // The manifest's own number, as stored: one rebuilt from the agent's
+    // present office and registration would miss a manifest numbered with
+    // another registration, and the split would then find no pos.
+    Man_sel = m_model->key(row) + u'|' + jml_sel;
     frmdepanpos_dtl::pick(this);
 }
 

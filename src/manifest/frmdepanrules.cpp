@@ -1,7 +1,6 @@
 #include "manifest/frmdepanrules.h"
 
 #include "common/lookups.h"
-#include "common/shifttext.h"
 #include "common/vbformat.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -160,32 +159,6 @@ ListSql TargetListStatement(const QString& tblHeader, const QString& directionWo
     s.order = QStringLiteral("car");
     s.tieBreak = QStringLiteral("car");
     return s;
-}
-
-QString RebuildTargetCar(const QString& dateText, const QString& agenda, const QString& nmangk)
-{
-    const QString yyyymmdd = dateText.mid(6, 4) + dateText.mid(3, 2) + dateText.left(2);
-    QSqlQuery user = Database::exec(QStringLiteral("SELECT kdagen FROM tblUser LIMIT 1"));
-    const QString firstUser = user.next() ? UnshiftText(FieldText(user.value(0))).trimmed() : QString();
-    QString office;
-    QString registration;
-    if (firstUser != QLatin1String("QAV")) {
-        QSqlQuery s = Database::exec(QStringLiteral("SELECT offcode, software FROM tblSetting LIMIT 1"));
-        if (s.next()) {
-            office = FieldText(s.value(0));
-            registration = FieldText(s.value(1));
-        }
-    } else {
-        QSqlQuery a = Database::exec(QStringLiteral("SELECT kodeagen FROM tblInManHeader WHERE nmangk = ? LIMIT 1"),
-                                     {nmangk});
-        const QString agent = a.next() ? FieldText(a.value(0)) : QString();
-        QSqlQuery s = Database::exec(QStringLiteral("SELECT kdkpbc, noreg FROM tblShipping WHERE kodeagen = ?"), {agent});
-        if (s.next()) {
-            office = FieldText(s.value(0));
-            registration = FieldText(s.value(1));
-        }
-    }
-    return office + registration + yyyymmdd + agenda;
 }
 
 ListSql PosListStatement(const QString& car)

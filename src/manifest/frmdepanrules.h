@@ -69,12 +69,6 @@ struct ListSql
 };
 ListSql TargetListStatement(const QString& tblHeader, const QString& directionWord);
 
-// The CAR the split picker rebuilds from a row's agenda date ("dd-MM-yyyy")
-// and agenda number: the installation's office and registration number, or
-// those of the agent of the first inward manifest of the carrier when the
-// first user is "QAV". Throws KavError.
-QString RebuildTargetCar(const QString& dateText, const QString& agenda, const QString& nmangk);
-
 // The pos rows of a manifest in the inward detail table: columns nopos,
 // nobl, bldate ("dd/mm/yyyy" or empty) and rowtext, the text a search looks
 // in: the pos, the B/L number, a blank, the B/L date and a blank.

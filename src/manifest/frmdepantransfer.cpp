@@ -157,7 +157,7 @@ void run(frmDepan* w)
         // Nothing was stored: the entries, their log, and the window stays
         // until the list is closed.
         setProgress(w, 100);
-        frm_msg::showEntries(result.findings, result.errorLog, w);
+        frm_msg::showEntries(result.findings, result.errorLog);
         return;
     }
     // A failure of the load itself: nothing was stored.

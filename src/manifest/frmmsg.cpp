@@ -30,16 +30,19 @@ frm_msg::frm_msg(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frm
 
 frm_msg::~frm_msg() = default;
 
-frm_msg* frm_msg::showEntries(const QStringList& entries, const QString& logFile, QWidget* parent)
+frm_msg* frm_msg::showEntries(const QStringList& entries, const QString& logFile)
 {
-    // Its own window: disabling the main window must not disable it.
+    // Its own window, kept above the others: disabling the main window must
+    // not disable it.
     auto* w = new frm_msg(nullptr);
-    Q_UNUSED(parent);
+    w->setWindowFlag(Qt::WindowStaysOnTopHint);
     w->setAttribute(Qt::WA_DeleteOnClose);
     for (int i = 0; i < entries.size(); ++i)
         w->addEntry(QString::number(i + 1) + u'.' + entries.at(i));
     w->setLogFile(logFile);
     w->show();
+    w->raise();
+    w->activateWindow();
     return w;
 }
 

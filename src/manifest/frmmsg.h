@@ -21,7 +21,7 @@ public:
     // Fills the list ("1." + the first entry, ...), remembers the log and
     // shows the window without waiting for it. The window deletes itself
     // when closed.
-    static frm_msg* showEntries(const QStringList& entries, const QString& logFile, QWidget* parent = nullptr);
+    static frm_msg* showEntries(const QStringList& entries, const QString& logFile);
 
     void addEntry(const QString& text);
     QStringList rows() const;

@@ -63,10 +63,13 @@ public:
         const bool named = namedVersion(m_out.version);
         const Layout layout = layoutOf(m_out.version);
         if (named) {
+            // The field findings of a pos line name that pos; the pos it
+            // closes keeps its own number and B/L for its container finding.
+            QString posNumber = m_pos.number, bl = m_pos.bl;
             if (tag == QLatin1String("DTL01")) {
-                m_pos.number = mid(raw, 9, 4).trimmed();
-                const Field bl = posFields(layout).nobl;
-                m_pos.bl = mid(raw, bl.start, bl.length).trimmed();
+                posNumber = mid(raw, 9, 4).trimmed();
+                const Field f = posFields(layout).nobl;
+                bl = mid(raw, f.start, f.length).trimmed();
             }
             if (!m_rules.contains(tag.toUpper()))
                 m_rules.insert(tag.toUpper(), rules.rulesOf(tag));
@@ -75,7 +78,7 @@ public:
                     throw KavError(5, QStringLiteral("Invalid procedure call or argument"));
                 if (rule.mandatory == 1 && mid(raw, rule.posAwal, std::max(0, rule.posEnd)).trimmed().isEmpty())
                     numbered(rule.message + QStringLiteral(" kosong, line ") + QString::number(lineNo) + u' '
-                             + QStringLiteral("POS : ") + m_pos.number + u' ' + QStringLiteral("No. BL : ") + m_pos.bl);
+                             + QStringLiteral("POS : ") + posNumber + u' ' + QStringLiteral("No. BL : ") + bl);
             }
         }
         if (tag == QLatin1String("DTL01")) {

@@ -573,9 +573,33 @@ UploadResult Import::run()
                                       QStringLiteral("txtKodeAgen")};
                 return out;
             }
-            if (m_r.method == Method::NewManifest)
-                m_car = q.value(0).toString().trimmed() + q.value(1).toString().trimmed()
-                        + m_r.header.agendaDate.toString(QStringLiteral("yyyyMMdd")) + m_r.header.noaju.trimmed();
+            if (m_r.method == Method::NewManifest) {
+                // A CAR is 26 characters: a short piece would shift the date
+                // and the agenda number, so such a CAR is refused.
+                const QString agent = m_r.header.kodeagen.trimmed();
+                const QString office = q.value(0).toString().trimmed();
+                const QString registration = q.value(1).toString().trimmed();
+                const QString agenda = m_r.header.noaju.trimmed();
+                const auto refuse = [&](const QString& why, const QString& focus) {
+                    out.message = Message{QStringLiteral("Nomor CAR tidak dapat dibuat: ") + why, MsgTitle(), true, focus};
+                    return out;
+                };
+                if (office.size() != 6)
+                    return refuse(QStringLiteral("kode kantor pabean agen %1 %2.")
+                                      .arg(agent, office.isEmpty() ? QStringLiteral("belum diisi") : QStringLiteral("tidak 6 karakter")),
+                                  QStringLiteral("txtKodeAgen"));
+                if (registration.size() != 6)
+                    return refuse(QStringLiteral("nomor registrasi agen %1 %2.")
+                                      .arg(agent, registration.isEmpty() ? QStringLiteral("belum diisi")
+                                                                         : QStringLiteral("tidak 6 karakter")),
+                                  QStringLiteral("txtKodeAgen"));
+                if (agenda.size() != 6 || !m_r.header.agendaDate.isValid())
+                    return refuse(QStringLiteral("nomor aju \"%1\" tidak 6 digit.").arg(agenda), QStringLiteral("txtNoaju"));
+                m_car = office + registration + m_r.header.agendaDate.toString(QStringLiteral("yyyyMMdd")) + agenda;
+                QSqlQuery used = Database::exec(QStringLiteral("SELECT car FROM %1 WHERE car = ?").arg(m_t.tblHeader), {m_car});
+                if (used.next())
+                    return refuse(QStringLiteral("nomor %1 sudah dipakai manifest lain.").arg(m_car), QStringLiteral("txtNoaju"));
+            }
         }
         if (m_r.method != Method::NewManifest)
             m_car = m_r.carManif.trimmed();

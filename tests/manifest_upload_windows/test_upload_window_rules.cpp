@@ -106,15 +106,6 @@ private slots:
                     .isEmpty());
     }
 
-    void rebuiltCar()
-    {
-        TestHome home;
-        home.addSettingsRow(QStringLiteral("AG1"));
-        home.exec(QStringLiteral("INSERT INTO tblUser (myusername, mypassword, kdagen) VALUES ('U', 'P', 'XYZ')"));
-        QCOMPARE(DepanRules::RebuildTargetCar(QStringLiteral("01-03-2024"), QStringLiteral("000007"), QString()),
-                 QStringLiteral("040300ABC12320240301000007"));
-    }
-
     // The row text a search looks in: pos and B/L run together, the B/L
     // date as dd/mm/yyyy; the row's own letter case counts.
     void posListAndSearch()

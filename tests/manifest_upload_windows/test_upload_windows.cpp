@@ -191,6 +191,15 @@ private slots:
             QVERIFY(!child<QLineEdit>(&w, QStringLiteral("txtKodeAgen"))->isReadOnly());
             QVERIFY(child<QLineEdit>(&w, QStringLiteral("txtNamaPguna"))->text().isEmpty());
             QVERIFY(child<QComboBox>(&w, QStringLiteral("cboIdPguna"))->isEnabled());
+            // F1 lists the agents; the company follows the code in the box,
+            // its identity kind in the manifests' coding.
+            QLineEdit* agent = child<QLineEdit>(&w, QStringLiteral("txtKodeAgen"));
+            agent->setText(QStringLiteral("AG1"));
+            QTest::keyClick(agent, Qt::Key_F1);
+            QCOMPARE(env.script.last().kind, DialogRequest::Modal);
+            QCOMPARE(child<QLineEdit>(&w, QStringLiteral("txtNamaPguna"))->text(), QStringLiteral("PT AGEN SATU"));
+            QCOMPARE(child<QLineEdit>(&w, QStringLiteral("txtAlmtPguna"))->text(), QStringLiteral("JL SATU 1"));
+            QCOMPARE(child<QComboBox>(&w, QStringLiteral("cboIdPguna"))->currentText(), QStringLiteral("5-NPWP 15 Digit"));
         }
     }
 
@@ -345,6 +354,20 @@ private slots:
         picker.ListView1_ColumnClick(3);
         QCOMPARE(picker.model()->sortColumn(), 3);
         QCOMPARE(picker.model()->sortOrder(), Qt::AscendingOrder);
+
+        // F1 opens the pos list of the selected manifest, by its stored
+        // number; the pos picked there goes into the pos box.
+        picker.ListView1_ItemClick(1);
+        const QString chosen = picker.model()->key(1);
+        env.script.act([](QObject* o) {
+            auto* list = qobject_cast<frmdepanpos_dtl*>(o);
+            list->lst_dtl_Click(0);
+            list->Command3_Click();
+        });
+        QTest::keyClick(child<QTreeView>(&picker, QStringLiteral("ListView1")), Qt::Key_F1);
+        QCOMPARE(env.script.last().windowName, QStringLiteral("frmdepanpos_dtl"));
+        QCOMPARE(frmDepanPos::Man_sel, chosen + QStringLiteral("|1"));
+        QCOMPARE(picker.posText(), QStringLiteral("0001"));
     }
 
     // The pos list: search from the row after the last found, "Find" again
@@ -578,6 +601,37 @@ private slots:
         QVERIFY(w && w->isVisible());
         list->close();
         QVERIFY(isClosed(w));
+    }
+    // Findings of the file check only warn: they are shown in "Message"
+    // and the load follows when it is closed.
+    void findingsThenLoad()
+    {
+        Env env;
+        UploadRules::create(UploadRules::file());
+        QFile fixture(QFINDTESTDATA("data/upload_v31_one_pos.txt"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = fixture.readAll().split('\n');
+        // The pos declares two containers; the file has one.
+        lines[1].replace(155, 5, "00002");
+        const QString file = env.home.file(QStringLiteral("dua.txt"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(lines.join('\n'));
+        out.close();
+
+        env.chooser()->cmd_rksp_Click();
+        QPointer<frmDepan> w = env.upload();
+        env.script.answer(file);
+        child<QPushButton>(w, QStringLiteral("cmd_hdr_3"))->click();
+        child<QLineEdit>(w, QStringLiteral("txtKodeKPBC"))->setText(QStringLiteral("040300"));
+        leave(child<QLineEdit>(w, QStringLiteral("txtKodeKPBC")));
+        QString findings;
+        env.script.act([&](QObject* o) { findings = qobject_cast<frmValid*>(o)->text(); });
+        w->cmdOke_Click();
+        QVERIFY(findings.startsWith(QStringLiteral("Validation Files : ") + file));
+        QVERIFY2(findings.contains(QStringLiteral("Jumlah Container tidak sama")), qPrintable(findings));
+        QVERIFY(env.script.prompts().contains(QStringLiteral("Data telah berhasil di-load.")));
+        QCOMPARE(env.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil")).toInt(), 1);
     }
 };
 

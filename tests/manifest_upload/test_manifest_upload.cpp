@@ -1,0 +1,704 @@
+#include "testhome.h"
+
+#include "manifest/manifesttext.h"
+#include "manifest/uploadfile.h"
+#include "manifest/uploadimport.h"
+#include "manifest/uploadrules.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ManifestUpload;
+
+namespace {
+const QDateTime kNow(QDate(2024, 3, 1), QTime(10, 20, 30));
+const QString kNewCar = QStringLiteral("04030012345620240301000001");
+const QString kTarget = QStringLiteral("04030012345620240115000007");
+
+QString fixture(const QString& name)
+{
+    return QFINDTESTDATA(QStringLiteral("data/") + name);
+}
+
+// A program folder with the settings row, agent AG1 (office 040300,
+// registration 123456) and the rules database.
+void prepare(TestHome& home)
+{
+    home.addSettingsRow(QStringLiteral("AG1"));
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp) "
+                             "VALUES ('AG1', 'PT AGEN', 'JL AGEN', '040300', '123456', '5', '012345678901234')"));
+    UploadRules::create(home.file(QStringLiteral("validate.mdb")));
+}
+
+// The header boxes of a new inward manifest typed by hand (or read from the file).
+UploadRequest newManifest(const QString& file)
+{
+    UploadRequest r;
+    r.method = Method::NewManifest;
+    r.filePath = file;
+    r.now = kNow;
+    r.registration = QStringLiteral("REG1234567");
+    HeaderBoxes& h = r.header;
+    h.noaju = QStringLiteral("000001");
+    h.agendaDate = kNow.date();
+    h.kdkpbc = QStringLiteral("040300");
+    h.kpbcName = QStringLiteral("KPU BC TANJUNG PRIOK");
+    h.kodeagen = QStringLiteral("AG1");
+    h.idpguna = QStringLiteral("5-NPWP 15 Digit");
+    h.npwppguna = QStringLiteral("012345678901234");
+    h.namapguna = QStringLiteral("PT AGEN");
+    h.almtpguna = QStringLiteral("JL AGEN");
+    h.moda = QStringLiteral("1 - Vessel");
+    h.regkapal = QStringLiteral("REG123456");
+    h.nmangk = QStringLiteral("MV SINAR BINTANG");
+    h.novoy = QStringLiteral("V.019");
+    h.voyflag = QStringLiteral("ID");
+    h.pelmuat = QStringLiteral("SGSIN");
+    h.pelbkr = QStringLiteral("IDTPP");
+    h.pelakhir = QStringLiteral("MYPKG");
+    h.pelnext = QStringLiteral("IDBLW");
+    h.date = QDate(2024, 2, 29);
+    h.time = QStringLiteral("08:30");
+    h.tgbc10 = kNow.date();
+    return r;
+}
+
+QSqlRecord row(const QString& sql, const QVariantList& binds = {})
+{
+    QSqlQuery q(Database::main());
+    q.prepare(sql);
+    for (const QVariant& b : binds)
+        q.addBindValue(b);
+    if (!q.exec() || !q.next())
+        return QSqlRecord();
+    return q.record();
+}
+
+qint64 count(TestHome& home, const QString& table)
+{
+    return home.scalar(QStringLiteral("SELECT count(*) FROM ") + table).toLongLong();
+}
+
+// An inward manifest with pos 0001..n of group 01I: pos k has B/L "BL<k>",
+// gross weight k * 10, volume k, packages k * 100 and one container.
+void addTarget(TestHome& home, int n)
+{
+    home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status, kdkpbc, kdmoang, nmangk, kodeagen, hjmlbl, hjmlcont, "
+                             "hbruto, hvolume, hjmlkemas, lengkap, g01i) VALUES (?, '01', '040300', '1', 'MV TARGET', 'AG1', "
+                             "?, ?, ?, ?, ?, -1, 1)"),
+              {kTarget, n, n, 10.0 * n * (n + 1) / 2, 1.0 * n * (n + 1) / 2, 100.0 * n * (n + 1) / 2});
+    for (int k = 1; k <= n; ++k) {
+        const QString pos = QStringLiteral("%1").arg(k, 4, 10, QChar(u'0'));
+        home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl, bruto, volume, "
+                                 "jmlcont, jmlkemas) VALUES (?, '01I', ?, '', '', ?, ?, ?, 1, ?)"),
+                  {kTarget, pos, QStringLiteral("BL%1").arg(k), 10.0 * k, 1.0 * k, 100.0 * k});
+        home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont) "
+                                 "VALUES (?, '01I', ?, '', '', ?)"),
+                  {kTarget, pos, QStringLiteral("CONT%1").arg(k)});
+        home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, hs, description) VALUES (?, '01I', ?, ?, 'X')"),
+                  {kTarget, pos, QStringLiteral("HS%1").arg(k)});
+    }
+}
+
+QStringList column(const QString& sql, const QVariantList& binds = {})
+{
+    QSqlQuery q(Database::main());
+    q.prepare(sql);
+    for (const QVariant& b : binds)
+        q.addBindValue(b);
+    QStringList out;
+    if (q.exec())
+        while (q.next())
+            out << q.value(0).toString();
+    return out;
+}
+// A line with its fields at their columns.
+QByteArray fields(int length, const QList<std::pair<int, QByteArray>>& values)
+{
+    QByteArray l(length, ' ');
+    for (const auto& [start, v] : values)
+        l.replace(start - 1, v.size(), v);
+    return l + "\r\n";
+}
+
+// A V31 file of one pos of the group with one document line (office 040300,
+// number 123, 15 January 2024).
+QString writeGroupFile(const QString& path, const QByteArray& group)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    f.write(fields(115, {{1, "HDR0111ISMV SINAR BINTANG"}, {60, "ID"}, {62, "V.1"}, {75, "SGSIN"}, {85, "IDTPP"},
+                         {95, "20240229"}, {109, "V31"}}));
+    f.write(fields(170, {{1, "DTL01"}, {6, group}, {9, "0001"}, {90, "BL1"}, {120, "000000000000010000"}, {138, "000000000000000000"}}));
+    f.write(fields(28, {{1, "DOK01PEB040300123"}, {21, "20240115"}}));
+    return path;
+}
+}
+
+class TestManifestUpload : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void layouts_data();
+    void layouts();
+    void headerReader_data();
+    void headerReader();
+    void newInwardManifestFromV31();
+    void addPosAfterTheLast();
+    void groupFlagsAndDocuments_data();
+    void groupFlagsAndDocuments();
+    void rejectedFileStoresNothing();
+    void splitPosBeforeSending();
+    void transferFindings_data();
+    void transferFindings();
+    void transferStops_data();
+    void transferStops();
+    void roundTripOfTheTextFile();
+    void setupLaysOutRules();
+};
+
+void TestManifestUpload::layouts_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("v30Layout");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("V21") << "V21" << true << true;
+    QTest::newRow("v30 lower case") << "v30" << true << true;
+    QTest::newRow("V31") << "V31" << false << true;
+    QTest::newRow("blank") << "   " << false << false;
+    QTest::newRow("other") << "V40" << false << false;
+}
+
+// The version chooses the layout; the field helpers read as the upload does.
+void TestManifestUpload::layouts()
+{
+    QFETCH(QString, version);
+    QFETCH(bool, v30Layout);
+    QFETCH(bool, named);
+    QCOMPARE(UploadFile::layoutOf(version) == UploadFile::Layout::V21ToV30, v30Layout);
+    QCOMPARE(UploadFile::namedVersion(version), named);
+
+    QCOMPARE(UploadFile::DecimalValue(QStringLiteral("000000000012345000")), QStringLiteral("1234.5"));
+    QCOMPARE(UploadFile::DecimalText(QStringLiteral(" ")), QStringLiteral(" . "));
+    QVERIFY(!UploadFile::IsNumber(QStringLiteral(" . ")));
+    QCOMPARE(UploadFile::LeadingNumber(QStringLiteral("3X")), QStringLiteral("3"));
+    QCOMPARE(UploadFile::CleanFlatText(QStringLiteral("AB\tC")), QStringLiteral("AB C"));
+    QCOMPARE(UploadFile::CleanFlatText(QStringLiteral("   ")), QString());
+    // A line that begins with blanks is read shifted to the left.
+    QCOMPARE(UploadFile::Tag(QStringLiteral("  DTL01")), QStringLiteral("DTL01"));
+    QCOMPARE(UploadFile::DateText(QStringLiteral("20240531"), kNow.date()), QStringLiteral("31/05/2024"));
+    QCOMPARE(UploadFile::DateText(QStringLiteral(" "), kNow.date()), QStringLiteral("01/03/2024"));
+}
+
+void TestManifestUpload::headerReader_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("title");   // the message's title, empty when the header was read
+    QTest::addColumn<bool>("transfer");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("nmangk");
+
+    // A header record with its fields at their columns.
+    const auto header = [](const QByteArray& date, const QByteArray& name = "MV SINAR BINTANG") {
+        QByteArray l(115, ' ');
+        const auto put = [&](int start, const QByteArray& v) { l.replace(start - 1, v.size(), v); };
+        put(1, "HDR0111IS");
+        put(10, name);
+        put(50, "REG1234567");
+        put(60, "ID");
+        put(62, "V.019");
+        put(75, "SGSINMYPKGIDTPPIDBLW");
+        put(95, date);
+        put(103, "0830  V31MK40");
+        return l + "\r\n";
+    };
+    QTest::newRow("leap day") << header("20240229") << "" << true << QDate(2024, 2, 29) << "MV SINAR BINTANG";
+    QTest::newRow("month 13, day 45") << header("20241345") << "" << true << QDate(2024, 3, 1) << "MV SINAR BINTANG";
+    QTest::newRow("blank date") << header("        ") << "" << true << kNow.date() << "MV SINAR BINTANG";
+    QTest::newRow("second header wins")
+        << header("20240229") + header("20240101", "MV KEDUA") << "" << true
+        << QDate(2024, 1, 1) << "MV KEDUA";
+    QTest::newRow("empty file") << QByteArray() << "Salah File" << false << QDate() << "-";
+    QTest::newRow("no header") << QByteArray("DTL0101I0001\r\n") << "Header Kosong" << true << QDate() << "-";
+    QTest::newRow("no header, last line blank") << QByteArray("DTL0101I0001\r\n   \r\n") << "Salah File" << false << QDate() << "-";
+    QTest::newRow("day not digits") << header("2024XX01") << "Header Kosong" << true << QDate() << "MV SINAR BINTANG";
+}
+
+void TestManifestUpload::headerReader()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, title);
+    QFETCH(bool, transfer);
+    QFETCH(QDate, date);
+    QFETCH(QString, nmangk);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("upload.txt"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
+
+    const FileHeader h = ReadFileHeader(path, true, false, kNow.date());
+    QCOMPARE(h.message.title, title);
+    QCOMPARE(h.transferEnabled, transfer);
+    QCOMPARE(h.date, date);
+    QCOMPARE(h.nmangk, nmangk);
+    if (title.isEmpty()) {
+        QCOMPARE(h.moda, QStringLiteral("1 - Vessel"));
+        QCOMPARE(h.regkapal, QStringLiteral("REG123456"));  // the box keeps nine characters
+        QCOMPARE(h.registration, QStringLiteral("REG1234567"));
+        QCOMPARE(h.pelakhir, QStringLiteral("MYPKG"));
+        QCOMPARE(h.pelbkr, QStringLiteral("IDTPP"));
+        QCOMPARE(h.time, QStringLiteral("08:30"));
+        QCOMPARE(h.version, QStringLiteral("V31"));
+    }
+    if (title == QLatin1String("Salah File"))
+        QCOMPARE(h.message.text, QStringLiteral("Format File Tidak Dikenal, Silahkan Pilih File Yang Lain...!"));
+
+    // The add-pos and split methods do not read the file.
+    QVERIFY(!ReadFileHeader(path, false, false, kNow.date()).read);
+    QVERIFY(ReadFileHeader(path, false, false, kNow.date()).transferEnabled);
+}
+
+void TestManifestUpload::newInwardManifestFromV31()
+{
+    TestHome home;
+    prepare(home);
+    const UploadRequest r = newManifest(fixture(QStringLiteral("v31_one_pos.txt")));
+    const TransferCheck check = CheckTransfer(r);
+    QVERIFY2(check.proceed(), qPrintable(check.stop.text));
+    QCOMPARE(check.findingsText, QString());
+
+    const UploadResult result = ImportFlatFile(r);
+    QVERIFY2(result.ok, qPrintable(result.message.text + result.findings.join(u'|')));
+    QCOMPARE(result.message.text, QStringLiteral("Data telah berhasil di-load."));
+    QCOMPARE(result.message.title, QStringLiteral("Informasi"));
+    QCOMPARE(result.car, kNewCar);
+
+    const QSqlRecord h = row(QStringLiteral("SELECT * FROM tblInManHeader WHERE car = ?"), {kNewCar});
+    QCOMPARE(h.value("status").toString(), QStringLiteral("00"));
+    QCOMPARE(h.value("hjmlbl").toInt(), 1);
+    QCOMPARE(h.value("hjmlcont").toInt(), 1);
+    QCOMPARE(h.value("hbruto").toDouble(), 1234.5678);
+    QCOMPARE(h.value("hvolume").toDouble(), 2.5);
+    QCOMPARE(h.value("hjmlkemas").toDouble(), 10.0);
+    QCOMPARE(h.value("kdmoang").toString(), QStringLiteral("1"));
+    QCOMPARE(h.value("tgtiba").toString(), QStringLiteral("29/02/2024"));
+    QCOMPARE(h.value("jamtiba").toString(), QStringLiteral("08:30"));
+    QCOMPARE(h.value("nobc10").toString(), QString());
+    QCOMPARE(h.value("tgbc10").toString(), QStringLiteral(" "));
+    QCOMPARE(h.value("idpguna").toString(), QStringLiteral("5"));
+    QCOMPARE(h.value("g01i").toInt(), 1);
+    QCOMPARE(h.value("g02i").toInt(), 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nomanif FROM tblSetting")).toString(), QStringLiteral("000001"));
+
+    const QSqlRecord p = row(QStringLiteral("SELECT * FROM tblInManDetil WHERE car = ?"), {kNewCar});
+    QCOMPARE(p.value("kdgrup").toString(), QStringLiteral("01I"));
+    QCOMPARE(p.value("nopos").toString(), QStringLiteral("0001"));
+    QCOMPARE(p.value("bruto").toDouble(), 1234.5678);
+    QCOMPARE(p.value("nobl").toString(), QStringLiteral("BL1"));
+    QCOMPARE(p.value("tgbl").toString(), QStringLiteral("31/05/2024"));
+    QCOMPARE(p.value("register").toString(), QStringLiteral("REG1234567"));
+    // The quote as the file holds it; pieces joined after losing their blanks.
+    QCOMPARE(p.value("nmshipper").toString(), QStringLiteral("PT O'BRIEN SHIPPERLINE TWO"));
+    QCOMPARE(p.value("alshipper").toString(), QStringLiteral("-"));
+    QCOMPARE(p.value("merkkemas").toString(), QStringLiteral("N/M\rMADE IN CHINA\r"));
+    // V31 carries no marks, master fields or partial counts.
+    QCOMPARE(p.value("console").toString(), QString());
+    QCOMPARE(p.value("mnopos").toString(), QString());
+    QCOMPARE(p.value("pjmlcont").toInt(), 0);
+    QCOMPARE(p.value("jmlcont").toInt(), 1);
+    QCOMPARE(p.value("jmlkemas").toInt(), 10);
+    QCOMPARE(p.value("subpos").toString(), QString());
+
+    const QSqlRecord hs = row(QStringLiteral("SELECT * FROM tblInManHS WHERE car = ?"), {kNewCar});
+    QCOMPARE(hs.value("hs").toString(), QStringLiteral("847130"));
+    QCOMPARE(hs.value("pos").toString(), QStringLiteral("0001"));
+    QCOMPARE(hs.value("description").toString(), QStringLiteral("LAPTOP\nCOMPUTERS\n SPARE PARTS\n"));
+    const QSqlRecord c = row(QStringLiteral("SELECT * FROM tblInManContainer WHERE car = ?"), {kNewCar});
+    QCOMPARE(c.value("nocont").toString(), QStringLiteral("MSKU1234565"));
+    QCOMPARE(c.value("nopos").toString(), QStringLiteral("0001"));
+    QCOMPARE(c.value("tipecont").toString(), QStringLiteral("F"));
+}
+
+void TestManifestUpload::addPosAfterTheLast()
+{
+    TestHome home;
+    prepare(home);
+    addTarget(home, 7);
+    UploadRequest r;
+    r.method = Method::AddPos;
+    r.filePath = fixture(QStringLiteral("v31_three_pos.txt"));
+    r.carManif = kTarget;
+    r.now = kNow;
+    QVERIFY(CheckTransfer(r).proceed());  // no header checks when adding pos
+    const UploadResult result = ImportFlatFile(r);
+    QVERIFY2(result.ok, qPrintable(result.message.text));
+    QCOMPARE(column(QStringLiteral("SELECT nopos FROM tblInManDetil WHERE car = ? AND nobl IN ('BLA', 'BLB', 'BLC') "
+                                   "ORDER BY nopos"),
+                    {kTarget}),
+             QStringList({"0008", "0009", "0010"}));
+    const QSqlRecord h = row(QStringLiteral("SELECT * FROM tblInManHeader WHERE car = ?"), {kTarget});
+    QCOMPARE(h.value("hjmlbl").toInt(), 10);
+    QCOMPARE(h.value("hbruto").toDouble(), 280.0 + 3 * 1234.5678);
+    QCOMPARE(h.value("status").toString(), QStringLiteral("00"));
+    QCOMPARE(h.value("lengkap").toInt(), 0);
+    QCOMPARE(column(QStringLiteral("SELECT register FROM tblInManDetil WHERE car = ? AND nopos = '0008'"), {kTarget}),
+             QStringList({"-"}));
+    // The counter moves only with a new manifest.
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nomanif FROM tblSetting")).toString(), QStringLiteral("000000"));
+}
+
+void TestManifestUpload::groupFlagsAndDocuments_data()
+{
+    QTest::addColumn<bool>("outward");
+    QTest::addColumn<QByteArray>("group");
+    QTest::addColumn<QString>("flag");  // the header column raised, empty for none
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("documents");
+    QTest::newRow("inward 01I") << false << QByteArray("01I") << "g01i" << "01I" << 0;
+    QTest::newRow("inward 08X") << false << QByteArray("08X") << "g06i" << "08X" << 0;
+    QTest::newRow("inward 04e") << false << QByteArray("04e") << "g04i" << "04E" << 1;
+    QTest::newRow("inward 10E: no flag") << false << QByteArray("10E") << "" << "10E" << 1;
+    QTest::newRow("outward 08X") << true << QByteArray("08X") << "g08x" << "08X" << 0;
+    QTest::newRow("outward 09E") << true << QByteArray("09E") << "g09e" << "09E" << 1;
+}
+
+// The group raises its header column by the direction; documents are kept
+// for groups ending in E only.
+void TestManifestUpload::groupFlagsAndDocuments()
+{
+    QFETCH(bool, outward);
+    QFETCH(QByteArray, group);
+    QFETCH(QString, flag);
+    QFETCH(QString, stored);
+    QFETCH(int, documents);
+    TestHome home;
+    prepare(home);
+    UploadRequest r = newManifest(writeGroupFile(home.file(QStringLiteral("groups.txt")), group));
+    r.direction = outward ? ManifestDirection::Outward : ManifestDirection::Inward;
+    const ManifestTables t = ManifestTables::of(r.direction);
+    const UploadResult result = ImportFlatFile(r);
+    QVERIFY2(result.ok, qPrintable(result.message.text + result.findings.join(u'|')));
+    const QSqlRecord h = row(QStringLiteral("SELECT * FROM %1 WHERE car = ?").arg(t.tblHeader), {kNewCar});
+    QStringList raised;
+    for (int i = 0; i < h.count(); ++i)
+        if (h.fieldName(i).startsWith(u'g') && h.value(i).toInt() != 0)
+            raised << h.fieldName(i);
+    QCOMPARE(raised, flag.isEmpty() ? QStringList() : QStringList{flag});
+    QCOMPARE(column(QStringLiteral("SELECT kdgrup FROM %1").arg(t.tblDetil)), QStringList{stored});
+    QCOMPARE(count(home, t.tblDokumen), qint64(documents));
+    if (documents)
+        QCOMPARE(column(QStringLiteral("SELECT dokkode || '|' || dokno || '|' || doktg || '|' || dokkpbc || '|' || serirekap FROM %1")
+                            .arg(t.tblDokumen)),
+                 QStringList{QStringLiteral("1|000123|15/01/2024|040300| ")});
+}
+
+void TestManifestUpload::rejectedFileStoresNothing()
+{
+    TestHome home;
+    prepare(home);
+    QVERIFY(!QDir(home.file(QStringLiteral("errlog"))).exists());
+    const UploadRequest r = newManifest(fixture(QStringLiteral("v30_bad_packages.txt")));
+    const UploadResult result = ImportFlatFile(r);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.findings, QStringList({"BL Counter ke:3 cek Pos:0001 ;BL:BL1   ;Packages:12A"}));
+    QCOMPARE(QStringLiteral("1.") + result.findings.first(), QStringLiteral("1.BL Counter ke:3 cek Pos:0001 ;BL:BL1   ;Packages:12A"));
+    QCOMPARE(result.message.text, QStringLiteral("Data gagal di load..... "));
+    QCOMPARE(result.timeStamp, QStringLiteral("010324102030"));
+    // The error log goes into errlog/, made for it.
+    QCOMPARE(result.errorLog, home.file(QStringLiteral("errlog/010324102030.log")));
+    QFile log(result.errorLog);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll(), QByteArray("BL Counter ke:3 cek Pos:0001 ;BL:BL1   ;Packages:12A\r\n"));
+    for (const char* table : {"tblInManHeader", "tblInManDetil", "tblInManHS", "tblInManContainer", "tblInManDokumen"})
+        QCOMPARE(count(home, QString::fromLatin1(table)), 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nomanif FROM tblSetting")).toString(), QStringLiteral("000000"));
+
+    // An unknown agent is refused before anything is read.
+    UploadRequest unknown = newManifest(fixture(QStringLiteral("v31_one_pos.txt")));
+    unknown.header.kodeagen = QStringLiteral("XX9");
+    const UploadResult refused = ImportFlatFile(unknown);
+    QVERIFY(!refused.ok);
+    QCOMPARE(refused.message.text, QStringLiteral("Agen kavrindolo tidak terdaftar !!! "));
+    QCOMPARE(count(home, QStringLiteral("tblInManHeader")), 0);
+
+    // An agent without a registration number would give a short CAR.
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, kdkpbc, noreg) VALUES ('AG2', '040300', '')"));
+    unknown.header.kodeagen = QStringLiteral("AG2");
+    QCOMPARE(ImportFlatFile(unknown).message.text,
+             QStringLiteral("Nomor CAR tidak dapat dibuat: nomor registrasi agen AG2 belum diisi."));
+    QCOMPARE(count(home, QStringLiteral("tblInManDetil")), 0);
+
+    // A CAR already taken is refused before anything is written.
+    QVERIFY(ImportFlatFile(newManifest(fixture(QStringLiteral("v31_one_pos.txt")))).ok);
+    QCOMPARE(ImportFlatFile(newManifest(fixture(QStringLiteral("v31_one_pos.txt")))).message.text,
+             QStringLiteral("Nomor CAR tidak dapat dibuat: nomor %1 sudah dipakai manifest lain.").arg(kNewCar));
+    QCOMPARE(count(home, QStringLiteral("tblInManDetil")), 1);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nomanif FROM tblSetting")).toString(), QStringLiteral("000001"));
+}
+
+void TestManifestUpload::splitPosBeforeSending()
+{
+    TestHome home;
+    prepare(home);
+    addTarget(home, 5);
+    UploadRequest r;
+    r.method = Method::SplitPos;
+    r.filePath = fixture(QStringLiteral("v30_two_pos.txt"));
+    r.carManif = kTarget;
+    r.posPecah = QStringLiteral("0003");
+    r.now = kNow;
+    r.header = newManifest(QString()).header;
+    const UploadResult result = ImportFlatFile(r);
+    QVERIFY2(result.ok, qPrintable(result.message.text));
+    QCOMPARE(column(QStringLiteral("SELECT nopos || ':' || nobl || ':' || ifnull(mnobl, '') FROM tblInManDetil WHERE car = ? "
+                                   "ORDER BY nopos"),
+                    {kTarget}),
+             QStringList({"0001:BL1:", "0002:BL2:", "0003:BL4:", "0004:BL5:", "0005:HBL1:BL3", "0006:HBL2:BL3"}));
+    QCOMPARE(column(QStringLiteral("SELECT pos || hs FROM tblInManHS WHERE car = ? ORDER BY pos"), {kTarget}),
+             QStringList({"0001HS1", "0002HS2", "0003HS4", "0004HS5"}));
+    QCOMPARE(column(QStringLiteral("SELECT nopos || nocont FROM tblInManContainer WHERE car = ? ORDER BY nopos"), {kTarget}),
+             QStringList({"0001CONT1", "0002CONT2", "0003CONT4", "0004CONT5"}));
+    // The split pos leaves the totals: 5 - 1 + 2 B/L; its 30 kg, 3 m3 and
+    // 300 packages go, the file's 2 x 12.5 kg, 2 x 3 m3 and 2 x 10 come in.
+    const QSqlRecord h = row(QStringLiteral("SELECT * FROM tblInManHeader WHERE car = ?"), {kTarget});
+    QCOMPARE(h.value("hjmlbl").toInt(), 6);
+    QCOMPARE(h.value("hbruto").toDouble(), 150.0 - 30 + 25);
+    QCOMPARE(h.value("hvolume").toDouble(), 15.0 - 3 + 6);
+    QCOMPARE(h.value("hjmlkemas").toDouble(), 1500.0 - 300 + 20);
+    QCOMPARE(h.value("hjmlcont").toInt(), 4);
+    QCOMPARE(h.value("lengkap").toInt(), -1);
+    const QSqlRecord p = row(QStringLiteral("SELECT * FROM tblInManDetil WHERE car = ? AND nopos = '0005'"), {kTarget});
+    QCOMPARE(p.value("mnopos").toString(), QStringLiteral("0003"));
+    QCOMPARE(p.value("mjmlkemas").toDouble(), 300.0);
+    QCOMPARE(p.value("console").toString(), QStringLiteral("C"));
+    QCOMPARE(p.value("except").toString(), QStringLiteral("-"));
+    QFile log(home.file(QStringLiteral("pecah.log")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    QVERIFY(text.startsWith("\nDilakukan pecah pos sebelum kirim\r\n Tanggal  : 01-Mar-2024 - 10:20:30\r\n No aju   : 000007\r\n"));
+    QVERIFY(text.endsWith(" Pos ke   : 0003\r\n No BL    : BL3\n\r\n Pos baru : 2\r\n"));
+
+    // A pos that is not there: nothing of the split stays.
+    r.posPecah = QStringLiteral("0009");
+    QVERIFY(!ImportFlatFile(r).ok);
+    QCOMPARE(count(home, QStringLiteral("tblInManDetil")), 6);
+}
+
+void TestManifestUpload::transferFindings_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("outward");
+    QTest::addColumn<QString>("findings");
+    const QString containers = QStringLiteral("Jumlah Container tidak sama, di DTL01 Direkam = 3 <> Total CNT01 = 2 , pada baris ke : 2 "
+                                              "POS : 0001 No. BL : \r\n");
+    QTest::newRow("V31") << "v31_findings.txt" << false
+                         << QStringLiteral("1. Nomor BL kosong, line 2 POS : 0001 No. BL : \r\n2. ") + containers;
+    QTest::newRow("unknown version: no rules") << "unknown_version_findings.txt" << false << QStringLiteral("1. ") + containers;
+    QTest::newRow("clean") << "v31_one_pos.txt" << false << QString();
+    // Export documents of an outward manifest of office 040300: a PEB of an
+    // unknown other office with a bad number and date; a 09E pos without a
+    // PEB in the middle of the file; a 10E PEB of the manifest's own office.
+    QTest::newRow("export documents")
+        << "v30_outward_peb.txt" << true
+        << QStringLiteral("Tidak ditemukan kode kantor Nomor PEB pada segmen DOK01 pada BL : PEB1\r\n"
+                          "Penulisan Kode Kantor nomor PEB harus sesuai dengan kode kantor pengiriman Manifest untuk Kode Grup "
+                          "09E pada BL : PEB1\r\n"
+                          "Penulisan Nomor PEB salah pada BL : PEB1\r\n"
+                          "Kesalahan Penulisan tanggal dokumen pada segmen DOK01 pada BL : PEB1\r\n"
+                          "Setiap Pos pada Grup 09E harus menyertakan Nomor PEB pada BL : PEB2\r\n"
+                          "Penulisan Kode Kantor nomor PEB tidak boleh sama dengan kode kantor pengiriman Manifest untuk Kode "
+                          "Grup 10E pada BL : PEB3\r\n");
+}
+
+void TestManifestUpload::transferFindings()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, outward);
+    QFETCH(QString, findings);
+    TestHome home;
+    prepare(home);
+    UploadRequest r = newManifest(fixture(file));
+    if (outward)
+        r.direction = ManifestDirection::Outward;
+    const TransferCheck check = CheckTransfer(r);
+    QVERIFY2(check.proceed(), qPrintable(check.stop.text));
+    QCOMPARE(check.findingsText, findings);
+    // The findings only warn: the load follows.
+    QVERIFY(ImportFlatFile(r).ok);
+}
+
+void TestManifestUpload::transferStops_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("no file") << "file" << "Pilih File yang akan di Upload !" << "cmd_hdr(3)";
+    QTest::newRow("missing file") << "missing" << "File yang dipilih tidak ada!" << "";
+    QTest::newRow("carrier name") << "nmangk" << "Lengkapi data !" << "txt_Newman_et(1)";
+    QTest::newRow("port of discharge") << "pelbkr" << "Lengkapi data !" << "txt_Newman_et(6)";
+    QTest::newRow("transport") << "moda" << "Lengkapi data !" << "cbomoda";
+    QTest::newRow("office") << "kdkpbc" << "Kode KPBC belum diisi." << "txtKodeKPBC";
+    QTest::newRow("unknown office") << "kpbcName" << "Kode KPBC tidak terdaftar." << "txtKodeKPBC";
+    QTest::newRow("BC 1.0 used") << "bc10" << "Data No BC10 = '000123', sudah terpakai \r\nGagal membuat Dokumen Manifest baru"
+                                 << "txt_Newman_et(4)";
+    QTest::newRow("rules database missing") << "rules" << "-2147467259 - Could not find file '" << "";
+}
+
+void TestManifestUpload::transferStops()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    TestHome home;
+    prepare(home);
+    home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, nobc10, nobc11) VALUES ('X', '000123', '000999')"));
+    UploadRequest r = newManifest(fixture(QStringLiteral("v31_one_pos.txt")));
+    HeaderBoxes& h = r.header;
+    if (box == QLatin1String("file"))
+        r.filePath.clear();
+    else if (box == QLatin1String("missing"))
+        r.filePath = home.file(QStringLiteral("none.txt"));
+    else if (box == QLatin1String("nmangk"))
+        h.nmangk = QStringLiteral("  ");
+    else if (box == QLatin1String("pelbkr"))
+        h.pelbkr.clear();
+    else if (box == QLatin1String("moda"))
+        h.moda.clear();
+    else if (box == QLatin1String("kdkpbc"))
+        h.kdkpbc.clear();
+    else if (box == QLatin1String("kpbcName"))
+        h.kpbcName.clear();
+    else if (box == QLatin1String("bc10"))
+        h.nobc10 = QStringLiteral("000123");
+    else if (box == QLatin1String("rules"))
+        QFile::remove(home.file(QStringLiteral("validate.mdb")));
+    const TransferCheck check = CheckTransfer(r);
+    QVERIFY(!check.proceed());
+    QVERIFY2(check.stop.text.startsWith(message), qPrintable(check.stop.text));
+    QCOMPARE(check.stop.focus, focus);
+}
+
+// A manifest written as a V30 text file and uploaded into a fresh database
+// gives the same header and pos values, within what V30 carries: the file
+// holds no customs office, agent, BC 1.0 number or status (the upload takes
+// them from its boxes), blank marks come back as "-", pos numbers are given
+// anew, and an HS item without a code is not loaded.
+void TestManifestUpload::roundTripOfTheTextFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("manifest_1.txt"));
+    const QString car = QStringLiteral("04030012345620190405000123");
+    {
+        TestHome home;
+        home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status, kdmoang, nmangk, regkapal, voyflag, novoy, pelmuat, "
+                                 "pelakhir, pelbkr, pelnext, tgtiba, jamtiba) VALUES (?, '02', '1', 'MV SINAR BINTANG', "
+                                 "'REG123', 'ID', 'V.019', 'SGSIN', 'MYPKG', 'IDTPP', 'IDBLW', '05/04/2019', '14:30')"),
+                  {car});
+        home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, console, \"except\", "
+                                 "dpelmuat, kpbcmuat, dpelbkr, kpbcbkr, mothervessel, nobl, tgbl, mnobl, mtgbl, bruto, volume, "
+                                 "jmlcont, jmlkemas, pjmlcont, pjmlkemas, mjmlcont, mjmlkemas, jnkemas, nmshipper, alshipper, "
+                                 "nmconsg, alconsg, nmnotify, alnotify, merkkemas) VALUES (?, '01I', '0001', '', '', 'C', 'E', "
+                                 "'SGSIN', 'SGSIN', 'IDTPP', 'IDTPP', 'MOTHER', 'BL-0001', '05/04/2019', 'MBL-1', '04/04/2019', "
+                                 "12.5, 3.25, 1, 100, 0, 40, 4, 400, 'CT', 'PT O''BRIEN', 'SINGAPORE', 'PT PENERIMA', "
+                                 "'JL MERDEKA', 'SAME AS CONSIGNEE', 'JAKARTA', 'N/M')"),
+                  {car});
+        home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, hs, description) VALUES (?, '01I', '0001', '847130', "
+                                 "'LAPTOP COMPUTERS')"),
+                  {car});
+        home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, tipecont, "
+                                 "sealnum) VALUES (?, '01I', '0001', '', '', 'MSKU1234565', '40', 'F', 'SEAL01')"),
+                  {car});
+        ManifestTextFile::Load(car, true).Write(path);
+    }
+    TestHome home;
+    prepare(home);
+    const FileHeader fh = ReadFileHeader(path, true, false, kNow.date());
+    QVERIFY2(fh.message.isEmpty(), qPrintable(fh.message.text));
+    UploadRequest r = newManifest(path);
+    r.registration = fh.registration;
+    r.header.moda = fh.moda;
+    r.header.nmangk = fh.nmangk;
+    r.header.regkapal = fh.regkapal;
+    r.header.voyflag = fh.voyflag;
+    r.header.novoy = fh.novoy;
+    r.header.pelmuat = fh.pelmuat;
+    r.header.pelbkr = fh.pelbkr;
+    r.header.pelakhir = fh.pelakhir;
+    r.header.pelnext = fh.pelnext;
+    r.header.date = fh.date;
+    r.header.time = fh.time;
+    const TransferCheck check = CheckTransfer(r);
+    QVERIFY2(check.proceed() && check.findingsText.isEmpty(), qPrintable(check.stop.text + check.findingsText));
+    const UploadResult result = ImportFlatFile(r);
+    QVERIFY2(result.ok, qPrintable(result.message.text + result.findings.join(u'|')));
+
+    const QSqlRecord h = row(QStringLiteral("SELECT * FROM tblInManHeader WHERE car = ?"), {kNewCar});
+    const QStringList expected = {"1", "MV SINAR BINTANG", "REG123", "ID", "V.019", "SGSIN", "MYPKG", "IDTPP", "IDBLW",
+                                  "05/04/2019", "14:30"};
+    QStringList got;
+    for (const char* c : {"kdmoang", "nmangk", "regkapal", "voyflag", "novoy", "pelmuat", "pelakhir", "pelbkr", "pelnext",
+                          "tgtiba", "jamtiba"})
+        got << h.value(QLatin1String(c)).toString();
+    QCOMPARE(got, expected);
+
+    const QSqlRecord p = row(QStringLiteral("SELECT * FROM tblInManDetil WHERE car = ?"), {kNewCar});
+    got.clear();
+    for (const char* c : {"kdgrup", "nopos", "console", "except", "dpelmuat", "kpbcmuat", "dpelbkr", "kpbcbkr", "mothervessel",
+                          "nobl", "tgbl", "mnobl", "mtgbl", "jnkemas", "nmshipper", "alshipper", "nmconsg", "alconsg",
+                          "nmnotify", "alnotify"})
+        got << p.value(QLatin1String(c)).toString();
+    QCOMPARE(got, QStringList({"01I", "0001", "C", "E", "SGSIN", "SGSIN", "IDTPP", "IDTPP", "MOTHER", "BL-0001", "05/04/2019",
+                               "MBL-1", "04/04/2019", "CT", "PT O'BRIEN", "SINGAPORE", "PT PENERIMA", "JL MERDEKA",
+                               "SAME AS CONSIGNEE", "JAKARTA"}));
+    QCOMPARE(p.value("merkkemas").toString(), QStringLiteral("N/M\r"));
+    QCOMPARE(p.value("bruto").toDouble(), 12.5);
+    QCOMPARE(p.value("volume").toDouble(), 3.25);
+    // A partial shipment keeps its own and its partial counts apart.
+    QCOMPARE(p.value("jmlcont").toInt(), 1);
+    QCOMPARE(p.value("jmlkemas").toInt(), 100);
+    QCOMPARE(p.value("pjmlcont").toInt(), 0);
+    QCOMPARE(p.value("pjmlkemas").toInt(), 40);
+    QCOMPARE(p.value("mjmlcont").toInt(), 4);
+    QCOMPARE(p.value("mjmlkemas").toInt(), 400);
+    const QSqlRecord hs = row(QStringLiteral("SELECT * FROM tblInManHS WHERE car = ?"), {kNewCar});
+    QCOMPARE(hs.value("hs").toString(), QStringLiteral("847130"));
+    QCOMPARE(hs.value("description").toString(), QStringLiteral("LAPTOP COMPUTERS\n"));
+    const QSqlRecord c = row(QStringLiteral("SELECT * FROM tblInManContainer WHERE car = ?"), {kNewCar});
+    QCOMPARE(c.value("nocont").toString() + c.value("ukcont").toString() + c.value("tipecont").toString()
+                 + c.value("sealnum").toString(),
+             QStringLiteral("MSKU123456540FSEAL01"));
+}
+
+// The rules database is a file of its own, without a password, from its own
+// scripts; an existing one is kept.
+void TestManifestUpload::setupLaysOutRules()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("validate.mdb"));
+    UploadRules::create(path);
+    QVERIFY(QFile::exists(path));
+    {
+        const UploadRules::Connection rules(path);
+        const QList<UploadRules::Rule> dtl = rules.rulesOf(QStringLiteral("dtl01"));
+        QVERIFY(!dtl.isEmpty());
+        for (const char* tag : {"HDR01", "DTL01", "DTL02", "CNT01", "DOK01"})
+            QVERIFY2(!rules.rulesOf(QString::fromLatin1(tag)).isEmpty(), tag);
+    }
+    const qint64 size = QFileInfo(path).size();
+    UploadRules::create(path);
+    QCOMPARE(QFileInfo(path).size(), size);
+}
+
+QTEST_GUILESS_MAIN(TestManifestUpload)
+#include "test_manifest_upload.moc"
