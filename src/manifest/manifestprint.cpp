@@ -11,11 +11,21 @@
 #include "reports/reportpreview.h"
 
 #include <QCoreApplication>
+#include <QMdiSubWindow>
 #include <optional>
 
 namespace ManifestPrint {
 
 namespace {
+
+// The window to hide while a print runs: the dialog's frame when it lives
+// in the main window's area.
+QWidget* frameOf(QWidget* dialog)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(dialog->parentWidget()))
+        return sub;
+    return dialog;
+}
 
 void runPrint(const QString& group, ManifestPrintDialog* dialog)
 {
@@ -28,7 +38,7 @@ void runPrint(const QString& group, ManifestPrintDialog* dialog)
     frmA_bar* bar = frmA_bar::instance(WindowRegistry::instance().mainWindow());
     bar->show();
     if (dialog) {
-        dialog->hide();
+        frameOf(dialog)->hide();
         dialog->setEnabled(false);
     }
     SetBusyCursor(true, bar);
@@ -66,7 +76,7 @@ void runPrint(const QString& group, ManifestPrintDialog* dialog)
     SetBusyCursor(false, bar);
     bar->max_br();
     if (dialog) {
-        dialog->show();
+        frameOf(dialog)->show();
         dialog->setEnabled(true);
     }
     if (report) {

@@ -1,0 +1,378 @@
+// The manifest print: the scratch rows of a group print, the captions and
+// totals of its report, the nil print, the entry window's own print, and the
+// text export of a whole group print.
+#include "common/dialogseam.h"
+#include "common/settings.h"
+#include "manifest/manifestprintrun.h"
+#include "manifestfixture.h"
+#include "platform/kaverror.h"
+#include "testhome.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QTest>
+
+using ManifestFixture::kCarA;
+using ManifestFixture::kCarB;
+using ManifestPrintRows::Style;
+using ManifestPrintRun::Request;
+
+namespace {
+const QString CR = QStringLiteral("\r");
+const QString LF = QStringLiteral("\n");
+
+QString readText(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
+
+// Manifest A of the shared fixture, made complete and given what a printed
+// group shows: ports, parties, HS rows, two containers and a document on
+// pos 0001 (split into three), a partial shipment with a master B/L on its
+// sub-pos 01, and pos 0002 with nothing but its numbers and a recap-series
+// document. The header's transport mode is "1 " as the upload writes it.
+void addPrintable(TestHome& home)
+{
+    ManifestFixture::addManifests(home);
+    strMark003 = QStringLiteral("1");
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, pemberitahu) VALUES ('AG1', 'BUDI')"));
+    home.exec(QStringLiteral("INSERT INTO tblTabel (KdTab, KdRec, Uraian) VALUES ('04', '1', 'PEB')"));
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET kdmoang = '1 ', lengkap = -1, pelakhir = 'IDJKT', "
+                             "pelnext = 'SGSIN', jamtiba = '0930' WHERE car = ?"),
+              {kCarA});
+    home.exec(QStringLiteral(
+                  "UPDATE tblInManDetil SET dpelmuat = 'SGSIN', kpbcmuat = 'SGSIN', dpelbkr = 'IDTPP', kpbcbkr = 'IDTPP', "
+                  "merkkemas = 'MARK A ', tgbl = '05/03/2024', nmconsg = 'PT TERIMA', alconsg = ?, urbrg = 'KAPAS', "
+                  "npecah = 3, \"except\" = '-' WHERE car = ? AND kdgrup = '01I' AND nopos = '0001' AND subpos = '00'"),
+              {QStringLiteral("JL\r\nDUA"), kCarA});
+    home.exec(QStringLiteral("UPDATE tblInManDetil SET \"except\" = 'E', pjmlkemas = 3, pjmlcont = 1, mjmlkemas = 2, "
+                             "mjnskemas = 'PK', mothervessel = 'MV INDUK', mnobl = ' MBL1', mtgbl = '01/03/2024' "
+                             "WHERE car = ? AND kdgrup = '01I' AND subpos = '01'"),
+              {kCarA});
+    home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) VALUES "
+                             "(?, '01I', '0001', '00', '00', '5201.00', 'COTTON'), "
+                             "(?, '01I', '0001', '00', '00', '5205.11', ?)"),
+              {kCarA, kCarA, QStringLiteral("YARN\r\nFINE")});
+    home.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, "
+                             "tipecont, sealnum) VALUES (?, '01I', '0001', '00', '00', ' ABCU1234567 ', '20', 'F', 'S1'), "
+                             "(?, '01I', '0001', '00', '00', 'XYZU7654321', '40', 'L', 'S2')"),
+              {kCarA, kCarA});
+    home.exec(QStringLiteral("INSERT INTO tblInManDokumen (car, kdgrup, nopos, subpos, subsubpos, serirekap, dokkode, "
+                             "dokno, doktg, dokkpbc) VALUES (?, '01I', '0001', '00', '00', ' ', '1', '000077', "
+                             "'05/03/2005', '040300'), (?, '01I', '0002', '00', '00', '01', '1', '000078', "
+                             "'06/03/2005', '040300')"),
+              {kCarA, kCarA});
+}
+
+Request groupPrint(const QString& group = QStringLiteral("01I"))
+{
+    Request r;
+    r.direction = QStringLiteral("IN");
+    r.tables = ManifestPrint::Tables::For(QStringLiteral("IN"));
+    r.group = group;
+    r.car = kCarA;
+    r.agenda = kCarA.right(6);
+    r.media = QStringLiteral("1");
+    return r;
+}
+
+// The scratch row of a pos: its six texts.
+QStringList scratch(TestHome& home, const QString& nopos, const QString& subpos)
+{
+    QSqlQuery q(home.db());
+    q.prepare(QStringLiteral("SELECT xnopos, xnobl, xnmshipper, xnocont, xkemasan, xkpbcmuat FROM tbltmpdatasourceman "
+                             "WHERE nopos = ? AND subpos = ?"));
+    q.addBindValue(nopos);
+    q.addBindValue(subpos);
+    q.exec();
+    QStringList texts;
+    if (q.next())
+        for (int i = 0; i < 6; ++i)
+            texts << q.value(i).toString();
+    return texts;
+}
+
+QString caption(Report& r, const char* section, const char* name)
+{
+    return r.control(QLatin1String(section), QLatin1String(name)).caption;
+}
+
+const QDateTime kNow(QDate(2024, 3, 9), QTime(8, 0));
+}  // namespace
+
+class TestManifestPrintRows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void groupPrintRows();
+    void groupPrintCaptions();
+    void groupPrintText();
+    void entryWindowPrint();
+    void nilPrint();
+    void selections();
+    void refillIsWholeOrNothing();
+};
+
+void TestManifestPrintRows::groupPrintRows()
+{
+    TestHome home;
+    addPrintable(home);
+    DialogScript script;
+    ManifestPrintRun::Prepare(groupPrint(), kNow);
+    QCOMPARE(script.count(), 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tbltmpdatasourceman")).toInt(), 3);
+
+    const QStringList split = scratch(home, QStringLiteral("0001"), QStringLiteral("00"));
+    QCOMPARE(split.value(0), QStringLiteral("0001-00-00\n    POS INI TELAH DIPECAH "));
+    // Mode "1 " is sea: labels, the date as day-month-year, no mother vessel.
+    QCOMPARE(split.value(1), QStringLiteral("No. BL : BL000100\rTg. BL : 05-03-2024\r\r"));
+    // Carriage returns leave the values, line feeds stay; a Null is empty.
+    QCOMPARE(split.value(2), QStringLiteral("Shipper Name : PT KIRIM\n\nShipper Address : \n\nConsignee Name : PT TERIMA"
+                                            "\n\nConsignee Address : JL\nDUA\n\nNotify Name : \n\nNotify Address : "));
+    QCOMPARE(split.value(3), QStringLiteral("MARK A\r10 CT/CARTON\n\n** 2 Kontainer **\rABCU1234567; 20\"/FCL\r"
+                                            "Seal Number:S1\rXYZU7654321; 40\"/LCL\rSeal Number:S2\r"));
+    QCOMPARE(split.value(4), QStringLiteral("5201.00 COTTON\n5205.11 YARN\rFINE\n\n\n"
+                                            "Bruto Total : 200.0000 Kgm / Volume Total : 2.5000 M3\n"));
+    QCOMPARE(split.value(5), QStringLiteral("SGSIN/SINGAPORE\nSGSIN/SINGAPORE\nIDTPP/TANJUNG PRIOK\nIDTPP/TANJUNG PRIOK\n"
+                                            " PEB/ 040300/ 000077/ 05-03-2005\r"));
+
+    const QStringList partial = scratch(home, QStringLiteral("0001"), QStringLiteral("01"));
+    QCOMPARE(partial.value(0), QStringLiteral("0001-01-00\n"));
+    QCOMPARE(partial.value(1), QStringLiteral("No. BL : BL000101\rTg. BL : \rMother Vessel :  MV INDUK\r"
+                                              "No. Master BL :\rMBL1\rTgl Master BL : 01/03/2024"));
+    QCOMPARE(partial.value(3), QStringLiteral("\rPartial Shippment\nBarang terbawa : 3\n dari : 7\nJenis Kemasan :CARTON\n"
+                                              "Container Terangkut : 1\n dari : 1\nJumlah Kemasan Master : 2PK"));
+
+    // No HS rows, no containers, only a recap-series document, Null ports.
+    const QStringList bare = scratch(home, QStringLiteral("0002"), QStringLiteral("00"));
+    QCOMPARE(bare.value(4), QStringLiteral("-\n\nBruto : 100.0000 Kgm / Volume : 1.5000 M3\n"));
+    QCOMPARE(bare.value(3), QStringLiteral("\r5 CT/CARTON\n"));
+    QCOMPARE(bare.value(5), QStringLiteral("/\n/\n/\n/\n "));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT Urdok FROM tbltmpdokman WHERE nopos = '0002'")).toString(), QStringLiteral(" "));
+
+    // Air: the waybill kept as stored, another container form.
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET kdmoang = '2' WHERE car = ?"), {kCarA});
+    home.exec(QStringLiteral("UPDATE tblInManDetil SET nobl = ' AWB1' WHERE car = ? AND nopos = '0002'"), {kCarA});
+    strMark003 = QStringLiteral("2");
+    ManifestPrintRun::Prepare(groupPrint(), kNow);
+    QCOMPARE(scratch(home, QStringLiteral("0002"), QStringLiteral("00")).value(1),
+             QStringLiteral("No. AWB :  AWB1\rTg. AWB : \r\r"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT Urcont FROM tblTmpCont")).toString(),
+             QStringLiteral("** 2 Kontainer **\rABCU1234567; \rSeal Number:S1\rXYZU7654321; \rSeal Number:S2\r"));
+    // Any other mode leaves the B/L block empty.
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET kdmoang = '3' WHERE car = ?"), {kCarA});
+    ManifestPrintRun::Prepare(groupPrint(), kNow);
+    QCOMPARE(scratch(home, QStringLiteral("0002"), QStringLiteral("00")).value(1), QString());
+    strMark003 = QStringLiteral("1");
+}
+
+void TestManifestPrintRows::groupPrintCaptions()
+{
+    TestHome home;
+    addPrintable(home);
+    DialogScript script;
+    Report r = ManifestPrintRun::Prepare(groupPrint(), kNow);
+    QCOMPARE(r.layout().name, QStringLiteral("RptManifesDetil"));
+    QCOMPARE(caption(r, "Header", "lblJudul"), QStringLiteral("INWARD MANIFES"));
+    QCOMPARE(caption(r, "Header", "lblCAR"), QStringLiteral("No.Pengajuan : 040300-123456-20240301-000001\r"
+                                                             "No.BC 1.0       : 000123 / 01-03-2024\r"
+                                                             "No.BC 1.1       :  /  "));
+    QCOMPARE(caption(r, "Header", "lblNmAgen"), QStringLiteral("PT AGEN SATU\rNPWP : 01.234.567.8-901.234\rJL SATU 1 "));
+    QCOMPARE(caption(r, "Header", "lblGrupManifes"), QStringLiteral("040300/KPU BC TANJUNG PRIOK"));
+    QCOMPARE(caption(r, "Header", "lblGrupManifes2"),
+             QStringLiteral("Barang Import Untuk Diselesaikan di Kantor Pabean Setempat (01I)"));
+    QCOMPARE(caption(r, "Header", "lblPelasal"), QStringLiteral("SINGAPORE - TANJUNG PRIOK"));
+    QCOMPARE(caption(r, "Header", "lblPelbongkar"), QStringLiteral("JAKARTA - SINGAPORE"));
+    QCOMPARE(caption(r, "Header", "lblBendera"), QStringLiteral("ID/DODERAZOZN"));
+    QCOMPARE(caption(r, "Header", "lblTglDatang"), QStringLiteral("02-03-2024  Pukul 0930"));
+    QCOMPARE(caption(r, "Header", "Label3"), QStringLiteral("Tanggal,Jam Tiba"));
+    QCOMPARE(caption(r, "Header", "Label5"), QStringLiteral("No. Voy "));
+    QCOMPARE(caption(r, "Header", "Label13"), QStringLiteral("Bill of Lading "));
+    QCOMPARE(caption(r, "Header", "lblJmlBL"), QStringLiteral("3"));
+    QCOMPARE(caption(r, "Header", "lblJmlCont"), QStringLiteral("2"));
+    QCOMPARE(caption(r, "Header", "lblJmlKemasan"), QStringLiteral("22"));
+    QCOMPARE(caption(r, "Header", "lblBruto"), QStringLiteral("450.0000 Kgm"));
+    QCOMPARE(caption(r, "Header", "lblVolume"), QStringLiteral("6.0000 M3"));
+    QCOMPARE(caption(r, "Footer", "lblHalaman"), QStringLiteral("Halaman: "));
+    QCOMPARE(caption(r, "Footer", "Label35"), QStringLiteral("PT AGEN SATU"));
+    QCOMPARE(caption(r, "Footer", "Label36"), QStringLiteral("BUDI"));
+    QCOMPARE(r.data().rowCount(), 3);
+
+    // Office 040000, air wording, half a kilogram, no packages, a group
+    // without a name for the direction, the pos-range mark.
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET kdkpbc = '040000', tgtiba = NULL WHERE car = ?"), {kCarA});
+    home.exec(QStringLiteral("UPDATE tblInManDetil SET bruto = 0.5, jmlkemas = 0 WHERE kdgrup = '08X'"));
+    home.exec(QStringLiteral("UPDATE tblGrup SET inward = 0 WHERE kdgrup = '08X'"));
+    Request air = groupPrint(QStringLiteral("08X"));
+    air.media = QStringLiteral("2");
+    air.posRangeMode = true;
+    air.range = {QStringLiteral("08X"), QStringLiteral("Grup"), {}, {}, {}};
+    r = ManifestPrintRun::Prepare(air, kNow);
+    QCOMPARE(caption(r, "Header", "lblGrupManifes"), QStringLiteral("040000/Kantor Pelayanan Vovudev Aruze"));
+    QCOMPARE(caption(r, "Header", "Label5"), QStringLiteral("No. Flight "));
+    QCOMPARE(caption(r, "Header", "Label8"), QStringLiteral("Jml. AWB"));
+    QCOMPARE(caption(r, "Header", "Label13"), QStringLiteral("AWB "));
+    QCOMPARE(caption(r, "Header", "lblTglDatang"), QStringLiteral("  Pukul 0930"));
+    QCOMPARE(caption(r, "Header", "lblBruto"), QStringLiteral(".5000 Kgm"));
+    QCOMPARE(caption(r, "Header", "lblJmlKemasan"), QStringLiteral("-"));
+    QCOMPARE(caption(r, "Header", "lblGrupManifes2"), QStringLiteral(" (08X) (Dicetak pos tertentu saja)"));
+
+    // No header row: the two messages, the totals of nothing, no rows.
+    Request none = groupPrint();
+    none.car = QStringLiteral("X");
+    r = ManifestPrintRun::Prepare(none, kNow);
+    QCOMPARE(script.prompts(), (QStringList{"Data header Manifes ini tidak ada", "  Not Found  BC 1.0 Number "}));
+    QCOMPARE(script.shown().at(0).icon, int(MsgBoxFlag::Critical));
+    QCOMPARE(caption(r, "Header", "lblCAR"), QStringLiteral("No.Pengajuan: XXXXXX-XXXXXX-XXXXXXXX-XXXXXX"));
+    QCOMPARE(caption(r, "Header", "lblJmlBL"), QStringLiteral("0"));
+    QCOMPARE(caption(r, "Header", "lblJmlCont"), QStringLiteral("0"));
+    QCOMPARE(caption(r, "Header", "lblBruto"), QStringLiteral(" Kgm"));
+    QCOMPARE(caption(r, "Header", "lblVolume"), QStringLiteral(" M3"));
+    QCOMPARE(caption(r, "Footer", "Label35"), QString());
+    QCOMPARE(r.data().rowCount(), 0);
+}
+
+// The whole print of group 01I as text, page by page.
+void TestManifestPrintRows::groupPrintText()
+{
+    TestHome home;
+    addPrintable(home);
+    DialogScript script;
+    const Report r = ManifestPrintRun::Prepare(groupPrint(), kNow);
+    QCOMPARE(r.toText(), readText(QFINDTESTDATA("data/manifest_group_01I.txt")));
+}
+
+void TestManifestPrintRows::entryWindowPrint()
+{
+    TestHome home;
+    addPrintable(home);
+    DialogScript script;
+    Request e = groupPrint();
+    e.style = Style::EntryWindow;
+    e.range.kdgrup = QStringLiteral("01I");
+    Report r = ManifestPrintRun::Prepare(e, kNow);
+    QCOMPARE(script.prompts(), QStringList{"Data RKSP/JKSP tidak ditemukan"});
+    QCOMPARE(script.last().icon, 0);
+    QCOMPARE(caption(r, "Footer", "lblHalaman"), QStringLiteral("Halaman: 01I - "));
+    QCOMPARE(caption(r, "Header", "lblGrupManifes"),
+             QStringLiteral(" \rKPBC: 040300/KPU BC TANJUNG PRIOK\r"
+                            "Kelompok: Barang Import Untuk Diselesaikan di Kantor Pabean Setempat (01I)"));
+    QCOMPARE(caption(r, "Header", "lblGrupManifes2"), QString());
+    QCOMPARE(caption(r, "Header", "lblTglDatang"), QStringLiteral("02-03-2024  Pukul 09:30"));
+    QCOMPARE(caption(r, "Header", "lblPelasal"), QStringLiteral("SGSIN/SINGAPORE"));
+    QCOMPARE(caption(r, "Header", "lblCAR"), QStringLiteral("No.Pengajuan : 040300-123456-20240301-000001\r"
+                                                             "No.BC 1.0 : 000123 / 20240301\rNo.BC 1.1 :  /  "));
+    QCOMPARE(caption(r, "Header", "lblNmAgen"), QStringLiteral("PT AGEN SATU\r012345678901234\rJL SATU 1 "));
+    QCOMPARE(caption(r, "Header", "Label3"), QStringLiteral("Tanggal kedatangan"));
+    QCOMPARE(caption(r, "Header", "lblBruto"), QStringLiteral("450 Kgm"));
+    QCOMPARE(caption(r, "Header", "lblJmlCont"), QStringLiteral("4"));
+
+    const QStringList split = scratch(home, QStringLiteral("0001"), QStringLiteral("00"));
+    QCOMPARE(split.value(0), QStringLiteral("0001-00-00\r    POS INI TELAH DIPECAH "));
+    QCOMPARE(split.value(1), QStringLiteral("BL000100\r05-03-2024\r"));
+    QCOMPARE(split.value(2), QStringLiteral("PT KIRIM\r\rPT TERIMA\rJL\r\nDUA\r\r"));
+    QCOMPARE(split.value(3), QStringLiteral("MARK A\r10 CT/CARTON\r** 2 Kontainer **\rABCU1234567; 20\"/FCL\r"
+                                            "XYZU7654321; 40\"/LCL\r"));
+    QCOMPARE(split.value(4), QStringLiteral("KAPAS\r200 Kgm / 2.5 M3\rSGSIN/SINGAPORE\rIDTPP/TANJUNG PRIOK"));
+    QCOMPARE(split.value(5), QStringLiteral("SGSIN/\rIDTPP/\r PEB/ 040300/ 000077/ 05-03-2005\r"));
+    QCOMPARE(scratch(home, QStringLiteral("0001"), QStringLiteral("01")).value(1),
+             QStringLiteral("BL000101\r\rMother Vessel: MV INDUK"));
+
+    // With the manifest's arrival in its RKSP no message; the nil print's
+    // group line and footer.
+    home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang) VALUES ('040300123456xxxxxxxxxxxxxx', '000002')"));
+    script.clear();
+    Request nil = e;
+    nil.car = kCarB;
+    nil.agenda = QStringLiteral("000002");
+    nil.nihil = true;
+    nil.group = QStringLiteral("Nihil");
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET kdkpbc = '040300' WHERE car = ?"), {kCarB});
+    r = ManifestPrintRun::Prepare(nil, kNow);
+    QCOMPARE(script.count(), 0);
+    QCOMPARE(caption(r, "Footer", "lblHalaman"), QStringLiteral("Halaman: Nihil - "));
+    QCOMPARE(caption(r, "Header", "lblGrupManifes"), QStringLiteral(" \rKPBC: 040300/KPU BC TANJUNG PRIOK\r  (Nihil)"));
+}
+
+void TestManifestPrintRows::nilPrint()
+{
+    TestHome home;
+    addPrintable(home);
+    DialogScript script;
+    ManifestPrintRun::Prepare(groupPrint(), kNow);
+    Request nil = groupPrint(QStringLiteral("Nihil"));
+    nil.car = kCarB;
+    nil.nihil = true;
+    Report r = ManifestPrintRun::Prepare(nil, kNow);
+    QCOMPARE(r.layout().name, QStringLiteral("RptManifesNihil"));
+    QVERIFY(r.layout().landscape);
+    QCOMPARE(r.data().rowCount(), 1);
+    QCOMPARE(caption(r, "Header", "lblNmkapal"), QStringLiteral("KM DUA "));
+    QCOMPARE(caption(r, "Header", "lblJmlBL"), QStringLiteral("-"));
+    QCOMPARE(caption(r, "Footer", "lblHalaman"), QStringLiteral("Halaman: "));
+    // The scratch rows of the last group print stay.
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tbltmpdatasourceman")).toInt(), 3);
+    const QString text = r.toText();
+    QVERIFY(text.contains(QStringLiteral("> > >  N I H I L < < <")));
+    QCOMPARE(r.textPages().size(), 1);
+}
+
+// The rows a print takes: pos ranges, the pos list's search as bound values,
+// containers through the pos rows selected, and no cap on their number.
+void TestManifestPrintRows::selections()
+{
+    TestHome home;
+    addPrintable(home);
+    DialogScript script;
+    Request range = groupPrint();
+    range.posRangeMode = true;
+    range.range = {QStringLiteral("01I"), QStringLiteral("Nopos"), QStringLiteral("0002"), {}, {}};
+    Report r = ManifestPrintRun::Prepare(range, kNow);
+    QCOMPARE(r.data().rowCount(), 1);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblTmpCont")).toInt(), 0);
+
+    Request list = groupPrint();
+    list.source = ManifestPrint::Source::PosList;
+    list.posRangeMode = true;  // the pos list keeps its own filter
+    list.posListSql = {QStringLiteral("nobl LIKE ?"), {QStringLiteral("%000101%")}};
+    r = ManifestPrintRun::Prepare(list, kNow);
+    QCOMPARE(r.data().rowCount(), 1);
+    QCOMPARE(caption(r, "Header", "lblJmlCont"), QStringLiteral("0"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblTmpCont")).toInt(), 0);
+    list.posListSql = {QStringLiteral("nobl LIKE ?"), {QStringLiteral("%000100%")}};
+    r = ManifestPrintRun::Prepare(list, kNow);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblTmpCont")).toInt(), 1);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tbltmpdokman")).toInt(), 1);
+    list.posListSql = {QStringLiteral("nobl = ?"), {QStringLiteral("x' OR '1'='1")}};
+    r = ManifestPrintRun::Prepare(list, kNow);
+    QCOMPARE(r.data().rowCount(), 0);
+
+    for (int i = 1; i <= 1500; ++i)
+        ManifestFixture::addPos(home, QStringLiteral("tblInManDetil"), kCarA, QStringLiteral("02I"),
+                                QStringLiteral("%1").arg(i, 4, 10, QChar(u'0')), QStringLiteral("00"), 1, 1, 1, 0);
+    r = ManifestPrintRun::Prepare(groupPrint(QStringLiteral("02I")), kNow);
+    QCOMPARE(r.data().rowCount(), 1500);
+    QCOMPARE(caption(r, "Header", "lblJmlBL"), QStringLiteral("1500"));
+}
+
+// A print that fails while it writes leaves the rows of the print before.
+void TestManifestPrintRows::refillIsWholeOrNothing()
+{
+    TestHome home;
+    addPrintable(home);
+    DialogScript script;
+    ManifestPrintRun::Prepare(groupPrint(), kNow);
+    Request broken = groupPrint(QStringLiteral("08X"));
+    broken.tables.hs = QStringLiteral("tblNoSuchHS");
+    QVERIFY_THROWS_EXCEPTION(KavError, ManifestPrintRun::Prepare(broken, kNow));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tbltmpdatasourceman")).toInt(), 3);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblTmpCont")).toInt(), 1);
+    // A second manifest's print leaves none of the first's rows.
+    ManifestPrintRun::Prepare(groupPrint(QStringLiteral("08X")), kNow);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tbltmpdatasourceman WHERE kdgrup <> '08X'")).toInt(), 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblTmpCont")).toInt(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestManifestPrintRows)
+#include "test_manifest_print_rows.moc"
