@@ -12,6 +12,7 @@
 #include "common/inputbehaviour.h"
 #include "common/vbformat.h"
 #include "edi/registeredi.h"
+#include "gateway/registergateway.h"
 #include "invoices/registerinvoices.h"
 #include "manifest/registermanifest.h"
 #include "ppkb/registerppkb.h"
@@ -40,6 +41,7 @@ void AppWiring::install()
     registerBayplanWindows();
     registerPpkbWindows();
     registerTransferWindows();
+    registerGatewayWindows();
 
     SetDatePicker([] { return frmGetDate::GetDate(); });
     ReportFormat::setFormatter([](const QVariant& value, const QString& picture) {

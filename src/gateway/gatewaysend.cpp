@@ -1,10 +1,13 @@
 #include "gateway/gatewaysend.h"
 
+#include <QSqlQuery>
+
 #include "common/dialogseam.h"
 #include "common/settings.h"
 #include "edi/arrivaltransferfile.h"
 #include "gateway/dropbox.h"
 #include "gateway/gatewaymanifestfile.h"
+#include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
 
@@ -36,7 +39,7 @@ struct Kind
 // and answers whether it wrote one.
 bool send(const Kind& kind, const QString& car, const QString& status,
           const std::function<QString(const QString& outbox, int digit)>& fileName,
-          const std::function<bool(const QString& path)>& write)
+          const std::function<bool(const QString& path)>& write, const QString& storedStatusSql)
 {
     try {
         QString outbox = DropBox::ClientOutbox();
@@ -44,7 +47,10 @@ bool send(const Kind& kind, const QString& car, const QString& status,
             busy();
             return false;
         }
-        if (status != QLatin1String("READY")) {
+        // The word shown must be READY, and so must the stored status: the
+        // document may have changed since the window showed it.
+        QSqlQuery stored = Database::exec(storedStatusSql, {car});
+        if (status != QLatin1String("READY") || !stored.next() || stored.value(0).toString().trimmed() != QLatin1String("01")) {
             info(kind.refusal);
             return false;
         }
@@ -99,7 +105,9 @@ bool SendManifest(const QString& car, bool inward, const QString& status)
         [&](const QString& path) {
             GatewayManifestFile::WriteGatewayFile(path, car, inward);
             return true;
-        });
+        },
+        QStringLiteral("SELECT status FROM %1 WHERE car = ?")
+            .arg(inward ? QStringLiteral("tblInManHeader") : QStringLiteral("tblOutManHeader")));
 }
 
 bool SendRksp(const QString& car, const QString& status)
@@ -112,7 +120,8 @@ bool SendRksp(const QString& car, const QString& status)
         [&](const QString&, int digit) { return car + u'.' + QString::number(digit) + QStringLiteral(".rcln"); },
         // Appends to an earlier copy of the same car; shows its own message
         // and writes nothing when it fails.
-        [&](const QString& path) { return ArrivalTransferFile::WriteRkspGatewayFile(path, car); });
+        [&](const QString& path) { return ArrivalTransferFile::WriteRkspGatewayFile(path, car); },
+        QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ? AND kddok = '781'"));
 }
 
 }  // namespace GatewaySend

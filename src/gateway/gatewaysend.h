@@ -9,7 +9,8 @@
 // Every outcome is told to the user; the result says whether a document file
 // was written.
 namespace GatewaySend {
-// status: the status word the window shows ("READY" is sent).
+// status: the status word the window shows. A document is sent when that word
+// is READY and its stored status is READY ("01") too.
 bool SendManifest(const QString& car, bool inward, const QString& status);
 bool SendRksp(const QString& car, const QString& status);
 

@@ -33,6 +33,7 @@
 #include "common/openwindow.h"
 #include "common/settings.h"
 #include "common/vbformat.h"
+#include "gateway/gatewaysend.h"
 #include "manifest/frmcontainerv.h"
 #include "manifest/frmmanifest_memo.h"
 #include "manifest/headertotals.h"
@@ -173,6 +174,10 @@ frmManifest::frmManifest(QWidget* parent) : QWidget(parent), ui(std::make_unique
     connect(ui->chkExcept, &QCheckBox::toggled, this, [this](bool set) { partialChanged(set); });
     connect(ui->cmdGoToHeaderr, &QPushButton::clicked, this, &frmManifest::cmdGoToHeaderr_Click);
     connect(ui->Command1, &QPushButton::clicked, this, &frmManifest::showSummary);
+    // A gateway client hands the manifest shown to the gateway.
+    connect(ui->cmd_gate, &QPushButton::clicked, this, [this] {
+        GatewaySend::SendManifest(headerValue(QStringLiteral("car")).toString().trimmed(), m_mode.inward(), ui->txtsts->text());
+    });
     connect(ui->cmd_memo, &QPushButton::clicked, this, &frmManifest::showNotes);
     connect(ui->cmd_print, &QPushButton::clicked, this, &frmManifest::printManifest);
     connect(ui->cmd_hs, &QPushButton::clicked, this, &frmManifest::showHsWindow);

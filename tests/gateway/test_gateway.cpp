@@ -56,7 +56,7 @@ void addManifest(TestHome& home, const QString& car = kCar)
     home.exec(QStringLiteral(
                   "INSERT INTO tblInManHeader (car, status, kdkpbc, kdmoang, nmangk, regkapal, voyflag, novoy, pelmuat,"
                   " pelbkr, tgtiba, jamtiba, nobc10, tgbc10, pelnext, pelakhir, idpguna, namapguna, npwppguna,"
-                  " almtpguna, kodeagen) VALUES (?, 'READY', '040300', '1', 'KM SINAR BAHARI', NULL, 'ID', 'V123',"
+                  " almtpguna, kodeagen) VALUES (?, '01', '040300', '1', 'KM SINAR BAHARI', NULL, 'ID', 'V123',"
                   " 'SGSIN', 'IDTPP', '2024-03-05', '07:05', '000042', '01-03-2024', 'IDJKT', 'MYPKG', '0',"
                   " 'PT PELAYARAN', '012345678901000', 'JL PELABUHAN 1', 'AG1')"),
               {car});
@@ -320,7 +320,18 @@ void TestGateway::sendRefused()
     }
     QVERIFY(entries(outbox).isEmpty());
 
+    // The window shows READY, but the stored status has moved on meanwhile.
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '02'"));
+    {
+        DialogScript script;
+        QVERIFY(!GatewaySend::SendManifest(kCar, true, QStringLiteral("READY")));
+        QCOMPARE(script.count(), 1);
+        QVERIFY(script.last().prompt.contains(QStringLiteral("Cann't Send this Manifest")));
+    }
+    QVERIFY(entries(outbox).isEmpty());
+
     // A counter that does not begin with a digit stops the send before the flag.
+    home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok, status) VALUES (?, '781', '01')"), {kCar});
     home.exec(QStringLiteral("UPDATE tblSetting SET noagenda = 'A00231'"));
     {
         DialogScript script;
@@ -360,14 +371,14 @@ void TestGateway::sendManifest()
     QVERIFY(log.startsWith("\nDilakukan Pengiriman Manifest ke GATEWAY \r\n Tanggal  : "));
     QVERIFY(log.endsWith(" CAR      : " + kCar.toLatin1() + "\r\n \r\n"));
 
-    // A manifest that is gone: the send fails, leaves no flag and no log entry.
+    // A manifest that is gone: the send is refused, leaves no flag and no log entry.
     home.exec(QStringLiteral("DELETE FROM tblInManHeader"));
     QFile::remove(outbox + kCar + QStringLiteral(".0.I.mcln"));
     {
         DialogScript script;
         script.answer(MsgBoxResult::Yes);
         QVERIFY(!GatewaySend::SendManifest(kCar, true, QStringLiteral("READY")));
-        QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error Check Gateway Configuration !")));
+        QVERIFY(script.last().prompt.contains(QStringLiteral("Cann't Send this Manifest")));
     }
     QVERIFY(entries(outbox).isEmpty());
     QCOMPARE(readBytes(home.file(QStringLiteral("gateway.log"))), log);

@@ -1,0 +1,533 @@
+#include "gateway/clientimport.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLocale>
+#include <QSet>
+#include <QSqlQuery>
+#include <QTime>
+
+#include "common/vbformat.h"
+#include "edi/arrivaldocument.h"
+#include "edi/arrivalflatfile.h"
+#include "edi/arrivalloader.h"
+#include "gateway/clientfields.h"
+#include "gateway/dropbox.h"
+#include "gateway/gatewaymanifestfile.h"
+#include "manifest/headertotals.h"
+#include "manifest/manifestgroups.h"
+#include "manifest/manifestmode.h"
+#include "platform/ansi.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "platform/programfolder.h"
+
+namespace {
+
+const QString kManifestLog = QStringLiteral("GetManif.log");
+const QString kRkspLog = QStringLiteral("GetRPSP.log");
+
+[[noreturn]] void refuse(const QString& fileName, const QString& why)
+{
+    throw KavError(13, QStringLiteral("File %1: %2").arg(fileName, why), QStringLiteral("ImportClientFile"));
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw KavError(53, QStringLiteral("File not found: ") + path, QStringLiteral("ImportClientFile"));
+    return f.readAll();
+}
+
+// Appends one entry to a log of the program folder: a line feed and the
+// first line, then the lines given, each ended by CR LF, then a single blank.
+void appendEntry(const QString& log, const QString& firstLine, const QStringList& lines)
+{
+    const QString path = ProgramFolder::file(log);
+    QByteArray bytes;
+    QFile old(path);
+    if (old.exists()) {
+        if (!old.open(QIODevice::ReadOnly))
+            throw KavError(75, QStringLiteral("Path/File access error: ") + path, QStringLiteral("ImportClientFile"));
+        bytes = old.readAll();
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale c = QLocale::c();
+    QString entry = u'\n' + firstLine + QStringLiteral("\r\n") + QStringLiteral(" Tanggal  : ")
+        + c.toString(now.date(), QStringLiteral("dd-MMM-yyyy")) + QStringLiteral(" , ")
+        + c.toString(now.time(), QStringLiteral("HH:mm:ss")) + QStringLiteral("\r\n");
+    for (const QString& l : lines)
+        entry += l + QStringLiteral("\r\n");
+    entry += QStringLiteral(" \r\n");
+    DropBox::WriteWhole(path, bytes + Ansi::encode(entry));
+}
+
+// Moves a file that could not be imported out of the outbox's file list and
+// records why. A file of the same name set aside earlier is kept too.
+QString setAside(const QString& outbox, const QString& name, const QString& log, const QString& reason)
+{
+    const QString folder = ClientImport::SetAsideFolder(outbox);
+    QDir().mkpath(folder);
+    QString target = folder + name;
+    if (QFile::exists(target))
+        target += u'.' + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
+    const bool moved = QFile::rename(outbox + name, target);
+    try {
+        appendEntry(log,
+                    moved ? QStringLiteral("Dokumen client tidak dapat ditranslasi, disisihkan ke ditolak")
+                          : QStringLiteral("Dokumen client tidak dapat ditranslasi dan tidak dapat disisihkan"),
+                    {QStringLiteral(" FILE     : ") + name, QStringLiteral(" ALASAN   : ") + reason});
+    } catch (const KavError&) {
+        // The file is set aside; a log that cannot be written must not stop the run.
+    }
+    return reason;
+}
+
+using Importer = QStringList (*)(const QString&);
+
+QList<ClientImport::Outcome> importAll(const QString& outbox, QChar kind, Importer import, const QString& log,
+                                       const QString& firstLine)
+{
+    QList<ClientImport::Outcome> out;
+    for (const QString& name : ClientImport::ClientFiles(outbox, kind)) {
+        ClientImport::Outcome o;
+        o.name = name;
+        try {
+            o.cars = import(outbox + name);
+            o.imported = true;
+        } catch (const KavError& e) {
+            o.reason = setAside(outbox, name, log, e.description());
+            out << o;
+            continue;
+        }
+        // The rows are committed: only now does the file go. A file that
+        // cannot be deleted comes again at the next run and is set aside
+        // there, since its documents are here already.
+        QFile::remove(outbox + name);
+        for (const QString& car : o.cars) {
+            try {
+                appendEntry(log, firstLine, {QStringLiteral(" CAR      : ") + car});
+            } catch (const KavError&) {
+            }
+        }
+        out << o;
+    }
+    return out;
+}
+
+// --- manifests ---------------------------------------------------------------
+
+QVariant text(const QString& v)
+{
+    return QVariant(v.isNull() ? QStringLiteral("") : v);
+}
+
+// A "yyyyMMdd" date of the file as the manifest entry window stores it,
+// "dd/MM/yyyy"; blank stays empty. Refused when it is no date.
+QString storedDate(const QString& value, const QString& fileName, const char* field)
+{
+    const QString t = value.trimmed();
+    if (t.isEmpty())
+        return QString();
+    const QDate d = QDate::fromString(t, QStringLiteral("yyyyMMdd"));
+    if (!d.isValid())
+        refuse(fileName, QStringLiteral("%1 \"%2\" bukan tanggal").arg(QLatin1String(field), t));
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// A "HHmm" time of the file as the entry window stores it, "HH:mm".
+QString storedTime(const QString& value, const QString& fileName)
+{
+    const QString t = value.trimmed();
+    if (t.isEmpty())
+        return QString();
+    const QTime time = QTime::fromString(t, QStringLiteral("HHmm"));
+    if (!time.isValid())
+        refuse(fileName, QStringLiteral("jam \"%1\" bukan jam").arg(t));
+    return time.toString(QStringLiteral("HH:mm"));
+}
+
+// A party text as the pos row keeps it: "-" when the client sent none.
+QString party(const QString& v)
+{
+    const QString t = v.trimmed();
+    return t.isEmpty() ? QStringLiteral("-") : t;
+}
+
+// --- RKSP in the <HDR>/<DTL> form --------------------------------------------
+
+using ClientFields::ReadField;
+
+QString field(const QString& line, int start, int length)
+{
+    return ReadField(line, start, length).trimmed();
+}
+
+// A date field "dd?mm?yyyy" (any separator) as the database keeps dates.
+QString tagDate(const QString& value, const QString& fileName, int lineNo)
+{
+    const QString t = value.trimmed();
+    if (t.isEmpty())
+        return QString();
+    const QDate d(t.mid(6, 4).toInt(), t.mid(3, 2).toInt(), t.left(2).toInt());
+    if (t.size() < 10 || !d.isValid())
+        refuse(fileName, QStringLiteral("baris %1: \"%2\" bukan tanggal").arg(lineNo).arg(t));
+    return d.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString tagTime(const QString& value, const QString& fileName, int lineNo)
+{
+    const QString t = value.trimmed();
+    if (t.isEmpty())
+        return QString();
+    const QString hhmm = ClientFields::time_in(t);
+    if (!QTime::fromString(hhmm, QStringLiteral("HH:mm")).isValid())
+        refuse(fileName, QStringLiteral("baris %1: \"%2\" bukan jam").arg(lineNo).arg(t));
+    return hhmm;
+}
+
+// An insert whose optional columns are left out when blank, so that they
+// keep the table's default.
+struct Insert
+{
+    QStringList columns;
+    QVariantList values;
+    void add(const QString& column, const QVariant& value)
+    {
+        columns << column;
+        values << value;
+    }
+    void optional(const QString& column, const QString& value)
+    {
+        if (!value.trimmed().isEmpty())
+            add(column, value);
+    }
+    void run(const QString& table) const
+    {
+        QStringList marks;
+        for (int i = 0; i < columns.size(); ++i)
+            marks << QStringLiteral("?");
+        Database::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u',')),
+                       values);
+    }
+};
+
+bool rkspExists(const QString& car)
+{
+    return Database::exec(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE car = ?"), {car}).next();
+}
+
+void alreadyHere(const QString& fileName, const QString& car)
+{
+    if (rkspExists(car))
+        refuse(fileName, QStringLiteral("RKSP %1 sudah ada di database gateway").arg(car));
+}
+
+QStringList importTagForm(const QStringList& lines, const QString& fileName)
+{
+    QStringList cars;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        const int n = i + 1;
+        const QString tag = field(line, 1, 5);
+        if (tag == QLatin1String("<HDR>")) {
+            const QString car = field(line, 6, 26);
+            if (car.size() != 26)
+                refuse(fileName, QStringLiteral("baris %1: nomor dokumen \"%2\" tidak 26 karakter").arg(n).arg(car));
+            alreadyHere(fileName, car);
+            Insert h;
+            h.add(QStringLiteral("car"), car);
+            h.add(QStringLiteral("noaju"), field(line, 32, 6));
+            h.optional(QStringLiteral("tgaju"), tagDate(field(line, 38, 10), fileName, n));
+            h.add(QStringLiteral("kdkpbc"), field(line, 48, 6));
+            h.add(QStringLiteral("nmnahkoda"), field(line, 54, 30));
+            h.add(QStringLiteral("kddok"), field(line, 84, 3));
+            h.optional(QStringLiteral("tgdok"), tagDate(field(line, 87, 10), fileName, n));
+            h.optional(QStringLiteral("jamdok"), field(line, 97, 10));
+            h.add(QStringLiteral("moda"), field(line, 107, 1));
+            h.add(QStringLiteral("status"), field(line, 108, 2));
+            h.add(QStringLiteral("nmkapal"), field(line, 110, 30));
+            h.add(QStringLiteral("regkapal"), field(line, 140, 9));
+            h.add(QStringLiteral("grtkapal"), Val(field(line, 149, 10)));
+            h.add(QStringLiteral("loakapal"), Val(field(line, 159, 10)));
+            h.add(QStringLiteral("haluan"), Val(field(line, 169, 10)));
+            h.add(QStringLiteral("buritan"), Val(field(line, 179, 10)));
+            h.add(QStringLiteral("kdagen"), field(line, 189, 3));
+            h.add(QStringLiteral("idagen"), field(line, 192, 20));
+            h.add(QStringLiteral("nmagen"), field(line, 212, 40));
+            h.add(QStringLiteral("almagen"), field(line, 252, 50));
+            h.add(QStringLiteral("flagvoy"), field(line, 302, 2));
+            h.add(QStringLiteral("pelasal"), field(line, 304, 5));
+            h.add(QStringLiteral("pelmuat"), field(line, 309, 5));
+            h.add(QStringLiteral("pelakhir"), field(line, 314, 5));
+            h.add(QStringLiteral("pelbkr"), field(line, 319, 5));
+            h.add(QStringLiteral("pelnext"), field(line, 324, 5));
+            h.add(QStringLiteral("snrf"), field(line, 329, 14));
+            const QString sent = tagDate(field(line, 343, 10), fileName, n);
+            if (!sent.isEmpty())  // the send date is text in the translator's form
+                h.add(QStringLiteral("tgkirim"), QDate::fromString(sent, Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy")));
+            h.add(QStringLiteral("jamkirim"), field(line, 353, 10));
+            h.add(QStringLiteral("kade"), field(line, 363, 5));
+            // The memo is the whole rest of the line, "<\n>" marking its line breaks.
+            h.add(QStringLiteral("description"), ClientFields::ReadMultiLineField(line, 368, int(line.size())));
+            h.run(QStringLiteral("tblHeaderPKK"));
+            if (!cars.contains(car))
+                cars << car;
+        } else if (tag == QLatin1String("<DTL>")) {
+            const QString car = field(line, 6, 26);
+            if (car.size() != 26)
+                refuse(fileName, QStringLiteral("baris %1: nomor dokumen \"%2\" tidak 26 karakter").arg(n).arg(car));
+            Insert d;
+            d.add(QStringLiteral("car"), car);
+            d.add(QStringLiteral("nodatang"), field(line, 32, 6));
+            d.optional(QStringLiteral("tgdatang"), tagDate(field(line, 38, 10), fileName, n));
+            d.add(QStringLiteral("nobc"), field(line, 48, 6));
+            d.optional(QStringLiteral("tgbc"), tagDate(field(line, 54, 10), fileName, n));
+            d.add(QStringLiteral("novoy"), field(line, 64, 6));
+            d.optional(QStringLiteral("tgvoy"), tagDate(field(line, 71, 10), fileName, n));
+            d.optional(QStringLiteral("jamvoy"), tagTime(field(line, 81, 7), fileName, n));
+            d.optional(QStringLiteral("tgtiba"), tagDate(field(line, 91, 10), fileName, n));
+            d.optional(QStringLiteral("jamtiba"), tagTime(field(line, 101, 10), fileName, n));
+            d.optional(QStringLiteral("tgjalan"), tagDate(field(line, 111, 10), fileName, n));
+            d.optional(QStringLiteral("jamjalan"), tagTime(field(line, 121, 10), fileName, n));
+            d.add(QStringLiteral("kdkpbc"), field(line, 131, 6));
+            d.optional(QStringLiteral("tgrespon"), tagDate(field(line, 137, 10), fileName, n));
+            d.optional(QStringLiteral("jamrespon"), tagTime(field(line, 147, 5), fileName, n));
+            d.add(QStringLiteral("carrespon"), field(line, 152, 26));
+            d.add(QStringLiteral("note1"), field(line, 178, 70));
+            d.add(QStringLiteral("note2"), field(line, 248, 70));
+            d.optional(QStringLiteral("tgdepvoy"), tagDate(field(line, 318, 10), fileName, n));
+            d.add(QStringLiteral("novoydep"), field(line, 353, 7));
+            d.run(QStringLiteral("tblDetilPKK"));
+            if (!cars.contains(car))
+                cars << car;
+        }
+    }
+    return cars;
+}
+
+// The texts of a document read from fixed-width records, without the blanks
+// that filled their fields: the client stored them without.
+ArrivalDocument trimmed(ArrivalDocument d)
+{
+    for (QString* t : {&d.car, &d.noaju, &d.kdkpbc, &d.nmnahkoda, &d.kddok, &d.moda, &d.nmkapal, &d.regkapal,
+                       &d.kdagen, &d.idagen, &d.nmagen, &d.almagen, &d.flagvoy, &d.pelasal, &d.pelmuat, &d.pelakhir,
+                       &d.pelbkr, &d.pelnext, &d.kade})
+        *t = t->trimmed();
+    for (ArrivalDocument::Row& r : d.rows)
+        for (QString* t : {&r.car, &r.nodatang, &r.novoy, &r.novoydep})
+            *t = t->trimmed();
+    return d;
+}
+
+// The arrival file's gateway form, as the clients write it: every document
+// with its envelope; a car sent twice before the run comes in as its last copy.
+QStringList importArrivalForm(const QByteArray& bytes, const QString& fileName)
+{
+    const QList<ArrivalFlatFile::ReadDocument> docs = ArrivalFlatFile::Read(bytes, false, fileName);
+    QStringList order;
+    QHash<QString, ArrivalFlatFile::ReadDocument> last;
+    for (const ArrivalFlatFile::ReadDocument& rd : docs) {
+        const QString car = rd.doc.car.trimmed();
+        if (car.isEmpty())
+            refuse(fileName, QStringLiteral("baris %1: dokumen tanpa record HREP0101").arg(rd.line));
+        if (!last.contains(car))
+            order << car;
+        last.insert(car, rd);
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const QString& car : order) {
+        const ArrivalFlatFile::ReadDocument& rd = last.value(car);
+        if (!rd.complete)
+            refuse(fileName, QStringLiteral("baris %1: RKSP %2 tidak lengkap").arg(rd.line).arg(car));
+        if (rd.doc.rows.isEmpty())
+            refuse(fileName, QStringLiteral("baris %1: RKSP %2 tanpa data kedatangan").arg(rd.line).arg(car));
+        alreadyHere(fileName, car);
+        ArrivalLoader::Insert(trimmed(rd.doc), now);
+        // A client sends only a READY RKSP: it is READY here too.
+        Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '01' WHERE car = ?"), {car});
+    }
+    return order;
+}
+
+}  // namespace
+
+namespace ClientImport {
+
+QString SetAsideFolder(const QString& outbox)
+{
+    return outbox + QStringLiteral("ditolak/");
+}
+
+QStringList ClientFiles(const QString& outbox, QChar kind)
+{
+    QStringList out;
+    for (const QString& name : QDir(outbox).entryList({QStringLiteral("*cln")}, QDir::Files, QDir::Name))
+        if (name.size() >= 4 && name.at(name.size() - 4) == kind)
+            out << name;
+    return out;
+}
+
+QList<Outcome> ImportManifestFiles(const QString& outbox)
+{
+    return importAll(outbox, u'm', &ImportManifestFile, kManifestLog,
+                     QStringLiteral("Dilakukan translasi dokument Manifest client"));
+}
+
+QList<Outcome> ImportRkspFiles(const QString& outbox)
+{
+    return importAll(outbox, u'r', &ImportRkspFile, kRkspLog, QStringLiteral("Dilakukan translasi dokument RKSP client"));
+}
+
+QStringList ImportManifestFile(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    // "<car>.<n>.<I|O>.mcln": the car and the direction come from the name.
+    const QStringList parts = name.split(u'.');
+    if (parts.size() != 4 || parts.at(0).size() != 26 || (parts.at(2) != QLatin1String("I") && parts.at(2) != QLatin1String("O")))
+        refuse(name, QStringLiteral("nama file bukan <car>.<n>.<I/O>.mcln"));
+    const QString car = parts.at(0);
+    const bool inward = parts.at(2) == QLatin1String("I");
+    const ManifestDirection direction = inward ? ManifestDirection::Inward : ManifestDirection::Outward;
+    const ManifestTables t = ManifestTables::of(direction);
+
+    // The whole file is read first: a malformed one brings nothing in.
+    const GatewayManifest m = GatewayManifestFile::Read(readFile(path), name);
+    const GatewayManifest::Header& h = m.header;
+    const QString date = storedDate(h.tanggal, name, inward ? "tgtiba" : "tgjalan");
+    const QString time = storedTime(h.jam, name);
+
+    Transaction tx;
+    if (Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE car = ?").arg(t.tblHeader), {car}).next())
+        refuse(name, QStringLiteral("Manifest %1 sudah ada di database gateway").arg(car));
+
+    Insert hd;
+    hd.add(QStringLiteral("car"), car);
+    hd.add(QStringLiteral("carrksp"), QStringLiteral(""));
+    hd.add(QStringLiteral("kdkpbc"), text(h.kdkpbc));
+    hd.add(QStringLiteral("kdmoang"), text(h.kdmoang));
+    hd.add(QStringLiteral("nmangk"), text(h.nmangk));
+    hd.add(QStringLiteral("regkapal"), text(h.regkapal));
+    hd.add(QStringLiteral("voyflag"), text(h.voyflag));
+    hd.add(QStringLiteral("novoy"), text(h.novoy));
+    hd.add(QStringLiteral("pelmuat"), text(h.pelmuat));
+    hd.add(QStringLiteral("pelbkr"), text(h.pelbkr));
+    hd.add(QStringLiteral("pelnext"), text(h.pelnext));
+    hd.add(QStringLiteral("pelakhir"), text(h.pelakhir));
+    hd.add(inward ? QStringLiteral("tgtiba") : QStringLiteral("tgjalan"), text(date));
+    hd.add(inward ? QStringLiteral("jamtiba") : QStringLiteral("jamjalan"), text(time));
+    hd.add(QStringLiteral("nobc10"), text(h.nobc10));
+    hd.add(QStringLiteral("tgbc10"), text(h.tgbc10));
+    hd.add(QStringLiteral("idpguna"), text(h.idpguna));
+    hd.add(QStringLiteral("namapguna"), text(h.namapguna));
+    hd.add(QStringLiteral("npwppguna"), text(h.npwppguna));
+    hd.add(QStringLiteral("almtpguna"), text(h.almtpguna));
+    hd.add(QStringLiteral("kodeagen"), text(h.kodeagen));
+    hd.run(t.tblHeader);
+
+    // The HS codes and containers of a pos follow each of its rows (the pos
+    // and its sub-pos rows) alike: they are taken once, with the pos's first row.
+    QSet<QString> posSeen;
+    QSet<QString> flags;
+    for (const GatewayManifest::Pos& p : m.pos) {
+        const QString group = p.kdgrup.trimmed().isEmpty() ? (inward ? QStringLiteral("01I") : QStringLiteral("06E"))
+                                                           : p.kdgrup;
+        Insert d;
+        d.add(QStringLiteral("car"), car);
+        d.add(QStringLiteral("kdgrup"), group);
+        d.add(QStringLiteral("nopos"), text(p.nopos));
+        d.add(QStringLiteral("subpos"), text(p.subpos));
+        d.add(QStringLiteral("subsubpos"), text(p.subsubpos));
+        d.add(QStringLiteral("dpelmuat"), text(p.dpelmuat));
+        d.add(QStringLiteral("dpelbkr"), text(p.dpelbkr));
+        d.add(QStringLiteral("kpbcmuat"), text(p.kpbcmuat));
+        d.add(QStringLiteral("kpbcbkr"), text(p.kpbcbkr));
+        d.add(QStringLiteral("register"), QStringLiteral(""));
+        d.add(QStringLiteral("angkutke"), QStringLiteral("00"));
+        d.add(QStringLiteral("nobl"), text(p.nobl));
+        d.add(QStringLiteral("tgbl"), text(storedDate(p.tgbl, name, "tgbl")));
+        d.add(QStringLiteral("nmshipper"), party(p.nmshipper));
+        d.add(QStringLiteral("alshipper"), party(p.alshipper));
+        d.add(QStringLiteral("nmconsg"), party(p.nmconsg));
+        d.add(QStringLiteral("alconsg"), party(p.alconsg));
+        d.add(QStringLiteral("nmnotify"), party(p.nmnotify));
+        d.add(QStringLiteral("alnotify"), party(p.alnotify));
+        d.add(QStringLiteral("mothervessel"), text(p.mothervessel));
+        d.add(QStringLiteral("jmlcont"), Val(p.jmlcont));
+        d.add(QStringLiteral("jmlkemas"), Val(p.jmlkemas));
+        d.add(QStringLiteral("jnkemas"), text(p.jnkemas));
+        d.add(QStringLiteral("merkkemas"), text(p.merkkemas.trimmed()));
+        d.add(QStringLiteral("urbrg"), QStringLiteral("-"));
+        d.add(QStringLiteral("bruto"), Val(p.bruto));
+        d.add(QStringLiteral("volume"), Val(p.volume));
+        d.add(QStringLiteral("dtlok"), -1);
+        d.run(t.tblDetil);
+        const QString flag = ManifestGroups::flagColumn(group, direction);
+        if (!flag.isEmpty())
+            flags.insert(flag);
+
+        const QString key = group + u'|' + p.nopos;
+        if (posSeen.contains(key))
+            continue;
+        posSeen.insert(key);
+        for (const GatewayManifest::Hs& hs : p.hs) {
+            QString description = hs.description;
+            description.replace(QStringLiteral("||"), QStringLiteral("\r"));
+            Database::exec(QStringLiteral("INSERT INTO %1 (car, kdgrup, pos, subpos, subsubpos, hs, description) "
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?)")
+                               .arg(t.tblhs),
+                           {car, group, text(p.nopos), text(p.subpos), text(p.subsubpos), text(hs.hs),
+                            text(description.trimmed())});
+        }
+        for (const GatewayManifest::Container& c : p.containers)
+            Database::exec(QStringLiteral("INSERT INTO %1 (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, tipecont) "
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                               .arg(t.tblContainer),
+                           {car, group, text(p.nopos), text(p.subpos), text(p.subsubpos), text(c.nocont),
+                            text(c.ukcont), text(c.tipecont)});
+    }
+    for (const QString& flag : flags)
+        Database::exec(QStringLiteral("UPDATE %1 SET %2 = -1 WHERE car = ?").arg(t.tblHeader, flag), {car});
+    // The totals by the system's own rules, from the rows just stored.
+    HeaderTotals::SumHeaderTotals(t, car);
+    // The client sends a manifest only when it is READY, so it is complete
+    // here whatever its direction; one without pos rows is a nil manifest.
+    Database::exec(QStringLiteral("UPDATE %1 SET lengkap = -1, nihil = ? WHERE car = ?").arg(t.tblHeader),
+                   {m.pos.isEmpty() ? -1 : 0, car});
+    tx.commit();
+    return {car};
+}
+
+QStringList ImportRkspFile(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const QByteArray bytes = readFile(path);
+    QString all = Ansi::decode(bytes);
+    all.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QStringList lines = all.split(u'\n');
+    bool tagForm = false;
+    for (const QString& l : lines) {
+        const QString tag = l.trimmed().left(5);
+        if (tag == QLatin1String("<HDR>") || tag == QLatin1String("<DTL>")) {
+            tagForm = true;
+            break;
+        }
+    }
+    Transaction tx;
+    const QStringList cars = tagForm ? importTagForm(lines, name) : importArrivalForm(bytes, name);
+    if (cars.isEmpty())
+        refuse(name, QStringLiteral("tidak berisi dokumen RKSP"));
+    for (const QString& car : cars)
+        if (!Database::exec(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE car = ?"), {car}).next()
+            || !rkspExists(car))
+            refuse(name, QStringLiteral("RKSP %1 tidak lengkap (header dan data kedatangan)").arg(car));
+    tx.commit();
+    return cars;
+}
+
+}  // namespace ClientImport

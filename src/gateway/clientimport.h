@@ -1,0 +1,48 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The gateway's import of the client document files of its outbox: the
+// manifest files "<car>.<n>.<I|O>.mcln" into the manifest tables, the RKSP
+// files "<car>.<n>.rcln" into tblHeaderPKK and tblDetilPKK.
+//
+// Each file goes in whole, in one transaction of its own, and is deleted
+// only after that commit, with an entry in GetManif.log or GetRPSP.log per
+// document. A file that cannot be imported (malformed, a document the
+// gateway already has, a value the database refuses, nothing in it) brings
+// nothing in: it is set aside into the folder "ditolak" of the outbox with
+// the reason in the log, and the other files go on. So no file is ever
+// deleted without its rows, and no bad file blocks the ones after it.
+//
+// An imported manifest is complete (the client sends only READY ones) and
+// has no status yet; an imported RKSP written by a client (the arrival
+// file's gateway form) is READY ("01"). The gateway's full run then builds
+// and queues their messages.
+namespace ClientImport {
+
+struct Outcome
+{
+    QString name;         // file name in the outbox
+    bool imported = false;
+    QStringList cars;     // the documents it brought in
+    QString reason;       // why it was set aside
+};
+
+// The names of the client document files of a kind in the outbox, in name
+// order: kind 'm' the names whose fourth character from the end is "m"
+// (".mcln"), 'r' those with "r" (".rcln"); compared with their case.
+QStringList ClientFiles(const QString& outbox, QChar kind);
+
+// Imports every manifest file, then every RKSP file, of the outbox.
+QList<Outcome> ImportManifestFiles(const QString& outbox);
+QList<Outcome> ImportRkspFiles(const QString& outbox);
+
+// One file, in its own transaction, without touching the file. Returns the
+// cars imported. Throws KavError (nothing imported then).
+QStringList ImportManifestFile(const QString& path);
+QStringList ImportRkspFile(const QString& path);
+
+// The folder of set-aside files: "ditolak/" in the outbox.
+QString SetAsideFolder(const QString& outbox);
+}

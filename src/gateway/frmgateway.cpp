@@ -1,0 +1,229 @@
+#include "gateway/frmgateway.h"
+#include "ui_frmgateway.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTimer>
+
+#include "common/dialogseam.h"
+#include "common/mainstate.h"
+#include "gateway/dropbox.h"
+#include "gateway/frmgateway_com.h"
+#include "gateway/gatewayrun.h"
+#include "platform/kaverror.h"
+
+namespace {
+std::function<QDateTime()>& gatewayClock()
+{
+    static std::function<QDateTime()> c;
+    return c;
+}
+
+const QString kClock = QStringLiteral("HH:mm:ss");
+const QString kNext = QStringLiteral("HH:mm:00");
+}
+
+void frmGateway::setClock(std::function<QDateTime()> c)
+{
+    gatewayClock() = std::move(c);
+}
+
+QDateTime frmGateway::now() const
+{
+    return gatewayClock() ? gatewayClock()() : QDateTime::currentDateTime();
+}
+
+frmGateway::frmGateway(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmGateway>())
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &frmGateway::Timer1_Timer);
+    connect(Timer2, &QTimer::timeout, this, &frmGateway::Timer2_Timer);
+    connect(ui->Check1, &QCheckBox::toggled, this, &frmGateway::Check1_Click);
+    connect(ui->cmd_conf, &QPushButton::clicked, this, &frmGateway::cmd_conf_Click);
+    connect(ui->cmd_trans, &QPushButton::clicked, this, &frmGateway::cmd_trans_Click);
+    connect(ui->cmd_com, &QPushButton::clicked, this, &frmGateway::cmd_com_Click);
+    connect(ui->cmd_ext, &QPushButton::clicked, this, &QWidget::close);
+
+    m_configuring = false;
+    ui->Picture1->setEnabled(false);
+    ui->lbl_tmr->setText(now().toString(kClock));
+    strOutboxDir = DropBox::GatewayOutbox();
+    ui->Check1->setChecked(false);
+    SetGatewayMode(false);
+    SetDefaultInterval();
+    if (!QDir(strOutboxDir).exists())
+        MsgBox(QStringLiteral("Path not found: ") + QDir::toNativeSeparators(strOutboxDir), MsgBoxFlag::OKOnly);
+    refreshLists();
+}
+
+frmGateway::~frmGateway() = default;
+
+bool frmGateway::timer1Active() const
+{
+    return Timer1->isActive();
+}
+
+bool frmGateway::timer2Active() const
+{
+    return Timer2->isActive();
+}
+
+void frmGateway::computeNext()
+{
+    m_next = GatewayRun::NextTime(now(), ui->dt_com->time());
+    ui->lbl_com->setText(m_next.toString(kNext));
+}
+
+void frmGateway::next_act(bool kasus)
+{
+    if (!kasus)
+        computeNext();
+}
+
+void frmGateway::SetDefaultInterval()
+{
+    ui->dt_com->setTime(QTime(0, 30, 0));
+    computeNext();
+}
+
+void frmGateway::SetGatewayMode(bool on)
+{
+    ui->lbl_status->setText(on ? QStringLiteral("Gateway On") : QStringLiteral("Gateway Off"));
+    if (on) {
+        Timer1->start();
+        Timer2->stop();
+    } else {
+        Timer1->stop();
+        Timer2->start();
+    }
+    ui->cmd_com->setEnabled(!on);
+    ui->cmd_trans->setEnabled(!on);
+    ui->frm_gateway->setEnabled(on);
+    if (on)
+        computeNext();
+}
+
+void frmGateway::Check1_Click(bool ticked)
+{
+    SetGatewayMode(ticked);
+    if (!ticked) {
+        ui->Picture1->setEnabled(false);
+        ui->cmd_conf->setText(QStringLiteral("Konfigurasi"));
+        m_configuring = false;
+    }
+}
+
+void frmGateway::cmd_conf_Click()
+{
+    if (!m_configuring) {
+        // No automatic run while the interval is being changed.
+        Timer1->stop();
+        Timer2->start();
+        m_configuring = true;
+        ui->Picture1->setEnabled(true);
+        ui->cmd_conf->setText(QStringLiteral("Set"));
+    } else {
+        m_configuring = false;
+        Timer1->start();
+        Timer2->stop();
+        ui->Picture1->setEnabled(false);
+        ui->cmd_conf->setText(QStringLiteral("Konfigurasi"));
+        computeNext();
+    }
+}
+
+void frmGateway::refreshLists()
+{
+    const QDir dir(strOutboxDir);
+    ui->fl_flg->clear();
+    ui->fl_flg->addItems(dir.entryList({QStringLiteral("*cln")}, QDir::Files, QDir::Name));
+    ui->flg_cln->clear();
+    ui->flg_cln->addItems(dir.entryList({QStringLiteral("*cln.flg")}, QDir::Files, QDir::Name));
+}
+
+void frmGateway::Timer2_Timer()
+{
+    ui->lbl_tmr->setText(now().toString(kClock));
+    refreshLists();
+}
+
+void frmGateway::Timer1_Timer()
+{
+    const QDateTime t = now();
+    ui->lbl_tmr->setText(t.toString(kClock));
+    // Due once the clock has reached or passed the time: a tick that came
+    // late (the interface was busy) still starts the run.
+    if (GatewayRun::Due(t, m_next)) {
+        ui->lbl_lst_com->setText(t.toString(kClock));
+        Timer1->stop();
+        Timer2->start();
+        SilentFlags::instance().blnSilent = true;
+        fullRun(true);
+        computeNext();
+        ui->Check1->setChecked(true);
+    }
+    Timer1->start();
+    Timer2->stop();
+    refreshLists();
+}
+
+void frmGateway::cmd_trans_Click()
+{
+    fullRun(false);
+}
+
+void frmGateway::fullRun(bool automatic)
+{
+    Timer1->stop();
+    Timer2->start();
+    setEnabled(false);
+    refreshLists();
+    // A hand-over flag: a client is writing; this run does nothing.
+    if (ui->flg_cln->count() == 0) {
+        const GatewayRun::Result r = GatewayRun::FullRun(strOutboxDir, automatic);
+        QStringList notes;
+        for (const ClientImport::Outcome& o : r.manifestFiles + r.rkspFiles)
+            if (!o.imported)
+                notes << o.name + QStringLiteral(" : ") + o.reason;
+        if (!r.error.isEmpty())
+            notes << r.error;
+        // An unattended run waits for nobody: the set-aside files have their
+        // reasons in the import logs.
+        if (!automatic && !notes.isEmpty())
+            MsgBox(notes.join(u'\n'), MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, MsgTitle());
+    }
+    SilentFlags::instance().blnSilent = false;
+    refreshLists();
+    ui->cmd_ext->setEnabled(true);
+    Timer1->start();
+    Timer2->stop();
+    setEnabled(true);
+}
+
+void frmGateway::cmd_com_Click()
+{
+    Timer1->stop();
+    Timer2->start();
+    refreshLists();
+    if (ui->flg_cln->count() == 0) {
+        BusyMarker marker(strOutboxDir);
+        try {
+            if (marker.acquire()) {
+                frmGateway_Com com(strOutboxDir, this);
+                com.showModal();
+            }
+        } catch (const KavError& e) {
+            MsgBox(e.description(), MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, MsgTitle());
+        }
+    }
+    refreshLists();
+    Timer1->start();
+    Timer2->stop();
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include <QDateTime>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+namespace Ui { class frmGateway; }
+class QTimer;
+
+// The gateway installation's scheduler. "Jalankan Manual" runs the full run
+// by hand; with "Gateway Auto Execute" ticked the full run starts by itself
+// once the clock reaches or passes the next communication time (the clock
+// plus the interval at second 00). "Run Comunication" opens the
+// communication window alone. No run starts while a client's hand-over flag
+// lies in the outbox.
+//
+// Timer1 (gateway on) keeps the clock and watches the schedule; Timer2
+// (gateway off, configuring, during a run) keeps the clock and the outbox
+// lists only. The interval lives in the window: each load starts with the
+// gateway off and "00:30:00".
+class frmGateway : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmGateway(QWidget* parent = nullptr);
+    ~frmGateway() override;
+
+    // Tests set the clock the window reads; empty: the system clock.
+    static void setClock(std::function<QDateTime()> clock);
+
+    Q_INVOKABLE void SetGatewayMode(bool on);
+    Q_INVOKABLE void SetDefaultInterval();
+    // Recomputes the next communication time unless kasus is true.
+    Q_INVOKABLE void next_act(bool kasus);
+    Q_INVOKABLE void cmd_trans_Click();
+    Q_INVOKABLE void cmd_com_Click();
+    Q_INVOKABLE void Timer1_Timer();
+    Q_INVOKABLE void Timer2_Timer();
+
+    QDateTime nextTime() const { return m_next; }
+    bool timer1Active() const;
+    bool timer2Active() const;
+
+private:
+    void Check1_Click(bool ticked);
+    void cmd_conf_Click();
+    void fullRun(bool automatic);
+    void refreshLists();
+    void computeNext();
+    QDateTime now() const;
+
+    std::unique_ptr<Ui::frmGateway> ui;
+    QTimer* Timer1;
+    QTimer* Timer2;
+    bool m_configuring = false;
+    QDateTime m_next;
+    QString strOutboxDir;
+};

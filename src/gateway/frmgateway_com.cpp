@@ -1,0 +1,57 @@
+#include "gateway/frmgateway_com.h"
+#include "ui_frmgateway_com.h"
+
+#include "common/dialogseam.h"
+#include "common/inputbehaviour.h"
+#include "gateway/gatewayrun.h"
+#include "platform/kaverror.h"
+
+frmGateway_Com::frmGateway_Com(const QString& outbox, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::frmGateway_Com>()), m_outbox(outbox)
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    connect(ui->Command1, &QPushButton::clicked, this, &frmGateway_Com::Command1_Click);
+    connect(ui->Command2, &QPushButton::clicked, this, &QDialog::reject);
+    // A failure here must never end the gateway program: it is told, and
+    // the window stays usable.
+    try {
+        GatewayRun::ClearStatusFiles(m_outbox);
+        FillReadyRkspList();
+        FillReadyManifestList();
+    } catch (const KavError& e) {
+        MsgBox(e.description(), MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, MsgTitle());
+    }
+}
+
+frmGateway_Com::~frmGateway_Com() = default;
+
+void frmGateway_Com::showModal()
+{
+    PlaceChildForm(this);
+    DialogSeam::runModal(this, [this] { exec(); });
+}
+
+void frmGateway_Com::FillReadyRkspList()
+{
+    ui->lst_Rksp->clear();
+    for (const QString& car : GatewayRun::ReadyRksp())
+        ui->lst_Rksp->addTopLevelItem(new QTreeWidgetItem(QStringList{QString(), car.mid(20, 6)}));
+}
+
+void frmGateway_Com::FillReadyManifestList()
+{
+    ui->lst_Manif->clear();
+    for (const QString& car : GatewayRun::ReadyManifests(true))
+        ui->lst_Manif->addTopLevelItem(new QTreeWidgetItem(QStringList{QString(), car.mid(20, 6)}));
+}
+
+void frmGateway_Com::Command1_Click()
+{
+    try {
+        GatewayRun::Communicate(m_outbox);
+    } catch (const KavError& e) {
+        MsgBox(e.description(), MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, MsgTitle());
+    }
+    accept();
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <QDialog>
+#include <memory>
+
+namespace Ui { class frmGateway_Com; }
+
+// The gateway's communication window: on opening it deletes the status files
+// of the last run and lists the READY RKSPs and inward manifests (by agenda
+// number); "&Proses" runs the communication and writes the status files of
+// this run, "&Tutup" closes it.
+class frmGateway_Com : public QDialog
+{
+    Q_OBJECT
+public:
+    frmGateway_Com(const QString& outbox, QWidget* parent = nullptr);
+    ~frmGateway_Com() override;
+
+    // Shown modally through the dialog seam.
+    void showModal();
+    Q_INVOKABLE void Command1_Click();
+
+private:
+    void FillReadyRkspList();
+    void FillReadyManifestList();
+
+    std::unique_ptr<Ui::frmGateway_Com> ui;
+    QString m_outbox;
+};

@@ -1,0 +1,54 @@
+#pragma once
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+#include "gateway/clientimport.h"
+
+// The gateway's runs, without their window.
+//
+// The full run, while no client's hand-over flag lies in the outbox and
+// under the busy marker "serv.txt" for its whole length: the client
+// manifest files, then the client RKSP files are imported; the messages of
+// the READY RKSPs and of the READY inward, then outward manifests are built
+// and queued through the translator; the communication runs; the status
+// files of the run are written for the clients. The marker goes when the
+// run ends, whatever happened in it.
+namespace GatewayRun {
+
+struct Result
+{
+    bool ran = false;                         // false: a hand-over flag lay in the outbox
+    QList<ClientImport::Outcome> manifestFiles;
+    QList<ClientImport::Outcome> rkspFiles;
+    QStringList rkspSent;                     // cars handed to the RKSP message
+    QStringList manifestsSent;                // cars handed to the manifest message
+    QStringList statusFiles;                  // status files written
+    QString error;                            // what stopped the run early
+};
+
+// automatic: the scheduled run; its routines show no boxes.
+Result FullRun(const QString& outbox, bool automatic);
+
+// The cars of the READY RKSPs (status "01"), in car order.
+QStringList ReadyRksp();
+// The cars of the READY manifests of a direction: the status word of their
+// "Original" message is READY, or, without such a message, the header is
+// complete. In car order.
+QStringList ReadyManifests(bool inward);
+
+// Deletes the status files ("*rps") of the last run from the outbox.
+void ClearStatusFiles(const QString& outbox);
+// One communication run without boxes, then the status files from the
+// database as it stands. Returns the status files written. Throws KavError.
+QStringList Communicate(const QString& outbox);
+
+// The schedule of the automatic run: the clock now plus the interval (a
+// time of day, wrapping past midnight), at second 00; a time not later
+// than now moves on a minute, so a run is never due again at once.
+QDateTime NextTime(const QDateTime& now, const QTime& interval);
+// Due when the clock has reached or passed the next time.
+bool Due(const QDateTime& now, const QDateTime& next);
+}

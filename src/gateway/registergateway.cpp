@@ -1,0 +1,20 @@
+#include "gateway/registergateway.h"
+
+#include <QLineEdit>
+
+#include "app/windowregistry.h"
+#include "arrival/frmrksp.h"
+#include "gateway/frmgateway.h"
+#include "gateway/frmgateway_res.h"
+#include "gateway/gatewaysend.h"
+
+void registerGatewayWindows()
+{
+    WindowRegistry& r = WindowRegistry::instance();
+    r.registerWindow(QStringLiteral("frmGateway"), [](QWidget* parent) { return new frmGateway(parent); });
+    r.registerWindow(QStringLiteral("frmGateway_res"), [](QWidget* parent) { return new frmGateway_res(parent); });
+    frmRKSP::setGatewaySend([](frmRKSP* w) {
+        const QLineEdit* status = w->findChild<QLineEdit*>(QStringLiteral("txtStatus"));
+        GatewaySend::SendRksp(w->currentCar(), status ? status->text() : QString());
+    });
+}

@@ -1,0 +1,432 @@
+// A client installation and a gateway installation, each with its own
+// program folder and database, meeting in the gateway's outbox: the client
+// sends an RKSP and an inward manifest, the gateway's full run imports,
+// queues and sends them through the stand-in translator and writes the
+// status files, and the client's "Get Status" takes the BC 1.0 and BC 1.1
+// numbers home. Also the gateway window's schedule and states.
+#include "guitest.h"
+
+#include "app/appwiring.h"
+#include "app/windowregistry.h"
+#include "common/dialogseam.h"
+#include "gateway/frmgateway.h"
+#include "gateway/frmgateway_com.h"
+#include "gateway/gatewayrun.h"
+#include "gateway/gatewaysend.h"
+#include "platform/database.h"
+#include "platform/programfolder.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QTest>
+
+using GuiTest::child;
+
+namespace {
+const QString kRksp = QStringLiteral("04030012345620240115100231");
+const QString kManifest = QStringLiteral("04030012345620240301012345");
+const QString kBusy = QStringLiteral("Server is busy ... ... ...\nPlease Try Again a few minute later ");
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+// One installation: a program folder with its own database. Only one is the
+// program's at a time; use() makes it so.
+class Installation
+{
+public:
+    Installation()
+    {
+        use();
+        Database::createFromSchema(Database::workingFile(), Database::defaultPassword());
+        Database::openMain();
+        QDir().mkpath(path() + QStringLiteral("/outbox"));
+    }
+    QString path() const { return m_dir.path(); }
+    QString outbox() const { return path() + QStringLiteral("/outbox/"); }
+    void use()
+    {
+        Database::closeMain();
+        ProgramFolder::setOverride(m_dir.path());
+        if (QFile::exists(Database::workingFile()))
+            Database::openMain();
+    }
+    void exec(const QString& sql, const QVariantList& binds = {})
+    {
+        QSqlQuery q(Database::main());
+        q.prepare(sql);
+        for (const QVariant& b : binds)
+            q.addBindValue(b);
+        if (!q.exec())
+            QTest::qFail(qPrintable(q.lastError().text() + QStringLiteral(" in ") + sql), __FILE__, __LINE__);
+    }
+    // The rows of a query, each "a|b|c", the Nulls as "<null>".
+    QStringList rows(const QString& sql, const QVariantList& binds = {})
+    {
+        QSqlQuery q(Database::main());
+        q.prepare(sql);
+        for (const QVariant& b : binds)
+            q.addBindValue(b);
+        QStringList out;
+        if (!q.exec()) {
+            QTest::qFail(qPrintable(q.lastError().text()), __FILE__, __LINE__);
+            return out;
+        }
+        while (q.next()) {
+            QStringList cells;
+            for (int i = 0; i < q.record().count(); ++i)
+                cells << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
+            out << cells.join(u'|');
+        }
+        return out;
+    }
+    QString value(const QString& sql, const QVariantList& binds = {})
+    {
+        const QStringList r = rows(sql, binds);
+        return r.isEmpty() ? QString() : r.first();
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void addSettings(Installation& i, const QString& nomanif, const QString& noagenda)
+{
+    i.exec(QStringLiteral("INSERT INTO tblSetting (code,name,address,phone,fax,offcode,software,nomanif,noagenda,noppkb,"
+                          "nojksp,nobaybkr,portedinum,korvudir,id) VALUES ('AG1','PT CONTOH','JL CONTOH 1','021555','-',"
+                          "'040300','ABC123',?,?,'000001','700000','0000000001','PORTEDI','TRENVIK/','JAKARTA')"),
+           {nomanif, noagenda});
+}
+
+// The columns of the RKSP and manifest rows that travel from client to gateway.
+const QString kRkspHeader = QStringLiteral(
+    "SELECT car, noaju, tgaju, kdkpbc, nmnahkoda, kddok, tgdok, jamdok, moda, nmkapal, regkapal, grtkapal, loakapal,"
+    " haluan, buritan, kdagen, idagen, nmagen, almagen, flagvoy, pelasal, pelmuat, pelakhir, pelbkr, pelnext"
+    " FROM tblHeaderPKK WHERE car = ?");
+const QString kRkspRows = QStringLiteral(
+    "SELECT car, nodatang, tgdatang, novoy, tgvoy, tgtiba, jamtiba, tgjalan, jamjalan FROM tblDetilPKK WHERE car = ?"
+    " ORDER BY nodatang");
+const QString kManifestHeader = QStringLiteral(
+    "SELECT car, kdkpbc, kdmoang, nmangk, regkapal, voyflag, novoy, pelmuat, pelbkr, pelakhir, pelnext, tgtiba, jamtiba,"
+    " nobc10, tgbc10, idpguna, npwppguna, namapguna, almtpguna, kodeagen, hjmlbl, hjmlcont, hbruto, hvolume, hjmlkemas,"
+    " lengkap, g01i FROM tblInManHeader WHERE car = ?");
+const QString kManifestRows = QStringLiteral(
+    "SELECT car, kdgrup, nopos, ifnull(subpos,''), ifnull(subsubpos,''), dpelmuat, kpbcmuat, dpelbkr, kpbcbkr,"
+    " mothervessel, nobl, tgbl, bruto, volume, jmlcont, jmlkemas, jnkemas, nmshipper, alshipper, nmconsg, alconsg,"
+    " nmnotify, alnotify, merkkemas FROM tblInManDetil WHERE car = ? ORDER BY nopos");
+const QString kManifestHs = QStringLiteral(
+    "SELECT car, kdgrup, pos, hs, description FROM tblInManHS WHERE car = ? ORDER BY pos, hs");
+const QString kManifestContainers = QStringLiteral(
+    "SELECT car, kdgrup, nopos, nocont, ukcont, tipecont FROM tblInManContainer WHERE car = ? ORDER BY nocont");
+
+void addClientDocuments(Installation& c)
+{
+    c.exec(QStringLiteral("INSERT INTO tblPartner (kdkpbc, nmlokal, edinumber) VALUES ('040300', 'KPPBC TPK', 'IDJKTBC001')"));
+    c.exec(QStringLiteral(
+               "INSERT INTO tblHeaderPKK (car, noaju, tgaju, kdkpbc, nmnahkoda, kddok, tgdok, jamdok, moda, status, nmkapal,"
+               " regkapal, grtkapal, loakapal, haluan, buritan, kdagen, idagen, nmagen, almagen, flagvoy, pelasal, pelmuat,"
+               " pelakhir, pelbkr, pelnext) VALUES (?, '100231', '2024-01-15', '040300', 'O''NEIL', '781', '2024-01-15',"
+               " '09:30', '1', '01', 'KM SINAR JAYA', 'R001', 1500.5, 120, 5.5, 6.25, 'AG1', '0123', 'PT AGEN SATU',"
+               " 'JL AGEN', 'ID', 'SGSIN', 'SGSIN', 'MYPKG', 'IDTPP', 'IDJKT')"),
+           {kRksp});
+    c.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy, tgvoy, tgtiba, jamtiba, tgjalan, jamjalan)"
+                          " VALUES (?, '100231', '2024-01-15', 'V001', '2024-01-14', '2024-01-20', '14:15', '2024-01-21',"
+                          " '08:00')"),
+           {kRksp});
+    c.exec(QStringLiteral(
+               "INSERT INTO tblInManHeader (car, status, lengkap, kdkpbc, kdmoang, nmangk, regkapal, voyflag, novoy, pelmuat,"
+               " pelbkr, tgtiba, jamtiba, nobc10, tgbc10, pelnext, pelakhir, idpguna, namapguna, npwppguna, almtpguna,"
+               " kodeagen, hjmlbl, hjmlcont, hbruto, hvolume, hjmlkemas, g01i) VALUES (?, '01', -1, '040300', '1',"
+               " 'KM SINAR BAHARI', 'R0001', 'ID', 'V123', 'SGSIN', 'IDTPP', '05/03/2024', '07:05', '000042', '01/03/2024',"
+               " 'IDJKT', 'MYPKG', '5', 'PT PELAYARAN', '012345678901000', 'JL PELABUHAN 1', 'AG1', 2, 2, 1300.75, 14.5,"
+               " 110, -1)"),
+           {kManifest});
+    const QString pos = QStringLiteral(
+        "INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, dpelmuat, kpbcmuat, dpelbkr, kpbcbkr,"
+        " mothervessel, nobl, tgbl, bruto, volume, jmlcont, jmlkemas, jnkemas, nmshipper, alshipper, nmconsg, alconsg,"
+        " nmnotify, alnotify, merkkemas) VALUES (?, '01I', ?, '', '', 'SGSIN', '04030', 'IDTPP', '04030', 'MV MOTHER', ?,"
+        " '28/02/2024', ?, ?, ?, ?, 'CT', 'PT PENGIRIM', 'SINGAPORE', 'PT PENERIMA', 'JAKARTA', 'PT NOTIFY', 'JAKARTA',"
+        " 'NO MARKS')");
+    c.exec(pos, {kManifest, QStringLiteral("0001"), QStringLiteral("BL-001"), 1250.5, 12, 1, 100});
+    c.exec(pos, {kManifest, QStringLiteral("0002"), QStringLiteral("BL-002"), 50.25, 2.5, 1, 10});
+    c.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) VALUES"
+                          " (?, '01I', '0001', '', '', '847130', 'LAPTOP'), (?, '01I', '0002', '', '', '940360', 'MEJA')"),
+           {kManifest, kManifest});
+    c.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, tipecont)"
+                          " VALUES (?, '01I', '0001', '', '', 'ABCU1234567', '20', 'F'),"
+                          " (?, '01I', '0002', '', '', 'XYZU7654321', '40', 'L')"),
+           {kManifest, kManifest});
+}
+}  // namespace
+
+class TestGatewayRoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void schedule_data();
+    void schedule();
+    void windowStates();
+    void road();
+};
+
+void TestGatewayRoad::initTestCase()
+{
+    AppWiring::install();
+}
+
+void TestGatewayRoad::cleanup()
+{
+    frmGateway::setClock({});
+    Database::closeMain();
+    ProgramFolder::setOverride(QString());
+}
+
+void TestGatewayRoad::schedule_data()
+{
+    QTest::addColumn<QString>("now");
+    QTest::addColumn<QString>("interval");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("half an hour") << "2024-03-05T10:15:20" << "00:30:00" << "2024-03-05T10:45:00";
+    QTest::newRow("past midnight") << "2024-03-05T23:50:20" << "00:30:00" << "2024-03-06T00:20:00";
+    QTest::newRow("zero: the next minute") << "2024-03-05T10:15:20" << "00:00:00" << "2024-03-05T10:16:00";
+    QTest::newRow("seconds only") << "2024-03-05T10:15:20" << "00:00:30" << "2024-03-05T10:16:00";
+}
+
+void TestGatewayRoad::schedule()
+{
+    QFETCH(QString, now);
+    QFETCH(QString, interval);
+    QFETCH(QString, next);
+    const QDateTime n = QDateTime::fromString(now, Qt::ISODate);
+    const QDateTime expected = QDateTime::fromString(next, Qt::ISODate);
+    QCOMPARE(GatewayRun::NextTime(n, QTime::fromString(interval, QStringLiteral("HH:mm:ss"))), expected);
+    QVERIFY(!GatewayRun::Due(n, expected));
+    QVERIFY(GatewayRun::Due(expected, expected));
+    QVERIFY(GatewayRun::Due(expected.addSecs(7), expected));  // a late tick still runs
+}
+
+// Installs the stand-in translator into an installation's program folder.
+bool installTranslator(const Installation& i)
+{
+    QProcess p;
+    p.start(QStringLiteral(TRENVIK_PATH), {QStringLiteral("--install"), i.path()});
+    return p.waitForFinished(20000) && p.exitCode() == 0;
+}
+
+void TestGatewayRoad::windowStates()
+{
+    Installation gw;
+    addSettings(gw, QStringLiteral("000000"), QStringLiteral("000001"));
+    QVERIFY(installTranslator(gw));
+    QDateTime clock = QDateTime::fromString(QStringLiteral("2024-03-05T10:15:20"), Qt::ISODate);
+    frmGateway::setClock([&] { return clock; });
+    DialogScript script;
+    frmGateway w;
+    auto* status = child<QLabel>(&w, QStringLiteral("lbl_status"));
+    auto* next = child<QLabel>(&w, QStringLiteral("lbl_com"));
+    auto* last = child<QLabel>(&w, QStringLiteral("lbl_lst_com"));
+    auto* check = child<QCheckBox>(&w, QStringLiteral("Check1"));
+    auto* conf = child<QPushButton>(&w, QStringLiteral("cmd_conf"));
+    QCOMPARE(status->text(), QStringLiteral("Gateway Off"));
+    QCOMPARE(next->text(), QStringLiteral("10:45:00"));
+    QCOMPARE(last->text(), QStringLiteral("Not Yet"));
+    QVERIFY(w.timer2Active() && !w.timer1Active());
+    QVERIFY(child<QPushButton>(&w, QStringLiteral("cmd_trans"))->isEnabled());
+
+    check->setChecked(true);
+    QCOMPARE(status->text(), QStringLiteral("Gateway On"));
+    QVERIFY(w.timer1Active() && !w.timer2Active());
+    QVERIFY(!child<QPushButton>(&w, QStringLiteral("cmd_trans"))->isEnabled());
+
+    // Configuring: no automatic run, even when the time has come.
+    conf->click();
+    QCOMPARE(conf->text(), QStringLiteral("Set"));
+    QVERIFY(w.timer2Active() && !w.timer1Active());
+    clock = clock.addSecs(3600);
+    w.Timer2_Timer();
+    QCOMPARE(last->text(), QStringLiteral("Not Yet"));
+    conf->click();  // "Set": the interval counts from now
+    QCOMPARE(conf->text(), QStringLiteral("Konfigurasi"));
+    QCOMPARE(next->text(), QStringLiteral("11:45:00"));
+
+    // The tick that comes after the time (the interface was busy) runs it.
+    clock = QDateTime::fromString(QStringLiteral("2024-03-05T11:45:03"), Qt::ISODate);
+    w.Timer1_Timer();
+    QCOMPARE(last->text(), QStringLiteral("11:45:03"));
+    QCOMPARE(next->text(), QStringLiteral("12:15:00"));
+    QVERIFY(w.timer1Active() && !w.timer2Active());
+    QVERIFY(w.isEnabled());
+    QVERIFY(!QFile::exists(gw.outbox() + QStringLiteral("serv.txt")));
+    QVERIFY2(script.count() == 0, qPrintable(script.prompts().join(u'|')));  // an unattended run shows nothing
+
+    check->setChecked(false);
+    QCOMPARE(status->text(), QStringLiteral("Gateway Off"));
+    QVERIFY(w.timer2Active() && !w.timer1Active());
+
+    // The communication window: the last run's status files go as it opens;
+    // it lists the READY RKSPs and the complete inward manifests not yet
+    // queued (one whose message was queued is not READY any more).
+    gw.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok, status) VALUES (?, '781', '01'), (?, '781', '02')"),
+            {kRksp, QStringLiteral("04030012345620240115100232")});
+    gw.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang) VALUES (?, '1'), (?, '2')"), {kRksp, kRksp});
+    gw.exec(QStringLiteral("INSERT INTO tblInManHeader (car, lengkap) VALUES (?, -1), (?, -1), (?, 0)"),
+            {kManifest, QStringLiteral("04030012345620240301012346"), QStringLiteral("04030012345620240301012347")});
+    gw.exec(QStringLiteral("INSERT INTO tblStatusKom (car, status, jndokumen, kodekirim) VALUES (?, '02', 'IN', 'Original')"),
+            {QStringLiteral("04030012345620240301012346")});
+    QVERIFY(writeBytes(gw.outbox() + QStringLiteral("1.Manrps"), "x\r\n"));
+    QVERIFY(writeBytes(gw.outbox() + QStringLiteral("1.rksprps"), "x\r\n"));
+    frmGateway_Com com(gw.outbox());
+    QVERIFY(entries(gw.outbox()).isEmpty());
+    auto texts = [&](const char* name) {
+        QStringList out;
+        auto* list = child<QTreeWidget>(&com, QLatin1String(name));
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            out << list->topLevelItem(i)->text(1);
+        return out;
+    };
+    QCOMPARE(texts("lst_Rksp"), QStringList({QStringLiteral("100231")}));
+    QCOMPARE(texts("lst_Manif"), QStringList({QStringLiteral("012345")}));
+}
+
+void TestGatewayRoad::road()
+{
+    Installation gateway;
+    addSettings(gateway, QStringLiteral("000000"), QStringLiteral("000001"));
+    QVERIFY(installTranslator(gateway));
+    gateway.exec(QStringLiteral("INSERT INTO tblPartner (kdkpbc, nmlokal, edinumber) VALUES ('040300', 'KPPBC TPK', 'IDJKTBC001')"));
+    gateway.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, pemberitahu) VALUES ('AG1', 'PT AGEN SATU', 'BUDI')"));
+    QVERIFY(writeBytes(gateway.path() + QStringLiteral("/TRENVIK/authorities.ini"),
+                       "[answer]\nRKSP = accept\nMANIFEST = accept\n[numbers]\nbc10 = 000500\nbc11 = 000123\n"));
+    const QString outbox = gateway.outbox();
+
+    Installation client;
+    addSettings(client, QStringLiteral("012345"), QStringLiteral("100231"));
+    client.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '001'"));
+    client.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '002'"),
+                {gateway.path() + QStringLiteral("/kavrindolo")});
+    addClientDocuments(client);
+    const QStringList rkspHeader = client.rows(kRkspHeader, {kRksp});
+    const QStringList rkspRows = client.rows(kRkspRows, {kRksp});
+    const QStringList manifestHeader = client.rows(kManifestHeader, {kManifest});
+    const QStringList manifestRows = client.rows(kManifestRows, {kManifest});
+    const QStringList manifestHs = client.rows(kManifestHs, {kManifest});
+    const QStringList manifestContainers = client.rows(kManifestContainers, {kManifest});
+
+    // While the gateway runs, the client touches nothing.
+    QVERIFY(writeBytes(outbox + QStringLiteral("serv.txt"), "put file\r\n"));
+    {
+        DialogScript script;
+        QVERIFY(!GatewaySend::SendRksp(kRksp, QStringLiteral("READY")));
+        QVERIFY(!GatewaySend::SendManifest(kManifest, true, QStringLiteral("READY")));
+        WindowRegistry::instance().show(QStringLiteral("frmGateway_res"), true)->close();
+        QCOMPARE(script.prompts(), QStringList({kBusy, kBusy, kBusy}));
+    }
+    QCOMPARE(entries(outbox), QStringList({QStringLiteral("serv.txt")}));
+    QVERIFY(!QFile::exists(client.path() + QStringLiteral("/gateway.log")));
+    QFile::remove(outbox + QStringLiteral("serv.txt"));
+
+    {
+        DialogScript script;
+        script.answer(MsgBoxResult::Yes).answer(MsgBoxResult::OK).answer(MsgBoxResult::Yes);
+        QVERIFY(GatewaySend::SendRksp(kRksp, QStringLiteral("READY")));
+        QVERIFY(GatewaySend::SendManifest(kManifest, true, QStringLiteral("READY")));
+    }
+    QCOMPARE(entries(outbox), QStringList({kRksp + QStringLiteral(".1.rcln"), kManifest + QStringLiteral(".0.I.mcln")}));
+    QCOMPARE(readBytes(client.path() + QStringLiteral("/gateway.log")).count(" CAR      : "), 2);
+    // Sending changes nothing at the client.
+    QCOMPARE(client.value(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {kRksp}), QStringLiteral("01"));
+
+    // The gateway: a client's leftover hand-over flag keeps every run from working.
+    gateway.use();
+    QVERIFY(writeBytes(outbox + QStringLiteral("3.cln.flg"), "put file\r\n"));
+    {
+        DialogScript script;
+        frmGateway w;
+        w.cmd_trans_Click();
+        w.cmd_com_Click();
+        QCOMPARE(script.count(), 0);
+        QVERIFY(w.timer1Active() && !w.timer2Active());
+        QVERIFY(w.isEnabled());
+    }
+    QCOMPARE(entries(outbox), QStringList({kRksp + QStringLiteral(".1.rcln"), kManifest + QStringLiteral(".0.I.mcln"),
+                                           QStringLiteral("3.cln.flg")}));
+    QVERIFY(gateway.rows(QStringLiteral("SELECT car FROM tblHeaderPKK")).isEmpty());
+    QFile::remove(outbox + QStringLiteral("3.cln.flg"));
+
+    // An old status file goes before the new ones are written.
+    QVERIFY(writeBytes(outbox + QStringLiteral("5.rksprps"), "old\r\n"));
+    {
+        DialogScript script;
+        frmGateway w;
+        w.cmd_trans_Click();
+        QVERIFY2(script.count() == 0, qPrintable(script.prompts().join(u'|')));
+    }
+    QCOMPARE(entries(outbox), QStringList({QStringLiteral("0.Manrps"), QStringLiteral("1.rksprps")}));
+    QCOMPARE(readBytes(gateway.path() + QStringLiteral("/GetManif.log")).count(kManifest.toLatin1()), 1);
+    QCOMPARE(readBytes(gateway.path() + QStringLiteral("/GetRPSP.log")).count(kRksp.toLatin1()), 1);
+    // Imported field by field as the client holds them.
+    QCOMPARE(gateway.rows(kRkspHeader, {kRksp}), rkspHeader);
+    QCOMPARE(gateway.rows(kRkspRows, {kRksp}), rkspRows);
+    QCOMPARE(gateway.rows(kManifestHeader, {kManifest}), manifestHeader);
+    QCOMPARE(gateway.rows(kManifestRows, {kManifest}), manifestRows);
+    QCOMPARE(gateway.rows(kManifestHs, {kManifest}), manifestHs);
+    QCOMPARE(gateway.rows(kManifestContainers, {kManifest}), manifestContainers);
+    // Queued, sent and answered.
+    QCOMPARE(gateway.value(QStringLiteral("SELECT status || '|' || ifnull(nobc, '') FROM tblHeaderPKK JOIN tblDetilPKK"
+                                          " USING (car) WHERE car = ?"),
+                           {kRksp}),
+             QStringLiteral("05|000500"));
+    QCOMPARE(gateway.value(QStringLiteral("SELECT status || '|' || ifnull(nobc11, '') FROM tblInManHeader WHERE car = ?"),
+                           {kManifest}),
+             QStringLiteral("21|000123"));
+    QVERIFY(!QFile::exists(outbox + QStringLiteral("serv.txt")));
+
+    // The client's "Get Status".
+    client.use();
+    {
+        DialogScript script;
+        WindowRegistry::instance().show(QStringLiteral("frmGateway_res"), true)->close();
+        QCOMPARE(script.prompts(), QStringList({QStringLiteral("Response found....")}));
+    }
+    QVERIFY(entries(outbox).isEmpty());
+    QCOMPARE(client.value(QStringLiteral("SELECT status || '|' || nobc || '|' || tgbc FROM tblHeaderPKK JOIN tblDetilPKK"
+                                         " USING (car) WHERE car = ?"),
+                          {kRksp})
+                 .section(u'|', 0, 1),
+             QStringLiteral("05|000500"));
+    QCOMPARE(client.value(QStringLiteral("SELECT status || '|' || nobc11 FROM tblInManHeader WHERE car = ?"), {kManifest}),
+             QStringLiteral("21|000123"));
+    QCOMPARE(client.value(QStringLiteral("SELECT count(*) FROM tblStatusKom WHERE car = ? AND status = '21'"), {kManifest}),
+             QStringLiteral("1"));
+}
+
+QTEST_MAIN(TestGatewayRoad)
+#include "test_gateway_road.moc"
