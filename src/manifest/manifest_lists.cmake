@@ -7,3 +7,8 @@ target_sources(kavrindolo_core PRIVATE
 target_sources(kavrindolo_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/manifestbrowselist.cpp ${CMAKE_CURRENT_LIST_DIR}/manifestbrowselist.h
 )
+# The pos list's statements and the consolidation list, report and files (core).
+target_sources(kavrindolo_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/manifestposlist.cpp ${CMAKE_CURRENT_LIST_DIR}/manifestposlist.h
+  ${CMAKE_CURRENT_LIST_DIR}/consolidation.cpp ${CMAKE_CURRENT_LIST_DIR}/consolidation.h
+)
