@@ -21,7 +21,7 @@ QString select(bool inward)
     return QStringLiteral("SELECT a.*, ifnull((SELECT %1 FROM tblStatusKom AS s, tblTabel AS t WHERE s.car = a.car "
                           "AND trim(s.jndokumen) = '%2' AND s.kodekirim = 'Original' AND t.KdTab = '01' "
                           "AND trim(t.KdRec) = trim(s.status)), CASE WHEN a.lengkap <> 0 THEN 'READY' ELSE 'EDIT' END) "
-                          "AS uraian FROM %3 AS a")
+                          "AS uraian, substr(a.car, 13, 8) AS tgcar FROM %3 AS a")
         .arg(inward ? QStringLiteral("t.Uraian") : QStringLiteral("max(t.Uraian)"),
              inward ? QStringLiteral("IN") : QStringLiteral("OUT"), header(inward));
 }
@@ -39,7 +39,7 @@ ListStatement ManifestBrowseList::full(bool inward)
 {
     ListStatement s;
     s.sql = select(inward);
-    s.order = QStringLiteral("substr(car, 13, 8)");
+    s.order = QStringLiteral("tgcar");
     s.tieBreak = QStringLiteral("car");
     return s;
 }
@@ -114,4 +114,72 @@ QString ManifestBrowseList::flatRefusal(bool inward, const QString& car)
     if (word == QStringLiteral("EDIT"))
         return QStringLiteral("Status Masih EDIT . ");
     return QString();
+}
+
+QList<SqlListModel::Column> ManifestBrowseList::columns()
+{
+    // The date column sorts by the car's date, the others by their stored
+    // values, so a click reads the headers through an index.
+    const QStringList sorts = {QStringLiteral("tgcar"), QStringLiteral("kodeagen"),
+                               QStringLiteral("namapguna"), QStringLiteral("almtpguna"), QStringLiteral("nmangk"),
+                               QStringLiteral("voyflag"), QStringLiteral("novoy"), QStringLiteral("nobc10"),
+                               QStringLiteral("nobc11"), QStringLiteral("uraian")};
+    const QStringList caps = captions();
+    QList<SqlListModel::Column> out;
+    for (int i = 0; i < caps.size(); ++i) {
+        SqlListModel::Column c{caps.at(i), sorts.at(i)};
+        if (i == 1)
+            c.alignment = Qt::AlignCenter;
+        out << c;
+    }
+    return out;
+}
+
+ListStatement ManifestBrowseList::findCondition(const QString& text)
+{
+    auto shown = [](const char* column) {
+        return QStringLiteral("ifnull(trim(%1), '-')").arg(QLatin1String(column));
+    };
+    const QString first = QStringLiteral("substr(car, 19, 2) || '-' || substr(car, 17, 2) || '-' || substr(car, 13, 4) "
+                                         "|| ' | ' || substr(car, -6)");
+    QStringList rest = {QStringLiteral("CASE WHEN kodeagen IS NULL THEN '-' ELSE substr(trim(kodeagen), -6) END")};
+    for (const char* column : {"namapguna", "almtpguna", "nmangk", "voyflag", "novoy", "nobc10", "nobc11"})
+        rest << shown(column);
+    rest << QStringLiteral("ifnull(uraian, '')");
+    QString row = u'(' + first + u')';
+    for (const QString& r : rest)
+        row += QStringLiteral(" || ") + r + QStringLiteral(" || ' '");
+    // instr compares with case, whatever the columns' collation.
+    return ListStatement{QStringLiteral("instr(") + row + QStringLiteral(", ?) > 0"), {text.toUpper()}, {}, {}};
+}
+
+QStringList ManifestBrowseList::statusWords()
+{
+    return {QStringLiteral("EDIT"), QStringLiteral("READY"), QStringLiteral("QUEUED"), QStringLiteral("DELIVERED"),
+            QStringLiteral("COMPLETED"), QStringLiteral("BC 1.1"), QStringLiteral("ERRORS")};
+}
+
+QStringList ManifestBrowseList::groups(bool inward)
+{
+    if (inward)
+        return {QStringLiteral("01I - D - Barang Import untuk diselesaikan di KPBC setempat"),
+                QStringLiteral("02I - D - Barang Import angkut lanjut"),
+                QStringLiteral("03I - D - Barang Import angkut terus"),
+                QStringLiteral("04E - D - Barang Ekspor angkut lanjut"),
+                QStringLiteral("05E - D - Barang Ekspor angkut terus"),
+                QStringLiteral("07X - D - Barang Diangkut melalui luar daerah pabean"),
+                QStringLiteral("08X - D - Kontainer Kosong")};
+    return {QStringLiteral("02I - D - Barang Import angkut lanjut"),
+            QStringLiteral("03E - D - Barang Import angkut terus"),
+            QStringLiteral("04E - D - Barang Ekspor angkut lanjut"),
+            QStringLiteral("05E - D - Barang Ekspor angkut lanjut"),
+            QStringLiteral("07X - D - Barang Diangkut melalui luar daerah pabean"),
+            QStringLiteral("08X - D - Kontainer Kosong"),
+            QStringLiteral("09E - D - Barang Ekspor yang didaftar dan dimuat di KPBC setempat"),
+            QStringLiteral("10E - D - Barang Ekspor yang dimuat di KPBC setempat")};
+}
+
+QString ManifestBrowseList::defaultGroup(bool inward)
+{
+    return inward ? groups(true).first() : groups(false).at(6);
 }

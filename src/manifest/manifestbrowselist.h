@@ -1,5 +1,8 @@
 #pragma once
 #include "arrival/liststatement.h"
+#include "common/sqllistmodel.h"
+
+#include <QList>
 
 #include <QSqlRecord>
 #include <QString>
@@ -26,6 +29,16 @@ public:
     // The filtered list: the filled boxes joined by "and", their text bound.
     static ListStatement filtered(bool inward, const ManifestBrowseFilter& filter);
     static QStringList captions();
+    // The columns with what a heading click sorts by.
+    static QList<SqlListModel::Column> columns();
+    // The rows whose search text (first column's text, then each further
+    // column's text and one blank) holds the text, with its case.
+    static ListStatement findCondition(const QString& text);
+    // The status box's words and the group box's entries by direction, with
+    // the group box's starting entry.
+    static QStringList statusWords();
+    static QStringList groups(bool inward);
+    static QString defaultGroup(bool inward);
     // The ten cells of a row: "14-03-2013 | 000123", agent, carrier, ...
     static QStringList cells(const QSqlRecord& record);
     // The status word of one manifest as stored now (empty when the header

@@ -6,6 +6,9 @@
 #include "manifest/frmdepan.h"
 #include "manifest/frmdepanbgt.h"
 #include "manifest/frmmanifescetak.h"
+#include "manifest/frmlistmanif.h"
+#include "manifest/frmlistmanifdtl.h"
+#include "manifest/frmmanifest_konsol.h"
 #include "manifest/frmmanifest.h"
 #include "manifest/frmmanifestpecah.h"
 #include "manifest/manifestcomm.h"
@@ -29,6 +32,12 @@ void registerManifestWindows()
                                               [](QWidget* parent) { return new FrmCetakManifes(parent); });
     WindowRegistry::instance().registerWindow(QStringLiteral("FrmManifesCetak"),
                                               [](QWidget* parent) { return new FrmManifesCetak(parent); });
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmListmanif"),
+                                              [](QWidget* parent) { return new frmListmanif(parent); });
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmListmanifDtl"),
+                                              [](QWidget* parent) { return new frmListmanifDtl(parent); });
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmManifest_konsol"),
+                                              [](QWidget* parent) { return new frmManifest_konsol(parent); });
     registerManifestResponses();
     registerManifestCheckWindows();
 }

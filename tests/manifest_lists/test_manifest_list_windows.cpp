@@ -1,0 +1,292 @@
+// The manifest browse list, its pos list and the consolidation window,
+// opened as the menus open them, offscreen, with every box scripted.
+#include "guitest.h"
+#include "testhome.h"
+
+#include "app/mainmenus.h"
+#include "app/windowregistry.h"
+#include "common/dialogseam.h"
+#include "common/mainstate.h"
+#include "common/sqllistmodel.h"
+#include "manifest/frmlistmanif.h"
+#include "manifest/frmlistmanifdtl.h"
+#include "manifest/frmmanifest_konsol.h"
+#include "manifest/registermanifest.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QFile>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeView>
+
+using GuiTest::child;
+
+namespace {
+const QString kReady = QStringLiteral("04030012345620130314000123");
+const QString kEdit = QStringLiteral("04030012345620130315000124");
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Stands in for the manifest entry window: records what the lists hand it.
+class FakeEntry : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString car_find MEMBER car_find)
+public:
+    QString car_find;
+    QStringList calls;
+    Q_INVOKABLE void get_car() { calls << QStringLiteral("get_car ") + car_find; }
+    Q_INVOKABLE void ToDetil(const QString& group, const QString&) { calls << QStringLiteral("ToDetil ") + group; }
+    Q_INVOKABLE void ShowFields() { calls << QStringLiteral("ShowFields"); }
+};
+
+void addManifests(TestHome& home)
+{
+    // The agent has no agents' row: the lists still act on the stored car.
+    home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, lengkap, kodeagen, nmangk, kdmoang) VALUES "
+                             "(?, -1, 'NOAGEN', 'KM SATU', '1'), (?, 0, 'NOAGEN', 'KM DUA', '1')"),
+              {kReady, kEdit});
+    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) VALUES "
+                             "(?, '01I', '0001', '', '', 'BL-1'), (?, '02I', '0001', '', '', 'BL-2'), "
+                             "(?, '01I', '0009', '', '', 'OTHER')"),
+              {kReady, kReady, kEdit});
+}
+}
+
+class TestManifestListWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void browseFlatFile();
+    void browsePosListAndBack();
+    void browseLihatHandsStoredCar();
+    void browseFromEntryWindow();
+    void consolidationWindow();
+
+private:
+    std::unique_ptr<QMainWindow> m_main;
+};
+
+void TestManifestListWindows::init()
+{
+    m_main = std::make_unique<QMainWindow>();
+    m_main->setObjectName(QStringLiteral("mdiMain"));
+    MainMenus::install(m_main.get());
+    WindowRegistry::instance().reset();
+    WindowRegistry::instance().setMainWindow(m_main.get());
+    registerManifestWindows();
+    MainMenus::refresh(m_main.get());
+}
+
+void TestManifestListWindows::cleanup()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != m_main.get())
+            w->close();
+    flushDeletes();
+    WindowRegistry::instance().reset();
+    m_main.reset();
+}
+
+void TestManifestListWindows::browseFlatFile()
+{
+    TestHome home;
+    addManifests(home);
+    DialogScript script;
+    MainMenus::trigger(m_main.get(), QStringLiteral("bs_mnf_in"));
+    auto* list = qobject_cast<frmListmanif*>(WindowRegistry::instance().window(QStringLiteral("frmListmanif")));
+    QVERIFY(list && list->isVisible());
+    QCOMPARE(MainState::instance().strPJnManf, QStringLiteral("IN"));
+    QVERIFY(list->inward());
+    auto* view = child<QTreeView>(list, QStringLiteral("lvRKSP"));
+    QCOMPARE(view->model()->rowCount(), 2);
+    QCOMPARE(view->model()->index(0, 0).data().toString(), QStringLiteral("14-03-2013 | 000123"));
+    auto* flat = child<QPushButton>(list, QStringLiteral("cmd_flat"));
+
+    // An EDIT manifest is refused.
+    view->setCurrentIndex(view->model()->index(1, 0));
+    flat->click();
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Status Masih EDIT . ")});
+    // A READY one asks for a name; cancelling writes nothing.
+    script.clear();
+    view->setCurrentIndex(view->model()->index(0, 0));
+    flat->click();
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.last().kind, DialogRequest::SaveFile);
+    QCOMPARE(script.last().title, QStringLiteral(".: Create Flat Manifest with Agenda No = 000123 "));
+    QVERIFY(!QFile::exists(home.file(QStringLiteral("FLAT_1.txt"))));
+    // With a name the file is written and named.
+    script.clear();
+    script.answer(home.file(QStringLiteral("FLAT")));
+    flat->click();
+    QVERIFY(QFile::exists(home.file(QStringLiteral("FLAT_1.txt"))));
+    QCOMPARE(script.prompts().last(), QStringLiteral("File Create : ") + home.file(QStringLiteral("FLAT_1.txt")));
+    // A manifest that became EDIT since the list was filled is refused by
+    // its stored state.
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = 0 WHERE car = ?"), {kReady});
+    script.clear();
+    flat->click();
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Status Masih EDIT . ")});
+}
+
+void TestManifestListWindows::browsePosListAndBack()
+{
+    TestHome home;
+    addManifests(home);
+    DialogScript script;
+    MainMenus::trigger(m_main.get(), QStringLiteral("bs_mnf_in"));
+    QPointer<QWidget> list = WindowRegistry::instance().window(QStringLiteral("frmListmanif"));
+    child<QPushButton>(list, QStringLiteral("cmd_detil"))->click();
+    auto* pos = qobject_cast<frmListmanifDtl*>(WindowRegistry::instance().window(QStringLiteral("frmListmanifDtl")));
+    QVERIFY(pos && pos->isVisible());
+    // The row's stored car, though its agent has no agents' row.
+    QCOMPARE(pos->to_detil, kReady);
+    QCOMPARE(child<QLabel>(pos, QStringLiteral("lbl_car"))->text(), kReady);
+    QVERIFY(!list->isVisible());
+    QVERIFY(!list->isEnabled());
+    auto* view = child<QTreeView>(pos, QStringLiteral("lst_dtl"));
+    QCOMPARE(view->model()->rowCount(), 2);
+    // "Filter" with every box blank: the group of the group box.
+    child<QPushButton>(pos, QStringLiteral("cmd_fil"))->click();
+    QCOMPARE(view->model()->rowCount(), 1);
+    QCOMPARE(view->model()->index(0, 4).data().toString(), QStringLiteral("BL-1"));
+    // A quote typed in a box is a value like any other.
+    child<QLineEdit>(pos, QStringLiteral("txt_find_0"))->setText(QStringLiteral("O'HARA"));
+    child<QPushButton>(pos, QStringLiteral("cmd_fil"))->click();
+    QCOMPARE(view->model()->rowCount(), 0);
+    QVERIFY(script.prompts().isEmpty());
+    // "&Cetak" on an empty list.
+    child<QPushButton>(pos, QStringLiteral("cmd_print"))->click();
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Data Detail Tidak Ada...!")});
+    child<QPushButton>(pos, QStringLiteral("Command2"))->click();
+    QCOMPARE(view->model()->rowCount(), 2);
+    // "&Tutup" brings the browse list back.
+    child<QPushButton>(pos, QStringLiteral("cmdKeluar"))->click();
+    flushDeletes();
+    QVERIFY(list && list->isVisible() && list->isEnabled());
+}
+
+void TestManifestListWindows::browseLihatHandsStoredCar()
+{
+    TestHome home;
+    addManifests(home);
+    DialogScript script;
+    QPointer<FakeEntry> entry;
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmManifest"), [&entry](QWidget* parent) {
+        entry = new FakeEntry;
+        entry->setParent(parent);
+        return entry.data();
+    });
+    MainMenus::trigger(m_main.get(), QStringLiteral("bs_mnf_in"));
+    QPointer<QWidget> list = WindowRegistry::instance().window(QStringLiteral("frmListmanif"));
+    auto* view = child<QTreeView>(list, QStringLiteral("lvRKSP"));
+    view->setCurrentIndex(view->model()->index(1, 0));
+    child<QPushButton>(list, QStringLiteral("cmdProses"))->click();
+    flushDeletes();
+    QVERIFY(list.isNull());
+    QVERIFY(entry);
+    QCOMPARE(MainState::instance().ManForm, QStringLiteral("RekamManifest"));
+    QCOMPARE(entry->calls, QStringList{QStringLiteral("get_car ") + kEdit});
+
+    // From the pos list: the manifest, the row's group, then the pos.
+    entry->calls.clear();
+    MainMenus::trigger(m_main.get(), QStringLiteral("bs_mnf_in"));
+    list = WindowRegistry::instance().window(QStringLiteral("frmListmanif"));
+    child<QPushButton>(list, QStringLiteral("cmd_detil"))->click();
+    QPointer<QWidget> pos = WindowRegistry::instance().window(QStringLiteral("frmListmanifDtl"));
+    auto* posView = child<QTreeView>(pos, QStringLiteral("lst_dtl"));
+    posView->setCurrentIndex(posView->model()->index(1, 0));
+    child<QPushButton>(pos, QStringLiteral("cmd_pos"))->click();
+    flushDeletes();
+    QVERIFY(pos.isNull());
+    QVERIFY(list.isNull());
+    QCOMPARE(entry->calls, (QStringList{QStringLiteral("get_car ") + kReady, QStringLiteral("ToDetil 02I"),
+                                        QStringLiteral("ShowFields")}));
+}
+
+void TestManifestListWindows::browseFromEntryWindow()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblOutManHeader (car, lengkap) VALUES (?, -1)"), {kReady});
+    DialogScript script;
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmManifest"), [](QWidget* parent) {
+        auto* w = new FakeEntry;
+        w->setParent(parent);
+        w->setWindowTitle(QStringLiteral("Outward Manifest - Header"));
+        return w;
+    });
+    QWidget* entry = WindowRegistry::instance().show(QStringLiteral("frmManifest"), false);
+    auto* list = qobject_cast<frmListmanif*>(WindowRegistry::instance().show(QStringLiteral("frmListmanif"), false));
+    QVERIFY(list);
+    QVERIFY(!list->inward());
+    QCOMPARE(list->set_trans, QStringLiteral("Out"));
+    QVERIFY(!child<QPushButton>(list, QStringLiteral("cmd_detil"))->isVisible());
+    QVERIFY(!entry->isEnabled());
+    QCOMPARE(child<QTreeView>(list, QStringLiteral("lvRKSP"))->model()->rowCount(), 1);
+    QCOMPARE(child<QComboBox>(list, QStringLiteral("cboKdGrup"))->currentText(),
+             QStringLiteral("09E - D - Barang Ekspor yang didaftar dan dimuat di KPBC setempat"));
+    list->close();
+    flushDeletes();
+    QVERIFY(entry->isEnabled());
+}
+
+void TestManifestListWindows::consolidationWindow()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tbl_shipping (kode, partner) VALUES ('ABC', 'Some Partner')"));
+    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, old_nopos, nobl, kodeagen, jmlcont) VALUES "
+                             "(?, '01I', '0002', '0001', 'BL-2', 'ABC', 1), (?, '01I', '0001', NULL, 'BL-1', NULL, 2)"),
+              {kReady, kReady});
+    DialogScript script;
+    QVERIFY(WindowRegistry::instance().isRegistered(QStringLiteral("frmManifest_konsol")));
+    auto* w = qobject_cast<frmManifest_konsol*>(WindowRegistry::instance().show(QStringLiteral("frmManifest_konsol"), true));
+    QVERIFY(w);
+    auto* view = child<QTreeView>(w, QStringLiteral("lst_konsol_manif"));
+    auto* cars = child<QComboBox>(w, QStringLiteral("cbo_car"));
+    auto* partners = child<QComboBox>(w, QStringLiteral("cbo_ship"));
+    QCOMPARE(partners->count(), 2);
+    child<QRadioButton>(w, QStringLiteral("Option1"))->click();
+    QCOMPARE(cars->count(), 1);
+    cars->setCurrentIndex(0);
+    w->CarChosen();
+    QCOMPARE(view->model()->rowCount(), 2);
+    QCOMPARE(view->model()->index(0, 2).data().toString(), QStringLiteral("BL-1"));
+    // "No" sorts by the present pos number, the flag shared by every column.
+    w->model()->sort(1, Qt::DescendingOrder);
+    QCOMPARE(view->model()->index(0, 4).data().toString(), QStringLiteral("0002"));
+    partners->setCurrentIndex(1);
+    w->PartnerChosen();
+    QCOMPARE(view->model()->rowCount(), 1);
+    // The files: cancelled, nothing; named, both files and the message.
+    child<QPushButton>(w, QStringLiteral("cmn_flat"))->click();
+    QCOMPARE(script.last().kind, DialogRequest::SaveFile);
+    QVERIFY(!QFile::exists(home.file(QStringLiteral("KONSOL_detil.txt"))));
+    script.clear();
+    script.answer(home.file(QStringLiteral("KONSOL")));
+    child<QPushButton>(w, QStringLiteral("cmn_flat"))->click();
+    QVERIFY(QFile::exists(home.file(QStringLiteral("KONSOL_detil.txt"))));
+    QVERIFY(QFile::exists(home.file(QStringLiteral("KONSOL_cont.txt"))));
+    QCOMPARE(script.prompts().last(), QStringLiteral("File Create : KONSOL _detil.txt dan  KONSOL_cont.txt"));
+    // The list stays as it was.
+    QCOMPARE(view->model()->rowCount(), 1);
+    // A failed write is said, not passed for success.
+    script.clear();
+    script.answer(home.file(QStringLiteral("nowhere/KONSOL")));
+    child<QPushButton>(w, QStringLiteral("cmn_flat"))->click();
+    QVERIFY(script.prompts().last().contains(QStringLiteral("tidak dapat ditulis")));
+}
+
+QTEST_MAIN(TestManifestListWindows)
+#include "test_manifest_list_windows.moc"
