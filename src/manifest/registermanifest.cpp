@@ -11,7 +11,11 @@
 #include "manifest/frmmanifest_konsol.h"
 #include "manifest/frmmanifest.h"
 #include "manifest/frmmanifestpecah.h"
+#include "common/mainstate.h"
 #include "manifest/manifestcomm.h"
+#include "manifest/manifestlistprint.h"
+#include "manifest/manifestprint.h"
+#include "manifest/manifestprintparams.h"
 #include "manifest/manifestresponseregister.h"
 #include "manifest/registermanifestcheck.h"
 
@@ -38,6 +42,24 @@ void registerManifestWindows()
                                               [](QWidget* parent) { return new frmListmanifDtl(parent); });
     WindowRegistry::instance().registerWindow(QStringLiteral("frmManifest_konsol"),
                                               [](QWidget* parent) { return new frmManifest_konsol(parent); });
+    // The browse list's "Cetak" and the pos list's "&Cetak": the list's
+    // manifest, direction, group and last filter go to the manifest print.
+    WindowRegistry::instance().registerAction(QStringLiteral("CetakManifesGrup"), [] {
+        ManifestListPrint& l = ManifestListPrint::instance();
+        ManifestPrint::Parameters& p = ManifestPrint::Parameters::instance();
+        p.strJnsCetak = l.strJnsCetak;
+        p.blnCetakList = l.blnCetakList;
+        p.blnCetakPos = l.blnCetakPos;
+        p.listCar = l.car;
+        QString condition = l.strCetakSql.sql.trimmed();
+        if (condition.startsWith(QLatin1String("and "), Qt::CaseInsensitive))
+            condition = condition.mid(4);
+        p.strCetakSql = {condition, l.strCetakSql.binds};
+        MainState::instance().strPJnManf = l.inward ? QStringLiteral("IN") : QStringLiteral("OUT");
+        ManifestPrint::CetakManifesGrup(l.group);
+        l.blnCetakList = false;
+        l.blnCetakPos = false;
+    });
     registerManifestResponses();
     registerManifestCheckWindows();
 }
