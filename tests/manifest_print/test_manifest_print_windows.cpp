@@ -1,16 +1,33 @@
 // The SSPCP window offscreen: opened by its registered name, its manifest
 // list by kind and search, and the print of the chosen number.
+#include "app/editmode.h"
+#include "app/mainmenus.h"
+#include "app/maintoolbar.h"
 #include "app/windowregistry.h"
+#include "common/dialogseam.h"
+#include "common/mainstate.h"
+#include "common/settings.h"
 #include "guitest.h"
+#include "manifest/frmcetakmanifes.h"
 #include "manifest/frmcetaksspcp.h"
+#include "manifest/frmmanifescetak.h"
+#include "manifest/frmmanifest.h"
 #include "manifest/registermanifest.h"
 #include "manifestfixture.h"
+#include "reports/reportpreview.h"
 #include "testhome.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <memory>
 
 using GuiTest::child;
 using ManifestFixture::kCarA;
@@ -22,7 +39,70 @@ class TestManifestPrintWindows : public QObject
     Q_OBJECT
 private slots:
     void sspcpWindow();
+    void printDialogFromMenus();
+    void printDialogPrints();
+    void printFromEntryWindow();
 };
+
+namespace {
+// Two complete inward manifests (A with groups, B nil), the outward one
+// incomplete; a main window with its menus and toolbars and the manifest
+// windows registered.
+struct PrintFixture
+{
+    TestHome home;
+    DialogScript script;
+    std::unique_ptr<QMainWindow> main;
+
+    PrintFixture()
+    {
+        home.addSettingsRow(QStringLiteral("AG1"));
+        WriteSetting(17, QStringLiteral("AG1"));
+        MainState::instance().var_mKdagen = QStringLiteral("AG1");
+        home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp) "
+                                 "VALUES ('AG1', 'PT AGEN SATU', 'JL SATU 1', '040300', '123456', '0', '012345678901234')"));
+        ManifestFixture::addManifests(home);
+        home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1, kodeagen = 'AG1'"));
+        home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, jndokumen, status) VALUES (?, 'IN', '01'), (?, 'IN', '77')"),
+                  {ManifestFixture::kCarB, ManifestFixture::kCarA});
+        main = std::make_unique<QMainWindow>();
+        main->setObjectName(QStringLiteral("mdiMain"));
+        MainMenus::install(main.get());
+        MainToolbar::install(main.get());
+        registerManifestWindows();
+        MainMenus::refresh(main.get());
+    }
+    ~PrintFixture()
+    {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* p = qobject_cast<ReportPreview*>(w))
+                p->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EditMode::instance().setActiveWindowProvider({});
+        main.reset();
+        WindowRegistry::instance().reset();
+    }
+    FrmCetakManifes* open(const char* command)
+    {
+        MainMenus::trigger(main.get(), QLatin1String(command));
+        return qobject_cast<FrmCetakManifes*>(WindowRegistry::instance().window(QStringLiteral("FrmCetakManifes")));
+    }
+    static QStringList lines(QListWidget* l)
+    {
+        QStringList t;
+        for (int i = 0; i < l->count(); ++i)
+            t << l->item(i)->text();
+        return t;
+    }
+    static int previews()
+    {
+        int n = 0;
+        for (QWidget* w : QApplication::allWidgets())
+            n += qobject_cast<ReportPreview*>(w) && w->isVisible();
+        return n;
+    }
+};
+}
 
 void TestManifestPrintWindows::sspcpWindow()
 {
@@ -60,6 +140,147 @@ void TestManifestPrintWindows::sspcpWindow()
     txt->setText(kCarA);  // an inward number while outward is chosen
     QVERIFY(!w->PrintSlip());
     w->close();
+}
+
+void TestManifestPrintWindows::printDialogFromMenus()
+{
+    PrintFixture f;
+    const struct { const char* command; const char* title; bool boxes; int lines; } items[] = {
+        {"mnuPrintManifest", "Pencetakan Inward Manifes", false, 2},
+        {"mnprintimpos", "Pencetakan Inward Manifes", true, 2},
+        {"mnuPrintOutward", "Pencetakan Outward Manifest", false, 0},
+    };
+    for (const auto& item : items) {
+        QVERIFY2(MainMenus::command(f.main.get(), QLatin1String(item.command))->isEnabled(), item.command);
+        FrmCetakManifes* w = f.open(item.command);
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QLatin1String(item.title));
+        QCOMPARE(child<QLabel>(w, QStringLiteral("Label7"))->text(), QStringLiteral("Manifes Document Print"));
+        QCOMPARE(child<QLineEdit>(w, QStringLiteral("txtnopos"))->isHidden(), !item.boxes);
+        QCOMPARE(child<QListWidget>(w, QStringLiteral("ListManhReady"))->count(), item.lines);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The outward manifest is not complete.
+    QCOMPARE(f.script.prompts(), QStringList{"Data siap cetak (telah berstatus Ready) tidak ada"});
+    QCOMPARE(f.script.last().icon, int(MsgBoxFlag::Information));
+}
+
+void TestManifestPrintWindows::printDialogPrints()
+{
+    PrintFixture f;
+    FrmCetakManifes* w = f.open("mnprintimpos");
+    auto* manifests = child<QListWidget>(w, QStringLiteral("ListManhReady"));
+    auto* groups = child<QListWidget>(w, QStringLiteral("ListGrupinManifes"));
+    QCOMPARE(child<QLineEdit>(w, QStringLiteral("Text1"))->text(),
+             QStringLiteral(" No.Aju Tgl.Aju        Nama kapal       KPBC   Status "));
+    // The status text by code whatever its table, "?" for an unknown code.
+    QCOMPARE(f.lines(manifests),
+             (QStringList{QStringLiteral("000001 01-03-2024 KM CONTOH            040300 ?") + QString(25, u' ') + ManifestFixture::kCarA,
+                          QStringLiteral("000002 02-03-2024 KM DUA                READY") + QString(20, u' ') +
+                              QStringLiteral("Nihil") + ManifestFixture::kCarB}));
+
+    manifests->setCurrentRow(1);
+    w->ChooseManifest();
+    QCOMPARE(f.lines(groups), QStringList{"(Cetak Manifes Nihil)"});
+    QVERIFY(w->bNihil);
+    manifests->setCurrentRow(0);
+    w->ChooseManifest();
+    QVERIFY(!w->bNihil);
+    QCOMPARE(groups->count(), 3);
+    QCOMPARE(groups->item(0)->text(), QStringLiteral("01I Barang Import Untuk Diselesaikan di Kantor Pabean Setempat"));
+
+    // A recap group hides the pos boxes; a pos group shows them again.
+    groups->setCurrentRow(1);
+    w->PressGroup();
+    QCOMPARE(w->strKdgrup, QStringLiteral("03I"));
+    QVERIFY(child<QLineEdit>(w, QStringLiteral("txtnopos"))->isHidden());
+    groups->setCurrentRow(0);
+    w->PressGroup();
+    QVERIFY(!child<QLineEdit>(w, QStringLiteral("txtnopos"))->isHidden());
+    QCOMPARE(child<QLineEdit>(w, QStringLiteral("txtkdgrup"))->text(), QStringLiteral("01I"));
+
+    // All boxes empty: nothing is asked.
+    child<QLineEdit>(w, QStringLiteral("txtkdgrup"))->clear();
+    f.script.clear();
+    child<QPushButton>(w, QStringLiteral("cmdproses"))->click();
+    QCOMPARE(f.script.count(), 0);
+
+    // Cancel at the question touches nothing.
+    child<QLineEdit>(w, QStringLiteral("txtnopos"))->setText(QStringLiteral("0001"));
+    f.home.exec(QStringLiteral("INSERT INTO tbltmpdatasourceman (car) VALUES ('OLD')"));
+    f.script.answer(MsgBoxResult::Cancel);
+    child<QPushButton>(w, QStringLiteral("cmdproses"))->click();
+    QCOMPARE(f.script.prompts(), QStringList{"Apakah Manifes kelompok 01I akan dicetak? "});
+    QCOMPARE(f.script.last().title, QStringLiteral("Konfirmasi"));
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT car FROM tbltmpdatasourceman")).toString(), QStringLiteral("OLD"));
+    QCOMPARE(f.previews(), 0);
+
+    // OK: pos 0001 and its sub-pos print; the dialog comes back.
+    f.script.answer(MsgBoxResult::OK);
+    child<QPushButton>(w, QStringLiteral("cmdproses"))->click();
+    QCOMPARE(w->LevelCetak, QStringLiteral("Nopos"));
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tbltmpdatasourceman WHERE nopos = '0001'")).toInt(), 2);
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tbltmpdatasourceman")).toInt(), 2);
+    QCOMPARE(f.previews(), 1);
+    QVERIFY(w->isVisible() && w->isEnabled());
+
+    // The nil manifest prints its page whatever the boxes hold.
+    manifests->setCurrentRow(1);
+    w->ChooseManifest();
+    f.script.clear();
+    f.script.answer(MsgBoxResult::OK);
+    child<QPushButton>(w, QStringLiteral("cmdproses"))->click();
+    QCOMPARE(f.script.prompts().value(0), QStringLiteral("Apakah Manifes kelompok Nihil akan dicetak? "));
+    QCOMPARE(f.previews(), 2);
+    w->close();
+}
+
+void TestManifestPrintWindows::printFromEntryWindow()
+{
+    PrintFixture f;
+    WindowRegistry& registry = WindowRegistry::instance();
+    MainState::instance().ManForm = QStringLiteral("RekamManifest");
+    MainState::instance().bCetakPosTertentu = false;
+    auto* m = qobject_cast<frmManifest*>(registry.load(QStringLiteral("frmManifest")));
+    EditMode::instance().setActiveWindowProvider([m] { return static_cast<QObject*>(m); });
+    QVERIFY(m);
+    m->car_find = ManifestFixture::kCarA;
+    m->get_car();
+    QCOMPARE(m->windowTitle(), QStringLiteral("Inward Manifest - Header"));
+    MainState::instance().strPJnManf = QStringLiteral("OUT");
+    child<QPushButton>(m, QStringLiteral("cmd_print"))->click();
+    auto* d = qobject_cast<FrmManifesCetak*>(registry.window(QStringLiteral("FrmManifesCetak")));
+    QVERIFY(d);
+    QVERIFY(d->isVisible());
+    QCOMPARE(MainState::instance().strPJnManf, QStringLiteral("IN"));
+    QCOMPARE(d->property("car_ctk").toString(), ManifestFixture::kCarA);
+    QCOMPARE(child<QLabel>(d, QStringLiteral("Label7"))->text(), QStringLiteral("Cetak Dokumen Manifes"));
+    // Only its manifest, chosen at once, its groups listed.
+    auto* manifests = child<QListWidget>(d, QStringLiteral("ListManhReady"));
+    auto* groups = child<QListWidget>(d, QStringLiteral("ListGrupinManifes"));
+    QCOMPARE(manifests->count(), 1);
+    QCOMPARE(manifests->currentRow(), 0);
+    QCOMPARE(groups->count(), 3);
+    QVERIFY(!child<QLineEdit>(d, QStringLiteral("txtnopos"))->isHidden());
+
+    groups->setCurrentRow(2);
+    f.script.answer(MsgBoxResult::OK);
+    child<QPushButton>(d, QStringLiteral("cmdproses"))->click();
+    QCOMPARE(f.script.prompts(),
+             (QStringList{"Apakah Manifes kelompok 08X akan dicetak? ", "Data RKSP/JKSP tidak ditemukan"}));
+    QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tbltmpdatasourceman WHERE kdgrup = '08X'")).toInt(), 1);
+    QCOMPARE(f.previews(), 1);
+
+    // Another manifest while the dialog is open is followed.
+    m->car_find = ManifestFixture::kCarB;
+    m->get_car();
+    child<QPushButton>(m, QStringLiteral("cmd_print"))->click();
+    QCOMPARE(manifests->count(), 1);
+    QVERIFY(manifests->item(0)->text().endsWith(ManifestFixture::kCarB));
+    QCOMPARE(f.lines(groups), QStringList{"(Cetak Manifes Nihil)"});
+    d->close();
+    m->close();
 }
 
 QTEST_MAIN(TestManifestPrintWindows)
