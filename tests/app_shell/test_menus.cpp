@@ -231,6 +231,7 @@ void TestMenus::commands_data()
     row("mn_manif_In", "frmExtImptManifest", false, m({{"strPJnManf", "IN"}}));
     row("mn_manif_Out", "frmExtImptManifest", false, m({{"strPJnManf", "OUT"}}));
     row("mn_res_rksp", "frmExtImptPKKImp", false, none);
+    row("mnu_jksp", "frmExtImptJKSP", false, none);
     row("man_res_in", "frmExtImptManifestimp", false, m({{"strPJnManf", "IN"}}));
     row("man_res_Out", "frmExtImptManifestimp", false, m({{"strPJnManf", "OUT"}}));
     row("mn_hs", "frmman_hs", false, none);
