@@ -111,7 +111,7 @@ const QStringList kWindows = {
     "frmListPKK", "frmListmanif", "frmGenRKSP", "frmGenJKSP", "FrmFlatmanf", "FrmFlatmanfPerubahan", "frmDokunq",
     "FrmStatusDokumen", "frmKom", "frmLogKom", "frmBC10", "FrmShowRespon", "frmResUmum", "frmLihatTransfer",
     "frmDepan_bgt", "frmLihatTransferPPKB", "frmLihatTransferBayplanBkr", "frmTran2Disc", "frmTrans2DiskPPKB",
-    "frmTrans2DiskBayplanBkr", "frmExtImptPKK", "frmExtImptManifest", "frmExtImptPKKImp", "frmExtImptManifestimp",
+    "frmTrans2DiskBayplanBkr", "frmExtImptPKK", "frmExtImptManifest", "frmExtImptPKKImp", "frmExtImptJKSP", "frmExtImptManifestimp",
     "frmman_hs", "frmKapal", "frmPesawat", "frmShipping", "frmShipper", "frmKpbc", "frmKade", "frmSetting",
     "frmPartner", "frmGateway", "frmGateway_res", "frmEdiFact", "frmUser", "frmPindah2", "frmPPKBD", "frmNota",
     "frmPrintNota", "frmPrintPUP15", "frmPrintPUP68", "frmPrintRambu", "frmPrintBayplanBkr", "frmGenEdiPPKB",
