@@ -176,6 +176,7 @@ const QHash<QString, Command>& commands()
                      setCaption(w, "Label6", QStringLiteral("Manifest (Outward) Export Data"));
                  }));
         t.insert("mn_res_rksp", show("frmExtImptPKKImp", false));
+        t.insert("mnu_jksp", show("frmExtImptJKSP", false));
         t.insert("man_res_in", show("frmExtImptManifestimp", false, [] { direction("IN"); }, [](QWidget* w) {
                      setCaption(w, "Label6", QStringLiteral("Manifes (Inward) Impor Data"));
                  }));
@@ -367,7 +368,8 @@ const QList<Node>& tree()
              {"Backup", "mn_bck_dt", {
                   {"RKSP", "mnu_Rksp"}, {"Inward Manifest", "mn_manif_In"}, {"Outward Manifest", "mn_manif_Out"}}},
              {"Restore", "mn_res_dt", {
-                  {"RKSP", "mn_res_rksp"}, {"Inward Manifest", "man_res_in"}, {"Outward Manifest", "man_res_Out"}}},
+                  {"RKSP", "mn_res_rksp"}, {"JKSP", "mnu_jksp"}, {"Inward Manifest", "man_res_in"},
+                  {"Outward Manifest", "man_res_Out"}}},
              {"Compact DataBase", "mnuCompact"}}},
         {"Data Referensi", "mnuReference", {
              {"HS Code", "mn_hs"}, {"-", ""},

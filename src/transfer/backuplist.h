@@ -1,18 +1,53 @@
 #pragma once
+#include "arrival/liststatement.h"
+
+#include <QDate>
 #include <QList>
-#include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 
-// The rows of the backup and restore lists: one per arrival row of the
-// documents of one kind ("781" RKSP, "957" JKSP) of the installation's agent
-// (every agent for "QAV"), in agenda order.
+// The rows of the RKSP and JKSP backup and restore lists: one per arrival row
+// of the documents of one kind ("781" RKSP, "957" JKSP) of the installation's
+// agent (every agent for "QAV"), in agenda order. The statements are paged
+// by SqlListModel; each row's key is its car and arrival number (rowKey).
 namespace BackupList {
 
 enum Column { AgendaNo, AgendaDate, Carrier, ArriveDate, Kbpc, AgenCode, Status, Car, IncomingNo, ColumnCount };
 
+// The filter kinds, in the order the filter box offers them.
+QStringList filterKinds();
+// The status words, in the order the status box offers them.
+QStringList statusWords();
 // The status word of a status code ("05" "BC 1.0"); empty for other codes.
 QString statusWord(const QString& code);
-// Each row's cells by Column.
-QList<QStringList> rows(QSqlDatabase db, const QString& kddok, const QString& agent);
+// The code of a status word; a null QString for a text that is none of them.
+QString statusCode(const QString& word);
+
+// What a filter narrows the list by: the value typed, the two dates, or the
+// status code.
+struct Filter
+{
+    QString kind;  // one of filterKinds()
+    QString value;
+    QDate from, to;
+    QString statusCode;
+};
+
+// Every document of the kind and agent.
+ListStatement statement(const QString& kddok, const QString& agent);
+// The documents the filter picks, of the same kind and agent. A kind that is
+// none of filterKinds() gives an empty statement.
+ListStatement filtered(const QString& kddok, const QString& agent, const Filter& filter);
+// The find: the text in a row's shown texts from the agenda date on (the
+// agenda number itself is not searched), with its case.
+ListStatement findCondition(const QString& text);
+
+// The column captions of a list (the JKSP list has "Tools Name" and the
+// "Incoming No" column) and the cells of one statement row.
+QStringList captions(bool jksp);
+QStringList cells(const QSqlRecord& record);
+// The key of a row and back.
+QString rowKey(const QString& car, const QString& nodatang);
+void splitRowKey(const QString& key, QString& car, QString& nodatang);
 }

@@ -3,15 +3,16 @@
 
 #include <memory>
 
+class BackupListPanel;
 namespace Ui {
 class frmExtImptPKK;
 }
 
-// The RKSP backup window: the installation's RKSPs with a check box each;
-// "&Backup" copies the checked ones into shlbkp.mdb (and on request deletes
-// the BC 1.0 ones), "&Restore" puts back the RKSPs of a backup text file.
-// The controls are disabled while a run works; a run never waits for window
-// events inside its transaction.
+// The RKSP backup window: the installation's RKSPs with a check box each,
+// with filter, find and sorting; "&Backup" copies the checked ones into
+// shlbkp.mdb (and on request deletes the BC 1.0 ones), "&Restore" puts back
+// the RKSPs of a backup text file. The controls are disabled while a run
+// works; a run never waits for window events inside its transaction.
 class frmExtImptPKK : public QWidget
 {
     Q_OBJECT
@@ -22,11 +23,10 @@ public:
     Q_INVOKABLE void cmd_ref_Click();
     Q_INVOKABLE void cmdProses_Click();
     Q_INVOKABLE void cmd_Restore_Click();
-    Q_INVOKABLE void chk_all_Click();
     int CountCheckedRows() const;
+    BackupListPanel* panel() const { return m_panel; }
 
 private:
-    void setBusy(bool busy);
     std::unique_ptr<Ui::frmExtImptPKK> ui;
-    QString myAgen;
+    BackupListPanel* m_panel = nullptr;
 };

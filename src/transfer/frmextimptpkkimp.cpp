@@ -3,108 +3,65 @@
 #include "ui_frmextimptpkkimp.h"
 
 #include "common/dialogseam.h"
-#include "common/settings.h"
+#include "common/inputbehaviour.h"
+#include "common/sqllistmodel.h"
 #include "platform/kaverror.h"
 #include "transfer/backupdatabase.h"
-#include "transfer/backuplist.h"
+#include "transfer/backuplistpanel.h"
+#include "transfer/backuprun.h"
 #include "transfer/rkspbackup.h"
+
+#include <QSqlDatabase>
 
 frmExtImptPKKImp::frmExtImptPKKImp(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmExtImptPKKImp>())
 {
     ui->setupUi(this);
+    // The list reads shlbkp.mdb through a connection of the window's own.
+    m_connection = QStringLiteral("kav_rksp_restore_%1").arg(quintptr(this));
+    m_panel = new BackupListPanel(this, QStringLiteral("781"), m_connection);
     connect(ui->cmd_ref, &QPushButton::clicked, this, &frmExtImptPKKImp::LoadBackupRksp);
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmExtImptPKKImp::cmdProses_Click);
-    connect(ui->chk_all, &QCheckBox::clicked, this, &frmExtImptPKKImp::chk_all_Click);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
+    try {
+        BackupDatabase::open(m_connection);
+    } catch (const KavError& e) {
+        MsgBox(e.description(), MsgBoxFlag::Exclamation, MsgTitle());
+        return;
+    }
+    CenterFormTop(this);
     LoadBackupRksp();
 }
 
-frmExtImptPKKImp::~frmExtImptPKKImp() = default;
-
-void frmExtImptPKKImp::LoadBackupRksp()
+frmExtImptPKKImp::~frmExtImptPKKImp()
 {
-    const QString conn = QStringLiteral("kav_backup_list");
-    try {
-        const QString agent = ReadSetting(0);
-        QList<QStringList> rows;
-        {
-            QSqlDatabase db = BackupDatabase::open(conn);
-            rows = BackupList::rows(db, QStringLiteral("781"), agent);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(conn);
-        ui->lvRKSP->clear();
-        for (const QStringList& r : rows) {
-            auto* item = new QTreeWidgetItem(ui->lvRKSP, r.mid(0, BackupList::IncomingNo));
-            item->setCheckState(0, Qt::Unchecked);
-            for (int c = 1; c < BackupList::IncomingNo; ++c)
-                item->setTextAlignment(c, Qt::AlignCenter);
-        }
-        ui->chk_all->setChecked(false);
-    } catch (const KavError& e) {
-        QSqlDatabase::removeDatabase(conn);
-        MsgBox(e.description(), MsgBoxFlag::Exclamation, MsgTitle());
-    }
+    m_panel->model()->clear();
+    QSqlDatabase::database(m_connection, false).close();
+    QSqlDatabase::removeDatabase(m_connection);
 }
 
-void frmExtImptPKKImp::chk_all_Click()
-{
-    if (ui->lvRKSP->topLevelItemCount() == 0) {
-        MsgBox(QStringLiteral("Data Is empty"), MsgBoxFlag::Information, MsgTitle());
-        return;
-    }
-    const Qt::CheckState s = ui->chk_all->isChecked() ? Qt::Checked : Qt::Unchecked;
-    for (int i = 0; i < ui->lvRKSP->topLevelItemCount(); ++i)
-        ui->lvRKSP->topLevelItem(i)->setCheckState(0, s);
-}
+void frmExtImptPKKImp::LoadBackupRksp() { m_panel->refresh(); }
 
-int frmExtImptPKKImp::CountCheckedRows() const
-{
-    int n = 0;
-    for (int i = 0; i < ui->lvRKSP->topLevelItemCount(); ++i)
-        n += ui->lvRKSP->topLevelItem(i)->checkState(0) == Qt::Checked;
-    return n;
-}
-
-void frmExtImptPKKImp::setBusy(bool busy)
-{
-    for (QWidget* w : {static_cast<QWidget*>(ui->lvRKSP), static_cast<QWidget*>(ui->chk_all),
-                       static_cast<QWidget*>(ui->cmdProses), static_cast<QWidget*>(ui->cmd_ref),
-                       static_cast<QWidget*>(ui->cmdKeluar)})
-        w->setEnabled(!busy);
-}
+int frmExtImptPKKImp::CountCheckedRows() const { return m_panel->countChecked(); }
 
 void frmExtImptPKKImp::cmdProses_Click()
 {
-    const int count = CountCheckedRows();
-    if (count == 0) {
+    QList<RkspChoice> chosen;
+    for (const auto& [car, nodatang] : m_panel->chosen())
+        chosen << RkspChoice{car, nodatang};
+    if (chosen.isEmpty()) {
         MsgBox(QStringLiteral("No data to Restore"), MsgBoxFlag::Information, MsgTitle());
         return;
-    }
-    QList<RkspChoice> chosen;
-    for (int i = 0; i < ui->lvRKSP->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* it = ui->lvRKSP->topLevelItem(i);
-        if (it->checkState(0) == Qt::Checked)
-            chosen << RkspChoice{it->text(BackupList::Car).trimmed(), it->text(BackupList::AgendaNo).trimmed()};
     }
     // Asked before the run: nothing waits for an answer inside its transaction.
     const bool deleteAfter = MsgBox(QStringLiteral("Hapus data setelah di Restore?"),
                                     MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2, MsgTitle())
                              == MsgBoxResult::Yes;
-    setBusy(true);
-    ui->bar_bkup->setMaximum(count);
-    try {
-        const RkspMoveResult r = RkspBackup::restore(chosen, deleteAfter);
-        ui->bar_bkup->setValue(0);
-        setBusy(false);
-        QString text = QStringLiteral("Proses Restore selesai ... ");
-        if (r.skipped > 0)
-            text += QStringLiteral("\r\n%1 baris sudah ada dan dilewati.").arg(r.skipped);
-        MsgBox(text, MsgBoxFlag::Information, MsgTitle());
+    if (BackupRun::run(this, ui->bar_bkup, int(chosen.size()), [&] {
+            const RkspMoveResult r = RkspBackup::restore(chosen, deleteAfter);
+            QString text = QStringLiteral("Proses Restore selesai ... ");
+            if (r.skipped > 0)
+                text += QStringLiteral("\r\n%1 baris sudah ada dan dilewati.").arg(r.skipped);
+            return text;
+        }))
         LoadBackupRksp();
-    } catch (const KavError& e) {
-        ui->bar_bkup->setValue(0);
-        setBusy(false);
-        ShowErrorMessage(e);
-    }
 }

@@ -1,16 +1,17 @@
 #pragma once
-#include <QSqlDatabase>
 #include <QWidget>
 
 #include <memory>
 
+class BackupListPanel;
 namespace Ui {
 class frmExtImptPKKImp;
 }
 
 // The RKSP restore window: the RKSPs held in shlbkp.mdb with a check box
-// each; "&Restore" copies the checked ones back into the working database
-// where they are missing and on request deletes them from the backup.
+// each, with filter, find and sorting; "&Restore" copies the checked ones
+// back into the working database where they are missing and on request
+// deletes them from the backup.
 class frmExtImptPKKImp : public QWidget
 {
     Q_OBJECT
@@ -20,10 +21,11 @@ public:
 
     Q_INVOKABLE void LoadBackupRksp();
     Q_INVOKABLE void cmdProses_Click();
-    Q_INVOKABLE void chk_all_Click();
     int CountCheckedRows() const;
+    BackupListPanel* panel() const { return m_panel; }
 
 private:
-    void setBusy(bool busy);
     std::unique_ptr<Ui::frmExtImptPKKImp> ui;
+    QString m_connection;
+    BackupListPanel* m_panel = nullptr;
 };

@@ -111,7 +111,7 @@ const QStringList kWindows = {
     "frmListPKK", "frmListmanif", "frmGenRKSP", "frmGenJKSP", "FrmFlatmanf", "FrmFlatmanfPerubahan", "frmDokunq",
     "FrmStatusDokumen", "frmKom", "frmLogKom", "frmBC10", "FrmShowRespon", "frmResUmum", "frmLihatTransfer",
     "frmDepan_bgt", "frmLihatTransferPPKB", "frmLihatTransferBayplanBkr", "frmTran2Disc", "frmTrans2DiskPPKB",
-    "frmTrans2DiskBayplanBkr", "frmExtImptPKK", "frmExtImptManifest", "frmExtImptPKKImp", "frmExtImptManifestimp",
+    "frmTrans2DiskBayplanBkr", "frmExtImptPKK", "frmExtImptManifest", "frmExtImptPKKImp", "frmExtImptJKSP", "frmExtImptManifestimp",
     "frmman_hs", "frmKapal", "frmPesawat", "frmShipping", "frmShipper", "frmKpbc", "frmKade", "frmSetting",
     "frmPartner", "frmGateway", "frmGateway_res", "frmEdiFact", "frmUser", "frmPindah2", "frmPPKBD", "frmNota",
     "frmPrintNota", "frmPrintPUP15", "frmPrintPUP68", "frmPrintRambu", "frmPrintBayplanBkr", "frmGenEdiPPKB",
@@ -231,6 +231,7 @@ void TestMenus::commands_data()
     row("mn_manif_In", "frmExtImptManifest", false, m({{"strPJnManf", "IN"}}));
     row("mn_manif_Out", "frmExtImptManifest", false, m({{"strPJnManf", "OUT"}}));
     row("mn_res_rksp", "frmExtImptPKKImp", false, none);
+    row("mnu_jksp", "frmExtImptJKSP", false, none);
     row("man_res_in", "frmExtImptManifestimp", false, m({{"strPJnManf", "IN"}}));
     row("man_res_Out", "frmExtImptManifestimp", false, m({{"strPJnManf", "OUT"}}));
     row("mn_hs", "frmman_hs", false, none);

@@ -3,13 +3,14 @@
 #include "testhome.h"
 
 #include "common/dialogseam.h"
+#include "common/sqllistmodel.h"
+#include "transfer/backuplistpanel.h"
 #include "transfer/frmextimptpkk.h"
 #include "transfer/frmextimptpkkimp.h"
 #include "transfer/jkspbackupfile.h"
 
 #include <QCheckBox>
 #include <QFile>
-#include <QTreeWidget>
 #include <QtTest>
 
 using namespace BackupFixture;
@@ -32,15 +33,15 @@ void TestBackupWindows::backupCopiesCheckedRowsAndDeletesOnYes()
     addDocument(home, "CAR2", "000002", "781", "01");
     DialogScript script;
     frmExtImptPKK w;
-    auto* list = GuiTest::child<QTreeWidget>(&w, "lvRKSP");
-    QCOMPARE(list->topLevelItemCount(), 2);
-    QCOMPARE(list->topLevelItem(0)->text(6), QString("BC 1.0"));
+    SqlListModel* list = w.panel()->model();
+    QCOMPARE(list->rowCount(), 2);
+    QCOMPARE(list->text(0, 6), QString("BC 1.0"));
     GuiTest::child<QCheckBox>(&w, "chk_all")->setChecked(true);
-    w.chk_all_Click();
+    w.panel()->checkAll();
     script.answer(MsgBoxResult::Yes);
     w.cmdProses_Click();
     QCOMPARE(script.prompts(), QStringList({"Hapus data setelah di Backup?", "Proses backup selesai ... "}));
-    QCOMPARE(list->topLevelItemCount(), 1);  // the BC 1.0 RKSP left the working database
+    QCOMPARE(list->rowCount(), 1);  // the BC 1.0 RKSP left the working database
     QSqlDatabase bk = backup();
     QCOMPARE(rows(bk, "tblHeaderPKK").size(), 2);
 }
@@ -72,7 +73,7 @@ void TestBackupWindows::restoreFromTextFileSaysHowMany()
     w.cmd_Restore_Click();
     QCOMPARE(script.last().prompt,
              QString("Proses Restore selesai ... \r\n2 baris ditambahkan, 0 baris sudah ada dan dilewati."));
-    QCOMPARE(GuiTest::child<QTreeWidget>(&w, "lvRKSP")->topLevelItemCount(), 1);
+    QCOMPARE(w.panel()->model()->rowCount(), 1);
     script.answer(home.file("r_JKSP_Bkp.txt"));
     w.cmd_Restore_Click();
     QCOMPARE(script.last().prompt,
@@ -89,7 +90,7 @@ void TestBackupWindows::restoreWindowBringsBackTheCheckedRksp()
     {
         frmExtImptPKK w;
         GuiTest::child<QCheckBox>(&w, "chk_all")->setChecked(true);
-        w.chk_all_Click();
+        w.panel()->checkAll();
         script.answer(MsgBoxResult::Yes);
         w.cmdProses_Click();
     }
@@ -98,14 +99,14 @@ void TestBackupWindows::restoreWindowBringsBackTheCheckedRksp()
     frmExtImptPKKImp r;
     r.cmdProses_Click();
     QCOMPARE(script.prompts(), QStringList({"No data to Restore"}));
-    auto* list = GuiTest::child<QTreeWidget>(&r, "lvRKSP");
-    QCOMPARE(list->topLevelItemCount(), 1);
-    list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    SqlListModel* list = r.panel()->model();
+    QCOMPARE(list->rowCount(), 1);
+    list->setData(list->index(0, 0), Qt::Checked, Qt::CheckStateRole);
     script.answer(MsgBoxResult::Yes);
     r.cmdProses_Click();
     QCOMPARE(script.last().prompt, QString("Proses Restore selesai ... "));
     QCOMPARE(rows(home.db(), "tblHeaderPKK"), hdr);
-    QCOMPARE(list->topLevelItemCount(), 0);  // deleted from the backup
+    QCOMPARE(list->rowCount(), 0);  // deleted from the backup
 }
 
 QTEST_MAIN(TestBackupWindows)

@@ -1,0 +1,26 @@
+#pragma once
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class frmPindah2;
+}
+
+// "Pindah Data Zezaz Sodravemi Lama": moves the tables of an older
+// installation's database file into the working database and reports, table
+// by table, what moved and what was already there.
+class frmPindah2 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmPindah2(QWidget* parent = nullptr);
+    ~frmPindah2() override;
+
+    Q_INVOKABLE void cmdGetDirectory_Click();
+    Q_INVOKABLE void cboVersi_Click();
+    Q_INVOKABLE void cmdPindah_Click();
+
+private:
+    std::unique_ptr<Ui::frmPindah2> ui;
+};

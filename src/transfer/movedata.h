@@ -1,0 +1,41 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The move of data from an older installation's database (an older zov.mdb
+// of this system) into the working database: whole tables, matched by name,
+// their columns matched by name. A row whose key the working table already
+// holds (for a table without a key: a row equal in every moved column) is
+// skipped and counted; the move adds the others. All tables move in one
+// transaction, so a failure leaves the working database as it was.
+namespace MoveData {
+
+// The entries of the version box, in order.
+QStringList versions();
+// The data choices a version offers, in order.
+QStringList choices(int version);
+// The tables of a data choice (by its place in the data box), in the order
+// they move: 0 "All", 1 "Data RKSP", 2 "Data Kapal", 3 "Data Shipping".
+QStringList tables(int choice);
+
+struct TableResult
+{
+    QString table;
+    bool missing = false;        // the older database has no such table
+    int moved = 0;
+    int skipped = 0;             // rows the working table already held
+    QStringList columnsLeftOut;  // older columns the working table lacks
+};
+
+// Moves the tables from the database file at path. progress is told each
+// table as it begins (its place and name). Throws KavError: a file that does
+// not open, a wrong password, a row the working table refuses.
+QList<TableResult> move(const QString& path, const QStringList& tables,
+                        const std::function<void(int, const QString&)>& progress = {});
+
+// The report of a move, one line per table.
+QString report(const QList<TableResult>& results);
+}

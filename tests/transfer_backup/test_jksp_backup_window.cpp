@@ -1,0 +1,218 @@
+#include "backupfixture.h"
+#include "guitest.h"
+#include "testhome.h"
+
+#include "common/dialogseam.h"
+#include "common/sqllistmodel.h"
+#include "transfer/backuplistpanel.h"
+#include "transfer/frmextimptjksp.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeView>
+#include <QtTest>
+
+using namespace BackupFixture;
+
+namespace {
+void check(SqlListModel* m, int row)
+{
+    m->setData(m->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+}
+
+QStringList column(SqlListModel* m, int col)
+{
+    QStringList out;
+    for (int i = 0; i < m->rowCount(); ++i)
+        out << m->text(i, col);
+    return out;
+}
+
+void setFilter(QWidget* w, const QString& kind, const QString& value = QString())
+{
+    GuiTest::child<QComboBox>(w, "cbo_filter")->setCurrentText(kind);
+    GuiTest::child<QLineEdit>(w, "txt_fil")->setText(value);
+    GuiTest::child<QComboBox>(w, "cbo_sts")->setCurrentText(value);
+}
+}
+
+class TestJkspBackupWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void backupWritesFileThenDeletesOnlyOnYes();
+    void noCheckedRowOrCancelledDialogWritesNothing();
+    void restoreSaysHowManyAndSkipsExisting();
+    void filtersKeepKindAndAgent_data();
+    void filtersKeepKindAndAgent();
+    void pagedListChecksFindsAndSortsEveryRow();
+};
+
+void TestJkspBackupWindow::backupWritesFileThenDeletesOnlyOnYes()
+{
+    TestHome home;
+    home.addSettingsRow("QAV");
+    addDocument(home, "JK1", "000010", "957", "05", "ARR1");
+    home.exec("INSERT INTO tblDetilPKK (car, nodatang, tgtiba) VALUES ('JK1', 'ARR2', '2024-03-09')");
+    home.exec("INSERT INTO tblDetilPKK (car, nodatang) VALUES ('JK1', 'ARR3')");
+    addDocument(home, "RK1", "000001", "781", "05");  // an RKSP is not listed
+    DialogScript script;
+    frmExtImptJKSP w;
+    SqlListModel* m = w.panel()->model();
+    QCOMPARE(column(m, 8), QStringList({"ARR1", "ARR2", "ARR3"}));
+    QCOMPARE(m->text(0, 6), QString("BC 1.0"));
+    check(m, 0);
+    check(m, 1);
+    QCOMPARE(w.CountCheckedRows(), 2);
+
+    // No: the file stays, nothing is deleted.
+    script.answer(home.file("maret")).answer(MsgBoxResult::No);
+    w.cmdProses_Click();
+    const QString file = home.file("maret_JKSP_Bkp.txt");
+    QCOMPARE(script.last().prompt, "Success create file \r\n" + QDir::toNativeSeparators(file) + "\r\nDelete Data? ");
+    QVERIFY(QFile::exists(file));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilPKK WHERE car = 'JK1'").toInt(), 3);
+
+    // Yes: the two chosen arrival rows go; the header stays for the third.
+    QFile::remove(file);
+    script.answer(home.file("maret")).answer(MsgBoxResult::Yes);
+    w.cmdProses_Click();
+    QVERIFY(QFile::exists(file));
+    QCOMPARE(home.scalar("SELECT group_concat(nodatang) FROM tblDetilPKK WHERE car = 'JK1'").toString(), QString("ARR3"));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK WHERE car = 'JK1'").toInt(), 1);
+    QCOMPARE(column(m, 8), QStringList({"ARR3"}));
+    QCOMPARE(w.CountCheckedRows(), 0);
+    QVERIFY(GuiTest::child<QPushButton>(&w, "cmdProses")->isEnabled());
+}
+
+void TestJkspBackupWindow::noCheckedRowOrCancelledDialogWritesNothing()
+{
+    TestHome home;
+    home.addSettingsRow("QAV");
+    addDocument(home, "JK1", "000010", "957", "05", "ARR1");
+    DialogScript script;
+    frmExtImptJKSP w;
+    w.cmdProses_Click();
+    QCOMPARE(script.prompts(), QStringList({"No data to Backup"}));
+    check(w.panel()->model(), 0);
+    script.clear();
+    script.answer(QString());  // the dialog cancelled
+    w.cmdProses_Click();
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(QDir(home.path()).entryList({"*_JKSP_Bkp.txt"}), QStringList());
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilPKK").toInt(), 1);
+}
+
+void TestJkspBackupWindow::restoreSaysHowManyAndSkipsExisting()
+{
+    TestHome home;
+    home.addSettingsRow("QAV");
+    addDocument(home, "JK1", "000010", "957", "05", "ARR1");
+    home.exec("INSERT INTO tblDetilPKK (car, nodatang) VALUES ('JK1', 'ARR2')");
+    DialogScript script;
+    frmExtImptJKSP w;
+    w.panel()->checkAll();  // "Pilih Semua" unticked: nothing checked
+    QCOMPARE(w.CountCheckedRows(), 0);
+    GuiTest::child<QCheckBox>(&w, "chk_all")->setChecked(true);
+    w.panel()->checkAll();
+    script.answer(home.file("a")).answer(MsgBoxResult::No);
+    w.cmdProses_Click();
+    // One arrival row lost meanwhile: only it comes back.
+    home.exec("DELETE FROM tblDetilPKK WHERE nodatang = 'ARR2'");
+    script.clear();
+    script.answer(home.file("a_JKSP_Bkp.txt"));
+    w.cmd_Restore_Click();
+    QCOMPARE(script.last().prompt,
+             QString("Proses Restore selesai ... \r\n1 baris ditambahkan, 3 baris sudah ada dan dilewati."));
+    QCOMPARE(column(w.panel()->model(), 8), QStringList({"ARR1", "ARR2"}));
+}
+
+void TestJkspBackupWindow::filtersKeepKindAndAgent_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("agenda no") << "Agenda No" << "000011" << QStringList{"ARR2"};
+    QTest::newRow("carrier") << "Carrier" << "kapal contoh" << QStringList{"ARR1", "ARR2"};
+    QTest::newRow("car") << "Car" << "JK2" << QStringList{"ARR2"};
+    QTest::newRow("status word") << "Status" << "READY" << QStringList{"ARR2"};
+    QTest::newRow("unknown status word") << "Status" << "BOGUS" << QStringList{};
+    QTest::newRow("agenda date") << "Agenda Date" << "" << QStringList{"ARR1", "ARR2"};
+    QTest::newRow("other agent's code") << "Agen Code" << "AG2" << QStringList{};
+}
+
+// A filter lists the window's own kind of document of the installation's
+// agent only, with the arrival number filled, so every row it shows can be
+// backed up.
+void TestJkspBackupWindow::filtersKeepKindAndAgent()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, value);
+    QFETCH(QStringList, listed);
+    TestHome home;
+    home.addSettingsRow("AG1");
+    addDocument(home, "JK1", "000010", "957", "05", "ARR1");
+    addDocument(home, "JK2", "000011", "957", "01", "ARR2");
+    addDocument(home, "RK1", "000011", "781", "01");
+    addDocument(home, "JK3", "000011", "957", "01", "ARR3");
+    home.exec("UPDATE tblHeaderPKK SET kdagen = 'AG2' WHERE car = 'JK3'");
+    DialogScript script;
+    frmExtImptJKSP w;
+    QCOMPARE(column(w.panel()->model(), 8), QStringList({"ARR1", "ARR2"}));
+    setFilter(&w, kind, value);
+    GuiTest::child<QDateEdit>(&w, "dt_awl_0")->setDate(QDate(2024, 3, 5));
+    GuiTest::child<QDateEdit>(&w, "dt_awl_1")->setDate(QDate(2024, 3, 5));
+    w.panel()->filter();
+    QCOMPARE(column(w.panel()->model(), 8), listed);
+    QCOMPARE(script.count(), 0);
+}
+
+void TestJkspBackupWindow::pagedListChecksFindsAndSortsEveryRow()
+{
+    TestHome home;
+    home.addSettingsRow("QAV");
+    const int n = SqlListModel::kPageRows * 2 + 5;
+    for (int i = 1; i <= n; ++i)
+        addDocument(home, QString("JK%1").arg(i, 3, 10, QChar('0')), QString("%1").arg(i, 6, 10, QChar('0')), "957",
+                    "01", "A");
+    home.exec("UPDATE tblHeaderPKK SET nmkapal = 'KAPAL JAUH' WHERE car = 'JK190'");
+    DialogScript script;
+    frmExtImptJKSP w;
+    SqlListModel* m = w.panel()->model();
+    QCOMPARE(m->rowCount(), SqlListModel::kPageRows);  // one page read
+    GuiTest::child<QCheckBox>(&w, "chk_all")->setChecked(true);
+    w.panel()->checkAll();
+    QCOMPARE(w.CountCheckedRows(), n);
+
+    // The find reaches a row beyond the pages read, then says it has no more.
+    w.panel()->clearFind();
+    GuiTest::child<QLineEdit>(&w, "txtCari")->setText("kapal jauh");
+    w.panel()->find();
+    auto* list = GuiTest::child<QTreeView>(&w, "lvRKSP");
+    QCOMPARE(m->text(list->currentIndex().row(), 7), QString("JK190"));
+    QCOMPARE(GuiTest::child<QPushButton>(&w, "cmdCari")->text(), QString("Next"));
+    w.panel()->find();
+    QCOMPARE(script.prompts(), QStringList({"Tidak ditemukan data yang dicari."}));
+    QCOMPARE(GuiTest::child<QPushButton>(&w, "cmdCari")->text(), QString("Find"));
+
+    // Every click turns the order, whichever column.
+    w.panel()->sortBy(7);
+    QCOMPARE(m->text(0, 7), QString("JK001"));
+    w.panel()->sortBy(2);
+    QCOMPARE(m->text(0, 2), QString("KAPAL JAUH"));
+    w.panel()->sortBy(7);
+    QCOMPARE(m->text(0, 7), QString("JK001"));
+
+    // "Re&fresh" clears the marks.
+    w.cmd_ref_Click();
+    QCOMPARE(w.CountCheckedRows(), 0);
+    QVERIFY(!GuiTest::child<QCheckBox>(&w, "chk_all")->isChecked());
+}
+
+QTEST_MAIN(TestJkspBackupWindow)
+#include "test_jksp_backup_window.moc"

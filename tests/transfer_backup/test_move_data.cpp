@@ -1,0 +1,171 @@
+#include "backupfixture.h"
+#include "guitest.h"
+#include "testhome.h"
+
+#include "common/dialogseam.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "transfer/frmpindah2.h"
+#include "transfer/movedata.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlError>
+#include <QtTest>
+
+using namespace BackupFixture;
+
+namespace {
+// An older zov.mdb of this system in another folder: its tblKapal lacks
+// pemilikkapal and has a column the working one lacks, it has a table of
+// its own and no tblShipping. Two RKSPs, two ships, an invoice.
+QString makeOlderDatabase(TestHome& home)
+{
+    QDir(home.path()).mkpath("lama");
+    const QString file = home.file("lama/zov.mdb");
+    Database::createFromSchema(file, Database::passwordFor(file));
+    {
+        QSqlDatabase db = Database::openFile(file, "older_fixture");
+        QSqlQuery q(db);
+        for (const char* sql :
+             {"ALTER TABLE tblKapal DROP COLUMN pemilikkapal", "ALTER TABLE tblKapal ADD COLUMN kolomlama TEXT",
+              "CREATE TABLE tblLamaSaja (x TEXT)", "INSERT INTO tblLamaSaja VALUES ('a')", "DROP TABLE tblShipping",
+              "INSERT INTO tblHeaderPKK (car, noaju, kddok, status, nmkapal) VALUES ('OLD1', '000001', '781', '05', 'LAMA')",
+              "INSERT INTO tblHeaderPKK (car, noaju, kddok, status, nmkapal) VALUES ('OLD2', '700001', '957', '01', 'LAMA')",
+              "INSERT INTO tblDetilPKK (car, nodatang) VALUES ('OLD1', '000001')",
+              "INSERT INTO tblDetilPKK (car, nodatang) VALUES ('OLD2', 'A1')",
+              "INSERT INTO tblKapal (kdagen, regkapal, nmkapal, kolomlama) VALUES ('AG1', 'REG1', 'SATU', 'x')",
+              "INSERT INTO tblKapal (kdagen, regkapal, nmkapal, kolomlama) VALUES ('AG1', 'REG2', 'DUA', 'y')",
+              "INSERT INTO tblHeaderInv (NoNota) VALUES ('N1')"})
+            if (!q.exec(QLatin1String(sql)))
+                qFatal("%s: %s", sql, qPrintable(q.lastError().text()));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("older_fixture");
+    return file;
+}
+
+MoveData::TableResult resultOf(const QList<MoveData::TableResult>& all, const QString& table)
+{
+    for (const auto& r : all)
+        if (r.table == table)
+            return r;
+    return {};
+}
+}
+
+class TestMoveData : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void movesByNameAndCountsWhatWasThere();
+    void failureMovesNothing();
+    void windowAsksThenReports();
+};
+
+void TestMoveData::movesByNameAndCountsWhatWasThere()
+{
+    TestHome home;
+    const QString older = makeOlderDatabase(home);
+    addDocument(home, "OLD1", "000001", "781", "01");  // already here, kept as it is
+    const QStringList here = rows(home.db(), "tblHeaderPKK");
+    QStringList seen;
+    const auto first = MoveData::move(older, MoveData::tables(0), [&seen](int, const QString& t) { seen << t; });
+    QCOMPARE(seen, MoveData::tables(0));
+    QCOMPARE(first.size(), 16);
+
+    QVERIFY(resultOf(first, "tblShipping").missing);
+    QCOMPARE(resultOf(first, "tblHeaderPKK").moved, 1);
+    QCOMPARE(resultOf(first, "tblHeaderPKK").skipped, 1);
+    QCOMPARE(resultOf(first, "tblDetilPKK").moved, 1);
+    QCOMPARE(resultOf(first, "tblKapal").moved, 2);
+    QCOMPARE(resultOf(first, "tblKapal").columnsLeftOut, QStringList({"kolomlama"}));
+    QCOMPARE(resultOf(first, "tblHeaderInv").moved, 1);
+    QCOMPARE(home.scalar("SELECT status FROM tblHeaderPKK WHERE car = 'OLD1'").toString(), QString("01"));
+    QCOMPARE(home.scalar("SELECT kddok || nmkapal FROM tblHeaderPKK WHERE car = 'OLD2'").toString(), QString("957LAMA"));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblKapal WHERE pemilikkapal IS NULL").toInt(), 2);
+    QVERIFY(!home.db().tables().contains("tblLamaSaja"));
+    QCOMPARE(MoveData::report(first).split("\r\n").first(), QString("tblShipping: tidak ada di data lama"));
+    QVERIFY(MoveData::report(first).contains(
+        "tblKapal: 2 baris dipindah, 0 baris sudah ada dan dilewati (kolom tidak dipindah: kolomlama)"));
+
+    // A second move adds nothing: keyed rows by their key, tblKapal (no key)
+    // by equal rows.
+    const auto second = MoveData::move(older, MoveData::tables(1) + MoveData::tables(2));
+    for (const auto& r : second)
+        QCOMPARE(r.moved, 0);
+    QCOMPARE(resultOf(second, "tblKapal").skipped, 2);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblKapal").toInt(), 2);
+    QVERIFY(rows(home.db(), "tblHeaderPKK").contains(here.first()));
+    QCOMPARE(home.scalar("SELECT count(*) FROM pragma_database_list WHERE name = 'lama'").toInt(), 0);
+}
+
+void TestMoveData::failureMovesNothing()
+{
+    TestHome home;
+    const QString older = makeOlderDatabase(home);
+    home.exec("CREATE TRIGGER failinv BEFORE INSERT ON tblHeaderInv BEGIN SELECT RAISE(ABORT, 'ditolak'); END");
+    QVERIFY_THROWS_EXCEPTION(KavError, MoveData::move(older, MoveData::tables(0)));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblKapal").toInt(), 0);  // moved before the failure, rolled back
+    QCOMPARE(home.scalar("SELECT count(*) FROM pragma_database_list WHERE name = 'lama'").toInt(), 0);
+    // A file that is no database of this system.
+    QFile junk(home.file("junk.mdb"));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("not a database");
+    junk.close();
+    QVERIFY_THROWS_EXCEPTION(KavError, MoveData::move(home.file("junk.mdb"), MoveData::tables(1)));
+}
+
+void TestMoveData::windowAsksThenReports()
+{
+    TestHome home;
+    const QString older = makeOlderDatabase(home);
+    DialogScript script;
+    frmPindah2 w;
+    auto* path = GuiTest::child<QLineEdit>(&w, "txtDirectory");
+    w.cmdPindah_Click();
+    QCOMPARE(script.prompts(), QStringList({"Direktori Zezaz Sodravemi tidak valid."}));
+
+    script.clear();
+    script.answer(older);
+    w.cmdGetDirectory_Click();
+    QCOMPARE(path->text(), older);
+    script.answer(QString());  // a cancelled dialog keeps the path
+    w.cmdGetDirectory_Click();
+    QCOMPARE(path->text(), older);
+
+    auto* versi = GuiTest::child<QComboBox>(&w, "cboVersi");
+    versi->setCurrentIndex(0);
+    w.cboVersi_Click();
+    auto* data = GuiTest::child<QComboBox>(&w, "cbotable");
+    QCOMPARE(data->count(), 2);
+    versi->setCurrentIndex(4);
+    w.cboVersi_Click();
+    QCOMPARE(data->count(), 4);
+    data->setCurrentIndex(1);  // "Data RKSP"
+
+    script.clear();
+    script.answer(1);  // "Tidak"
+    w.cmdPindah_Click();
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 0);
+
+    script.clear();
+    script.answer(0);  // "Ya"
+    w.cmdPindah_Click();
+    QCOMPARE(script.count(), 2);
+    QCOMPARE(script.last().prompt, QString("tblHeaderPKK: 2 baris dipindah, 0 baris sudah ada dan dilewati\r\n"
+                                           "tblDetilPKK: 2 baris dipindah, 0 baris sudah ada dan dilewati"));
+    QCOMPARE(GuiTest::child<QLabel>(&w, "lblTabel")->text(), QString("Selesai!"));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 2);
+
+    // A typed path is the one moved from.
+    path->setText(home.file("lama/tidakada.mdb"));
+    script.clear();
+    w.cmdPindah_Click();
+    QCOMPARE(script.prompts(), QStringList({"Direktori Zezaz Sodravemi tidak valid."}));
+}
+
+QTEST_MAIN(TestMoveData)
+#include "test_move_data.moc"
