@@ -172,6 +172,9 @@ ManifestSplitFile ManifestSplitFile::Parse(const QByteArray& bytes, const QStrin
             in.need(c.width);
             Pos p;
             p.line = in.lineNumber;
+            // Texts without a line in the file are stored empty, not Null.
+            for (QString* t : {&p.nmshipper, &p.alshipper, &p.nmconsg, &p.alconsg, &p.nmnotify, &p.alnotify, &p.merkkemas})
+                *t = QStringLiteral("");
             p.kdgrup = in.field(6, 3);
             p.dpelmuat = in.field(20, 5);
             p.kpbcmuat = in.field(25, 5);
