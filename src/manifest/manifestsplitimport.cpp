@@ -119,7 +119,7 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
         const QString insertContainer = QStringLiteral(
             "INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, tipecont) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-        const QVariant none(QMetaType(QMetaType::QString));
+        const QVariant none{QMetaType(QMetaType::QString)};
         int offset = 1;
         for (const ManifestSplitFile::Pos& p : std::as_const(file.pos)) {
             const QString number = ManifestSplit::partNumber(inUse + offset++);
