@@ -5,6 +5,7 @@
 #include "edi/arrivalflatfile.h"
 #include "platform/kaverror.h"
 
+#include <QHash>
 #include <QTime>
 #include <QVariant>
 
@@ -19,9 +20,20 @@ namespace {
     throw KavError(kFlatFieldError, text, QStringLiteral("Flat file manifest"));
 }
 
+// A row's value by column name. The rows of one statement share their
+// columns' order, so the place a name was last found is tried first: a
+// message of thousands of pos looks up its fields without searching some
+// fifty column names each time.
 QVariant value(const QSqlRecord& r, const char* column)
 {
-    return r.value(QLatin1String(column));
+    static QHash<const char*, int> last;
+    const QLatin1String name(column);
+    const auto it = last.constFind(column);
+    if (it != last.constEnd() && *it < r.count() && r.fieldName(*it) == name)
+        return r.value(*it);
+    const int at = r.indexOf(name);
+    last.insert(column, at);
+    return at < 0 ? r.value(name) : r.value(at);
 }
 
 QString text(const QSqlRecord& r, const char* column)
