@@ -474,7 +474,9 @@ void EditDispatch::ubah(QObject* w)
         }
         allow();
     };
-    if (either(wordIn(word, {"EDIT", "READY", ""}), codeIn(code, {"99", "05", "47"})).value_or(true)) {
+    // A rejected manifest is taken up again for its correction, inward ("05",
+    // "47") and outward ("48") alike; a failed one ("99") too.
+    if (either(wordIn(word, {"EDIT", "READY", ""}), codeIn(code, {"99", "05", "47", "48"})).value_or(true)) {
         allowManifest();
         return;
     }

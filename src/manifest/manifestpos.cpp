@@ -207,12 +207,12 @@ QString ManifestPos::SavePos(const SaveRequest& r)
         return QStringLiteral("Data Header Manifest tidak ada");
     // The stored status decides, as the toolbar's edit keys do with the
     // shown one: a manifest being prepared takes new and changed pos; a
-    // rejected or failed one takes changes; a sent or answered one only
-    // changes of the parts of a split pos.
+    // rejected (inward or outward) or failed one takes changes; a sent or
+    // answered one only changes of the parts of a split pos.
     const bool preparing = word->isEmpty() || *word == QLatin1String("EDIT") || *word == QLatin1String("READY");
     const QString c = code.toString();
     const bool changeable = preparing || c == QLatin1String("99") || c == QLatin1String("05") || c == QLatin1String("47")
-        || Val(key.subpos) != 0;
+        || c == QLatin1String("48") || Val(key.subpos) != 0;
     if (r.adding ? !preparing : !changeable)
         return QStringLiteral("Data Tidak Bisa Diubah");
     if (r.adding) {

@@ -248,8 +248,10 @@ void TestDispatch::manifestChange_data()
     QTest::newRow("edit") << "EDIT" << "00" << 0 << false << true << false << none;
     QTest::newRow("empty word") << "" << "21" << 0 << false << true << false << none;
     QTest::newRow("code 47 cleaned, allowed") << "COMPLETED" << "47" << 0 << false << true << true << none;
+    // An outward manifest rejected is taken up again like an inward one.
+    QTest::newRow("REJECT 48 cleaned, allowed") << "REJECT" << "48" << 0 << false << true << true << none;
     // A refused change keeps the stored answers.
-    QTest::newRow("REJECT 48 kept, refused") << "REJECT" << "48" << 0 << false << false << false << refused;
+    QTest::newRow("REJECT 50 kept, refused") << "REJECT" << "50" << 0 << false << false << false << refused;
     QTest::newRow("sent header refused") << "COMPLETED" << "04" << 0 << false << false << false << refused;
     QTest::newRow("sub-pos of split pos") << "COMPLETED" << "04" << 1 << true << true << false << none;
     QTest::newRow("ordinary pos") << "COMPLETED" << "04" << 1 << false << false << false << refused;

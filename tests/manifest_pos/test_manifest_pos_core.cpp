@@ -249,6 +249,14 @@ void TestManifestPosCore::saveRefusals()
     QCOMPARE(save(key("0002"), true), QStringLiteral("Data Tidak Bisa Diubah"));
     QCOMPARE(save(key("0001"), false), QStringLiteral("Data Tidak Bisa Diubah"));
     QCOMPARE(save(key("0001", "01"), false), QString());
+
+    // Rejected, inward or outward: a whole pos is changed for the correction,
+    // but no pos is added.
+    for (const char* rejected : {"47", "48"}) {
+        home.exec("UPDATE tblInManHeader SET status = ?", {QLatin1String(rejected)});
+        QCOMPARE(save(key("0001"), false), QString());
+        QCOMPARE(save(key("0002"), true), QStringLiteral("Data Tidak Bisa Diubah"));
+    }
 }
 
 void TestManifestPosCore::saveFailureWritesNothing()

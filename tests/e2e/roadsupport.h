@@ -1,0 +1,219 @@
+#pragma once
+// What the road tests do as a user does it: type into a box and leave it,
+// press a button, choose a menu item or a key of the main window's editing
+// toolbar, and read back what a list shows. Every modal question goes
+// through the dialog seam the test opened.
+#include "guitest.h"
+
+#include "app/mainmenus.h"
+#include "app/mdimain.h"
+#include "app/windowregistry.h"
+#include "common/dialogseam.h"
+#include "common/openwindow.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeView>
+#include <QTreeWidget>
+
+namespace RoadSupport {
+
+inline QLineEdit* box(QWidget* w, const char* name) { return GuiTest::child<QLineEdit>(w, QString::fromLatin1(name)); }
+inline QComboBox* combo(QWidget* w, const char* name) { return GuiTest::child<QComboBox>(w, QString::fromLatin1(name)); }
+inline QPushButton* button(QWidget* w, const char* name)
+{
+    return GuiTest::child<QPushButton>(w, QString::fromLatin1(name));
+}
+inline QLabel* label(QWidget* w, const char* name) { return GuiTest::child<QLabel>(w, QString::fromLatin1(name)); }
+
+// Leaves a box as Tab leaves it.
+inline void leave(QWidget* b)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(b, &out);
+    QCoreApplication::processEvents();
+}
+
+// Typed into a box, then the box is left.
+inline void type(QWidget* w, const char* name, const QString& text)
+{
+    QLineEdit* b = box(w, name);
+    QVERIFY2(b, name);
+    QVERIFY2(!b->isReadOnly() && b->isEnabled(), name);
+    b->setFocus();
+    b->clear();
+    QTest::keyClicks(b, text);
+    leave(b);
+}
+
+inline void click(QWidget* w, const char* name)
+{
+    QPushButton* b = button(w, name);
+    QVERIFY2(b, name);
+    QVERIFY2(b->isEnabled(), name);
+    b->click();
+}
+
+// A click on a label that acts on it (the group labels, the containers label).
+inline void clickLabel(QWidget* w, const char* name)
+{
+    QLabel* l = label(w, name);
+    QVERIFY2(l, name);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(l, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(l, &release);
+    QCoreApplication::processEvents();
+}
+
+// A menu item of the main window, as the user chooses it; the window it
+// opened, found through the registry.
+inline QWidget* openFromMenu(mdiMain* main, const char* command, const char* window)
+{
+    QAction* item = MainMenus::command(main, QString::fromLatin1(command));
+    if (!item || !item->isEnabled() || !item->isVisible()) {
+        qWarning("menu item %s is missing, disabled or hidden", command);
+        return nullptr;
+    }
+    MainMenus::trigger(main, QString::fromLatin1(command));
+    QCoreApplication::processEvents();
+    QWidget* w = WindowRegistry::instance().window(QString::fromLatin1(window));
+    if (!w || !w->isVisible()) {
+        qWarning("%s did not show %s", command, window);
+        return nullptr;
+    }
+    return w;
+}
+
+// A key of the main window's editing toolbar ("Baru", "loadrksp", "Ubah",
+// "Simpan", "Batal", "Hapus"), pressed as the user presses it: only an
+// enabled, shown button can be.
+inline void pressKey(mdiMain* main, const char* key)
+{
+    auto* bar = main->findChild<QToolBar*>(QStringLiteral("tbEditing"));
+    QVERIFY(bar);
+    for (QAction* a : bar->actions()) {
+        if (a->data().toString() != QLatin1String(key))
+            continue;
+        QVERIFY2(a->isEnabled() && a->isVisible(), key);
+        a->trigger();
+        QCoreApplication::processEvents();
+        return;
+    }
+    QFAIL(qPrintable(QStringLiteral("no toolbar key %1").arg(QLatin1String(key))));
+}
+
+inline void closeWindow(QWidget* w)
+{
+    QVERIFY(w->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+inline QStringList texts(const DialogScript& script, DialogRequest::Kind kind)
+{
+    QStringList out;
+    for (const DialogRequest& r : script.shown())
+        if (r.kind == kind)
+            out << r.prompt;
+    return out;
+}
+
+// The texts of a list over a model, one "a|b|c" line per row.
+inline QStringList rows(QTreeView* list)
+{
+    QStringList out;
+    const QAbstractItemModel* m = list->model();
+    for (int i = 0; i < m->rowCount(); ++i) {
+        QStringList cells;
+        for (int c = 0; c < m->columnCount(); ++c)
+            cells << m->index(i, c).data().toString();
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
+// The texts of a list, one "a|b|c" line per row.
+inline QStringList rows(QTreeWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QStringList cells;
+        for (int c = 0; c < list->columnCount(); ++c)
+            cells << list->topLevelItem(i)->text(c);
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
+inline QStringList lines(const QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; list && i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+inline QStringList lines(QWidget* w, const char* list) { return lines(GuiTest::child<QListWidget>(w, QString::fromLatin1(list))); }
+
+// The first line of a list that contains the text; -1 when none does.
+inline int lineWith(QWidget* w, const char* list, const QString& text)
+{
+    const QStringList l = lines(w, list);
+    for (int i = 0; i < l.size(); ++i)
+        if (l[i].contains(text))
+            return i;
+    return -1;
+}
+
+// Chooses a line of a list as a click does.
+inline void chooseLine(QWidget* w, const char* list, int row)
+{
+    auto* l = GuiTest::child<QListWidget>(w, QString::fromLatin1(list));
+    QVERIFY(l);
+    QVERIFY2(row >= 0 && row < l->count(), list);
+    l->setCurrentRow(row);
+    l->item(row)->setSelected(true);
+    Q_EMIT l->itemClicked(l->item(row));
+    QCoreApplication::processEvents();
+}
+
+// The first row of a list over a model whose column holds the text; -1 when none does.
+inline int rowWith(QTreeView* list, int column, const QString& text)
+{
+    const QAbstractItemModel* m = list->model();
+    for (int i = 0; i < m->rowCount(); ++i)
+        if (m->index(i, column).data().toString() == text)
+            return i;
+    return -1;
+}
+
+// A shown window of a class: a top-level one or a child window of the main window.
+template <typename T>
+T* shown()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<T*>(w); t && t->isVisible())
+            return t;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (T* t : top->findChildren<T*>())
+            if (t->isVisible() && ChildFormFrame(t))
+                return t;
+    return nullptr;
+}
+
+inline QString today(const char* format) { return QDate::currentDate().toString(QString::fromLatin1(format)); }
+
+}  // namespace RoadSupport
