@@ -120,6 +120,7 @@ const QHash<QString, Command>& commands()
                                     [](QWidget* w) { w->setProperty("rksp_chl", false); }});
         t.insert("bs_mnf_in", listManif("IN", "In"));
         t.insert("bs_mnf_out", listManif("OUT", "Out"));
+        t.insert("bpl_mn", show("frmStatusBayplanBkr", true));
         // Transfer EDI
         t.insert("mnuKonstrukRKSP", show("frmGenRKSP", true));
         t.insert("mnuKonstrukJKSP", show("frmGenJKSP", true));
@@ -155,6 +156,9 @@ const QHash<QString, Command>& commands()
                                                 disableControl(w, "cmd_pecah");
                                                 w->setProperty("satu_fl", true);
                                             }});
+        // The chooser as a fresh run leaves it: inward, and the file panel
+        // an earlier "Load Flat File" chose (two files when none did).
+        t.insert("mnuAngkatFFMan", show("frmDepan_bgt", true));
         t.insert("mnuRestorePPKB", show("frmLihatTransferPPKB", true));
         t.insert("mnuRestoreBayplanBkr", show("frmLihatTransferBayplanBkr", true));
         t.insert("mnurksptxt", show("frmTran2Disc", true, {}, [](QWidget* w) {
@@ -339,7 +343,7 @@ const QList<Node>& tree()
         {"Browse", "mn_bs", {
              {"RKSP", "bs_rksp"},
              {"Manifest", "bs_mnf", {{"Inward", "bs_mnf_in"}, {"Outward", "bs_mnf_out"}}},
-             {"Kepelabuhanan", "mn_bs_plb", {{"PPKB", "mn_ppkb"}}}}},
+             {"Kepelabuhanan", "mn_bs_plb", {{"PPKB", "mn_ppkb"}, {"Bayplan", "bpl_mn"}}}}},
         {"Transfer EDI", "mnuTransfer", {
              {"Bentuk EDIFACT", "mnuKonstruk", {
                   {"R K S P", "mnuKonstrukRKSP"}, {"J K S P", "mnuKonstrukJKSP"}, {"-", ""},
@@ -359,6 +363,7 @@ const QList<Node>& tree()
                   {"RKSP / JKSP", "mnuUploadRKSP"},
                   {"Manifest", "mnuUploadmanif_satu", {{"Inward", "upload_in_satu"}, {"Outward", "upload_out_satu"}}},
                   {"Kepelabuhanan", "mnuloadflatplb", {{"P P K B ", "mnuRestorePPKB"}, {"Bayplan", "mnuRestoreBayplanBkr"}}}}},
+             {"Upload Data Hasil Konversi", "mnuAngkatFFMan"},
              {"Generate Flat File", "mnu_gen_txt", {
                   {"RKSP / JKSP", "mnurksptxt"},
                   {"Manifest (Untuk Bea Cukai)", "mn_diskmanif", {{"Inward", "mndiskIn"}, {"Outward", "mndiskOut"}}},

@@ -14,6 +14,7 @@
 
 namespace {
 const char kConnection[] = "cnPindahBC10";
+const char kRegistered[] = "05";  // the status of a document with its BC 1.0 number
 
 struct Header
 {
@@ -81,13 +82,24 @@ Bc10Import::Result Bc10Import::run(const QString& olderFile, const std::function
     Transaction transaction(own);
     int done = 0;
     for (const Header& h : headers) {
-        QSqlQuery u = Database::exec(own, QStringLiteral("UPDATE tblHeaderPKK SET status = ? WHERE car = ?"),
-                                     {textOf(h.status), h.car});
-        if (u.numRowsAffected() > 0) {
+        QSqlQuery ownStatus = Database::exec(own, QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {h.car});
+        if (ownStatus.next()) {
             ++result.documents;
+            // A document registered here (BC 1.0) keeps its status: an older
+            // installation's earlier status would set it back.
+            if (ownStatus.value(0).toString().trimmed() != QLatin1String(kRegistered))
+                Database::exec(own, QStringLiteral("UPDATE tblHeaderPKK SET status = ? WHERE car = ?"),
+                               {textOf(h.status), h.car});
+            ownStatus.finish();
+            // Numbers fill arrivals that have none; a number stored here is
+            // never replaced, nor emptied by an older arrival without one.
             for (const Arrival& a : arrivals.value(h.car.toUpper())) {
+                if (textOf(a.nobc).trimmed().isEmpty())
+                    continue;
                 QSqlQuery ud = Database::exec(
-                    own, QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ? WHERE car = ? AND nodatang = ?"),
+                    own,
+                    QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ? WHERE car = ? AND nodatang = ? "
+                                   "AND trim(ifnull(nobc, '')) = ''"),
                     {textOf(a.nobc), textOf(a.tgbc), h.car, a.nodatang});
                 result.arrivals += ud.numRowsAffected() > 0 ? 1 : 0;
             }

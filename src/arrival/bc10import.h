@@ -5,15 +5,17 @@
 // Carries the document statuses and the BC 1.0 numbers and dates of RKSP and
 // JKSP documents over from the database of an older installation of this
 // system into the working database, for the documents both hold. It inserts
-// and deletes nothing: only tblHeaderPKK.status and tblDetilPKK.nobc/tgbc of
-// documents already present are overwritten, all in one transaction.
+// and deletes nothing, and takes nothing away: a document already at BC 1.0
+// here keeps its status, and an arrival's BC 1.0 number and date are written
+// only where the arrival has no number yet and the older one has one. All in
+// one transaction.
 class Bc10Import
 {
 public:
     struct Result
     {
         int headers = 0;          // document headers of the older database
-        int documents = 0;        // of those, found here and updated
+        int documents = 0;        // of those, found here
         int arrivals = 0;         // arrival rows given a number and date
     };
 

@@ -163,22 +163,30 @@ void frmDetJKSP::ClearDetailHint()
     ui->lblKeterangan->clear();
 }
 
-void frmDetJKSP::AddDetail()
+bool frmDetJKSP::refusedAsSettled()
 {
     // The stored status decides, not the word the entry window showed when
-    // this window opened: a document queued meanwhile takes no new row.
-    QString word = m_header ? m_header->statusWord() : QString();
+    // this window opened: a document queued meanwhile keeps its rows.
     try {
-        if (const std::optional<QString> stored = RkspRecord::StoredStatus(headerCar()))
-            word = RkspRecord::StatusWord(*stored);
+        if (JkspDetailRecord::Changeable(headerCar()))
+            return false;
     } catch (const KavError& e) {
         ShowErrorMessage(e);
-        return;
+        return true;
     }
-    if (word != QLatin1String("EDIT") && word != QLatin1String("READY")) {
-        ShowMBox(QStringLiteral("Dokumen sudah tidak dapat diubah lagi."), 7, 0, 4, kInfo);
+    showSettled();
+    return true;
+}
+
+void frmDetJKSP::showSettled()
+{
+    ShowMBox(QStringLiteral("Dokumen sudah tidak dapat diubah lagi."), 7, 0, 4, kInfo);
+}
+
+void frmDetJKSP::AddDetail()
+{
+    if (refusedAsSettled())
         return;
-    }
     QString number;
     try {
         // Taken only when the row is saved: an abandoned row leaves it free.
@@ -241,6 +249,10 @@ void frmDetJKSP::EditDetail(QTreeWidgetItem* item)
 
 void frmDetJKSP::saveClicked()
 {
+    // A row of a document sent or answered is not stored; what was typed
+    // stays in view until "Batal".
+    if (refusedAsSettled())
+        return;
     ShowMBox(QStringLiteral("Apakah data akan disimpan ?"), 7, 4, 5, kConfirm);
     if (intMBoxButton == 0)
         SaveDetail();
@@ -285,9 +297,15 @@ void frmDetJKSP::SaveDetail()
     row.tgjalan = ui->dtpTgjalan->date();
     row.jamjalan = ui->txtJamjalan->text();
     try {
-        if (JkspDetailRecord::SaveRow(row, blnNewRow) == JkspDetailRecord::SaveResult::Duplicate) {
+        switch (JkspDetailRecord::SaveRow(row, blnNewRow)) {
+        case JkspDetailRecord::SaveResult::Duplicate:
             ShowMBox(QStringLiteral("Nomor referensi kedatangan ini sudah ada."), 7, 0, 3, kInfo);
             return;
+        case JkspDetailRecord::SaveResult::Settled:
+            showSettled();
+            return;
+        case JkspDetailRecord::SaveResult::Stored:
+            break;
         }
     } catch (const KavError& e) {
         ShowErrorMessage(e);
@@ -327,11 +345,14 @@ void frmDetJKSP::deleteSelected()
         item = ui->lst_detjksp->topLevelItem(0);
     if (!item)
         return;
+    if (refusedAsSettled())
+        return;
     if (MsgBox(QStringLiteral("Delete Detil ? "), MsgBoxFlag::YesNo | MsgBoxFlag::Exclamation, MsgTitle())
         != MsgBoxResult::Yes)
         return;
     try {
-        JkspDetailRecord::DeleteRow(headerCar(), item->text(0));
+        if (!JkspDetailRecord::DeleteRow(headerCar(), item->text(0)))
+            showSettled();
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

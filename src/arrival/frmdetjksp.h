@@ -46,6 +46,10 @@ private:
     void ClearDetailHint();
     bool checkTimeBox(QLineEdit* box, const QString& message);
     void releaseHeader();
+    // Whether the document's stored status refuses a change of its rows
+    // (no longer EDIT or READY); the refusal has been shown.
+    bool refusedAsSettled();
+    void showSettled();
 
     std::unique_ptr<Ui::frmDetJKSP> ui;
     QPointer<frmJKSP> m_header;

@@ -110,9 +110,22 @@ std::optional<QSqlRecord> JkspDetailRecord::ReadRow(const QString& car, const QS
     return q.record();
 }
 
+bool JkspDetailRecord::Changeable(const QString& car)
+{
+    const std::optional<QString> stored = RkspRecord::StoredStatus(car);
+    if (!stored)
+        return false;
+    const QString word = RkspRecord::StatusWord(*stored);
+    return word == QLatin1String("EDIT") || word == QLatin1String("READY");
+}
+
 JkspDetailRecord::SaveResult JkspDetailRecord::SaveRow(const Row& r, bool newRow)
 {
     Transaction t;
+    // The status stored now decides, read in the transaction that writes:
+    // a document sent or answered keeps the rows it was sent with.
+    if (!Changeable(r.car))
+        return SaveResult::Settled;
     if (newRow) {
         // The counter is shared with the RKSP numbers and can be set back by
         // hand; a row the document already holds is never written over.
@@ -133,10 +146,15 @@ JkspDetailRecord::SaveResult JkspDetailRecord::SaveRow(const Row& r, bool newRow
     return SaveResult::Stored;
 }
 
-void JkspDetailRecord::DeleteRow(const QString& car, const QString& nodatang)
+bool JkspDetailRecord::DeleteRow(const QString& car, const QString& nodatang)
 {
+    Transaction t;
+    if (!Changeable(car))
+        return false;
     Database::exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ? AND nodatang = ?"),
                    {text(car), text(nodatang)});
+    t.commit();
+    return true;
 }
 
 QList<QStringList> JkspDetailRecord::ListRows(const QString& car)

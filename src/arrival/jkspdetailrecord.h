@@ -31,6 +31,7 @@ public:
     enum class SaveResult {
         Stored,
         Duplicate,  // a new row whose number the document already holds: nothing written
+        Settled,    // the document is no longer EDIT or READY (or is gone): nothing written
     };
 
     // The missing items of an open row, each preceded by CR LF; empty when
@@ -55,12 +56,19 @@ public:
 
     // The stored row of a document by its number. Throws KavError.
     static std::optional<QSqlRecord> ReadRow(const QString& car, const QString& nodatang);
+    // Whether the rows of the document may change: its stored status is EDIT
+    // or READY. A document sent, answered or gone keeps its rows. Reads
+    // cnMain (inside the caller's transaction). Throws KavError.
+    static bool Changeable(const QString& car);
     // Stores the row: a new row (newRow) is inserted and the counter set after
     // its number, in one transaction, unless the document already holds the
     // number; a changed row is rewritten in the columns the window shows, or
-    // inserted when it has gone. Throws KavError.
+    // inserted when it has gone. Nothing is written unless the document is
+    // Changeable, read in the same transaction. Throws KavError.
     static SaveResult SaveRow(const Row& row, bool newRow);
-    static void DeleteRow(const QString& car, const QString& nodatang);  // throws KavError
+    // Deletes the row when the document is Changeable (read in the same
+    // transaction); false when it is not. Throws KavError.
+    static bool DeleteRow(const QString& car, const QString& nodatang);
 
     // The six columns of the list for every row of the document, ordered by
     // number. Throws KavError.

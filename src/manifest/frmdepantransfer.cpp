@@ -43,6 +43,15 @@ bool ticked(const frmDepan* w, const char* name)
 
 QString newman(const frmDepan* w, int i) { return boxText(w, QStringLiteral("txt_Newman_et_%1").arg(i)); }
 
+// A control by its name, an element of a control array ("cmd_hdr(3)") by
+// the name its box carries ("cmd_hdr_3").
+QWidget* control(const frmDepan* w, QString name)
+{
+    if (name.endsWith(u')') && name.contains(u'('))
+        name = name.chopped(1).replace(u'(', u'_');
+    return w->findChild<QWidget*>(name);
+}
+
 void setProgress(frmDepan* w, int value)
 {
     if (auto* bar = w->findChild<QProgressBar*>(QStringLiteral("pg_br_upl")))
@@ -65,7 +74,12 @@ ManifestUpload::UploadRequest request(const frmDepan* w)
         r.method = Method::NewManifest;
     r.direction = ticked(w, "optOutward") && !ticked(w, "optInward") ? ManifestDirection::Outward
                                                                       : ManifestDirection::Inward;
-    r.filePath = boxText(w, QStringLiteral("txt_fl_3")).trimmed();
+    // The load reads the one file of the one-file panel. While the two-file
+    // panel is shown instead, that box is out of sight and a name it still
+    // holds from an earlier choice is not taken: no file is chosen.
+    const QWidget* satu = w->findChild<QWidget*>(QStringLiteral("frm_satu"));
+    if (satu && !satu->isHidden())
+        r.filePath = boxText(w, QStringLiteral("txt_fl_3")).trimmed();
     r.carManif = frmDepan::carManif;
     r.posPecah = frmDepan::posPecah;
     r.manual = frmDepan::blnManual;
@@ -124,7 +138,7 @@ void run(frmDepan* w)
     if (!check.proceed()) {
         showMessage(check.stop);
         if (!check.stop.focus.isEmpty())
-            if (QWidget* c = w->findChild<QWidget*>(check.stop.focus))
+            if (QWidget* c = control(w, check.stop.focus))
                 c->setFocus();
         return;
     }

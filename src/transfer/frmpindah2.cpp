@@ -58,14 +58,32 @@ void frmPindah2::cmdPindah_Click()
         return;
     QList<MoveData::TableResult> results;
     const bool ok = BackupRun::run(this, nullptr, 0, [&] {
-        ui->barProses->setMaximum(int(tables.size()));
         ui->barProses->setValue(0);
-        results = MoveData::move(path, tables, [this](int done, const QString& table) {
-            ui->barProses->setValue(done);
-            ui->lblTabel->setText(table);
-            // Drawn at once; no window event is let through meanwhile.
-            ui->lblTabel->repaint();
-            ui->barProses->repaint();
+        int shownPercent = -1;
+        results = MoveData::move(path, tables, [this, &shownPercent](int, const QString& table, int done, int rows) {
+            if (done == 0) {
+                // A table begins: its name at once; an empty table leaves
+                // the bar's maximum as it was.
+                ui->lblTabel->setText(table);
+                ui->lblTabel->repaint();
+                if (rows > 0)
+                    ui->barProses->setMaximum(rows);
+                ui->barProses->setValue(0);
+                shownPercent = -1;
+            } else {
+                ui->barProses->setValue(done);
+            }
+            // No window event is let through meanwhile: the bar is drawn
+            // at once, each time the part it shows done changes.
+            const int percent = rows > 0 ? int(qint64(done) * 100 / rows) : 100;
+            if (percent != shownPercent) {
+                shownPercent = percent;
+                ui->barProses->repaint();
+            }
+            if (done == rows) {
+                ui->lblTabel->setText(QStringLiteral("Selesai!"));
+                ui->lblTabel->repaint();
+            }
         });
         return QString();
     });
@@ -74,7 +92,6 @@ void frmPindah2::cmdPindah_Click()
         ui->lblTabel->clear();
         return;
     }
-    ui->barProses->setValue(ui->barProses->maximum());
     ui->lblTabel->setText(QStringLiteral("Selesai!"));
     ShowMBox(MoveData::report(results), 7, 0, 4, QStringLiteral("Informasi"));
 }

@@ -5,6 +5,8 @@
 
 #include <QHash>
 #include <QSqlIndex>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {
@@ -55,7 +57,7 @@ QStringList MoveData::tables(int choice)
 }
 
 QList<MoveData::TableResult> MoveData::move(const QString& path, const QStringList& tables,
-                                            const std::function<void(int, const QString&)>& progress)
+                                            const Progress& progress)
 {
     const QString password = Database::passwordFor(path);
     // The older database's tables and columns, read on a connection of its
@@ -88,12 +90,12 @@ QList<MoveData::TableResult> MoveData::move(const QString& path, const QStringLi
         Transaction tx;
         for (int i = 0; i < tables.size(); ++i) {
             const QString& table = tables[i];
-            if (progress)
-                progress(i, table);
             TableResult r;
             r.table = table;
             const OldTable o = old.value(table);
             if (!o.exists) {
+                if (progress)
+                    progress(i, table, 0, 0);
                 r.missing = true;
                 results << r;
                 continue;
@@ -108,10 +110,12 @@ QList<MoveData::TableResult> MoveData::move(const QString& path, const QStringLi
             }
             QSqlQuery n = Database::exec(QStringLiteral("SELECT count(*) FROM %1.%2").arg(kOld, quoted(table)));
             const int total = n.next() ? n.value(0).toInt() : 0;
+            n.finish();
+            if (progress)
+                progress(i, table, 0, total);
             if (total > 0 && !common.isEmpty()) {
                 // A row is there already when the working table holds its
                 // key, or, for a table without a key, an equal row.
-                QStringList match;
                 const QSqlIndex key = Database::main().primaryIndex(table);
                 QStringList keyColumns;
                 for (int k = 0; k < key.count(); ++k)
@@ -119,19 +123,44 @@ QList<MoveData::TableResult> MoveData::move(const QString& path, const QStringLi
                 bool keyMoved = !keyColumns.isEmpty();
                 for (const QString& k : keyColumns)
                     keyMoved = keyMoved && common.contains(k, Qt::CaseInsensitive);
-                for (const QString& c : keyMoved ? keyColumns : common)
-                    match << QStringLiteral("m.%1 IS s.%1").arg(quoted(c));
+                QList<int> matchAt;  // places in common of the columns compared
+                QStringList match;
+                for (const QString& c : keyMoved ? keyColumns : common) {
+                    for (int at = 0; at < common.size(); ++at)
+                        if (common[at].compare(c, Qt::CaseInsensitive) == 0) {
+                            matchAt << at;
+                            break;
+                        }
+                    match << QStringLiteral("m.%1 IS ?").arg(quoted(c));
+                }
                 QStringList cols;
                 for (const QString& c : common)
                     cols << quoted(c);
-                QStringList sourceCols;
-                for (const QString& c : common)
-                    sourceCols << QStringLiteral("s.") + quoted(c);
-                QSqlQuery ins = Database::exec(
-                    QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM %4.%1 AS s WHERE NOT EXISTS "
-                                   "(SELECT 1 FROM main.%1 AS m WHERE %5)")
-                        .arg(quoted(table), cols.join(u','), sourceCols.join(u','), kOld, match.join(QStringLiteral(" AND "))));
-                r.moved = ins.numRowsAffected();
+                const QStringList marks(common.size(), QStringLiteral("?"));
+                const QString insertSql = QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 WHERE NOT EXISTS "
+                                                         "(SELECT 1 FROM main.%1 AS m WHERE %4)")
+                                              .arg(quoted(table), cols.join(u','), marks.join(u','),
+                                                   match.join(QStringLiteral(" AND ")));
+                QSqlQuery ins(Database::main());
+                if (!ins.prepare(insertSql))
+                    Database::raise(ins.lastError(), insertSql.left(200));
+                // Row by row in the older table's own order, each row told
+                // to the caller as it is done.
+                QSqlQuery source = Database::exec(
+                    QStringLiteral("SELECT %1 FROM %2.%3").arg(cols.join(u','), kOld, quoted(table)));
+                int done = 0;
+                while (source.next()) {
+                    int place = 0;
+                    for (int c = 0; c < common.size(); ++c)
+                        ins.bindValue(place++, source.value(c));
+                    for (int at : matchAt)
+                        ins.bindValue(place++, source.value(at));
+                    if (!ins.exec())
+                        Database::raise(ins.lastError(), table);
+                    r.moved += ins.numRowsAffected() > 0 ? 1 : 0;
+                    if (progress)
+                        progress(i, table, ++done, total);
+                }
             }
             r.skipped = total - r.moved;
             results << r;

@@ -30,11 +30,14 @@ struct TableResult
     QStringList columnsLeftOut;  // older columns the working table lacks
 };
 
-// Moves the tables from the database file at path. progress is told each
-// table as it begins (its place and name). Throws KavError: a file that does
-// not open, a wrong password, a row the working table refuses.
-QList<TableResult> move(const QString& path, const QStringList& tables,
-                        const std::function<void(int, const QString&)>& progress = {});
+// Told the table's place in the list and its name, the rows of it done and
+// its row count: once as the table begins (0 done), then after every row.
+using Progress = std::function<void(int place, const QString& table, int done, int rows)>;
+
+// Moves the tables from the database file at path, row by row. Throws
+// KavError: a file that does not open, a wrong password, a row the working
+// table refuses.
+QList<TableResult> move(const QString& path, const QStringList& tables, const Progress& progress = {});
 
 // The report of a move, one line per table.
 QString report(const QList<TableResult>& results);

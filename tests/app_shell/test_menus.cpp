@@ -215,9 +215,11 @@ void TestMenus::commands_data()
     row("mnuStatusBayplanBkr", "frmStatusBayplanBkr", true, none);
     row("mnuDisplayPPKB", "frmPPKBStatus", true, none);
     row("mn_ppkb", "frmPPKBStatus", true, none);
+    row("bpl_mn", "frmStatusBayplanBkr", true, none);
     row("mnuUploadRKSP", "frmLihatTransfer", true, none);
     row("upload_in_satu", "frmDepan_bgt", false, none);
     row("upload_out_satu", "frmDepan_bgt", false, none);
+    row("mnuAngkatFFMan", "frmDepan_bgt", true, none);
     row("mnuRestorePPKB", "frmLihatTransferPPKB", true, none);
     row("mnuRestoreBayplanBkr", "frmLihatTransferBayplanBkr", true, none);
     row("mnurksptxt", "frmTran2Disc", true, none);
@@ -370,6 +372,19 @@ void TestMenus::uploadChooser()
     QVERIFY(!made.contains("frmDepan"));
     WindowRegistry::instance().show(QStringLiteral("frmDepan"), false);
     QCOMPARE(made.value("frmDepan")->property("v_satuflt"), QVariant(true));
+    delete chooser;
+    delete made.value("frmDepan").data();
+
+    // "Upload Data Hasil Konversi" places the chooser and sets nothing on it
+    // or on the upload window.
+    MainMenus::trigger(main, QStringLiteral("mnuAngkatFFMan"));
+    chooser = made.value("frmDepan_bgt");
+    QVERIFY(chooser->pos() != TargetWindow::kUnplaced);
+    QVERIFY(!chooser->property("satu_fl").isValid());
+    QVERIFY(!chooser->findChild<QRadioButton*>("opt_in")->isChecked());
+    QVERIFY(!chooser->findChild<QRadioButton*>("opt_out")->isChecked());
+    QVERIFY(chooser->findChild<QWidget*>("cmd_cbn")->isEnabled());
+    QVERIFY(made.value("frmDepan").isNull());
 }
 
 void TestMenus::getStatusLeavesNoWindow()
@@ -506,7 +521,11 @@ void TestMenus::menuTree()
              (QStringList{"mnuPUP15=PUP 1 s/d 5", "mnuPUP68=PUP 6 s/d 8"}));
     QCOMPARE(layout(main->findChild<QMenu*>("mnuStatusDokumen")),
              (QStringList{"mnuDisplayManIn=Manifes", "mnuDisplayPPKB=P P K B / D", "mnuStatusBayplanBkr=Bayplan"}));
-    QCOMPARE(layout(main->findChild<QMenu*>("mn_bs_plb")), (QStringList{"mn_ppkb=PPKB"}));
+    QCOMPARE(layout(main->findChild<QMenu*>("mn_bs_plb")), (QStringList{"mn_ppkb=PPKB", "bpl_mn=Bayplan"}));
+    QCOMPARE(layout(main->findChild<QMenu*>("mn_dt_bkp_res")),
+             (QStringList{"mnuDisket=Load Flat File", "mnuAngkatFFMan=Upload Data Hasil Konversi",
+                          "mnu_gen_txt=Generate Flat File", "-", "mn_bck_dt=Backup", "mn_res_dt=Restore",
+                          "mnuCompact=Compact DataBase"}));
     QCOMPARE(layout(main->findChild<QMenu*>("mnuReference")).mid(9),
              (QStringList{"-", "mnuDownloadKapal=Download Master Kapal"}));
     QCOMPARE(layout(main->findChild<QMenu*>("mnuKonstrukoutward")), (QStringList{"mnkol=Original", "mnkp=Perubahan"}));

@@ -73,6 +73,8 @@ private slots:
     void checkFields();
     void newRowAdvancesCounterAndRefusesDuplicates();
     void changedRowKeepsOtherColumns();
+    void settledDocumentKeepsItsRows_data();
+    void settledDocumentKeepsItsRows();
     void listLines();
 };
 
@@ -580,7 +582,7 @@ void TestJkspRecord::changedRowKeepsOtherColumns()
     TestHome home;
     setUp(home);
     const QString car = carOf(QStringLiteral("700001"));
-    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("05"));
+    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("01"));
     home.exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = '001234', tgbc = '2021-03-09', note1 = 'N'"));
     JkspDetailRecord::Row row{car, QStringLiteral("000001"), QDate(2021, 3, 4), QStringLiteral("V2"), QDate(2021, 3, 5),
                               QDate(2021, 3, 6), QStringLiteral("07:00"), QDate(2021, 3, 7), QStringLiteral("19:00")};
@@ -588,6 +590,51 @@ void TestJkspRecord::changedRowKeepsOtherColumns()
     QCOMPARE(home.scalar(QStringLiteral("SELECT novoy || nobc || tgbc || note1 FROM tblDetilPKK")).toString(),
              QStringLiteral("V20012342021-03-09N"));
     QCOMPARE(ReadSetting(10), QStringLiteral("000041"));
+}
+
+// The rows change only while the stored status is EDIT or READY: a document
+// sent, answered (its BC 1.0 number on the row) or gone keeps them.
+void TestJkspRecord::settledDocumentKeepsItsRows_data()
+{
+    QTest::addColumn<QString>("status");  // "" for a document that is gone
+    QTest::addColumn<bool>("changeable");
+    for (const char* s : {"00", "01"})
+        QTest::newRow(s) << QString::fromLatin1(s) << true;
+    for (const char* s : {"02", "03", "04", "05", "06", "99"})
+        QTest::newRow(s) << QString::fromLatin1(s) << false;
+    QTest::newRow("gone") << QString() << false;
+}
+
+void TestJkspRecord::settledDocumentKeepsItsRows()
+{
+    QFETCH(QString, status);
+    QFETCH(bool, changeable);
+    TestHome home;
+    setUp(home);
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), status.isEmpty() ? QStringLiteral("00") : status);
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = '001234', tgbc = '2021-03-09'"));
+    if (status.isEmpty())
+        home.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));
+    QCOMPARE(JkspDetailRecord::Changeable(car), changeable);
+    const auto stored = [&home] {
+        return home.scalar(QStringLiteral("SELECT group_concat(r, ',') FROM (SELECT nodatang || novoy || "
+                                          "ifnull(nobc, '-') AS r FROM tblDetilPKK ORDER BY nodatang)"))
+            .toString();
+    };
+
+    JkspDetailRecord::Row row{car, QStringLiteral("000001"), QDate(2021, 3, 4), QStringLiteral("V2"), QDate(2021, 3, 5),
+                              QDate(2021, 3, 6), QStringLiteral("07:00"), QDate(2021, 3, 7), QStringLiteral("19:00")};
+    QCOMPARE(JkspDetailRecord::SaveRow(row, false),
+             changeable ? JkspDetailRecord::SaveResult::Stored : JkspDetailRecord::SaveResult::Settled);
+    row.nodatang = QStringLiteral("000041");
+    QCOMPARE(JkspDetailRecord::SaveRow(row, true),
+             changeable ? JkspDetailRecord::SaveResult::Stored : JkspDetailRecord::SaveResult::Settled);
+    QCOMPARE(stored(), changeable ? QStringLiteral("000001V2001234,000041V2-") : QStringLiteral("000001V1001234"));
+    QCOMPARE(ReadSetting(10), changeable ? QStringLiteral("000042") : QStringLiteral("000041"));
+
+    QCOMPARE(JkspDetailRecord::DeleteRow(car, QStringLiteral("000001")), changeable);
+    QCOMPARE(stored(), changeable ? QStringLiteral("000041V2-") : QStringLiteral("000001V1001234"));
 }
 
 void TestJkspRecord::listLines()

@@ -323,7 +323,8 @@ void TestJkspWindows::queuedDocumentRefusals()
     QVERIFY(!w.entryFlag());
     QCOMPARE(headerColumn(home, "status", car), QStringLiteral("02"));
 
-    // The arrival rows refuse a new row, but a row can still be deleted.
+    // The arrival rows of a sent document stay as they were sent: no new
+    // row, no change of a row (it can still be opened to be read), no delete.
     frmDetJKSP* d = w.openDetail();
     script.clear();
     button(d, "cmdDetJKSP_4")->click();
@@ -331,11 +332,21 @@ void TestJkspWindows::queuedDocumentRefusals()
     QVERIFY(child<QWidget>(d, QStringLiteral("frm_edt"))->isHidden());
     auto* list = child<QTreeWidget>(d, QStringLiteral("lst_detjksp"));
     QCOMPARE(list->topLevelItemCount(), 1);
+    Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
+    QVERIFY(!child<QWidget>(d, QStringLiteral("frm_edt"))->isHidden());
+    type(d, "txtNovoy", QStringLiteral("V9"));
+    script.clear();
+    button(d, "cmdDetJKSP_7")->click();
+    QCOMPARE(mboxPrompts(script), QStringList{"Dokumen sudah tidak dapat diubah lagi."});  // nothing asked
+    QCOMPARE(box(d, "txtNovoy")->text(), QStringLiteral("V9"));  // kept in view until "Batal"
+    button(d, "cmdDetJKSP_8")->click();
+    script.clear();
     QTest::keyClick(list, Qt::Key_Delete);
-    QCOMPARE(script.last().kind, DialogRequest::MsgBox);
-    QCOMPARE(script.last().prompt, QStringLiteral("Delete Detil ? "));
-    QCOMPARE(list->topLevelItemCount(), 0);
-    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK")).toInt(), 0);
+    QCOMPARE(mboxPrompts(script), QStringList{"Dokumen sudah tidak dapat diubah lagi."});
+    QCOMPARE(script.count(), 1);  // nothing asked
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT novoy FROM tblDetilPKK WHERE car = ?"), {car}).toString(),
+             QStringLiteral("V1"));
     d->close();
 }
 

@@ -375,11 +375,12 @@ void TestListsCore::bc10ImportCopies()
     addDoc(home.db(), {b.toLower(), "957", "000102", "2011-03-15", "AG2", "01"}, {{"000001"}});
     addDoc(home.db(), {onlyHere, "781", "000104", "2011-03-17", "AG1", "01"}, {{"000001", {}, {}, {}, "444444", "2011-03-04"}});
     const QString older = makeOlder(home, [&](QSqlDatabase db) {
-        // The older status wins even when it is the earlier one.
+        // A document registered here keeps its status and its numbers.
         addDoc(db, {a, "781", "000101", "2011-03-14", "AG1", "02"},
-               {{"000001", {}, {}, {}, "999999", "2011-02-01"},   // copied
-                {"000002", {}, {}, {}, QVariant(), "2011-02-02"}, // number emptied
+               {{"000001", {}, {}, {}, "999999", "2011-02-01"},   // not over the stored number
+                {"000002", {}, {}, {}, QVariant(), "2011-02-02"}, // never emptied
                 {"000003", {}, {}, {}, "888888", QVariant()}});   // left alone
+        // The older status wins over any other, the number fills an arrival without one.
         addDoc(db, {b, "957", "000102", "2011-03-15", "AG2", "05"}, {{"000001", {}, {}, {}, "777777", "2011-02-05"}});
         addDoc(db, {onlyOld, "781", "000103", "2011-03-16", "AG1", "05"}, {{"000001", {}, {}, {}, "555555", "2011-02-06"}});
     });
@@ -388,7 +389,7 @@ void TestListsCore::bc10ImportCopies()
     QCOMPARE(steps, (QList<QPair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
     QCOMPARE(r.headers, 3);
     QCOMPARE(r.documents, 2);
-    QCOMPARE(r.arrivals, 3);
+    QCOMPARE(r.arrivals, 1);
     auto detail = [&home](const QString& c, const char* nodatang) {
         return home.scalar(QStringLiteral("SELECT ifnull(nobc,'<null>') || '/' || ifnull(tgbc,'<null>') FROM tblDetilPKK "
                                           "WHERE car = ? AND nodatang = ?"),
@@ -398,9 +399,9 @@ void TestListsCore::bc10ImportCopies()
     auto status = [&home](const QString& c) {
         return home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {c}).toString();
     };
-    QCOMPARE(status(a), QStringLiteral("02"));
-    QCOMPARE(detail(a, "000001"), QStringLiteral("999999/2011-02-01"));
-    QCOMPARE(detail(a, "000002"), QStringLiteral("/2011-02-02"));
+    QCOMPARE(status(a), QStringLiteral("05"));
+    QCOMPARE(detail(a, "000001"), QStringLiteral("111111/2011-03-01"));
+    QCOMPARE(detail(a, "000002"), QStringLiteral("222222/2011-03-02"));
     QCOMPARE(detail(a, "000003"), QStringLiteral("333333/2011-03-03"));
     QCOMPARE(status(b), QStringLiteral("05"));
     QCOMPARE(detail(b, "000001"), QStringLiteral("777777/2011-02-05"));

@@ -35,6 +35,7 @@
 #include <QTableView>
 #include <QTest>
 #include <memory>
+#include <tuple>
 
 using namespace ManifestFixture;
 using GuiTest::child;
@@ -115,6 +116,7 @@ private slots:
     void headerPageLocks();
     void headerPageLocksForAllAgents();
     void detailPageLocks();
+    void masterBillCaptions();
     void pageChangeRefusedWhileEditing();
     void closeRefusedWhileEditing();
     void statusBox_data();
@@ -302,6 +304,23 @@ void TestManifestWindows::detailPageLocks()
     check(true);
     f.press("Batal");
     check(false);
+}
+
+// The master bill's package and container counts, each captioned on its
+// own row, left of its box.
+void TestManifestWindows::masterBillCaptions()
+{
+    Fixture f(QStringLiteral("RekamManifest"));
+    for (const auto& [label, box, caption] : {std::tuple{"Label48", "txtMJmlKemas", "Jumlah Kemas :"},
+                                              std::tuple{"Label49", "txtMJmlCont", "Container :"}}) {
+        auto* l = f.w->findChild<QLabel*>(QLatin1String(label));
+        QWidget* b = f.box(box);
+        QVERIFY(l && b);
+        QCOMPARE(l->text(), QString::fromLatin1(caption));
+        QCOMPARE(l->parentWidget()->objectName(), QStringLiteral("fraMaster"));
+        QVERIFY(l->geometry().right() < b->x());
+        QVERIFY(qAbs(l->geometry().center().y() - b->geometry().center().y()) <= 2);
+    }
 }
 
 void TestManifestWindows::pageChangeRefusedWhileEditing()

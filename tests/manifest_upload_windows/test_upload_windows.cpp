@@ -2,6 +2,7 @@
 #include "testhome.h"
 #include "uploadwinfixture.h"
 
+#include "app/mainmenus.h"
 #include "app/windowregistry.h"
 #include "arrival/frmgetrksp.h"
 #include "common/dialogseam.h"
@@ -602,6 +603,50 @@ private slots:
         list->close();
         QVERIFY(isClosed(w));
     }
+    // "Upload Data Hasil Konversi" in a run that used no "Load Flat File":
+    // an inward upload with the two-file panel. Its Transfer loads no file:
+    // a name left in the hidden one-file box from an earlier upload is not
+    // taken, and the two files chosen are refused as no file chosen.
+    void convertedDataUploadRefusesTwoFiles()
+    {
+        Env env;
+        UploadRules::create(UploadRules::file());
+        const QString file = QFINDTESTDATA("data/upload_v31_one_pos.txt");
+        env.chooser()->cmd_rksp_Click();
+        QPointer<frmDepan> w = env.upload();
+        env.script.answer(file);
+        child<QPushButton>(w, QStringLiteral("cmd_hdr_3"))->click();
+        QCOMPARE(child<QLineEdit>(w, QStringLiteral("txt_fl_3"))->text(), file);
+        frmDepan_bgt::satu_fl = false;
+
+        QMainWindow main;
+        MainMenus::install(&main);
+        MainMenus::trigger(&main, QStringLiteral("mnuAngkatFFMan"));
+        auto* chooser = qobject_cast<frmDepan_bgt*>(WindowRegistry::instance().window(QStringLiteral("frmDepan_bgt")));
+        QVERIFY(chooser);
+        QVERIFY(child<QRadioButton>(chooser, QStringLiteral("opt_in"))->isChecked());
+        chooser->cmd_rksp_Click();
+        QCOMPARE(env.upload(), w.data());
+        QVERIFY(child<QRadioButton>(w, QStringLiteral("optInward"))->isChecked());
+        QVERIFY(child<QWidget>(w, QStringLiteral("frm_satu"))->isHidden());
+        QVERIFY(!child<QWidget>(w, QStringLiteral("frm_dua"))->isHidden());
+
+        env.script.answer(file);
+        child<QPushButton>(w, QStringLiteral("cmd_hdr_0"))->click();
+        QCOMPARE(child<QLineEdit>(w, QStringLiteral("txt_fl_0"))->text(), file);
+        QPushButton* transfer = child<QPushButton>(w, QStringLiteral("cmdOke"));
+        QVERIFY(transfer->isEnabled());
+        child<QLineEdit>(w, QStringLiteral("txtKodeKPBC"))->setText(QStringLiteral("040300"));
+        leave(child<QLineEdit>(w, QStringLiteral("txtKodeKPBC")));
+        env.script.clear();
+        transfer->click();
+        QCOMPARE(env.script.prompts(), QStringList{QStringLiteral("Pilih File yang akan di Upload !")});
+        QCOMPARE(env.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader")).toInt(), 0);
+        QCOMPARE(env.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil")).toInt(), 0);
+        QCOMPARE(ReadSetting(8), QStringLiteral("000000"));
+        QVERIFY(!isClosed(w));
+    }
+
     // Findings of the file check only warn: they are shown in "Message"
     // and the load follows when it is closed.
     void findingsThenLoad()

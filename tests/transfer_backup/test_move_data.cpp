@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QSqlError>
 #include <QtTest>
 
@@ -72,8 +73,18 @@ void TestMoveData::movesByNameAndCountsWhatWasThere()
     addDocument(home, "OLD1", "000001", "781", "01");  // already here, kept as it is
     const QStringList here = rows(home.db(), "tblHeaderPKK");
     QStringList seen;
-    const auto first = MoveData::move(older, MoveData::tables(0), [&seen](int, const QString& t) { seen << t; });
+    QStringList kapalSteps;
+    const auto first = MoveData::move(older, MoveData::tables(0), [&](int place, const QString& t, int done, int rows) {
+        if (done == 0) {
+            QCOMPARE(place, int(seen.size()));
+            seen << t;
+        }
+        if (t == QLatin1String("tblKapal"))
+            kapalSteps << QStringLiteral("%1/%2").arg(done).arg(rows);
+    });
     QCOMPARE(seen, MoveData::tables(0));
+    // Told row by row, also the rows already there.
+    QCOMPARE(kapalSteps, QStringList({"0/2", "1/2", "2/2"}));
     QCOMPARE(first.size(), 16);
 
     QVERIFY(resultOf(first, "tblShipping").missing);
@@ -158,6 +169,9 @@ void TestMoveData::windowAsksThenReports()
     QCOMPARE(script.last().prompt, QString("tblHeaderPKK: 2 baris dipindah, 0 baris sudah ada dan dilewati\r\n"
                                            "tblDetilPKK: 2 baris dipindah, 0 baris sudah ada dan dilewati"));
     QCOMPARE(GuiTest::child<QLabel>(&w, "lblTabel")->text(), QString("Selesai!"));
+    // The bar went row by row through the last table.
+    QCOMPARE(GuiTest::child<QProgressBar>(&w, "barProses")->maximum(), 2);
+    QCOMPARE(GuiTest::child<QProgressBar>(&w, "barProses")->value(), 2);
     QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 2);
 
     // A typed path is the one moved from.
