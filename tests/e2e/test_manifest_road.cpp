@@ -92,7 +92,7 @@ private:
     void addPos(frmManifest* w, const char* groupLabel, const char* group, const QString& expectedNopos, const Pos& pos,
                 const QList<Container>& containers);
     QStringList check(frmManifest* w);
-    QString queueMessage(const char* command, const QString& car, const char* table);
+    void queueMessage(const char* command, const QString& car, const char* table, QString* snrf);
     void communicate(const QStringList& expectedPrompts);
     QStringList statusList();
 
@@ -434,35 +434,26 @@ QStringList TestManifestRoad::check(frmManifest* w)
 }
 
 // The manifest message built and queued from its message window: QUEUED
-// under the translator's reference. Returns the reference.
-QString TestManifestRoad::queueMessage(const char* command, const QString& car, const char* table)
+// under the translator's reference, which lands in *snrf.
+void TestManifestRoad::queueMessage(const char* command, const QString& car, const char* table, QString* snrf)
 {
     QWidget* w = openFromMenu(m_main, command, "FrmFlatmanf");
-    if (!w)
-        return QString();
+    QVERIFY(w);
     const int at = lineWith(w, "ListInManhReady", car);
-    if (at < 0) {
-        qWarning("not offered: %s", qPrintable(lines(w, "ListInManhReady").join(u'\n')));
-        return QString();
-    }
+    QVERIFY2(at >= 0, qPrintable(lines(w, "ListInManhReady").join(u'\n')));
     chooseLine(w, "ListInManhReady", at);
     m_script->clear();
     m_script->answer(MsgBoxResult::Yes);
-    button(w, "cmdproses")->click();
-    QCoreApplication::processEvents();
-    const QStringList prompts = m_script->prompts();
-    if (prompts != QStringList({QStringLiteral("Buat Flat Manifest \r\nNo.Aju : ") + car + QStringLiteral("\r\n"),
-                                QStringLiteral("Pembentukan Edifact / Add Queued berhasil")}))
-        qWarning("message window said: %s", qPrintable(prompts.join(u'|')));
+    click(w, "cmdproses");
+    QCOMPARE(m_script->prompts(), QStringList({QStringLiteral("Buat Flat Manifest \r\nNo.Aju : ") + car + QStringLiteral("\r\n"),
+                                               QStringLiteral("Pembentukan Edifact / Add Queued berhasil")}));
     // Queued: no longer offered.
-    if (lineWith(w, "ListInManhReady", car) >= 0)
-        qWarning("still offered after queueing");
-    w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(lineWith(w, "ListInManhReady", car), -1);
+    closeWindow(w);
     m_script->clear();
-    if (value(table, "status", car) != QLatin1String("02"))
-        return QString();
-    return m_home->scalar(QStringLiteral("SELECT snrf FROM tblStatusKom WHERE car = ? AND status = '02'"), {car}).toString();
+    QCOMPARE(value(table, "status", car), QStringLiteral("02"));
+    *snrf = m_home->scalar(QStringLiteral("SELECT snrf FROM tblStatusKom WHERE car = ? AND status = '02'"), {car}).toString();
+    QVERIFY(!snrf->isEmpty());
 }
 
 // Transfer EDI > Komunikasi: everything queued is sent and the answers read.
@@ -580,8 +571,10 @@ void TestManifestRoad::manifestRoad()
         return;
 
     // DOKMANIF.FLT built and queued from Bentuk EDIFACT > Inward Manifes > Original.
-    const QString inSnrf = queueMessage("mnkio", inward, "tblInManHeader");
-    QVERIFY(!inSnrf.isEmpty());
+    QString inSnrf;
+    queueMessage("mnkio", inward, "tblInManHeader", &inSnrf);
+    if (QTest::currentTestFailed())
+        return;
     {
         // The translator of this installation (kind 2) reads it from its own folder.
         QFile flat(QDir(m_translator).filePath(QStringLiteral("DOKMANIF.FLT")));
@@ -688,8 +681,10 @@ void TestManifestRoad::manifestRoad()
     }
     if (QTest::currentTestFailed())
         return;
-    const QString outSnrf = queueMessage("mnkol", outward, "tblOutManHeader");
-    QVERIFY(!outSnrf.isEmpty());
+    QString outSnrf;
+    queueMessage("mnkol", outward, "tblOutManHeader", &outSnrf);
+    if (QTest::currentTestFailed())
+        return;
     communicate(manifestAnswered);
     if (QTest::currentTestFailed())
         return;
@@ -744,9 +739,20 @@ void TestManifestRoad::manifestRoad()
 
     // Sent again, now accepted.
     authorities("[answer]\nMANIFEST = accept\n[numbers]\nbc11 = 000900\n");
-    const QString againSnrf = queueMessage("mnkol", outward, "tblOutManHeader");
-    QVERIFY(!againSnrf.isEmpty());
+    QString againSnrf;
+    queueMessage("mnkol", outward, "tblOutManHeader", &againSnrf);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(againSnrf != outSnrf);
+    {
+        // The message sent again carries the corrected port.
+        QFile flat(QDir(m_translator).filePath(QStringLiteral("DOKMANIF.FLT")));
+        QVERIFY(flat.open(QIODevice::ReadOnly));
+        const QByteArray all = flat.readAll();
+        QVERIFY(all.contains("\r\nHCAR0101" + outward.toLatin1()));
+        QVERIFY(all.contains("IDSRG"));
+        QVERIFY(all.contains("BL-EXP-001"));
+    }
     communicate(manifestAnswered);
     if (QTest::currentTestFailed())
         return;
