@@ -1,8 +1,8 @@
 // The manifest upload file: its header read, the check before the load
 // (against the rules database validate.mdb) and the load itself into a
 // working database of the delivered schema, as a new manifest, as pos added
-// to a manifest or as a pos split. The input's size picks the direction
-// (odd: outward) and the method, so every input runs the one path the same
+// to a manifest or as a pos split. The input's size picks the method and
+// the direction (odd: outward, but a split is always inward), so every input runs the one path the same
 // way again and the fuzzer reaches all of them by adding or dropping bytes.
 // Each load is undone afterwards, so the next input meets the same database.
 #include "manifest/uploadfile.h"
@@ -47,9 +47,10 @@ void addTarget(const QString& header, const QString& detail, const QString& car,
 UploadRequest request(const QString& path, size_t size)
 {
     UploadRequest r;
-    const bool outward = size & 1;
-    r.direction = outward ? ManifestDirection::Outward : ManifestDirection::Inward;
     r.method = Method((size >> 1) % 3);
+    // A pos is split on an inward manifest only.
+    const bool outward = (size & 1) && r.method != Method::SplitPos;
+    r.direction = outward ? ManifestDirection::Outward : ManifestDirection::Inward;
     r.carManif = outward ? kOutTarget : kInTarget;
     r.posPecah = QStringLiteral("0002");
     r.filePath = path;
