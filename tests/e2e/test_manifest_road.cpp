@@ -551,6 +551,12 @@ void TestManifestRoad::manifestRoad()
                              {inward})
                      .toString(),
                  QStringLiteral("CSQU3054383,MSCU1234566,TGHU7654320"));
+        // The header marks the two groups that have pos.
+        QCOMPARE(home.scalar(QStringLiteral("SELECT g01i || '|' || g02i || '|' || ifnull(g03i, 0) || '|' || nihil FROM "
+                                            "tblInManHeader WHERE car = ?"),
+                             {inward})
+                     .toString(),
+                 QStringLiteral("-1|-1|0|0"));
 
         // Back on the header page: the totals follow the rows, and the check finds nothing missing.
         click(w, "cmdGoToHeaderr");
