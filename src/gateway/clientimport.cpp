@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTime>
 
@@ -191,6 +192,32 @@ QString tagTime(const QString& value, const QString& fileName, int lineNo)
     return hhmm;
 }
 
+// The row statements of one file, each prepared once and run for every row:
+// preparing the same insert again for every pos row, HS row and container
+// took most of the time of a big file.
+class Statements
+{
+public:
+    void run(const QString& sql, const QVariantList& values)
+    {
+        auto it = m_prepared.find(sql);
+        if (it == m_prepared.end()) {
+            QSqlQuery q(Database::main());
+            if (!q.prepare(sql))
+                Database::raise(q.lastError(), sql.left(200));
+            it = m_prepared.insert(sql, q);
+        }
+        QSqlQuery& q = *it;
+        for (int i = 0; i < values.size(); ++i)
+            q.bindValue(i, values.at(i));
+        if (!q.exec())
+            Database::raise(q.lastError(), sql.left(200));
+    }
+
+private:
+    QHash<QString, QSqlQuery> m_prepared;
+};
+
 // An insert whose optional columns are left out when blank, so that they
 // keep the table's default.
 struct Insert
@@ -207,14 +234,15 @@ struct Insert
         if (!value.trimmed().isEmpty())
             add(column, value);
     }
-    void run(const QString& table) const
+    QString sql(const QString& table) const
     {
         QStringList marks;
         for (int i = 0; i < columns.size(); ++i)
             marks << QStringLiteral("?");
-        Database::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u',')),
-                       values);
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u','));
     }
+    void run(const QString& table) const { Database::exec(sql(table), values); }
+    void run(const QString& table, Statements& statements) const { statements.run(sql(table), values); }
 };
 
 bool rkspExists(const QString& car)
@@ -434,6 +462,7 @@ QStringList ImportManifestFile(const QString& path)
     // and its sub-pos rows) alike: they are taken once, with the pos's first row.
     QSet<QString> posSeen;
     QSet<QString> flags;
+    Statements rows;
     for (const GatewayManifest::Pos& p : m.pos) {
         const QString group = p.kdgrup.trimmed().isEmpty() ? (inward ? QStringLiteral("01I") : QStringLiteral("06E"))
                                                            : p.kdgrup;
@@ -466,7 +495,7 @@ QStringList ImportManifestFile(const QString& path)
         d.add(QStringLiteral("bruto"), Val(p.bruto));
         d.add(QStringLiteral("volume"), Val(p.volume));
         d.add(QStringLiteral("dtlok"), -1);
-        d.run(t.tblDetil);
+        d.run(t.tblDetil, rows);
         const QString flag = ManifestGroups::flagColumn(group, direction);
         if (!flag.isEmpty())
             flags.insert(flag);
@@ -478,18 +507,18 @@ QStringList ImportManifestFile(const QString& path)
         for (const GatewayManifest::Hs& hs : p.hs) {
             QString description = hs.description;
             description.replace(QStringLiteral("||"), QStringLiteral("\r"));
-            Database::exec(QStringLiteral("INSERT INTO %1 (car, kdgrup, pos, subpos, subsubpos, hs, description) "
-                                          "VALUES (?, ?, ?, ?, ?, ?, ?)")
-                               .arg(t.tblhs),
-                           {car, group, text(p.nopos), text(p.subpos), text(p.subsubpos), text(hs.hs),
-                            text(description.trimmed())});
+            rows.run(QStringLiteral("INSERT INTO %1 (car, kdgrup, pos, subpos, subsubpos, hs, description) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?)")
+                         .arg(t.tblhs),
+                     {car, group, text(p.nopos), text(p.subpos), text(p.subsubpos), text(hs.hs),
+                      text(description.trimmed())});
         }
         for (const GatewayManifest::Container& c : p.containers)
-            Database::exec(QStringLiteral("INSERT INTO %1 (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, tipecont) "
-                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-                               .arg(t.tblContainer),
-                           {car, group, text(p.nopos), text(p.subpos), text(p.subsubpos), text(c.nocont),
-                            text(c.ukcont), text(c.tipecont)});
+            rows.run(QStringLiteral("INSERT INTO %1 (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, tipecont) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                         .arg(t.tblContainer),
+                     {car, group, text(p.nopos), text(p.subpos), text(p.subsubpos), text(c.nocont),
+                      text(c.ukcont), text(c.tipecont)});
     }
     for (const QString& flag : flags)
         Database::exec(QStringLiteral("UPDATE %1 SET %2 = -1 WHERE car = ?").arg(t.tblHeader, flag), {car});

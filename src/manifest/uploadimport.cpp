@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLocale>
 #include <QSaveFile>
 #include <QSqlQuery>
@@ -92,6 +93,7 @@ private:
     void prepareSplit();
     void line(const QString& raw);
     void posLine(const QString& line);
+    ManifestPos::NextNumber nextPos(const QString& group);
     void readV30(const QString& line);
     void readV31(const QString& line);
     void numbers(const QString& line, const PosFields& f);
@@ -130,6 +132,9 @@ private:
     QSet<QString> m_flags;
     std::optional<SplitPos> m_split;
     int m_stored = 0;
+    // The greatest pos number of each group of the manifest: read once per
+    // group, then moved on by the rows this load stores.
+    QHash<QString, int> m_greatestPos;
 };
 
 void Import::cleanSheet()
@@ -252,7 +257,7 @@ void Import::posLine(const QString& line)
     m_group = group;
     m_first12 = line.trimmed().left(12);
 
-    const ManifestPos::NextNumber next = ManifestPos::GetNextNoPos(m_t, m_car, group);
+    const ManifestPos::NextNumber next = nextPos(group);
     if (!next.refusal.isEmpty()) {
         ++m_posErrors;
         m_partGroup += u';' + next.refusal;
@@ -270,6 +275,19 @@ void Import::posLine(const QString& line)
         addEntry(QStringLiteral("BL Counter ke:") + QString::number(m_counter) + QStringLiteral(" cek Pos:") + m_nopos
                  + QStringLiteral(" ;BL:") + m_rec.nobl + u' ' + m_partVolume + u' ' + m_partBruto + u' ' + m_partPackages
                  + m_partGroup);
+}
+
+ManifestPos::NextNumber Import::nextPos(const QString& group)
+{
+    // Reading every pos number of the group for every pos made a file of
+    // n pos read n * n / 2 rows. The number after the last stored one is the
+    // one the database would give; at the limit it answers itself.
+    const auto it = m_greatestPos.constFind(group);
+    if (it != m_greatestPos.constEnd() && *it < 9999)
+        return {QStringLiteral("%1").arg(*it + 1, 4, 10, QChar(u'0')), QString()};
+    const ManifestPos::NextNumber next = ManifestPos::GetNextNoPos(m_t, m_car, group);
+    m_greatestPos.insert(group, next.refusal.isEmpty() ? next.number.toInt() - 1 : 9999);
+    return next;
 }
 
 void Import::numbers(const QString& line, const PosFields& f)
@@ -445,6 +463,8 @@ void Import::storeDetil()
         return;
     }
     ++m_stored;
+    if (const auto it = m_greatestPos.find(r.kdgrup); it != m_greatestPos.end())
+        *it = std::max(*it, r.nopos.toInt());
     for (QString* t : texts)
         t->clear();
     const QString column = groupColumn(m_r.direction, r.kdgrup);
