@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -49,6 +50,38 @@ QList<QSqlRecord> records(const QString& sql, const QVariantList& binds)
         out << q.record();
     return out;
 }
+
+// The rows of one statement run many times with other values (the HS,
+// container and document rows of each pos): each statement is prepared
+// once and run again with the values of the next pos.
+class RepeatedReads
+{
+public:
+    QList<QSqlRecord> records(const QString& sql, const QVariantList& binds)
+    {
+        auto it = m_queries.find(sql);
+        if (it == m_queries.end()) {
+            QSqlQuery q(Database::main());
+            q.setForwardOnly(true);
+            if (!q.prepare(sql))
+                return ::records(sql, binds);  // reports the failure as every read does
+            it = m_queries.emplace(sql, std::move(q));
+        }
+        QSqlQuery& q = *it;
+        for (int i = 0; i < binds.size(); ++i)
+            q.bindValue(i, binds[i]);
+        if (!q.exec())
+            return ::records(sql, binds);
+        QList<QSqlRecord> out;
+        while (q.next())
+            out << q.record();
+        q.finish();
+        return out;
+    }
+
+private:
+    QHash<QString, QSqlQuery> m_queries;
+};
 
 bool carriesPos(const ManifestMessage::Request& r)
 {
@@ -160,6 +193,7 @@ ManifestMessageFile::Data ManifestMessage::LoadData(const Request& request, cons
     const QString car = text(header, "car");
     QVariantList binds;
     const QString sql = ManifestMessageSelection::DetailQuery(t.tblDetil, car, choice, &binds);
+    RepeatedReads reads;
     for (const QSqlRecord& row : records(sql, binds)) {
         ManifestMessageFile::Pos pos;
         pos.row = row;
@@ -175,18 +209,18 @@ ManifestMessageFile::Data ManifestMessage::LoadData(const Request& request, cons
             const QString nopos = blank(text(row, "nopos"));
             const QString posIs = nopos.isEmpty() ? QStringLiteral("ifnull(%1, '') = ?") : QStringLiteral("%1 = ?");
             const QVariantList key{car, group, nopos, blank(text(row, "subpos")), blank(text(row, "subsubpos"))};
-            pos.hs = records(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND %2 "
+            pos.hs = reads.records(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND %2 "
                                             "AND ifnull(subpos, '') = ? AND ifnull(subsubpos, '') = ? ORDER BY rowid")
                                  .arg(t.tblhs, posIs.arg(QStringLiteral("pos"))),
                              key);
-            pos.containers = records(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND %2 "
+            pos.containers = reads.records(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND %2 "
                                                     "AND ifnull(subpos, '') = ? AND ifnull(subsubpos, '') = ? "
                                                     "ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid")
                                          .arg(t.tblContainer, posIs.arg(QStringLiteral("nopos"))),
                                      key);
             // The documents of the pos number: a sub-pos carries those of
             // every row of its pos.
-            pos.documents = records(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND %2 "
+            pos.documents = reads.records(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND %2 "
                                                    "ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid")
                                         .arg(t.tblDokumen, posIs.arg(QStringLiteral("nopos"))),
                                     {car, group, nopos});

@@ -65,6 +65,64 @@ QString posLabel(const Data& d, const QSqlRecord& row, const QString& field)
         .arg(text(d.header, "car"), text(row, "kdgrup").trimmed(), pos, field);
 }
 
+// The name a refusal gives a field ("Manifest <car>, pos 01I 0001, nomor
+// B/L"), formed only when a value is refused: a message of thousands of pos
+// checks some forty fields a pos, nearly always good.
+class Label
+{
+public:
+    enum class Part { None, Container, Document };
+    Label(const QString& fixed) : m_field(fixed) {}  // NOLINT: a plain name converts
+    Label(const Data& d, const QString& field) : m_data(&d), m_field(field) {}
+    Label(const Data& d, const QSqlRecord& row, const QString& field, Part part = Part::None,
+          const QSqlRecord* partRow = nullptr)
+        : m_data(&d), m_row(&row), m_part(part), m_partRow(partRow), m_field(field)
+    {
+    }
+    QString text() const
+    {
+        if (!m_data)
+            return m_field;
+        if (!m_row)
+            return headerLabel(*m_data, m_field);
+        if (m_part == Part::Container)
+            return posLabel(*m_data, *m_row,
+                            QStringLiteral("kontainer %1, %2").arg(::text(*m_partRow, "nocont").trimmed(), m_field));
+        if (m_part == Part::Document)
+            return posLabel(*m_data, *m_row,
+                            QStringLiteral("dokumen %1, %2").arg(::text(*m_partRow, "dokno").trimmed(), m_field));
+        return posLabel(*m_data, *m_row, m_field);
+    }
+
+private:
+    const Data* m_data = nullptr;
+    const QSqlRecord* m_row = nullptr;
+    Part m_part = Part::None;
+    const QSqlRecord* m_partRow = nullptr;
+    QString m_field;
+};
+
+// A shared formatter run without the field's name first; only when it
+// refuses the value is it run again with the name, so that the refusal
+// names the field exactly as before.
+template <class Format>
+QString named(const Label& label, Format format)
+{
+    try {
+        return format(QString());
+    } catch (const KavError&) {
+        return format(label.text());
+    }
+}
+
+void checkText(const QString& value, const Label& label)
+{
+    named(label, [&](const QString& field) {
+        CheckFlatText(value, field);
+        return QString();
+    });
+}
+
 QString oneLine(QString s)
 {
     s.replace(u'\r', u' ');
@@ -74,38 +132,38 @@ QString oneLine(QString s)
 
 // A text field: the value as stored (not trimmed) padded with blanks to its
 // width. Only trailing blanks may be cut; a longer text is refused.
-QString pad(const QString& value, int width, const QString& label)
+QString pad(const QString& value, int width, const Label& label)
 {
     QString v = oneLine(value);
-    CheckFlatText(v, label);
+    checkText(v, label);
     if (FlatLength(v) > width) {
         const QString kept = RTrimBlanks(v);
         if (FlatLength(kept) > width)
-            refuse(QStringLiteral("%1 terlalu panjang: %2 karakter, maksimal %3.").arg(label).arg(FlatLength(kept)).arg(width));
+            refuse(QStringLiteral("%1 terlalu panjang: %2 karakter, maksimal %3.").arg(label.text()).arg(FlatLength(kept)).arg(width));
         v.truncate(width);
     }
     return v + QString(width - v.size(), u' ');
 }
 
 // A code written as stored: its own length, never more than its width.
-QString stored(const QString& value, int width, const QString& label)
+QString stored(const QString& value, int width, const Label& label)
 {
-    CheckFlatText(value, label);
+    checkText(value, label);
     if (FlatLength(value) > width)
-        refuse(QStringLiteral("%1 terlalu panjang: %2 karakter, maksimal %3.").arg(label).arg(FlatLength(value)).arg(width));
+        refuse(QStringLiteral("%1 terlalu panjang: %2 karakter, maksimal %3.").arg(label.text()).arg(FlatLength(value)).arg(width));
     return value;
 }
 
 // A free text of a record that ends the line: checked, never cut.
-QString free(const QString& value, const QString& label)
+QString free(const QString& value, const Label& label)
 {
-    CheckFlatText(value, label);
+    checkText(value, label);
     return value;
 }
 
 // yyyymmdd of a stored date (ISO "yyyy-MM-dd" or day first "dd/mm/yyyy");
 // eight blanks when empty; a text that is no date is refused.
-QString flatDate(const QVariant& v, const QString& label)
+QString flatDate(const QVariant& v, const Label& label)
 {
     if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
         return v.toDate().isValid() ? v.toDate().toString(QStringLiteral("yyyyMMdd")) : QString(8, u' ');
@@ -113,12 +171,12 @@ QString flatDate(const QVariant& v, const QString& label)
         return QString(8, u' ');
     const std::optional<QDateTime> d = ToDateValue(QVariant(v.toString().trimmed()));
     if (!d || !d->date().isValid())
-        refuse(QStringLiteral("%1 bukan tanggal yang sah: \"%2\".").arg(label, v.toString()));
+        refuse(QStringLiteral("%1 bukan tanggal yang sah: \"%2\".").arg(label.text(), v.toString()));
     return d->date().toString(QStringLiteral("yyyyMMdd"));
 }
 
 // hhmm of a stored time ("HH:mm", "HH:mm:ss" or "HHmm"); four blanks when empty.
-QString flatTime(const QVariant& v, const QString& label)
+QString flatTime(const QVariant& v, const Label& label)
 {
     if (blank(v))
         return QString(4, u' ');
@@ -128,25 +186,29 @@ QString flatTime(const QVariant& v, const QString& label)
         if (t.isValid())
             return t.toString(QStringLiteral("HHmm"));
     }
-    refuse(QStringLiteral("%1 bukan jam yang sah: \"%2\".").arg(label, s));
+    refuse(QStringLiteral("%1 bukan jam yang sah: \"%2\".").arg(label.text(), s));
 }
 
 // A whole number zero-filled to n digits (Null is 0).
-QString digits(const QVariant& v, int n, const QString& label)
+QString digits(const QVariant& v, int n, const Label& label)
 {
-    return FlatDecimal(NumberText(v), n, 0, label);
+    const QString number = NumberText(v);
+    return named(label, [&](const QString& field) { return FlatDecimal(number, n, 0, field); });
 }
 
 // A count in measure form: the whole number in 13 (14) digits and "0000".
-QString count(const QVariant& v, bool longNames, const QString& label)
+QString count(const QVariant& v, bool longNames, const Label& label)
 {
     return digits(v, longNames ? 14 : 13, label) + QStringLiteral("0000");
 }
 
 // A measure: 13 (14) integer digits and four implied decimals (Null is 0).
-QString amount(const QVariant& v, bool longNames, const QString& label)
+QString amount(const QVariant& v, bool longNames, const Label& label)
 {
-    return longNames ? FlatNumber14(NumberText(v), label) : FlatNumber13(NumberText(v), label);
+    const QString number = NumberText(v);
+    return named(label, [&](const QString& field) {
+        return longNames ? FlatNumber14(number, field) : FlatNumber13(number, field);
+    });
 }
 
 // The exact sum of a column over rows, in ten-thousandths.
@@ -228,26 +290,32 @@ QList<int> groupRows(const Data& d, int first)
     return rows;
 }
 
-// The container total of the group of a row, over the whole selection.
+// The container total of the group of a row, over the whole selection;
+// summed once a group, the pos of a group of thousands asking it each.
 qint64 groupContainers(const Data& d, int index)
 {
-    QList<int> rows;
     const QString group = text(d.rows[index].row, "kdgrup");
+    const auto known = d.groupContainerTotals.constFind(group);
+    if (known != d.groupContainerTotals.constEnd())
+        return *known;
+    QList<int> rows;
     for (int i = 0; i < d.rows.size(); ++i) {
         if (text(d.rows[i].row, "kdgrup") == group)
             rows << i;
     }
-    return sumOf(d, rows, "jmlcont", QStringLiteral("jumlah kontainer"));
+    const qint64 total = sumOf(d, rows, "jmlcont", QStringLiteral("jumlah kontainer"));
+    d.groupContainerTotals.insert(group, total);
+    return total;
 }
 
-QString documentCode(const QSqlRecord& doc, const QString& label)
+QString documentCode(const QSqlRecord& doc, const Label& label)
 {
     static const QString kCodes = QStringLiteral("785 913 830 831 950 831");
     const QVariant v = value(doc, "dokkode");
     const double n = Val(v.isNull() ? QString() : v.toString());
     const int k = int(n);
     if (n != k || k < 0 || k > 5)
-        refuse(QStringLiteral("%1 tidak dikenal: \"%2\".").arg(label, v.toString()));
+        refuse(QStringLiteral("%1 tidak dikenal: \"%2\".").arg(label.text(), v.toString()));
     return kCodes.mid(k * 4, 3);
 }
 
@@ -275,7 +343,7 @@ QStringList ManifestMessageFile::HeaderRecords(const Data& d, const Options& o)
 {
     const QSqlRecord& h = d.header;
     const bool wide = longNames(o);
-    auto label = [&](const QString& field) { return headerLabel(d, field); };
+    auto label = [&](const QString& field) { return Label(d, field); };
     QStringList lines;
 
     lines << QStringLiteral("ENV00101") + pad(o.recipient, 20, label(QStringLiteral("EDI number partner")))
@@ -356,13 +424,15 @@ QStringList ManifestMessageFile::GroupRecords(const Data& d, int first, const Op
     const bool wide = longNames(o);
     const QSqlRecord& row = d.rows[first].row;
     const QList<int> rows = groupRows(d, first);
-    auto label = [&](const QString& field) { return posLabel(d, row, field); };
+    auto label = [&](const QString& field) { return Label(d, row, field); };
     auto measure = [&](qint64 tenThousandths, const QString& field) {
         const QString t = FromTenThousandths(tenThousandths, 4);
-        return wide ? FlatNumber14(t, label(field)) : FlatNumber13(t, label(field));
+        return named(label(field), [&](const QString& name) { return wide ? FlatNumber14(t, name) : FlatNumber13(t, name); });
     };
     auto whole = [&](qint64 tenThousandths, const QString& field) {
-        return FlatDecimal(FromTenThousandths(tenThousandths, 4), wide ? 14 : 13, 0, label(field)) + QStringLiteral("0000");
+        const QString t = FromTenThousandths(tenThousandths, 4);
+        return named(label(field), [&](const QString& name) { return FlatDecimal(t, wide ? 14 : 13, 0, name); })
+            + QStringLiteral("0000");
     };
     const QString group = text(row, "kdgrup");
     return {QStringLiteral("DCAR0101") + group.left(2),
@@ -381,7 +451,7 @@ QStringList ManifestMessageFile::PosRecords(const Data& d, int index, const Opti
     const QSqlRecord& row = d.rows[index].row;
     const Pos& pos = d.rows[index];
     const bool wide = longNames(o);
-    auto label = [&](const QString& field) { return posLabel(d, row, field); };
+    auto label = [&](const QString& field) { return Label(d, row, field); };
     const bool sea = transportMode(d).trimmed() == QLatin1String("1");
     QStringList lines;
 
@@ -418,7 +488,7 @@ QStringList ManifestMessageFile::PosRecords(const Data& d, int index, const Opti
 
     const bool outwardGroup = text(row, "kdgrup").endsWith(u'E');
     lines << QStringLiteral("DCAR0501") + (outwardGroup ? QStringLiteral("22 21") : QStringLiteral("23 21")) + u' '
-            + stored(transportMode(d), 1, headerLabel(d, QStringLiteral("moda angkut"))) + u' '
+            + stored(transportMode(d), 1, Label(d, QStringLiteral("moda angkut"))) + u' '
             + pad(text(row, "mothervessel"), wide ? 35 : 30, label(QStringLiteral("mother vessel")))
             + pad(text(row, "voyage"), 17, label(QStringLiteral("voyage")));
 
@@ -486,9 +556,7 @@ QStringList ManifestMessageFile::ContainerRecords(const Data& d, int index, cons
     const bool air = transportMode(d) == QLatin1String("2");
     const int width = o.mark006 == 1 ? 30 : 13;
     for (const QSqlRecord& c : d.rows[index].containers) {
-        auto label = [&](const QString& field) {
-            return posLabel(d, row, QStringLiteral("kontainer %1, %2").arg(text(c, "nocont").trimmed(), field));
-        };
+        auto label = [&](const QString& field) { return Label(d, row, field, Label::Part::Container, &c); };
         const QString type = text(c, "tipecont");
         const QString indicator = type == QLatin1String("L") ? QStringLiteral("7")
             : type == QLatin1String("F")                     ? QStringLiteral("8")
@@ -506,9 +574,7 @@ QStringList ManifestMessageFile::DocumentRecords(const Data& d, int index)
     QStringList lines;
     const QSqlRecord& row = d.rows[index].row;
     for (const QSqlRecord& doc : d.rows[index].documents) {
-        auto label = [&](const QString& field) {
-            return posLabel(d, row, QStringLiteral("dokumen %1, %2").arg(text(doc, "dokno").trimmed(), field));
-        };
+        auto label = [&](const QString& field) { return Label(d, row, field, Label::Part::Document, &doc); };
         lines << QStringLiteral("DCAR1101ZZZ") + documentCode(doc, label(QStringLiteral("kode dokumen")))
                 + stored(text(doc, "dokkpbc"), 6, label(QStringLiteral("kode KPBC")))
                 + free(text(doc, "dokno"), label(QStringLiteral("nomor dokumen")))

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QSqlRecord>
@@ -49,6 +50,8 @@ public:
         QList<Pos> rows;               // the detail selection, in its order
         QSet<QString> groups;          // groups whose records are written (allGroups false)
         bool allGroups = true;
+        // The writer's own: each group's container total once summed.
+        mutable QHash<QString, qint64> groupContainerTotals;
     };
 
     struct Options
