@@ -182,7 +182,7 @@ void FillManifesContainerRows(const Input& in)
 {
     yield();
     Database::exec(QStringLiteral("DELETE FROM tblTmpCont"));
-    const ManifestPrint::RowFilter f = ManifestPrint::ThroughPosRows(in.where, in.tables.detil, in.tables.cont);
+    const ManifestPrint::RowFilter f = ManifestPrint::ThroughPosRows(in.where, in.tables.detil, in.tables.cont, in.car);
 
     // Every container of the printed pos, grouped by pos in entry order.
     QHash<QString, QList<Container>> byPos;
@@ -213,7 +213,7 @@ void FillManifesDocumentRows(const Input& in)
 {
     yield();
     Database::exec(QStringLiteral("DELETE FROM tbltmpdokman"));
-    const ManifestPrint::RowFilter f = ManifestPrint::ThroughPosRows(in.where, in.tables.detil, in.tables.dok);
+    const ManifestPrint::RowFilter f = ManifestPrint::ThroughPosRows(in.where, in.tables.detil, in.tables.dok, in.car);
 
     // The documents of each pos itself: a document of a recap series (its
     // serirekap filled) is not one of them. A pos document's serirekap is
