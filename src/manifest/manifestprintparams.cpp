@@ -50,19 +50,22 @@ RowFilter BuildCetakWhere(Source source, bool posRangeMode, const QString& car, 
         ManifestPrintFilter::PosRange(range.level, car, range.kdgrup, range.nopos, range.subpos, range.subsubpos));
 }
 
-RowFilter ThroughPosRows(const RowFilter& detailFilter, const QString& detailTable, const QString& alias)
+RowFilter ThroughPosRows(const RowFilter& detailFilter, const QString& detailTable, const QString& alias,
+                         const QString& car)
 {
     // Inside the sub-query the filter's unqualified columns name the pos
-    // rows; the pos key joins them to the outer table's row.
+    // rows; the pos key joins them to the outer table's row. The outer rows
+    // are those of the printed manifest first: without that every container
+    // of every manifest was tried against the pos rows (seconds at 300,000).
     const QString d = QStringLiteral("kavpos");
-    QString c = QStringLiteral("EXISTS (SELECT 1 FROM %1 %2 WHERE ").arg(detailTable, d);
+    QString c = QStringLiteral("%1.car = ? AND EXISTS (SELECT 1 FROM %2 %3 WHERE ").arg(alias, detailTable, d);
     if (!detailFilter.condition.isEmpty())
         c += u'(' + detailFilter.condition + QStringLiteral(") AND ");
     QStringList keys;
     for (const char* k : {"car", "kdgrup", "nopos", "subpos", "subsubpos"})
         keys << QStringLiteral("ifnull(%1.%3,'') = ifnull(%2.%3,'')").arg(d, alias, QLatin1String(k));
     c += keys.join(QStringLiteral(" AND ")) + u')';
-    return {c, detailFilter.binds};
+    return {c, QVariantList{car} + detailFilter.binds};
 }
 
 }  // namespace ManifestPrint

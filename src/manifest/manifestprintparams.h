@@ -65,7 +65,9 @@ RowFilter BuildCetakWhere(Source source, bool posRangeMode, const QString& car, 
 // The same filter for a table that hangs from the pos rows (containers,
 // documents): its rows whose pos is among the detail rows the filter
 // selects, so that conditions on columns only the pos rows have (the pos
-// list's search on B/L or ports) apply there too.
-RowFilter ThroughPosRows(const RowFilter& detailFilter, const QString& detailTable, const QString& alias);
+// list's search on B/L or ports) apply there too; only rows of the printed
+// manifest `car` are looked at.
+RowFilter ThroughPosRows(const RowFilter& detailFilter, const QString& detailTable, const QString& alias,
+                         const QString& car);
 
 }  // namespace ManifestPrint

@@ -182,7 +182,7 @@ void FillManifesContainerRows(const Input& in)
 {
     yield();
     Database::exec(QStringLiteral("DELETE FROM tblTmpCont"));
-    const ManifestPrint::RowFilter f = ManifestPrint::ThroughPosRows(in.where, in.tables.detil, in.tables.cont);
+    const ManifestPrint::RowFilter f = ManifestPrint::ThroughPosRows(in.where, in.tables.detil, in.tables.cont, in.car);
 
     // Every container of the printed pos, grouped by pos in entry order.
     QHash<QString, QList<Container>> byPos;
@@ -213,7 +213,7 @@ void FillManifesDocumentRows(const Input& in)
 {
     yield();
     Database::exec(QStringLiteral("DELETE FROM tbltmpdokman"));
-    const ManifestPrint::RowFilter f = ManifestPrint::ThroughPosRows(in.where, in.tables.detil, in.tables.dok);
+    const ManifestPrint::RowFilter f = ManifestPrint::ThroughPosRows(in.where, in.tables.detil, in.tables.dok, in.car);
 
     // The documents of each pos itself: a document of a recap series (its
     // serirekap filled) is not one of them. A pos document's serirekap is
@@ -264,6 +264,21 @@ void FillManifesDetailRows(const Input& in)
     QSqlQuery hs = prepared(QStringLiteral(
         "SELECT hs, description FROM %1 WHERE car = ? AND kdgrup = ? AND ifnull(pos,'') = ? "
         "AND ifnull(subpos,'') = ? AND ifnull(subsubpos,'') = ? ORDER BY rowid").arg(in.tables.hs));
+    // The HS rows of the printed manifest, read once by pos: looking them up
+    // pos by pos read every HS row of the manifest for each pos. A pos row of
+    // another car (never in a print of one manifest) still asks the table.
+    QHash<QString, QList<std::pair<QVariant, QVariant>>> hsByPos;
+    if (!entry) {
+        QSqlQuery all = Database::exec(QStringLiteral("SELECT kdgrup, ifnull(pos,''), ifnull(subpos,''), ifnull(subsubpos,''), "
+                                                      "hs, description FROM %1 WHERE car = ? AND kdgrup IS NOT NULL "
+                                                      "ORDER BY rowid")
+                                           .arg(in.tables.hs),
+                                       {in.car});
+        while (all.next())
+            hsByPos[QStringList{str(all.value(0)).toUpper(), str(all.value(1)), str(all.value(2)), str(all.value(3))}
+                        .join(QChar(31))]
+                .append({all.value(4), all.value(5)});
+    }
     QSqlQuery insert = prepared(QStringLiteral(
         "INSERT INTO tbltmpdatasourceman (car, kdgrup, nopos, subpos, subsubpos, xnopos, xnobl, xnmshipper, xnocont, "
         "xkemasan, xkpbcmuat) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
@@ -321,10 +336,19 @@ void FillManifesDetailRows(const Input& in)
                        trimmed(raw(r, "volume")) + QStringLiteral(" M3") + CR + dpelmuat + u'/' + ports(dpelmuat) + CR +
                        dpelbkr + u'/' + ports(dpelbkr);
         } else {
-            run(hs, {v(r, "car"), v(r, "kdgrup"), nopos, subpos, subsubpos});
             QString goods;
-            while (hs.next())
-                goods += str(hs.value(0)) + u' ' + str(hs.value(1)).remove(LF) + LF;
+            // car and group compare without case, as the table's columns do.
+            if (v(r, "car").compare(in.car, Qt::CaseInsensitive) == 0) {
+                const auto found =
+                    hsByPos.constFind(QStringList{v(r, "kdgrup").toUpper(), nopos, subpos, subsubpos}.join(QChar(31)));
+                if (found != hsByPos.constEnd())
+                    for (const auto& [code, description] : *found)
+                        goods += str(code) + u' ' + str(description).remove(LF) + LF;
+            } else {
+                run(hs, {v(r, "car"), v(r, "kdgrup"), nopos, subpos, subsubpos});
+                while (hs.next())
+                    goods += str(hs.value(0)) + u' ' + str(hs.value(1)).remove(LF) + LF;
+            }
             if (goods.isEmpty())
                 goods = QStringLiteral("-");
             xkemasan = goods + LF + LF + ManifestPrintText::WeightLine(raw(r, "except"), raw(r, "bruto"), raw(r, "volume"));

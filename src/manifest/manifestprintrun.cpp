@@ -219,7 +219,7 @@ private:
             cap(kHeader, QStringLiteral("lblbruto"), str(bruto) + QStringLiteral(" Kgm"));
             cap(kHeader, QStringLiteral("lblvolume"), str(volume) + QStringLiteral(" M3"));
         } else {
-            const ManifestPrint::RowFilter f = ManifestPrint::ThroughPosRows(m_where, m_r.tables.detil, m_r.tables.cont);
+            const ManifestPrint::RowFilter f = ManifestPrint::ThroughPosRows(m_where, m_r.tables.detil, m_r.tables.cont, m_r.car);
             QSqlQuery c = Database::exec(
                 QStringLiteral("SELECT count(*) FROM (SELECT DISTINCT nocont FROM %1").arg(m_r.tables.cont) + f.where() +
                     u')',
