@@ -130,9 +130,18 @@ bool menuItemShown(mdiMain* main, const char* command)
     return item && item->isVisible();
 }
 
-// A button of the main window's editing toolbar, by its key.
-void toolbar(mdiMain* main, const char* key)
+// The window brought to the front, as the user's click on it does; the
+// main window's toolbars then act on it.
+void activate(QWidget* w)
 {
+    QEvent e(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+// A button of the main window's editing toolbar, by its key, on a window.
+void toolbar(mdiMain* main, QWidget* w, const char* key)
+{
+    activate(w);
     for (QAction* a : main->findChildren<QAction*>()) {
         if (a->objectName().startsWith(QLatin1String("tbEditing_")) && a->data().toString() == QLatin1String(key)) {
             QVERIFY2(a->isEnabled(), key);
@@ -156,20 +165,6 @@ QStringList texts(const DialogScript& script, DialogRequest::Kind kind)
     for (const DialogRequest& r : script.shown())
         if (r.kind == kind)
             out << r.prompt;
-    return out;
-}
-
-// The texts of a list over a model, one "a|b|c" line per row.
-QStringList rows(QTreeView* list)
-{
-    QStringList out;
-    const QAbstractItemModel* m = list->model();
-    for (int i = 0; i < m->rowCount(); ++i) {
-        QStringList cells;
-        for (int c = 0; c < m->columnCount(); ++c)
-            cells << m->index(i, c).data().toString();
-        out << cells.join(u'|');
-    }
     return out;
 }
 
@@ -318,6 +313,7 @@ void TestGatewayRoad::identity(QWidget* first, const char* agent, const char* ag
 mdiMain* TestGatewayRoad::start(Installation& i, const char* agent, const char* agentName)
 {
     stopProgram();
+    m_script->clear();
     ProgramFolder::setOverride(i.path());
     const bool fresh = i.fresh();
     if (fresh)
@@ -555,7 +551,7 @@ QString TestGatewayRoad::enterManifest(mdiMain* main, const QString& rksp)
         list->lstData()->setCurrentRow(0);
         list->cmdOK()->click();
     });
-    toolbar(main, "loadrksp");
+    toolbar(main, w, "loadrksp");
     if (offered.size() != 1 || !offered.first().startsWith(rksp) || !offered.first().contains(QStringLiteral("000500"))) {
         qWarning("RKSPs offered: %s; shown: %s", qPrintable(offered.join(u'|')), qPrintable(m_script->prompts().join(u'|')));
         return {};
@@ -570,7 +566,7 @@ QString TestGatewayRoad::enterManifest(mdiMain* main, const QString& rksp)
 
     // The pos, with its B/L, ports, parties and packages.
     press(w, "lblI01I");
-    toolbar(main, "Baru");
+    toolbar(main, w, "Baru");
     if (box(w, "txtnopos")->text() != QLatin1String("0001"))
         return {};
     type(w, "txtNoBL", QStringLiteral("BL-001"));
@@ -590,7 +586,7 @@ QString TestGatewayRoad::enterManifest(mdiMain* main, const QString& rksp)
     type(w, "txtJmlCont", QStringLiteral("1"));
     type(w, "txtBruto", QStringLiteral("1250.5"));
     type(w, "txtVolume", QStringLiteral("12"));
-    toolbar(main, "Simpan");
+    toolbar(main, w, "Simpan");
     if (w->blnAdd) {
         qWarning("pos not stored: %s", qPrintable(m_script->prompts().join(u'|')));
         return {};
@@ -638,6 +634,7 @@ QString TestGatewayRoad::enterManifest(mdiMain* main, const QString& rksp)
 void TestGatewayRoad::sendManifest(frmManifest* w, const QString& car, const QString& outbox)
 {
     QVERIFY(w);
+    activate(w);
     m_script->answer(MsgBoxResult::Yes);
     click(w, "cmd_gate");
     QCOMPARE(m_script->prompts(), QStringList({QStringLiteral("Send this Manifest to Zezaz Sodravemi Gateway ?"),
@@ -800,13 +797,17 @@ void TestGatewayRoad::gatewayRoad()
     QCOMPARE(client.value(QStringLiteral("SELECT status || '|' || nobc11 FROM tblInManHeader WHERE car = ?"), {manifest}),
              QStringLiteral("21|000123"));
     {
+        // Transfer EDI ▸ Tampilkan Status Dokumen ▸ Manifes: its message, answered.
         QWidget* w = openFromMenu(main, "mnuDisplayManIn", "FrmStatusDokumen");
         QVERIFY(w);
+        auto* list = child<QListWidget>(w, QStringLiteral("ListStatusDokumen"));
+        QVERIFY(list);
         QStringList shown;
-        for (QTreeView* list : w->findChildren<QTreeView*>())
-            shown << rows(list);
-        QVERIFY2(shown.filter(manifest.right(6)).size() >= 1, qPrintable(shown.join(u'\n')));
-        qDebug() << shown;
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->item(i)->text();
+        QVERIFY2(shown.size() == 1 && shown.first().startsWith(QStringLiteral("IM Original 000001 ")),
+                 qPrintable(shown.join(u'\n')));
+        QCOMPARE(m_script->count(), 0);
         closeWindow(w);
         m_script->clear();
     }
