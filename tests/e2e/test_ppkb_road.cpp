@@ -1,0 +1,744 @@
+// The road a user takes with a service request (PPKB), from a fresh program
+// folder to the port's answer, through the real windows: the identity and
+// login windows, the reference windows, an RKSP answered with its BC 1.0,
+// then the PPKB entry window opened from the main toolbar, filled through its
+// fields and lookups and saved READY, built and queued from the toolbar's
+// "Bentuk EDIFACT...", sent in the communication run, answered by the port
+// through the stand-in translator, the answer shown in the window's
+// determination view and in the status list. Every modal question goes
+// through the dialog seam.
+#include "guitest.h"
+#include "testhome.h"
+
+#include "app/appstart.h"
+#include "app/appwiring.h"
+#include "app/frmlogin.h"
+#include "app/mainmenus.h"
+#include "app/maintoolbar.h"
+#include "app/mdimain.h"
+#include "app/programend.h"
+#include "app/windowregistry.h"
+#include "arrival/frmrksp.h"
+#include "common/dialogseam.h"
+#include "common/openwindow.h"
+#include "common/settings.h"
+#include "ppkb/frmppkbd.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeView>
+#include <QTreeWidget>
+
+#include <tuple>
+#include <utility>
+
+using GuiTest::child;
+
+namespace {
+const QString kOffice = QStringLiteral("040300");
+const QString kRegistration = QStringLiteral("000123");
+const QString kNoaju = QStringLiteral("AG1-000001");
+
+int g_programEnds = 0;
+
+QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
+QComboBox* combo(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromLatin1(name)); }
+QPushButton* nav(QWidget* w, int i) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(i)); }
+
+// The text a box, label or combo box of a window shows.
+QString shown(QWidget* w, const char* name)
+{
+    const QString n = QString::fromLatin1(name);
+    if (auto* b = w->findChild<QLineEdit*>(n))
+        return b->text();
+    if (auto* l = w->findChild<QLabel*>(n))
+        return l->text();
+    if (auto* c = w->findChild<QComboBox*>(n))
+        return c->currentText();
+    return QStringLiteral("<missing %1>").arg(n);
+}
+
+void leave(QLineEdit* b)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(b, &out);
+    QCoreApplication::processEvents();
+}
+
+// Typed into a box, then the box is left as a Tab leaves it.
+void type(QWidget* w, const char* name, const QString& text)
+{
+    QLineEdit* b = box(w, name);
+    QVERIFY2(b, name);
+    QVERIFY2(!b->isReadOnly(), name);
+    b->setFocus();
+    b->clear();
+    QTest::keyClicks(b, text);
+    leave(b);
+}
+
+// F1 released in a box: its lookup opens.
+void pressF1(QWidget* w, const char* name)
+{
+    QLineEdit* b = box(w, name);
+    QVERIFY2(b, name);
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key_F1);
+}
+
+void click(QWidget* w, const char* name)
+{
+    auto* b = child<QPushButton>(w, QString::fromLatin1(name));
+    QVERIFY2(b, name);
+    QVERIFY2(b->isEnabled(), name);
+    b->click();
+}
+
+void clickNav(QWidget* w, int i)
+{
+    QPushButton* b = nav(w, i);
+    QVERIFY(b);
+    QVERIFY2(b->isEnabled(), qPrintable(QStringLiteral("cmdNavigasi_%1").arg(i)));
+    b->click();
+}
+
+QWidget* registered(const char* window)
+{
+    QCoreApplication::processEvents();
+    QWidget* w = WindowRegistry::instance().window(QString::fromLatin1(window));
+    if (!w || !w->isVisible()) {
+        qWarning("%s is not shown", window);
+        return nullptr;
+    }
+    return w;
+}
+
+// A menu item of the main window, as the user chooses it; the window it opened.
+QWidget* openFromMenu(mdiMain* main, const char* command, const char* window)
+{
+    QAction* item = MainMenus::command(main, QString::fromLatin1(command));
+    if (!item || !item->isEnabled() || !item->isVisible()) {
+        qWarning("menu item %s is missing, disabled or hidden", command);
+        return nullptr;
+    }
+    MainMenus::trigger(main, QString::fromLatin1(command));
+    return registered(window);
+}
+
+// A button of the main toolbar by its tooltip, or an item of its drop-down
+// menu by caption, as the user clicks it; the window it opened.
+QWidget* openFromToolbar(mdiMain* main, const char* button, const char* item, const char* window)
+{
+    auto* bar = main->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    if (!bar) {
+        qWarning("no main toolbar");
+        return nullptr;
+    }
+    QAction* b = nullptr;
+    for (QAction* a : bar->actions())
+        if (a->toolTip() == QLatin1String(button))
+            b = a;
+    if (!b || !b->isEnabled()) {
+        qWarning("toolbar button %s is missing or disabled", button);
+        return nullptr;
+    }
+    if (!item) {
+        b->trigger();
+        return registered(window);
+    }
+    QAction* entry = nullptr;
+    if (b->menu())
+        for (QAction* a : b->menu()->actions())
+            if (a->text() == QLatin1String(item))
+                entry = a;
+    if (!entry || !entry->isEnabled()) {
+        qWarning("item %s of %s is missing or disabled", item, button);
+        return nullptr;
+    }
+    entry->trigger();
+    return registered(window);
+}
+
+void closeWindow(QWidget* w)
+{
+    QVERIFY(w->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList texts(const DialogScript& script, DialogRequest::Kind kind)
+{
+    QStringList out;
+    for (const DialogRequest& r : script.shown())
+        if (r.kind == kind)
+            out << r.prompt;
+    return out;
+}
+
+// The texts of a list, one "a|b|c" line per row.
+QStringList rows(QTreeWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QStringList cells;
+        for (int c = 0; c < list->columnCount(); ++c)
+            cells << list->topLevelItem(i)->text(c);
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
+QStringList rows(QTreeView* list)
+{
+    QStringList out;
+    const QAbstractItemModel* m = list->model();
+    for (int i = 0; i < m->rowCount(); ++i) {
+        QStringList cells;
+        for (int c = 0; c < m->columnCount(); ++c)
+            cells << m->index(i, c).data().toString();
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
+// The first row of a list over a model whose column holds the text; -1 when none does.
+int rowWith(QTreeView* list, int column, const QString& text)
+{
+    const QAbstractItemModel* m = list->model();
+    for (int i = 0; i < m->rowCount(); ++i)
+        if (m->index(i, column).data().toString() == text)
+            return i;
+    return -1;
+}
+
+template <typename T>
+T* topLevel()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<T*>(w); t && t->isVisible())
+            return t;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (T* t : top->findChildren<T*>())
+            if (t->isVisible() && ChildFormFrame(t))
+                return t;
+    return nullptr;
+}
+
+QString day(int fromToday, const char* format = "dd-MM-yyyy")
+{
+    return QDate::currentDate().addDays(fromToday).toString(QString::fromLatin1(format));
+}
+}  // namespace
+
+class TestPpkbRoad : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void ppkbRoad();
+
+private:
+    QString ppkb(const char* column);
+    void installation(DialogScript& script);
+    void referenceData(mdiMain* main, DialogScript& script);
+    void arrivalWithBc10(mdiMain* main, DialogScript& script);
+    void enterPpkb(mdiMain* main, DialogScript& script);
+
+    TestHome* m_home = nullptr;
+};
+
+void TestPpkbRoad::initTestCase()
+{
+    ProgramEnd::setHandler([](int) { ++g_programEnds; });
+    AppWiring::install();
+    // The translator's clock is today's, so the dates it writes are the ones the windows show.
+    qputenv("TRENVIK_NOW", QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1());
+}
+
+void TestPpkbRoad::cleanupTestCase() { ProgramEnd::setHandler({}); }
+
+QString TestPpkbRoad::ppkb(const char* column)
+{
+    return m_home
+        ->scalar(QStringLiteral("SELECT ifnull(%1, '') FROM tblHeaderPPKB WHERE noaju = ?").arg(QString::fromLatin1(column)),
+                 {kNoaju})
+        .toString();
+}
+
+// First start: the identity window, then MASTER logs in.
+void TestPpkbRoad::installation(DialogScript& script)
+{
+    QWidget* first = AppStart::run({});
+    QVERIFY(first);
+    QCOMPARE(first->objectName(), QStringLiteral("frmRegistrasi"));
+    combo(first, "cboIdentitas")->setEditText(QStringLiteral("0-NPWP (12 digit)"));
+    type(first, "txtIdentitas", QStringLiteral("01.234.567.8-901"));
+    type(first, "txtCode", QStringLiteral("ag1"));
+    type(first, "txtName", QStringLiteral("pt samudera raya"));
+    type(first, "txtAddress", QStringLiteral("jl pelabuhan 1"));
+    type(first, "txtNotelp", QStringLiteral("021-4300"));
+    type(first, "txtNofax", QStringLiteral("021-4301"));
+    type(first, "txtAccount", QStringLiteral("ACC1"));
+    type(first, "txtPemberitahu", QStringLiteral("budi"));
+    type(first, "txtEdinumber", QStringLiteral("edi001"));
+    type(first, "txtKdkantor", kOffice);
+    type(first, "txtRegistrasi", kRegistration);
+    type(first, "txtKota", QStringLiteral("jakarta"));
+    click(first, "cmdSimpan");
+    QCOMPARE(script.count(), 0);
+    QCOMPARE(ReadSetting(11), QStringLiteral("000001"));  // the PPKB counter starts at one
+
+    auto* login = topLevel<frmLogin>();
+    QVERIFY(login);
+    type(login, "txtUsername", QStringLiteral("master"));
+    type(login, "txtPassword", QStringLiteral("kelombit"));
+    click(login, "cmdLogin");
+    QCOMPARE(script.count(), 0);
+    QVERIFY(mdiMain::existing() && mdiMain::existing()->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A ship, the customs office's EDI partner, and the berths: the sea and a quay.
+void TestPpkbRoad::referenceData(mdiMain* main, DialogScript& script)
+{
+    {
+        QWidget* w = openFromMenu(main, "mnuShowKapal", "frmKapal");
+        QVERIFY(w);
+        clickNav(w, 4);
+        type(w, "txtRegkapal", QStringLiteral("r001"));
+        type(w, "txtNmkapal", QStringLiteral("km samudra"));
+        type(w, "txtNamaPem", QStringLiteral("PT SAMUDERA RAYA"));
+        type(w, "txtGrtkapal", QStringLiteral("1500"));
+        type(w, "txtLoakapal", QStringLiteral("120"));
+        type(w, "txtHaluan", QStringLiteral("8"));
+        type(w, "txtBuritan", QStringLiteral("9"));
+        type(w, "txtDwt", QStringLiteral("2000"));
+        combo(w, "cboJnsKapal")->setCurrentText(QStringLiteral("1 - Cargo"));
+        combo(w, "cboStsKapal")->setCurrentText(QStringLiteral("1 - Milik Sendiri"));
+        combo(w, "cboJnsPlyr")->setCurrentText(QStringLiteral("1 - Luar Negeri"));
+        combo(w, "cboStsPlyr")->setCurrentText(QStringLiteral("1 - Reguler"));
+        type(w, "txtVoyFlag", QStringLiteral("ID"));
+        script.answer(0);
+        clickNav(w, 7);
+        QCOMPARE(script.prompts(), QStringList{QStringLiteral("Anda yakin menyimpan data ini ?")});
+        // A new ship is free for a first service request.
+        QCOMPARE(m_home->scalar(QStringLiteral("SELECT isfree FROM tblKapal WHERE regkapal = 'R001'")).toString(),
+                 QStringLiteral("00"));
+        closeWindow(w);
+        script.clear();
+    }
+    {
+        QWidget* w = openFromMenu(main, "mnuBisnisPartner", "frmPartner");
+        QVERIFY(w);
+        clickNav(w, 0);
+        type(w, "txtKdkpbc", kOffice);
+        type(w, "txtNamalokal", QStringLiteral("KPPBC TPK"));
+        type(w, "txtEdinumber", QStringLiteral("IDJKTBC001"));
+        type(w, "txtKeterangan", QStringLiteral("KPU TANJUNG PRIOK"));
+        script.answer(0);
+        clickNav(w, 3);
+        QCOMPARE(script.prompts(), QStringList{QStringLiteral("Apakah data akan disimpan ?")});
+        closeWindow(w);
+        script.clear();
+    }
+    for (const auto& [code, name] : {std::pair{"K01", "DERMAGA SATU"}, std::pair{"L00", "L A U T"}}) {
+        QWidget* w = openFromMenu(main, "mnuKade", "frmKade");
+        QVERIFY(w);
+        clickNav(w, 4);
+        type(w, "txtKdKade", QString::fromLatin1(code));
+        type(w, "txtUrKade", QString::fromLatin1(name));
+        clickNav(w, 7);
+        QCOMPARE(script.prompts(), QStringList{QStringLiteral("Data Telah Tersimpan")});
+        closeWindow(w);
+        script.clear();
+    }
+    QCOMPARE(m_home->scalar(QStringLiteral("SELECT group_concat(nm_tambat, ',') FROM (SELECT nm_tambat FROM tblTambat "
+                                           "ORDER BY kd_tambat)"))
+                 .toString(),
+             QStringLiteral("DERMAGA SATU,L A U T"));
+}
+
+// An RKSP of the ship arriving in two days, sent and answered with BC 1.0 000500.
+void TestPpkbRoad::arrivalWithBc10(mdiMain* main, DialogScript& script)
+{
+    const QString car = kOffice + kRegistration + day(0, "yyyyMMdd") + QStringLiteral("000001");
+    {
+        auto* w = qobject_cast<frmRKSP*>(openFromMenu(main, "mnurksp", "frmRKSP"));
+        QVERIFY(w);
+        clickNav(w, 4);
+        QCOMPARE(box(w, "txtNoaju")->text(), QStringLiteral("000001"));
+        type(w, "txtKdkpbc", kOffice);
+        QComboBox* ship = combo(w, "cboNmkapal");
+        const int at = ship->findText(QStringLiteral("[ R001 ] KM SAMUDRA"));
+        QVERIFY(at >= 0);
+        ship->setCurrentIndex(at);
+        Q_EMIT ship->activated(at);
+        type(w, "txtHaluan", QStringLiteral("7"));
+        type(w, "txtBuritan", QStringLiteral("8"));
+        type(w, "txtKade", QStringLiteral("K01"));
+        type(w, "txtNovoy", QStringLiteral("V001"));
+        type(w, "txtPelasal", QStringLiteral("SGSIN"));
+        type(w, "txtPelbkr", QStringLiteral("IDTPP"));
+        type(w, "txtPelnext", QStringLiteral("IDBLW"));
+        type(w, "dtpTgtiba", day(2));
+        type(w, "txtJamtiba", QStringLiteral("10:00"));
+        type(w, "dtpTgjalan", day(4));
+        type(w, "txtJamjalan", QStringLiteral("18:00"));
+        script.answer(0);
+        clickNav(w, 7);
+        QCOMPARE(texts(script, DialogRequest::StatusText),
+                 QStringList{QStringLiteral("Status dokumen = READY\r\n=====================\r\n")});
+        QCOMPARE(w->currentCar(), car);
+        closeWindow(w);
+        script.clear();
+    }
+    {
+        QWidget* w = openFromToolbar(main, "Bentuk EDIFACT...", "R K S P", "frmGenRKSP");
+        QVERIFY(w);
+        auto* list = w->findChild<QTreeView*>();
+        const int row = rowWith(list, 0, QStringLiteral("000001"));
+        QVERIFY2(row >= 0, qPrintable(rows(list).join(u'\n')));
+        list->setCurrentIndex(list->model()->index(row, 0));
+        script.answer(0);
+        click(w, "cmdProses");
+        QVERIFY2(script.prompts().contains(QStringLiteral("Bentuk EDIFACT sukses.")), qPrintable(script.prompts().join(u'\n')));
+        closeWindow(w);
+        script.clear();
+    }
+    {
+        QWidget* w = openFromToolbar(main, "Komunikasi", nullptr, "frmKom");
+        QVERIFY(w);
+        script.answer(0);
+        click(w, "cmdProses");
+        QCOMPARE(script.prompts(), QStringList({QStringLiteral("Anda ingin melakukan komunikasi ?"),
+                                                QStringLiteral("Ada respon RKSP/JKSP diterima."),
+                                                QStringLiteral("Proses komunikasi selesai.")}));
+        closeWindow(w);
+        script.clear();
+    }
+    QCOMPARE(m_home
+                 ->scalar(QStringLiteral("SELECT h.status || '|' || d.nobc || '|' || d.tgbc || '|' || d.tgtiba || '|' "
+                                         "|| h.pelnext FROM tblHeaderPKK h JOIN tblDetilPKK d ON d.car = h.car "
+                                         "WHERE h.car = ?"),
+                          {car})
+                 .toString(),
+             QStringLiteral("05|000500|%1|%2|IDBLW").arg(day(0, "yyyy-MM-dd"), day(2, "yyyy-MM-dd")));
+}
+
+// A new PPKB for the ship's arrival, from its BC 1.0, filled through the
+// window's fields and lookups and saved READY.
+void TestPpkbRoad::enterPpkb(mdiMain* main, DialogScript& script)
+{
+    auto* w = qobject_cast<frmPPKBD*>(openFromToolbar(main, "PPKB/D", nullptr, "frmPPKBD"));
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Permintaan Pelayanan Kapal & Barang (PPKB/PPKB-D)"));
+    QCOMPARE(shown(w, "lblKdagen"), QStringLiteral("___ -"));
+
+    // "Tambah": the kind dialog, an initial arrival of the ship.
+    QStringList ships;
+    bool followUpOffered = true;
+    script.act([&](QObject* o) {
+        auto* d = static_cast<QWidget*>(o);
+        QComboBox* list = combo(d, "cboNmkapal");
+        for (int i = 0; i < list->count(); ++i)
+            ships << list->itemText(i);
+        followUpOffered = child<QRadioButton>(d, QStringLiteral("optPPKB_1"))->isEnabled();
+        child<QRadioButton>(d, QStringLiteral("optJnsGerakan_0"))->click();
+        list->setCurrentIndex(list->findText(QStringLiteral("KM SAMUDRA [R001]")));
+        click(d, "cmdTambah");
+    });
+    clickNav(w, 4);
+    QCOMPARE(ships, QStringList{QStringLiteral("KM SAMUDRA [R001]")});
+    QVERIFY(!followUpOffered);
+    QVERIFY(w->entering());
+    QCOMPARE(shown(w, "txtNoaju"), QStringLiteral("000001"));
+    QCOMPARE(ReadSetting(11), QStringLiteral("000002"));
+    QCOMPARE(shown(w, "lblStatus"), QStringLiteral("EDIT"));
+    QCOMPARE(shown(w, "cboJnsPPKB"), QStringLiteral("Dokumen Awal"));
+    QCOMPARE(shown(w, "cboJnsGerakan"), QStringLiteral("Kedatangan"));
+    QCOMPARE(shown(w, "txtNmkapal"), QStringLiteral("KM SAMUDRA"));
+    QCOMPARE(shown(w, "txtGT"), QStringLiteral("1500.00"));
+    QCOMPARE(shown(w, "lblBendera"), QStringLiteral("DODERAZOZN"));
+    QCOMPARE(shown(w, "lblJnsSodravemi"), QStringLiteral("Luar Negeri"));
+    QCOMPARE(shown(w, "txtPosisiKapal"), QStringLiteral("L A U T"));
+    QCOMPARE(shown(w, "txtLokasi"), QStringLiteral("L A U T"));
+
+    // F1 in the BC 1.0 number: the picker lists the ship's arrival; choosing
+    // it brings drafts, ports, arrival and departure, and the agent.
+    QStringList offered;
+    script.act([&](QObject* o) {
+        auto* picker = static_cast<QWidget*>(o);
+        auto* list = child<QTreeView>(picker, QStringLiteral("lvBC10"));
+        offered = rows(list);
+        list->setCurrentIndex(list->model()->index(0, 0));
+        click(picker, "cmdPilih");
+    });
+    pressF1(w, "txtNoBC10");
+    QCOMPARE(offered.size(), 1);
+    QVERIFY2(offered.first().startsWith(QStringLiteral("000500|%1|KM SAMUDRA|R001").arg(day(0))), qPrintable(offered.first()));
+    QCOMPARE(shown(w, "txtNoBC10"), QStringLiteral("000500"));
+    QCOMPARE(shown(w, "txtTgBC10"), day(0));
+    QCOMPARE(shown(w, "lblKdagen"), QStringLiteral("AG1 -"));
+    QCOMPARE(shown(w, "txtNmAgen"), QStringLiteral("PT SAMUDERA RAYA"));
+    QCOMPARE(shown(w, "txtPemberitahu"), QStringLiteral("BUDI"));
+    QCOMPARE(shown(w, "txtDraftDpn"), QStringLiteral("7.00"));
+    QCOMPARE(shown(w, "txtDraftBlk"), QStringLiteral("8.00"));
+    QCOMPARE(shown(w, "txtPelAsal"), QStringLiteral("SGSIN"));
+    QCOMPARE(shown(w, "lblPelAsal"), QStringLiteral("SINGAPORE"));
+    QCOMPARE(shown(w, "txtPelTujuan"), QStringLiteral("IDBLW"));
+    QCOMPARE(shown(w, "lblPelTujuan"), QStringLiteral("BELAWAN"));
+    QCOMPARE(shown(w, "txtTgtiba"), day(2));
+    QCOMPARE(shown(w, "txtJamTiba"), QStringLiteral("10:00"));
+    QCOMPARE(shown(w, "txtTgjalan"), day(4));
+    QCOMPARE(shown(w, "txtJamJalan"), QStringLiteral("18:00"));
+    QCOMPARE(script.pending(), 0);
+
+    // The RPK-OP: its number typed, its date from the date picker.
+    type(w, "txtNoRTKOP", QStringLiteral("rpk12345678"));
+    QCOMPARE(shown(w, "txtNoRTKOP"), QStringLiteral("RPK12345678"));
+    script.act([](QObject* o) {
+        auto* cal = static_cast<QWidget*>(o)->findChild<QCalendarWidget*>(QStringLiteral("mvGetDate"));
+        QVERIFY(cal);
+        Q_EMIT cal->clicked(QDate::currentDate());
+    });
+    pressF1(w, "txtTgrtkop");
+    QCOMPARE(shown(w, "txtTgrtkop"), day(0));
+
+    // The cargo: the kind unloaded, the package loaded from the package list.
+    type(w, "txtPBM", QStringLiteral("pt bongkar muat"));
+    QCOMPARE(shown(w, "txtPBM"), QStringLiteral("PT BONGKAR MUAT"));
+    type(w, "txtJnsBongkar", QStringLiteral("semen"));
+    script.act([](QObject* o) {
+        auto* d = static_cast<QWidget*>(o);
+        QCOMPARE(d->windowTitle(), QStringLiteral("Kode Kemasan"));
+        auto* list = child<QTreeView>(d, QStringLiteral("lvData"));
+        const int bag = rowWith(list, 0, QStringLiteral("BAG"));
+        QVERIFY2(bag >= 0, qPrintable(rows(list).join(u'\n')));
+        list->setCurrentIndex(list->model()->index(bag, 0));
+        click(d, "Command1");
+    });
+    pressF1(w, "txtJnsMuat");
+    leave(box(w, "txtJnsMuat"));
+    QCOMPARE(shown(w, "txtJnsMuat"), QStringLiteral("BG"));
+    QCOMPARE(shown(w, "lblKemasan"), QStringLiteral("BAG"));
+    type(w, "txtBongkar", QStringLiteral("120"));
+    type(w, "txtMuat", QStringLiteral("40"));
+    type(w, "txtABK", QStringLiteral("21"));
+    type(w, "txtTonB1", QStringLiteral("120"));
+    type(w, "txtBoxM3", QStringLiteral("40"));
+    type(w, "txtJmlBongkar1", QStringLiteral("70"));
+    type(w, "txtJmlBongkar2", QStringLiteral("50"));
+    type(w, "txtJmlMuat1", QStringLiteral("40"));
+    QCOMPARE(shown(w, "lblJmlBongkar"), QStringLiteral("120"));
+    QCOMPARE(shown(w, "lblJmlMuat"), QStringLiteral("40"));
+    QCOMPARE(shown(w, "lblJmlBM1"), QStringLiteral("110"));
+    QCOMPARE(shown(w, "lblJmlBM"), QStringLiteral("160"));
+    child<QRadioButton>(w, QStringLiteral("optBahaya_1"))->click();
+
+    // The destination berth from the berth list; its quay metres follow the ship's length.
+    script.act([](QObject* o) {
+        auto* d = static_cast<QWidget*>(o);
+        auto* list = child<QTreeView>(d, QStringLiteral("lvTambat"));
+        const int quay = rowWith(list, 0, QStringLiteral("DERMAGA SATU"));
+        QVERIFY2(quay >= 0, qPrintable(rows(list).join(u'\n')));
+        list->setCurrentIndex(list->model()->index(quay, 0));
+        click(d, "cmdPilih");
+    });
+    pressF1(w, "txtTujuan");
+    leave(box(w, "txtTujuan"));
+    QCOMPARE(shown(w, "txtTujuan"), QStringLiteral("DERMAGA SATU"));
+    type(w, "txtTujuanMtr1", QStringLiteral("100"));
+    QCOMPARE(shown(w, "txtTujuanMtr2"), QStringLiteral("230"));
+
+    // The requested services, each well ahead and before the departure.
+    const QList<std::tuple<const char*, const char*, QString, const char*>> requests = {
+        {"txtTglabuh", "txtLabuh", day(2), "10:00"},     {"txtTgtambat1", "txtTambat1", day(2), "14:00"},
+        {"txtTgtambat2", "txtTambat2", day(4), "12:00"}, {"txtTgpandu", "txtPandu", day(2), "13:00"},
+        {"txtTgtunda", "txtTunda", day(2), "13:30"},     {"txtTgair", "txtAir", day(3), "08:00"},
+    };
+    for (const auto& [date, time, d, t] : requests) {
+        type(w, date, d);
+        type(w, time, QString::fromLatin1(t).remove(u':'));
+        QCOMPARE(shown(w, time), QString::fromLatin1(t));
+    }
+    type(w, "txtJmlAir", QStringLiteral("25"));
+    QComboBox* medium = combo(w, "cboSatair");
+    medium->setCurrentIndex(medium->findText(QStringLiteral("Pipa")));
+    Q_EMIT medium->activated(medium->currentIndex());
+    type(w, "txtKeterangan", QStringLiteral("SANDAR DI DERMAGA SATU"));
+    QCOMPARE(script.count(), 0);
+    QCOMPARE(script.pending(), 0);
+
+    // "Simpan", "Ya": complete, stored READY.
+    script.answer(0);
+    clickNav(w, 7);
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Apakah data akan disimpan ?")});
+    QVERIFY(!w->entering());
+    QCOMPARE(shown(w, "lblStatus"), QStringLiteral("READY"));
+    QCOMPARE(shown(w, "txtNoaju"), QStringLiteral("000001"));
+    QCOMPARE(m_home
+                 ->scalar(QStringLiteral("SELECT status || '|' || kdagen || '|' || allop || '|' || regkapal || '|' || "
+                                         "norksp || '|' || tgrksp || '|' || jnsmuat || '|' || tujuan || '|' || "
+                                         "kdawal2 || '|' || kdakhir2 || '|' || tgtambat1 || ' ' || jamtambat1 || '|' "
+                                         "|| volair || '|' || satair FROM tblHeaderPPKB WHERE noaju = ?"),
+                          {kNoaju})
+                 .toString(),
+             QStringLiteral("01|AG1|01|R001|000500|%1|BG|DERMAGA SATU|100|230|%2 14:00|25|1").arg(day(0), day(2)));
+    QCOMPARE(m_home->scalar(QStringLiteral("SELECT lapangan || '/' || gudang FROM tblDetilPPKB WHERE noaju = ? AND id_rec = 9"),
+                            {kNoaju})
+                 .toString(),
+             QStringLiteral("70/50"));
+    // The ship is in its arrival cycle now: no second initial document for it.
+    QCOMPARE(m_home->scalar(QStringLiteral("SELECT isfree FROM tblKapal WHERE regkapal = 'R001'")).toString(),
+             QStringLiteral("01"));
+
+    // "Cek" on a READY document only tells its status.
+    script.clear();
+    click(w, "cmdCek");
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Status dokumen: READY.")});
+    script.clear();
+}
+
+void TestPpkbRoad::ppkbRoad()
+{
+    TestHome home(false);
+    m_home = &home;
+    {
+        QProcess install;
+        install.start(QStringLiteral(TRENVIK_PATH), {QStringLiteral("--install"), home.path()});
+        QVERIFY(install.waitForFinished(20000));
+        QCOMPARE(install.exitCode(), 0);
+    }
+    const QString translator = home.file(QStringLiteral("TRENVIK"));
+    {
+        // The customs office gives the arrival its BC 1.0; the port refuses the request.
+        QFile ini(QDir(translator).filePath(QStringLiteral("authorities.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write("[answer]\nRKSP = accept\nPPKB = reject\n[numbers]\nbc10 = 000500\n");
+    }
+    DialogScript script;
+
+    // 1. The installation, its reference data and an arrival with its BC 1.0.
+    installation(script);
+    if (QTest::currentTestFailed())
+        return;
+    mdiMain* main = mdiMain::existing();
+    referenceData(main, script);
+    if (QTest::currentTestFailed())
+        return;
+    arrivalWithBc10(main, script);
+    if (QTest::currentTestFailed())
+        return;
+
+    // 2. The PPKB entered and saved READY; the window stays open.
+    enterPpkb(main, script);
+    if (QTest::currentTestFailed())
+        return;
+    auto* w = qobject_cast<frmPPKBD*>(WindowRegistry::instance().window(QStringLiteral("frmPPKBD")));
+    QVERIFY(w && w->isVisible());
+
+    // 3. Built and queued from the toolbar: BRMAN98B.FLT, QUEUED under a reference.
+    {
+        QWidget* g = openFromToolbar(main, "Bentuk EDIFACT...", "P P K B / D", "frmGenEdiPPKB");
+        QVERIFY(g);
+        auto* list = child<QTreeWidget>(g, QStringLiteral("lvPPKB"));
+        QCOMPARE(rows(list), QStringList{QStringLiteral("%1|%2|KM SAMUDRA|Kedatangan|AG1|READY").arg(kNoaju, day(0))});
+        list->setCurrentItem(list->topLevelItem(0));
+        script.answer(0);
+        click(g, "cmdProses");
+        QCOMPARE(script.prompts(),
+                 QStringList({QStringLiteral("Dokumen PPKB no/tgl aju : %1/%2 akan dikirim.\r\nAnda yakin ?").arg(kNoaju, day(0)),
+                              QStringLiteral("Bentuk EDIFACT sukses.")}));
+        QCOMPARE(list->topLevelItemCount(), 0);
+        closeWindow(g);
+        script.clear();
+    }
+    QCOMPARE(ppkb("status"), QStringLiteral("02"));
+    const QString snrf = ppkb("snrf");
+    QCOMPARE(snrf.size(), 8);
+    {
+        QFile flat(QDir(translator).filePath(QStringLiteral("BRMAN98B.FLT")));
+        QVERIFY(flat.open(QIODevice::ReadOnly));
+        const QByteArray text = flat.readAll();
+        QVERIFY(text.startsWith("BRENV001"));
+        // The document's number stands without its hyphen.
+        QVERIFY2(text.contains("AG1000001"), text.left(400).constData());
+    }
+    // The open window heard of the queue: QUEUED, no determination yet.
+    QCOMPARE(shown(w, "lblStatus"), QStringLiteral("QUEUED"));
+    clickNav(w, 9);
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("PPKB ini belum menerima penetapan.")});
+    script.clear();
+
+    // 4. The communication run sends it; the port's answer refuses it.
+    {
+        QWidget* k = openFromToolbar(main, "Komunikasi", nullptr, "frmKom");
+        QVERIFY(k);
+        auto* list = child<QTreeWidget>(k, QStringLiteral("lvQueued"));
+        QCOMPARE(rows(list), QStringList{QStringLiteral("PPKB|%1|%2|KM SAMUDRA||%3|QUEUED").arg(kNoaju, day(0), snrf)});
+        script.answer(0);
+        click(k, "cmdProses");
+        QCOMPARE(script.prompts(), QStringList({QStringLiteral("Anda ingin melakukan komunikasi ?"),
+                                                QStringLiteral("Proses komunikasi selesai.")}));
+        QCOMPARE(list->topLevelItemCount(), 0);
+        closeWindow(k);
+        script.clear();
+    }
+    QCOMPARE(ppkb("status"), QStringLiteral("06"));
+    QCOMPARE(ppkb("snrf"), snrf);
+    QCOMPARE(ppkb("tgkirim").isEmpty(), false);
+
+    // 5. The window shows the refusal; the determination view opens on it.
+    QCOMPARE(shown(w, "lblStatus"), QStringLiteral("DITOLAK"));
+    QStringList determination;
+    script.act([&determination](QObject* o) {
+        auto* v = static_cast<QWidget*>(o);
+        determination << v->windowTitle();
+        for (const char* n : {"lblKapal", "lblLokasi", "lblTujuan", "lblLabuh", "lblAir2", "lblDitetapkanOleh"})
+            determination << child<QLabel>(v, QString::fromLatin1(n))->text();
+        click(v, "cmdClose");
+    });
+    clickNav(w, 9);
+    QCOMPARE(determination,
+             (QStringList{QStringLiteral("Tanggal/jam Penetapan PPKB"), QStringLiteral("KM SAMUDRA / R001"),
+                          QStringLiteral("L A U T / 0 s.d. 0"), QStringLiteral("DERMAGA SATU / 100 s.d. 230"),
+                          QStringLiteral(" / "), QStringLiteral("25 Ton dgn media  Pipa"), QStringLiteral(" (/)")}));
+    // A refused document can no longer be changed.
+    script.clear();
+    clickNav(w, 5);
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Dokumen ini tidak dapat diubah lagi.")});
+    script.clear();
+    closeWindow(w);
+
+    // 6. Transfer EDI > Tampilkan Status Dokumen > P P K B / D lists it.
+    {
+        QWidget* s = openFromMenu(main, "mnuDisplayPPKB", "frmPPKBStatus");
+        QVERIFY(s);
+        QCOMPARE(rows(child<QTreeWidget>(s, QStringLiteral("lvPPKB"))),
+                 QStringList{QStringLiteral("%1|%2|Dokumen Awal|Kedatangan|KM SAMUDRA|||REJECT").arg(kNoaju, day(0))});
+        closeWindow(s);
+    }
+
+    QCOMPARE(g_programEnds, 0);
+    delete main;
+    m_home = nullptr;
+}
+
+QTEST_MAIN(TestPpkbRoad)
+#include "test_ppkb_road.moc"
