@@ -5,23 +5,37 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QHeaderView>
+#include <QTreeView>
 
+#include "arrival/liststatement.h"
 #include "common/dialogseam.h"
 #include "common/inputbehaviour.h"
+#include "common/sqllistmodel.h"
+#include "platform/database.h"
 #include "manifest/manifesths.h"
 #include "platform/kaverror.h"
 
 frmman_hs::frmman_hs(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmman_hs>())
 {
     ui->setupUi(this);
+    m_model = new SqlListModel(this);
+    m_model->setColumns({{QStringLiteral("   HS Code"), QString()}, {QStringLiteral("Description"), QString()}},
+                        [](const QSqlRecord& r) {
+                            auto cell = [&r](int i) { return r.value(i).isNull() ? QString() : r.value(i).toString(); };
+                            return QStringList{cell(1), cell(2)};
+                        },
+                        QStringLiteral("hs"));
+    ui->lst_hs->setModel(m_model);
+    ui->lst_hs->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui->lst_hs->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(ui->cmd_isi, &QPushButton::clicked, this, &frmman_hs::cmd_isi_Click);
     connect(ui->Command2, &QPushButton::clicked, this, [this] {
         ui->txt_hs_0->clear();
         ui->txt_hs_1->clear();
     });
     connect(ui->Command1, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->lst_hs, &QTreeWidget::itemDoubleClicked, this, &frmman_hs::copySelected);
+    connect(ui->lst_hs, &QTreeView::doubleClicked, this, &frmman_hs::copySelected);
     connect(ui->txt_hs_1, &QPlainTextEdit::textChanged, this, [this] {
         // The box takes at most 2000 characters.
         const QString t = ui->txt_hs_1->toPlainText();
@@ -36,15 +50,20 @@ frmman_hs::frmman_hs(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
 
 frmman_hs::~frmman_hs() = default;
 
+ListStatement frmman_hs::MasterStatement()
+{
+    ListStatement st;
+    st.sql = QStringLiteral("SELECT rowid AS rid, hs, Description FROM tbl_hs");
+    st.order = QStringLiteral("hs");
+    st.tieBreak = QStringLiteral("rid");
+    return st;
+}
+
 void frmman_hs::LoadHsList()
 {
-    ui->lst_hs->clear();
     try {
-        for (const HsLine& line : ManifestHs::masterList()) {
-            auto* item = new QTreeWidgetItem(ui->lst_hs);
-            item->setText(0, line.hs);
-            item->setText(1, line.description);
-        }
+        const ListStatement st = MasterStatement();
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -71,19 +90,19 @@ void frmman_hs::cmd_isi_Click()
 
 void frmman_hs::copySelected()
 {
-    const QTreeWidgetItem* item = ui->lst_hs->currentItem();
-    if (!item)
+    const QModelIndex current = ui->lst_hs->currentIndex();
+    if (!current.isValid())
         return;
-    ui->txt_hs_0->setText(item->text(0).trimmed());
-    ui->txt_hs_1->setPlainText(item->text(1).trimmed());
+    ui->txt_hs_0->setText(m_model->text(current.row(), 0).trimmed());
+    ui->txt_hs_1->setPlainText(m_model->text(current.row(), 1).trimmed());
 }
 
 void frmman_hs::deleteSelected()
 {
-    const QTreeWidgetItem* item = ui->lst_hs->currentItem();
-    if (ui->lst_hs->topLevelItemCount() == 0 || !item)
+    const QModelIndex current = ui->lst_hs->currentIndex();
+    if (m_model->rowCount() == 0 || !current.isValid())
         return;
-    const QString code = item->text(0);
+    const QString code = m_model->text(current.row(), 0);
     if (MsgBox(QStringLiteral("Hapus Hs ") + code + QStringLiteral(" ?"), MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2,
                AppTitle())
         != MsgBoxResult::Yes) {

@@ -3,9 +3,11 @@
 #include <memory>
 
 namespace Ui { class frmman_hs; }
+class SqlListModel;
+struct ListStatement;
 
 // The HS code master list ("Daftar Manifest HS Code"): every code of tbl_hs
-// with its goods description. A code is added, or its description replaced
+// with its goods description, in code order, read a page at a time. A code is added, or its description replaced
 // after "HS No sudah ada"; the Delete key removes the selected code from the
 // master list only.
 class frmman_hs : public QWidget
@@ -18,6 +20,10 @@ public:
     Q_INVOKABLE void LoadHsList();
     void cmd_isi_Click();
 
+    // The list's statement (code order, then the row's place).
+    static ListStatement MasterStatement();
+    SqlListModel* model() const { return m_model; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -27,4 +33,5 @@ private:
     void copySelected();
 
     std::unique_ptr<Ui::frmman_hs> ui;
+    SqlListModel* m_model = nullptr;
 };

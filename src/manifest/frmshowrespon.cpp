@@ -2,8 +2,11 @@
 #include "ui_frmshowrespon.h"
 
 #include <QDate>
+#include <QListView>
 #include <QSqlQuery>
 
+#include "arrival/liststatement.h"
+#include "common/sqllistmodel.h"
 #include "common/dialogseam.h"
 #include "common/inputbehaviour.h"
 #include "common/mainstate.h"
@@ -30,8 +33,18 @@ QString shortDate(const QDate& d)
 FrmShowRespon::FrmShowRespon(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::FrmShowRespon>())
 {
     ui->setupUi(this);
-    connect(ui->ListStatusDokumen, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        m_car = item->text().right(26);
+    m_manifests = new SqlListModel(this);
+    m_manifests->setColumns({{QString(), QString()}},
+                            [](const QSqlRecord& r) {
+                                return QStringList{ManifestLine(r.value(0).isNull() ? QString() : r.value(0).toString())};
+                            },
+                            QStringLiteral("car"));
+    ui->ListStatusDokumen->setModel(m_manifests);
+    ui->ListStatusDokumen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(ui->ListStatusDokumen, &QListView::clicked, this, [this](const QModelIndex& index) {
+        if (!index.isValid())
+            return;
+        m_car = m_manifests->text(index.row(), 0).right(26);
         if (MainState::instance().strJob == QLatin1String("Show Respon"))
             LoadResponseList();
     });
@@ -65,9 +78,23 @@ QString FrmShowRespon::ResponseLine(const QString& uraian, const QString& kdkpbc
         + u':' + wkres.mid(2, 2) + u' ' + keterangan + QString(51, u' ') + fit(kdres, 3) + fit(car, 26) + kdkpbc;
 }
 
+ListStatement FrmShowRespon::ManifestStatement(bool client, const QString& first)
+{
+    // A manifest's first response row stands for its others, found through
+    // the CAR's index.
+    ListStatement st;
+    st.sql = QStringLiteral("SELECT car FROM tblResponMan "
+                            "WHERE rowid = (SELECT min(x.rowid) FROM tblResponMan x WHERE x.car IS tblResponMan.car)");
+    if (client) {
+        st.sql += QStringLiteral(" AND SUBSTR(car, LENGTH(car) - 5, 1) = ?");
+        st.binds = {first};
+    }
+    st.order = QStringLiteral("car");
+    return st;
+}
+
 void FrmShowRespon::LoadManifestList()
 {
-    ui->ListStatusDokumen->clear();
     try {
         // A gateway client lists the gateway's responses to its own
         // manifests: those whose agenda number begins with the first
@@ -77,24 +104,14 @@ void FrmShowRespon::LoadManifestList()
         QString first = ReadSetting(8).trimmed().left(1);
         if (first.isEmpty())
             first = QStringLiteral("9");
-        QSqlQuery q = client ? Database::exec(ManifestResponsePrint::ResponseDatabase(),
-                                              QStringLiteral("SELECT DISTINCT car, kdkpbc FROM tblResponMan "
-                                                             "WHERE SUBSTR(car, LENGTH(car) - 5, 1) = ?"),
-                                              {first})
-                             : Database::exec(QStringLiteral("SELECT car FROM tblResponMan ORDER BY car"));
-        QString previous;
-        bool any = false;
-        while (q.next()) {
-            const QString car = q.value(0).toString();
-            if (any && car == previous)
-                continue;
-            any = true;
-            previous = car;
-            ui->ListStatusDokumen->addItem(ManifestLine(car));
-        }
-        if (!any)
+        const ListStatement st = ManifestStatement(client, first);
+        const QString connection =
+            client ? ManifestResponsePrint::ResponseDatabase().connectionName() : QString::fromLatin1(Database::kMainConnection);
+        m_manifests->setStatement(connection, st.sql, st.binds, st.order, st.tieBreak);
+        if (m_manifests->rowCount() == 0)
             MsgBox(QStringLiteral("Data status komunikasi tidak ada"), MsgBoxFlag::OKOnly, AppTitle());
     } catch (const KavError& e) {
+        m_manifests->clear();
         MsgBox(QString::number(e.number()) + QStringLiteral(" - ") + e.description(), MsgBoxFlag::OKOnly, AppTitle());
     }
 }

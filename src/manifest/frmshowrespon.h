@@ -3,9 +3,11 @@
 #include <memory>
 
 namespace Ui { class FrmShowRespon; }
+class SqlListModel;
+struct ListStatement;
 
-// "Respon Manifes": the manifests that have responses (left) and the
-// responses of the one clicked (right), each with its text of list "20";
+// "Respon Manifes": the manifests that have responses (left, read a page at
+// a time) and the responses of the one clicked (right), each with its text of list "20";
 // "&Cetak" or a double click prints the chosen response.
 class FrmShowRespon : public QWidget
 {
@@ -19,11 +21,17 @@ public:
     static QString ResponseLine(const QString& uraian, const QString& kdkpbc, const QVariant& tgres, const QString& wkres,
                                 const QString& keterangan, const QString& kdres, const QString& car);
 
+    // The manifests with responses, each once, in CAR order; a gateway
+    // client's only those of its own manifest counter (`first`).
+    static ListStatement ManifestStatement(bool client, const QString& first);
+    SqlListModel* manifestModel() const { return m_manifests; }
+
     void LoadManifestList();
     void LoadResponseList();
     void PrintSelected();
 
 private:
     std::unique_ptr<Ui::FrmShowRespon> ui;
+    SqlListModel* m_manifests = nullptr;
     QString m_car;
 };

@@ -2,6 +2,12 @@
 #include "ui_frmstatusdokumen.h"
 
 #include <QApplication>
+#include <QListView>
+#include <QSqlQuery>
+
+#include "arrival/liststatement.h"
+#include "common/sqllistmodel.h"
+#include "platform/database.h"
 
 #include "common/dialogseam.h"
 #include "common/inputbehaviour.h"
@@ -12,9 +18,25 @@
 FrmStatusDokumen::FrmStatusDokumen(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::FrmStatusDokumen>())
 {
     ui->setupUi(this);
+    m_model = new SqlListModel(this);
+    // The first cell is the line; the others keep the row's own columns,
+    // so the cancel never reads a reference back from the line's text.
+    m_model->setColumns({{QString(), QString()}}, [](const QSqlRecord& r) {
+        auto cell = [&r](const char* column) {
+            const QVariant v = r.value(QLatin1String(column));
+            return v.isNull() ? QString() : v.toString();
+        };
+        const ManifestResponseCancel::StatusRow row{cell("snrf"),     cell("car"),       cell("kodekirim"),
+                                                    cell("jndokumen"), cell("kdkpbc"),    cell("tgproses"),
+                                                    cell("jamproses"), cell("status"),    cell("uraian")};
+        return QStringList{ManifestResponseCancel::Line(row), row.snrf,     row.car,       row.kodekirim, row.jndokumen,
+                           row.kdkpbc,                       row.tgproses, row.jamproses, row.status,    row.uraian};
+    });
+    ui->ListStatusDokumen->setModel(m_model);
+    ui->ListStatusDokumen->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(ui->cmdbataledi, &QPushButton::clicked, this, &FrmStatusDokumen::CancelByButton);
     connect(ui->cmdtutup, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->ListStatusDokumen, &QListWidget::itemDoubleClicked, this, [this] {
+    connect(ui->ListStatusDokumen, &QListView::doubleClicked, this, [this] {
         if (m_cancelMode)
             CancelSelectedMessage();
     });
@@ -33,33 +55,59 @@ FrmStatusDokumen::FrmStatusDokumen(QWidget* parent) : QWidget(parent), ui(std::m
 
 FrmStatusDokumen::~FrmStatusDokumen() = default;
 
+ListStatement FrmStatusDokumen::Statement(bool cancelMode)
+{
+    // Rows alike in every listed column are one line: the first of them
+    // stands for the others, found through the reference's index.
+    ListStatement st;
+    st.sql = QStringLiteral(
+        "SELECT rowid AS rid, snrf, car, kodekirim, jndokumen, kdkpbc, tgproses, jamproses, status, "
+        "(SELECT t.Uraian FROM tblTabel t WHERE TRIM(t.KdTab) = '01' AND TRIM(t.KdRec) = TRIM(tblStatusKom.status) "
+        "ORDER BY t.KdTab, t.KdRec LIMIT 1) AS uraian "
+        "FROM tblStatusKom "
+        "WHERE EXISTS (SELECT 1 FROM tblTabel t WHERE TRIM(t.KdTab) = '01' AND TRIM(t.KdRec) = TRIM(tblStatusKom.status)) "
+        "AND rowid = (SELECT min(x.rowid) FROM tblStatusKom x WHERE x.snrf IS tblStatusKom.snrf "
+        "AND x.car IS tblStatusKom.car AND x.kodekirim IS tblStatusKom.kodekirim "
+        "AND x.jndokumen IS tblStatusKom.jndokumen AND x.kdkpbc IS tblStatusKom.kdkpbc "
+        "AND x.tgproses IS tblStatusKom.tgproses AND x.jamproses IS tblStatusKom.jamproses "
+        "AND x.status IS tblStatusKom.status)");
+    if (cancelMode)
+        st.sql += QStringLiteral(" AND status = '02'");
+    st.order = QStringLiteral("tgproses, jamproses");
+    st.tieBreak = QStringLiteral("rid");
+    return st;
+}
+
 void FrmStatusDokumen::LoadStatusList()
 {
-    ui->ListStatusDokumen->clear();
-    m_rows.clear();
     try {
-        const QList<ManifestResponseCancel::StatusRow> rows = ManifestResponseCancel::StatusRows(false);
-        if (rows.isEmpty()) {
-            MsgBox(QStringLiteral("Data status komunikasi tidak ada"), MsgBoxFlag::Information, MsgTitle());
+        const ListStatement st = Statement(m_cancelMode);
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
+        if (m_model->rowCount() > 0)
             return;
+        // The message tells of no status at all, not of no queued one.
+        if (m_cancelMode) {
+            const ListStatement every = Statement(false);
+            QSqlQuery q = Database::exec(QStringLiteral("SELECT 1 FROM (") + every.sql + QStringLiteral(") LIMIT 1"),
+                                         every.binds);
+            if (q.next())
+                return;
         }
-        for (const ManifestResponseCancel::StatusRow& r : rows) {
-            if (m_cancelMode && r.status != QLatin1String("02"))
-                continue;
-            m_rows << r;
-            ui->ListStatusDokumen->addItem(ManifestResponseCancel::Line(r));
-        }
+        MsgBox(QStringLiteral("Data status komunikasi tidak ada"), MsgBoxFlag::Information, MsgTitle());
     } catch (const KavError& e) {
         MsgBox(QString::number(e.number()) + QStringLiteral(" - ") + e.description(), MsgBoxFlag::OKOnly, AppTitle());
     }
 }
 
-const ManifestResponseCancel::StatusRow* FrmStatusDokumen::selectedRow() const
+std::optional<ManifestResponseCancel::StatusRow> FrmStatusDokumen::selectedRow() const
 {
-    const int i = ui->ListStatusDokumen->currentRow();
-    if (i < 0 || i >= m_rows.size() || !ui->ListStatusDokumen->currentItem()->isSelected())
-        return nullptr;
-    return &m_rows[i];
+    const QModelIndex current = ui->ListStatusDokumen->currentIndex();
+    if (!current.isValid() || current.row() >= m_model->rowCount()
+        || !ui->ListStatusDokumen->selectionModel()->isSelected(current))
+        return std::nullopt;
+    const QStringList c = m_model->rowTexts(current.row());
+    return ManifestResponseCancel::StatusRow{c.value(1), c.value(2), c.value(3), c.value(4), c.value(5),
+                                             c.value(6), c.value(7), c.value(8), c.value(9)};
 }
 
 void FrmStatusDokumen::CancelByButton()
@@ -77,7 +125,7 @@ void FrmStatusDokumen::CancelByButton()
 
 void FrmStatusDokumen::CancelSelectedMessage()
 {
-    const ManifestResponseCancel::StatusRow* row = selectedRow();
+    const std::optional<ManifestResponseCancel::StatusRow> row = selectedRow();
     if (!row)
         return;
     const ManifestResponseCancel::StatusRow copy = *row;

@@ -3,15 +3,25 @@
 
 #include "common/dialogseam.h"
 #include "common/inputbehaviour.h"
+#include "common/sqllistmodel.h"
+#include "platform/database.h"
 #include "platform/kaverror.h"
-#include "ppkb/ppkblistview.h"
 #include "ppkb/ppkbmessagelist.h"
 
 frmPPKBStatus::frmPPKBStatus(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPPKBStatus>())
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    PpkbListView::SetWidths(ui->lvPPKB, {1440, 1440, 1440, 1440, 2000, 1440, 1440, 1440});
+    m_model = new SqlListModel(this);
+    QList<SqlListModel::Column> columns;
+    for (const char* caption : {"No. Aju", "Tanggal Aju", "Jenis Dokumen", "Jenis Gerakan", "Nama Kapal", "No. PPKB",
+                                "Eks. No PPKB", "Status"})
+        columns.append({QLatin1String(caption), QString()});
+    m_model->setColumns(columns, &PpkbMessageList::AllCells, QStringLiteral("noaju"));
+    ui->lvPPKB->setModel(m_model);
+    const int twips[] = {1440, 1440, 1440, 1440, 2000, 1440, 1440, 1440};
+    for (int i = 0; i < 8; ++i)
+        ui->lvPPKB->setColumnWidth(i, twips[i] / 15);
     ui->cmdKeluar->setToolTip(QStringLiteral("Keluar"));
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
     PlaceChildForm(this);
@@ -23,7 +33,10 @@ frmPPKBStatus::~frmPPKBStatus() = default;
 void frmPPKBStatus::FillStatusList()
 {
     try {
-        PpkbListView::Fill(ui->lvPPKB, PpkbMessageList::All());
+        const ListStatement st = PpkbMessageList::AllStatement();
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
+        if (m_model->rowCount() > 0)
+            ui->lvPPKB->setCurrentIndex(m_model->index(0, 0));
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

@@ -4,9 +4,11 @@
 #include <memory>
 
 namespace Ui { class frmPPKBStatus; }
+class SqlListModel;
 
 // "Display Status Dokumen PPKB/D": every PPKB document of every agent with
-// its kind, movement, ship, the port's numbers and its status word.
+// its kind, movement, ship, the port's numbers and its status word, by
+// number, read a page at a time.
 class frmPPKBStatus : public QWidget
 {
     Q_OBJECT
@@ -14,9 +16,11 @@ class frmPPKBStatus : public QWidget
 public:
     explicit frmPPKBStatus(QWidget* parent = nullptr);
     ~frmPPKBStatus() override;
+    SqlListModel* model() const { return m_model; }
 
 private:
     void FillStatusList();
 
     std::unique_ptr<Ui::frmPPKBStatus> ui;
+    SqlListModel* m_model = nullptr;
 };

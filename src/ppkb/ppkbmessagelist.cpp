@@ -4,6 +4,7 @@
 #include "platform/database.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 QString cell(const QSqlQuery& q, int i)
@@ -42,17 +43,43 @@ QList<QStringList> PpkbMessageList::Queued()
                 {}, 6, QStringLiteral("QUEUED"));
 }
 
+namespace {
+const char* const kAllColumns = "noaju, tgentry, jnsppkb, jnsgerak, nmkapal, noppkb, noeksppkb, status";
+
+// A row of the status list as it shows: no earlier number for a first
+// document, the status as its word.
+QStringList shownAll(QStringList r)
+{
+    if (r[2] == QLatin1String("Dokumen Awal"))
+        r[6].clear();
+    r[7] = PpkbMessageList::GetStatusText(r[7]);
+    return r;
+}
+}  // namespace
+
 QList<QStringList> PpkbMessageList::All()
 {
-    QList<QStringList> rows = read(QStringLiteral("SELECT noaju, tgentry, jnsppkb, jnsgerak, nmkapal, noppkb, noeksppkb, "
-                                                  "status FROM tblHeaderPPKB ORDER BY noaju"),
+    QList<QStringList> rows = read(QStringLiteral("SELECT %1 FROM tblHeaderPPKB ORDER BY noaju").arg(QLatin1String(kAllColumns)),
                                    {}, 8, QString());
-    for (QStringList& r : rows) {
-        if (r[2] == QLatin1String("Dokumen Awal"))
-            r[6].clear();
-        r[7] = GetStatusText(r[7]);
-    }
+    for (QStringList& r : rows)
+        r = shownAll(r);
     return rows;
+}
+
+ListStatement PpkbMessageList::AllStatement()
+{
+    ListStatement st;
+    st.sql = QStringLiteral("SELECT %1 FROM tblHeaderPPKB").arg(QLatin1String(kAllColumns));
+    st.order = QStringLiteral("noaju");
+    return st;
+}
+
+QStringList PpkbMessageList::AllCells(const QSqlRecord& row)
+{
+    QStringList r;
+    for (int i = 0; i < 8; ++i)
+        r << (row.value(i).isNull() ? QString() : row.value(i).toString());
+    return shownAll(r);
 }
 
 QString PpkbMessageList::GetStatusText(const QString& code)

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "arrival/liststatement.h"
+
+class QSqlRecord;
+
 // The rows the PPKB message windows list, read from tblHeaderPPKB with
 // bound values, and what they show: Null as empty text.
 namespace PpkbMessageList {
@@ -15,6 +19,10 @@ QList<QStringList> Queued();
 // Every document by number: noaju, tgentry, jnsppkb, jnsgerak, nmkapal,
 // noppkb, noeksppkb (empty for a "Dokumen Awal"), the status word.
 QList<QStringList> All();
+// The same list read a page at a time: its statement (by number) and the
+// cells of one of its rows.
+ListStatement AllStatement();
+QStringList AllCells(const QSqlRecord& row);
 // The status word of the status list ("06" "REJECT", "05" "DITETAPKAN");
 // a code outside the table gives empty text.
 QString GetStatusText(const QString& code);

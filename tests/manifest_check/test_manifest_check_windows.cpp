@@ -101,6 +101,15 @@ QStringList column(QTreeWidget* list, int c)
     return out;
 }
 
+QStringList column(QTreeView* list, int c)
+{
+    QStringList out;
+    QAbstractItemModel* m = list->model();
+    for (int i = 0; m && i < m->rowCount(); ++i)
+        out << m->index(i, c).data().toString();
+    return out;
+}
+
 void addDocument(TestHome& home, const QString& nopos, const QString& subpos, const char* kode, const char* no)
 {
     home.exec(QStringLiteral("INSERT INTO tblInManDokumen (car, kdgrup, nopos, subpos, dokkode, dokno, doktg, dokkpbc) "
@@ -463,7 +472,7 @@ void TestManifestCheckWindows::hsMaster()
     TestHome home;
     DialogScript script;
     frmman_hs master;
-    auto* list = child<QTreeWidget>(&master, QStringLiteral("lst_hs"));
+    auto* list = child<QTreeView>(&master, QStringLiteral("lst_hs"));
     auto* code = child<QLineEdit>(&master, QStringLiteral("txt_hs_0"));
     auto* description = child<QPlainTextEdit>(&master, QStringLiteral("txt_hs_1"));
 
@@ -494,7 +503,7 @@ void TestManifestCheckWindows::hsMaster()
 
     // The Delete key removes the selected code from the master list only.
     addHs(home, QStringLiteral("0001"), QString(), "0101", "HEWAN");
-    list->setCurrentItem(list->topLevelItem(0));
+    list->setCurrentIndex(list->model()->index(0, 0));
     script.answer(MsgBoxResult::Yes);
     key(list, Qt::Key_Delete);
     QCOMPARE(script.last().prompt, QStringLiteral("Hapus Hs 0101 ?"));

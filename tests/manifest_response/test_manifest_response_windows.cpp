@@ -34,28 +34,31 @@ using ManifestFixture::kCarB;
 using ManifestFixture::kCarC;
 
 namespace {
+// The lines of a list, whether it holds its items or reads them from a model.
 QStringList lines(QWidget* w, const char* list)
 {
     QStringList out;
-    const QListWidget* l = w->findChild<QListWidget*>(QLatin1String(list));
-    for (int i = 0; l && i < l->count(); ++i)
-        out << l->item(i)->text();
+    const QAbstractItemView* l = w->findChild<QAbstractItemView*>(QLatin1String(list));
+    QAbstractItemModel* m = l ? l->model() : nullptr;
+    for (int i = 0; m && i < m->rowCount(); ++i)
+        out << m->index(i, 0).data().toString();
     return out;
 }
 
 void select(QWidget* w, const char* list, int row)
 {
-    QListWidget* l = w->findChild<QListWidget*>(QLatin1String(list));
-    QVERIFY(l && row < l->count());
-    l->setCurrentRow(row);
-    l->item(row)->setSelected(true);
+    QAbstractItemView* l = w->findChild<QAbstractItemView*>(QLatin1String(list));
+    QVERIFY(l && l->model() && row < l->model()->rowCount());
+    const QModelIndex index = l->model()->index(row, 0);
+    l->setCurrentIndex(index);
+    l->selectionModel()->select(index, QItemSelectionModel::Select);
 }
 
 void click(QWidget* w, const char* list, int row)
 {
-    QListWidget* l = w->findChild<QListWidget*>(QLatin1String(list));
+    QAbstractItemView* l = w->findChild<QAbstractItemView*>(QLatin1String(list));
     select(w, list, row);
-    Q_EMIT l->itemClicked(l->item(row));
+    Q_EMIT l->clicked(l->model()->index(row, 0));
 }
 
 QString status(TestHome& home, const QString& table, const QString& car)

@@ -28,6 +28,15 @@ QStringList column(QTreeWidget* list, int c)
     return out;
 }
 
+QStringList column(QTreeView* list, int c)
+{
+    QStringList out;
+    QAbstractItemModel* m = list->model();
+    for (int i = 0; m && i < m->rowCount(); ++i)
+        out << m->index(i, c).data().toString();
+    return out;
+}
+
 void click(QWidget* w, const char* button)
 {
     child<QPushButton>(w, QString::fromLatin1(button))->click();
@@ -111,13 +120,13 @@ private slots:
             insert(home, h);
         }
         frmPPKBStatus w;
-        QTreeWidget* list = child<QTreeWidget>(&w, "lvPPKB");
+        QTreeView* list = child<QTreeView>(&w, "lvPPKB");
         QCOMPARE(column(list, 0), (QStringList{"ABC-000001", "ABC-000002", "ABC-000003", "XYZ-000001"}));
         QCOMPARE(column(list, 7), (QStringList{"REJECT", "DITETAPKAN", "", "QUEUED"}));
         QCOMPARE(column(list, 5), (QStringList{"PP0001", "", "", ""}));
         // The earlier number only for a follow-up.
         QCOMPARE(column(list, 6), (QStringList{"", "P00077", "", ""}));
-        QCOMPARE(list->headerItem()->text(7), QStringLiteral("Status"));
+        QCOMPARE(list->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Status"));
     }
 
     // Transfer two documents to the diskette folder, then restore them on a
