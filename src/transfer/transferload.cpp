@@ -23,9 +23,14 @@ QStringList columnsOf(const QString& qualifiedTable)
     return out;
 }
 
+// A column name of the transfer file as an SQL identifier: the file is
+// written elsewhere, so a quote inside a name is doubled and cannot end the
+// identifier.
 QString quoted(const QString& column)
 {
-    return u'"' + column + u'"';
+    QString name = column;
+    name.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + name + u'"';
 }
 
 // Copies the file rows of table that `where` picks into the working table,
