@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
@@ -32,6 +31,7 @@
 #include "common/mdlreferences.h"
 #include "common/openwindow.h"
 #include "common/settings.h"
+#include "common/sqllistmodel.h"
 #include "common/vbformat.h"
 #include "gateway/gatewaysend.h"
 #include "manifest/frmcontainerv.h"
@@ -187,7 +187,20 @@ frmManifest::frmManifest(QWidget* parent) : QWidget(parent), ui(std::make_unique
     for (QLabel* label : {ui->lblEditCont, ui->Label65})
         label->installEventFilter(new ClickFilter(label, [this] { openContainerWindow(); }));
 
-    m_posList = new QSqlQueryModel(this);
+    m_posList = new SqlListModel(this);
+    m_posList->setColumns({{QStringLiteral("No Pos"), QString()},
+                           {QStringLiteral("Sub"), QString()},
+                           {QStringLiteral("Sub Sub"), QString()},
+                           {QStringLiteral("No. BL / AWB"), QString()},
+                           {QStringLiteral("Shipper"), QString()}},
+                          [](const QSqlRecord& r) {
+                              QStringList cells;
+                              for (const char* column : {"nopos", "subpos", "subsubpos", "nobl", "nmshipper"}) {
+                                  const QVariant v = r.value(QLatin1String(column));
+                                  cells << (v.isNull() ? QString() : v.toString());
+                              }
+                              return cells;
+                          });
     ui->lvPos->setModel(m_posList);
     ui->lvPos->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui->lvPos->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -689,25 +702,16 @@ void frmManifest::OpenDetil(const QString& kdgrup)
     try {
         const QString car = text(headerValue(QStringLiteral("car")));
         if (headerHasRow()) {
-            const ManifestQuery rows = ManifestRows::groupRows(m_mode.tables, car, kdgrup);
-            m_detail = std::make_unique<Recordset>(Database::main(), rows.sql, rows.binds);
+            // The group's rows by their keys, each row read when the page
+            // shows it: a group of thousands of pos opens on its first.
+            const ManifestQuery keys = ManifestRows::groupKeys(m_mode.tables, car, kdgrup);
+            m_detail = std::make_unique<Recordset>(
+                Recordset::keyed(Database::main(), keys.sql, keys.binds, ManifestRows::groupRowByKey(m_mode.tables)));
             m_detail->setTable(m_mode.tables.tblDetil, ManifestRows::posKey());
-            // The list beside it reads its rows as they are scrolled to.
-            const ManifestQuery list = ManifestRows::groupList(m_mode.tables, car, kdgrup);
-            QSqlQuery q(Database::main());
-            q.prepare(list.sql);
-            for (const QVariant& v : list.binds)
-                q.addBindValue(v);
-            if (q.exec()) {
-                m_posList->setQuery(std::move(q));
-                // Read to its end, so that no statement stays open on the
-                // working connection while the group's rows are written.
-                while (m_posList->canFetchMore())
-                    m_posList->fetchMore();
-                const char* const headings[] = {"No Pos", "Sub", "Sub Sub", "No. BL / AWB", "Shipper"};
-                for (int i = 0; i < 5; ++i)
-                    m_posList->setHeaderData(i, Qt::Horizontal, QLatin1String(headings[i]));
-            }
+            // The list beside it reads a page at a time, in the same order.
+            const ListStatement list = ManifestRows::groupList(m_mode.tables, car, kdgrup);
+            m_posList->setStatement(QString::fromLatin1(Database::kMainConnection), list.sql, list.binds, list.order,
+                                    list.tieBreak);
         }
     } catch (const KavError&) {
         // The page stays empty and locked, with no row to move to.
@@ -827,9 +831,7 @@ void frmManifest::selectPosListRow()
     if (!m_detail || m_detail->BOF() || m_detail->EOF_())
         return;
     const int row = m_detail->AbsolutePosition();
-    while (m_posList->rowCount() <= row && m_posList->canFetchMore())
-        m_posList->fetchMore();
-    if (row < m_posList->rowCount()) {
+    if (m_posList->fetchTo(row)) {
         const QModelIndex index = m_posList->index(row, 0);
         ui->lvPos->setCurrentIndex(index);
         ui->lvPos->scrollTo(index);
@@ -1220,13 +1222,19 @@ void frmManifest::showGroupRow(const ManifestPosKey& key, int fallbackPosition)
     OpenDetil(currentGroup());
     if (!m_detail || m_detail->isEmpty())
         return;
-    auto same = [](const QString& a, const QString& b) { return a.trimmed() == b.trimmed(); };
-    const bool found = !key.nopos.isEmpty() && m_detail->Find(
-        [&](const Recordset& rs) {
-            return same(rs.text(QStringLiteral("nopos")), key.nopos) && same(rs.text(QStringLiteral("subpos")), key.subpos)
-                && same(rs.text(QStringLiteral("subsubpos")), key.subsubpos);
-        },
-        true);
+    // The row is found by its keys, without reading the rows before it.
+    bool found = false;
+    if (!key.nopos.isEmpty()) {
+        try {
+            ManifestPosKey k = key;
+            k.car = text(headerValue(QStringLiteral("car")));
+            k.kdgrup = currentGroup();
+            const ManifestQuery q = ManifestRows::groupRowOfKey(m_mode.tables, k);
+            QSqlQuery row = Database::exec(q.sql, q.binds);
+            found = row.next() && m_detail->FindValue(QStringLiteral("rid"), row.value(0), true);
+        } catch (const KavError&) {
+        }
+    }
     if (!found) {
         if (fallbackPosition < 0) {
             m_detail->MoveFirst();

@@ -12,7 +12,7 @@ class DocumentWatch;
 class QLabel;
 class QModelIndex;
 class QLineEdit;
-class QSqlQueryModel;
+class SqlListModel;
 namespace Ui { class frmManifest; }
 
 // The family of the manifest documents on the document-change notices.
@@ -209,7 +209,7 @@ private:
     std::unique_ptr<Recordset> m_header;
     std::unique_ptr<Recordset> m_detail;
     Recordset* m_top = nullptr;
-    QSqlQueryModel* m_posList = nullptr;
+    SqlListModel* m_posList = nullptr;
     std::unique_ptr<DocumentWatch> m_watch;
     bool m_unloaded = false;
     bool m_groupFromLabel = false;

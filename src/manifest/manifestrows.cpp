@@ -26,12 +26,39 @@ ManifestQuery ManifestRows::groupRows(const ManifestTables& t, const QString& ca
             {car, kdgrup}};
 }
 
-ManifestQuery ManifestRows::groupList(const ManifestTables& t, const QString& car, const QString& kdgrup)
+ManifestQuery ManifestRows::groupKeys(const ManifestTables& t, const QString& car, const QString& kdgrup)
 {
-    return {QStringLiteral("SELECT nopos, subpos, subsubpos, nobl, nmshipper FROM %1 WHERE car = ? AND kdgrup = ? "
-                           "ORDER BY nopos, subpos, subsubpos")
+    return {QStringLiteral("SELECT nopos, subpos, subsubpos, rowid AS rid FROM %1 WHERE car = ? AND kdgrup = ? "
+                           "ORDER BY nopos, subpos, subsubpos, rowid")
                 .arg(t.tblDetil),
             {car, kdgrup}};
+}
+
+QString ManifestRows::groupRowByKey(const ManifestTables& t)
+{
+    return QStringLiteral("SELECT *, rowid AS rid FROM %1 WHERE nopos IS ? AND subpos IS ? AND subsubpos IS ? AND rowid = ?")
+        .arg(t.tblDetil);
+}
+
+ManifestQuery ManifestRows::groupRowOfKey(const ManifestTables& t, const ManifestPosKey& k)
+{
+    return {QStringLiteral("SELECT rowid FROM %1 WHERE car = ? AND kdgrup = ? AND trim(ifnull(nopos, '')) = ? "
+                           "AND trim(ifnull(subpos, '')) = ? AND trim(ifnull(subsubpos, '')) = ? "
+                           "ORDER BY nopos, subpos, subsubpos, rowid LIMIT 1")
+                .arg(t.tblDetil),
+            {k.car, k.kdgrup, k.nopos.trimmed(), k.subpos.trimmed(), k.subsubpos.trimmed()}};
+}
+
+ListStatement ManifestRows::groupList(const ManifestTables& t, const QString& car, const QString& kdgrup)
+{
+    ListStatement st;
+    st.sql = QStringLiteral("SELECT rowid AS rid, nopos, subpos, subsubpos, nobl, nmshipper FROM %1 "
+                            "WHERE car = ? AND kdgrup = ?")
+                 .arg(t.tblDetil);
+    st.binds = {car, kdgrup};
+    st.order = QStringLiteral("nopos, subpos, subsubpos");
+    st.tieBreak = QStringLiteral("rid");
+    return st;
 }
 
 ManifestQuery ManifestRows::hsOfPos(const ManifestTables& t, const ManifestPosKey& k)

@@ -16,6 +16,11 @@
 #include "edi/edilists.h"
 #include "invoices/calcnotelist.h"
 #include "invoices/invoicelistquery.h"
+#include "manifest/frmman_hs.h"
+#include "manifest/frmshowrespon.h"
+#include "manifest/frmstatusdokumen.h"
+#include "manifest/manifestrows.h"
+#include "ppkb/ppkbmessagelist.h"
 #include "platform/database.h"
 #include "reference/frmlistagen.h"
 #include "reference/frmlistkapal.h"
@@ -45,7 +50,9 @@ const QStringList kTables = {
     QStringLiteral("tblheaderkom"), QStringLiteral("tbldetilkom"), QStringLiteral("tblkapal"),
     QStringLiteral("tblheaderinv"), QStringLiteral("tblpup15"), QStringLiteral("tblpup68"), QStringLiteral("tblrambu"),
     QStringLiteral("tblheaderbayplanbkr"), QStringLiteral("tblpelabuhan"), QStringLiteral("tblshipping"),
-    QStringLiteral("tblparties")};
+    QStringLiteral("tblparties"), QStringLiteral("tbl_hs"), QStringLiteral("tblstatuskom"),
+    QStringLiteral("tblresponman"), QStringLiteral("tblheaderppkb"), QStringLiteral("tblinmandetil"),
+    QStringLiteral("tbloutmandetil")};
 
 struct Plan
 {
@@ -80,6 +87,7 @@ private slots:
     void bayplanListKeepsChosenRowPastFirstPage();
     void ticksAreKeptByKeyInListOrder();
     void partyAndAgentPickersReadPages();
+    void manifestGroupReadsByKeys();
 };
 
 void TestWindowListPlans::listsReadThroughIndexes_data()
@@ -155,6 +163,44 @@ void TestWindowListPlans::listsReadThroughIndexes_data()
     for (const char* kind : {"1", "2", "3"})
         QTest::newRow(("parties " + QByteArray(kind)).constData())
             << frmshipper_list::statement(QString::fromLatin1(kind)) << frmshipper_list::columns() << QString();
+    // The manifest and PPKB lists.
+    QTest::newRow("hs master") << frmman_hs::MasterStatement() << QList<SqlListModel::Column>{} << QString();
+    QTest::newRow("message status") << FrmStatusDokumen::Statement(false) << QList<SqlListModel::Column>{} << QString();
+    QTest::newRow("queued messages") << FrmStatusDokumen::Statement(true) << QList<SqlListModel::Column>{} << QString();
+    QTest::newRow("manifests with responses") << FrmShowRespon::ManifestStatement(false, QStringLiteral("9"))
+                                              << QList<SqlListModel::Column>{} << QString();
+    QTest::newRow("own manifests with responses") << FrmShowRespon::ManifestStatement(true, QStringLiteral("9"))
+                                                  << QList<SqlListModel::Column>{} << QString();
+    QTest::newRow("ppkb status") << PpkbMessageList::AllStatement() << QList<SqlListModel::Column>{} << QString();
+    for (ManifestDirection d : {ManifestDirection::Inward, ManifestDirection::Outward})
+        QTest::newRow(d == ManifestDirection::Inward ? "pos list inward" : "pos list outward")
+            << ManifestRows::groupList(ManifestTables::of(d), QStringLiteral("C1"), QStringLiteral("01I"))
+            << QList<SqlListModel::Column>{} << QString();
+}
+
+// The entry window holds a group's rows by their keys, read in the pos
+// index's order, and reads a row by its place: no statement reads the pos
+// rows whole or sorts them.
+void TestWindowListPlans::manifestGroupReadsByKeys()
+{
+    TestHome home;
+    for (ManifestDirection d : {ManifestDirection::Inward, ManifestDirection::Outward}) {
+        const ManifestTables t = ManifestTables::of(d);
+        const ManifestQuery keys = ManifestRows::groupKeys(t, QStringLiteral("C1"), QStringLiteral("01I"));
+        const ManifestQuery find = ManifestRows::groupRowOfKey(
+            t, {QStringLiteral("C1"), QStringLiteral("01I"), QStringLiteral("0001"), QString(), QString()});
+        const struct
+        {
+            QString sql;
+            QVariantList binds;
+        } statements[] = {{keys.sql, keys.binds},
+                          {ManifestRows::groupRowByKey(t), {QStringLiteral("0001"), QVariant(), QVariant(), 1}},
+                          {find.sql, find.binds}};
+        for (const auto& st : statements) {
+            const Plan plan = planOf(home.db(), st.sql, st.binds);
+            QVERIFY2(plan.scans.isEmpty() && !plan.sorts, qPrintable(st.sql + u' ' + plan.scans.join(u'/')));
+        }
+    }
 }
 
 void TestWindowListPlans::listsReadThroughIndexes()

@@ -13,6 +13,7 @@
 #include "common/frmlist.h"
 #include "common/mainstate.h"
 #include "common/settings.h"
+#include "common/sqllistmodel.h"
 #include "manifest/frmmanifest.h"
 #include "manifest/frmmanifest_memo.h"
 #include "manifest/manifestsummary.h"
@@ -124,6 +125,7 @@ private slots:
     void headerDisplay();
     void groupLabelsAndChooser();
     void groupLabelWithoutManifest();
+    void posListReadsPages();
     void groupChoosersCancelTypedKeys();
     void summaryWindowFigures();
     void summaryWithoutManifest();
@@ -474,6 +476,35 @@ void TestManifestWindows::groupLabelsAndChooser()
     QCOMPARE(f.w->currentGroup(), QStringLiteral("05E"));
     QVERIFY(f.w->rsDMan()->EOF_());
     QCOMPARE(f.box("txtnopos")->text(), QString());
+}
+
+// A group of hundreds of pos: the list beside the pos page reads its first
+// page only, and a move to the last pos, or a click far down the list,
+// shows the pos of the same place in both.
+void TestManifestWindows::posListReadsPages()
+{
+    Fixture f(QStringLiteral("RekamManifest"));
+    {
+        Transaction tx;
+        for (int i = 3; i <= 252; ++i)
+            f.home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl) "
+                                       "VALUES (?, '01I', ?, '00', '00', ?)"),
+                        {kCarA, QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("BL%1").arg(i)});
+        tx.commit();
+    }
+    f.show(kCarA);
+    f.clickLabel("lblI01I");
+    auto* list = f.c<QTableView>("lvPos");
+    QCOMPARE(f.w->rsDMan()->RecordCount(), 253);
+    QCOMPARE(list->model()->rowCount(), SqlListModel::kPageRows);
+    QCOMPARE(f.box("txtnopos")->text(), QStringLiteral("0001"));
+    NavDispatch::NavigationButtonClick(QStringLiteral("Bottom"));
+    QCOMPARE(f.box("txtnopos")->text(), QStringLiteral("0252"));
+    QCOMPARE(list->currentIndex().row(), 252);
+    QCOMPARE(list->model()->index(252, 3).data().toString(), QStringLiteral("BL252"));
+    Q_EMIT list->clicked(list->model()->index(150, 0));
+    QCOMPARE(f.box("txtnopos")->text(), list->model()->index(150, 0).data().toString());
+    QCOMPARE(f.box("txtNoBL")->text(), list->model()->index(150, 3).data().toString());
 }
 
 void TestManifestWindows::groupLabelWithoutManifest()
