@@ -242,7 +242,7 @@ void addManifest(TestHome& home)
               {kManifest});
     auto pos = [&home](const QString& nopos, const QString& subpos, double bruto) {
         home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl, tgbl, "
-                                 "nmshipper, nmconsignee, jmlkemas, jnkemas, bruto, volume, jmlcont, uraian) VALUES "
+                                 "nmshipper, nmconsg, jmlkemas, jnkemas, bruto, volume, jmlcont, urbrg) VALUES "
                                  "(?, '01I', ?, ?, '00', ?, '2024-02-28', 'PT KIRIM', 'PT TERIMA', 10, 'CT', ?, 2.5, 1, "
                                  "'SUKU CADANG MESIN')"),
                   {kManifest, nopos, subpos, QStringLiteral("BL-") + nopos + subpos, bruto});
