@@ -582,7 +582,10 @@ void TestPpkbRoad::enterPpkb(mdiMain* main, DialogScript& script)
     medium->setCurrentIndex(medium->findText(QStringLiteral("Pipa")));
     Q_EMIT medium->activated(medium->currentIndex());
     type(w, "txtKeterangan", QStringLiteral("SANDAR DI DERMAGA SATU"));
-    QCOMPARE(script.count(), 0);
+    // Only the kind dialog and the four lookups were shown: no message.
+    QCOMPARE(script.count(), 5);
+    QCOMPARE(texts(script, DialogRequest::MBox), QStringList());
+    script.clear();
     QCOMPARE(script.pending(), 0);
 
     // "Simpan", "Ya": complete, stored READY.
