@@ -19,6 +19,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -166,7 +167,17 @@ inline QStringList lines(const QListWidget* list)
     return out;
 }
 
-inline QStringList lines(QWidget* w, const char* list) { return lines(GuiTest::child<QListWidget>(w, QString::fromLatin1(list))); }
+// The lines of a list, a list widget or a list over a model (the paged lists).
+inline QStringList lines(QWidget* w, const char* list)
+{
+    auto* view = GuiTest::child<QAbstractItemView>(w, QString::fromLatin1(list));
+    if (auto* widget = qobject_cast<QListWidget*>(view))
+        return lines(widget);
+    QStringList out;
+    for (int i = 0; view && view->model() && i < view->model()->rowCount(); ++i)
+        out << view->model()->index(i, 0).data().toString();
+    return out;
+}
 
 // The first line of a list that contains the text; -1 when none does.
 inline int lineWith(QWidget* w, const char* list, const QString& text)
@@ -181,12 +192,19 @@ inline int lineWith(QWidget* w, const char* list, const QString& text)
 // Chooses a line of a list as a click does.
 inline void chooseLine(QWidget* w, const char* list, int row)
 {
-    auto* l = GuiTest::child<QListWidget>(w, QString::fromLatin1(list));
-    QVERIFY(l);
-    QVERIFY2(row >= 0 && row < l->count(), list);
-    l->setCurrentRow(row);
-    l->item(row)->setSelected(true);
-    Q_EMIT l->itemClicked(l->item(row));
+    auto* view = GuiTest::child<QAbstractItemView>(w, QString::fromLatin1(list));
+    QVERIFY(view);
+    if (auto* l = qobject_cast<QListWidget*>(view)) {
+        QVERIFY2(row >= 0 && row < l->count(), list);
+        l->setCurrentRow(row);
+        l->item(row)->setSelected(true);
+        Q_EMIT l->itemClicked(l->item(row));
+    } else {
+        QVERIFY2(view->model() && row >= 0 && row < view->model()->rowCount(), list);
+        const QModelIndex index = view->model()->index(row, 0);
+        view->setCurrentIndex(index);
+        Q_EMIT view->clicked(index);
+    }
     QCoreApplication::processEvents();
 }
 

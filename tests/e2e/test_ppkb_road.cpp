@@ -733,7 +733,7 @@ void TestPpkbRoad::ppkbRoad()
     {
         QWidget* s = openFromMenu(main, "mnuDisplayPPKB", "frmPPKBStatus");
         QVERIFY(s);
-        QCOMPARE(rows(child<QTreeWidget>(s, QStringLiteral("lvPPKB"))),
+        QCOMPARE(rows(child<QTreeView>(s, QStringLiteral("lvPPKB"))),
                  QStringList{QStringLiteral("%1|%2|Dokumen Awal|Kedatangan|KM SAMUDRA|||REJECT").arg(kNoaju, day(0))});
         closeWindow(s);
     }
