@@ -262,7 +262,7 @@ private:
     void identity(QWidget* first, const char* agent, const char* agentName);
     void clientSettings(mdiMain* main, const Installation& gateway);
     void shipAndBerth(mdiMain* main);
-    void partnerAndAgent(mdiMain* main);
+    void partnerAndAgent(mdiMain* main, bool agent);
     QString enterRksp(mdiMain* main);
     void sendRksp(mdiMain* main, const QString& car, const QString& outbox);
     QString enterManifest(mdiMain* main, const QString& rksp);
@@ -301,7 +301,8 @@ void TestGatewayRoad::identity(QWidget* first, const char* agent, const char* ag
     type(first, "txtPemberitahu", QStringLiteral("budi"));
     type(first, "txtEdinumber", QStringLiteral("edi001"));
     type(first, "txtKdkantor", kOffice);
-    type(first, "txtRegistrasi", kRegistration);
+    // The gateway's own company is registered under another number than the client's agent.
+    type(first, "txtRegistrasi", QLatin1String(agent) == QLatin1String("ag1") ? kRegistration : QStringLiteral("000999"));
     type(first, "txtKota", QStringLiteral("jakarta"));
     click(first, "cmdSimpan");
     QCOMPARE(m_script->count(), 0);
@@ -438,7 +439,7 @@ void TestGatewayRoad::shipAndBerth(mdiMain* main)
 }
 
 // At the gateway: the customs office's EDI partner and the client's agent.
-void TestGatewayRoad::partnerAndAgent(mdiMain* main)
+void TestGatewayRoad::partnerAndAgent(mdiMain* main, bool agent)
 {
     {
         QWidget* w = openFromMenu(main, "mnuBisnisPartner", "frmPartner");
@@ -454,7 +455,7 @@ void TestGatewayRoad::partnerAndAgent(mdiMain* main)
         closeWindow(w);
         m_script->clear();
     }
-    {
+    if (agent) {
         QWidget* w = openFromMenu(main, "mnuAgenSodravemi", "frmShipping");
         QVERIFY(w);
         clickNav(w, 4);  // Tambah Baru
@@ -651,7 +652,7 @@ void TestGatewayRoad::gatewayRun(mdiMain* main, const QStringList& expectedPromp
     QCOMPARE(child<QLabel>(w, QStringLiteral("lbl_status"))->text(), QStringLiteral("Gateway Off"));
     m_script->clear();
     click(w, "cmd_trans");
-    QCOMPARE(m_script->prompts(), expectedPrompts);
+    QVERIFY2(m_script->prompts() == expectedPrompts, qPrintable(m_script->prompts().join(u'|')));
     QVERIFY(w->isEnabled());
     closeWindow(w);
     m_script->clear();
@@ -682,7 +683,7 @@ void TestGatewayRoad::gatewayRoad()
     QVERIFY(main);
     QVERIFY(menuItemShown(main, "mngateWay"));
     QVERIFY(!menuItemShown(main, "mn_get_sts"));
-    partnerAndAgent(main);
+    partnerAndAgent(main, true);
     {
         QProcess install;
         install.start(QStringLiteral(TRENVIK_PATH), {QStringLiteral("--install"), gateway.path()});
@@ -708,6 +709,7 @@ void TestGatewayRoad::gatewayRoad()
     QVERIFY(menuItemShown(main, "mn_get_sts"));
     QVERIFY(!menuItemShown(main, "mngateWay"));
     shipAndBerth(main);
+    partnerAndAgent(main, false);
     if (QTest::currentTestFailed())
         return;
 
