@@ -1,0 +1,829 @@
+// The gateway road through the real windows: two program folders, each with
+// its own database, started one after the other in this process as two
+// installations would run on two machines. The client enters an RKSP and an
+// inward manifest and hands them to the gateway with their "GateWay"
+// buttons; the gateway's "Jalankan Manual" imports, queues and sends them
+// through the stand-in translator and writes the status files; the client's
+// Setting ▸ Get Status takes the statuses and the BC 1.0 and BC 1.1 numbers
+// home. Every modal question goes through the dialog seam.
+#include "guitest.h"
+
+#include "app/appstart.h"
+#include "app/appwiring.h"
+#include "app/frmlogin.h"
+#include "app/mainmenus.h"
+#include "app/mdimain.h"
+#include "app/programend.h"
+#include "app/windowregistry.h"
+#include "arrival/frmrksp.h"
+#include "common/dialogseam.h"
+#include "common/frmlist.h"
+#include "common/openwindow.h"
+#include "common/settings.h"
+#include "manifest/frmcontainerv.h"
+#include "manifest/frmmanifest.h"
+#include "platform/database.h"
+#include "platform/programfolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QAbstractItemView>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTreeView>
+#include <QTreeWidget>
+
+using GuiTest::child;
+
+namespace {
+const QString kOffice = QStringLiteral("040300");
+const QString kRegistration = QStringLiteral("000123");
+
+int g_programEnds = 0;
+
+QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
+QComboBox* combo(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromLatin1(name)); }
+QPushButton* button(QWidget* w, const char* name) { return child<QPushButton>(w, QString::fromLatin1(name)); }
+QPushButton* nav(QWidget* w, int i) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(i)); }
+
+// Typed into a box, then the box is left as a Tab leaves it.
+void type(QWidget* w, const char* name, const QString& text)
+{
+    QLineEdit* b = box(w, name);
+    QVERIFY2(b, name);
+    b->setFocus();
+    b->clear();
+    QTest::keyClicks(b, text);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(b, &out);
+    QCoreApplication::processEvents();
+}
+
+void click(QWidget* w, const char* name)
+{
+    QPushButton* b = button(w, name);
+    QVERIFY2(b, name);
+    QVERIFY2(b->isVisible(), name);
+    QVERIFY2(b->isEnabled(), name);
+    b->click();
+}
+
+void clickNav(QWidget* w, int i)
+{
+    QPushButton* b = nav(w, i);
+    QVERIFY(b);
+    QVERIFY2(b->isEnabled(), qPrintable(QStringLiteral("cmdNavigasi_%1").arg(i)));
+    b->click();
+}
+
+// A label pressed with the mouse (the manifest window opens groups and
+// the container window so).
+void press(QWidget* w, const char* name)
+{
+    auto* label = child<QLabel>(w, QString::fromLatin1(name));
+    QVERIFY2(label, name);
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(label, &e);
+}
+
+// A menu item of the main window, as the user chooses it; the window it
+// opened, found through the registry.
+QWidget* openFromMenu(mdiMain* main, const char* command, const char* window)
+{
+    QAction* item = MainMenus::command(main, QString::fromLatin1(command));
+    if (!item || !item->isEnabled() || !item->isVisible()) {
+        qWarning("menu item %s is missing, disabled or hidden", command);
+        return nullptr;
+    }
+    MainMenus::trigger(main, QString::fromLatin1(command));
+    QCoreApplication::processEvents();
+    QWidget* w = WindowRegistry::instance().window(QString::fromLatin1(window));
+    if (!w || !w->isVisible()) {
+        qWarning("%s did not show %s", command, window);
+        return nullptr;
+    }
+    return w;
+}
+
+bool menuItemShown(mdiMain* main, const char* command)
+{
+    QAction* item = MainMenus::command(main, QString::fromLatin1(command));
+    return item && item->isVisible();
+}
+
+// The window brought to the front, as the user's click on it does; the
+// main window's toolbars then act on it.
+void activate(QWidget* w)
+{
+    QEvent e(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+// A button of the main window's editing toolbar, by its key, on a window.
+void toolbar(mdiMain* main, QWidget* w, const char* key)
+{
+    activate(w);
+    for (QAction* a : main->findChildren<QAction*>()) {
+        if (a->objectName().startsWith(QLatin1String("tbEditing_")) && a->data().toString() == QLatin1String(key)) {
+            QVERIFY2(a->isEnabled(), key);
+            a->trigger();
+            QCoreApplication::processEvents();
+            return;
+        }
+    }
+    QFAIL(key);
+}
+
+void closeWindow(QWidget* w)
+{
+    QVERIFY(w->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList texts(const DialogScript& script, DialogRequest::Kind kind)
+{
+    QStringList out;
+    for (const DialogRequest& r : script.shown())
+        if (r.kind == kind)
+            out << r.prompt;
+    return out;
+}
+
+template <typename T>
+T* topLevel()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<T*>(w); t && t->isVisible())
+            return t;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (T* t : top->findChildren<T*>())
+            if (t->isVisible())
+                return t;
+    return nullptr;
+}
+
+QString today(const char* format) { return QDate::currentDate().toString(QString::fromLatin1(format)); }
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+// One installation of the program: its own program folder with its own
+// working database. Only one runs at a time in this process; start() ends
+// the other one as its user would close it and starts this one.
+class Installation
+{
+public:
+    explicit Installation(const char* name) : m_name(name) {}
+    QString path() const { return m_dir.path(); }
+    QString file(const QString& relative) const { return m_dir.filePath(relative); }
+    QString outbox() const { return m_dir.filePath(QStringLiteral("outbox/")); }
+    const char* name() const { return m_name; }
+    bool fresh() const { return !QFile::exists(file(QStringLiteral("zov.mdb"))); }
+
+    // Runs one query on this installation's database while it runs: the
+    // rows, each "a|b|c".
+    QStringList rows(const QString& sql, const QVariantList& binds = {}) const
+    {
+        QStringList out;
+        QSqlQuery q = Database::exec(sql, binds);
+        while (q.next()) {
+            QStringList cells;
+            for (int i = 0; i < q.record().count(); ++i)
+                cells << q.value(i).toString();
+            out << cells.join(u'|');
+        }
+        return out;
+    }
+    QString value(const QString& sql, const QVariantList& binds = {}) const
+    {
+        const QStringList r = rows(sql, binds);
+        return r.isEmpty() ? QString() : r.first();
+    }
+
+private:
+    const char* m_name;
+    QTemporaryDir m_dir;
+};
+
+// Ends the installation that runs: its windows closed, its main window gone,
+// its database closed.
+void stopProgram()
+{
+    QList<QPointer<QWidget>> open;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (!t->parent() && !qobject_cast<mdiMain*>(t))
+            open << t;
+    for (const QPointer<QWidget>& t : open)
+        if (t)
+            delete t.data();
+    delete mdiMain::existing();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Database::closeMain();
+}
+}  // namespace
+
+class TestGatewayRoad : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void gatewayRoad();
+
+private:
+    mdiMain* start(Installation& i, const char* agent, const char* agentName);
+    void identity(QWidget* first, const char* agent, const char* agentName);
+    void clientSettings(mdiMain* main, const Installation& gateway);
+    void shipAndBerth(mdiMain* main);
+    void partnerAndAgent(mdiMain* main, bool agent);
+    QString enterRksp(mdiMain* main);
+    void sendRksp(mdiMain* main, const QString& car, const QString& outbox);
+    QString enterManifest(mdiMain* main, const QString& rksp);
+    void sendManifest(frmManifest* w, const QString& car, const QString& outbox);
+    void gatewayRun(mdiMain* main, const QStringList& expectedPrompts);
+    void getStatus(mdiMain* main, const QStringList& expectedPrompts);
+
+    DialogScript* m_script = nullptr;
+};
+
+void TestGatewayRoad::initTestCase()
+{
+    ProgramEnd::setHandler([](int) { ++g_programEnds; });
+    AppWiring::install();
+    qputenv("TRENVIK_NOW", QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1());
+}
+
+void TestGatewayRoad::cleanupTestCase()
+{
+    ProgramEnd::setHandler({});
+    ProgramFolder::setOverride(QString());
+}
+
+// The company identity of a fresh installation, as its first start asks for it.
+void TestGatewayRoad::identity(QWidget* first, const char* agent, const char* agentName)
+{
+    QCOMPARE(first->objectName(), QStringLiteral("frmRegistrasi"));
+    combo(first, "cboIdentitas")->setEditText(QStringLiteral("0-NPWP (12 digit)"));
+    type(first, "txtIdentitas", QStringLiteral("01.234.567.8-901"));
+    type(first, "txtCode", QString::fromLatin1(agent));
+    type(first, "txtName", QString::fromLatin1(agentName));
+    type(first, "txtAddress", QStringLiteral("jl pelabuhan 1"));
+    type(first, "txtNotelp", QStringLiteral("021-4300"));
+    type(first, "txtNofax", QStringLiteral("021-4301"));
+    type(first, "txtAccount", QStringLiteral("ACC1"));
+    type(first, "txtPemberitahu", QStringLiteral("budi"));
+    type(first, "txtEdinumber", QStringLiteral("edi001"));
+    type(first, "txtKdkantor", kOffice);
+    // The gateway's own company is registered under another number than the client's agent.
+    type(first, "txtRegistrasi", QLatin1String(agent) == QLatin1String("ag1") ? kRegistration : QStringLiteral("000999"));
+    type(first, "txtKota", QStringLiteral("jakarta"));
+    click(first, "cmdSimpan");
+    QCOMPARE(m_script->count(), 0);
+    QVERIFY(!first->isVisible());
+}
+
+// Starts an installation: the identity window on its first start, then the
+// login of MASTER; the main window it opens.
+mdiMain* TestGatewayRoad::start(Installation& i, const char* agent, const char* agentName)
+{
+    stopProgram();
+    m_script->clear();
+    ProgramFolder::setOverride(i.path());
+    const bool fresh = i.fresh();
+    if (fresh)
+        Database::createFromSchema(Database::workingFile(), Database::defaultPassword());
+    QWidget* first = AppStart::run({});
+    if (!first) {
+        qWarning("%s did not start: %s", i.name(), qPrintable(m_script->prompts().join(u'|')));
+        return nullptr;
+    }
+    if (fresh) {
+        identity(first, agent, agentName);
+        if (QTest::currentTestFailed())
+            return nullptr;
+    }
+    auto* login = topLevel<frmLogin>();
+    mdiMain* main = mdiMain::existing();
+    if (!login || !main)
+        return nullptr;
+    type(login, "txtUsername", QStringLiteral("master"));
+    type(login, "txtPassword", QStringLiteral("kelombit"));
+    click(login, "cmdLogin");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!main->isVisible()) {
+        qWarning("%s: no main window after the login: %s", i.name(), qPrintable(m_script->prompts().join(u'|')));
+        return nullptr;
+    }
+    m_script->clear();
+    return main;
+}
+
+// Setting ▸ Setting: the RKSP counter with the client's own first digit,
+// the port's EDI number and address; its advanced settings: the client mark
+// and the gateway's program file.
+void TestGatewayRoad::clientSettings(mdiMain* main, const Installation& gateway)
+{
+    QWidget* w = openFromMenu(main, "mnuSetting", "frmSetting");
+    QVERIFY(w);
+    type(w, "txtNoagenda", QStringLiteral("200001"));
+    type(w, "txtPortEdinumber", QStringLiteral("IDTPPPORT"));
+    type(w, "txtURL", QStringLiteral("www.pelabuhan.example"));
+
+    click(w, "cmd_adv");
+    QCoreApplication::processEvents();
+    QWidget* adv = FindOpenWindow(QStringLiteral("frmSetAdv"));
+    QVERIFY(adv);
+    auto* code = box(adv, "txt_ad_0");
+    auto* mark = child<QPlainTextEdit>(adv, QStringLiteral("txt_ad_1"));
+    auto* description = child<QPlainTextEdit>(adv, QStringLiteral("txt_ad_2"));
+    QVERIFY(code && mark && description);
+    const QString restart = QStringLiteral("To take effect during your Setting, Please restart the Application");
+    click(adv, "cmd_add");
+    code->setText(QStringLiteral("001"));
+    mark->setPlainText(QStringLiteral("2"));
+    description->setPlainText(QStringLiteral("Gateway client"));
+    click(adv, "cmdSave");
+    QCOMPARE(m_script->prompts(), QStringList{restart});
+    m_script->clear();
+    // The gateway's program file, chosen with F1 in the mark box.
+    click(adv, "cmd_add");
+    code->setText(QStringLiteral("002"));
+    mark->setFocus();
+    const QString programFile = gateway.file(QStringLiteral("kavrindolo"));
+    m_script->answer(programFile);
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(mark, &f1);
+    QCOMPARE(m_script->count(), 1);
+    QCOMPARE(m_script->last().kind, DialogRequest::OpenFile);
+    QCOMPARE(mark->toPlainText(), programFile);
+    description->setPlainText(QStringLiteral("Gateway"));
+    m_script->clear();
+    click(adv, "cmdSave");
+    QCOMPARE(m_script->prompts(), QStringList{restart});
+    m_script->clear();
+    click(adv, "cmdKeluar");
+
+    m_script->answer(0);  // "Ya" to saving
+    click(w, "cmdSave");
+    QCOMPARE(m_script->prompts(), QStringList{QStringLiteral("Anda ingin menyimpan setting ini ?")});
+    QCOMPARE(ReadSetting(10), QStringLiteral("200001"));
+    QCOMPARE(ConfigMark(QStringLiteral("001")), QStringLiteral("2"));
+    QCOMPARE(ConfigMark(QStringLiteral("002")), programFile);
+    m_script->clear();
+}
+
+// The ship and the berth an RKSP names.
+void TestGatewayRoad::shipAndBerth(mdiMain* main)
+{
+    {
+        QWidget* w = openFromMenu(main, "mnuShowKapal", "frmKapal");
+        QVERIFY(w);
+        clickNav(w, 4);  // Tambah
+        type(w, "txtRegkapal", QStringLiteral("r001"));
+        type(w, "txtNmkapal", QStringLiteral("km samudra"));
+        type(w, "txtNamaPem", QStringLiteral("PT SAMUDERA RAYA"));
+        type(w, "txtGrtkapal", QStringLiteral("1500"));
+        type(w, "txtLoakapal", QStringLiteral("120"));
+        type(w, "txtHaluan", QStringLiteral("8"));
+        type(w, "txtBuritan", QStringLiteral("9"));
+        type(w, "txtDwt", QStringLiteral("2000"));
+        combo(w, "cboJnsKapal")->setCurrentText(QStringLiteral("1 - Cargo"));
+        combo(w, "cboStsKapal")->setCurrentText(QStringLiteral("1 - Milik Sendiri"));
+        combo(w, "cboJnsPlyr")->setCurrentText(QStringLiteral("1 - Luar Negeri"));
+        combo(w, "cboStsPlyr")->setCurrentText(QStringLiteral("1 - Reguler"));
+        type(w, "txtVoyFlag", QStringLiteral("ID"));
+        m_script->answer(0);
+        clickNav(w, 7);  // Simpan
+        QCOMPARE(m_script->prompts(), QStringList{QStringLiteral("Anda yakin menyimpan data ini ?")});
+        closeWindow(w);
+        m_script->clear();
+    }
+    {
+        QWidget* w = openFromMenu(main, "mnuKade", "frmKade");
+        QVERIFY(w);
+        clickNav(w, 4);
+        type(w, "txtKdKade", QStringLiteral("K01"));
+        type(w, "txtUrKade", QStringLiteral("DERMAGA SATU"));
+        clickNav(w, 7);
+        QCOMPARE(m_script->prompts(), QStringList{QStringLiteral("Data Telah Tersimpan")});
+        closeWindow(w);
+        m_script->clear();
+    }
+}
+
+// At the gateway: the customs office's EDI partner and the client's agent.
+void TestGatewayRoad::partnerAndAgent(mdiMain* main, bool agent)
+{
+    {
+        QWidget* w = openFromMenu(main, "mnuBisnisPartner", "frmPartner");
+        QVERIFY(w);
+        clickNav(w, 0);  // Tambah
+        type(w, "txtKdkpbc", kOffice);
+        type(w, "txtNamalokal", QStringLiteral("KPPBC TPK"));
+        type(w, "txtEdinumber", QStringLiteral("IDJKTBC001"));
+        type(w, "txtKeterangan", QStringLiteral("KPU TANJUNG PRIOK"));
+        m_script->answer(0);
+        clickNav(w, 3);  // Simpan
+        QCOMPARE(m_script->prompts(), QStringList{QStringLiteral("Apakah data akan disimpan ?")});
+        closeWindow(w);
+        m_script->clear();
+    }
+    if (agent) {
+        QWidget* w = openFromMenu(main, "mnuAgenSodravemi", "frmShipping");
+        QVERIFY(w);
+        clickNav(w, 4);  // Tambah Baru
+        combo(w, "cboId")->setCurrentText(QStringLiteral("NPWP (15 digit)"));
+        type(w, "txtID", QStringLiteral("012345678901000"));
+        type(w, "txtKode", QStringLiteral("ag1"));
+        type(w, "txtNama", QStringLiteral("PT SAMUDERA RAYA"));
+        type(w, "txtAlamat", QStringLiteral("JL PELABUHAN 1"));
+        type(w, "txtPemberitahu", QStringLiteral("BUDI"));
+        type(w, "txtKdkpbc", kOffice);
+        type(w, "txtNoregistrasi", kRegistration);
+        type(w, "txtNotelp", QStringLiteral("021"));
+        type(w, "txtNoAcc", QStringLiteral("ACC1"));
+        m_script->answer(0);
+        clickNav(w, 7);
+        QCOMPARE(m_script->prompts(), QStringList{QStringLiteral("Anda yakin akan menyimpan data ini ?")});
+        closeWindow(w);
+        m_script->clear();
+    }
+}
+
+// A new RKSP filled from the ship master, stored and checked: READY. Its car.
+QString TestGatewayRoad::enterRksp(mdiMain* main)
+{
+    auto* w = qobject_cast<frmRKSP*>(openFromMenu(main, "mnurksp", "frmRKSP"));
+    if (!w)
+        return {};
+    clickNav(w, 4);  // Tambah
+    // The client's own first digit begins the agenda number.
+    if (box(w, "txtNoaju")->text() != QLatin1String("200001")) {
+        qWarning("agenda number %s", qPrintable(box(w, "txtNoaju")->text()));
+        return {};
+    }
+    type(w, "txtKdkpbc", kOffice);
+    QComboBox* ship = combo(w, "cboNmkapal");
+    const int at = ship->findText(QStringLiteral("[ R001 ] KM SAMUDRA"));
+    if (at < 0)
+        return {};
+    ship->setCurrentIndex(at);
+    Q_EMIT ship->activated(at);
+    type(w, "txtHaluan", QStringLiteral("7"));
+    type(w, "txtBuritan", QStringLiteral("8"));
+    type(w, "txtKade", QStringLiteral("K01"));
+    type(w, "txtNovoy", QStringLiteral("V001"));
+    type(w, "txtPelasal", QStringLiteral("SGSIN"));
+    type(w, "txtPelbkr", QStringLiteral("IDTPP"));
+    type(w, "txtPelakhir", QStringLiteral("IDTPP"));
+    type(w, "txtPelnext", QStringLiteral("IDSUB"));
+    type(w, "txtJamtiba", QStringLiteral("10:00"));
+    type(w, "txtJamjalan", QStringLiteral("18:00"));
+    m_script->answer(0);  // "Ya" to saving
+    clickNav(w, 7);       // Simpan
+    const QStringList status = texts(*m_script, DialogRequest::StatusText);
+    if (status != QStringList{QStringLiteral("Status dokumen = READY\r\n=====================\r\n")}) {
+        qWarning("RKSP stored as: %s", qPrintable(m_script->prompts().join(u'|')));
+        return {};
+    }
+    m_script->clear();
+    click(w, "cmdCek");
+    m_script->clear();
+    return w->currentCar();
+}
+
+// The RKSP window's "GateWay" button on the RKSP shown.
+void TestGatewayRoad::sendRksp(mdiMain* main, const QString& car, const QString& outbox)
+{
+    auto* w = qobject_cast<frmRKSP*>(WindowRegistry::instance().window(QStringLiteral("frmRKSP")));
+    if (!w)
+        w = qobject_cast<frmRKSP*>(openFromMenu(main, "mnurksp", "frmRKSP"));
+    QVERIFY(w);
+    QCOMPARE(w->currentCar(), car);
+    QCOMPARE(box(w, "txtStatus")->text(), QStringLiteral("READY"));
+    m_script->answer(MsgBoxResult::Yes);
+    click(w, "cmd_gate");
+    QCOMPARE(m_script->prompts(), QStringList({QStringLiteral("Kirim RKSP ke Zezaz Sodravemi Gateway ?"),
+                                               QStringLiteral("\nFinished Send RKSP \ncar : ") + car}));
+    QVERIFY2(entries(outbox).contains(car + QStringLiteral(".2.rcln")), qPrintable(entries(outbox).join(u' ')));
+    m_script->clear();
+}
+
+// Inward manifest ▸ "Load data dari RKSP": a new manifest from the RKSP with
+// its BC 1.0 number; one pos of group 01I with one container; "Cek": READY.
+// The window stays open on it. Its car.
+QString TestGatewayRoad::enterManifest(mdiMain* main, const QString& rksp)
+{
+    auto* w = qobject_cast<frmManifest*>(openFromMenu(main, "mnuPerekamanInman", "frmManifest"));
+    if (!w)
+        return {};
+    QStringList offered;
+    m_script->act([&](QObject* window) {
+        auto* list = qobject_cast<frmList*>(window);
+        for (int i = 0; i < list->lstData()->count(); ++i)
+            offered << list->lstData()->item(i)->text();
+        list->lstData()->setCurrentRow(0);
+        list->cmdOK()->click();
+    });
+    toolbar(main, w, "loadrksp");
+    if (offered.size() != 1 || !offered.first().startsWith(rksp) || !offered.first().contains(QStringLiteral("000500"))) {
+        qWarning("RKSPs offered: %s; shown: %s", qPrintable(offered.join(u'|')), qPrintable(m_script->prompts().join(u'|')));
+        return {};
+    }
+    const QString car = kOffice + kRegistration + today("yyyyMMdd") + QStringLiteral("000001");
+    if (child<QLabel>(w, QStringLiteral("txtNoaju"))->text() != QLatin1String("000001") || box(w, "txt_bc10")->text() != QLatin1String("000500")) {
+        qWarning("new manifest %s with BC 1.0 %s", qPrintable(child<QLabel>(w, QStringLiteral("txtNoaju"))->text()),
+                 qPrintable(box(w, "txt_bc10")->text()));
+        return {};
+    }
+    m_script->clear();
+
+    // The pos, with its B/L, ports, parties and packages.
+    press(w, "lblI01I");
+    toolbar(main, w, "Baru");
+    if (box(w, "txtnopos")->text() != QLatin1String("0001"))
+        return {};
+    type(w, "txtNoBL", QStringLiteral("BL-001"));
+    type(w, "txt_tgBl", today("ddMMyyyy"));
+    type(w, "txtdPelMuat", QStringLiteral("SGSIN"));
+    type(w, "txtKpbcMuat", QStringLiteral("SGSIN"));
+    type(w, "txtdPelBkr", QStringLiteral("IDTPP"));
+    type(w, "txtKpbcBkr", QStringLiteral("IDTPP"));
+    type(w, "txtNmShipper", QStringLiteral("PT PENGIRIM"));
+    type(w, "txtAlShipper", QStringLiteral("SINGAPORE"));
+    type(w, "txtNmConsg", QStringLiteral("PT PENERIMA"));
+    type(w, "txtAlConsg", QStringLiteral("JAKARTA"));
+    type(w, "txtNmNotify", QStringLiteral("PT NOTIFY"));
+    type(w, "txtAlNotify", QStringLiteral("JAKARTA"));
+    type(w, "txtJmlKemas", QStringLiteral("100"));
+    type(w, "txtJnKemas", QStringLiteral("CT"));
+    type(w, "txtJmlCont", QStringLiteral("1"));
+    type(w, "txtBruto", QStringLiteral("1250.5"));
+    type(w, "txtVolume", QStringLiteral("12"));
+    toolbar(main, w, "Simpan");
+    if (w->blnAdd) {
+        qWarning("pos not stored: %s", qPrintable(m_script->prompts().join(u'|')));
+        return {};
+    }
+    m_script->clear();
+
+    // Its container.
+    press(w, "lblEditCont");
+    frmContainerV* cv = topLevel<frmContainerV>();
+    if (!cv)
+        return {};
+    click(cv, "cmdTambah");
+    box(cv, "txtNoCont1")->setText(QStringLiteral("CSQU"));
+    box(cv, "txtNoCont2")->setText(QStringLiteral("3054383"));
+    cv->leaveNumberBox();
+    combo(cv, "cmbUkCont")->setEditText(QStringLiteral("20"));
+    combo(cv, "cmbTipeCont")->setEditText(QStringLiteral("FCL"));
+    box(cv, "txtSealNum")->setText(QStringLiteral("S1"));
+    click(cv, "cmdUbah");  // "Simpan"
+    click(cv, "cmdClose");
+    QCoreApplication::processEvents();
+    if (!w->isEnabled() || m_script->count()) {
+        qWarning("container: %s", qPrintable(m_script->prompts().join(u'|')));
+        return {};
+    }
+
+    // Back on the header: "Cek" finds nothing missing.
+    click(w, "cmdGoToHeaderr");
+    QStringList errors;
+    m_script->act([&](QObject* window) {
+        auto* list = qobject_cast<frmList*>(window);
+        for (int i = 0; list && i < list->lstKesalahan()->count(); ++i)
+            errors << list->lstKesalahan()->item(i)->text();
+    });
+    click(w, "cmdCek");
+    if (box(w, "txtsts")->text() != QLatin1String("READY")) {
+        qWarning("check: %s | %s", qPrintable(errors.join(u'|')), qPrintable(m_script->prompts().join(u'|')));
+        return {};
+    }
+    m_script->clear();
+    return car;
+}
+
+// The manifest window's "GateWay" button on the manifest shown.
+void TestGatewayRoad::sendManifest(frmManifest* w, const QString& car, const QString& outbox)
+{
+    QVERIFY(w);
+    activate(w);
+    m_script->answer(MsgBoxResult::Yes);
+    click(w, "cmd_gate");
+    QCOMPARE(m_script->prompts(), QStringList({QStringLiteral("Send this Manifest to Zezaz Sodravemi Gateway ?"),
+                                               QStringLiteral("\nFinished Send Manifest \ncar : ") + car}));
+    QVERIFY2(entries(outbox).contains(car + QStringLiteral(".0.I.mcln")), qPrintable(entries(outbox).join(u' ')));
+    m_script->clear();
+}
+
+// Setting ▸ GateWay, "Jalankan Manual"; the window closed after the run.
+void TestGatewayRoad::gatewayRun(mdiMain* main, const QStringList& expectedPrompts)
+{
+    QWidget* w = openFromMenu(main, "mngateWay", "frmGateway");
+    QVERIFY(w);
+    QCOMPARE(child<QLabel>(w, QStringLiteral("lbl_status"))->text(), QStringLiteral("Gateway Off"));
+    m_script->clear();
+    click(w, "cmd_trans");
+    QVERIFY2(m_script->prompts() == expectedPrompts, qPrintable(m_script->prompts().join(u'|')));
+    QVERIFY(w->isEnabled());
+    closeWindow(w);
+    m_script->clear();
+}
+
+// Setting ▸ Get Status.
+void TestGatewayRoad::getStatus(mdiMain* main, const QStringList& expectedPrompts)
+{
+    QVERIFY(menuItemShown(main, "mn_get_sts"));
+    QVERIFY(!menuItemShown(main, "mngateWay"));
+    m_script->clear();
+    MainMenus::trigger(main, QStringLiteral("mn_get_sts"));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_script->prompts(), expectedPrompts);
+    m_script->clear();
+}
+
+void TestGatewayRoad::gatewayRoad()
+{
+    DialogScript script;
+    m_script = &script;
+    Installation gateway("gateway");
+    Installation client("client");
+
+    // 1. The gateway installation: its identity, the EDI partner, the
+    // client's agent, the translator, and the outbox the clients reach.
+    mdiMain* main = start(gateway, "gw1", "pt samudera raya gateway");
+    QVERIFY(main);
+    QVERIFY(menuItemShown(main, "mngateWay"));
+    QVERIFY(!menuItemShown(main, "mn_get_sts"));
+    partnerAndAgent(main, true);
+    {
+        QProcess install;
+        install.start(QStringLiteral(TRENVIK_PATH), {QStringLiteral("--install"), gateway.path()});
+        QVERIFY(install.waitForFinished(20000));
+        QCOMPARE(install.exitCode(), 0);
+        QFile ini(gateway.file(QStringLiteral("TRENVIK/authorities.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write("[answer]\nRKSP = accept\nMANIFEST = accept\n[numbers]\nbc10 = 000500\nbc11 = 000123\n");
+    }
+    QVERIFY(QDir().mkpath(gateway.outbox()));
+    const QString outbox = gateway.outbox();
+
+    // 2. The client installation: its identity, its settings (restarted so
+    // they count), the ship and the berth.
+    main = start(client, "ag1", "pt samudera raya");
+    QVERIFY(main);
+    QVERIFY(menuItemShown(main, "mngateWay"));
+    clientSettings(main, gateway);
+    if (QTest::currentTestFailed())
+        return;
+    main = start(client, "", "");
+    QVERIFY(main);
+    QVERIFY(menuItemShown(main, "mn_get_sts"));
+    QVERIFY(!menuItemShown(main, "mngateWay"));
+    shipAndBerth(main);
+    partnerAndAgent(main, false);
+    if (QTest::currentTestFailed())
+        return;
+
+    // 3. An RKSP entered, READY, handed to the gateway.
+    const QString rksp = enterRksp(main);
+    QVERIFY(!rksp.isEmpty());
+    QCOMPARE(rksp, kOffice + kRegistration + today("yyyyMMdd") + QStringLiteral("200001"));
+    sendRksp(main, rksp, outbox);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(entries(outbox), QStringList{rksp + QStringLiteral(".2.rcln")});
+    QCOMPARE(readBytes(client.file(QStringLiteral("gateway.log"))).count(rksp.toLatin1()), 1);
+    // Sending changes nothing at the client.
+    QCOMPARE(client.value(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {rksp}), QStringLiteral("01"));
+
+    // 4. The gateway's manual run: imported, queued, sent, answered.
+    main = start(gateway, "", "");
+    QVERIFY(main);
+    gatewayRun(main, {});
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(entries(outbox), QStringList{QStringLiteral("2.rksprps")});
+    QCOMPARE(readBytes(gateway.file(QStringLiteral("GetRPSP.log"))).count(rksp.toLatin1()), 1);
+    QCOMPARE(gateway.value(QStringLiteral("SELECT h.status || '|' || d.nobc FROM tblHeaderPKK h JOIN tblDetilPKK d"
+                                          " USING (car) WHERE car = ?"),
+                           {rksp}),
+             QStringLiteral("05|000500"));
+
+    // 5. The client sends the RKSP once more (it still shows READY there),
+    // then takes the BC 1.0 number home.
+    main = start(client, "", "");
+    QVERIFY(main);
+    sendRksp(main, rksp, outbox);
+    if (QTest::currentTestFailed())
+        return;
+    closeWindow(WindowRegistry::instance().window(QStringLiteral("frmRKSP")));
+    QCOMPARE(entries(outbox), QStringList({rksp + QStringLiteral(".2.rcln"), QStringLiteral("2.rksprps")}));
+    getStatus(main, {QStringLiteral("Response found....")});
+    QCOMPARE(client.value(QStringLiteral("SELECT h.status || '|' || d.nobc FROM tblHeaderPKK h JOIN tblDetilPKK d"
+                                         " USING (car) WHERE car = ?"),
+                          {rksp}),
+             QStringLiteral("05|000500"));
+
+    QCOMPARE(entries(outbox), QStringList{rksp + QStringLiteral(".2.rcln")});
+    {
+        auto* w = qobject_cast<frmRKSP*>(openFromMenu(main, "mnurksp", "frmRKSP"));
+        QVERIFY(w);
+        QCOMPARE(w->currentCar(), rksp);
+        QCOMPARE(box(w, "txtNoBC")->text(), QStringLiteral("000500"));
+        closeWindow(w);
+        m_script->clear();
+    }
+
+    // 6. An inward manifest for the RKSP, READY, handed to the gateway.
+    const QString manifest = enterManifest(main, rksp);
+    QVERIFY(!manifest.isEmpty());
+    auto* manifestWindow = qobject_cast<frmManifest*>(WindowRegistry::instance().window(QStringLiteral("frmManifest")));
+    sendManifest(manifestWindow, manifest, outbox);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(entries(outbox), QStringList({manifest + QStringLiteral(".0.I.mcln"), rksp + QStringLiteral(".2.rcln")}));
+
+    // 7. The gateway's second run: the manifest goes in and out; the RKSP it
+    // has already is set aside with its reason.
+    main = start(gateway, "", "");
+    QVERIFY(main);
+    {
+        // The run tells which client file it set aside, and why.
+        const QString file = rksp + QStringLiteral(".2.rcln");
+        gatewayRun(main, {file + QStringLiteral(" : File ") + file + QStringLiteral(": RKSP ") + rksp
+                          + QStringLiteral(" sudah ada di database gateway")});
+    }
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(entries(outbox), QStringList({QStringLiteral("0.Manrps"), QStringLiteral("2.rksprps")}));
+    QCOMPARE(entries(outbox + QStringLiteral("ditolak")), QStringList{rksp + QStringLiteral(".2.rcln")});
+    {
+        const QString log = QString::fromLatin1(readBytes(gateway.file(QStringLiteral("GetRPSP.log"))));
+        QVERIFY2(log.contains(QStringLiteral("Dokumen client tidak dapat ditranslasi, disisihkan ke ditolak")), qPrintable(log));
+        QVERIFY2(log.contains(QStringLiteral(" FILE     : ") + rksp + QStringLiteral(".2.rcln")), qPrintable(log));
+        QVERIFY2(log.contains(QStringLiteral(" ALASAN   : ")), qPrintable(log));
+    }
+    QCOMPARE(readBytes(gateway.file(QStringLiteral("GetManif.log"))).count(manifest.toLatin1()), 1);
+    QCOMPARE(gateway.value(QStringLiteral("SELECT status || '|' || nobc11 FROM tblInManHeader WHERE car = ?"), {manifest}),
+             QStringLiteral("21|000123"));
+
+    // 8. The client takes the BC 1.1 number home.
+    main = start(client, "", "");
+    QVERIFY(main);
+    getStatus(main, {QStringLiteral("Response found....")});
+    QVERIFY(entries(outbox).isEmpty());
+    QCOMPARE(client.value(QStringLiteral("SELECT status || '|' || nobc11 FROM tblInManHeader WHERE car = ?"), {manifest}),
+             QStringLiteral("21|000123"));
+    {
+        // Transfer EDI ▸ Tampilkan Status Dokumen ▸ Manifes: its message, answered.
+        QWidget* w = openFromMenu(main, "mnuDisplayManIn", "FrmStatusDokumen");
+        QVERIFY(w);
+        auto* list = child<QAbstractItemView>(w, QStringLiteral("ListStatusDokumen"));
+        QVERIFY(list && list->model());
+        QStringList shown;
+        for (int i = 0; i < list->model()->rowCount(); ++i)
+            shown << list->model()->index(i, 0).data().toString();
+        QVERIFY2(shown.size() == 1 && shown.first().startsWith(QStringLiteral("IM Original 000001 ")),
+                 qPrintable(shown.join(u'\n')));
+        QCOMPARE(m_script->count(), 0);
+        closeWindow(w);
+        m_script->clear();
+    }
+
+    QCOMPARE(g_programEnds, 0);
+    stopProgram();
+    m_script = nullptr;
+}
+
+QTEST_MAIN(TestGatewayRoad)
+#include "test_gateway_road.moc"
