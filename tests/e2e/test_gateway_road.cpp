@@ -7,6 +7,7 @@
 // Setting ▸ Get Status takes the statuses and the BC 1.0 and BC 1.1 numbers
 // home. Every modal question goes through the dialog seam.
 #include "guitest.h"
+#include "roadsupport.h"
 
 #include "app/appstart.h"
 #include "app/appwiring.h"
@@ -55,13 +56,17 @@
 using GuiTest::child;
 
 namespace {
+using RoadSupport::box;
+using RoadSupport::closeWindow;
+using RoadSupport::combo;
+using RoadSupport::openFromMenu;
+using RoadSupport::texts;
+using RoadSupport::today;
 const QString kOffice = QStringLiteral("040300");
 const QString kRegistration = QStringLiteral("000123");
 
 int g_programEnds = 0;
 
-QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
-QComboBox* combo(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromLatin1(name)); }
 QPushButton* button(QWidget* w, const char* name) { return child<QPushButton>(w, QString::fromLatin1(name)); }
 QPushButton* nav(QWidget* w, int i) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(i)); }
 
@@ -106,25 +111,6 @@ void press(QWidget* w, const char* name)
     QCoreApplication::sendEvent(label, &e);
 }
 
-// A menu item of the main window, as the user chooses it; the window it
-// opened, found through the registry.
-QWidget* openFromMenu(mdiMain* main, const char* command, const char* window)
-{
-    QAction* item = MainMenus::command(main, QString::fromLatin1(command));
-    if (!item || !item->isEnabled() || !item->isVisible()) {
-        qWarning("menu item %s is missing, disabled or hidden", command);
-        return nullptr;
-    }
-    MainMenus::trigger(main, QString::fromLatin1(command));
-    QCoreApplication::processEvents();
-    QWidget* w = WindowRegistry::instance().window(QString::fromLatin1(window));
-    if (!w || !w->isVisible()) {
-        qWarning("%s did not show %s", command, window);
-        return nullptr;
-    }
-    return w;
-}
-
 bool menuItemShown(mdiMain* main, const char* command)
 {
     QAction* item = MainMenus::command(main, QString::fromLatin1(command));
@@ -154,21 +140,6 @@ void toolbar(mdiMain* main, QWidget* w, const char* key)
     QFAIL(key);
 }
 
-void closeWindow(QWidget* w)
-{
-    QVERIFY(w->close());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QStringList texts(const DialogScript& script, DialogRequest::Kind kind)
-{
-    QStringList out;
-    for (const DialogRequest& r : script.shown())
-        if (r.kind == kind)
-            out << r.prompt;
-    return out;
-}
-
 template <typename T>
 T* topLevel()
 {
@@ -181,8 +152,6 @@ T* topLevel()
                 return t;
     return nullptr;
 }
-
-QString today(const char* format) { return QDate::currentDate().toString(QString::fromLatin1(format)); }
 
 QByteArray readBytes(const QString& path)
 {

@@ -8,6 +8,7 @@
 // determination view and in the status list. Every modal question goes
 // through the dialog seam.
 #include "guitest.h"
+#include "roadsupport.h"
 #include "testhome.h"
 
 #include "app/appstart.h"
@@ -51,14 +52,18 @@
 using GuiTest::child;
 
 namespace {
+using RoadSupport::box;
+using RoadSupport::closeWindow;
+using RoadSupport::combo;
+using RoadSupport::rowWith;
+using RoadSupport::rows;
+using RoadSupport::texts;
 const QString kOffice = QStringLiteral("040300");
 const QString kRegistration = QStringLiteral("000123");
 const QString kNoaju = QStringLiteral("AG1-000001");
 
 int g_programEnds = 0;
 
-QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
-QComboBox* combo(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromLatin1(name)); }
 QPushButton* nav(QWidget* w, int i) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(i)); }
 
 // The text a box, label or combo box of a window shows.
@@ -173,57 +178,6 @@ QWidget* openFromToolbar(mdiMain* main, const char* button, const char* item, co
     }
     entry->trigger();
     return registered(window);
-}
-
-void closeWindow(QWidget* w)
-{
-    QVERIFY(w->close());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QStringList texts(const DialogScript& script, DialogRequest::Kind kind)
-{
-    QStringList out;
-    for (const DialogRequest& r : script.shown())
-        if (r.kind == kind)
-            out << r.prompt;
-    return out;
-}
-
-// The texts of a list, one "a|b|c" line per row.
-QStringList rows(QTreeWidget* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        QStringList cells;
-        for (int c = 0; c < list->columnCount(); ++c)
-            cells << list->topLevelItem(i)->text(c);
-        out << cells.join(u'|');
-    }
-    return out;
-}
-
-QStringList rows(QTreeView* list)
-{
-    QStringList out;
-    const QAbstractItemModel* m = list->model();
-    for (int i = 0; i < m->rowCount(); ++i) {
-        QStringList cells;
-        for (int c = 0; c < m->columnCount(); ++c)
-            cells << m->index(i, c).data().toString();
-        out << cells.join(u'|');
-    }
-    return out;
-}
-
-// The first row of a list over a model whose column holds the text; -1 when none does.
-int rowWith(QTreeView* list, int column, const QString& text)
-{
-    const QAbstractItemModel* m = list->model();
-    for (int i = 0; i < m->rowCount(); ++i)
-        if (m->index(i, column).data().toString() == text)
-            return i;
-    return -1;
 }
 
 template <typename T>

@@ -9,6 +9,7 @@
 // dialog seam.
 #include "../ppkb_messages/ppkbmessagefixture.h"
 #include "guitest.h"
+#include "roadsupport.h"
 #include "testhome.h"
 
 #include "app/appwiring.h"
@@ -54,6 +55,8 @@
 using GuiTest::child;
 
 namespace {
+using RoadSupport::closeWindow;
+using RoadSupport::openFromMenu;
 const QString kRksp = QStringLiteral("040300ABC12320240305000001");      // BC 1.0
 const QString kRkspReady = QStringLiteral("040300ABC12320240305000002"); // READY
 const QString kRkspEdit = QStringLiteral("040300ABC12320240305000003");  // EDIT: stays home
@@ -74,25 +77,6 @@ void click(QWidget* w, const char* name)
     QVERIFY2(b, name);
     QVERIFY2(b->isVisible() && b->isEnabled(), name);
     b->click();
-}
-
-// A menu item of the main window, as the user chooses it; the window it
-// opened, found through the registry.
-QWidget* openFromMenu(mdiMain* main, const char* command, const char* window)
-{
-    QAction* item = MainMenus::command(main, QString::fromLatin1(command));
-    if (!item || !item->isEnabled() || !item->isVisible()) {
-        qWarning("menu item %s is missing, disabled or hidden", command);
-        return nullptr;
-    }
-    MainMenus::trigger(main, QString::fromLatin1(command));
-    QCoreApplication::processEvents();
-    QWidget* w = WindowRegistry::instance().window(QString::fromLatin1(window));
-    if (!w || !w->isVisible()) {
-        qWarning("%s did not show %s", command, window);
-        return nullptr;
-    }
-    return w;
 }
 
 // An item of a drop-down button of the main toolbar, as the user picks it.
@@ -119,12 +103,6 @@ QWidget* openFromToolbar(mdiMain* main, const QString& buttonText, const QString
     }
     qWarning("no toolbar item %s > %s", qPrintable(buttonText), qPrintable(itemText));
     return nullptr;
-}
-
-void closeWindow(QWidget* w)
-{
-    QVERIFY(w->close());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The report previews a run left open (cover letters).
