@@ -54,52 +54,6 @@ QSqlQuery sql(const QString& statement, const QVariantList& binds = {})
     return q;
 }
 
-// KAV_BENCH_SLOW=1: the three statements SQLite alone takes longest on,
-// with their query plans' first lines, to find a statement that reads a
-// whole table.
-void slowest(Bench::SqliteAlone& alone, const QStringList& statements, const std::function<void()>& prepare = {})
-{
-    if (!qEnvironmentVariableIsSet("KAV_BENCH_SLOW"))
-        return;
-    if (prepare)
-        prepare();
-    QList<QPair<double, QString>> times;
-    for (const QString& st : statements) {
-        QElapsedTimer t;
-        t.start();
-        alone.run(st);
-        times << qMakePair(Bench::elapsedMs(t), st);
-    }
-    std::sort(times.begin(), times.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (int i = 0; i < qMin(3, int(times.size())); ++i)
-        Bench::detail(QStringLiteral("slow: %1 ms: %2").arg(times[i].first, 0, 'f', 1).arg(times[i].second.left(300)));
-}
-
-// Records the statements of one run of `work`, then gives the median of the
-// work and the median of SQLite alone replaying them.
-void recordedFigure(const QString& name, Bench::SqliteAlone& alone, const std::function<void()>& work,
-                    const std::function<void()>& prepare = {}, int runs = 5)
-{
-    QStringList statements;
-    if (prepare)
-        prepare();
-    {
-        Bench::StatementCounter c(true);
-        work();
-        statements = c.statements();
-    }
-    slowest(alone, statements, prepare);
-    const double ms = Bench::median(work, runs, prepare);
-    const double sqliteMs = Bench::median(
-        [&] {
-            for (const QString& st : statements)
-                alone.run(st);
-        },
-        runs, prepare);
-    Bench::report(name, ms, sqliteMs);
-    Bench::detail(QStringLiteral("statements run: %1").arg(statements.size()));
-}
-
 // ---- the entry window on the big manifest
 
 void paint(QWidget* w)
@@ -154,7 +108,7 @@ void entryWindowFigure(Bench::SqliteAlone& alone, const QString& car)
     close();
     const double again = Bench::median([&] { open(); }, 5, [&] { close(); });
     close();
-    slowest(alone, statements);
+    Bench::slowest(alone, statements);
     const double sqliteMs = Bench::median([&] {
         for (const QString& st : statements)
             alone.run(st);
@@ -189,7 +143,7 @@ void messageFigure(Bench::SqliteAlone& alone, const QString& car, const QString&
         bytes = QFileInfo(target).size();
     };
     auto prepare = [&] { sql(QStringLiteral("UPDATE tblInManHeader SET status = '00' WHERE car = ?"), {car}); };
-    recordedFigure(QStringLiteral("DOKMANIF.FLT of a manifest of 1,000 pos"), alone, work, prepare);
+    Bench::recordedFigure(QStringLiteral("DOKMANIF.FLT of a manifest of 1,000 pos"), alone, work, prepare);
     Bench::detail(QStringLiteral("file: %1 bytes").arg(bytes));
 }
 
@@ -237,7 +191,7 @@ void responseFigure(Bench::SqliteAlone& alone, const QString& home)
     };
     ResManifReader::Result result;
     auto work = [&] { result = ResManifReader::ReadFile(path, QDate(2026, 12, 13)); };
-    recordedFigure(QStringLiteral("RESMANIF of %1 answers").arg(answers), alone, work, prepare, 3);
+    Bench::recordedFigure(QStringLiteral("RESMANIF of %1 answers").arg(answers), alone, work, prepare, 3);
     if (!result.ok || result.applied != answers)
         fail(QStringLiteral("RESMANIF: %1 of %2 applied: %3").arg(result.applied).arg(answers).arg(result.error()));
 }

@@ -82,52 +82,6 @@ QStringList column(const QString& statement, const QVariantList& binds = {})
     return out;
 }
 
-// KAV_BENCH_SLOW=1: the three statements SQLite alone takes longest on, to
-// find a statement that reads a whole table.
-void slowest(Bench::SqliteAlone& alone, const QStringList& statements, const std::function<void()>& prepare)
-{
-    if (!qEnvironmentVariableIsSet("KAV_BENCH_SLOW"))
-        return;
-    if (prepare)
-        prepare();
-    QList<QPair<double, QString>> times;
-    for (const QString& st : statements) {
-        QElapsedTimer t;
-        t.start();
-        alone.run(st);
-        times << qMakePair(Bench::elapsedMs(t), st);
-    }
-    std::sort(times.begin(), times.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (int i = 0; i < qMin(3, int(times.size())); ++i)
-        Bench::detail(QStringLiteral("slow: %1 ms: %2").arg(times[i].first, 0, 'f', 1).arg(times[i].second.left(300)));
-}
-
-// Records the statements of one run of `work` on cnMain, then gives the
-// median of the work and the median of SQLite alone replaying them; `prepare`
-// (untimed) puts the database back before every run of either.
-void recordedFigure(const QString& name, Bench::SqliteAlone& alone, const std::function<void()>& work,
-                    const std::function<void()>& prepare = {}, int runs = 5)
-{
-    QStringList statements;
-    if (prepare)
-        prepare();
-    {
-        Bench::StatementCounter c(true);
-        work();
-        statements = c.statements();
-    }
-    slowest(alone, statements, prepare);
-    const double ms = Bench::median(work, runs, prepare);
-    const double sqliteMs = Bench::median(
-        [&] {
-            for (const QString& st : statements)
-                alone.run(st);
-        },
-        runs, prepare);
-    Bench::report(name, ms, sqliteMs);
-    Bench::detail(QStringLiteral("statements run: %1").arg(statements.size()));
-}
-
 // Deletes a manifest's rows from the five tables of its direction.
 void dropManifest(const QString& car, bool inward)
 {
@@ -316,7 +270,7 @@ void uploadFigure(Bench::SqliteAlone& alone, const SyntheticDb::Summary& s, cons
         if (!result.ok)
             fail(QStringLiteral("upload failed: ") + result.message.text + result.findings.join(u'|'));
     };
-    recordedFigure(QStringLiteral("upload of a manifest file of 1,000 pos (check and load)"), alone, work,
+    Bench::recordedFigure(QStringLiteral("upload of a manifest file of 1,000 pos (check and load)"), alone, work,
                    [&] { dropManifest(car, true); });
     Bench::detail(QStringLiteral("pos stored: %1, findings: %2, file %3 bytes; of which the check against the rules %4 ms")
                       .arg(result.posStored)
@@ -369,7 +323,7 @@ void gatewayFigure(Bench::SqliteAlone& alone, const SyntheticDb::Summary& s, con
     };
     QList<ClientImport::Outcome> out;
     auto work = [&] { out = ClientImport::ImportManifestFiles(outbox); };
-    recordedFigure(QStringLiteral("gateway import of 100 client manifest files"), alone, work, prepare);
+    Bench::recordedFigure(QStringLiteral("gateway import of 100 client manifest files"), alone, work, prepare);
     int imported = 0;
     for (const ClientImport::Outcome& o : out)
         imported += o.imported;
@@ -410,7 +364,7 @@ void backupFigures(Bench::SqliteAlone& alone, const SyntheticDb::Summary& s)
     auto backup = [&] { result = ManifestBackup::backup(QStringLiteral("IN"), cars, true); };
     auto restore = [&] { result = ManifestBackup::restore(QStringLiteral("IN"), cars, true); };
     try {
-        recordedFigure(QStringLiteral("backup of 100 BC 1.1 manifests (moved to the backup database)"), alone, backup,
+        Bench::recordedFigure(QStringLiteral("backup of 100 BC 1.1 manifests (moved to the backup database)"), alone, backup,
                        [&] {
                            if (!inMain())
                                restore();
@@ -419,7 +373,7 @@ void backupFigures(Bench::SqliteAlone& alone, const SyntheticDb::Summary& s)
                           .arg(result.copied)
                           .arg(result.deleted)
                           .arg(pos));
-        recordedFigure(QStringLiteral("restore of 100 manifests (moved back)"), alone, restore, [&] {
+        Bench::recordedFigure(QStringLiteral("restore of 100 manifests (moved back)"), alone, restore, [&] {
             if (inMain())
                 backup();
         });
@@ -461,7 +415,7 @@ void printFigure(Bench::SqliteAlone& alone, const SyntheticDb::Summary& s, const
             fail(QStringLiteral("print: ") + e.description());
         }
     };
-    recordedFigure(QStringLiteral("print of a group of 1,000 pos to PDF"), alone, work, {}, 5);
+    Bench::recordedFigure(QStringLiteral("print of a group of 1,000 pos to PDF"), alone, work, {}, 5);
     Bench::detail(QStringLiteral("rows: %1, pages: %2, pdf %3 bytes; of which the scratch tables %4 ms, the layout %5 ms")
                       .arg(rows)
                       .arg(pages)

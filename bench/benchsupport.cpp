@@ -5,6 +5,7 @@
 #include "platform/programfolder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlQuery>
 #include <QSqlDriver>
@@ -281,3 +282,48 @@ int Bench::SqliteAlone::Statement::run(const QVariantList& binds)
     sqlite3_reset(m_stmt);
     return rows;
 }
+
+namespace Bench {
+
+void slowest(SqliteAlone& alone, const QStringList& statements, const std::function<void()>& prepare)
+{
+    if (!qEnvironmentVariableIsSet("KAV_BENCH_SLOW"))
+        return;
+    if (prepare)
+        prepare();
+    QList<QPair<double, QString>> times;
+    for (const QString& st : statements) {
+        QElapsedTimer t;
+        t.start();
+        alone.run(st);
+        times << qMakePair(elapsedMs(t), st);
+    }
+    std::sort(times.begin(), times.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (int i = 0; i < qMin(3, int(times.size())); ++i)
+        detail(QStringLiteral("slow: %1 ms: %2").arg(times[i].first, 0, 'f', 1).arg(times[i].second.left(300)));
+}
+
+void recordedFigure(const QString& name, SqliteAlone& alone, const std::function<void()>& work,
+                    const std::function<void()>& prepare, int runs)
+{
+    QStringList statements;
+    if (prepare)
+        prepare();
+    {
+        StatementCounter c(true);
+        work();
+        statements = c.statements();
+    }
+    slowest(alone, statements, prepare);
+    const double ms = median(work, runs, prepare);
+    const double sqliteMs = median(
+        [&] {
+            for (const QString& st : statements)
+                alone.run(st);
+        },
+        runs, prepare);
+    report(name, ms, sqliteMs);
+    detail(QStringLiteral("statements run: %1").arg(statements.size()));
+}
+
+}  // namespace Bench

@@ -124,4 +124,14 @@ private:
     sqlite3* m_db = nullptr;
 };
 
+// KAV_BENCH_SLOW=1: the three statements SQLite alone takes longest on, to
+// find a statement that reads a whole table.
+void slowest(SqliteAlone& alone, const QStringList& statements, const std::function<void()>& prepare = {});
+
+// Records the statements of one run of `work` on the working database, then
+// reports the median of the work beside the median of SQLite alone replaying
+// them; `prepare` (untimed) puts the database back before every run of either.
+void recordedFigure(const QString& name, SqliteAlone& alone, const std::function<void()>& work,
+                    const std::function<void()>& prepare = {}, int runs = 5);
+
 }  // namespace Bench
