@@ -7,11 +7,15 @@
 // and opens it again (the reopen). The figures are medians over several fresh
 // processes, under the offscreen platform and, when xvfb-run is present,
 // under a real X server, on the 10,000-document database and on the 50,000
-// RKSP / 30,000 JKSP one.
+// RKSP / 30,000 JKSP one. The find of the RKSP browse list over every
+// agent's documents is timed the same way, from the click on "Cari" to the
+// list painted on the row found. Beside each figure, SQLite alone runs the
+// statements the first open ran (the probe prints them).
 #include "app/appstart.h"
 #include "app/appwiring.h"
 #include "app/mainmenus.h"
 #include "app/windowregistry.h"
+#include "arrival/frmlistpkk.h"
 #include "common/guibackend.h"
 #include "platform/database.h"
 
@@ -23,6 +27,8 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QPushButton>
+#include <QSqlQuery>
+#include <QTreeView>
 #include <QStandardPaths>
 #include <QWindow>
 
@@ -78,10 +84,16 @@ void painted()
     QApplication::processEvents();
 }
 
-// The child: the program's start, the login, then the menu item twice.
-int probe(int argc, char** argv, const QString& command, const QString& window)
+// The statements a timed step ran, for SQLite alone in the parent.
+void printStatements(const QStringList& statements)
 {
-    QApplication app(argc, argv);
+    for (const QString& st : statements)
+        std::printf("sql %s\n", qPrintable(QString(st).replace(u'\n', u' ')));
+}
+
+// The program's start up to the main window after the login.
+QMainWindow* loggedIn()
+{
     QApplication::setApplicationName(QStringLiteral("Kavrindolo"));
     GuiBackend::install();
     AppWiring::install();
@@ -107,7 +119,14 @@ int probe(int argc, char** argv, const QString& command, const QString& window)
     if (!main)
         probeFail("no main window after the login");
     painted();
+    return main;
+}
 
+// The child: the program's start, the login, then the menu item twice.
+int probe(int argc, char** argv, const QString& command, const QString& window)
+{
+    QApplication app(argc, argv);
+    QMainWindow* main = loggedIn();
     WindowRegistry& registry = WindowRegistry::instance();
     auto open = [&]() -> double {
         QElapsedTimer t;
@@ -122,7 +141,14 @@ int probe(int argc, char** argv, const QString& command, const QString& window)
             probeFail("the menu item showed no window");
         return Bench::elapsedMs(t);
     };
-    const double first = open();
+    QStringList statements;
+    double first = 0;
+    {
+        Bench::StatementCounter c(true);
+        first = open();
+        statements = c.statements();
+    }
+    printStatements(statements);
     registry.window(window)->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     painted();
@@ -132,12 +158,59 @@ int probe(int argc, char** argv, const QString& command, const QString& window)
     std::_Exit(0);
 }
 
+// The child for the find: the RKSP browse list opened over the agent's
+// documents ("QAV": every agent's), then the text found twice (the second
+// after "Kosongkan"), each from the click to the list painted on the row.
+int probeFind(int argc, char** argv, const QString& agent, const QString& needle)
+{
+    QApplication app(argc, argv);
+    loggedIn();
+    auto* list = qobject_cast<frmListPKK*>(WindowRegistry::instance().load(QStringLiteral("frmListPKK")));
+    if (!list)
+        probeFail("no RKSP browse list");
+    list->GetMyCar(QStringLiteral("781"), agent);
+    painted();
+    auto* box = list->findChild<QLineEdit*>(QStringLiteral("txtCari"));
+    auto* find = list->findChild<QPushButton*>(QStringLiteral("cmdCari"));
+    auto* clear = list->findChild<QPushButton*>(QStringLiteral("cmd_clear"));
+    auto* view = list->findChild<QTreeView*>(QStringLiteral("lvRKSP"));
+    if (!box || !find || !clear || !view)
+        probeFail("browse list without its find");
+    auto once = [&]() -> double {
+        QElapsedTimer t;
+        t.start();
+        box->setText(needle);
+        find->click();
+        painted();
+        return Bench::elapsedMs(t);
+    };
+    QStringList statements;
+    double first = 0;
+    {
+        Bench::StatementCounter c(true);
+        first = once();
+        statements = c.statements();
+    }
+    if (find->text() != QLatin1String("Next"))
+        probeFail("the text was not found");
+    const int row = view->currentIndex().row();
+    printStatements(statements);
+    clear->click();
+    painted();
+    const double again = once();
+    std::printf("opened first=%.2f again=%.2f row=%d\n", first, again, row);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 struct Times
 {
     double first = 0, again = 0;
+    int row = -1;
+    QStringList statements;
 };
 
-Times runProbe(const QString& self, const QString& home, const Item& item, bool realX)
+Times runProbe(const QString& self, const QString& home, const QStringList& args, bool realX)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -145,8 +218,6 @@ Times runProbe(const QString& self, const QString& home, const Item& item, bool 
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), realX ? QStringLiteral("xcb") : QStringLiteral("offscreen"));
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const QStringList args = {QStringLiteral("--probe"), QString::fromLatin1(item.command),
-                              QString::fromLatin1(item.window)};
     if (realX)
         p.start(QStringLiteral("xvfb-run"),
                 QStringList{QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24"), self}
@@ -154,18 +225,24 @@ Times runProbe(const QString& self, const QString& home, const Item& item, bool 
     else
         p.start(self, args);
     p.waitForFinished(120000);
-    const QString line = QString::fromLatin1(p.readAllStandardOutput()).trimmed().section(u'\n', -1);
+    const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).trimmed().split(u'\n');
+    const QString line = lines.last();
     if (!line.startsWith(QLatin1String("opened"))) {
-        std::fprintf(stderr, "bench_userwait: %s did not open %s: %s\n", item.command, item.window, qPrintable(line));
+        std::fprintf(stderr, "bench_userwait: %s: %s\n", qPrintable(args.join(u' ')), qPrintable(line));
         std::exit(1);
     }
     Times r;
+    for (const QString& l : lines)
+        if (l.startsWith(QLatin1String("sql ")))
+            r.statements << l.mid(4);
     for (const QString& part : line.split(u' ')) {
         const double v = part.section(u'=', 1).toDouble();
         if (part.startsWith(QLatin1String("first=")))
             r.first = v;
         else if (part.startsWith(QLatin1String("again=")))
             r.again = v;
+        else if (part.startsWith(QLatin1String("row=")))
+            r.row = int(v);
     }
     return r;
 }
@@ -177,33 +254,67 @@ double medianOf(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// Five fresh processes after a warm-up; the medians beside SQLite alone
+// running the statements of the first open.
+void figure(const QString& caption, const QString& self, const QString& home, const QStringList& args, bool x,
+            Bench::SqliteAlone& alone)
+{
+    runProbe(self, home, args, x);  // warm-up
+    std::vector<double> first, again;
+    Times t;
+    for (int i = 0; i < 5; ++i) {
+        t = runProbe(self, home, args, x);
+        first.push_back(t.first);
+        again.push_back(t.again);
+    }
+    const double sqliteMs = Bench::median([&] {
+        for (const QString& st : std::as_const(t.statements))
+            alone.run(st);
+    });
+    std::printf("%s, %s: first %.1f ms, again %.1f ms (sqlite alone %.1f ms, %lld statements%s; %s)\n",
+                qPrintable(caption), x ? "X server (Xvfb)" : "offscreen", medianOf(first), medianOf(again), sqliteMs,
+                qlonglong(t.statements.size()),
+                t.row >= 0 ? qPrintable(QStringLiteral(", row %1").arg(t.row)) : "", qPrintable(Bench::load()));
+    std::fflush(stdout);
+}
+
+// The agenda number of the oldest or the newest RKSP.
+QString agendaNumber(bool newest)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT noaju FROM tblHeaderPKK WHERE kddok = '781' ORDER BY tgaju %1, "
+                                                "noaju %1 LIMIT 1")
+                                     .arg(newest ? QStringLiteral("DESC") : QString()));
+    return q.next() ? q.value(0).toString() : QString();
+}
+
 void runAll(const SyntheticDb::Options& options, bool realX)
 {
     Bench::Home home(options);
     const SyntheticDb::Summary& s = home.summary();
     std::printf("working database: %d RKSPs, %d JKSPs, %d arrival rows (built in %.0f ms)\n", s.rksp, s.jksp,
                 s.arrivalRows, home.buildMs());
+    const QString oldest = agendaNumber(false), newest = agendaNumber(true);
     Database::closeMain();
+    Bench::SqliteAlone alone(home.databaseFile());
     const QString self = QCoreApplication::applicationFilePath();
+    // KAV_BENCH_WINDOWS=frmRKSP,frmJKSP times only those windows (frmListPKK
+    // the find too).
+    const QStringList only = qEnvironmentVariable("KAV_BENCH_WINDOWS").split(u',', Qt::SkipEmptyParts);
     for (bool x : {false, true}) {
         if (x && !realX)
             continue;
         for (const Item& item : kItems) {
-            // KAV_BENCH_WINDOWS=frmRKSP,frmJKSP times only those windows.
-            const QStringList only = qEnvironmentVariable("KAV_BENCH_WINDOWS").split(u',', Qt::SkipEmptyParts);
             if (!only.isEmpty() && !only.contains(QString::fromLatin1(item.window)))
                 continue;
-            runProbe(self, home.path(), item, x);  // warm-up
-            std::vector<double> first, again;
-            for (int i = 0; i < 5; ++i) {
-                const Times t = runProbe(self, home.path(), item, x);
-                first.push_back(t.first);
-                again.push_back(t.again);
-            }
-            std::printf("%s, %s: first open %.1f ms, again %.1f ms\n", item.caption, x ? "X server (Xvfb)" : "offscreen",
-                        medianOf(first), medianOf(again));
-            std::fflush(stdout);
+            figure(QString::fromLatin1(item.caption), self, home.path(),
+                   {QStringLiteral("--probe"), QString::fromLatin1(item.command), QString::fromLatin1(item.window)}, x,
+                   alone);
         }
+        if (!only.isEmpty() && !only.contains(QStringLiteral("frmListPKK")))
+            continue;
+        for (const auto& [which, needle] : {std::pair{"oldest", oldest}, std::pair{"newest", newest}})
+            figure(QStringLiteral("Browse > RKSP, every agent's: find the %1 document (\"%2\")").arg(which, needle),
+                   self, home.path(), {QStringLiteral("--probe-find"), QStringLiteral("QAV"), needle}, x, alone);
     }
     Database::openMain();
 }
@@ -213,6 +324,8 @@ void runAll(const SyntheticDb::Options& options, bool realX)
 int main(int argc, char** argv)
 {
     Bench::prepareEnvironment();
+    if (argc > 3 && qstrcmp(argv[1], "--probe-find") == 0)
+        return probeFind(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc > 3 && qstrcmp(argv[1], "--probe") == 0)
         return probe(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     QApplication app(argc, argv);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QSqlDriver>
+#include <QThread>
 #include <QVariant>
 
 #include <algorithm>
@@ -141,10 +142,19 @@ double Bench::median(const std::function<void()>& work, int runs, const std::fun
     return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
 }
 
+QString Bench::load()
+{
+    double avg[1] = {0};
+    if (getloadavg(avg, 1) < 1)
+        return QStringLiteral("load unknown");
+    return QStringLiteral("load %1 on %2 cores").arg(avg[0], 0, 'f', 1).arg(QThread::idealThreadCount());
+}
+
 void Bench::report(const QString& name, double ms, double sqliteMs)
 {
     const double ratio = sqliteMs > 0 ? ms / sqliteMs : 0;
-    std::printf("%s: %.1f ms (sqlite alone %.1f ms, ratio %.1f)\n", qPrintable(name), ms, sqliteMs, ratio);
+    std::printf("%s: %.1f ms (sqlite alone %.1f ms, ratio %.1f; %s)\n", qPrintable(name), ms, sqliteMs, ratio,
+                qPrintable(load()));
     std::fflush(stdout);
 }
 

@@ -49,7 +49,11 @@ double elapsedMs(const QElapsedTimer& timer);
 // milliseconds. `prepare` (untimed) runs before every run, the warm-up too.
 double median(const std::function<void()>& work, int runs = 7, const std::function<void()>& prepare = {});
 
-// "<name>: <ms> ms (sqlite alone <ms> ms, ratio <x>)"
+// "load <1-minute load average> on <n> cores": other work on the machine
+// slows every figure, SQLite alone as much as the program.
+QString load();
+
+// "<name>: <ms> ms (sqlite alone <ms> ms, ratio <x>; load <l> on <n> cores)"
 void report(const QString& name, double ms, double sqliteMs);
 // A line of detail under a figure (rows read, statements run).
 void detail(const QString& text);

@@ -122,16 +122,18 @@ ListStatement JkspListQuery::findCondition(const QString& text, bool filteredLis
         any << expr + QStringLiteral(" LIKE ? ESCAPE '!'");
         s.binds << like;
     };
-    add(QStringLiteral("ifnull(noaju, '')"));
-    add(SqlListModel::dayMonthYearSql(QStringLiteral("tgaju")));
-    add(QStringLiteral("ifnull(nmkapal, '')"));
+    // The stored columns are searched; a date by the ISO patterns the text
+    // can match.
+    add(QStringLiteral("noaju"));
+    any << SqlListModel::dayMonthYearContainsSql(QStringLiteral("tgaju"), text, s.binds);
+    add(QStringLiteral("nmkapal"));
     if (filteredList)
-        add(SqlListModel::dayMonthYearSql(QStringLiteral("tgtiba")));
+        any << SqlListModel::dayMonthYearContainsSql(QStringLiteral("tgtiba"), text, s.binds);
     else
         add(QStringLiteral("'-'"));
-    add(QStringLiteral("ifnull(kdkpbc, '')"));
-    add(QStringLiteral("ifnull(kdagen, '')"));
-    add(QStringLiteral("ifnull(car, '')"));
+    add(QStringLiteral("kdkpbc"));
+    add(QStringLiteral("kdagen"));
+    add(QStringLiteral("car"));
     for (const QString& code : {QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
                                 QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("99")}) {
         const QString word = ArrivalStatusWords::jkspListWord(code);

@@ -124,14 +124,22 @@ ListStatement RkspListQuery::findCondition(const QString& text, bool withVoyage)
         any << expr + QStringLiteral(" LIKE ? ESCAPE '!'");
         s.binds << like;
     };
-    add(SqlListModel::dayMonthYearSql(QStringLiteral("tgaju")) + QStringLiteral(" || ' | ' || ifnull(noaju, '')"));
-    add(QStringLiteral("ifnull(nmkapal, '')"));
-    add(SqlListModel::dayMonthYearSql(QStringLiteral("tgtiba")));
-    add(SqlListModel::dayMonthYearSql(QStringLiteral("tgjalan")));
-    add(QStringLiteral("ifnull(kdkpbc, '')"));
-    add(QStringLiteral("ifnull(kdagen, '')"));
+    // The stored columns are searched, not the texts shown: a date is
+    // looked for by the ISO patterns the text can match. Only a text with a
+    // blank or a bar can run from the agenda date into its number.
+    if (text.contains(u' ') || text.contains(u'|')) {
+        add(SqlListModel::dayMonthYearSql(QStringLiteral("tgaju")) + QStringLiteral(" || ' | ' || ifnull(noaju, '')"));
+    } else {
+        any << SqlListModel::dayMonthYearContainsSql(QStringLiteral("tgaju"), text, s.binds);
+        add(QStringLiteral("noaju"));
+    }
+    add(QStringLiteral("nmkapal"));
+    any << SqlListModel::dayMonthYearContainsSql(QStringLiteral("tgtiba"), text, s.binds);
+    any << SqlListModel::dayMonthYearContainsSql(QStringLiteral("tgjalan"), text, s.binds);
+    add(QStringLiteral("kdkpbc"));
+    add(QStringLiteral("kdagen"));
     if (withVoyage)
-        add(QStringLiteral("ifnull(novoy, '')"));
+        add(QStringLiteral("novoy"));
     // The status shows as a word: the codes whose word holds the text.
     QStringList codes;
     for (const QString& code : {QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),

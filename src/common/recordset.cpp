@@ -96,6 +96,7 @@ void Recordset::loadKeys()
     m_keys = m_allKeys;
     m_cache.clear();
     m_lastOnly = false;
+    m_firstOnly = false;
     if (m_shape.isEmpty()) {
         // The shape of a row: the row statement with keys that match nothing.
         QVariantList none;
@@ -130,6 +131,7 @@ void Recordset::loadLastKeys()
     m_cache.clear();
     // Fewer than asked for: these are every key.
     m_lastOnly = rows.size() >= kLastKeys;
+    m_firstOnly = false;
     m_allKeys = m_lastOnly ? QVariantList() : m_keys;
     if (m_shape.isEmpty()) {
         QVariantList none;
@@ -140,9 +142,37 @@ void Recordset::loadLastKeys()
     m_pos = held() == 0 ? -1 : 0;
 }
 
+void Recordset::loadFirstKeys()
+{
+    QVariantList binds = m_binds;
+    binds << kLastKeys;
+    QSqlQuery q = Database::exec(database(), m_sql + QStringLiteral(" LIMIT ?"), binds);
+    QVariantList keys;
+    int rows = 0;
+    while (q.next()) {
+        for (int i = 0; i < m_keyWidth; ++i)
+            keys << q.value(i);
+        ++rows;
+    }
+    m_keys = keys;
+    m_cache.clear();
+    m_lastOnly = false;
+    m_firstOnly = rows >= kLastKeys;
+    m_allKeys = m_firstOnly ? QVariantList() : m_keys;
+    m_pos = held() == 0 ? -1 : 0;
+}
+
+bool Recordset::hasUnwritten() const
+{
+    for (const Row& r : m_cache)
+        if (r.now != r.was)
+            return true;
+    return false;
+}
+
 void Recordset::allKeys() const
 {
-    if (m_lastOnly)
+    if (m_lastOnly || m_firstOnly)
         const_cast<Recordset*>(this)->readAllKeys();
 }
 
@@ -156,14 +186,15 @@ void Recordset::readAllKeys()
     };
     const int had = held();
     const int pos = m_pos;
+    const bool fromStart = m_firstOnly;
     const QVariantList current = pos >= 0 && pos < had ? keyAt(pos) : QVariantList();
     QList<Read> read;
     for (auto it = m_cache.cbegin(); it != m_cache.cend(); ++it)
         read.append({it.key(), keyAt(it.key()), it.value()});
     loadKeys();
-    // The last keys were the last of every key, unless rows came or went
-    // meanwhile: then a key is looked for from the end.
-    const int offset = held() - had;
+    // The last keys were the last of every key (the first keys the first),
+    // unless rows came or went meanwhile: then a key is looked for.
+    const int offset = fromStart ? 0 : held() - had;
     auto place = [&](int was, const QVariantList& key) {
         if (was + offset >= 0 && was + offset < held() && keyAt(was + offset) == key)
             return was + offset;
@@ -254,16 +285,41 @@ void Recordset::Requery()
 
 void Recordset::setAbsolutePosition(int pos) { m_pos = qBound(-1, pos, count()); }
 
-void Recordset::MoveFirst() { m_pos = count() == 0 ? -1 : 0; }
-void Recordset::MoveLast() { m_pos = held() == 0 ? -1 : held() - 1; }
+void Recordset::MoveFirst()
+{
+    // From the last keys: the first keys, not every key, unless a row
+    // read holds changes not yet written.
+    if (m_lastOnly && !m_lastSql.isEmpty() && !hasUnwritten()) {
+        loadFirstKeys();
+        return;
+    }
+    m_pos = count() == 0 ? -1 : 0;
+}
+
+void Recordset::MoveLast()
+{
+    if (m_firstOnly) {
+        if (!hasUnwritten()) {
+            loadLastKeys();
+            m_pos = held() - 1;
+            return;
+        }
+        allKeys();
+    }
+    m_pos = held() == 0 ? -1 : held() - 1;
+}
+
 void Recordset::MoveNext()
 {
+    if (m_firstOnly && m_pos + 1 >= held())
+        allKeys();
     if (m_pos < held())
         ++m_pos;
 }
+
 void Recordset::MovePrevious()
 {
-    if (m_pos == 0)
+    if (m_pos == 0 && m_lastOnly)
         allKeys();
     if (m_pos >= 0)
         --m_pos;
@@ -313,6 +369,22 @@ bool Recordset::FindValue(const QString& column, const QVariant& v, bool fromSta
                 m_pos = i;
                 return true;
             }
+    }
+    if (m_keyed && fromStart && (m_lastOnly || m_firstOnly) && !hasUnwritten()) {
+        // A key of the first rows is found among the first keys.
+        int k = -1;
+        for (int i = 0; i < m_keyColumns.size(); ++i)
+            if (m_keyColumns[i].compare(column, Qt::CaseInsensitive) == 0)
+                k = i;
+        if (k >= 0) {
+            if (m_lastOnly)
+                loadFirstKeys();
+            for (int i = 0; i < held(); ++i)
+                if (sameText(m_keys[qsizetype(i) * m_keyWidth + k].toString(), want)) {
+                    m_pos = i;
+                    return true;
+                }
+        }
     }
     allKeys();
     if (m_keyed) {

@@ -41,7 +41,10 @@ public:
     // the keys it has, MoveFirst, a position, a count, a search, a filter or
     // a change of rows. Rows of one value of the first key column must stand
     // together in the order: a search of that column that finds it among
-    // the last keys (not at their start) reads no other key. Throws KavError.
+    // the last keys (not at their start) reads no other key. MoveFirst reads
+    // only the first keys (keySql with "LIMIT ?" appended: keySql must end
+    // in its ORDER BY), and a search of a key column looks among them before
+    // it reads every key. Throws KavError.
     static Recordset keyedFromEnd(QSqlDatabase db, const QString& keySql, const QVariantList& keyBinds,
                                   const QString& lastKeysSql, const QString& rowSql);
 
@@ -57,7 +60,9 @@ public:
     bool isKeyed() const { return m_keyed; }
     int AbsolutePosition() const
     {
-        allKeys();
+        // Holding the first keys, positions are already those of every row.
+        if (m_lastOnly)
+            allKeys();
         return m_pos;
     }
     void setAbsolutePosition(int pos);
@@ -119,6 +124,9 @@ private:
     void load();
     void loadKeys();
     void loadLastKeys();
+    void loadFirstKeys();
+    // Rows read and changed in memory but not written yet.
+    bool hasUnwritten() const;
     // Reads every key when the set holds only the last ones, keeping the
     // current row and the rows read by their keys.
     void allKeys() const;
@@ -153,4 +161,6 @@ private:
     // from the first of them until every key is read.
     QString m_lastSql;
     bool m_lastOnly = false;
+    // Holding only the first keys: positions are those of every row.
+    bool m_firstOnly = false;
 };

@@ -16,6 +16,8 @@ void SqlListModel::setColumns(const QList<Column>& columns, Cells cells, const Q
     m_keyColumn = keyColumn;
     m_rows.clear();
     m_keys.clear();
+    m_unread.clear();
+    m_unreadCount = 0;
     m_atEnd = true;
     endResetModel();
 }
@@ -39,6 +41,8 @@ void SqlListModel::refresh()
     beginResetModel();
     m_rows.clear();
     m_keys.clear();
+    m_unread.clear();
+    m_unreadCount = 0;
     m_atEnd = m_sql.isEmpty();
     endResetModel();
     if (!m_atEnd)
@@ -52,6 +56,8 @@ void SqlListModel::clear()
     m_checked.clear();
     m_rows.clear();
     m_keys.clear();
+    m_unread.clear();
+    m_unreadCount = 0;
     m_atEnd = true;
     endResetModel();
 }
@@ -63,6 +69,54 @@ void SqlListModel::sort(int column, Qt::SortOrder order)
     m_sortColumn = column;
     m_sortOrder = order;
     refresh();
+}
+
+namespace {
+// The terms of an ORDER BY list, split at the commas outside brackets and
+// quotes ("substr(car, 21, 6), car" is two terms).
+QStringList splitTerms(const QString& list)
+{
+    QStringList out;
+    int depth = 0;
+    QChar quote;
+    QString term;
+    for (const QChar c : list) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (c == u'(') {
+            ++depth;
+        } else if (c == u')') {
+            --depth;
+        } else if (c == u',' && depth == 0) {
+            out << term.trimmed();
+            term.clear();
+            continue;
+        }
+        term += c;
+    }
+    if (!term.trimmed().isEmpty())
+        out << term.trimmed();
+    return out;
+}
+}  // namespace
+
+QList<SqlListModel::OrderTerm> SqlListModel::orderTerms() const
+{
+    QList<OrderTerm> out;
+    for (const QString& t : splitTerms(orderBy())) {
+        OrderTerm term{t, false};
+        if (t.endsWith(QLatin1String(" DESC"), Qt::CaseInsensitive)) {
+            term.expression = t.chopped(5).trimmed();
+            term.descending = true;
+        } else if (t.endsWith(QLatin1String(" ASC"), Qt::CaseInsensitive)) {
+            term.expression = t.chopped(4).trimmed();
+        }
+        out << term;
+    }
+    return out;
 }
 
 QString SqlListModel::orderBy() const
@@ -93,25 +147,56 @@ QString SqlListModel::pageSql() const
 
 QString SqlListModel::findSql(const QString& condition) const
 {
+    QStringList values;
+    for (const OrderTerm& t : orderTerms())
+        values << t.expression;
     const QString order = orderBy();
-    return QStringLiteral("SELECT n FROM (SELECT row_number() OVER (")
-         + (order.isEmpty() ? QString() : QStringLiteral("ORDER BY ") + order) + QStringLiteral(") - 1 AS n, CASE WHEN ")
-         + condition + QStringLiteral(" THEN 1 ELSE 0 END AS hit FROM (") + m_sql
-         + QStringLiteral(") AS l) AS f WHERE f.hit = 1 AND f.n >= ? ORDER BY f.n LIMIT 1");
+    return QStringLiteral("SELECT ") + (values.isEmpty() ? QStringLiteral("1") : values.join(QStringLiteral(", ")))
+         + QStringLiteral(" FROM (") + m_sql + QStringLiteral(") AS l WHERE (") + condition + u')'
+         + (order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order) + QStringLiteral(" LIMIT 1");
 }
 
-int SqlListModel::readPage(int offset, int rows)
+QString SqlListModel::beforeSql(const QVariantList& values, QVariantList& binds) const
 {
-    const QString sql = pageSql();
+    // Row values in the list's order: a row stands before the one of the
+    // values when it equals them on the first terms and comes first on the
+    // next. Null sorts first ascending and last descending, as SQLite
+    // orders it; no part of the condition is ever Null.
+    const QList<OrderTerm> terms = orderTerms();
+    QStringList any;
+    QStringList same;
+    QVariantList sameBinds;
+    for (int i = 0; i < terms.size() && i < values.size(); ++i) {
+        const QString e = u'(' + terms[i].expression + u')';
+        const QVariant& v = values[i];
+        QString first;
+        QVariantList firstBinds;
+        if (!terms[i].descending && !v.isNull()) {
+            first = QStringLiteral("(%1 IS NULL OR %1 < ?)").arg(e);
+            firstBinds << v;
+        } else if (terms[i].descending) {
+            first = v.isNull() ? QStringLiteral("%1 IS NOT NULL").arg(e) : QStringLiteral("(%1 IS NOT NULL AND %1 > ?)").arg(e);
+            if (!v.isNull())
+                firstBinds << v;
+        }
+        if (!first.isEmpty()) {
+            any << QStringList(same + QStringList{first}).join(QStringLiteral(" AND "));
+            binds += sameBinds + firstBinds;
+        }
+        same << QStringLiteral("%1 IS ?").arg(e);
+        sameBinds << v;
+    }
+    return any.isEmpty() ? QStringLiteral("0") : QStringLiteral("((") + any.join(QStringLiteral(") OR (")) + QStringLiteral("))");
+}
+
+bool SqlListModel::readRows(int offset, int rows, QList<QStringList>& got, QStringList& keys)
+{
     QVariantList binds = m_binds;
-    // One row more than asked tells whether another page follows.
-    binds << rows + 1 << offset;
-    QList<QStringList> got;
-    QStringList keys;
+    binds << rows << offset;
     try {
-        QSqlQuery q = Database::exec(QSqlDatabase::database(m_connection, false), sql, binds);
+        QSqlQuery q = Database::exec(QSqlDatabase::database(m_connection, false), pageSql(), binds);
         const int keyIndex = m_keyColumn.isEmpty() ? -1 : q.record().indexOf(m_keyColumn);
-        while (got.size() <= rows && q.next()) {
+        while (got.size() < rows && q.next()) {
             const QSqlRecord r = q.record();
             got << (m_cells ? m_cells(r) : QStringList());
             keys << (keyIndex >= 0 ? r.value(keyIndex).toString() : QString());
@@ -120,6 +205,17 @@ int SqlListModel::readPage(int offset, int rows)
     } catch (const KavError& e) {
         m_error = e.description();
         m_errorNumber = e.number();
+        return false;
+    }
+    return true;
+}
+
+int SqlListModel::readPage(int offset, int rows)
+{
+    QList<QStringList> got;
+    QStringList keys;
+    // One row more than asked tells whether another page follows.
+    if (!readRows(offset, rows + 1, got, keys)) {
         m_atEnd = true;
         return 0;
     }
@@ -133,8 +229,39 @@ int SqlListModel::readPage(int offset, int rows)
     beginInsertRows(QModelIndex(), int(m_rows.size()), int(m_rows.size() + got.size()) - 1);
     m_rows += got;
     m_keys += keys;
+    if (!m_unread.isEmpty())
+        m_unread.insert(m_unread.size(), got.size(), false);
     endInsertRows();
     return int(got.size());
+}
+
+void SqlListModel::readMissing(int row) const
+{
+    if (m_unreadCount == 0 || row < 0 || row >= m_unread.size() || !m_unread[row])
+        return;
+    // The page of the row, as far as its rows are unread.
+    int first = row - row % kPageRows;
+    int last = qMin(int(m_unread.size()), first + kPageRows) - 1;
+    while (!m_unread[first])
+        ++first;
+    while (!m_unread[last])
+        --last;
+    QList<QStringList> got;
+    QStringList keys;
+    auto* self = const_cast<SqlListModel*>(this);
+    if (!self->readRows(first, last - first + 1, got, keys))
+        return;
+    for (int i = 0; i < got.size(); ++i) {
+        const int at = first + i;
+        if (!m_unread[at])
+            continue;
+        m_rows[at] = got[i];
+        m_keys[at] = keys[i];
+        m_unread[at] = false;
+        --m_unreadCount;
+    }
+    if (m_unreadCount == 0)
+        m_unread.clear();
 }
 
 int SqlListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
@@ -148,6 +275,7 @@ QVariant SqlListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows.size())
         return {};
+    readMissing(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
@@ -183,13 +311,48 @@ void SqlListModel::fetchMore(const QModelIndex& parent)
 
 bool SqlListModel::fetchTo(int row)
 {
-    if (row < m_rows.size())
+    if (row < m_rows.size()) {
+        readMissing(row);
         return true;
+    }
     if (m_atEnd)
         return false;
-    // One read for the rows up to the found one, and a page beyond it.
-    readPage(int(m_rows.size()), row + kPageRows - int(m_rows.size()));
-    return row < m_rows.size();
+    const int have = int(m_rows.size());
+    if (row - have < kPageRows) {
+        readPage(have, row + kPageRows - have);
+        return row < m_rows.size();
+    }
+    // Far below: half a page above the row and a page below it are read,
+    // the rows between stand unread until the view shows them.
+    const int start = row - kPageRows / 2;
+    QList<QStringList> got;
+    QStringList keys;
+    const int wanted = row - start + kPageRows;
+    if (!readRows(start, wanted + 1, got, keys)) {
+        m_atEnd = true;
+        return false;
+    }
+    if (got.size() <= row - start)
+        return false;
+    const bool atEnd = got.size() <= wanted;
+    if (!atEnd) {
+        got.removeLast();
+        keys.removeLast();
+    }
+    const int gap = start - have;
+    beginInsertRows(QModelIndex(), have, start + int(got.size()) - 1);
+    if (m_unread.isEmpty())
+        m_unread.fill(false, have);
+    m_unread.insert(m_unread.size(), gap, true);
+    m_unread.insert(m_unread.size(), got.size(), false);
+    m_unreadCount += gap;
+    m_rows.insert(m_rows.size(), gap, QStringList());
+    m_keys.insert(m_keys.size(), gap, QString());
+    m_rows += got;
+    m_keys += keys;
+    m_atEnd = atEnd;
+    endInsertRows();
+    return true;
 }
 
 int SqlListModel::totalRows() const
@@ -205,11 +368,52 @@ int SqlListModel::findRow(const QString& condition, const QVariantList& binds, i
 {
     if (m_sql.isEmpty())
         return -1;
-    const QString sql = findSql(condition);
-    QVariantList all = binds + m_binds;
-    all << from;
-    QSqlQuery q = Database::exec(QSqlDatabase::database(m_connection, false), sql, all);
-    return q.next() ? q.value(0).toInt() : -1;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    const int width = int(orderTerms().size());
+    if (width == 0) {
+        // A list in the statement's own order: the rows are numbered as
+        // they come.
+        QSqlQuery q = Database::exec(db,
+                                     QStringLiteral("SELECT n FROM (SELECT row_number() OVER () - 1 AS n, CASE WHEN ")
+                                         + condition + QStringLiteral(" THEN 1 ELSE 0 END AS hit FROM (") + m_sql
+                                         + QStringLiteral(") AS l) AS f WHERE f.hit = 1 AND f.n >= ? ORDER BY f.n LIMIT 1"),
+                                     binds + m_binds + QVariantList{from});
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+    auto valuesOf = [&](QSqlQuery& q) {
+        QVariantList v;
+        for (int i = 0; i < width; ++i)
+            v << q.value(i);
+        return v;
+    };
+    // The first hit in the list's order from the row `from` on: the scan
+    // stops at it, and no row is numbered or read into the list on the way.
+    QString sql = findSql(condition);
+    QVariantList all = m_binds + binds;
+    if (from > 0) {
+        QStringList values;
+        for (const OrderTerm& t : orderTerms())
+            values << t.expression;
+        QSqlQuery at = Database::exec(db, QStringLiteral("SELECT ") + values.join(QStringLiteral(", "))
+                                              + QStringLiteral(" FROM (") + m_sql + QStringLiteral(") AS l ORDER BY ")
+                                              + orderBy() + QStringLiteral(" LIMIT 1 OFFSET ?"),
+                                      m_binds + QVariantList{from});
+        if (!at.next())
+            return -1;
+        QVariantList afterBinds;
+        const QString before = beforeSql(valuesOf(at), afterBinds);
+        sql.replace(QStringLiteral(") AS l WHERE ("), QStringLiteral(") AS l WHERE NOT ") + before + QStringLiteral(" AND ("));
+        all = m_binds + afterBinds + binds;
+    }
+    QSqlQuery hit = Database::exec(db, sql, all);
+    if (!hit.next())
+        return -1;
+    // Its place: the rows before it in the list's order.
+    QVariantList countBinds = m_binds;
+    const QString before = beforeSql(valuesOf(hit), countBinds);
+    QSqlQuery n = Database::exec(db, QStringLiteral("SELECT count(*) FROM (") + m_sql + QStringLiteral(") AS l WHERE ")
+                                         + before, countBinds);
+    return n.next() ? n.value(0).toInt() : -1;
 }
 
 Qt::ItemFlags SqlListModel::flags(const QModelIndex& index) const
@@ -233,6 +437,7 @@ void SqlListModel::setChecked(int row, bool checked)
 {
     if (row < 0 || row >= m_keys.size())
         return;
+    readMissing(row);
     if (checked)
         m_checked.insert(m_keys[row]);
     else
@@ -252,15 +457,29 @@ QStringList SqlListModel::checkedKeys() const
 {
     // Only read rows can be ticked.
     QStringList out;
-    for (const QString& k : m_keys)
-        if (m_checked.contains(k))
-            out << k;
+    for (int i = 0; i < m_keys.size(); ++i)
+        if ((m_unread.isEmpty() || !m_unread[i]) && m_checked.contains(m_keys[i]))
+            out << m_keys[i];
     return out;
 }
 
-QString SqlListModel::key(int row) const { return m_keys.value(row); }
-QStringList SqlListModel::rowTexts(int row) const { return m_rows.value(row); }
-QString SqlListModel::text(int row, int column) const { return m_rows.value(row).value(column); }
+QString SqlListModel::key(int row) const
+{
+    readMissing(row);
+    return m_keys.value(row);
+}
+
+QStringList SqlListModel::rowTexts(int row) const
+{
+    readMissing(row);
+    return m_rows.value(row);
+}
+
+QString SqlListModel::text(int row, int column) const
+{
+    readMissing(row);
+    return m_rows.value(row).value(column);
+}
 
 QString SqlListModel::containsPattern(const QString& text)
 {
@@ -279,4 +498,42 @@ QString SqlListModel::dayMonthYearSql(const QString& column)
     return QStringLiteral("CASE WHEN %1 LIKE '____-__-__%' THEN substr(%1, 9, 2) || '-' || substr(%1, 6, 2) || '-' "
                           "|| substr(%1, 1, 4) ELSE ifnull(%1, '') END")
         .arg(column);
+}
+
+QString SqlListModel::dayMonthYearContainsSql(const QString& column, const QString& text, QVariantList& binds)
+{
+    if (text.isEmpty())
+        return QStringLiteral("1");
+    // dd-MM-yyyy shows the ISO text's characters 8-9, '-', 5-6, '-', 0-3.
+    static const int kIso[10] = {8, 9, -1, 5, 6, -1, 0, 1, 2, 3};
+    QStringList patterns;
+    for (int at = 0; at + text.size() <= 10; ++at) {
+        QStringList iso(10, QStringLiteral("_"));
+        bool fits = true;
+        for (int i = 0; i < text.size() && fits; ++i) {
+            const QChar c = text[i];
+            const int to = kIso[at + i];
+            if (to < 0) {
+                fits = c == u'-';
+                continue;
+            }
+            iso[to] = (c == u'!' || c == u'%' || c == u'_') ? QStringLiteral("!") + c : QString(c);
+        }
+        if (fits && !patterns.contains(iso.join(QString()) + u'%'))
+            patterns << iso.join(QString()) + u'%';
+    }
+    const QString isIso = QStringLiteral("%1 LIKE '____-__-__%'").arg(column);
+    QStringList any;
+    if (!patterns.isEmpty()) {
+        QStringList shown;
+        for (const QString& p : std::as_const(patterns)) {
+            shown << QStringLiteral("%1 LIKE ? ESCAPE '!'").arg(column);
+            binds << p;
+        }
+        any << QStringLiteral("(%1 AND (%2))").arg(isIso, shown.join(QStringLiteral(" OR ")));
+    }
+    // Other text shows as it stands.
+    any << QStringLiteral("(NOT %1 AND %2 LIKE ? ESCAPE '!')").arg(isIso, column);
+    binds << containsPattern(text);
+    return u'(' + any.join(QStringLiteral(" OR ")) + u')';
 }

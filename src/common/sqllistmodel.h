@@ -61,8 +61,10 @@ public:
     bool canFetchMore(const QModelIndex& parent = QModelIndex()) const override;
     void fetchMore(const QModelIndex& parent = QModelIndex()) override;
 
-    // Reads every page up to the row (a found row far down). False when the
-    // list has fewer rows.
+    // Makes the row one of the list's rows, false when the list has fewer.
+    // A row near the rows read reads the pages up to it; a row far below
+    // them (a found row) reads only the rows around it, and the rows between
+    // stand in the list unread until the view shows them.
     bool fetchTo(int row);
     // Every row of the list, counted by SQL. Throws KavError.
     int totalRows() const;
@@ -72,8 +74,9 @@ public:
     int findRow(const QString& condition, const QVariantList& binds, int from) const;
 
     // The statement of one page in the present order (LIMIT and OFFSET the
-    // last two values), and of the find with a condition: what the model
-    // runs, for a check of its plan.
+    // last two values), and of the find with a condition (the order values of
+    // the first row that meets it; the statement's values, then the
+    // condition's): what the model runs, for a check of its plan.
     QString pageSql() const;
     QString findSql(const QString& condition) const;
 
@@ -100,11 +103,30 @@ public:
     static QString prefixPattern(const QString& text);
     // SQL for "dd-MM-yyyy" of an ISO date column (other text as it stands).
     static QString dayMonthYearSql(const QString& column);
+    // The condition "dayMonthYearSql(column) holds the text" (as
+    // containsPattern finds it) over the stored column itself: the text is
+    // turned into the ISO patterns it can match, so no row's date is
+    // formatted. Its values are appended to binds.
+    static QString dayMonthYearContainsSql(const QString& column, const QString& text, QVariantList& binds);
 
 private:
+    struct OrderTerm
+    {
+        QString expression;
+        bool descending = false;
+    };
     QString orderBy() const;
+    QList<OrderTerm> orderTerms() const;
+    // A condition that holds for the rows before the one with these order
+    // values; its values are appended to binds.
+    QString beforeSql(const QVariantList& values, QVariantList& binds) const;
     QString wrapped() const;
+    // Reads up to `rows` rows from `offset` on; false on a failed read.
+    bool readRows(int offset, int rows, QList<QStringList>& got, QStringList& keys);
     int readPage(int offset, int rows);
+    // Reads the unread rows of the page of the row (rows that stand in the
+    // list after a jump to a found row).
+    void readMissing(int row) const;
 
     QList<Column> m_columns;
     Cells m_cells;
@@ -119,9 +141,13 @@ private:
 
     bool m_checkable = false;
     QSet<QString> m_checked;
-    QList<QStringList> m_rows;
-    QStringList m_keys;
+    mutable QList<QStringList> m_rows;
+    mutable QStringList m_keys;
+    // Rows not read yet (between the rows read and a found row); empty when
+    // every row in the list is read.
+    mutable QList<bool> m_unread;
+    mutable int m_unreadCount = 0;
     bool m_atEnd = true;
-    QString m_error;
-    int m_errorNumber = 0;
+    mutable QString m_error;
+    mutable int m_errorNumber = 0;
 };

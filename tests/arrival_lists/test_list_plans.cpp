@@ -63,6 +63,7 @@ private slots:
     void pickerLooksUpManifestsByIndex();
     void modelReadsPagesSortsAndFinds();
     void keyedRecordsetReadsRowsWhenReached();
+    void dateFindOverStoredColumnMatchesShownText();
     void keyedFromEndReadsEveryKeyWhenNeeded();
 };
 
@@ -143,7 +144,7 @@ void TestListPlans::listStatementsUseIndexes()
     QCOMPARE(tableScans(home.db(), model.pageSql(), withPage(binds)), QStringList());
     QCOMPARE(tableScans(home.db(), QStringLiteral("SELECT count(*) FROM (") + sql + QStringLiteral(") AS l"), binds),
              QStringList());
-    QCOMPARE(tableScans(home.db(), model.findSql(find), findBinds + binds + QVariantList{0}), QStringList());
+    QCOMPARE(tableScans(home.db(), model.findSql(find), binds + findBinds), QStringList());
     // Every heading that sorts, both ways.
     for (int c = 0; c < columns.size(); ++c) {
         if (columns[c].sortSql.isEmpty())
@@ -253,6 +254,34 @@ void TestListPlans::modelReadsPagesSortsAndFinds()
     const ListStatement date = RkspListQuery::findCondition(QStringLiteral("20-03-2011"), true);
     QCOMPARE(model.findRow(date.sql, date.binds, 249), 249);
     QCOMPARE(model.findRow(date.sql, date.binds, 250), -1);
+    // In the descending order the ship names run KM 999 (row 0) down, KM 992
+    // being the one with the percent sign: KM 899 to KM 800 are rows 99 to 198.
+    const ListStatement ship = RkspListQuery::findCondition(QStringLiteral("KM 8"), true);
+    QCOMPARE(model.findRow(ship.sql, ship.binds, 0), 99);
+    QCOMPARE(model.findRow(ship.sql, ship.binds, 101), 101);
+    QCOMPARE(model.findRow(ship.sql, ship.binds, 199), -1);
+
+    // A found row far below the rows read: it and its neighbours are read,
+    // the rows between stand unread until asked for.
+    model.sort(0, Qt::AscendingOrder);
+    QCOMPARE(model.rowCount(), SqlListModel::kPageRows);
+    model.setCheckable(true);
+    model.setChecked(3, true);
+    const ListStatement far = RkspListQuery::findCondition(QStringLiteral("000230"), true);
+    QCOMPARE(model.findRow(far.sql, far.binds, 0), 230);
+    QVERIFY(model.fetchTo(230));
+    QCOMPARE(model.rowCount(), 250);
+    QCOMPARE(model.text(230, 0), QStringLiteral("14-03-2011 | 000230"));
+    QCOMPARE(model.key(179), car("20110314", "000179"));
+    QCOMPARE(model.text(150, 0), QStringLiteral("14-03-2011 | 000150"));
+    QCOMPARE(model.data(model.index(101, 1)).toString(), QStringLiteral("KM 898"));
+    QCOMPARE(model.checkedKeys(), QStringList{car("20110314", "000003")});
+    QVERIFY(!model.fetchTo(250));
+    model.refresh();
+    QCOMPARE(model.rowCount(), SqlListModel::kPageRows);
+    QVERIFY(model.fetchTo(249));
+    QCOMPARE(model.text(249, 0), QStringLiteral("14-03-2011 | 000249"));
+    QCOMPARE(model.text(120, 0), QStringLiteral("14-03-2011 | 000120"));
 
     // A statement that fails: the model is empty and says why.
     QVERIFY_THROWS_EXCEPTION(KavError, model.setStatement(home.db().connectionName(),
@@ -389,6 +418,36 @@ void TestListPlans::keyedFromEndReadsEveryKeyWhenNeeded()
     rs.MoveFirst();
     QCOMPARE(at(rs), QStringLiteral("000500/000001"));
 
+    // The first row from the last keys reads the first keys; moving on past
+    // them, the places are those of every row.
+    rs = open();
+    rs.MoveLast();
+    rs.MoveFirst();
+    QCOMPARE(at(rs), QStringLiteral("000500/000001"));
+    QCOMPARE(rs.AbsolutePosition(), 0);
+    for (int i = 0; i < 70; ++i)
+        rs.Navigate(2);
+    QCOMPARE(at(rs), QStringLiteral("000034/000002"));
+    QCOMPARE(rs.AbsolutePosition(), 70);
+    QCOMPARE(rs.RecordCount(), 201);
+    rs.MoveFirst();
+    rs.MoveLast();
+    QCOMPARE(at(rs), QStringLiteral("000099/000002"));
+    // A search of a key among the first rows, then far from both ends.
+    QVERIFY(rs.FindValue(QStringLiteral("car"), car("20110314", "000010")));
+    QCOMPARE(at(rs), QStringLiteral("000010/000001"));
+    QCOMPARE(rs.AbsolutePosition(), 21);
+    rs.MoveLast();
+    QVERIFY(rs.FindValue(QStringLiteral("car"), car("20110314", "000050")));
+    QCOMPARE(rs.AbsolutePosition(), 101);
+    // A change not yet written stays with its row when the cursor goes first.
+    rs = open();
+    rs.MoveLast();
+    rs.setValue(QStringLiteral("nmkapal"), QStringLiteral("KM CHANGED"));
+    rs.MoveFirst();
+    rs.MoveLast();
+    QCOMPARE(rs.text(QStringLiteral("nmkapal")), QStringLiteral("KM CHANGED"));
+
     // Fewer rows than the keys read first: every key is there at once.
     home.exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car <> ?"), {car("20110314", "000007")});
     rs = open();
@@ -398,6 +457,40 @@ void TestListPlans::keyedFromEndReadsEveryKeyWhenNeeded()
     QCOMPARE(at(rs), QStringLiteral("000007/000001"));
     rs.MovePrevious();
     QVERIFY(rs.BOF());
+}
+
+
+void TestListPlans::dateFindOverStoredColumnMatchesShownText()
+{
+    // The find of a date over the stored column finds exactly the rows
+    // whose shown dd-MM-yyyy (or other text as it stands) holds the text.
+    TestHome home;
+    Database::exec(home.db(), QStringLiteral("CREATE TEMP TABLE shown (c TEXT COLLATE NOCASE)"));
+    for (const QVariant& v : {QVariant(QStringLiteral("2011-03-14")), QVariant(QStringLiteral("2011-12-01")),
+                              QVariant(QStringLiteral("2009-03-20 10:15")), QVariant(QStringLiteral("14-03-2011")),
+                              QVariant(QStringLiteral("1_0%")), QVariant(QStringLiteral("")), QVariant()})
+        Database::exec(home.db(), QStringLiteral("INSERT INTO shown (c) VALUES (?)"), {v});
+    auto rows = [&](const QString& condition, const QVariantList& binds) {
+        QSqlQuery q = Database::exec(home.db(), QStringLiteral("SELECT rowid FROM shown WHERE ") + condition
+                                                    + QStringLiteral(" ORDER BY rowid"), binds);
+        QList<int> out;
+        while (q.next())
+            out << q.value(0).toInt();
+        return out;
+    };
+    for (const QString& needle : {QStringLiteral("14"), QStringLiteral("4-03-20"), QStringLiteral("03-2011"),
+                                  QStringLiteral("-03-"), QStringLiteral("12-2011"), QStringLiteral("20"),
+                                  QStringLiteral("1-1"), QStringLiteral("14-03-2011"), QStringLiteral("0-03-2009"),
+                                  QStringLiteral("_"), QStringLiteral("%"), QStringLiteral("10:15"),
+                                  QStringLiteral("2011-03"), QStringLiteral("14-03-20110")}) {
+        QVariantList binds;
+        const QString fast = SqlListModel::dayMonthYearContainsSql(QStringLiteral("c"), needle, binds);
+        const QList<int> shown = rows(SqlListModel::dayMonthYearSql(QStringLiteral("c")) + QStringLiteral(" LIKE ? ESCAPE '!'"),
+                                      {SqlListModel::containsPattern(needle)});
+        QVERIFY2(rows(fast, binds) == shown, qPrintable(needle));
+        if (needle == QLatin1String("4-03-20"))
+            QCOMPARE(shown, (QList<int>{1, 4}));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestListPlans)
