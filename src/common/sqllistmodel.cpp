@@ -195,9 +195,14 @@ bool SqlListModel::readRows(int offset, int rows, QList<QStringList>& got, QStri
     binds << rows << offset;
     try {
         QSqlQuery q = Database::exec(QSqlDatabase::database(m_connection, false), pageSql(), binds);
-        const int keyIndex = m_keyColumn.isEmpty() ? -1 : q.record().indexOf(m_keyColumn);
+        // The record's fields are made once; each row only puts its values
+        // in them.
+        QSqlRecord r = q.record();
+        const int keyIndex = m_keyColumn.isEmpty() ? -1 : r.indexOf(m_keyColumn);
+        const int width = r.count();
         while (got.size() < rows && q.next()) {
-            const QSqlRecord r = q.record();
+            for (int i = 0; i < width; ++i)
+                r.setValue(i, q.value(i));
             got << (m_cells ? m_cells(r) : QStringList());
             keys << (keyIndex >= 0 ? r.value(keyIndex).toString() : QString());
         }

@@ -131,7 +131,16 @@ QList<SqlListModel::Column> ManifestPosList::columns()
 
 QStringList ManifestPosList::cells(const QSqlRecord& r)
 {
+    // The thirteen texts are the statement's last columns: read by place,
+    // not looked up by name among the fifty columns of every row.
+    const int first = r.count() - 13;
     QStringList out;
+    out.reserve(13);
+    if (first >= 0 && r.fieldName(first) == QLatin1String("c1") && r.fieldName(first + 12) == QLatin1String("c13")) {
+        for (int i = 0; i < 13; ++i)
+            out << r.value(first + i).toString();
+        return out;
+    }
     for (int i = 1; i <= 13; ++i)
         out << r.value(QStringLiteral("c%1").arg(i)).toString();
     return out;
