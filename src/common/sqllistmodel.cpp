@@ -106,8 +106,11 @@ QStringList splitTerms(const QString& list)
 QList<SqlListModel::OrderTerm> SqlListModel::orderTerms() const
 {
     QList<OrderTerm> out;
-    for (const QString& t : splitTerms(orderBy())) {
+    const QStringList all = splitTerms(orderBy());
+    const int tieBreaks = int(splitTerms(m_tieBreak).size());
+    for (const QString& t : all) {
         OrderTerm term{t, false};
+        term.tieBreak = out.size() >= all.size() - tieBreaks;
         if (t.endsWith(QLatin1String(" DESC"), Qt::CaseInsensitive)) {
             term.expression = t.chopped(5).trimmed();
             term.descending = true;
@@ -145,15 +148,30 @@ QString SqlListModel::pageSql() const
     return sql + QStringLiteral(" LIMIT ? OFFSET ?");
 }
 
+QString SqlListModel::hitSql(const QString& where, bool listOrderOnly) const
+{
+    // Ordered by the list's own order without its tie-break, an index gives
+    // the rows in order and the scan stops at the first hit; the tie-break
+    // would make SQLite sort every hit first.
+    QStringList values, order;
+    for (const OrderTerm& t : orderTerms()) {
+        if (listOrderOnly && t.tieBreak)
+            continue;
+        values << t.expression;
+        order << t.expression + (t.descending ? QStringLiteral(" DESC") : QString());
+    }
+    return QStringLiteral("SELECT ") + (values.isEmpty() ? QStringLiteral("1") : values.join(QStringLiteral(", ")))
+         + QStringLiteral(" FROM (") + m_sql + QStringLiteral(") AS l WHERE ") + where
+         + (order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", ")))
+         + QStringLiteral(" LIMIT 1");
+}
+
 QString SqlListModel::findSql(const QString& condition) const
 {
-    QStringList values;
+    bool split = false;
     for (const OrderTerm& t : orderTerms())
-        values << t.expression;
-    const QString order = orderBy();
-    return QStringLiteral("SELECT ") + (values.isEmpty() ? QStringLiteral("1") : values.join(QStringLiteral(", ")))
-         + QStringLiteral(" FROM (") + m_sql + QStringLiteral(") AS l WHERE (") + condition + u')'
-         + (order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order) + QStringLiteral(" LIMIT 1");
+        split = split || t.tieBreak;
+    return hitSql(u'(' + condition + u')', split);
 }
 
 QString SqlListModel::beforeSql(const QVariantList& values, QVariantList& binds) const
@@ -393,8 +411,8 @@ int SqlListModel::findRow(const QString& condition, const QVariantList& binds, i
     };
     // The first hit in the list's order from the row `from` on: the scan
     // stops at it, and no row is numbered or read into the list on the way.
-    QString sql = findSql(condition);
-    QVariantList all = m_binds + binds;
+    QString where = u'(' + condition + u')';
+    QVariantList whereBinds = binds;
     if (from > 0) {
         QStringList values;
         for (const OrderTerm& t : orderTerms())
@@ -406,11 +424,27 @@ int SqlListModel::findRow(const QString& condition, const QVariantList& binds, i
         if (!at.next())
             return -1;
         QVariantList afterBinds;
-        const QString before = beforeSql(valuesOf(at), afterBinds);
-        sql.replace(QStringLiteral(") AS l WHERE ("), QStringLiteral(") AS l WHERE NOT ") + before + QStringLiteral(" AND ("));
-        all = m_binds + afterBinds + binds;
+        where = QStringLiteral("NOT ") + beforeSql(valuesOf(at), afterBinds) + QStringLiteral(" AND ") + where;
+        whereBinds = afterBinds + binds;
     }
-    QSqlQuery hit = Database::exec(db, sql, all);
+    // First by the list's own order, then among the hits of the same
+    // place in it by the tie-break.
+    QList<OrderTerm> own;
+    for (const OrderTerm& t : orderTerms())
+        if (!t.tieBreak)
+            own << t;
+    QString hitWhere = where;
+    QVariantList hitBinds = m_binds + whereBinds;
+    if (!own.isEmpty() && own.size() < width) {
+        QSqlQuery first = Database::exec(db, hitSql(where, true), m_binds + whereBinds);
+        if (!first.next())
+            return -1;
+        for (int i = 0; i < own.size(); ++i) {
+            hitWhere += QStringLiteral(" AND (%1) IS ?").arg(own[i].expression);
+            hitBinds << first.value(i);
+        }
+    }
+    QSqlQuery hit = Database::exec(db, hitSql(hitWhere, false), hitBinds);
     if (!hit.next())
         return -1;
     // Its place: the rows before it in the list's order.

@@ -114,12 +114,16 @@ private:
     {
         QString expression;
         bool descending = false;
+        bool tieBreak = false;
     };
     QString orderBy() const;
     QList<OrderTerm> orderTerms() const;
     // A condition that holds for the rows before the one with these order
     // values; its values are appended to binds.
     QString beforeSql(const QVariantList& values, QVariantList& binds) const;
+    // The order values of the first row meeting the condition `where`, in
+    // the list's own order only or in the whole order.
+    QString hitSql(const QString& where, bool listOrderOnly) const;
     QString wrapped() const;
     // Reads up to `rows` rows from `offset` on; false on a failed read.
     bool readRows(int offset, int rows, QList<QStringList>& got, QStringList& keys);

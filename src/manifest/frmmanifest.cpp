@@ -147,6 +147,20 @@ QString describe(const QString& code, const char* table, const char* key, const 
 }
 }
 
+namespace {
+std::unique_ptr<Recordset> openHeaders(const ManifestTables& tables)
+{
+    // The headers by their cars, the last ones first: the window opens on
+    // the last manifest without reading every header of the direction.
+    const ManifestQuery keys = ManifestRows::headerKeys(tables);
+    auto rs = std::make_unique<Recordset>(Recordset::keyedFromEnd(Database::main(), keys.sql, keys.binds,
+                                                                  ManifestRows::lastHeaderKeysSql(tables),
+                                                                  ManifestRows::headerByKeySql(tables)));
+    rs->setTable(tables.tblHeader, ManifestRows::headerKey());
+    return rs;
+}
+}  // namespace
+
 frmManifest::frmManifest(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmManifest>())
 {
     ui->setupUi(this);
@@ -250,9 +264,7 @@ void frmManifest::Load()
         applyMode();
 
         m_header = std::make_unique<Recordset>();
-        const ManifestQuery headers = ManifestRows::headers(m_mode.tables);
-        m_header = std::make_unique<Recordset>(Database::main(), headers.sql, headers.binds);
-        m_header->setTable(m_mode.tables.tblHeader, ManifestRows::headerKey());
+        m_header = openHeaders(m_mode.tables);
         m_top = m_header.get();
         if (!m_header->isEmpty()) {
             m_header->MoveLast();
@@ -317,6 +329,7 @@ void frmManifest::setCaptionWord(const QString& from, const QString& to)
     caption.replace(from, to);
     setWindowTitle(caption);
 }
+
 
 bool frmManifest::headerHasRow() const { return m_header && !m_header->BOF() && !m_header->EOF_(); }
 
@@ -1505,10 +1518,7 @@ void frmManifest::DelManifest()
     const QString car = text(headerValue(QStringLiteral("car")));
     // A failure reaches the toolbar, which reports it; nothing is deleted then.
     const ManifestDelete::Result result = ManifestDelete::deleteManifest(m_mode.tables, car);
-    const ManifestQuery headers = ManifestRows::headers(m_mode.tables);
-    auto rows = std::make_unique<Recordset>(Database::main(), headers.sql, headers.binds);
-    rows->setTable(m_mode.tables.tblHeader, ManifestRows::headerKey());
-    m_header = std::move(rows);
+    m_header = openHeaders(m_mode.tables);
     m_top = m_header.get();
     if (result == ManifestDelete::Result::Refused) {
         // Queued or answered since it was shown: it stays, and so does the page.

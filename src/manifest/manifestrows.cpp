@@ -20,6 +20,22 @@ ManifestQuery ManifestRows::headers(const ManifestTables& t)
     return {QStringLiteral("SELECT * FROM %1 ORDER BY CAST(substr(car, 21) AS INTEGER), car").arg(t.tblHeader), {}};
 }
 
+ManifestQuery ManifestRows::headerKeys(const ManifestTables& t)
+{
+    return {QStringLiteral("SELECT car FROM %1 ORDER BY CAST(substr(car, 21) AS INTEGER), car").arg(t.tblHeader), {}};
+}
+
+QString ManifestRows::lastHeaderKeysSql(const ManifestTables& t)
+{
+    return QStringLiteral("SELECT car FROM %1 ORDER BY CAST(substr(car, 21) AS INTEGER) DESC, car DESC LIMIT ?")
+        .arg(t.tblHeader);
+}
+
+QString ManifestRows::headerByKeySql(const ManifestTables& t)
+{
+    return QStringLiteral("SELECT * FROM %1 WHERE car = ?").arg(t.tblHeader);
+}
+
 ManifestQuery ManifestRows::groupRows(const ManifestTables& t, const QString& car, const QString& kdgrup)
 {
     return {QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? ORDER BY nopos, subpos, subsubpos").arg(t.tblDetil),

@@ -35,6 +35,12 @@ QStringList posKey();
 // Every header of the direction in the order of the agenda number at the
 // end of the car.
 ManifestQuery headers(const ManifestTables& tables);
+// The same headers as the entry window holds them, by their keys: the cars
+// in that order, the last cars first (the order reversed, ending in
+// "LIMIT ?"), and one header by its car.
+ManifestQuery headerKeys(const ManifestTables& tables);
+QString lastHeaderKeysSql(const ManifestTables& tables);
+QString headerByKeySql(const ManifestTables& tables);
 // The rows of one group of a manifest, by pos number, sub pos and sub sub
 // pos (text order).
 ManifestQuery groupRows(const ManifestTables& tables, const QString& car, const QString& kdgrup);
