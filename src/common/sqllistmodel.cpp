@@ -166,12 +166,25 @@ QString SqlListModel::hitSql(const QString& where, bool listOrderOnly) const
          + QStringLiteral(" LIMIT 1");
 }
 
+template <typename Terms>
+bool findsInTwoSteps(const Terms& terms)
+{
+    // Only when the list has an order of its own and the tie-break adds a
+    // term to it.
+    QStringList own;
+    bool more = false;
+    for (const auto& t : terms) {
+        if (!t.tieBreak)
+            own << t.expression;
+        else if (!own.contains(t.expression, Qt::CaseInsensitive))
+            more = true;
+    }
+    return !own.isEmpty() && more;
+}
+
 QString SqlListModel::findSql(const QString& condition) const
 {
-    bool split = false;
-    for (const OrderTerm& t : orderTerms())
-        split = split || t.tieBreak;
-    return hitSql(u'(' + condition + u')', split);
+    return hitSql(u'(' + condition + u')', findsInTwoSteps(orderTerms()));
 }
 
 QString SqlListModel::beforeSql(const QVariantList& values, QVariantList& binds) const
@@ -435,7 +448,7 @@ int SqlListModel::findRow(const QString& condition, const QVariantList& binds, i
             own << t;
     QString hitWhere = where;
     QVariantList hitBinds = m_binds + whereBinds;
-    if (!own.isEmpty() && own.size() < width) {
+    if (findsInTwoSteps(orderTerms())) {
         QSqlQuery first = Database::exec(db, hitSql(where, true), m_binds + whereBinds);
         if (!first.next())
             return -1;
