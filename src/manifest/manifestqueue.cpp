@@ -2,6 +2,7 @@
 
 #include "common/dialogseam.h"
 #include "common/documentevents.h"
+#include "edi/queuejournal.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
@@ -139,6 +140,21 @@ bool ManifestQueue::QueueManifestMessage(const Message& m)
     }
 
     const QString failure = QStringLiteral("Proses pembentukan format Edifact gagal. (Cek ") + folder + QStringLiteral("STDQ.STA)");
+    try {
+        QueueJournal::Begin(kMessage, {{QStringLiteral("kind"), kind},
+                                       {QStringLiteral("car"), m.car},
+                                       {QStringLiteral("kdkpbc"), m.kdkpbc},
+                                       {QStringLiteral("date"), m.date},
+                                       {QStringLiteral("time"), m.time},
+                                       {QStringLiteral("direction"), m.direction},
+                                       {QStringLiteral("manifestKind"), m.kind},
+                                       {QStringLiteral("group09i"), m.group09i}});
+    } catch (const KavError& e) {
+        qCWarning(lcManifestQueue) << "queue not started:" << e.description();
+        if (attended)
+            ShowErrorMessage(e);
+        return false;
+    }
     const TranslatorRun::Outcome out =
         TranslatorRun::Run(QueueCommand(kind, script, folder, m.partnerName), QStringLiteral("STDQ.STA"),
                            QStringLiteral("StdQ.Log"), QStringLiteral("DOKMANIF_q.log"), TranslatorRun::LogJoin::Blank);
@@ -166,6 +182,45 @@ bool ManifestQueue::QueueManifestMessage(const Message& m)
     return RecordQueuedManifest(m, snrf);
 }
 
+bool ManifestQueue::StoreQueuedManifest(const Message& m, const QString& snrf)
+{
+    Transaction t;
+    // Recorded already (a run's answer read again): nothing twice.
+    if (Database::exec(QStringLiteral("SELECT 1 FROM tblStatusKom WHERE snrf = ? AND car = ?"), {snrf, m.car}).next())
+        return false;
+    const bool original = m.kind == QLatin1String("Original");
+    const QVariantList values{m.group09i ? QStringLiteral("09I") : QStringLiteral(""), QStringLiteral("0000"),
+                              QStringLiteral(""), QStringLiteral(""),
+                              QStringLiteral("02"), snrf, m.date, m.time, m.kdkpbc, m.direction, m.kind};
+    qint64 rowid = -1;
+    if (original) {
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT rowid FROM tblStatusKom WHERE jndokumen = ? AND car = ? "
+                                                    "ORDER BY rowid LIMIT 1"),
+                                     {m.direction, m.car});
+        if (q.next())
+            rowid = q.value(0).toLongLong();
+    }
+    if (rowid >= 0) {
+        QVariantList binds = values;
+        binds << rowid;
+        Database::exec(QStringLiteral("UPDATE tblStatusKom SET kdgrup = ?, nopos = ?, subpos = ?, subsubpos = ?, "
+                                      "status = ?, snrf = ?, tgproses = ?, jamproses = ?, kdkpbc = ?, jndokumen = ?, "
+                                      "kodekirim = ? WHERE rowid = ?"),
+                       binds);
+    } else {
+        QVariantList binds{m.car};
+        binds << values;
+        Database::exec(QStringLiteral("INSERT INTO tblStatusKom (car, kdgrup, nopos, subpos, subsubpos, status, snrf, "
+                                      "tgproses, jamproses, kdkpbc, jndokumen, kodekirim) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       binds);
+    }
+    Database::exec(QStringLiteral("UPDATE %1 SET status = '02' WHERE car = ?").arg(headerTable(m.direction)),
+                   {m.car.trimmed()});
+    t.commit();
+    return true;
+}
+
 bool ManifestQueue::RecordQueuedManifest(const Message& m, const QString& snrf)
 {
     const bool original = m.kind == QLatin1String("Original");
@@ -174,35 +229,10 @@ bool ManifestQueue::RecordQueuedManifest(const Message& m, const QString& snrf)
         return false;
     }
     try {
+        // The answer and the end of the queue job together.
         Transaction t;
-        const QVariantList values{m.group09i ? QStringLiteral("09I") : QStringLiteral(""), QStringLiteral("0000"),
-                                  QStringLiteral(""), QStringLiteral(""),
-                                  QStringLiteral("02"), snrf, m.date, m.time, m.kdkpbc, m.direction, m.kind};
-        qint64 rowid = -1;
-        if (original) {
-            QSqlQuery q = Database::exec(QStringLiteral("SELECT rowid FROM tblStatusKom WHERE jndokumen = ? AND car = ? "
-                                                        "ORDER BY rowid LIMIT 1"),
-                                         {m.direction, m.car});
-            if (q.next())
-                rowid = q.value(0).toLongLong();
-        }
-        if (rowid >= 0) {
-            QVariantList binds = values;
-            binds << rowid;
-            Database::exec(QStringLiteral("UPDATE tblStatusKom SET kdgrup = ?, nopos = ?, subpos = ?, subsubpos = ?, "
-                                          "status = ?, snrf = ?, tgproses = ?, jamproses = ?, kdkpbc = ?, jndokumen = ?, "
-                                          "kodekirim = ? WHERE rowid = ?"),
-                           binds);
-        } else {
-            QVariantList binds{m.car};
-            binds << values;
-            Database::exec(QStringLiteral("INSERT INTO tblStatusKom (car, kdgrup, nopos, subpos, subsubpos, status, snrf, "
-                                          "tgproses, jamproses, kdkpbc, jndokumen, kodekirim) "
-                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                           binds);
-        }
-        Database::exec(QStringLiteral("UPDATE %1 SET status = '02' WHERE car = ?").arg(headerTable(m.direction)),
-                       {m.car.trimmed()});
+        StoreQueuedManifest(m, snrf);
+        QueueJournal::Done();
         t.commit();
     } catch (const KavError& e) {
         ShowErrorMessage(e, QStringLiteral("Pesan sudah masuk antrian translator dengan nomor referensi %1,").arg(snrf)
