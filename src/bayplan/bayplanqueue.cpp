@@ -3,6 +3,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <optional>
+
 #include "bayplan/bayplanflatfile.h"
 #include "bayplan/bayplanstatus.h"
 #include "common/lookups.h"
@@ -96,8 +98,9 @@ void BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju)
              quoted(QStringLiteral("BAPLIE 1.911")) + QStringLiteral(" ") + kMessage;
     // Stale STDQ.STA and STDQ.LOG are removed before the run, so an earlier
     // result is never taken for this one.
+    std::optional<QueueJournal::Job> job;
     try {
-        QueueJournal::Begin(kMessage, {{QStringLiteral("noaju"), noaju}, {QStringLiteral("tgaju"), tgaju}});
+        job.emplace(kMessage, QJsonObject{{QStringLiteral("noaju"), noaju}, {QStringLiteral("tgaju"), tgaju}});
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return;
@@ -134,6 +137,7 @@ void BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju)
         const bool taken = StoreQueued(noaju, tgaju, log);
         QueueJournal::Done();
         t.commit();
+        job->recorded();
         if (!taken) {
             error(QStringLiteral("Bentuk EDIFACT gagal.") + kCrLf +
                   QStringLiteral("Status dokumen bayplan berubah selama proses."));

@@ -12,6 +12,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <optional>
+
 bool ArrivalQueue::blnSilentQueue = false;
 QString ArrivalQueue::strFlatCar;
 
@@ -106,6 +108,7 @@ void ArrivalQueue::QueueRksp(const QString& car)
         }
         const int kind = TranslatorRun::Kind();
         TranslatorRun::Outcome out;
+        std::optional<QueueJournal::Job> job;
         if (kind == 1) {
             const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDQ.ESP"));
             if (script.isEmpty()) {
@@ -115,7 +118,7 @@ void ArrivalQueue::QueueRksp(const QString& car)
                              7, 0, 4, QStringLiteral("Informasi"));
                 return;
             }
-            QueueJournal::Begin(QStringLiteral("DOKRKSP"), {{QStringLiteral("car"), car}, {QStringLiteral("kind"), 1}});
+            job.emplace(QStringLiteral("DOKRKSP"), QJsonObject{{QStringLiteral("car"), car}, {QStringLiteral("kind"), 1}});
             out = TranslatorRun::Run(TranslatorRun::QueueArrival(1, script, TranslatorRun::Folder(), QString()),
                                      QStringLiteral("STDQ.STA"), QStringLiteral("STDQ.LOG"),
                                      QStringLiteral("DOKRKSP_q.log"), TranslatorRun::LogJoin::Blank);
@@ -128,7 +131,7 @@ void ArrivalQueue::QueueRksp(const QString& car)
             }
             const QString partner =
                 partnerOrWarning(PartnerOfCar(strFlatCar), QStringLiteral("Unknown Business Partner"));
-            QueueJournal::Begin(QStringLiteral("DOKRKSP"), {{QStringLiteral("car"), car}, {QStringLiteral("kind"), 2}});
+            job.emplace(QStringLiteral("DOKRKSP"), QJsonObject{{QStringLiteral("car"), car}, {QStringLiteral("kind"), 2}});
             out = TranslatorRun::Run(TranslatorRun::QueueArrival(2, script, TranslatorRun::Folder(), partner),
                                      QStringLiteral("STDQ.STA"), QStringLiteral("STDQ.LOG"),
                                      QStringLiteral("DOKRKSP_q.log"), TranslatorRun::LogJoin::Direct);
@@ -166,6 +169,7 @@ void ArrivalQueue::QueueRksp(const QString& car)
             stored = UpdateStatus(car, log.word, log.snrf, log.date, log.time);
             QueueJournal::Done();
             t.commit();
+            job->recorded();
         }
         DocumentEvents::notify(DocumentEvents::arrival(), {car});
         if (stored) {

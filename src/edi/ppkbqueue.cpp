@@ -56,7 +56,7 @@ void PpkbQueue::QueueBerman(const QString& noaju)
         }
         // STDQ.STA and STDQ.LOG are removed first: a result left by an
         // earlier run is never read as this one's.
-        QueueJournal::Begin(QStringLiteral("BERMAN"), {{QStringLiteral("noaju"), noaju}});
+        QueueJournal::Job job(QStringLiteral("BERMAN"), QJsonObject{{QStringLiteral("noaju"), noaju}});
         const TranslatorRun::Outcome out = TranslatorRun::Run(TranslatorRun::QueuePpkb(script), QStringLiteral("STDQ.STA"),
                                                               QStringLiteral("STDQ.LOG"));
         if (!out.succeeded()) {
@@ -83,6 +83,7 @@ void PpkbQueue::QueueBerman(const QString& noaju)
             stored = UpdateStatusPPKB(noaju, log.word, log.snrf);
             QueueJournal::Done();
             t.commit();
+            job.recorded();
         }
         DocumentEvents::notify(Family(), {noaju});
         if (stored)

@@ -13,6 +13,8 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 
+#include <exception>
+
 Q_LOGGING_CATEGORY(lcQueueJournal, "kavrindolo.edi.queuejournal")
 
 namespace {
@@ -103,4 +105,22 @@ void QueueJournal::Begin(const QString& message, const QJsonObject& job)
 void QueueJournal::Done()
 {
     Database::setMetaValue(kKey, QString());
+}
+
+QueueJournal::Job::Job(const QString& message, const QJsonObject& job) : m_exceptions(std::uncaught_exceptions())
+{
+    Begin(message, job);
+}
+
+QueueJournal::Job::~Job()
+{
+    if (!m_open || std::uncaught_exceptions() > m_exceptions)
+        return;
+    try {
+        Transaction t;
+        Done();
+        t.commit();
+    } catch (const KavError& e) {
+        qCWarning(lcQueueJournal) << "queue note not cleared:" << e.description();
+    }
 }

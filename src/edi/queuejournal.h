@@ -29,4 +29,24 @@ void Begin(const QString& message, const QJsonObject& job);
 
 // In the transaction that records the run's answer: the job is over.
 void Done();
+
+// Begin for as long as it lives: a run that ends without its answer
+// recorded (the translator refused it, or left nothing to record) drops the
+// note when it goes, so no later file is taken for that run's answer. The
+// note stays when an exception leaves the run, for the next run to record.
+class Job
+{
+public:
+    Job(const QString& message, const QJsonObject& job);  // throws KavError
+    ~Job();
+    // The answer was taken: recorded with Done() in its transaction, or, when
+    // storing it failed, left noted for the next run.
+    void recorded() { m_open = false; }
+    Job(const Job&) = delete;
+    Job& operator=(const Job&) = delete;
+
+private:
+    bool m_open = true;
+    int m_exceptions = 0;
+};
 }

@@ -103,7 +103,7 @@ QStringList Communicate(const QString& outbox)
 
 QString LogFile()
 {
-    return ProgramFolder::file(QStringLiteral("gateway.log"));
+    return ProgramFolder::file(QStringLiteral("gatewayrun.log"));
 }
 
 QString Summary(const Result& r)

@@ -34,7 +34,7 @@ struct Result
 // with its result line in the gateway log.
 Result FullRun(const QString& outbox, bool automatic);
 
-// The gateway log gateway.log in the program folder: one line per full run,
+// The gateway run log gatewayrun.log in the program folder: one line per full run,
 // its time, whether it was the timed one, and its result (what was sent,
 // what was refused and why, what stopped it). The last kLogLines lines are kept.
 constexpr int kLogLines = 500;

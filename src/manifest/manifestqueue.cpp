@@ -12,6 +12,8 @@
 #include <QLoggingCategory>
 #include <QSqlQuery>
 
+#include <optional>
+
 Q_LOGGING_CATEGORY(lcManifestQueue, "kavrindolo.manifest.queue")
 
 bool ManifestQueue::blnGatewayQueue = false;
@@ -140,8 +142,9 @@ bool ManifestQueue::QueueManifestMessage(const Message& m)
     }
 
     const QString failure = QStringLiteral("Proses pembentukan format Edifact gagal. (Cek ") + folder + QStringLiteral("STDQ.STA)");
+    std::optional<QueueJournal::Job> job;
     try {
-        QueueJournal::Begin(kMessage, {{QStringLiteral("kind"), kind},
+        job.emplace(kMessage, QJsonObject{{QStringLiteral("kind"), kind},
                                        {QStringLiteral("car"), m.car},
                                        {QStringLiteral("kdkpbc"), m.kdkpbc},
                                        {QStringLiteral("date"), m.date},
@@ -179,7 +182,11 @@ bool ManifestQueue::QueueManifestMessage(const Message& m)
             inform(failure + kCrLf + QStringLiteral("File StdQ.Log tidak menyebut nomor referensi pesan."));
         return false;
     }
-    return RecordQueuedManifest(m, snrf);
+    const bool recorded = RecordQueuedManifest(m, snrf);
+    // Recorded, the note went with it; not recorded for a database failure,
+    // the note stays and the next queue run records the translator's answer.
+    job->recorded();
+    return recorded;
 }
 
 bool ManifestQueue::StoreQueuedManifest(const Message& m, const QString& snrf)

@@ -861,7 +861,7 @@ void TestEdiExchange::loadRefusesDocumentsOnTheirOwn()
                  (QStringList{QStringLiteral("Data dengan nomor pengajuan = '") + kRksp
                                   + QStringLiteral("' (norow.flt, baris 1) tidak memiliki data kedatangan (HREP0401) dan "
                                                    "tidak dimuat."),
-                              QStringLiteral("Proses loading selesai.")}));
+                              QStringLiteral("Proses loading selesai.\r\n1 dokumen dimuat, 1 dokumen gagal dimuat.")}));
         QCOMPARE(h.scalar(QStringLiteral("SELECT group_concat(car) FROM tblHeaderPKK")).toString(), kJksp);
     }
 
@@ -880,7 +880,7 @@ void TestEdiExchange::loadRefusesDocumentsOnTheirOwn()
                                                  + QStringLiteral("' (in.flt, baris 1) tidak dapat dimuat: ")),
              qPrintable(script.shown()[0].prompt));
     QVERIFY(script.shown()[0].prompt.contains(QStringLiteral("ditolak")));
-    QCOMPARE(script.last().prompt, QStringLiteral("Proses loading selesai."));
+    QCOMPARE(script.last().prompt, QStringLiteral("Proses loading selesai.\r\n1 dokumen dimuat, 1 dokumen gagal dimuat."));
     // Nothing of the refused document stays, not even its header.
     QCOMPARE(h.scalar(QStringLiteral("SELECT group_concat(car) FROM tblHeaderPKK")).toString(), kJksp);
     QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK")).toInt(), 2);
@@ -904,7 +904,7 @@ void TestEdiExchange::loadReportsIncompleteDocument()
     QCOMPARE(script.prompts(),
              (QStringList{QStringLiteral("Data dengan nomor pengajuan = '") + kJksp
                               + QStringLiteral("' tidak lengkap dan tidak dimuat."),
-                          QStringLiteral("Proses loading selesai.")}));
+                          QStringLiteral("Proses loading selesai.\r\n1 dokumen dimuat, 1 dokumen gagal dimuat.")}));
     QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {kJksp}).toInt(), 0);
 }
 

@@ -12,8 +12,11 @@
 //   manifest-backup | manifest-restore <IN|OUT>
 //                      every manifest of the direction, the same way
 //   queue-rksp <car>   "Bentuk EDIFACT" of one RKSP (flat file and queue)
+//   bayplan-transfer   the transfer file TEMP.FLT and its cover rows, of
+//                      every bay plan
 // A point ending in '*' stands for every point it begins: "db.*" is every
 // statement and commit of the working database.
+#include "bayplan/bayplantransfer.h"
 #include "common/dialogseam.h"
 #include "common/settings.h"
 #include "edi/arrivalmessage.h"
@@ -110,6 +113,13 @@ int main(int argc, char** argv)
         else if (action == QLatin1String("queue-rksp") && argc > 5) {
             LoadConfigMarks();
             ArrivalMessage::Gen_Rksp(QString::fromLatin1(argv[5]));
+        } else if (action == QLatin1String("bayplan-transfer")) {
+            QList<QPair<QString, QString>> plans;
+            QSqlQuery q = Database::exec(QStringLiteral("SELECT noaju, tgaju FROM tblHeaderBayplanBkr ORDER BY noaju"));
+            while (q.next())
+                plans << qMakePair(q.value(0).toString(), q.value(1).toString());
+            q.finish();
+            BayplanTransfer::Write(plans);
         } else if (action == QLatin1String("rksp-backup"))
             RkspBackup::backup(rksps(Database::workingFile()), true);
         else if (action == QLatin1String("rksp-restore"))
