@@ -4,7 +4,7 @@
 #include "edi/arrivalqueue.h"
 #include "edi/ppkbqueue.h"
 #include "edi/translatorrun.h"
-#include "manifest/manifestqueue.h"
+#include "manifest/message/manifestqueue.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 

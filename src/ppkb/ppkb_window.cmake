@@ -6,6 +6,7 @@ target_sources(kavrindolo_core PRIVATE
 )
 target_sources(kavrindolo_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/frmppkbd.cpp ${CMAKE_CURRENT_LIST_DIR}/frmppkbd.h ${CMAKE_CURRENT_LIST_DIR}/frmppkbd.ui
+  ${CMAKE_CURRENT_LIST_DIR}/frmppkbd_local.h ${CMAKE_CURRENT_LIST_DIR}/frmppkbd_display.cpp ${CMAKE_CURRENT_LIST_DIR}/frmppkbd_fields.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frmaddppkb.cpp ${CMAKE_CURRENT_LIST_DIR}/frmaddppkb.h ${CMAKE_CURRENT_LIST_DIR}/frmaddppkb.ui
   ${CMAKE_CURRENT_LIST_DIR}/frmlistppkb.cpp ${CMAKE_CURRENT_LIST_DIR}/frmlistppkb.h ${CMAKE_CURRENT_LIST_DIR}/frmlistppkb.ui
   ${CMAKE_CURRENT_LIST_DIR}/frmpenetapan.cpp ${CMAKE_CURRENT_LIST_DIR}/frmpenetapan.h ${CMAKE_CURRENT_LIST_DIR}/frmpenetapan.ui

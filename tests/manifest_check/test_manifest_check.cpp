@@ -1,9 +1,9 @@
 #include "checkfixture.h"
 #include "testhome.h"
 
-#include "manifest/manifestcheck.h"
-#include "manifest/manifestcheckbutton.h"
-#include "manifest/manifestsplit.h"
+#include "manifest/detail/manifestcheckbutton.h"
+#include "manifest/record/manifestcheck.h"
+#include "manifest/detail/manifestsplit.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 

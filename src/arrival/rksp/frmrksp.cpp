@@ -1,0 +1,754 @@
+#include "arrival/rksp/frmrksp.h"
+#include "ui_frmrksp.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalBlocker>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStyle>
+#include <QTime>
+#include <QTimer>
+
+#include "app/windowregistry.h"
+#include "arrival/rksp/frmrksp_memo.h"
+#include "arrival/rksp/rkspgetdata.h"
+#include "arrival/rksp/rksprecord.h"
+#include "common/caridata.h"
+#include "common/datetimehelpers.h"
+#include "common/dialogseam.h"
+#include "common/documentevents.h"
+#include "common/fieldrules.h"
+#include "common/inputbehaviour.h"
+#include "common/mdlreferences.h"
+#include "common/settings.h"
+#include "common/vbformat.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include "arrival/rksp/frmrksp_local.h"
+
+namespace {
+std::function<void(frmRKSP*)>& gatewaySend()
+{
+    static std::function<void(frmRKSP*)> send;
+    return send;
+}
+}
+
+void frmRKSP::setGatewaySend(std::function<void(frmRKSP*)> send)
+{
+    gatewaySend() = std::move(send);
+}
+
+frmRKSP::frmRKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmRKSP>())
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::FramelessWindowHint, true);
+
+    static const QStyle::StandardPixmap pictures[12] = {
+        QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward, QStyle::SP_MediaSeekForward,
+        QStyle::SP_MediaSkipForward,  QStyle::SP_FileIcon,          QStyle::SP_FileDialogDetailedView,
+        QStyle::SP_TrashIcon,         QStyle::SP_DialogSaveButton,  QStyle::SP_DialogCancelButton,
+        QStyle::SP_FileDialogListView, QStyle::SP_DialogApplyButton, QStyle::SP_DialogCloseButton,
+    };
+    for (int i = 0; i < 12; ++i) {
+        QPushButton* b = findChild<QPushButton*>(QStringLiteral("cmdNavigasi_%1").arg(i));
+        b->setIcon(style()->standardIcon(pictures[i]));
+        cmdNavigasi << b;
+        connect(b, &QPushButton::clicked, this, [this, i] { navigate(i); });
+    }
+    connect(ui->Command1, &QPushButton::clicked, this, &frmRKSP::showMemo);
+    connect(ui->cmdCek, &QPushButton::clicked, this, &frmRKSP::cmdCek_Click);
+    connect(ui->cmd_gate, &QPushButton::clicked, this, &frmRKSP::cmd_gate_Click);
+
+    // Every box and combo starts locked; the BC 1.0 boxes also disabled.
+    for (QLineEdit* box : textBoxes(this))
+        box->setReadOnly(true);
+    SetComboLocked(ui->cbomoda, true, false);
+    SetComboLocked(ui->cboNmkapal, true);
+    ui->txtNoBC->setEnabled(false);
+    ui->txtTgBC->setEnabled(false);
+    ui->dtpTgbc->hide();
+    ui->dtpTgbc->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+
+    // Typing rules.
+    for (QLineEdit* box : {ui->txtNmnahkoda, ui->txtNovoy, ui->txtFlagvoy, ui->txtInformer, ui->txtkapalmabur,
+                           ui->txtcariereg, ui->txt_arv, ui->txt_dep, ui->txt_flag})
+        InstallUpperCaseToEnd(box);
+    for (QLineEdit* box : {ui->txtPelasal, ui->txtPelakhir, ui->txtPelbkr, ui->txtPelnext})
+        InstallCaretToEnd(box);
+    // A stored berth code of five characters shows its first four, locked or not.
+    InstallLimitTextInput(ui->txtKade, true, 4);
+    for (QLineEdit* box : {ui->txtKdkpbc, ui->txtNmnahkoda, ui->txtHaluan, ui->txtBuritan, ui->txtKade, ui->txtNovoy,
+                           ui->txtnovoy_dep, ui->txtPelasal, ui->txtPelakhir, ui->txtPelbkr, ui->txtPelnext,
+                           ui->txtJamtiba, ui->txtJamjalan})
+        InstallSelectAllOnFocus(box);
+    connect(ui->cbomoda, &QComboBox::editTextChanged, this, &frmRKSP::cbomoda_Change);
+    connect(ui->cboNmkapal, &QComboBox::activated, this, &frmRKSP::cboNmkapal_Click);
+    connect(ui->cboNmkapal, &QComboBox::editTextChanged, this, &frmRKSP::cboNmkapal_Change);
+
+    // Focus, leaving, F1 and the carrier list go through eventFilter.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QDateEdit*>(w) || qobject_cast<QComboBox*>(w))
+            w->installEventFilter(this);
+    cmdNavigasi[7]->installEventFilter(this);
+    cmdNavigasi[8]->installEventFilter(this);
+    InstallComboLock(ui->cbomoda);
+    InstallComboLock(ui->cboNmkapal);
+    InstallFormKeyPress(this);
+    // The most characters each box takes from the keyboard; installed after
+    // the form's key handling, so they see the keys first.
+    const struct
+    {
+        QLineEdit* box;
+        int max;
+    } maxima[] = {
+        {ui->txtNoaju, 6},     {ui->txtKdkpbc, 6},   {ui->txtKode, 3},      {ui->txtRegkapal, 9},
+        {ui->txtNmnahkoda, 30}, {ui->txtHaluan, 4},  {ui->txtBuritan, 4},   {ui->txtKade, 5},
+        {ui->txtNovoy, 7},     {ui->txtnovoy_dep, 7}, {ui->txtFlagvoy, 2},   {ui->txtPelasal, 5},
+        {ui->txtPelakhir, 5},  {ui->txtPelbkr, 5},   {ui->txtPelnext, 5},   {ui->txtJamtiba, 5},
+        {ui->txtJamjalan, 5},  {ui->txtInformer, 30}, {ui->txtcariereg, 4},  {ui->txt_arv, 7},
+        {ui->txt_dep, 7},      {ui->txt_flag, 2},    {ui->txtNoBC, 6},
+    };
+    for (const auto& m : maxima)
+        SetTypedMaximum(m.box, m.max);
+    // Every character typed into the carrier box opens the carrier list instead.
+    InstallKeysOpenList(ui->txtkapalmabur, ListKeys::CharactersOnly, [this] { openCarrierList(); });
+
+    // Documents changed by a generation, a cancel or a communication run,
+    // or while the user was in another window, are shown again as stored.
+    m_watch = new DocumentWatch(this, DocumentEvents::arrival(),
+                                {[this] { return currentCar(); },
+                                 [this] { return blnEntryMode || bc10Open() || m_newRow; },
+                                 [this] { showStoredRow(); }});
+
+    // Load.
+    PlaceChildForm(this);
+    ui->dtpTgaju->setDate(QDate::currentDate());
+    ui->dtpTgtiba->setDate(QDate::currentDate());
+    ShowSeaPanel(false);
+    ShowAirPanel(false);
+    SetEntryControls(false);
+    try {
+        mKdagen = ReadSetting(17);
+        openList();
+        {
+            QSignalBlocker block(ui->cbomoda);
+            ui->cbomoda->clear();
+            ui->cbomoda->setEditText(QString());
+        }
+        blnEntryMode = false;
+        ClearFieldHint();
+        if (!rs.isEmpty())
+            rs.MoveLast();
+        ShowFields();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+frmRKSP::~frmRKSP() = default;
+
+// --- The record list
+
+void frmRKSP::openList()
+{
+    // The keys of every RKSP arrival row in agenda order (the car and the
+    // arrival number complete it); a row is read when the window moves to it.
+    // The window opens on the last row: only the last keys are read until it
+    // moves further back.
+    const QString keys = QStringLiteral(
+        "SELECT tblHeaderPKK.car AS car, b.nodatang AS nodatang "
+        "FROM tblHeaderPKK INNER JOIN tblDetilPKK AS b ON tblHeaderPKK.car = b.car "
+        "WHERE tblHeaderPKK.kddok = '781' ORDER BY ");
+    rs = Recordset::keyedFromEnd(
+        Database::main(),
+        keys + QStringLiteral("tblHeaderPKK.tgaju, tblHeaderPKK.noaju, tblHeaderPKK.car, b.nodatang"), {},
+        keys + QStringLiteral("tblHeaderPKK.tgaju DESC, tblHeaderPKK.noaju DESC, tblHeaderPKK.car DESC, "
+                              "b.nodatang DESC LIMIT ?"),
+        QString::fromLatin1(kListSql).section(QStringLiteral(" ORDER BY "), 0, 0)
+            + QStringLiteral(" AND tblHeaderPKK.car = ? AND b.nodatang = ?"));
+}
+
+bool frmRKSP::hasCurrent() const
+{
+    return m_newRow || (!rs.BOF() && !rs.EOF_());
+}
+
+QString frmRKSP::currentText(const char* column) const
+{
+    if (m_newRow || rs.BOF() || rs.EOF_())
+        return QString();
+    return rs.text(QString::fromLatin1(column));
+}
+
+QString frmRKSP::currentCar() const
+{
+    return currentText("car");
+}
+
+QString frmRKSP::GetData(const QString& tData, const QString& tValue)
+{
+    return RkspGetData::GetData(tData, tValue);
+}
+
+bool frmRKSP::RkspExists(const QString& car)
+{
+    try {
+        return RkspRecord::RkspExists(car);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return false;
+    }
+}
+
+void frmRKSP::ShowFields()
+{
+    for (QLineEdit* box : textBoxes(this))
+        box->clear();
+    for (QLabel* label : {ui->lblDesKPBC, ui->lblNmAgen, ui->lblCountry, ui->lblflg, ui->lblKade, ui->lblPelasal,
+                          ui->lblPelakhir, ui->lblPelBkr, ui->lblPelnext})
+        label->clear();
+    ui->cbomoda->setEditText(QString());
+    ui->cboNmkapal->setEditText(QString());
+    for (DateBox* d : {ui->dtpTgaju, ui->dtpTgtiba, ui->dtpTgjalan})
+        d->setDate(QDate::currentDate());
+    if (m_newRow || rs.BOF() || rs.EOF_())
+        return;
+
+    ui->txtNoaju->setText(rs.text(QStringLiteral("noaju")));
+    ui->txtKdkpbc->setText(rs.text(QStringLiteral("kdkpbc")));
+    ui->txtNoBC->setText(rs.text(QStringLiteral("nobc")));
+    ui->txtKode->setText(rs.text(QStringLiteral("kdagen")));
+    ui->txtPelasal->setText(rs.text(QStringLiteral("pelasal")));
+    ui->txtPelakhir->setText(rs.text(QStringLiteral("pelakhir")));
+    ui->txtPelbkr->setText(rs.text(QStringLiteral("pelbkr")));
+    ui->txtPelnext->setText(rs.text(QStringLiteral("pelnext")));
+    const QDate tgbc = RkspRecord::ReadDate(rs.value(QStringLiteral("tgbc")));
+    ui->txtTgBC->setText(tgbc.isValid() ? tgbc.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    const struct
+    {
+        DateBox* picker;
+        const char* column;
+    } dates[] = {{ui->dtpTgaju, "tgaju"}, {ui->dtpTgtiba, "tgtiba"}, {ui->dtpTgjalan, "tgjalan"}};
+    for (const auto& d : dates) {
+        const QDate date = RkspRecord::ReadDate(rs.value(QString::fromLatin1(d.column)));
+        if (date.isValid())
+            d.picker->setDate(date);
+    }
+    ui->txtJamtiba->setText(RkspRecord::ReadTime(rs.value(QStringLiteral("jamtiba"))));
+    ui->txtJamjalan->setText(RkspRecord::ReadTime(rs.value(QStringLiteral("jamjalan"))));
+
+    const QString moda = rs.text(QStringLiteral("moda"));
+    if (!moda.isEmpty()) {
+        ui->cbomoda->setEditText(TransportModeText(moda));
+        // Both panels show the same columns; the mode decides which one is visible.
+        const QString nmkapal = rs.text(QStringLiteral("nmkapal"));
+        const QString regkapal = rs.text(QStringLiteral("regkapal"));
+        const QString flag = rs.text(QStringLiteral("flagvoy"));
+        const QString informer = rs.text(QStringLiteral("nmnahkoda"));
+        const QString novoy = rs.text(QStringLiteral("novoy"));
+        const QString novoydep = rs.text(QStringLiteral("novoydep"));
+        ui->cboNmkapal->setEditText(nmkapal);
+        ui->txtRegkapal->setText(regkapal);
+        ui->txtFlagvoy->setText(flag);
+        ui->txtNmnahkoda->setText(informer);
+        ui->txtNovoy->setText(novoy);
+        ui->txtnovoy_dep->setText(novoydep);
+        ui->txtGrt->setText(CStr(rs.value(QStringLiteral("grtkapal"))));
+        ui->txtLOA->setText(CStr(rs.value(QStringLiteral("loakapal"))));
+        ui->txtHaluan->setText(CStr(rs.value(QStringLiteral("haluan"))));
+        ui->txtBuritan->setText(CStr(rs.value(QStringLiteral("buritan"))));
+        ui->txtKade->setText(rs.text(QStringLiteral("kade")));
+        ui->txt_arv->setText(novoy);
+        ui->txt_dep->setText(novoydep);
+        ui->txtInformer->setText(informer);
+        ui->txtcariereg->setText(regkapal);
+        ui->txtkapalmabur->setText(nmkapal);
+        ui->txt_flag->setText(flag);
+    }
+    ui->txtStatus->setText(RkspRecord::StatusWord(rs.text(QStringLiteral("status"))));
+
+    ui->lblDesKPBC->setText(GetData(QStringLiteral("Partner"), ui->txtKdkpbc->text()));
+    ui->lblCountry->setText(GetData(QStringLiteral("Country"), ui->txtFlagvoy->text()));
+    ui->lblflg->setText(GetData(QStringLiteral("Country"), ui->txt_flag->text()));
+    ui->lblNmAgen->setText(GetData(QStringLiteral("Agen"), ui->txtKode->text()));
+    ui->lblPelasal->setText(GetData(QStringLiteral("Port"), ui->txtPelasal->text()));
+    ui->lblPelnext->setText(GetData(QStringLiteral("Port"), ui->txtPelnext->text()));
+    ui->lblPelakhir->setText(GetData(QStringLiteral("Port"), ui->txtPelakhir->text()));
+    ui->lblPelBkr->setText(GetData(QStringLiteral("Port"), ui->txtPelbkr->text()));
+}
+
+RkspForm frmRKSP::form() const
+{
+    RkspForm f;
+    f.isNew = !ui->txtNoaju->isReadOnly();
+    f.oldCar = currentCar();
+    f.noaju = ui->txtNoaju->text();
+    f.tgaju = ui->dtpTgaju->date();
+    f.kdkpbc = ui->txtKdkpbc->text();
+    f.lblDesKPBC = ui->lblDesKPBC->text();
+    f.kode = ui->txtKode->text();
+    f.modaText = ui->cbomoda->currentText();
+    f.shipText = ui->cboNmkapal->currentText();
+    f.regkapal = ui->txtRegkapal->text();
+    f.grt = ui->txtGrt->text();
+    f.loa = ui->txtLOA->text();
+    f.haluan = ui->txtHaluan->text();
+    f.buritan = ui->txtBuritan->text();
+    f.kade = ui->txtKade->text();
+    f.nmnahkoda = ui->txtNmnahkoda->text();
+    f.flagvoy = ui->txtFlagvoy->text();
+    f.lblCountry = ui->lblCountry->text();
+    f.novoy = ui->txtNovoy->text();
+    f.novoydep = ui->txtnovoy_dep->text();
+    f.informer = ui->txtInformer->text();
+    f.kapalmabur = ui->txtkapalmabur->text();
+    f.cariereg = ui->txtcariereg->text();
+    f.arv = ui->txt_arv->text();
+    f.dep = ui->txt_dep->text();
+    f.flag = ui->txt_flag->text();
+    f.pelasal = ui->txtPelasal->text();
+    f.lblPelasal = ui->lblPelasal->text();
+    f.pelakhir = ui->txtPelakhir->text();
+    f.pelbkr = ui->txtPelbkr->text();
+    f.lblPelBkr = ui->lblPelBkr->text();
+    f.pelnext = ui->txtPelnext->text();
+    f.tgtiba = ui->dtpTgtiba->date();
+    f.jamtiba = ui->txtJamtiba->text();
+    f.tgjalan = ui->dtpTgjalan->date();
+    f.jamjalan = ui->txtJamjalan->text();
+    return f;
+}
+
+// --- Modes
+
+void frmRKSP::SetEntryControls(bool entry)
+{
+    for (QLineEdit* box : {ui->txtNoaju, ui->txtKdkpbc, ui->txtPelasal, ui->txtPelakhir, ui->txtPelbkr,
+                           ui->txtPelnext, ui->txtJamtiba, ui->txtJamjalan, ui->txtKade, ui->txtHaluan,
+                           ui->txtBuritan, ui->txtFlagvoy, ui->txtNovoy, ui->txtnovoy_dep, ui->txtNmnahkoda,
+                           ui->txtInformer, ui->txtkapalmabur, ui->txtcariereg, ui->txt_arv, ui->txt_dep,
+                           ui->txt_flag})
+        box->setReadOnly(!entry);
+    // The mode is never typed: its text comes from the document or the configuration.
+    SetComboLocked(ui->cbomoda, !entry, false);
+    SetComboLocked(ui->cboNmkapal, !entry);
+    for (DateBox* d : {ui->dtpTgaju, ui->dtpTgtiba, ui->dtpTgjalan})
+        d->setEnabled(entry);
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 9, 10, 11})
+        cmdNavigasi[i]->setEnabled(!entry);
+    cmdNavigasi[7]->setEnabled(entry);
+    cmdNavigasi[8]->setEnabled(entry);
+    ui->cmdCek->setEnabled(!entry);
+    ui->cmd_gate->setEnabled(!entry);
+    ui->txtKode->setReadOnly(true);
+}
+
+void frmRKSP::setMainBarsEnabled(bool enabled)
+{
+    setToolbarEnabled(enabled);
+    EnableMainMenus(enabled);
+}
+
+void frmRKSP::ShowFieldHint(const QString& hint)
+{
+    if (blnEntryMode)
+        ui->lblKeterangan->setText(hint);
+}
+
+void frmRKSP::ClearFieldHint()
+{
+    ui->lblKeterangan->clear();
+}
+
+// --- Buttons
+
+void frmRKSP::navigate(int index)
+{
+    try {
+        switch (index) {
+        case 0: moveFirst(); break;
+        case 1: movePrevious(); break;
+        case 2: moveNext(); break;
+        case 3: moveLast(); break;
+        case 4: addNew(); break;
+        case 5: editDocument(); break;
+        case 6: deleteDocument(); break;
+        case 7: saveDocument(); break;
+        case 8: cancelEntry(); break;
+        case 9: showList(); break;
+        case 10: startBc10(); break;
+        case 11: close(); break;
+        default: break;
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmRKSP::moveFirst()
+{
+    if (!hasCurrent() || m_newRow)
+        return;
+    rs.MoveFirst();
+    ShowFields();
+}
+
+void frmRKSP::movePrevious()
+{
+    if (!hasCurrent() || m_newRow)
+        return;
+    rs.MovePrevious();
+    if (rs.BOF())
+        rs.MoveFirst();
+    ShowFields();
+}
+
+void frmRKSP::moveNext()
+{
+    if (!hasCurrent() || m_newRow)
+        return;
+    rs.MoveNext();
+    if (rs.EOF_())
+        rs.MoveLast();
+    ShowFields();
+}
+
+void frmRKSP::moveLast()
+{
+    if (!hasCurrent() || m_newRow)
+        return;
+    rs.MoveLast();
+    ShowFields();
+}
+
+void frmRKSP::addNew()
+{
+    blnNewDoc = true;
+    setMainBarsEnabled(false);
+    ui->dtpTgaju->setDate(QDate::currentDate());
+    ui->dtpTgtiba->setDate(QDate::currentDate());
+    m_prevPos = rs.AbsolutePosition();
+    m_newRow = true;
+    blnEntryMode = true;
+    SetEntryControls(true);
+    ui->txtStatus->setText(QStringLiteral("EDIT"));
+
+    // The counter holds the number the next new RKSP shows; a number once
+    // shown is not given back.
+    ui->txtNoaju->setText(RkspRecord::TakeAgendaNumber());
+
+    ShowSeaPanel(false);
+    ShowAirPanel(false);
+    for (QLabel* label : {ui->lblDesKPBC, ui->lblCountry, ui->lblPelasal, ui->lblPelakhir, ui->lblPelBkr,
+                          ui->lblPelnext})
+        label->clear();
+    for (DateBox* d : {ui->dtpTgaju, ui->dtpTgtiba, ui->dtpTgjalan})
+        d->setDate(QDate::currentDate());
+    ui->txtJamtiba->clear();
+    ui->txtJamjalan->clear();
+
+    if (mKdagen.trimmed() == QLatin1String("QAV")) {
+        ui->txtKode->clear();
+        ui->lblNmAgen->clear();
+        ui->txtNmnahkoda->clear();
+        ui->txtKode->setReadOnly(false);
+    } else {
+        ui->txtKode->setText(mKdagen);
+        ui->lblNmAgen->setText(GetData(QStringLiteral("Agen"), mKdagen));
+        ui->txtNmnahkoda->setText(GetData(QStringLiteral("Pemberitahu"), mKdagen));
+        FillAgentShipList(mKdagen.trimmed());
+    }
+
+    ui->cboNmkapal->setEditText(QString());
+    ui->cbomoda->setEditText(QString());
+    ui->txtKade->clear();
+    ui->txtTgBC->clear();
+    ui->txtKdkpbc->setFocus();
+
+    ui->cbomoda->clear();
+    ReadConfigFlag(1);
+    ui->cbomoda->setEditText(TransportModeText(strCfgModa));
+    blnNewDoc = false;
+}
+
+void frmRKSP::editDocument()
+{
+    const RkspRecord::Refusal r = RkspRecord::EditRefusal(ui->txtStatus->text(), currentText("status"));
+    if (r.refused()) {
+        ShowMBox(r.message, 7, 0, r.icon, kInfo);
+        return;
+    }
+    if (refuseStale(&RkspRecord::EditRefusal))
+        return;
+    setMainBarsEnabled(false);
+    blnEntryMode = true;
+    SetEntryControls(true);
+    // Agenda number and date stay as they are in an edit.
+    ui->txtNoaju->setReadOnly(true);
+    ui->dtpTgaju->setEnabled(false);
+    if (mKdagen.trimmed() == QLatin1String("QAV"))
+        ui->txtKode->setReadOnly(false);
+    const QString now = QTime::currentTime().toString(QStringLiteral("HH:mm"));
+    if (ui->txtJamtiba->text().isEmpty())
+        ui->txtJamtiba->setText(now);
+    if (ui->txtJamjalan->text().isEmpty())
+        ui->txtJamjalan->setText(now);
+    ui->txtKdkpbc->setFocus();
+}
+
+void frmRKSP::deleteDocument()
+{
+    const RkspRecord::Refusal r = RkspRecord::DeleteRefusal(ui->txtStatus->text(), currentText("status"));
+    if (r.refused()) {
+        ShowMBox(r.message, 7, 0, r.icon, kInfo);
+        return;
+    }
+    if (refuseStale(&RkspRecord::DeleteRefusal))
+        return;
+    ShowMBox(QStringLiteral("Anda yakin mau menghapus data ini ?"), 7, 4, 9, kConfirm);
+    if (intMBoxButton != 0)
+        return;
+    const QString car = currentCar();
+    const RkspRecord::Refusal stale = RkspRecord::DeleteRksp(car, ui->txtStatus->text());
+    if (stale.refused()) {
+        m_watch->refuse(stale.message, stale.icon);
+        return;
+    }
+    m_watch->announce({car});
+    openList();
+    if (!rs.isEmpty())
+        rs.MoveLast();
+    ShowFields();
+}
+
+void frmRKSP::saveDocument()
+{
+    if (bc10Open()) {
+        saveBc10();
+        return;
+    }
+    // Whatever happens below, the main menus and toolbar come back.
+    const auto enableBars = qScopeGuard([this] { setMainBarsEnabled(true); });
+    ShowMBox(QStringLiteral("Apakah data akan disimpan ?"), 7, 4, 5, kConfirm);
+    if (intMBoxButton != 0) {
+        cancelEntrySteps();
+        return;
+    }
+    if (ui->txtKode->text().isEmpty()) {
+        MsgBox(QStringLiteral("Kode Agen Tidak Boleh Kosong"), MsgBoxFlag::OKOnly, MsgTitle());
+        ui->txtKode->setFocus();
+        return;
+    }
+    const RkspForm f = form();
+    const RkspRecord::SaveOutcome out = RkspRecord::SaveRksp(f);
+    if (out.stale.refused()) {
+        // Queued, sent or gone since the edit began: the save wrote nothing,
+        // and the window shows what is stored now.
+        cancelEntrySteps();
+        showStoredRow();
+        return;
+    }
+    if (out.checked)
+        ui->txtStatus->setText(QStringLiteral("EDIT"));
+    if (!out.stored) {
+        if (QWidget* w = findChild<QWidget*>(out.focus))
+            w->setFocus();
+        return;
+    }
+    m_newRow = false;
+    try {
+        openList();
+        rs.FindValue(QStringLiteral("car"), out.car);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    SetEntryControls(false);
+    ClearFieldHint();
+    blnEntryMode = false;
+    // The check runs only on a document that was stored.
+    showCekResult(RkspRecord::Cek(out.car, ui->txtStatus->text(), f));
+    m_watch->announce({out.car});
+}
+
+void frmRKSP::cancelEntry()
+{
+    setMainBarsEnabled(true);
+    if (bc10Open()) {
+        cancelBc10(true);
+        return;
+    }
+    cancelEntrySteps();
+}
+
+void frmRKSP::cancelEntrySteps()
+{
+    // Cancelling never fails visibly: each step runs whatever the one before did.
+    if (m_newRow) {
+        m_newRow = false;
+        rs.setAbsolutePosition(m_prevPos);
+    }
+    SetEntryControls(false);
+    ClearFieldHint();
+    blnEntryMode = false;
+    try {
+        ShowFields();
+    } catch (const KavError&) {
+    }
+}
+
+void frmRKSP::showList()
+{
+    if (ui->txtNoaju->text().trimmed().isEmpty())
+        return;
+    QWidget* list = WindowRegistry::instance().load(QStringLiteral("frmListPKK"));
+    if (!list)
+        return;
+    list->setProperty("rksp_chl", true);
+    QString chosen;
+    if (QMetaObject::invokeMethod(list, "GetMyCar", Q_RETURN_ARG(QString, chosen), Q_ARG(QString, QStringLiteral("781")),
+                                  Q_ARG(QString, mKdagen)))
+        strCar = chosen;
+}
+
+void frmRKSP::showMemo()
+{
+    if (!hasCurrent()) {
+        MsgBox(QStringLiteral("No RKSP DATA..."), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+        return;
+    }
+    const QString car = currentCar();
+    if (car.isEmpty()) {
+        MsgBox(QStringLiteral("Create RKSP First"), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+        return;
+    }
+    frmRksp_memo memo(this);
+    memo.showFor(car.trimmed());
+}
+
+void frmRKSP::get_selection()
+{
+    QCoreApplication::processEvents();
+    if (strCar.isEmpty())
+        return;
+    // A document being entered (or its BC 1.0 number) is never replaced by
+    // the list's choice: "Simpan" would write the typed values over it.
+    if (RefuseSelectionWhileEditing(blnEntryMode || bc10Open() || m_newRow))
+        return;
+    SetBusyCursor(true, this);
+    const auto restore = qScopeGuard([this] { SetBusyCursor(false, this); });
+    try {
+        m_newRow = false;
+        // The chosen document as stored now, not as the list was read earlier.
+        openList();
+        rs.MoveFirst();
+        if (rs.isEmpty() || rs.text(QStringLiteral("car")).compare(strCar, Qt::CaseInsensitive) != 0)
+            rs.FindValue(QStringLiteral("car"), strCar);
+        ShowFields();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmRKSP::cmdCek_Click()
+{
+    if (!hasCurrent())
+        return;
+    const QString car = currentCar();
+    const QString before = ui->txtStatus->text();
+    RkspRecord::Refusal stale;
+    const QString word = RkspRecord::Cek(car, before, form(), &stale);
+    if (stale.refused()) {
+        showStoredRow();
+        return;
+    }
+    showCekResult(word);
+    if (word != before)
+        m_watch->announce({car});
+}
+
+void frmRKSP::showCekResult(const QString& word)
+{
+    ui->txtStatus->setText(word);
+    // The row in the list follows what the check stored, so the document
+    // shows the same status when the user comes back to it.
+    if (!m_newRow && !rs.BOF() && !rs.EOF_()) {
+        if (word == QLatin1String("READY"))
+            rs.setValue(QStringLiteral("status"), QStringLiteral("01"));
+        else if (word == QLatin1String("EDIT"))
+            rs.setValue(QStringLiteral("status"), QStringLiteral("00"));
+    }
+}
+
+void frmRKSP::cmd_gate_Click()
+{
+    if (gatewaySend())
+        gatewaySend()(this);
+}
+
+void frmRKSP::activated()
+{
+    ui->cmd_gate->setVisible(ReadConfigFlag(0));
+}
+
+void frmRKSP::showStoredRow()
+{
+    if (blnEntryMode || bc10Open() || m_newRow)
+        return;
+    const QString car = currentCar();
+    // An empty window (no document, or a choice that found none) stays so.
+    if (car.isEmpty())
+        return;
+    try {
+        openList();
+        if (!rs.isEmpty() && !rs.FindValue(QStringLiteral("car"), car))
+            rs.MoveLast();
+        ShowFields();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+bool frmRKSP::refuseStale(const RkspRecord::Gate& gate)
+{
+    try {
+        const RkspRecord::Refusal r = RkspRecord::StaleRefusal(currentCar(), ui->txtStatus->text(), gate);
+        return m_watch->refuse(r.message, r.icon);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    return true;
+}
+
+bool frmRKSP::event(QEvent* e)
+{
+    // A window already closed (its deletion pending) can still be activated
+    // by the window system; it is not refreshed then: reading the settings
+    // lets pending events run, its own deletion among them.
+    if ((e->type() == QEvent::WindowActivate && isVisible()) || e->type() == QEvent::Show)
+        activated();
+    return QWidget::event(e);
+}
+
+void frmRKSP::closeEvent(QCloseEvent* e)
+{
+    // The window has no close box: while a document or a BC 1.0 number is
+    // entered only "Simpan" and "Batal" end that, and they give the main
+    // menus and toolbar back. A close by the window system is refused then.
+    if (blnEntryMode || bc10Open()) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
+}

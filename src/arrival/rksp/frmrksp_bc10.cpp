@@ -1,0 +1,135 @@
+// The RKSP entry window's BC 1.0 number entry.
+#include "arrival/rksp/frmrksp.h"
+#include "ui_frmrksp.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalBlocker>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStyle>
+#include <QTime>
+#include <QTimer>
+
+#include "app/windowregistry.h"
+#include "arrival/rksp/frmrksp_memo.h"
+#include "arrival/rksp/rkspgetdata.h"
+#include "arrival/rksp/rksprecord.h"
+#include "common/caridata.h"
+#include "common/datetimehelpers.h"
+#include "common/dialogseam.h"
+#include "common/documentevents.h"
+#include "common/fieldrules.h"
+#include "common/inputbehaviour.h"
+#include "common/mdlreferences.h"
+#include "common/settings.h"
+#include "common/vbformat.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include "arrival/rksp/frmrksp_local.h"
+
+// --- BC 1.0 number entry
+
+bool frmRKSP::bc10Open() const
+{
+    return !ui->txtNoBC->isReadOnly();
+}
+
+void frmRKSP::startBc10()
+{
+    const RkspRecord::Refusal r =
+        RkspRecord::Bc10Refusal(ui->txtStatus->text(), currentText("status"), ui->txtNoBC->text());
+    if (r.refused()) {
+        ShowMBox(r.message, 7, 0, r.icon, kInfo);
+        return;
+    }
+    if (refuseStale([this](const QString& word, const QString& code) {
+            return RkspRecord::Bc10Refusal(word, code, RkspRecord::StoredNobc(currentCar()));
+        }))
+        return;
+    ui->txtNoBC->setEnabled(true);
+    ui->txtNoBC->setReadOnly(false);
+    // A document without a number has no stored date: today is offered.
+    ui->dtpTgbc->setDate(QDate::currentDate());
+    ui->dtpTgbc->show();
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 9, 10, 11})
+        cmdNavigasi[i]->setEnabled(false);
+    cmdNavigasi[7]->setEnabled(true);
+    cmdNavigasi[8]->setEnabled(true);
+    ui->cmdCek->setEnabled(false);
+    ui->txtNoBC->setFocus();
+}
+
+void frmRKSP::closeBc10Controls()
+{
+    ui->txtNoBC->setEnabled(false);
+    ui->txtNoBC->setReadOnly(true);
+    ui->dtpTgbc->hide();
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 9, 10, 11})
+        cmdNavigasi[i]->setEnabled(true);
+    cmdNavigasi[7]->setEnabled(false);
+    cmdNavigasi[8]->setEnabled(false);
+    ui->cmdCek->setEnabled(true);
+}
+
+void frmRKSP::saveBc10()
+{
+    ShowMBox(QStringLiteral("Apakah data nomor BC 1.0 akan disimpan ?"), 7, 4, 5, kConfirm);
+    if (intMBoxButton != 0) {
+        cancelBc10(false);
+        return;
+    }
+    if (ui->txtNoBC->text().trimmed().isEmpty()) {
+        ShowMBox(QStringLiteral("Nomor BC 1.0 belum diisi."), 7, 3, 3, kInfo);
+        return;
+    }
+    const QString car = currentCar();
+    try {
+        const RkspRecord::Refusal stale =
+            RkspRecord::StoreBc10(car, ui->txtStatus->text(), ui->txtNoBC->text(), ui->dtpTgbc->date());
+        if (stale.refused()) {
+            ui->txtNoBC->clear();
+            closeBc10Controls();
+            setToolbarEnabled(true);
+            EnableMainMenus(true);
+            m_watch->refuse(stale.message, stale.icon);
+            return;
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    m_watch->announce({car});
+    closeBc10Controls();
+    try {
+        openList();
+        ShowFields();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    setToolbarEnabled(true);
+}
+
+void frmRKSP::cancelBc10(bool fromCancelButton)
+{
+    ui->txtNoBC->clear();
+    closeBc10Controls();
+    try {
+        ShowFields();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    setToolbarEnabled(true);
+    if (fromCancelButton)
+        EnableMainMenus(true);
+}

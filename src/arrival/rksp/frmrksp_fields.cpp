@@ -1,0 +1,429 @@
+// The RKSP entry window's field rules: the transport panels, the ship choice, the boxes' rules as they are left, F1 lookups.
+#include "arrival/rksp/frmrksp.h"
+#include "ui_frmrksp.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalBlocker>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStyle>
+#include <QTime>
+#include <QTimer>
+
+#include "app/windowregistry.h"
+#include "arrival/rksp/frmrksp_memo.h"
+#include "arrival/rksp/rkspgetdata.h"
+#include "arrival/rksp/rksprecord.h"
+#include "common/caridata.h"
+#include "common/datetimehelpers.h"
+#include "common/dialogseam.h"
+#include "common/documentevents.h"
+#include "common/fieldrules.h"
+#include "common/inputbehaviour.h"
+#include "common/mdlreferences.h"
+#include "common/settings.h"
+#include "common/vbformat.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include "arrival/rksp/frmrksp_local.h"
+
+// --- Field rules
+
+void frmRKSP::ShowSeaPanel(bool visible)
+{
+    ui->pic_laut->setVisible(visible);
+    if (!visible)
+        ClearSeaFields();
+}
+
+void frmRKSP::ShowAirPanel(bool visible)
+{
+    ui->pic_Udara->setVisible(visible);
+    if (!visible)
+        ClearAirFields();
+}
+
+void frmRKSP::ClearSeaFields()
+{
+    if (blnNewDoc) {
+        blnNewDoc = false;
+        ui->txtNmnahkoda->clear();
+    }
+    ui->cboNmkapal->setEditText(QString());
+    for (QLineEdit* box : {ui->txtRegkapal, ui->txtGrt, ui->txtLOA, ui->txtHaluan, ui->txtBuritan, ui->txtKade,
+                           ui->txtNovoy, ui->txtnovoy_dep, ui->txtFlagvoy})
+        box->clear();
+    ui->lblCountry->clear();
+    ui->lblKade->clear();
+}
+
+void frmRKSP::ClearAirFields()
+{
+    for (QLineEdit* box : {ui->txtInformer, ui->txtkapalmabur, ui->txtcariereg, ui->txt_arv, ui->txt_dep,
+                           ui->txt_flag})
+        box->clear();
+    ui->lblflg->clear();
+}
+
+void frmRKSP::cbomoda_Change()
+{
+    const QString text = ui->cbomoda->currentText();
+    const QString code = text.left(1).trimmed();
+    if (code == QLatin1String("1")) {
+        ShowSeaPanel(true);
+        ShowAirPanel(false);
+    } else if (code == QLatin1String("2")) {
+        ShowAirPanel(true);
+        ShowSeaPanel(false);
+    } else {
+        ShowSeaPanel(false);
+        ShowAirPanel(false);
+    }
+    ui->lbl_moa->setText(text.mid(4));
+}
+
+void frmRKSP::cboNmkapal_Click()
+{
+    if (!blnEntryMode)
+        return;
+    const QString ship = ui->cboNmkapal->currentText();
+    if (!ui->txtKode->text().trimmed().isEmpty() && !ship.trimmed().isEmpty()) {
+        if (IsAgentShip(ui->txtKode->text(), ship)) {
+            FillShipData(ship);
+            return;
+        }
+        ShowMBox(QStringLiteral("Kapal yang dipilih bukan milik agen tersebut."), 7, 0, 4, kInfo);
+    }
+    ui->cboNmkapal->setEditText(QString());
+    FillShipData(QString());
+}
+
+void frmRKSP::cboNmkapal_Change()
+{
+    if (!blnEntryMode || !ui->pic_Udara->isHidden() || m_inShipRule)
+        return;
+    const QString ship = ui->cboNmkapal->currentText();
+    if (ui->txtKode->text().trimmed().isEmpty() || ship.trimmed().isEmpty())
+        return;
+    if (IsAgentShip(ui->txtKode->text(), ship)) {
+        FillShipData(ship);
+    } else {
+        ShowMBox(QStringLiteral("Kapal yang dipilih bukan milik agen tersebut."), 7, 0, 4, kInfo);
+        ui->cboNmkapal->setEditText(QString());
+    }
+}
+
+void frmRKSP::FillAgentShipList(const QString& agent)
+{
+    QSignalBlocker block(ui->cboNmkapal);
+    ui->cboNmkapal->clear();
+    ui->cboNmkapal->setEditText(QString());
+    try {
+        QSqlQuery q(Database::main());
+        q.prepare(QStringLiteral("SELECT regkapal, nmkapal FROM tblKapal WHERE kdagen = ? ORDER BY nmkapal"));
+        q.addBindValue(agent);
+        if (!q.exec())
+            Database::raise(q.lastError(), QStringLiteral("FillAgentShipList"));
+        QStringList items;
+        while (q.next())
+            items << ShipChoiceText(q.value(0).toString(), q.value(1).toString());
+        if (items.isEmpty()) {
+            MsgBox(QStringLiteral("Data kapal untuk agen ini belum ada"), MsgBoxFlag::OKOnly | MsgBoxFlag::Information,
+                   MsgTitle());
+            return;
+        }
+        ui->cboNmkapal->addItems(items);
+        ui->cboNmkapal->setCurrentIndex(-1);
+        ui->cboNmkapal->setEditText(QString());
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+bool frmRKSP::IsAgentShip(const QString& agent, const QString& shipText)
+{
+    return RkspRecord::IsAgentShip(agent, shipText);
+}
+
+void frmRKSP::FillShipData(const QString& shipText)
+{
+    m_inShipRule = true;
+    const auto done = qScopeGuard([this] { m_inShipRule = false; });
+    auto setShipText = [this](const QString& t) {
+        if (ui->cboNmkapal->currentText() != t)
+            ui->cboNmkapal->setEditText(t);
+    };
+    const RkspRecord::ShipText st = RkspRecord::ParseShipText(shipText);
+    if (!st.hasRegister) {
+        setShipText(QString());
+        ui->txtRegkapal->clear();
+        for (QLineEdit* box : {ui->txtGrt, ui->txtLOA, ui->txtHaluan, ui->txtBuritan})
+            box->setText(QStringLiteral("0"));
+        ui->txtFlagvoy->clear();
+        ui->lblCountry->clear();
+        return;
+    }
+    try {
+        QSqlQuery q(Database::main());
+        q.prepare(QStringLiteral("SELECT regkapal, grtkapal, loakapal, flag FROM tblKapal WHERE regkapal = ?"));
+        q.addBindValue(st.registerNo);
+        if (!q.exec())
+            Database::raise(q.lastError(), QStringLiteral("FillShipData"));
+        if (q.next()) {
+            setShipText(shipText);
+            ui->txtRegkapal->setText(q.value(0).toString());
+            ui->txtGrt->setText(Format(q.value(1), QStringLiteral("#0.00")));
+            ui->txtLOA->setText(Format(q.value(2), QStringLiteral("#0.00")));
+            ui->txtFlagvoy->setText(q.value(3).toString());
+            ui->lblCountry->setText(GetData(QStringLiteral("Country"), q.value(3).toString()));
+        } else {
+            setShipText(QString());
+            for (QLineEdit* box : {ui->txtRegkapal, ui->txtGrt, ui->txtLOA, ui->txtHaluan, ui->txtBuritan,
+                                   ui->txtFlagvoy})
+                box->clear();
+            ui->lblCountry->clear();
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmRKSP::agentLeft()
+{
+    describe(ui->txtKode, "tblshipping", "kodeagen", "namaagen", "lblNmAgen");
+    if (ui->txtKode->isReadOnly() || ui->txtKode->text().trimmed().isEmpty())
+        return;
+    try {
+        ui->txtNmnahkoda->setText(GetData(QStringLiteral("Pemberitahu"), ui->txtKode->text()));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    const QString remembered = ui->cboNmkapal->currentText();
+    FillAgentShipList(ui->txtKode->text());
+    // Putting the ship back tests it against the new agent (ship rule).
+    ui->cboNmkapal->setEditText(remembered);
+}
+
+void frmRKSP::agendaLeft()
+{
+    if (blnEntryMode)
+        AgendaNumberLeft(ui->txtNoaju);
+}
+
+void frmRKSP::draftLeft(QLineEdit* box, bool fore)
+{
+    if (fore) {
+        QString text = box->text();
+        FormatNumberBox(text, 2);
+        box->setText(text);
+    }
+    const RkspRecord::ShipText st = RkspRecord::ParseShipText(ui->cboNmkapal->currentText());
+    if (!st.hasRegister)
+        return;
+    try {
+        QSqlQuery q(Database::main());
+        q.prepare(fore ? QStringLiteral("SELECT haluan FROM tblKapal WHERE nmkapal = ?")
+                       : QStringLiteral("SELECT buritan FROM tblKapal WHERE nmkapal = ?"));
+        q.addBindValue(st.name);
+        if (!q.exec())
+            Database::raise(q.lastError(), QStringLiteral("Draft"));
+        // A ship without a stored maximum is not tested.
+        if (!q.next() || q.value(0).isNull())
+            return;
+        const QVariant maximum = q.value(0);
+        if (Val(box->text()) > Val(CStr(maximum))) {
+            ShowMBox(QStringLiteral("Draft melebihi draft maksimum kapal.\r\nDraft maksimum : ") + CStr(maximum), 7, 0,
+                     3, kInfo);
+            RefocusLater(box);
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmRKSP::timeLeft(QLineEdit* box)
+{
+    QString text = box->text();
+    const bool accepted = ValidateTimeText(text);
+    if (text != box->text())
+        box->setText(text);
+    if (!accepted) {
+        RefocusLater(box);
+        return;
+    }
+    if (box == ui->txtJamjalan)
+        departureTimeRule();
+}
+
+void frmRKSP::departureTimeRule()
+{
+    if (ui->dtpTgtiba->date() != ui->dtpTgjalan->date())
+        return;
+    const QString arrival = Format(ui->txtJamtiba->text(), QStringLiteral("hh:mm"));
+    const QString departure = Format(ui->txtJamjalan->text(), QStringLiteral("hh:mm"));
+    if (departure < arrival) {
+        MsgBox(QStringLiteral("Maaf Jam Jalan Kurang Dari Jam Tiba, cek Pengisian"),
+               MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, MsgTitle());
+        ui->txtJamjalan->clear();
+        RefocusLater(ui->txtJamjalan);
+    }
+}
+
+void frmRKSP::departureDateRule()
+{
+    // A date still being corrected is refused by its own check first.
+    if (!ui->dtpTgtiba->date().isValid() || !ui->dtpTgjalan->date().isValid())
+        return;
+    if (ui->dtpTgtiba->date() > ui->dtpTgjalan->date()) {
+        MsgBox(QStringLiteral("Tanggal Jalan Kurang Dari Tanggal Tiba, cek Pengisian"),
+               MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, MsgTitle());
+        ui->dtpTgjalan->setDate(QDate::currentDate());
+    }
+}
+
+void frmRKSP::flagLeft()
+{
+    if (blnEntryMode && !blnCariAktif) {
+        ui->txt_flag->setText(ui->txt_flag->text().toUpper());
+        try {
+            ui->lblflg->setText(GetData(QStringLiteral("Country"), ui->txt_flag->text()));
+        } catch (const KavError& e) {
+            ShowErrorMessage(e);
+        }
+        RefocusLater(ui->txtPelasal);
+    }
+    if (toolbarEnabled())
+        RefocusLater(ui->txtPelasal);
+}
+
+void frmRKSP::openCarrierList()
+{
+    try {
+        ShowReferenceList(ui->txtkapalmabur, nullptr, QStringLiteral("tblkapal"), QStringLiteral("regkapal"),
+                          QStringLiteral("nmkapal"));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmRKSP::describe(QLineEdit* box, const char* table, const char* key, const char* desc, const char* label)
+{
+    try {
+        GetDescription(QString::fromLatin1(table), QString::fromLatin1(key), QString::fromLatin1(desc), box,
+                       findChild<QLabel*>(QString::fromLatin1(label)));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmRKSP::leaving(QObject* w)
+{
+    if (w == ui->txtNoaju)
+        agendaLeft();
+    else if (w == ui->txtKdkpbc)
+        describe(ui->txtKdkpbc, "tblkpbc", "kdkpbc", "urkdkpbc", "lblDesKPBC");
+    else if (w == ui->txtKode)
+        agentLeft();
+    else if (w == ui->cbomoda) {
+        if (ui->cbomoda->currentText().left(1).trimmed() == QLatin1String("2"))
+            RefocusLater(ui->txtkapalmabur);
+    } else if (w == ui->txtRegkapal || w == ui->txtNmnahkoda) {
+        auto* box = static_cast<QLineEdit*>(w);
+        if (box->text() != box->text().toUpper())
+            box->setText(box->text().toUpper());
+    } else if (w == ui->txtLOA)
+        RefocusLater(ui->txtHaluan);
+    else if (w == ui->txtHaluan)
+        draftLeft(ui->txtHaluan, true);
+    else if (w == ui->txtBuritan)
+        draftLeft(ui->txtBuritan, false);
+    else if (w == ui->txtKade)
+        describe(ui->txtKade, "tbltambat", "kd_tambat", "nm_tambat", "lblKade");
+    else if (w == ui->txtFlagvoy)
+        describe(ui->txtFlagvoy, "tblcountry", "kdcountry", "nmcountry", "lblCountry");
+    else if (w == ui->txtPelasal)
+        describe(ui->txtPelasal, "tblpelabuhan", "kdport", "nmport", "lblPelasal");
+    else if (w == ui->txtPelakhir)
+        describe(ui->txtPelakhir, "tblpelabuhan", "kdport", "nmport", "lblPelakhir");
+    else if (w == ui->txtPelbkr)
+        describe(ui->txtPelbkr, "tblpelabuhan", "kdport", "nmport", "lblPelBkr");
+    else if (w == ui->txtPelnext)
+        describe(ui->txtPelnext, "tblpelabuhan", "kdport", "nmport", "lblPelnext");
+    else if (w == ui->txtJamtiba || w == ui->txtJamjalan)
+        timeLeft(static_cast<QLineEdit*>(w));
+    else if (w == ui->dtpTgjalan)
+        departureDateRule();
+    else if (w == ui->txt_flag)
+        flagLeft();
+}
+
+bool frmRKSP::eventFilter(QObject* watched, QEvent* e)
+{
+    // The editor inside a combo box stands for the combo box.
+    QObject* control = watched;
+    if (watched->parent() == ui->cbomoda || watched->parent() == ui->cboNmkapal)
+        control = watched->parent();
+    switch (e->type()) {
+    case QEvent::FocusIn: {
+        static const QHash<QString, QString> hints = {
+            {QStringLiteral("txtNoaju"), QStringLiteral("Nomor pengajuan dokumen")},
+            {QStringLiteral("dtpTgaju"), QStringLiteral("Tanggal pengajuan dokumen (dd-mm-yyyy)")},
+            {QStringLiteral("txtKdkpbc"), QStringLiteral("Kode KPBC - F1")},
+            {QStringLiteral("txtKode"), QStringLiteral("Kode agen sodravemi - F1")},
+            {QStringLiteral("cbomoda"), QStringLiteral("Pilih model sarana angkut")},
+            {QStringLiteral("cboNmkapal"), QStringLiteral("Pilih nama sarana kavrindolo")},
+            {QStringLiteral("txtRegkapal"), QStringLiteral("Nomor registrasi kapal")},
+            {QStringLiteral("txtNmnahkoda"), QStringLiteral("Nama agen sodravemi")},
+            {QStringLiteral("txtGrt"), QStringLiteral("Berat kotor kapal")},
+            {QStringLiteral("txtLOA"), QStringLiteral("Panjang kapal (LOA)")},
+            {QStringLiteral("txtHaluan"), QStringLiteral("Draft depan (haluan) kapal")},
+            {QStringLiteral("txtBuritan"), QStringLiteral("Draft belakang (buritan) kapal")},
+            {QStringLiteral("txtNovoy"), QStringLiteral("Nomor voyage sarana kavrindolo")},
+            {QStringLiteral("txtFlagvoy"), QStringLiteral("Kode bendera negara kapal")},
+            {QStringLiteral("txtPelasal"), QStringLiteral("Kode pelabuhan asal - F1")},
+            {QStringLiteral("txtPelakhir"), QStringLiteral("Kode pelabuhan terakhir - F1")},
+            {QStringLiteral("txtPelbkr"), QStringLiteral("Kode pelabuhan bongkar - F1")},
+            {QStringLiteral("txtPelnext"), QStringLiteral("Kode pelabuhan berikutnya - F1")},
+            {QStringLiteral("dtpTgtiba"), QStringLiteral("Tanggal jadual kedatangan kapal (dd-mm-yyyy)")},
+            {QStringLiteral("txtJamtiba"), QStringLiteral("Jam jadual kedatangan kapal")},
+            {QStringLiteral("dtpTgjalan"), QStringLiteral("Tanggal jadual keberangkatan kapal (dd-mm-yyyy)")},
+            {QStringLiteral("txtJamjalan"), QStringLiteral("Jam jadual keberangkatan kapal")},
+            {QStringLiteral("cmdNavigasi_7"), QStringLiteral("Simpan data")},
+            {QStringLiteral("cmdNavigasi_8"), QStringLiteral("Batalkan editing/pengubahan data")},
+        };
+        const auto it = hints.constFind(control->objectName());
+        if (it != hints.constEnd())
+            ShowFieldHint(it.value());
+        break;
+    }
+    case QEvent::FocusOut:
+        if (LeavesField(e))
+            leaving(control);
+        break;
+    case QEvent::KeyPress: {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_F1) {
+            QWidget* active = static_cast<QWidget*>(control);
+            if (qobject_cast<QDateEdit*>(active->parentWidget()))
+                active = active->parentWidget();
+            ReferenceLookup(active, this);
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, e);
+}

@@ -1,0 +1,77 @@
+#pragma once
+// Small helpers shared by this window's source files only.
+#include "arrival/rksp/frmrksp.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalBlocker>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStyle>
+#include <QTime>
+#include <QTimer>
+#include "app/windowregistry.h"
+#include "arrival/rksp/frmrksp_memo.h"
+#include "arrival/rksp/rkspgetdata.h"
+#include "arrival/rksp/rksprecord.h"
+#include "common/caridata.h"
+#include "common/datetimehelpers.h"
+#include "common/dialogseam.h"
+#include "common/documentevents.h"
+#include "common/fieldrules.h"
+#include "common/inputbehaviour.h"
+#include "common/mdlreferences.h"
+#include "common/settings.h"
+#include "common/vbformat.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+namespace {
+const char* const kListSql =
+    "SELECT tblHeaderPKK.*, b.car AS car_b, b.nodatang, b.tgdatang, b.nobc, b.tgbc, b.novoy, b.tgvoy, b.jamvoy, "
+    "b.tgtiba, b.jamtiba, b.tgjalan, b.jamjalan, b.tgrespon, b.jamrespon, b.carrespon, b.note1, b.note2, "
+    "b.novoydep AS novoydep, b.tgdepvoy AS tgdepvoy "
+    "FROM tblHeaderPKK INNER JOIN tblDetilPKK AS b ON tblHeaderPKK.car = b.car "
+    "WHERE tblHeaderPKK.kddok = '781' "
+    "ORDER BY tblHeaderPKK.tgaju, tblHeaderPKK.noaju";
+
+const QString kInfo = QStringLiteral("Informasi");
+const QString kConfirm = QStringLiteral("Konfirmasi");
+
+
+inline QWidget* mainToolbar()
+{
+    QWidget* main = MainWindowWidget();
+    return main ? main->findChild<QWidget*>(QStringLiteral("Toolbar1")) : nullptr;
+}
+
+inline void setToolbarEnabled(bool enabled)
+{
+    if (QWidget* bar = mainToolbar())
+        bar->setEnabled(enabled);
+}
+
+inline bool toolbarEnabled()
+{
+    QWidget* bar = mainToolbar();
+    return !bar || bar->isEnabled();
+}
+
+// The window's own text boxes (not the editors inside its pickers and combos).
+inline QList<QLineEdit*> textBoxes(const QWidget* window)
+{
+    QList<QLineEdit*> out;
+    for (QLineEdit* box : window->findChildren<QLineEdit*>())
+        if (box->objectName().startsWith(QLatin1String("txt")))
+            out << box;
+    return out;
+}
+}

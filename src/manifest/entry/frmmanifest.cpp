@@ -1,0 +1,570 @@
+#include "manifest/entry/frmmanifest.h"
+#include "ui_frmmanifest.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "app/editmode.h"
+#include "app/windowregistry.h"
+#include "common/datetimehelpers.h"
+#include "common/dialogseam.h"
+#include "common/documentevents.h"
+#include "common/frmlist.h"
+#include "common/inputbehaviour.h"
+#include "common/lookups.h"
+#include "common/mainstate.h"
+#include "common/mdlreferences.h"
+#include "common/openwindow.h"
+#include "common/settings.h"
+#include "common/sqllistmodel.h"
+#include "common/vbformat.h"
+#include "gateway/gatewaysend.h"
+#include "manifest/entry/frmcontainerv.h"
+#include "manifest/entry/frmmanifest_memo.h"
+#include "manifest/detail/headertotals.h"
+#include "manifest/detail/manifestcheckbutton.h"
+#include "manifest/entry/manifestcheckrun.h"
+#include "manifest/detail/manifestpos.h"
+#include "manifest/message/manifestresponseshow.h"
+#include "manifest/record/manifestdelete.h"
+#include "manifest/record/manifestdisplay.h"
+#include "manifest/record/manifestgroups.h"
+#include "manifest/record/manifestnew.h"
+#include "manifest/record/manifestnotes.h"
+#include "manifest/record/manifestrows.h"
+#include "manifest/record/manifeststatus.h"
+#include "manifest/record/manifestsummary.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include "manifest/entry/frmmanifest_local.h"
+
+frmManifest::frmManifest(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmManifest>())
+{
+    ui->setupUi(this);
+
+    // Groups: the labels open their group; the choosers take no typing.
+    for (QLabel* label : ui->fraInward->findChildren<QLabel*>())
+        label->installEventFilter(this);
+    for (QLabel* label : ui->fraOutward->findChildren<QLabel*>())
+        label->installEventFilter(this);
+    for (QWidget* frame : {static_cast<QWidget*>(ui->fraInward), static_cast<QWidget*>(ui->fraOutward)}) {
+        frame->setMouseTracking(true);
+        frame->installEventFilter(this);
+    }
+    ui->Combo1->installEventFilter(this);
+    ui->cboKdGrup->installEventFilter(this);
+    ui->cboKdGrup->hide();
+    connect(ui->Combo1, qOverload<int>(&QComboBox::activated), this, &frmManifest::chooserChosen);
+
+    // F1 in any box opens its reference list.
+    for (QWidget* box : findChildren<QLineEdit*>())
+        box->installEventFilter(this);
+    InstallFormKeyPress(this);
+
+    connect(ui->cboKdmoang, &QComboBox::currentTextChanged, this, &frmManifest::transportChanged);
+    connect(ui->chkExcept, &QCheckBox::toggled, this, [this](bool set) { partialChanged(set); });
+    connect(ui->cmdGoToHeaderr, &QPushButton::clicked, this, &frmManifest::cmdGoToHeaderr_Click);
+    connect(ui->Command1, &QPushButton::clicked, this, &frmManifest::showSummary);
+    // A gateway client hands the manifest shown to the gateway.
+    connect(ui->cmd_gate, &QPushButton::clicked, this, [this] {
+        GatewaySend::SendManifest(headerValue(QStringLiteral("car")).toString().trimmed(), m_mode.inward(), ui->txtsts->text());
+    });
+    connect(ui->cmd_memo, &QPushButton::clicked, this, &frmManifest::showNotes);
+    connect(ui->cmd_print, &QPushButton::clicked, this, &frmManifest::printManifest);
+    connect(ui->cmd_hs, &QPushButton::clicked, this, &frmManifest::showHsWindow);
+    connect(ui->CmdDok, &QPushButton::clicked, this, &frmManifest::showDocuments);
+    connect(ui->cmdCek, &QPushButton::clicked, this, &frmManifest::checkClicked);
+    // Both "Container" labels of the pos page open the pos's containers.
+    for (QLabel* label : {ui->lblEditCont, ui->Label65})
+        label->installEventFilter(new ClickFilter(label, [this] { openContainerWindow(); }));
+
+    m_posList = new SqlListModel(this);
+    m_posList->setColumns({{QStringLiteral("No Pos"), QString()},
+                           {QStringLiteral("Sub"), QString()},
+                           {QStringLiteral("Sub Sub"), QString()},
+                           {QStringLiteral("No. BL / AWB"), QString()},
+                           {QStringLiteral("Shipper"), QString()}},
+                          [](const QSqlRecord& r) {
+                              QStringList cells;
+                              for (const char* column : {"nopos", "subpos", "subsubpos", "nobl", "nmshipper"}) {
+                                  const QVariant v = r.value(QLatin1String(column));
+                                  cells << (v.isNull() ? QString() : v.toString());
+                              }
+                              return cells;
+                          });
+    ui->lvPos->setModel(m_posList);
+    ui->lvPos->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui->lvPos->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->lvPos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui->lvPos->verticalHeader()->hide();
+    ui->lvPos->horizontalHeader()->setStretchLastSection(true);
+    connect(ui->lvPos, &QTableView::clicked, this, &frmManifest::posListClicked);
+
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        InstallSelectAllOnFocus(box);
+    InstallFieldRules();
+    ui->txtsts->setReadOnly(true);
+    ui->chk_cek->setChecked(false);
+    Load();
+    // Runs, checks and the other manifest windows change stored manifests:
+    // the window reads its rows again on their notices and when it comes to
+    // the front, never while an entry is open.
+    m_watch = std::make_unique<DocumentWatch>(
+        this, ManifestFamily(),
+        DocumentWatch::Hooks{[this] { return headerHasRow() ? text(headerValue(QStringLiteral("car"))) : QString(); },
+                             [this] { return blnAdd || blnEdit; }, [this] { refreshOnActivation(); }});
+}
+
+QString ManifestFamily() { return QStringLiteral("manifest"); }
+
+frmManifest::~frmManifest() = default;
+
+void frmManifest::Load()
+{
+    try {
+        pos_dlt.clear();
+        manif_hdr = true;
+        blnAdd = false;
+        blnEdit = false;
+        ui->txt_tgBl->setText(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
+        EditMode::instance().ShowBands(true);
+
+        resize(px(10300), px(8300));
+        PlaceChildForm(this);
+        ui->picManifest_1->move(0, 0);
+        ui->picManifest_1->hide();
+        ui->picManifest_0->show();
+        IndexMan = 0;
+
+        ui->frmDatangPergi->setTitle(QStringLiteral("Pelabuhan :"));
+        m_mode = ManifestMode::fromManForm(MainState::instance().ManForm);
+        applyMode();
+
+        m_header = std::make_unique<Recordset>();
+        const ManifestQuery headers = ManifestRows::headers(m_mode.tables);
+        m_header = std::make_unique<Recordset>(Database::main(), headers.sql, headers.binds);
+        m_header->setTable(m_mode.tables.tblHeader, ManifestRows::headerKey());
+        m_top = m_header.get();
+        if (!m_header->isEmpty()) {
+            m_header->MoveLast();
+            ShowFieldsHeader();
+            k_header = true;
+        }
+
+        ui->cboIdPguna->clear();
+        ui->cboIdPguna->addItem(QStringLiteral(" "));
+        QSqlQuery kinds = Database::exec(QStringLiteral("SELECT KdRec, Uraian FROM tblTabel WHERE KdTab = ? ORDER BY KdRec"),
+                                         {QStringLiteral("05")});
+        while (kinds.next())
+            ui->cboIdPguna->addItem(text(kinds.value(0)).trimmed() + u'-' + text(kinds.value(1)));
+
+        if (m_mode.known) {
+            for (const ManifestGroup& g : ManifestGroups::of(m_mode.direction)) {
+                ui->cboKdGrup->addItem(g.key);
+                ui->Combo1->addItem(g.shortName);
+            }
+        }
+        // Nothing chosen yet: the chooser shows its own name.
+        ui->Combo1->setCurrentIndex(-1);
+        ui->Combo1->setPlaceholderText(QStringLiteral("Combo1"));
+        ui->cboKdGrup->setCurrentIndex(-1);
+
+        ui->cboKdmoang->clear();
+        ui->cboKdmoang->setEditText(ManifestDisplay::transportText(ConfigMark(QStringLiteral("003"))));
+    } catch (const KavError& e) {
+        MsgBox(QString::number(e.number()) + QStringLiteral(" - ") + e.description(), MsgBoxFlag::OKOnly, AppTitle());
+    }
+    if (!m_header)
+        m_header = std::make_unique<Recordset>();
+    if (!m_top)
+        m_top = m_header.get();
+    IsLock(true);
+}
+
+void frmManifest::applyMode()
+{
+    setWindowTitle(m_mode.caption);
+    const bool inward = m_mode.inward();
+    ui->fraInward->setVisible(inward);
+    ui->fraOutward->setVisible(!inward);
+    if (!inward) {
+        ui->txt_bc10->hide();
+        ui->txttglBC10->hide();
+        ui->lblBC10->hide();
+        // The BC 1.1 caption, number, date and their frame move up into the
+        // place of the BC 1.0 row.
+        const int top = px(510);
+        const int shift = ui->Shape2->y() - top;
+        for (QWidget* w : {static_cast<QWidget*>(ui->Shape2), static_cast<QWidget*>(ui->Label20),
+                           static_cast<QWidget*>(ui->lblNobc11), static_cast<QWidget*>(ui->lblTgbc11)})
+            w->move(w->x(), w->y() - shift);
+        ui->lblTibaJalan->setText(QStringLiteral("Tgl / Jam Brgkt"));
+    }
+}
+
+void frmManifest::setCaptionWord(const QString& from, const QString& to)
+{
+    QString caption = windowTitle();
+    caption.replace(from, to);
+    setWindowTitle(caption);
+}
+
+bool frmManifest::headerHasRow() const { return m_header && !m_header->BOF() && !m_header->EOF_(); }
+
+QVariant frmManifest::headerValue(const QString& column) const
+{
+    if (!headerHasRow() || m_header->fieldIndex(column) < 0)
+        return QVariant();
+    return m_header->value(column);
+}
+
+QString frmManifest::statusWord() const { return ui->txtsts->text().trimmed(); }
+
+QString frmManifest::currentGroup() const { return ui->cboKdGrup->currentText().left(3); }
+
+void frmManifest::setStatusBox(const QVariant& status) { ui->txtsts->setText(ManifestStatusBoxText(status)); }
+
+void frmManifest::setBox(QLineEdit* box, const QVariant& value)
+{
+    // A Null value leaves the box as the clearing left it.
+    if (!value.isNull())
+        box->setText(value.toString());
+}
+
+bool frmManifest::agentsInstallation() const
+{
+    try {
+        return ReadSetting(0).trimmed() == QLatin1String("QAV");
+    } catch (const KavError&) {
+        return false;
+    }
+}
+
+// ---- Locks and the toolbar protocol ------------------------------------
+
+void frmManifest::SetFokus()
+{
+    if (IndexMan == 0)
+        ui->txtKdkpbc->setFocus();
+    else
+        ui->txtNoBL->setFocus();
+}
+
+void frmManifest::IsLock(bool Dilock)
+{
+    if (IndexMan != 0)
+        LockDetailPage(Dilock);
+    else
+        LockHeader(Dilock);
+}
+
+void frmManifest::LockHeader(bool Dilock)
+{
+    for (QLineEdit* box : {ui->txt_bc10, ui->txttglBC10, ui->txtKdkpbc, ui->txtNmAngk, ui->txtNovoy, ui->txtTgvoy,
+                           ui->txtVoyFlag, ui->txtPelasal, ui->txtPelbkr, ui->txtPelakhir, ui->txtPelnext,
+                           ui->txtTgTibaJalan, ui->txtJamTibaJalan, ui->txtKade})
+        box->setReadOnly(Dilock);
+    // The carrier: chosen freely only on an installation that works for all agents.
+    const bool carrierLocked = !agentsInstallation();
+    if (Dilock)
+        m_agentOpen = false;
+    ui->txtKodeAgen->setReadOnly(carrierLocked && !m_agentOpen);
+    lockCombo(ui->cboIdPguna, carrierLocked);
+    ui->txtNpwpPguna->setReadOnly(carrierLocked);
+    ui->txtNamaPguna->setReadOnly(carrierLocked);
+    ui->txtAlmtPguna->setReadOnly(true);
+    lockCombo(ui->cboKdmoang, true);
+    const QString word = statusWord();
+    ui->cmdCek->setEnabled(word == QLatin1String("EDIT") || word == QLatin1String("READY"));
+    ui->cmd_memo->setEnabled(Dilock);
+    ui->Command1->setEnabled(Dilock);
+    ui->cmd_gate->setEnabled(Dilock);
+}
+
+void frmManifest::LockDetailPage(bool Dilock)
+{
+    lockCombo(ui->cboKdGrup, !Dilock);
+    lockCombo(ui->Combo1, !Dilock);
+    LockDetil(Dilock);
+}
+
+void frmManifest::LockDetil(bool Dilock)
+{
+    for (QLineEdit* box :
+         {ui->txtNoBL, ui->txt_moher_vsl, ui->txtKpbcMuat, ui->txtKpbcBkr, ui->txtdPelMuat, ui->txtdPelBkr,
+          ui->txtNmShipper, ui->txtAlShipper, ui->txtNmConsg, ui->txtAlConsg, ui->txtNmNotify, ui->txtAlNotify,
+          ui->txtUrBrg1, ui->txtUrBrg2, ui->txtJmlKemas, ui->txtJnKemas, ui->txtJmlCont, ui->txtBruto, ui->txtVolume,
+          ui->txtDokNo, ui->txtDokTg, ui->txtDokKpbc, ui->txtNoDokAsal, ui->txtTglDokAsal, ui->txtPartialG,
+          ui->txtPartialC, ui->txtPJnsKemas, ui->txtMJmlKemas, ui->txtMJnsKemas, ui->txtMJmlCont, ui->txtNoMasBl,
+          ui->txttgMasBl})
+        box->setReadOnly(Dilock);
+    ui->txtUrBrg_mm->setReadOnly(Dilock);
+    ui->txtMerkKemas->setReadOnly(Dilock);
+    lockCombo(ui->cboDokKode, Dilock);
+    ui->txt_tgBl->setEnabled(!Dilock);
+    ui->pic_bl->setEnabled(!Dilock);
+    ui->chkConsole->setEnabled(!Dilock);
+    ui->chkExcept->setEnabled(!Dilock);
+}
+
+void frmManifest::ClrTxt()
+{
+    if (IndexMan != 0)
+        ClrTxtDetil();
+    else
+        ClrTxtHeader();
+}
+
+void frmManifest::ShowFields()
+{
+    if (IndexMan != 0)
+        ShowFieldsDetil();
+    else
+        ShowFieldsHeader();
+}
+
+bool frmManifest::CheckEdit()
+{
+    if (!blnAdd && !blnEdit)
+        return false;
+    exclaim(QStringLiteral("Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan"));
+    SetBusyCursor(false, this);
+    return true;
+}
+
+void frmManifest::BatalKonfirmasi()
+{
+    enableButton(8, true);
+    if (isNew) {
+        ui->txtNoaju->clear();
+        ui->txtTgAju->clear();
+        ClrTxt();
+    }
+    blnAdd = false;
+    blnEdit = false;
+    if (m_top && !m_top->BOF()) {
+        // The pending change is dropped by reading the rows again.
+        try {
+            const int pos = m_top->AbsolutePosition();
+            m_top->Requery();
+            if (m_top->AbsolutePosition() == 0 && pos > 0 && pos < m_top->RecordCount())
+                m_top->setAbsolutePosition(pos);
+        } catch (const KavError&) {
+        }
+        ShowFields();
+    }
+    enableButton(6, false);
+    EditMode::instance().SetEditMode(false);
+}
+
+void frmManifest::TombolPecahPosBaru(bool flag)
+{
+    EditMode& mode = EditMode::instance();
+    mode.setButton1(QStringLiteral("PecahPos"), QStringLiteral("Pecah Pos Manifest"), QStringLiteral("Pecah"));
+    enableButton(1, !flag);
+    enableButton(3, !flag);
+    enableButton(8, !flag);
+    enableButton(5, flag);
+    enableButton(6, flag);
+    enableButton(2, false);
+}
+
+// ---- Operations of the later stages --------------------------------------
+
+void frmManifest::AddManifest()
+{
+    if (IndexMan == 0)
+        NewFromRKSP();
+    else if (!ui->picDetil->isHidden())
+        GetNextNoPos();
+}
+
+void frmManifest::NewFromRKSP()
+{
+    try {
+        const QList<ManifestNew::RkspRow> rows = ManifestNew::rkspRows();
+        if (rows.isEmpty()) {
+            info(QStringLiteral("Tidak ada data RKSP"));
+            return;
+        }
+        frmList list(this);
+        QListWidget* lines = list.lstData();
+        lines->clear();
+        for (const ManifestNew::RkspRow& row : rows)
+            lines->addItem(ManifestNew::listLine(row));
+        lines->setCurrentRow(0);
+        list.setWindowTitle(QStringLiteral("Pilih data RKSP yang akan dibuat Manifestnya."));
+        list.cmdCancel()->setVisible(false);
+        list.cmdOK()->move(px(4050), list.cmdOK()->y());
+        list.Keynya.clear();
+        list.ShowModal();
+        const QString rkspCar = list.Keynya.left(26);
+        if (rkspCar.trimmed().isEmpty())
+            return;
+        const bool used = ManifestNew::rkspUsed(m_mode.tables, rkspCar);
+        if (used
+            && MsgBox(QStringLiteral("RKSP anda sudah terpakai ,apa anda ingin tetap menyimpan doc manifest ini?"),
+                      MsgBoxFlag::YesNo | MsgBoxFlag::Information | MsgBoxFlag::DefaultButton2, MsgTitle())
+                   != MsgBoxResult::Yes) {
+            if (m_header) {
+                m_header->MoveLast();
+                ShowFieldsHeader();
+            }
+            return;
+        }
+        const ManifestNew::Result made = ManifestNew::create(m_mode, rkspCar, used,
+                                                             MainState::instance().var_mKdagen.trimmed(),
+                                                             QDate::currentDate());
+        if (made.car.isEmpty()) {
+            exclaim(made.refusal);
+            return;
+        }
+        auto headers = std::make_unique<Recordset>(
+            Database::main(), QStringLiteral("SELECT * FROM %1 ORDER BY car").arg(m_mode.tables.tblHeader), QVariantList{});
+        headers->setTable(m_mode.tables.tblHeader, ManifestRows::headerKey());
+        m_header = std::move(headers);
+        m_top = m_header.get();
+        m_header->FindValue(QStringLiteral("car"), made.car);
+        if (m_watch)
+            m_watch->announce({made.car});
+        ShowFields();
+        blnAdd = false;
+    } catch (const KavError& e) {
+        // Nothing was written: the counter and the header go together.
+        ShowErrorMessage(e);
+    }
+}
+
+void frmManifest::DelManifest()
+{
+    if (IndexMan != 0) {
+        DelPos();
+        return;
+    }
+    if (!headerHasRow())
+        return;
+    const QString car = text(headerValue(QStringLiteral("car")));
+    // A failure reaches the toolbar, which reports it; nothing is deleted then.
+    const ManifestDelete::Result result = ManifestDelete::deleteManifest(m_mode.tables, car);
+    const ManifestQuery headers = ManifestRows::headers(m_mode.tables);
+    auto rows = std::make_unique<Recordset>(Database::main(), headers.sql, headers.binds);
+    rows->setTable(m_mode.tables.tblHeader, ManifestRows::headerKey());
+    m_header = std::move(rows);
+    m_top = m_header.get();
+    if (result == ManifestDelete::Result::Refused) {
+        // Queued or answered since it was shown: it stays, and so does the page.
+        m_header->FindValue(QStringLiteral("car"), car);
+        m_header->MovePrevious();
+        info(QStringLiteral("Data Tidak Bisa Dihapus"));
+        return;
+    }
+    m_header->MoveLast();
+}
+void frmManifest::PecahPos() { RunPecahPos(this); }
+void frmManifest::TombolPecahPos() {}
+void frmManifest::CekmanDetil() { RunRowCheck(this, false); }
+void frmManifest::CekmanRekap() { RunRowCheck(this, true); }
+
+// ---- Window events --------------------------------------------------------
+
+void frmManifest::refreshOnActivation()
+{
+    if (blnAdd || blnEdit)
+        return;
+    // Another window (a run, a list, a check) may have changed the rows on
+    // show: read them again and stay on the same row.
+    auto reread = [](Recordset* rs) {
+        if (!rs)
+            return;
+        const bool pastEnd = rs->EOF_();
+        rs->Requery();
+        if (pastEnd)
+            rs->setAbsolutePosition(rs->RecordCount());
+    };
+    try {
+        reread(m_header.get());
+        if (IndexMan != 0)
+            reread(m_detail.get());
+    } catch (const KavError&) {
+        return;
+    }
+    if (IndexMan != 0)
+        ShowFieldsDetilD();
+    else
+        ShowFieldsHeader();
+}
+
+bool frmManifest::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate && !m_unloaded) {
+        EditMode::instance().activated(this);
+        ui->cmd_gate->setVisible(ReadConfigFlag(0));
+        refreshOnActivation();
+    }
+    return QWidget::event(e);
+}
+
+bool frmManifest::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == ui->Combo1 || watched == ui->cboKdGrup) {
+        if (e->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if (!k->text().isEmpty() || k->key() == Qt::Key_Backspace)
+                return true;
+        }
+        return false;
+    }
+    if (watched == ui->fraInward || watched == ui->fraOutward) {
+        if (e->type() == QEvent::MouseMove)
+            clearUnderline(static_cast<QWidget*>(watched));
+        return false;
+    }
+    if (auto* label = qobject_cast<QLabel*>(watched)) {
+        if (e->type() == QEvent::MouseButtonPress) {
+            groupLabelClicked(label->objectName());
+            return true;
+        }
+        if (e->type() == QEvent::Enter)
+            groupLabelHover(label);
+        return false;
+    }
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
+        if (auto* w = qobject_cast<QWidget*>(watched))
+            ReferenceLookup(w, this);
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void frmManifest::closeEvent(QCloseEvent* e)
+{
+    if (QAction* b = editButton(1); b && !b->isEnabled()) {
+        info(QStringLiteral("Status Dokumen sedang dalam Editing ! "));
+        e->ignore();
+        return;
+    }
+    if (!m_unloaded) {
+        m_unloaded = true;
+        m_detail.reset();
+        m_top = nullptr;
+        EditMode::instance().setButton1(QStringLiteral("Baru"), QStringLiteral("Tambah data"), QStringLiteral("New"));
+        EditMode::instance().ShowBands(false);
+    }
+    QWidget::closeEvent(e);
+}

@@ -1,0 +1,460 @@
+// The manifest entry window's header page: its fields, the groups and the side buttons.
+#include "manifest/entry/frmmanifest.h"
+#include "ui_frmmanifest.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "app/editmode.h"
+#include "app/windowregistry.h"
+#include "common/datetimehelpers.h"
+#include "common/dialogseam.h"
+#include "common/documentevents.h"
+#include "common/frmlist.h"
+#include "common/inputbehaviour.h"
+#include "common/lookups.h"
+#include "common/mainstate.h"
+#include "common/mdlreferences.h"
+#include "common/openwindow.h"
+#include "common/settings.h"
+#include "common/sqllistmodel.h"
+#include "common/vbformat.h"
+#include "gateway/gatewaysend.h"
+#include "manifest/entry/frmcontainerv.h"
+#include "manifest/entry/frmmanifest_memo.h"
+#include "manifest/detail/headertotals.h"
+#include "manifest/detail/manifestcheckbutton.h"
+#include "manifest/entry/manifestcheckrun.h"
+#include "manifest/detail/manifestpos.h"
+#include "manifest/message/manifestresponseshow.h"
+#include "manifest/record/manifestdelete.h"
+#include "manifest/record/manifestdisplay.h"
+#include "manifest/record/manifestgroups.h"
+#include "manifest/record/manifestnew.h"
+#include "manifest/record/manifestnotes.h"
+#include "manifest/record/manifestrows.h"
+#include "manifest/record/manifeststatus.h"
+#include "manifest/record/manifestsummary.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include "manifest/entry/frmmanifest_local.h"
+
+// ---- Header page -------------------------------------------------------
+
+void frmManifest::ShowFieldsHeader()
+{
+    if (!headerHasRow())
+        return;
+    ClrTxtHeader();
+    // Every step stands alone: a value that cannot be shown leaves its
+    // control as the clearing left it.
+    auto step = [](auto&& f) {
+        try {
+            f();
+        } catch (const KavError&) {
+        } catch (const std::exception&) {
+        }
+    };
+    auto value = [this](const char* c) { return headerValue(QLatin1String(c)); };
+    const QString car = text(value("car"));
+    step([&] {
+        ui->txtNoaju->setText(ManifestDisplay::agendaNumber(car));
+        ui->txtTgAju->setText(ManifestDisplay::agendaDate(car));
+    });
+    step([&] { setBox(ui->txtKdkpbc, value("kdkpbc")); });
+    step([&] {
+        setBox(ui->txt_bc10, value("nobc10"));
+        v_bc10 = ui->txt_bc10->text();
+    });
+    step([&] {
+        const QString d = text(value("tgbc10")).trimmed();
+        if (!d.isEmpty())
+            ui->txttglBC10->setText(ManifestDisplay::headerDateText(ToSystemDate(d), QStringLiteral("dd/MM/yyyy")));
+    });
+    step([&] {
+        if (!value("nobc11").isNull())
+            ui->lblNobc11->setText(text(value("nobc11")));
+    });
+    step([&] {
+        const QString d = text(value("tgbc11")).trimmed();
+        if (!d.isEmpty()) {
+            ui->lblTgbc11->setText(ManifestDisplay::headerDateText(ToSystemDate(d), QStringLiteral("dd-MM-yyyy")));
+            ui->Shape2->show();
+            setLabelColours(ui->Label20, QColor(255, 255, 255), QColor(0, 0, 255));
+        } else {
+            setLabelColours(ui->Label20, QColor(31, 95, 190), QColor(247, 249, 253));
+            ui->Shape2->hide();
+            ui->lblTgbc11->clear();
+        }
+    });
+    step([&] {
+        if (value("idpguna").isNull())
+            return;
+        const QString kind = text(value("idpguna"));
+        ui->cboIdPguna->setEditText(kind + u'-' + GetUraian(QStringLiteral("05"), kind));
+    });
+    step([&] { setBox(ui->txtNpwpPguna, value("npwppguna")); });
+    step([&] { setBox(ui->txtNamaPguna, value("namapguna")); });
+    step([&] { setBox(ui->txtAlmtPguna, value("almtpguna")); });
+    step([&] { setBox(ui->txtKodeAgen, value("kodeagen")); });
+    step([&] {
+        const QString t = ManifestDisplay::transportText(text(value("kdmoang")));
+        if (!t.isEmpty())
+            ui->cboKdmoang->setEditText(t);
+    });
+    step([&] { ui->txtjenis->clear(); });
+    step([&] {
+        setBox(ui->txtNmAngk, value("nmangk"));
+        setBox(ui->txtNovoy, value("novoy"));
+    });
+    step([&] { ui->txtTgvoy->setText(ManifestDisplay::headerDateText(value("tgvoy"), QStringLiteral("dd-MM-yyyy"))); });
+    step([&] { setBox(ui->txtVoyFlag, value("voyflag")); });
+    step([&] {
+        setBox(ui->txtPelasal, value("pelmuat"));
+        setBox(ui->txtPelbkr, value("pelbkr"));
+        setBox(ui->txtPelnext, value("pelnext"));
+        setBox(ui->txtPelakhir, value("pelakhir"));
+    });
+    step([&] {
+        ui->txtTgTibaJalan->setText(
+            ManifestDisplay::headerDateText(headerValue(m_mode.dateColumn()), QStringLiteral("dd/MM/yyyy")));
+    });
+    step([&] { ui->txtJamTibaJalan->setText(ManifestDisplay::timeText(headerValue(m_mode.timeColumn()))); });
+    step([&] {
+        ui->lblDesKPBC->setText(describe(ui->txtKdkpbc->text(), "tblKPBC", "KdKpbc", "UrKdkpbc"));
+        ui->lblPelasal->setText(describe(ui->txtPelasal->text(), "tblPelabuhan", "KdPort", "NmPort"));
+        ui->lblPelBkr->setText(describe(ui->txtPelbkr->text(), "tblPelabuhan", "KdPort", "NmPort"));
+        ui->lblVoyFlag->setText(describe(ui->txtVoyFlag->text(), "tblCountry", "KdCountry", "NmCountry"));
+        ui->lblPelnext->setText(describe(ui->txtPelnext->text(), "tblPelabuhan", "KdPort", "NmPort"));
+        ui->lblPelakhir->setText(describe(ui->txtPelakhir->text(), "tblPelabuhan", "KdPort", "NmPort"));
+    });
+    step([&] { NoRegis = text(value("regkapal")); });
+    step([&] {
+        ui->lblJmBL->setText(ManifestDisplay::total(value("hjmlbl"), QStringLiteral("#,###")));
+        ui->lblJmlCont->setText(ManifestDisplay::total(value("hjmlcont"), QStringLiteral("###,###,###")));
+        ui->lblJmlKemas->setText(ManifestDisplay::total(value("hjmlkemas"), QStringLiteral("###,###,###")));
+        ui->lblBruto->setText(ManifestDisplay::total(value("hbruto"), QStringLiteral("###,###,###.###0")));
+        ui->lblVolume->setText(ManifestDisplay::total(value("hvolume"), QStringLiteral("###,###,###.###0")));
+    });
+    step([&] {
+        if (!value("kade").isNull())
+            setBox(ui->txtKade, value("kade"));
+    });
+    step([&] {
+        for (const ManifestGroup& g : ManifestGroups::of(m_mode.direction))
+            if (auto* label = findChild<QLabel*>(g.label))
+                setBold(label, flagTrue(headerValue(g.flag)));
+        if (auto* nihil = findChild<QLabel*>(ManifestGroups::nihilLabel(m_mode.direction)))
+            nihil->setVisible(flagTrue(value("nihil")));
+    });
+    step([&] { setStatusBox(value("status")); });
+    ui->cmdCek->setEnabled(statusWord() != QLatin1String("QUEUED"));
+}
+
+void frmManifest::ClrTxtHeader()
+{
+    NoRegis.clear();
+    setLabelColours(ui->Label20, QColor(31, 95, 190), QColor(247, 249, 253));
+    ui->Shape2->hide();
+    for (QLineEdit* box : {ui->txtKdkpbc, ui->txtsts, ui->txt_bc10, ui->txttglBC10})
+        box->clear();
+    for (QLabel* label : {ui->lblDesKPBC, ui->lblNobc11, ui->lblTgbc11})
+        label->clear();
+
+    const QString agent = MainState::instance().var_mKdagen.trimmed();
+    if (agent == QLatin1String("QAV")) {
+        ui->txtKodeAgen->setReadOnly(false);
+        ui->txtKodeAgen->clear();
+        ui->cboIdPguna->setEditText(QStringLiteral(" "));
+        ui->txtNpwpPguna->clear();
+        ui->txtNamaPguna->clear();
+        ui->txtAlmtPguna->clear();
+    } else {
+        ui->txtKodeAgen->setReadOnly(true);
+        ui->txtKodeAgen->setText(agent);
+        auto data = [&agent](const char* keyword) {
+            try {
+                QSqlQuery q = Database::exec(
+                    QStringLiteral("SELECT %1 FROM tblShipping WHERE kodeagen = ?").arg(QLatin1String(keyword)), {agent});
+                return q.next() ? text(q.value(0)) : QString();
+            } catch (const KavError&) {
+                return QString();
+            }
+        };
+        const QString kind = ManifestDisplay::identityKindText(data("kdnpwp"));
+        if (!kind.isEmpty())
+            ui->cboIdPguna->setEditText(kind);
+        ui->txtNpwpPguna->setText(data("npwp"));
+        ui->txtNamaPguna->setText(data("namaagen"));
+        ui->txtAlmtPguna->setText(data("alamat"));
+        ui->cboIdPguna->setFocus();
+    }
+
+    for (QLineEdit* box : {ui->txtPelasal, ui->txtPelbkr, ui->txtPelnext, ui->txtPelakhir, ui->txtKade, ui->txtNmAngk,
+                           ui->txtNovoy, ui->txtTgvoy, ui->txtVoyFlag, ui->txtTgTibaJalan, ui->txtJamTibaJalan})
+        box->clear();
+    for (QLabel* label : {ui->lblPelasal, ui->lblPelakhir, ui->lblPelnext, ui->lblPelBkr, ui->lblKade, ui->lblJmBL,
+                          ui->lblJmlCont, ui->lblJmlKemas, ui->lblBruto, ui->lblVolume, ui->lblVoyFlag})
+        label->clear();
+    for (ManifestDirection d : {ManifestDirection::Inward, ManifestDirection::Outward})
+        for (const ManifestGroup& g : ManifestGroups::of(d))
+            if (auto* label = findChild<QLabel*>(g.label))
+                setBold(label, false);
+}
+
+// ---- Groups -------------------------------------------------------------
+
+void frmManifest::groupLabelClicked(const QString& labelName)
+{
+    if (CheckEdit())
+        return;
+    const QList<ManifestGroup>& groups = ManifestGroups::of(m_mode.direction);
+    int position = -1;
+    for (int i = 0; i < groups.size(); ++i)
+        if (groups[i].label == labelName)
+            position = i;
+    if (position < 0)
+        return;
+    const ManifestGroup& g = groups[position];
+    const bool haveManifest = headerHasRow();
+    ToDetil(g.key, g.toolTip);
+    if (!haveManifest)
+        return;
+    if (!g.keepsUnderline)
+        if (auto* label = findChild<QLabel*>(g.label))
+            setUnderline(label, false);
+    // The chooser shows the group that ToDetil has just opened.
+    const QSignalBlocker b1(ui->Combo1);
+    const QSignalBlocker b2(ui->cboKdGrup);
+    ui->Combo1->setCurrentIndex(position);
+    ui->cboKdGrup->setCurrentIndex(position);
+}
+
+void frmManifest::clearUnderline(QWidget* frame)
+{
+    for (QLabel* label : frame->findChildren<QLabel*>())
+        setUnderline(label, false);
+}
+
+void frmManifest::groupLabelHover(QLabel* label)
+{
+    clearUnderline(label->parentWidget());
+    setUnderline(label, true);
+}
+
+void frmManifest::chooserChosen(int position)
+{
+    if (position < 0 || position >= ui->cboKdGrup->count())
+        return;
+    {
+        const QSignalBlocker block(ui->cboKdGrup);
+        ui->cboKdGrup->setCurrentIndex(position);
+    }
+    openGroupFromChooser();
+}
+
+void frmManifest::openGroupFromChooser()
+{
+    ui->txtnopos->clear();
+    ClrTxtDetilD();
+    ui->picDetil->show();
+    OpenDetil(currentGroup());
+}
+
+void frmManifest::transportChanged(const QString& t)
+{
+    bool air;
+    if (t == QLatin1String("1 - Vessel"))
+        air = false;
+    else if (t == QLatin1String("2 - Air Craft"))
+        air = true;
+    else
+        return;
+    ui->Label7->setText(air ? QStringLiteral("Carrier Name") : QStringLiteral("Nama Kapal"));
+    ui->Label8->setText(air ? QStringLiteral("No. Penerbangan") : QStringLiteral("No. Voyage"));
+    ui->Label33->setVisible(!air);
+    ui->txtKade->setVisible(!air);
+    ui->lblKade->setVisible(!air);
+    ui->Label47->setText(air ? QStringLiteral("No./Tgl. AWB") : QStringLiteral("No./Tgl. BL"));
+    ui->fraMaster->setTitle(air ? QStringLiteral("Informasi Master AWB") : QStringLiteral("Informasi Master BL"));
+    ui->lblMasBl->setText(air ? QStringLiteral("No./Tgl. Master AWB") : QStringLiteral("No./Tgl. Master BL"));
+}
+
+void frmManifest::partialChanged(bool set, bool moveValues)
+{
+    ui->fraPartial->setVisible(set);
+    for (QWidget* w : {static_cast<QWidget*>(ui->txtJmlKemas), static_cast<QWidget*>(ui->txtJnKemas),
+                       static_cast<QWidget*>(ui->lblJnKemas), static_cast<QWidget*>(ui->txtJmlCont),
+                       static_cast<QWidget*>(ui->lblEditCont), static_cast<QWidget*>(ui->Label42),
+                       static_cast<QWidget*>(ui->Label43)})
+        w->setVisible(!set);
+    const int weightTop = px(set ? 570 : 900);
+    const int volumeTop = px(set ? 900 : 1230);
+    for (QWidget* w : {static_cast<QWidget*>(ui->txtBruto), static_cast<QWidget*>(ui->Label44),
+                       static_cast<QWidget*>(ui->Label31)})
+        w->move(w->x(), weightTop);
+    for (QWidget* w : {static_cast<QWidget*>(ui->txtVolume), static_cast<QWidget*>(ui->Label45),
+                       static_cast<QWidget*>(ui->Label32)})
+        w->move(w->x(), volumeTop);
+    ui->Label44->setText(set ? QStringLiteral("Bruto Total :") : QStringLiteral("Bruto :"));
+    ui->Label45->setText(set ? QStringLiteral("Volume Total :") : QStringLiteral("Volume :"));
+    if (!moveValues)
+        return;
+    if (set) {
+        if (!ui->txtJmlKemas->text().trimmed().isEmpty()) {
+            ui->txtPartialTot->setText(ui->txtJmlKemas->text());
+            ui->txtPJnsKemas->setText(ui->txtJnKemas->text());
+        }
+        ui->txtPartialCTot->setText(ui->txtJmlCont->text());
+        ui->txtJmlKemas->clear();
+        ui->txtJnKemas->clear();
+        ui->txtJmlCont->clear();
+        setUnderline(ui->Label65, true);
+    } else {
+        if (!ui->txtPartialTot->text().isEmpty()) {
+            ui->txtJmlKemas->setText(ui->txtPartialTot->text());
+            ui->txtJnKemas->setText(ui->txtPJnsKemas->text());
+        }
+        ui->txtJmlCont->setText(ui->txtPartialCTot->text());
+        for (QLineEdit* box : {ui->txtPartialG, ui->txtPartialC, ui->txtPartialCTot, ui->txtPartialTot, ui->txtPJnsKemas})
+            box->clear();
+    }
+}
+
+// ---- Side buttons -------------------------------------------------------
+
+void frmManifest::showSummary()
+{
+    if (!headerHasRow()) {
+        exclaim(QStringLiteral("Tidak ada data !"), AppTitle());
+        return;
+    }
+    frmList list(this);
+    list.key_tx = true;
+    list.lstData()->clear();
+    list.lstData()->addItems(ManifestSummary::lines(m_mode.tables.tblHeader, m_header->record()));
+    list.cmdCancel()->hide();
+    list.cmdOK()->move(px(4050), list.cmdOK()->y());
+    list.ShowModal();
+}
+
+void frmManifest::showNotes()
+{
+    try {
+        const QVariant car = headerValue(QStringLiteral("car"));
+        if (!headerHasRow())
+            throw KavError(3021, QStringLiteral("Either BOF or EOF is True"), QStringLiteral("frmManifest"));
+        if (car.isNull()) {
+            info(QStringLiteral("Buat manifest terlebih dahulu !"));
+            return;
+        }
+        frmManifest_memo memo(ManifestNotes::headerTableFor(windowTitle()), this);
+        memo.car_memo = car.toString().trimmed();
+        memo.Load();
+        memo.ShowModal();
+    } catch (const KavError&) {
+        info(QStringLiteral("E r r o r ! "), AppTitle());
+    }
+}
+
+void frmManifest::printManifest()
+{
+    if (windowTitle() != QLatin1String("Inward Manifest - Header") || !headerHasRow())
+        return;
+    WindowRegistry& registry = WindowRegistry::instance();
+    if (!registry.isRegistered(QStringLiteral("FrmManifesCetak")))
+        return;
+    SetBusyCursor(true, this);
+    registry.setWindowMember(QStringLiteral("FrmManifesCetak"), "car_ctk", headerValue(QStringLiteral("car")));
+    MainState::instance().strPJnManf = QStringLiteral("IN");
+    registry.show(QStringLiteral("FrmManifesCetak"), false);
+    SetBusyCursor(false, this);
+}
+
+void frmManifest::showHsWindow()
+{
+    if (QAction* b = editButton(1); b && !b->isEnabled())
+        return;
+    if (!m_detail || m_detail->BOF() || m_detail->EOF_()) {
+        info(QStringLiteral("No Detil "));
+        return;
+    }
+    WindowRegistry& registry = WindowRegistry::instance();
+    if (!registry.isRegistered(QStringLiteral("frmman_hs_cld")))
+        return;
+    erorhs = 0;
+    QWidget* hs = registry.load(QStringLiteral("frmman_hs_cld"));
+    if (!hs)
+        return;
+    if (auto* label = hs->findChild<QLabel*>(QStringLiteral("lbl_hs")))
+        label->setText(m_detail->text(QStringLiteral("car")).trimmed());
+    if (erorhs)
+        hs->close();
+    else
+        registry.showLoaded(hs);
+}
+
+void frmManifest::showDocuments()
+{
+    if (!m_detail || m_detail->BOF() || m_detail->EOF_()) {
+        info(QStringLiteral("Isikan data detil dahulu"));
+        return;
+    }
+    if (WindowRegistry::instance().isRegistered(QStringLiteral("frmDok")))
+        WindowRegistry::instance().show(QStringLiteral("frmDok"), false);
+}
+
+void frmManifest::checkClicked()
+{
+    SetBusyCursor(true, this);
+    const QString word = ui->txtsts->text().toUpper();
+    switch (ManifestCheckButton::actionFor(word)) {
+    case ManifestCheckButton::Action::PrintResponse:
+        PrintManifestResponse();
+        break;
+    case ManifestCheckButton::Action::ResendQuestion:
+        if (MsgBox(ManifestCheckButton::resendQuestion(word), MsgBoxFlag::YesNo, MsgTitle()) != MsgBoxResult::Yes)
+            break;
+        if (blnAdd || blnEdit) {
+            exclaim(ManifestCheckButton::editRefusal());
+            break;
+        }
+        if (headerHasRow()) {
+            const QString car = text(headerValue(QStringLiteral("car")));
+            RunCekmanHeader(this, true);
+            if (m_watch)
+                m_watch->announce({car});
+        }
+        break;
+    case ManifestCheckButton::Action::Check:
+        if (blnAdd || blnEdit)
+            exclaim(ManifestCheckButton::editRefusal());
+        else
+            CekmanHeader();
+        break;
+    case ManifestCheckButton::Action::None:
+        break;
+    }
+    SetBusyCursor(false, this);
+}
+
+void frmManifest::PrintManifestResponse()
+{
+    ManifestResponseShow::PrintManifestResponse(text(headerValue(QStringLiteral("car"))));
+}

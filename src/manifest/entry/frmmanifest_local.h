@@ -1,0 +1,111 @@
+#pragma once
+// Small helpers shared by the manifest entry window's source files (its
+// header page, pos page and frame); included by those files only.
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+#include <QVariant>
+#include <functional>
+
+#include "app/editmode.h"
+#include "common/dialogseam.h"
+#include "common/lookups.h"
+#include "platform/kaverror.h"
+
+namespace {
+constexpr int px(int twips) { return twips / 15; }
+
+inline void info(const QString& text, const QString& title = MsgTitle())
+{
+    MsgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, title);
+}
+
+inline void exclaim(const QString& text, const QString& title = MsgTitle())
+{
+    MsgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, title);
+}
+
+inline QAction* editButton(int index) { return EditMode::instance().button(index); }
+
+inline void enableButton(int index, bool on)
+{
+    if (QAction* b = editButton(index))
+        b->setEnabled(on);
+}
+
+inline void showButton(int index, bool on)
+{
+    if (QAction* b = editButton(index))
+        b->setVisible(on);
+}
+
+// A combo box is locked by taking clicks and typing away from it.
+inline void lockCombo(QComboBox* combo, bool locked) { combo->setEnabled(!locked); }
+
+inline QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+inline bool flagTrue(const QVariant& v)
+{
+    if (v.isNull())
+        return false;
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok ? d != 0 : v.toBool();
+}
+
+inline void setUnderline(QLabel* label, bool on)
+{
+    QFont f = label->font();
+    f.setUnderline(on);
+    label->setFont(f);
+}
+
+inline void setBold(QLabel* label, bool on)
+{
+    QFont f = label->font();
+    f.setBold(on);
+    label->setFont(f);
+}
+
+inline void setLabelColours(QLabel* label, const QColor& fore, const QColor& back)
+{
+    label->setAutoFillBackground(true);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, fore);
+    p.setColor(QPalette::Window, back);
+    label->setPalette(p);
+}
+
+// Runs an action when the watched widget is clicked.
+class ClickFilter : public QObject
+{
+public:
+    ClickFilter(QObject* parent, std::function<void()> action) : QObject(parent), m_action(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_action();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+// A description by its code; empty when the code has none or the lookup fails.
+inline QString describe(const QString& code, const char* table, const char* key, const char* column)
+{
+    try {
+        return GetFieldValue(code, QLatin1String(table), QLatin1String(key), QLatin1String(column));
+    } catch (const KavError&) {
+        return QString();
+    }
+}
+}

@@ -1,0 +1,599 @@
+// The manifest entry window's pos page: the pos fields, the pos list and the pos rows.
+#include "manifest/entry/frmmanifest.h"
+#include "ui_frmmanifest.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "app/editmode.h"
+#include "app/windowregistry.h"
+#include "common/datetimehelpers.h"
+#include "common/dialogseam.h"
+#include "common/documentevents.h"
+#include "common/frmlist.h"
+#include "common/inputbehaviour.h"
+#include "common/lookups.h"
+#include "common/mainstate.h"
+#include "common/mdlreferences.h"
+#include "common/openwindow.h"
+#include "common/settings.h"
+#include "common/sqllistmodel.h"
+#include "common/vbformat.h"
+#include "gateway/gatewaysend.h"
+#include "manifest/entry/frmcontainerv.h"
+#include "manifest/entry/frmmanifest_memo.h"
+#include "manifest/detail/headertotals.h"
+#include "manifest/detail/manifestcheckbutton.h"
+#include "manifest/entry/manifestcheckrun.h"
+#include "manifest/detail/manifestpos.h"
+#include "manifest/message/manifestresponseshow.h"
+#include "manifest/record/manifestdelete.h"
+#include "manifest/record/manifestdisplay.h"
+#include "manifest/record/manifestgroups.h"
+#include "manifest/record/manifestnew.h"
+#include "manifest/record/manifestnotes.h"
+#include "manifest/record/manifestrows.h"
+#include "manifest/record/manifeststatus.h"
+#include "manifest/record/manifestsummary.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include "manifest/entry/frmmanifest_local.h"
+
+// ---- Detail page --------------------------------------------------------
+
+void frmManifest::ToDetil(const QString& Judul, const QString& uraian)
+{
+    Q_UNUSED(uraian);
+    if (!headerHasRow()) {
+        exclaim(QStringLiteral("Data Kosong"));
+        return;
+    }
+    const QString mode = text(headerValue(QStringLiteral("kdmoang"))).trimmed();
+    if (mode == QLatin1String("1") || mode == QLatin1String("3")) {
+        ui->Label47->setText(QStringLiteral("No./Tgl. BL :"));
+        ui->fraMaster->setTitle(QStringLiteral("Informasi Master BL"));
+        ui->lblMasBl->setText(QStringLiteral("No./Tgl Master BL"));
+    } else if (mode == QLatin1String("2")) {
+        ui->Label47->setText(QStringLiteral("No./Tgl. AWB :"));
+        ui->fraMaster->setTitle(QStringLiteral("Informasi Master AWB"));
+        ui->lblMasBl->setText(QStringLiteral("No./Tgl Master AWB"));
+    }
+    showButton(2, false);
+    manif_hdr = false;
+    SetBusyCursor(true, this);
+    k_header = false;
+    resize(px(11145), px(9050));
+
+    ui->picManifest_0->hide();
+    ui->picManifest_1->show();
+    if (ui->cboKdmoang->currentText().startsWith(u'2')) {
+        ui->lblMotherVessel->setText(QStringLiteral("Origin Kavrindolo"));
+        ui->lblBongkarMuat->setText(QStringLiteral("Destination"));
+    }
+    ui->picManifest_1->move(ui->picManifest_0->pos());
+    ui->picDetil->show();
+
+    const QString key = ManifestGroups::groupKey(Judul);
+    {
+        const QSignalBlocker block(ui->cboKdGrup);
+        int i = ui->cboKdGrup->findText(key);
+        if (i < 0) {
+            ui->cboKdGrup->addItem(key);
+            i = ui->cboKdGrup->count() - 1;
+        }
+        ui->cboKdGrup->setCurrentIndex(i);
+    }
+    const bool documents = ManifestGroups::offersCustomsDocuments(key);
+    ui->CmdDok->setVisible(documents);
+    ui->CmdDok->setEnabled(documents);
+
+    IndexMan = 1;
+    OpenDetil(Judul.left(3).trimmed());
+    setCaptionWord(QStringLiteral("Header"), QStringLiteral("Detil"));
+    SetBusyCursor(false, this);
+}
+
+void frmManifest::OpenDetil(const QString& kdgrup)
+{
+    m_detail = std::make_unique<Recordset>();
+    m_posList->clear();
+    try {
+        const QString car = text(headerValue(QStringLiteral("car")));
+        if (headerHasRow()) {
+            // The group's rows by their keys, each row read when the page
+            // shows it: a group of thousands of pos opens on its first.
+            const ManifestQuery keys = ManifestRows::groupKeys(m_mode.tables, car, kdgrup);
+            m_detail = std::make_unique<Recordset>(
+                Recordset::keyed(Database::main(), keys.sql, keys.binds, ManifestRows::groupRowByKey(m_mode.tables)));
+            m_detail->setTable(m_mode.tables.tblDetil, ManifestRows::posKey());
+            // The list beside it reads a page at a time, in the same order.
+            const ListStatement list = ManifestRows::groupList(m_mode.tables, car, kdgrup);
+            m_posList->setStatement(QString::fromLatin1(Database::kMainConnection), list.sql, list.binds, list.order,
+                                    list.tieBreak);
+        }
+    } catch (const KavError&) {
+        // The page stays empty and locked, with no row to move to.
+    }
+    m_top = m_detail.get();
+    ShowFieldsDetil();
+    ui->picDetil->show();
+    LockDetil(true);
+}
+
+void frmManifest::ShowFieldsDetil() { ShowFieldsDetilD(); }
+
+void frmManifest::ShowFieldsDetilD()
+{
+    ClrTxtDetilD();
+    ClrTxtDokumen();
+    ui->cboDokKode->addItems({QStringLiteral("PEB"), QStringLiteral("PKBE")});
+    ui->Frame9->hide();
+    ui->txtNoAjuD->setText(ui->txtNoaju->text());
+    ui->txtTgAjuD->setText(ui->txtTgAju->text());
+    Recordset* rs = m_detail.get();
+    if (!rs || rs->BOF() || rs->EOF_()) {
+        ui->lvPos->clearSelection();
+        return;
+    }
+    auto value = [rs](const char* column) {
+        const QString c = QLatin1String(column);
+        return rs->fieldIndex(c) < 0 ? QVariant() : rs->value(c);
+    };
+    auto date = [&value](const char* column) {
+        return ManifestDisplay::headerDateText(value(column), QStringLiteral("dd/MM/yyyy"));
+    };
+    auto plain = [](const QVariant& v) { return v.isNull() ? QString() : CStr(v); };
+    const struct { QLineEdit* box; const char* column; } boxes[] = {
+        {ui->txtnopos, "nopos"},         {ui->txtsubpos, "subpos"},         {ui->txtsubsubpos, "subsubpos"},
+        {ui->txtNoBL, "nobl"},           {ui->txtKpbcMuat, "kpbcmuat"},     {ui->txtKpbcBkr, "kpbcbkr"},
+        {ui->txtdPelMuat, "dpelmuat"},   {ui->txtdPelBkr, "dpelbkr"},       {ui->txtNmShipper, "nmshipper"},
+        {ui->txtAlShipper, "alshipper"}, {ui->txtNmConsg, "nmconsg"},       {ui->txtAlConsg, "alconsg"},
+        {ui->txtNmNotify, "nmnotify"},   {ui->txtAlNotify, "alnotify"},     {ui->txtJnKemas, "jnkemas"},
+        {ui->txt_moher_vsl, "mothervessel"}, {ui->txtNoMasBl, "mnobl"},     {ui->txtMJnsKemas, "mjnskemas"},
+        {ui->txtNoDokAsal, "nodokasal"},
+    };
+    for (const auto& b : boxes) {
+        try {
+            b.box->setText(text(value(b.column)));
+        } catch (const KavError&) {
+        }
+    }
+    // An outward pos keeps its origin document in the hidden boxes the save
+    // reads back, under the document caption; an inward one has no document.
+    const bool outward = !m_mode.inward();
+    ui->txtNoDokAsal->setText(ui->txtNoDokAsal->text().trimmed());
+    ui->txtNoDokAsal->hide();
+    ui->txtTglDokAsal->hide();
+    ui->lblPEB->setVisible(outward);
+    if (!outward)
+        ui->Frame9->hide();
+    try {
+        const QString mtgbl = text(value("mtgbl")).trimmed();
+        ui->txt_tgBl->setText(date("tgbl"));
+        ui->txttgMasBl->setText(mtgbl.isEmpty() ? QString() : date("mtgbl"));
+        ui->txtTglDokAsal->setText(date("tgdokasal"));
+        // The goods description: the whole in the rich text box, and its
+        // first two 120-character pieces in the two boxes behind it.
+        const QString urbrg = text(value("urbrg"));
+        ui->txtUrBrg1->setText(urbrg.left(120));
+        ui->txtUrBrg2->setText(urbrg.mid(120, 120).trimmed());
+        ui->txtUrBrg_mm->setPlainText(urbrg.trimmed());
+        ui->txtMerkKemas->setPlainText(text(value("merkkemas")).trimmed());
+        ui->txtBruto->setText(Format(value("bruto"), QStringLiteral("##,###,###.###0")));
+        ui->txtVolume->setText(Format(value("volume"), QStringLiteral("##,###,###.###0")));
+        ui->txtMJmlKemas->setText(plain(value("mjmlkemas")));
+        ui->txtMJmlCont->setText(plain(value("mjmlcont")));
+        {
+            const QSignalBlocker block(ui->chkConsole);
+            ui->chkConsole->setChecked(text(value("console")).trimmed() == QLatin1String("C"));
+        }
+        pos_dlt = text(value("nopos"));
+        const bool partial = text(value("except")).trimmed() == QLatin1String("E");
+        {
+            const QSignalBlocker block(ui->chkExcept);
+            ui->chkExcept->setChecked(partial);
+        }
+        partialChanged(partial, false);
+        if (partial) {
+            ui->txtJmlKemas->clear();
+            ui->txtJnKemas->clear();
+            ui->txtJmlCont->clear();
+            ui->txtPartialTot->setText(plain(value("jmlkemas")));
+            ui->txtPartialCTot->setText(plain(value("jmlcont")));
+        } else {
+            ui->txtJmlKemas->setText(Format(value("jmlkemas"), QStringLiteral("##,###,##0")));
+            ui->txtJmlCont->setText(Format(value("jmlcont"), QStringLiteral("##,###,##0")));
+            ui->txtPartialTot->clear();
+            ui->txtPartialCTot->clear();
+        }
+        // The partial boxes are filled for every row, shown or not.
+        const QString carried = plain(value("pjmlkemas")).trimmed();
+        ui->txtPartialG->setText(carried.isEmpty() ? QStringLiteral("0") : carried);
+        ui->txtPJnsKemas->setText(text(value("pjnskemas")));
+        ui->txtPartialC->setText(plain(value("pjmlcont")));
+        // The master B/L boxes stay shown and open for every pos: nothing
+        // else shows them again, and a new pos must be able to take one.
+    } catch (const KavError&) {
+    }
+    ui->lblKpbcMuat->setText(describe(ui->txtKpbcMuat->text(), "tblPelabuhan", "KdPort", "NmPort"));
+    ui->lblKpbcBkr->setText(describe(ui->txtKpbcBkr->text(), "tblPelabuhan", "KdPort", "NmPort"));
+    ui->lbldPelMuat->setText(describe(ui->txtdPelMuat->text(), "tblPelabuhan", "KdPort", "NmPort"));
+    ui->lbldPelBkr->setText(describe(ui->txtdPelBkr->text(), "tblPelabuhan", "KdPort", "NmPort"));
+    ui->lblJnKemas->setText(describe(ui->txtJnKemas->text(), "tblKemasan1", "kdedi", "uredi"));
+    ShowOrNotSubPos();
+    selectPosListRow();
+}
+
+void frmManifest::selectPosListRow()
+{
+    if (!m_detail || m_detail->BOF() || m_detail->EOF_())
+        return;
+    const int row = m_detail->AbsolutePosition();
+    if (m_posList->fetchTo(row)) {
+        const QModelIndex index = m_posList->index(row, 0);
+        ui->lvPos->setCurrentIndex(index);
+        ui->lvPos->scrollTo(index);
+    }
+}
+
+void frmManifest::posListClicked(const QModelIndex& index)
+{
+    if (!index.isValid() || !m_detail)
+        return;
+    // A row is chosen from the list only while nothing is being entered.
+    if (CheckEdit()) {
+        selectPosListRow();
+        return;
+    }
+    m_detail->setAbsolutePosition(index.row());
+    ShowFieldsDetilD();
+}
+
+void frmManifest::ShowOrNotSubPos()
+{
+    const bool sub = Val(ui->txtsubpos->text()) != 0;
+    ui->txtsubpos->setVisible(sub);
+    ui->lblsubpos->setVisible(sub);
+    const bool subsub = Val(ui->txtsubsubpos->text()) != 0;
+    ui->txtsubsubpos->setVisible(subsub);
+    ui->lblsubsubpos->setVisible(subsub);
+}
+
+void frmManifest::ClrTxtDetil() { ClrTxtDetilD(); }
+
+void frmManifest::ClrTxtDetilD()
+{
+    for (QLineEdit* box :
+         {ui->txtsubpos, ui->txtsubsubpos, ui->txtNoBL, ui->txt_tgBl, ui->txtKpbcMuat, ui->txtKpbcBkr, ui->txtdPelMuat,
+          ui->txtdPelBkr, ui->txtNmShipper, ui->txtAlShipper, ui->txtNmConsg, ui->txtAlConsg, ui->txtNmNotify,
+          ui->txtAlNotify, ui->txtUrBrg1, ui->txtUrBrg2, ui->txtJmlKemas, ui->txtJnKemas, ui->txtJmlCont,
+          ui->txt_moher_vsl, ui->txtBruto, ui->txtVolume, ui->txtDokNo, ui->txtDokTg, ui->txtDokKpbc, ui->txtNoDokAsal,
+          ui->txtTglDokAsal, ui->txtPartialG, ui->txtPartialC, ui->txtPJnsKemas, ui->txtPartialTot, ui->txtPartialCTot,
+          ui->txtMJmlKemas, ui->txtMJnsKemas, ui->txtMJmlCont, ui->txtNoMasBl, ui->txttgMasBl})
+        box->clear();
+    for (QLabel* label : {ui->lblKpbcMuat, ui->lblKpbcBkr, ui->lbldPelMuat, ui->lbldPelBkr, ui->lblJnKemas})
+        label->clear();
+    ui->txtUrBrg_mm->clear();
+    ui->txtMerkKemas->clear();
+    ui->cboDokKode->clear();
+    ui->cboDokKode->addItems({QStringLiteral("PKBE"), QStringLiteral("PEB")});
+    ui->cboDokKode->setCurrentIndex(-1);
+    {
+        const QSignalBlocker block(ui->chkConsole);
+        ui->chkConsole->setChecked(false);
+    }
+    {
+        const QSignalBlocker block(ui->chkExcept);
+        ui->chkExcept->setChecked(false);
+    }
+    partialChanged(false, false);
+}
+
+void frmManifest::ClrTxtDokumen()
+{
+    ui->cboDokKode->clear();
+    ui->txtDokNo->clear();
+    ui->txtDokTg->clear();
+    ui->txtDokKpbc->clear();
+    ui->lblDokKpbc->clear();
+}
+
+void frmManifest::cmdGoToHeaderr_Click()
+{
+    showButton(2, true);
+    if (blnAdd || blnEdit) {
+        exclaim(QStringLiteral("Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan"));
+        SetBusyCursor(false, this);
+        return;
+    }
+    manif_hdr = true;
+    ui->txtnopos->clear();
+    SetBusyCursor(true, this);
+    resize(px(10185), px(8300));
+    ui->picManifest_0->show();
+    ui->picManifest_1->hide();
+    ui->picManifest_0->move(ui->picManifest_1->pos());
+    m_posList->clear();
+    m_top = m_header.get();
+    m_detail.reset();
+    IndexMan = 0;
+    setCaptionWord(QStringLiteral("Detil"), QStringLiteral("Header"));
+    const QString word = statusWord();
+    if (ui->chk_cek->isChecked() && (word == QLatin1String("READY") || word == QLatin1String("EDIT")))
+        CekmanHeader();
+    ShowFieldsHeader();
+    k_header = true;
+    const QString after = statusWord();
+    if (!ui->chk_cek->isChecked() && (after == QLatin1String("BC 1.1") || after == QLatin1String("REJECT")))
+        info(QStringLiteral("Auto Cek Non-Aktif,Lakukan pengecekan data dengan menekan button CEK"));
+    SetBusyCursor(false, this);
+}
+
+void frmManifest::get_car()
+{
+    if (m_top) {
+        m_top->MoveFirst();
+        m_top->FindValue(QStringLiteral("car"), car_find, true);
+    }
+    ShowFieldsHeader();
+    car_find.clear();
+}
+
+QString frmManifest::btk_month(const QString& str) const { return ManifestDisplay::btk_month(str); }
+
+int frmManifest::NumericOnly(int KeyAscii) const
+{
+    if (KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9'))
+        return KeyAscii;
+    return 0;
+}
+
+// ---- Pos rows -------------------------------------------------------------
+
+ManifestPosKey frmManifest::shownPosKey() const
+{
+    if (!m_detail || m_detail->BOF() || m_detail->EOF_())
+        return {};
+    return {text(headerValue(QStringLiteral("car"))), m_detail->text(QStringLiteral("kdgrup")),
+            m_detail->text(QStringLiteral("nopos")), m_detail->text(QStringLiteral("subpos")),
+            m_detail->text(QStringLiteral("subsubpos"))};
+}
+
+void frmManifest::rereadHeader()
+{
+    if (!m_header || !headerHasRow())
+        return;
+    const QString car = text(headerValue(QStringLiteral("car")));
+    try {
+        m_header->Requery();
+        m_header->FindValue(QStringLiteral("car"), car, true);
+    } catch (const KavError&) {
+    }
+}
+
+void frmManifest::showGroupRow(const ManifestPosKey& key, int fallbackPosition)
+{
+    OpenDetil(currentGroup());
+    if (!m_detail || m_detail->isEmpty())
+        return;
+    // The row is found by its keys, without reading the rows before it.
+    bool found = false;
+    if (!key.nopos.isEmpty()) {
+        try {
+            ManifestPosKey k = key;
+            k.car = text(headerValue(QStringLiteral("car")));
+            k.kdgrup = currentGroup();
+            const ManifestQuery q = ManifestRows::groupRowOfKey(m_mode.tables, k);
+            QSqlQuery row = Database::exec(q.sql, q.binds);
+            found = row.next() && m_detail->FindValue(QStringLiteral("rid"), row.value(0), true);
+        } catch (const KavError&) {
+        }
+    }
+    if (!found) {
+        if (fallbackPosition < 0) {
+            m_detail->MoveFirst();
+            m_detail->MovePrevious();
+        } else {
+            m_detail->setAbsolutePosition(std::min(fallbackPosition, m_detail->RecordCount() - 1));
+        }
+    }
+    ShowFieldsDetilD();
+}
+
+bool frmManifest::SaveformDetil()
+{
+    if (ui->picDetil->isHidden())
+        return false;
+    return SavePos();
+}
+
+bool frmManifest::SavePos()
+{
+    if (!headerHasRow())
+        return false;
+    PosEntry e;
+    e.mothervessel = ui->txt_moher_vsl->text();
+    e.nobl = ui->txtNoBL->text();
+    e.tgbl = ui->txt_tgBl->text();
+    // The document boxes are emptied whenever a pos is shown; a pos read
+    // from the table keeps its origin document from the hidden boxes, so a
+    // change of the B/L does not wipe it.
+    e.nodokasal = ui->txtDokNo->text().trimmed().isEmpty() ? ui->txtNoDokAsal->text() : ui->txtDokNo->text();
+    e.tgdokasal = ui->txtDokTg->text().trimmed().isEmpty() ? ui->txtTglDokAsal->text() : ui->txtDokTg->text();
+    e.dpelmuat = ui->txtdPelMuat->text();
+    e.kpbcbkr = ui->txtKpbcBkr->text();
+    e.kpbcmuat = ui->txtKpbcMuat->text();
+    e.dpelbkr = ui->txtdPelBkr->text();
+    e.nmshipper = ui->txtNmShipper->text();
+    e.alshipper = ui->txtAlShipper->text();
+    e.nmconsg = ui->txtNmConsg->text();
+    e.alconsg = ui->txtAlConsg->text();
+    e.nmnotify = ui->txtNmNotify->text();
+    e.alnotify = ui->txtAlNotify->text();
+    e.urbrg = ui->txtUrBrg_mm->toPlainText();
+    e.merkkemas = ui->txtMerkKemas->toPlainText();
+    e.console = ui->chkConsole->isChecked();
+    e.partial = ui->chkExcept->isChecked();
+    e.partialG = ui->txtPartialG->text();
+    e.partialC = ui->txtPartialC->text();
+    e.pjnskemas = ui->txtPJnsKemas->text();
+    e.partialTot = ui->txtPartialTot->text();
+    e.partialCTot = ui->txtPartialCTot->text();
+    e.mjmlcont = ui->txtMJmlCont->text();
+    e.mjmlkemas = ui->txtMJmlKemas->text();
+    e.mjnskemas = ui->txtMJnsKemas->text();
+    e.mnobl = ui->txtNoMasBl->text();
+    e.mtgbl = ui->txttgMasBl->text();
+    e.jmlkemas = ui->txtJmlKemas->text();
+    e.jmlcont = ui->txtJmlCont->text();
+    e.jnkemas = ui->txtJnKemas->text();
+    e.bruto = ui->txtBruto->text();
+    e.volume = ui->txtVolume->text();
+
+    ManifestPos::SaveRequest r;
+    r.direction = m_mode.direction;
+    r.adding = blnAdd;
+    r.today = QDate::currentDate();
+    if (blnAdd) {
+        r.key = {text(headerValue(QStringLiteral("car"))), currentGroup(), ui->txtnopos->text().trimmed(),
+                 ui->txtsubpos->text().trimmed(), ui->txtsubsubpos->text().trimmed()};
+    } else {
+        r.key = shownPosKey();
+        if (r.key.nopos.isEmpty()) {
+            info(QStringLiteral("Tidak ada data Pos Manifest"), AppTitle());
+            return false;
+        }
+    }
+    r.columns = ManifestPos::columns(e, m_mode.direction, r.today);
+    try {
+        r.user = ReadSetting(17);
+    } catch (const KavError&) {
+    }
+    try {
+        const QString refusal = ManifestPos::SavePos(r);
+        if (!refusal.isEmpty()) {
+            exclaim(refusal);
+            return false;
+        }
+    } catch (const KavError& e) {
+        // Nothing was written; the page keeps what was typed.
+        ShowErrorMessage(e);
+        return false;
+    }
+    blnSaveBatal = false;
+    if (m_watch)
+        m_watch->announce({r.key.car});
+    // The dates are shown as they were stored.
+    ui->txt_tgBl->setText(r.columns.value(QStringLiteral("tgbl")).toString());
+    rereadHeader();
+    showGroupRow(r.key, 0);
+    return true;
+}
+
+void frmManifest::GetNextNoPos()
+{
+    ui->txtnopos->clear();
+    if (!headerHasRow())
+        return;
+    try {
+        const ManifestPos::NextNumber next =
+            ManifestPos::GetNextNoPos(m_mode.tables, text(headerValue(QStringLiteral("car"))), currentGroup());
+        if (!next.refusal.isEmpty())
+            exclaim(next.refusal);
+        ui->txtnopos->setText(next.number);
+    } catch (const KavError& e) {
+        // No number is proposed; the save refuses a pos without one.
+        ShowErrorMessage(e);
+    }
+}
+
+void frmManifest::DelPos()
+{
+    const ManifestPosKey key = shownPosKey();
+    if (key.nopos.isEmpty() && key.car.isEmpty())
+        return;
+    const int position = m_detail->AbsolutePosition();
+    const ManifestPos::DeleteResult result = ManifestPos::DelPos(m_mode.tables, key);
+    if (m_watch && result == ManifestPos::DeleteResult::Deleted)
+        m_watch->announce({key.car});
+    rereadHeader();
+    if (result == ManifestPos::DeleteResult::Deleted) {
+        // The toolbar moves on to the next row: the one now in the deleted
+        // row's place.
+        showGroupRow({}, position - 1);
+        if (m_detail && m_detail->RecordCount() == 0)
+            ui->txtnopos->clear();
+        return;
+    }
+    // Kept (answered or queued since it was shown, or already gone): the
+    // toolbar's move must come back to the same row.
+    info(QStringLiteral("Data Tidak Bisa Dihapus"));
+    showGroupRow(key, -1);
+    if (m_detail && !m_detail->BOF() && !m_detail->EOF_())
+        m_detail->MovePrevious();
+}
+
+void frmManifest::SumHeaderTotals()
+{
+    if (!headerHasRow())
+        return;
+    try {
+        const HeaderTotalsValues v =
+            HeaderTotals::SumHeaderTotals(m_mode.tables, text(headerValue(QStringLiteral("car"))));
+        if (v.posRows == 0)
+            ui->txtnopos->clear();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    rereadHeader();
+}
+
+void frmManifest::openContainerWindow()
+{
+    if (!m_detail || m_detail->BOF() || m_detail->EOF_()) {
+        MsgBox(QStringLiteral("Tidak ada data Pos Manifest"), MsgBoxFlag::OKOnly, AppTitle());
+        return;
+    }
+    SetBusyCursor(true, this);
+    ContainerWindowContext ctx;
+    ctx.tables = m_mode.tables;
+    ctx.pos = shownPosKey();
+    ctx.kdmoang = text(headerValue(QStringLiteral("kdmoang")));
+    ctx.historyOnChange = m_mode.manForm != QLatin1String("OutWardManifest");
+    ctx.emptyContainerGroup = ui->Combo1->currentText() == QLatin1String("Kontainer Kosong");
+    QPointer<frmManifest> self(this);
+    ctx.limitText = [self]() {
+        if (!self)
+            return QString();
+        return self->ui->chkExcept->isChecked() ? self->ui->txtPartialCTot->text() : self->ui->txtJmlCont->text();
+    };
+    ctx.countChanged = [self](qint64 count) {
+        if (!self)
+            return;
+        self->ui->lblJmlCont->setText(QString::number(count));
+        self->rereadHeader();
+    };
+    ctx.entryWindow = this;
+    auto* w = new frmContainerV(std::move(ctx));
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    AdoptChildForm(w);
+    PlaceChildForm(w);
+    ShowAndActivate(w);
+    SetBusyCursor(false, this);
+}
