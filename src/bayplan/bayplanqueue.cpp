@@ -3,11 +3,14 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <optional>
+
 #include "bayplan/bayplanflatfile.h"
 #include "bayplan/bayplanstatus.h"
 #include "common/lookups.h"
 #include "common/dialogseam.h"
 #include "edi/commrun.h"
+#include "edi/queuejournal.h"
 #include "edi/translatorrun.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -58,6 +61,13 @@ bool storedAs(const QString& noaju, const QString& tgaju, const QString& code, c
 
 void BayplanQueue::Gen_Bayplan(const QString& noaju, const QString& tgaju)
 {
+    try {
+        // What a killed queue run left is recorded before the status is read.
+        QueueJournal::RecordLeftover();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
     if (!storedAs(noaju, tgaju, QStringLiteral("01")))
         return;
     bool written = false;
@@ -88,6 +98,13 @@ void BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju)
              quoted(QStringLiteral("BAPLIE 1.911")) + QStringLiteral(" ") + kMessage;
     // Stale STDQ.STA and STDQ.LOG are removed before the run, so an earlier
     // result is never taken for this one.
+    std::optional<QueueJournal::Job> job;
+    try {
+        job.emplace(kMessage, QJsonObject{{QStringLiteral("noaju"), noaju}, {QStringLiteral("tgaju"), tgaju}});
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
     const TranslatorRun::Outcome out = TranslatorRun::Run(c, QStringLiteral("STDQ.STA"), QStringLiteral("STDQ.LOG"));
     if (!out.started) {
         // A translator that cannot be started is said so, not passed over.
@@ -116,24 +133,36 @@ void BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju)
         return;
     }
     try {
-        // The status is read again where the queue's answer is written: a bay
-        // plan that moved on during the run is not overwritten.
         Transaction t;
-        QString status, snrf;
-        if (!stored(noaju, tgaju, status, snrf) || status != u"01") {
+        const bool taken = StoreQueued(noaju, tgaju, log);
+        QueueJournal::Done();
+        t.commit();
+        job->recorded();
+        if (!taken) {
             error(QStringLiteral("Bentuk EDIFACT gagal.") + kCrLf +
                   QStringLiteral("Status dokumen bayplan berubah selama proses."));
             return;
         }
-        Database::exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET tgkirim = ?, jamkirim = ?, snrf = ?, status = ? "
-                           "WHERE noaju = ? AND tgaju = ?"),
-            {log.date, log.time, log.snrf, GetKodeStatusBayplan(log.word), noaju, tgaju});
-        t.commit();
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return;
     }
     ShowMBox(QStringLiteral("Bentuk EDIFACT sukses."), 7, 0, 2, QStringLiteral("Informasi"));
+}
+
+bool BayplanQueue::StoreQueued(const QString& noaju, const QString& tgaju, const TranslatorRun::QueueLog& log)
+{
+    // The status is read again where the queue's answer is written: a bay
+    // plan that moved on during the run is not overwritten.
+    Transaction t;
+    QString status, snrf;
+    if (!stored(noaju, tgaju, status, snrf) || status != u"01")
+        return false;
+    Database::exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET tgkirim = ?, jamkirim = ?, snrf = ?, status = ? "
+                                  "WHERE noaju = ? AND tgaju = ?"),
+                   {log.date, log.time, log.snrf, GetKodeStatusBayplan(log.word), noaju, tgaju});
+    t.commit();
+    return true;
 }
 
 void BayplanQueue::UnqBayplan(const QString& noaju, const QString& tgaju, const QString& snrf)

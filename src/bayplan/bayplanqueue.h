@@ -1,4 +1,6 @@
 #pragma once
+#include "edi/translatorrun.h"
+
 #include <QString>
 
 // The bay plan through the translator: write BAPLIE.FLT and queue it, cancel
@@ -12,6 +14,9 @@ public:
     // Writes BAPLIE.FLT for the bay plan and queues it; no header: nothing.
     static void Gen_Bayplan(const QString& noaju, const QString& tgaju);
     static void QueueBayplan(const QString& noaju, const QString& tgaju);
+    // Stores a queue answer on a bay plan still READY; false when it has
+    // moved on (or is gone). Throws KavError.
+    static bool StoreQueued(const QString& noaju, const QString& tgaju, const TranslatorRun::QueueLog& log);
     static void UnqBayplan(const QString& noaju, const QString& tgaju, const QString& snrf);
     // The communication run's status line: every bay plan with the reference
     // takes the code of the word (empty for a word outside the table). A line

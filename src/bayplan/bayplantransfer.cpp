@@ -3,16 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 
 #include "bayplan/bayplanflatfile.h"
+#include "common/filewithrows.h"
 #include "common/flatfields.h"
 #include "common/lookups.h"
 #include "platform/ansi.h"
@@ -124,40 +122,26 @@ int BayplanTransfer::Write(const QList<QPair<QString, QString>>& bayplans)
                                    f("tgtiba") + QStringLiteral(" / ") + f("jamtiba"),
                                    f("tgjalan") + QStringLiteral(" / ") + f("jamjalan")};
     }
-    // Temporaries left by a write that was cut short.
+    // Temporaries an earlier build of the program left.
     QDir folder = QFileInfo(WorkFile()).absoluteDir();
     for (const QString& name : folder.entryList({QFileInfo(WorkFile()).fileName() + QStringLiteral(".??????")},
                                                 QDir::Files | QDir::Hidden))
         folder.remove(name);
-
-    // The file is written in full under a temporary name first, and takes
-    // its place only after the cover rows are committed: a failure at any
-    // point leaves the work file and the rows of the same transfer.
-    QTemporaryFile file(WorkFile() + QStringLiteral(".XXXXXX"));
-    file.setAutoRemove(true);
-    if (!file.open() || file.write(Ansi::encode(text)) < 0 || !file.flush())
-        throw KavError(75, QStringLiteral("TEMP.FLT tidak dapat ditulis: ") + file.errorString(),
-                       QStringLiteral("GenBayplanTransferFile"));
-    file.close();
-    Transaction tx;
-    Database::exec(QStringLiteral("DELETE FROM tblTransferBayplanBkr"));
-    for (const QVariantList& r : letterRows)
-        Database::exec(QStringLiteral("INSERT INTO tblTransferBayplanBkr (nourut, agenda, nmkapal, kedatangan, keberangkatan) "
-                           "VALUES (?, ?, ?, ?, ?)"),
-            r);
-    tx.commit();
-    std::error_code failed;
-    std::filesystem::rename(QFile::encodeName(file.fileName()).toStdString(),
-                            QFile::encodeName(WorkFile()).toStdString(), failed);
-    if (failed)
-        throw KavError(75, QStringLiteral("TEMP.FLT tidak dapat ditulis: ") + QString::fromStdString(failed.message()),
-                       QStringLiteral("GenBayplanTransferFile"));
-    file.setAutoRemove(false);
+    // The file and its cover rows are replaced together, whenever the
+    // program stops.
+    FileWithRows::Replace(WorkFile(), Ansi::encode(text), [&letterRows] {
+        Database::exec(QStringLiteral("DELETE FROM tblTransferBayplanBkr"));
+        for (const QVariantList& r : letterRows)
+            Database::exec(QStringLiteral("INSERT INTO tblTransferBayplanBkr (nourut, agenda, nmkapal, kedatangan, keberangkatan) "
+                                          "VALUES (?, ?, ?, ?, ?)"),
+                           r);
+    });
     return int(letterRows.size());
 }
 
 Report BayplanTransfer::CoverLetter(const QString& noaju, const QString& tgaju)
 {
+    FileWithRows::Finish(WorkFile());
     QSqlQuery h = Database::exec(QStringLiteral("SELECT kdagen, nmagen, kdto FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"),
                       {noaju, tgaju});
     QString agent, to;

@@ -142,7 +142,15 @@ ArrivalLoader::Result ArrivalLoader::LoadPKK(const QString& path)
                 refuse(rd, QStringLiteral("tidak dapat dimuat: ") + e.description());
             }
         }
-        ShowMBox(QStringLiteral("Proses loading selesai."), 7, 0, 5, QStringLiteral("Informasi"));
+        // A document refused or cut short is a failed one: the end says so.
+        const int notLoaded = result.refused + result.incomplete;
+        if (notLoaded == 0)
+            ShowMBox(QStringLiteral("Proses loading selesai."), 7, 0, 5, QStringLiteral("Informasi"));
+        else
+            ShowMBox(QStringLiteral("Proses loading selesai.\r\n%1 dokumen dimuat, %2 dokumen gagal dimuat.")
+                         .arg(result.inserted)
+                         .arg(notLoaded),
+                     7, 0, 4, QStringLiteral("Informasi"));
     } catch (const KavError& e) {
         result.failed = true;
         ShowMBox(QStringLiteral("Terdapat error pada proses!\r\nError : ") + QString::number(e.number())

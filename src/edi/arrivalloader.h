@@ -27,7 +27,8 @@ public:
     };
 
     // Shows its messages: one per document already present, incomplete or refused,
-    // "Proses loading selesai." at the end, or the error that stopped it.
+    // "Proses loading selesai." at the end (with the numbers loaded and failed
+    // when a document was refused or incomplete), or the error that stopped it.
     static Result LoadPKK(const QString& path);
 
     // Inserts the document and its rows in one transaction. now gives the

@@ -4,12 +4,15 @@
 #include "common/dialogseam.h"
 #include "common/documentevents.h"
 #include "common/mainstate.h"
+#include "edi/queuejournal.h"
 #include "edi/translatorrun.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <optional>
 
 bool ArrivalQueue::blnSilentQueue = false;
 QString ArrivalQueue::strFlatCar;
@@ -92,6 +95,9 @@ QString ArrivalQueue::PartnerOfSnrf(const QString& snrf)
 void ArrivalQueue::QueueRksp(const QString& car)
 {
     try {
+        // A run killed after the translator took its message left the answer
+        // unrecorded: recorded now, the document is no longer READY below.
+        QueueJournal::RecordLeftover();
         const QString refusal =
             statusRefusal(RkspRecord::StoredStatus(car), QStringLiteral("01"), QStringLiteral("Bentuk EDIFACT dibatalkan."));
         if (!refusal.isEmpty()) {
@@ -102,6 +108,7 @@ void ArrivalQueue::QueueRksp(const QString& car)
         }
         const int kind = TranslatorRun::Kind();
         TranslatorRun::Outcome out;
+        std::optional<QueueJournal::Job> job;
         if (kind == 1) {
             const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDQ.ESP"));
             if (script.isEmpty()) {
@@ -111,6 +118,7 @@ void ArrivalQueue::QueueRksp(const QString& car)
                              7, 0, 4, QStringLiteral("Informasi"));
                 return;
             }
+            job.emplace(QStringLiteral("DOKRKSP"), QJsonObject{{QStringLiteral("car"), car}, {QStringLiteral("kind"), 1}});
             out = TranslatorRun::Run(TranslatorRun::QueueArrival(1, script, TranslatorRun::Folder(), QString()),
                                      QStringLiteral("STDQ.STA"), QStringLiteral("STDQ.LOG"),
                                      QStringLiteral("DOKRKSP_q.log"), TranslatorRun::LogJoin::Blank);
@@ -123,6 +131,7 @@ void ArrivalQueue::QueueRksp(const QString& car)
             }
             const QString partner =
                 partnerOrWarning(PartnerOfCar(strFlatCar), QStringLiteral("Unknown Business Partner"));
+            job.emplace(QStringLiteral("DOKRKSP"), QJsonObject{{QStringLiteral("car"), car}, {QStringLiteral("kind"), 2}});
             out = TranslatorRun::Run(TranslatorRun::QueueArrival(2, script, TranslatorRun::Folder(), partner),
                                      QStringLiteral("STDQ.STA"), QStringLiteral("STDQ.LOG"),
                                      QStringLiteral("DOKRKSP_q.log"), TranslatorRun::LogJoin::Direct);
@@ -153,7 +162,15 @@ void ArrivalQueue::QueueRksp(const QString& car)
             showQueueFailure(QStringLiteral("File STDQ.LOG tidak menyebut nomor referensi pesan."));
             return;
         }
-        const bool stored = UpdateStatus(car, log.word, log.snrf, log.date, log.time);
+        bool stored = false;
+        {
+            // The answer and the end of the job together.
+            Transaction t;
+            stored = UpdateStatus(car, log.word, log.snrf, log.date, log.time);
+            QueueJournal::Done();
+            t.commit();
+            job->recorded();
+        }
         DocumentEvents::notify(DocumentEvents::arrival(), {car});
         if (stored) {
             if (!blnSilentQueue)

@@ -7,6 +7,7 @@ target_sources(kavrindolo_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/arrivaldocument.cpp ${CMAKE_CURRENT_LIST_DIR}/arrivaldocument.h
   ${CMAKE_CURRENT_LIST_DIR}/arrivalflatfile.cpp ${CMAKE_CURRENT_LIST_DIR}/arrivalflatfile.h
   ${CMAKE_CURRENT_LIST_DIR}/arrivalqueue.cpp ${CMAKE_CURRENT_LIST_DIR}/arrivalqueue.h
+  ${CMAKE_CURRENT_LIST_DIR}/queuejournal.cpp ${CMAKE_CURRENT_LIST_DIR}/queuejournal.h
   ${CMAKE_CURRENT_LIST_DIR}/ppkbqueue.cpp ${CMAKE_CURRENT_LIST_DIR}/ppkbqueue.h
   ${CMAKE_CURRENT_LIST_DIR}/arrivalmessage.cpp ${CMAKE_CURRENT_LIST_DIR}/arrivalmessage.h
   ${CMAKE_CURRENT_LIST_DIR}/arrivaltransferfile.cpp ${CMAKE_CURRENT_LIST_DIR}/arrivaltransferfile.h

@@ -2,6 +2,7 @@
 
 #include "common/dialogseam.h"
 #include "common/documentevents.h"
+#include "edi/queuejournal.h"
 #include "edi/translatorrun.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -53,8 +54,9 @@ void PpkbQueue::QueueBerman(const QString& noaju)
                      7, 0, 4, QStringLiteral("Informasi"));
             return;
         }
-        // The run removes STDQ.STA and STDQ.LOG first: a result left by an
+        // STDQ.STA and STDQ.LOG are removed first: a result left by an
         // earlier run is never read as this one's.
+        QueueJournal::Job job(QStringLiteral("BERMAN"), QJsonObject{{QStringLiteral("noaju"), noaju}});
         const TranslatorRun::Outcome out = TranslatorRun::Run(TranslatorRun::QueuePpkb(script), QStringLiteral("STDQ.STA"),
                                                               QStringLiteral("STDQ.LOG"));
         if (!out.succeeded()) {
@@ -75,7 +77,14 @@ void PpkbQueue::QueueBerman(const QString& noaju)
                         + kCrLf + QStringLiteral("Status dokumen tidak diubah."));
             return;
         }
-        const bool stored = UpdateStatusPPKB(noaju, log.word, log.snrf);
+        bool stored = false;
+        {
+            Transaction t;
+            stored = UpdateStatusPPKB(noaju, log.word, log.snrf);
+            QueueJournal::Done();
+            t.commit();
+            job.recorded();
+        }
         DocumentEvents::notify(Family(), {noaju});
         if (stored)
             ShowMBox(QStringLiteral("Bentuk EDIFACT sukses."), 7, 0, 2, QStringLiteral("Informasi"));

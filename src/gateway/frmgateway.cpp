@@ -61,6 +61,7 @@ frmGateway::frmGateway(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     if (!QDir(strOutboxDir).exists())
         MsgBox(QStringLiteral("Path not found: ") + QDir::toNativeSeparators(strOutboxDir), MsgBoxFlag::OKOnly);
     refreshLists();
+    showLog();
 }
 
 frmGateway::~frmGateway() = default;
@@ -139,6 +140,17 @@ void frmGateway::cmd_conf_Click()
     }
 }
 
+void frmGateway::showLog()
+{
+    // The runs' results, newest at the bottom, the last one also above the
+    // list: a timed run that failed leaves its reason here.
+    const QStringList lines = GatewayRun::LogLines();
+    ui->lst_log->clear();
+    ui->lst_log->addItems(lines.mid(qMax(0, int(lines.size()) - 50)));
+    ui->lst_log->scrollToBottom();
+    ui->lbl_result->setText(QStringLiteral("Hasil terakhir : ") + (lines.isEmpty() ? QStringLiteral("-") : lines.last()));
+}
+
 void frmGateway::refreshLists()
 {
     const QDir dir(strOutboxDir);
@@ -192,6 +204,7 @@ void frmGateway::fullRun(bool automatic)
         for (const ClientImport::Outcome& o : r.manifestFiles + r.rkspFiles)
             if (!o.imported)
                 notes << o.name + QStringLiteral(" : ") + o.reason;
+        notes << r.notes;
         if (!r.error.isEmpty())
             notes << r.error;
         // An unattended run waits for nobody: the set-aside files have their
@@ -199,6 +212,7 @@ void frmGateway::fullRun(bool automatic)
         if (!automatic && !notes.isEmpty())
             MsgBox(notes.join(u'\n'), MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, MsgTitle());
     }
+    showLog();
     SilentFlags::instance().blnSilent = false;
     refreshLists();
     ui->cmd_ext->setEnabled(true);

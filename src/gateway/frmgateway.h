@@ -46,6 +46,7 @@ private:
     void cmd_conf_Click();
     void fullRun(bool automatic);
     void refreshLists();
+    void showLog();
     void computeNext();
     QDateTime now() const;
 

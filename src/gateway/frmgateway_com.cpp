@@ -16,7 +16,6 @@ frmGateway_Com::frmGateway_Com(const QString& outbox, QWidget* parent)
     // A failure here must never end the gateway program: it is told, and
     // the window stays usable.
     try {
-        GatewayRun::ClearStatusFiles(m_outbox);
         FillReadyRkspList();
         FillReadyManifestList();
     } catch (const KavError& e) {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QSqlQuery>
 
 #include "common/mainstate.h"
@@ -14,6 +15,7 @@
 #include "manifest/message/manifestqueue.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "platform/programfolder.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ struct FlagScope
     ~FlagScope() { flag = false; }
 };
 
-void sendManifests(bool inward, bool automatic, QStringList* sent)
+void sendManifests(bool inward, bool automatic, QStringList* sent, QStringList* notes)
 {
     MainState& s = MainState::instance();
     s.strPJnManf = inward ? QStringLiteral("IN") : QStringLiteral("OUT");
@@ -45,8 +47,10 @@ void sendManifests(bool inward, bool automatic, QStringList* sent)
     for (const QString& car : GatewayRun::ReadyManifests(inward)) {
         if (automatic)
             SilentFlags::instance().blnSilent = true;
-        ManifestMessage::Build(ManifestMessage::Request::FromMainState(car));
-        *sent << car;
+        if (ManifestMessage::Build(ManifestMessage::Request::FromMainState(car)).handedOn)
+            *sent << car;
+        else
+            *notes << QStringLiteral("Manifest %1 tidak masuk antrian translator.").arg(car);
     }
 }
 
@@ -86,9 +90,76 @@ QStringList Communicate(const QString& outbox)
     SilentFlags::instance().blnSilent = true;
     CommRun::RunCommunication();
     SilentFlags::instance().blnSilent = false;
-    QStringList written = GatewayStatus::WriteManifestStatusFile(outbox);
-    written << GatewayStatus::WriteRkspStatusFile(outbox);
+    // Each status file is replaced whole by this run's; a file of the last
+    // run goes only once the new ones are in place, so a run that fails on
+    // the way leaves the clients the statuses they had.
+    QStringList written = GatewayStatus::WriteManifestStatusFile(outbox, true);
+    written << GatewayStatus::WriteRkspStatusFile(outbox, true);
+    for (const QString& name : QDir(outbox).entryList({QStringLiteral("*rps")}, QDir::Files))
+        if (!written.contains(name) && !QFile::remove(outbox + name))
+            throw KavError(75, QStringLiteral("Path/File access error: ") + outbox + name, QStringLiteral("Communicate"));
     return written;
+}
+
+QString LogFile()
+{
+    return ProgramFolder::file(QStringLiteral("gatewayrun.log"));
+}
+
+QString Summary(const Result& r)
+{
+    if (!r.ran)
+        return QStringLiteral("Tidak dijalankan: client sedang menyerahkan file.");
+    QStringList parts;
+    for (const ClientImport::Outcome& o : r.manifestFiles + r.rkspFiles)
+        if (!o.imported)
+            parts << o.name + QStringLiteral(" : ") + o.reason;
+    parts << r.notes;
+    if (!r.error.isEmpty())
+        parts << QStringLiteral("GAGAL: ") + r.error;
+    const QString counts = QStringLiteral("%1 RKSP, %2 manifest dikirim, %3 file status")
+                               .arg(r.rkspSent.size())
+                               .arg(r.manifestsSent.size())
+                               .arg(r.statusFiles.size());
+    return (r.error.isEmpty() ? QStringLiteral("Selesai: ") : QString()) + counts
+        + (parts.isEmpty() ? QString() : QStringLiteral(". ") + parts.join(QStringLiteral("; ")));
+}
+
+void AppendLog(const QDateTime& when, bool automatic, const QString& text)
+{
+    QByteArray bytes;
+    {
+        QFile f(LogFile());
+        if (f.open(QIODevice::ReadOnly))
+            bytes = f.readAll();
+    }
+    // The last lines are enough to follow the runs; the file does not grow
+    // without end.
+    QList<QByteArray> lines = bytes.split('\n');
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    while (lines.size() >= kLogLines)
+        lines.removeFirst();
+    QString line = when.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) + (automatic ? QStringLiteral(" otomatis ") : QStringLiteral(" manual "))
+        + text;
+    line.replace(u'\r', u' ').replace(u'\n', u' ');
+    lines << line.toUtf8();
+    QSaveFile f(LogFile());
+    const QByteArray out = lines.join("\r\n") + "\r\n";
+    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit())
+        throw KavError(75, QStringLiteral("Path/File access error: ") + LogFile(), QStringLiteral("GatewayLog"));
+}
+
+QStringList LogLines()
+{
+    QFile f(LogFile());
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList out;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (!l.trimmed().isEmpty())
+            out << QString::fromUtf8(l).trimmed();
+    return out;
 }
 
 Result FullRun(const QString& outbox, bool automatic)
@@ -101,25 +172,35 @@ Result FullRun(const QString& outbox, bool automatic)
     r.manifestFiles = ClientImport::ImportManifestFiles(outbox);
     r.rkspFiles = ClientImport::ImportRkspFiles(outbox);
     try {
-        for (const QString& car : ReadyRksp()) {
+        const QStringList ready = ReadyRksp();
+        for (const QString& car : ready) {
             if (automatic)
                 SilentFlags::instance().blnSilent = true;
             ArrivalQueue::blnSilentQueue = true;
             ArrivalMessage::Gen_Rksp(car);
-            r.rkspSent << car;
         }
         ArrivalQueue::blnSilentQueue = false;
-        sendManifests(true, automatic, &r.manifestsSent);
-        sendManifests(false, automatic, &r.manifestsSent);
-        // The status files of the last run go before the communication, so
-        // the clients never read an older run's statuses as this one's.
-        ClearStatusFiles(outbox);
+        // What the silent queue did not take is said in the run's result.
+        const QStringList still = ReadyRksp();
+        for (const QString& car : ready) {
+            if (still.contains(car))
+                r.notes << QStringLiteral("RKSP %1 tidak masuk antrian translator.").arg(car);
+            else
+                r.rkspSent << car;
+        }
+        sendManifests(true, automatic, &r.manifestsSent, &r.notes);
+        sendManifests(false, automatic, &r.manifestsSent, &r.notes);
         r.statusFiles = Communicate(outbox);
     } catch (const KavError& e) {
         r.error = e.description();
     }
     ArrivalQueue::blnSilentQueue = false;
     SilentFlags::instance().blnSilent = false;
+    try {
+        AppendLog(QDateTime::currentDateTime(), automatic, Summary(r));
+    } catch (const KavError& e) {
+        r.error += (r.error.isEmpty() ? QString() : QStringLiteral("; ")) + e.description();
+    }
     return r;
 }
 

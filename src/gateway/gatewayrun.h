@@ -26,11 +26,24 @@ struct Result
     QStringList rkspSent;                     // cars handed to the RKSP message
     QStringList manifestsSent;                // cars handed to the manifest message
     QStringList statusFiles;                  // status files written
+    QStringList notes;                        // documents the run could not send
     QString error;                            // what stopped the run early
 };
 
-// automatic: the scheduled run; its routines show no boxes.
+// automatic: the scheduled run; its routines show no boxes. Every run ends
+// with its result line in the gateway log.
 Result FullRun(const QString& outbox, bool automatic);
+
+// The gateway run log gatewayrun.log in the program folder: one line per full run,
+// its time, whether it was the timed one, and its result (what was sent,
+// what was refused and why, what stopped it). The last kLogLines lines are kept.
+constexpr int kLogLines = 500;
+QString LogFile();
+QString Summary(const Result& result);
+// Throws KavError when the log cannot be written.
+void AppendLog(const QDateTime& when, bool automatic, const QString& text);
+// The lines of the log, oldest first.
+QStringList LogLines();
 
 // The cars of the READY RKSPs (status "01"), in car order.
 QStringList ReadyRksp();
@@ -42,7 +55,9 @@ QStringList ReadyManifests(bool inward);
 // Deletes the status files ("*rps") of the last run from the outbox.
 void ClearStatusFiles(const QString& outbox);
 // One communication run without boxes, then the status files from the
-// database as it stands. Returns the status files written. Throws KavError.
+// database as it stands, each replacing the last run's; a status file the
+// run has no line for goes afterwards. Returns the status files written.
+// Throws KavError, leaving the last run's files where none was written.
 QStringList Communicate(const QString& outbox);
 
 // The schedule of the automatic run: the clock now plus the interval (a

@@ -60,7 +60,8 @@ QByteArray encodeLines(const QStringList& lines)
 }
 
 // Appends lines to the files of their digits.
-QStringList appendByDigit(const QString& outbox, const QString& suffix, const QList<std::pair<QString, QString>>& lines)
+QStringList appendByDigit(const QString& outbox, const QString& suffix, const QList<std::pair<QString, QString>>& lines,
+                          bool replace)
 {
     QMap<QString, QStringList> byFile;
     for (const auto& [car, text] : lines) {
@@ -71,7 +72,7 @@ QStringList appendByDigit(const QString& outbox, const QString& suffix, const QL
     for (auto it = byFile.cbegin(); it != byFile.cend(); ++it) {
         const QString path = outbox + it.key();
         QByteArray bytes;
-        if (QFile::exists(path)) {
+        if (!replace && QFile::exists(path)) {
             QFile f(path);
             if (!f.open(QIODevice::ReadOnly))
                 throw KavError(75, QStringLiteral("Path/File access error: ") + path, QStringLiteral("WriteStatusFile"));
@@ -157,7 +158,7 @@ RkspLine ReadRkspLine(const QString& line, const QString& fileName, int lineNumb
     return l;
 }
 
-QStringList WriteManifestStatusFile(const QString& outbox)
+QStringList WriteManifestStatusFile(const QString& outbox, bool replace)
 {
     QSqlQuery q = Database::exec(QStringLiteral(
         "SELECT DISTINCT a.car, a.kdgrup, a.kdpel, a.angkutke, a.nopos, a.subpos, a.subsubpos, a.status, a.snrf,"
@@ -171,10 +172,10 @@ QStringList WriteManifestStatusFile(const QString& outbox)
             *f.at(i) = q.value(i).toString();
         lines.append({l.car, ManifestLineText(l)});
     }
-    return appendByDigit(outbox, QStringLiteral(".Manrps"), lines);
+    return appendByDigit(outbox, QStringLiteral(".Manrps"), lines, replace);
 }
 
-QStringList WriteRkspStatusFile(const QString& outbox)
+QStringList WriteRkspStatusFile(const QString& outbox, bool replace)
 {
     QSqlQuery q = Database::exec(QStringLiteral(
         "SELECT DISTINCT a.car, a.status, b.nobc, b.tgbc FROM tblHeaderPKK AS a, tblDetilPKK AS b WHERE a.car = b.car"));
@@ -185,7 +186,7 @@ QStringList WriteRkspStatusFile(const QString& outbox)
             continue;  // a JKSP
         lines.append({l.car, RkspLineText(l)});
     }
-    return appendByDigit(outbox, QStringLiteral(".rksprps"), lines);
+    return appendByDigit(outbox, QStringLiteral(".rksprps"), lines, replace);
 }
 
 int ReadManifestStatusFile(const QString& outbox, const QString& digit)

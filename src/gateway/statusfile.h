@@ -40,8 +40,10 @@ QString ReadStatusField(const QString& line, int start, int length);
 // Gateway: appends the lines of the working database to the files of their
 // digits in the outbox (each file written whole and renamed into place).
 // Returns the names of the files written.
-QStringList WriteManifestStatusFile(const QString& outbox);
-QStringList WriteRkspStatusFile(const QString& outbox);
+// With replace, each file written holds this run's lines alone (put in
+// place whole, so a client never finds it missing or half-written).
+QStringList WriteManifestStatusFile(const QString& outbox, bool replace = false);
+QStringList WriteRkspStatusFile(const QString& outbox, bool replace = false);
 
 // Client: applies the lines of its own documents from "<digit>.Manrps" or
 // "<digit>.rksprps" and returns their count; -1 when there is no such file.

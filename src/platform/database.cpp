@@ -258,6 +258,7 @@ QSqlQuery Database::exec(QSqlDatabase db, const QString& sql, const QVariantList
         raise(q.lastError(), sql.left(200));
     for (const QVariant& b : binds)
         q.addBindValue(b);
+    FaultPoint::hit("db.statement");
     if (!q.exec())
         raise(q.lastError(), sql.left(200));
     return q;
@@ -638,8 +639,10 @@ void Transaction::commit()
     if (!m_open)
         return;
     if (m_depth == 0) {
+        FaultPoint::hit("db.commit");
         if (!m_db.commit())
             Database::raise(m_db.lastError(), QStringLiteral("COMMIT"));
+        FaultPoint::hit("db.committed");
     } else {
         QSqlQuery q(m_db);
         if (!q.exec(QStringLiteral("RELEASE ") + savepointName(m_depth)))

@@ -5,6 +5,7 @@
 #include "common/settings.h"
 #include "edi/arrivalflatfile.h"
 #include "edi/ppkbqueue.h"
+#include "edi/queuejournal.h"
 #include "edi/translatorrun.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -71,6 +72,8 @@ QString PpkbMessage::FlatFilePath()
 void PpkbMessage::MakePpkbFlatFile(const QString& noaju)
 {
     try {
+        // What a killed queue run left is recorded before the status is read.
+        QueueJournal::RecordLeftover();
         const std::optional<PpkbDocument> doc = Load(noaju);
         if (!doc) {
             ShowMBox(QStringLiteral("Data sudah tidak ada di Database."), 7, 0, 4, QStringLiteral("Informasi"));

@@ -1,5 +1,6 @@
 #include "ppkb/ppkbtransfer.h"
 
+#include "common/filewithrows.h"
 #include "common/lookups.h"
 #include "common/settings.h"
 #include "ppkb/ppkbflatfile.h"
@@ -10,7 +11,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlQuery>
 
 namespace {
@@ -27,11 +27,6 @@ const QStringList kRestoredColumns = {
     "jamtambat2", "tgpandu",   "jampandu",  "tgtunda",    "jamtunda",  "tgtelepon",  "jamtelepon", "tgair",
     "jamair",    "jnsgerak",   "stsbarang", "jnsbkr",     "jnsmuat",   "satair",     "uperair",   "uperkapal",
     "kepil",     "keterangan", "catatan",   "status"};
-
-[[noreturn]] void cannotWrite(const QString& why)
-{
-    throw KavError(75, QStringLiteral("TEMP.FLT tidak dapat ditulis: ") + why, QStringLiteral("GenPPKBTransferFile"));
-}
 
 QString text(const QVariantMap& h, const char* column)
 {
@@ -73,27 +68,20 @@ int PpkbTransfer::Write(const QStringList& noajus)
         lines << e->lines;
         rows << e->row;
     }
-    Transaction tx;
-    Database::exec(QStringLiteral("DELETE FROM tblTransferPPKB"));
-    for (const ListRow& r : rows)
-        Database::exec(QStringLiteral("INSERT INTO tblTransferPPKB (nourut, noaju, nmkapal, jnsgerak, jnsdok) VALUES (?, ?, ?, ?, ?)"),
-                       {r.nourut, r.noaju, r.nmkapal, r.jnsgerak, r.jnsdok});
-    // QSaveFile writes a temporary file beside TEMP.FLT and renames it into
-    // place on commit; it is closed on every path.
-    QSaveFile file(WorkFile());
-    const QByteArray bytes = PpkbFlatFile::Encode(lines);
-    if (!file.open(QIODevice::WriteOnly))
-        cannotWrite(file.errorString());
-    if (file.write(bytes) != bytes.size())
-        cannotWrite(file.errorString());
-    if (!file.commit())
-        cannotWrite(file.errorString());
-    tx.commit();
+    // The file and its cover rows are replaced together, whenever the
+    // program stops.
+    FileWithRows::Replace(WorkFile(), PpkbFlatFile::Encode(lines), [&rows] {
+        Database::exec(QStringLiteral("DELETE FROM tblTransferPPKB"));
+        for (const ListRow& r : rows)
+            Database::exec(QStringLiteral("INSERT INTO tblTransferPPKB (nourut, noaju, nmkapal, jnsgerak, jnsdok) VALUES (?, ?, ?, ?, ?)"),
+                           {r.nourut, r.noaju, r.nmkapal, r.jnsgerak, r.jnsdok});
+    });
     return int(rows.size());
 }
 
 Report PpkbTransfer::CoverList(const QString& noaju)
 {
+    FileWithRows::Finish(WorkFile());
     QSqlQuery q = Database::exec(QStringLiteral("SELECT kdagen, nmagen, almagen, tlpagen, faxagen FROM tblHeaderPPKB WHERE noaju = ?"),
                                  {noaju});
     QString agent, address, phone;

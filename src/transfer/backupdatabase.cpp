@@ -1,6 +1,7 @@
 #include "transfer/backupdatabase.h"
 
 #include "platform/database.h"
+#include "platform/durablecommits.h"
 #include "platform/programfolder.h"
 
 #include <QFileInfo>
@@ -38,11 +39,15 @@ AttachedBackup::AttachedBackup()
     BackupDatabase::ensure();
     Database::attachFile(Database::main(), BackupDatabase::file(), QString::fromLatin1(BackupDatabase::kSchema),
                          Database::passwordFor(Database::workingFile()));
+    // A move deletes from one file only after the other's commit is on the disk.
+    Database::setDurableCommits(Database::main(), QString::fromLatin1(BackupDatabase::kSchema), true);
+    Database::setDurableCommits(Database::main(), QStringLiteral("main"), true);
 }
 
 AttachedBackup::~AttachedBackup()
 {
     try {
+        Database::setDurableCommits(Database::main(), QStringLiteral("main"), false);
         Database::detachFile(Database::main(), QString::fromLatin1(BackupDatabase::kSchema));
     } catch (...) {
         // A detach that fails leaves the file attached until cnMain closes.

@@ -4,8 +4,8 @@
 
 // The backup database shlbkp.mdb beside zov.mdb: the same tables as the
 // working database (made from the delivered schema) and the same password.
-// Documents move between the two inside one transaction on cnMain, with the
-// backup file attached under the schema name "bkp".
+// Documents move between the two on cnMain, with the backup file attached
+// under the schema name "bkp" (see BackupMove for how a move survives a crash).
 namespace BackupDatabase {
 
 constexpr const char* kSchema = "bkp";
@@ -20,8 +20,9 @@ void ensure();
 QSqlDatabase open(const QString& connectionName);
 }
 
-// Attaches the backup database to cnMain for as long as it lives. The caller
-// begins its Transaction after this and ends it before this goes.
+// Attaches the backup database to cnMain for as long as it lives, with
+// commits of both files synced to the disk. The caller begins its
+// Transaction after this and ends it before this goes.
 class AttachedBackup
 {
 public:

@@ -3,6 +3,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "transfer/backupdatabase.h"
+#include "transfer/backupmove.h"
 
 #include <QHash>
 #include <QSqlRecord>
@@ -85,6 +86,7 @@ ManifestBackup::Result ManifestBackup::backup(const QString& direction, const QS
     const QStringList all = manifestTables(t) << QStringLiteral("tblStatusKom");
     Result result;
     AttachedBackup attached;
+    BackupMove::finishPending();
     Transaction tx;
     for (const QString& c : cars) {
         const QString car = c.trimmed();
@@ -103,13 +105,15 @@ ManifestBackup::Result ManifestBackup::backup(const QString& direction, const QS
         QSqlQuery s = Database::exec(QStringLiteral("SELECT status FROM main.%1 WHERE car = ?").arg(t.header), {car});
         const QString status = s.next() ? s.value(0).toString().trimmed() : QString();
         if (deleteBc11 && (status == QLatin1String("21") || status == QLatin1String("31"))) {
-            // Every row is in the backup by now; the message statuses stay.
+            // The rows leave the working database once their copy is
+            // committed; the message statuses stay.
             for (const QString& table : manifestTables(t))
-                remove(kMain, table, car);
+                BackupMove::recordPending(kBkp, table, car);
             ++result.deleted;
         }
     }
     tx.commit();
+    BackupMove::finishPending();
     return result;
 }
 
@@ -118,6 +122,7 @@ ManifestBackup::Result ManifestBackup::restore(const QString& direction, const Q
     const Tables t = tables(direction);
     Result result;
     AttachedBackup attached;
+    BackupMove::finishPending();
     Transaction tx;
     for (const QString& c : cars) {
         const QString car = c.trimmed();
@@ -140,7 +145,7 @@ ManifestBackup::Result ManifestBackup::restore(const QString& direction, const Q
             copy(table, kBkp, kMain, car);
             copiedAny = true;
             if (deleteFromBackup) {
-                remove(kBkp, table, car);
+                BackupMove::recordPending(kMain, table, car);
                 removedAny = true;
             }
         }
@@ -148,6 +153,7 @@ ManifestBackup::Result ManifestBackup::restore(const QString& direction, const Q
         result.deleted += removedAny;
     }
     tx.commit();
+    BackupMove::finishPending();
     return result;
 }
 

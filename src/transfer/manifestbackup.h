@@ -7,10 +7,12 @@
 #include <QStringList>
 
 // The manifest backup into shlbkp.mdb and its restore, for one direction
-// ("IN" the inward tables, anything else the outward ones). Each run is one
-// transaction spanning both files (the backup attached to cnMain): every row
-// is copied into the target before anything is deleted from the source, and
-// a failure anywhere leaves both files as they were (KavError is thrown).
+// ("IN" the inward tables, anything else the outward ones), the backup
+// attached to cnMain. Every row is copied into the target in one
+// transaction, committed to the disk, before anything is deleted from the
+// source (BackupMove): a failed copy leaves both files as they were (KavError
+// is thrown), and a crash at any instant leaves every manifest whole in at
+// least one file, the next run first finishing what the cut-short one left.
 // Nothing here yields to window events.
 namespace ManifestBackup {
 

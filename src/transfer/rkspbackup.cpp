@@ -3,6 +3,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "transfer/backupdatabase.h"
+#include "transfer/backupmove.h"
 
 #include <QSqlRecord>
 #include <QStringList>
@@ -52,6 +53,7 @@ RkspMoveResult RkspBackup::backup(const QList<RkspChoice>& chosen, bool deleteBc
 {
     RkspMoveResult result;
     AttachedBackup attached;
+    BackupMove::finishPending();
     Transaction t;
     for (const RkspChoice& c : chosen) {
         const QString car = c.car.trimmed();
@@ -70,16 +72,18 @@ RkspMoveResult RkspBackup::backup(const QList<RkspChoice>& chosen, bool deleteBc
                  {car, nodatang});
         ++result.copied;
         // The stored status decides, read in this transaction, not the word
-        // the list showed when it was filled.
+        // the list showed when it was filled. The document leaves the working
+        // database once its copy is committed.
         if (deleteBc10
             && exists(QStringLiteral("SELECT 1 FROM main.tblHeaderPKK WHERE car = ? AND kddok = '781' AND status = '05'"),
                       {car})) {
-            affected(QStringLiteral("DELETE FROM main.tblDetilPKK WHERE car = ? AND nodatang = ?"), {car, nodatang});
-            affected(QStringLiteral("DELETE FROM main.tblHeaderPKK WHERE car = ? AND kddok = '781'"), {car});
+            BackupMove::recordPending(kBkp, QStringLiteral("tblDetilPKK"), car, nodatang);
+            BackupMove::recordPending(kBkp, QStringLiteral("tblHeaderPKK"), car);
             ++result.deleted;
         }
     }
     t.commit();
+    BackupMove::finishPending();
     return result;
 }
 
@@ -87,6 +91,7 @@ RkspMoveResult RkspBackup::restore(const QList<RkspChoice>& chosen, bool deleteF
 {
     RkspMoveResult result;
     AttachedBackup attached;
+    BackupMove::finishPending();
     Transaction t;
     for (const RkspChoice& c : chosen) {
         const QString car = c.car.trimmed();
@@ -122,11 +127,15 @@ RkspMoveResult RkspBackup::restore(const QList<RkspChoice>& chosen, bool deleteF
         if (copiedAny)
             ++result.copied;
         if (deleteFromBackup) {
-            affected(QStringLiteral("DELETE FROM bkp.tblDetilPKK WHERE car = ? AND nodatang = ?"), {car, nodatang});
-            affected(QStringLiteral("DELETE FROM bkp.tblHeaderPKK WHERE car = ? AND kddok = '781'"), {car});
+            // The backup's rows go once the working database's copy is
+            // committed; a row the working database holds otherwise (a
+            // skipped key with other values) keeps its backup.
+            BackupMove::recordPending(kMain, QStringLiteral("tblDetilPKK"), car, nodatang);
+            BackupMove::recordPending(kMain, QStringLiteral("tblHeaderPKK"), car);
             ++result.deleted;
         }
     }
     t.commit();
+    BackupMove::finishPending();
     return result;
 }

@@ -19,11 +19,13 @@ struct RkspMoveResult
     int deleted = 0;  // documents deleted from the source afterwards
 };
 
-// The RKSP backup into shlbkp.mdb and its restore. Each run is one
-// transaction spanning both files: every row is copied into the target
-// before anything is deleted from the source, and a failure anywhere leaves
-// both files as they were (KavError is thrown, nothing is half-written).
-// Nothing here yields to window events.
+// The RKSP backup into shlbkp.mdb and its restore. Each run copies every
+// chosen row into the target in one transaction, committed to the disk,
+// before anything is deleted from the source (BackupMove): a failure of the
+// copy leaves both files as they were (KavError is thrown), and a crash at
+// any instant leaves every document whole in at least one file, the next
+// run first finishing what the cut-short one left. Nothing here yields to
+// window events.
 namespace RkspBackup {
 
 // Copies each chosen RKSP's header (kddok "781") and arrival row into the

@@ -1,5 +1,6 @@
 target_sources(kavrindolo_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/backupdatabase.cpp ${CMAKE_CURRENT_LIST_DIR}/backupdatabase.h
+  ${CMAKE_CURRENT_LIST_DIR}/backupmove.cpp ${CMAKE_CURRENT_LIST_DIR}/backupmove.h
   ${CMAKE_CURRENT_LIST_DIR}/rkspbackup.cpp ${CMAKE_CURRENT_LIST_DIR}/rkspbackup.h
 )
 target_sources(kavrindolo_core PRIVATE

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -148,6 +149,42 @@ private slots:
                      .entryList({QStringLiteral("TEMP.FLT.*")}, QDir::Files)
                      .size(),
                  0);
+    }
+
+    // The transfer killed at every statement and commit (the crash helper
+    // runs it in its own process): once the next reader has finished what
+    // the kill left, TEMP.FLT and the cover rows belong to the same
+    // transfer, the old one or the new, and no temporary stays behind.
+    void killedTransferKeepsFileAndRowsTogether()
+    {
+        int killed = 0;
+        for (int n = 1; n < 100; ++n) {
+            TestHome home;
+            addReference(home);
+            BayplanRecord::Insert(completeHeader("0000000001"), "01");
+            QCOMPARE(BayplanTransfer::Write({qMakePair(QStringLiteral("0000000001"), QStringLiteral("05-03-2026"))}), 1);
+            BayplanRecord::Insert(completeHeader("0000000002"), "01");
+            BayplanRecord::Insert(completeHeader("0000000003"), "01");
+            QProcess p;
+            p.start(QStringLiteral(CRASH_HELPER), {home.path(), QStringLiteral("db.*"), QString::number(n),
+                                                   QStringLiteral("bayplan-transfer")});
+            QVERIFY(p.waitForFinished(60000));
+            if (p.exitStatus() != QProcess::CrashExit) {
+                QCOMPARE(p.exitCode(), 3);  // the transfer ended before the n-th point
+                break;
+            }
+            ++killed;
+            const Report letter = BayplanTransfer::CoverLetter("0000000001", "05-03-2026");
+            const int rows = letter.data().rowCount();
+            QVERIFY2(rows == 1 || rows == 3, qPrintable(QString::number(rows)));
+            QVERIFY2(readBytes(BayplanTransfer::WorkFile()).count("HDR001") == rows,
+                     qPrintable(QStringLiteral("point %1: %2 cover rows").arg(n).arg(rows)));
+            QCOMPARE(QFileInfo(BayplanTransfer::WorkFile()).absoluteDir()
+                         .entryList({QStringLiteral("TEMP.FLT.*")}, QDir::Files)
+                         .size(),
+                     0);
+        }
+        QVERIFY(killed > 3);
     }
 };
 

@@ -143,6 +143,7 @@ private Q_SLOTS:
     void appendingKeepsEarlierDocuments();
 
     void queueFailureLeavesDocumentReady();
+    void killedQueueRunQueuesOnce();
     void cancelPutsDocumentBackToReady_data();
     void cancelPutsDocumentBackToReady();
     void cancelWithoutReferenceIsRefused();
@@ -534,6 +535,51 @@ void TestEdiExchange::queueFailureLeavesDocumentReady()
     QCOMPARE(column(h, QStringLiteral("status")), QStringLiteral("02"));
 }
 
+// The number of messages waiting in the stand-in's queue.
+int waiting(const TestHome& h)
+{
+    QProcess p;
+    p.setWorkingDirectory(h.file(QStringLiteral("TRENVIK")));
+    p.start(h.file(QStringLiteral("TRENVIK/Trenvik")), {});
+    if (!p.waitForFinished(20000))
+        return -1;
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral(": (\\d+) message")).match(QString::fromLocal8Bit(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// "Bentuk EDIFACT" killed at every statement and commit (the crash helper
+// runs it in its own process), then run again: the translator holds the
+// RKSP once, and the document carries that message's reference.
+void TestEdiExchange::killedQueueRunQueuesOnce()
+{
+    int killed = 0;
+    for (int n = 1; n < 100; ++n) {
+        TestHome h;
+        addDocuments(h);
+        configure(h, QStringLiteral("1"), QStringLiteral("0"));
+        QVERIFY(installTranslator(h));
+        QProcess p;
+        p.start(QStringLiteral(CRASH_HELPER), {h.path(), QStringLiteral("db.*"), QString::number(n),
+                                               QStringLiteral("queue-rksp"), kRksp});
+        QVERIFY(p.waitForFinished(60000));
+        if (p.exitStatus() != QProcess::CrashExit) {
+            QCOMPARE(p.exitCode(), 3);  // the run ended before the n-th point
+            break;
+        }
+        ++killed;
+        DialogScript script;
+        ArrivalMessage::Gen_Rksp(kRksp);
+        QVERIFY2(waiting(h) == 1, qPrintable(QStringLiteral("point %1: %2 messages").arg(n).arg(waiting(h))));
+        QCOMPARE(column(h, QStringLiteral("status")), QStringLiteral("02"));
+        QVERIFY(!column(h, QStringLiteral("snrf")).isEmpty());
+        // A third run finds the document queued and leaves it.
+        ArrivalMessage::Gen_Rksp(kRksp);
+        QCOMPARE(waiting(h), 1);
+    }
+    QVERIFY(killed > 3);
+}
+
 void TestEdiExchange::cancelPutsDocumentBackToReady_data()
 {
     QTest::addColumn<QString>("kind");
@@ -815,7 +861,7 @@ void TestEdiExchange::loadRefusesDocumentsOnTheirOwn()
                  (QStringList{QStringLiteral("Data dengan nomor pengajuan = '") + kRksp
                                   + QStringLiteral("' (norow.flt, baris 1) tidak memiliki data kedatangan (HREP0401) dan "
                                                    "tidak dimuat."),
-                              QStringLiteral("Proses loading selesai.")}));
+                              QStringLiteral("Proses loading selesai.\r\n1 dokumen dimuat, 1 dokumen gagal dimuat.")}));
         QCOMPARE(h.scalar(QStringLiteral("SELECT group_concat(car) FROM tblHeaderPKK")).toString(), kJksp);
     }
 
@@ -834,7 +880,7 @@ void TestEdiExchange::loadRefusesDocumentsOnTheirOwn()
                                                  + QStringLiteral("' (in.flt, baris 1) tidak dapat dimuat: ")),
              qPrintable(script.shown()[0].prompt));
     QVERIFY(script.shown()[0].prompt.contains(QStringLiteral("ditolak")));
-    QCOMPARE(script.last().prompt, QStringLiteral("Proses loading selesai."));
+    QCOMPARE(script.last().prompt, QStringLiteral("Proses loading selesai.\r\n1 dokumen dimuat, 1 dokumen gagal dimuat."));
     // Nothing of the refused document stays, not even its header.
     QCOMPARE(h.scalar(QStringLiteral("SELECT group_concat(car) FROM tblHeaderPKK")).toString(), kJksp);
     QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK")).toInt(), 2);
@@ -858,7 +904,7 @@ void TestEdiExchange::loadReportsIncompleteDocument()
     QCOMPARE(script.prompts(),
              (QStringList{QStringLiteral("Data dengan nomor pengajuan = '") + kJksp
                               + QStringLiteral("' tidak lengkap dan tidak dimuat."),
-                          QStringLiteral("Proses loading selesai.")}));
+                          QStringLiteral("Proses loading selesai.\r\n1 dokumen dimuat, 1 dokumen gagal dimuat.")}));
     QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {kJksp}).toInt(), 0);
 }
 

@@ -5,6 +5,7 @@
 #include "gateway/clientfields.h"
 #include "gateway/dropbox.h"
 #include "gateway/gatewaymanifestfile.h"
+#include "gateway/gatewayrun.h"
 #include "gateway/gatewaysend.h"
 #include "gateway/statusfile.h"
 #include "platform/kaverror.h"
@@ -113,6 +114,7 @@ private slots:
     void sendManifest();
     void sendRksp();
     void statusFiles();
+    void failedRunKeepsStatusFilesAndLogsWhy();
     void fieldReaders();
 };
 
@@ -423,6 +425,43 @@ void TestGateway::sendRksp()
     }
     QCOMPARE(readBytes(outbox + car + QStringLiteral(".1.rcln")), bytes);
     QCOMPARE(entries(outbox), QStringList({car + QStringLiteral(".1.rcln")}));
+}
+
+// A timed run whose status files cannot all be written leaves the clients
+// the last run's files and says why in the gateway log; the next run that
+// succeeds logs its result too.
+void TestGateway::failedRunKeepsStatusFilesAndLogsWhy()
+{
+    TestHome gw;
+    DialogScript script;
+    const QString outbox = DropBox::GatewayOutbox();
+    QDir().mkpath(outbox);
+    QVERIFY(writeBytes(outbox + QStringLiteral("0.Manrps"), "last run\r\n"));
+    // Only a manifest of digit 2 has a status now; its file cannot be written.
+    const QString car2 = QStringLiteral("04030011111120240303212347");
+    gw.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status) VALUES (?, '04')"), {car2});
+    gw.exec(QStringLiteral("INSERT INTO tblStatusKom (car, status, snrf, jndokumen, kodekirim) "
+                           "VALUES (?, '04', 'SNRF000004', 'IMA', 'ORI')"),
+            {car2});
+    QVERIFY(QDir().mkpath(outbox + QStringLiteral("2.Manrps")));
+
+    const GatewayRun::Result r = GatewayRun::FullRun(outbox, true);
+    QVERIFY(r.ran);
+    QVERIFY(!r.error.isEmpty());
+    QCOMPARE(readBytes(outbox + QStringLiteral("0.Manrps")), QByteArray("last run\r\n"));
+    QStringList log = GatewayRun::LogLines();
+    QCOMPARE(log.size(), 1);
+    QVERIFY2(log.last().contains(QStringLiteral(" otomatis ")) && log.last().contains(QStringLiteral("GAGAL: ") + r.error),
+             qPrintable(log.last()));
+
+    QVERIFY(QDir().rmdir(outbox + QStringLiteral("2.Manrps")));
+    const GatewayRun::Result ok = GatewayRun::FullRun(outbox, false);
+    QVERIFY2(ok.error.isEmpty(), qPrintable(ok.error));
+    QCOMPARE(entries(outbox), QStringList{QStringLiteral("2.Manrps")});  // digit 0 has no line any more
+    log = GatewayRun::LogLines();
+    QCOMPARE(log.size(), 2);
+    QVERIFY2(log.last().contains(QStringLiteral(" manual Selesai: 0 RKSP, 0 manifest dikirim, 1 file status")),
+             qPrintable(log.last()));
 }
 
 void TestGateway::statusFiles()

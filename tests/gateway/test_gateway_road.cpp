@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlError>
@@ -286,13 +287,20 @@ void TestGatewayRoad::windowStates()
     QVERIFY(w.isEnabled());
     QVERIFY(!QFile::exists(gw.outbox() + QStringLiteral("serv.txt")));
     QVERIFY2(script.count() == 0, qPrintable(script.prompts().join(u'|')));  // an unattended run shows nothing
+    // Its result is in the gateway log, which the window lists.
+    auto* log = child<QListWidget>(&w, QStringLiteral("lst_log"));
+    QCOMPARE(log->count(), 1);
+    QVERIFY2(log->item(0)->text().contains(QStringLiteral(" otomatis Selesai: 0 RKSP, 0 manifest dikirim")),
+             qPrintable(log->item(0)->text()));
+    QCOMPARE(child<QLabel>(&w, QStringLiteral("lbl_result"))->text(),
+             QStringLiteral("Hasil terakhir : ") + log->item(0)->text());
 
     check->setChecked(false);
     QCOMPARE(status->text(), QStringLiteral("Gateway Off"));
     QVERIFY(w.timer2Active() && !w.timer1Active());
 
-    // The communication window: the last run's status files go as it opens;
-    // it lists the READY RKSPs and the complete inward manifests not yet
+    // The communication window: the last run's status files stay until a
+    // communication writes new ones; it lists the READY RKSPs and the complete inward manifests not yet
     // queued (one whose message was queued is not READY any more).
     gw.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok, status) VALUES (?, '781', '01'), (?, '781', '02')"),
             {kRksp, QStringLiteral("04030012345620240115100232")});
@@ -304,7 +312,7 @@ void TestGatewayRoad::windowStates()
     QVERIFY(writeBytes(gw.outbox() + QStringLiteral("1.Manrps"), "x\r\n"));
     QVERIFY(writeBytes(gw.outbox() + QStringLiteral("1.rksprps"), "x\r\n"));
     frmGateway_Com com(gw.outbox());
-    QVERIFY(entries(gw.outbox()).isEmpty());
+    QCOMPARE(entries(gw.outbox()), (QStringList{QStringLiteral("1.Manrps"), QStringLiteral("1.rksprps")}));
     auto texts = [&](const char* name) {
         QStringList out;
         auto* list = child<QTreeWidget>(&com, QLatin1String(name));

@@ -1,6 +1,7 @@
 #include "checkfixture.h"
 #include "testhome.h"
 
+#include "manifest/detail/manifestcheckbutton.h"
 #include "manifest/record/manifestcheck.h"
 #include "manifest/detail/manifestsplit.h"
 #include "platform/database.h"
@@ -55,6 +56,7 @@ private slots:
     void deliveredRules();
     void header_data();
     void header();
+    void resendIsOneStep();
     void bc10Warning();
     void detailRows_data();
     void detailRows();
@@ -156,6 +158,26 @@ void TestManifestCheck::header()
 
     // No such header: nothing happens.
     QVERIFY(!ManifestCheck::CekmanHeader(c, QStringLiteral("X")).hasHeader);
+}
+
+// The resend of a sent manifest: the check and the removal of its message
+// statuses go together; a removal that fails leaves the check undone too.
+void TestManifestCheck::resendIsOneStep()
+{
+    TestHome home;
+    addHeader(home, kIn.tblHeader, QStringLiteral("000123"));
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '04', lengkap = 0"));
+    home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, status, snrf) VALUES (?, '04', 'S1')"), {kCar});
+    home.exec(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON tblStatusKom BEGIN SELECT RAISE(ABORT, 'terkunci'); END"));
+    QVERIFY_THROWS_EXCEPTION(KavError, ManifestCheckButton::checkForResend(inward(QStringLiteral("000123")), kCar));
+    QCOMPARE(row(QStringLiteral("SELECT status || '/' || lengkap FROM tblInManHeader")).value(0).toString(), QStringLiteral("04/0"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom")).toInt(), 1);
+
+    home.exec(QStringLiteral("DROP TRIGGER keep"));
+    const ManifestHeaderCheck r = ManifestCheckButton::checkForResend(inward(QStringLiteral("000123")), kCar);
+    QCOMPARE(r.status, QStringLiteral("01"));
+    QCOMPARE(row(QStringLiteral("SELECT status FROM tblInManHeader")).value(0).toString(), QStringLiteral("01"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom")).toInt(), 0);
 }
 
 void TestManifestCheck::bc10Warning()

@@ -277,6 +277,14 @@ void TestManifestListsCore::consolidationFilesGolden()
     QCOMPARE(readFile(base + QStringLiteral("_detil.txt")), QByteArray());
     QCOMPARE(readFile(base + QStringLiteral("_cont.txt")), QByteArray("01I00091   XXXX             20F\r\n"));
     QCOMPARE(QDir(home.path()).entryList({QStringLiteral("KONSOL*")}, QDir::Files).size(), 2);
+    // One of the pair cannot take its place (a folder of its name that is
+    // not empty): neither file changes, and nothing is left beside them.
+    const QByteArray detailBefore = readFile(base + QStringLiteral("_detil.txt"));
+    QVERIFY(QFile::remove(base + QStringLiteral("_cont.txt")));
+    QVERIFY(QDir().mkpath(base + QStringLiteral("_cont.txt/x")));
+    QVERIFY_THROWS_EXCEPTION(KavError, KonsolFiles::write(kCar, base));
+    QCOMPARE(readFile(base + QStringLiteral("_detil.txt")), detailBefore);
+    QCOMPARE(QDir(home.path()).entryList({QStringLiteral("KONSOL*")}, QDir::Files), QStringList{"KONSOL_detil.txt"});
 }
 
 void TestManifestListsCore::consolidationFieldEdges()

@@ -8,6 +8,7 @@
 #include "manifest/detail/manifestcheckbutton.h"
 #include "manifest/detail/manifestcontainers.h"
 #include "manifest/detail/manifestpos.h"
+#include "manifest/record/manifestgroups.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
@@ -340,9 +341,18 @@ void TestManifestPosCore::deleteClosesUpEveryTable()
     // The header's totals follow.
     QCOMPARE(home.scalar("SELECT hjmlbl FROM tblInManHeader WHERE car = ?", {kCar}).toInt(), 5);
 
-    // Deleting the only pos of a group leaves it empty, the next number 0001.
+    // Deleting the only pos of a group leaves it empty, the next number
+    // 0001, and clears the group's flag in the header with it; the flag of a
+    // group that still holds pos rows stays.
+    const QString flag01 = ManifestGroups::flagColumn("01I", ManifestDirection::Inward);
+    const QString flag02 = ManifestGroups::flagColumn("02I", ManifestDirection::Inward);
+    QVERIFY(!flag01.isEmpty() && !flag02.isEmpty());
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET %1 = -1, %2 = -1").arg(flag01, flag02));
     QCOMPARE(ManifestPos::DelPos(kIn, key("0004", {}, {}, "02I")), ManifestPos::DeleteResult::Deleted);
     QCOMPARE(ManifestPos::GetNextNoPos(kIn, kCar, "02I").number, QStringLiteral("0001"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT %1 || '/' || %2 FROM tblInManHeader WHERE car = ?").arg(flag01, flag02), {kCar})
+                 .toString(),
+             QStringLiteral("-1/0"));
 }
 
 void TestManifestPosCore::deleteFailureKeepsAllRows()

@@ -493,6 +493,19 @@ void TestManifestUpload::splitPosBeforeSending()
     r.posPecah = QStringLiteral("0009");
     QVERIFY(!ImportFlatFile(r).ok);
     QCOMPARE(count(home, QStringLiteral("tblInManDetil")), 6);
+
+    // A pecah.log that cannot be written: the split is stored and the
+    // message says the log did not take it.
+    log.close();
+    QVERIFY(QFile::remove(home.file(QStringLiteral("pecah.log"))));
+    QVERIFY(QDir().mkpath(home.file(QStringLiteral("pecah.log"))));
+    r.posPecah = QStringLiteral("0001");
+    const UploadResult unlogged = ImportFlatFile(r);
+    QVERIFY(unlogged.ok);
+    QVERIFY2(unlogged.message.text.startsWith(QStringLiteral("Data telah berhasil di-load.\r\nFile "))
+                 && unlogged.message.text.contains(QStringLiteral("pecah.log tidak dapat ditulis")),
+             qPrintable(unlogged.message.text));
+    QVERIFY(unlogged.message.warning);
 }
 
 void TestManifestUpload::transferFindings_data()

@@ -6,15 +6,32 @@
 //   compact            the database compaction
 //   response <path>    the arrival response reader on a file
 //   commrun            the communication run (translator of the folder)
+//   rksp-backup | rksp-restore
+//                      every RKSP of the working (backup) database backed up
+//                      (restored), deleted from the source afterwards
+//   manifest-backup | manifest-restore <IN|OUT>
+//                      every manifest of the direction, the same way
+//   queue-rksp <car>   "Bentuk EDIFACT" of one RKSP (flat file and queue)
+//   bayplan-transfer   the transfer file TEMP.FLT and its cover rows, of
+//                      every bay plan
+// A point ending in '*' stands for every point it begins: "db.*" is every
+// statement and commit of the working database.
+#include "bayplan/bayplantransfer.h"
 #include "common/dialogseam.h"
+#include "common/settings.h"
+#include "edi/arrivalmessage.h"
 #include "edi/commrun.h"
 #include "edi/responsereader.h"
 #include "platform/database.h"
 #include "platform/faultpoint.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
+#include "transfer/backupdatabase.h"
+#include "transfer/manifestbackup.h"
+#include "transfer/rkspbackup.h"
 
 #include <QCoreApplication>
+#include <QSqlQuery>
 
 #include <csignal>
 #include <cstdio>
@@ -25,10 +42,50 @@ namespace {
 const char* g_point = nullptr;
 int g_remaining = 0;
 
+bool matches(const char* name)
+{
+    const size_t n = std::strlen(g_point);
+    if (n > 0 && g_point[n - 1] == '*')
+        return std::strncmp(name, g_point, n - 1) == 0;
+    return std::strcmp(name, g_point) == 0;
+}
+
 void killAtPoint(const char* name)
 {
-    if (std::strcmp(name, g_point) == 0 && --g_remaining == 0)
+    if (matches(name) && --g_remaining == 0)
         ::kill(::getpid(), SIGKILL);
+}
+
+QList<RkspChoice> rksps(const QString& file)
+{
+    // Read before the move attaches the backup: a connection of its own.
+    QList<RkspChoice> out;
+    const QString conn = QStringLiteral("crash_list");
+    {
+        QSqlDatabase db = Database::openFile(file, conn);
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("SELECT h.car, d.nodatang FROM tblHeaderPKK AS h JOIN tblDetilPKK AS d ON d.car = h.car "
+                              "WHERE h.kddok = '781' ORDER BY h.car"));
+        while (q.next())
+            out << RkspChoice{q.value(0).toString(), q.value(1).toString()};
+    }
+    QSqlDatabase::removeDatabase(conn);
+    return out;
+}
+
+QStringList manifests(const QString& file, const QString& direction)
+{
+    QStringList out;
+    const QString conn = QStringLiteral("crash_list");
+    {
+        QSqlDatabase db = Database::openFile(file, conn);
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("SELECT car FROM %1 ORDER BY car").arg(ManifestBackup::tables(direction).header));
+        while (q.next())
+            out << q.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(conn);
+    return out;
 }
 }
 
@@ -53,6 +110,26 @@ int main(int argc, char** argv)
             ResponseReader::ReadFile(QString::fromLocal8Bit(argv[5]), true);
         else if (action == QLatin1String("commrun"))
             CommRun::RunCommunication();
+        else if (action == QLatin1String("queue-rksp") && argc > 5) {
+            LoadConfigMarks();
+            ArrivalMessage::Gen_Rksp(QString::fromLatin1(argv[5]));
+        } else if (action == QLatin1String("bayplan-transfer")) {
+            QList<QPair<QString, QString>> plans;
+            QSqlQuery q = Database::exec(QStringLiteral("SELECT noaju, tgaju FROM tblHeaderBayplanBkr ORDER BY noaju"));
+            while (q.next())
+                plans << qMakePair(q.value(0).toString(), q.value(1).toString());
+            q.finish();
+            BayplanTransfer::Write(plans);
+        } else if (action == QLatin1String("rksp-backup"))
+            RkspBackup::backup(rksps(Database::workingFile()), true);
+        else if (action == QLatin1String("rksp-restore"))
+            RkspBackup::restore(rksps(BackupDatabase::file()), true);
+        else if (action == QLatin1String("manifest-backup") && argc > 5)
+            ManifestBackup::backup(QString::fromLatin1(argv[5]),
+                                   manifests(Database::workingFile(), QString::fromLatin1(argv[5])), true);
+        else if (action == QLatin1String("manifest-restore") && argc > 5)
+            ManifestBackup::restore(QString::fromLatin1(argv[5]),
+                                    manifests(BackupDatabase::file(), QString::fromLatin1(argv[5])), true);
         else
             return 2;
     } catch (const KavError& e) {

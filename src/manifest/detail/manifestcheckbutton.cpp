@@ -50,3 +50,12 @@ void ManifestCheckButton::resetForResend(const QString& car)
             Database::exec(QStringLiteral("DELETE FROM %1 WHERE car = ?").arg(table), {car});
     tx.commit();
 }
+
+ManifestHeaderCheck ManifestCheckButton::checkForResend(const ManifestCheckContext& context, const QString& car)
+{
+    Transaction tx;
+    ManifestHeaderCheck result = ManifestCheck::CekmanHeader(context, car);
+    resetForResend(car);
+    tx.commit();
+    return result;
+}

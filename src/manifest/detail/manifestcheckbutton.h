@@ -1,4 +1,6 @@
 #pragma once
+#include "manifest/record/manifestcheck.h"
+
 #include <QString>
 
 // What the "Cek" button of the manifest entry window does for the status
@@ -21,4 +23,8 @@ QString editRefusal();
 // table that this installation does not have yet holds nothing to remove.
 // Throws KavError when a statement fails (nothing removed then).
 void resetForResend(const QString& car);
+// The resend: the completeness check of the header, then resetForResend, in
+// one transaction: a failure of either leaves the manifest as it was.
+// Throws KavError.
+ManifestHeaderCheck checkForResend(const ManifestCheckContext& context, const QString& car);
 }

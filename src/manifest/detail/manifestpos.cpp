@@ -316,6 +316,20 @@ ManifestPos::DeleteResult ManifestPos::DelPos(const ManifestTables& t, const Man
                            .arg(t.tblDetil),
                        {key.car, key.kdgrup, key.nopos, subpos});
     }
+    // The group's last pos row takes the header's flag of the group with it,
+    // in the same transaction.
+    if (!Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE car = ? AND kdgrup = ? LIMIT 1").arg(t.tblDetil),
+                        {key.car, key.kdgrup})
+             .next()) {
+        const ManifestDirection direction = t.tblHeader.compare(ManifestTables::of(ManifestDirection::Inward).tblHeader,
+                                                                Qt::CaseInsensitive)
+                                                    == 0
+                                                ? ManifestDirection::Inward
+                                                : ManifestDirection::Outward;
+        const QString flag = ManifestGroups::flagColumn(key.kdgrup, direction);
+        if (!flag.isEmpty())
+            Database::exec(QStringLiteral("UPDATE %1 SET %2 = 0 WHERE car = ?").arg(t.tblHeader, flag), {key.car});
+    }
     HeaderTotals::SumHeaderTotals(t, key.car);
     tx.commit();
     return DeleteResult::Deleted;

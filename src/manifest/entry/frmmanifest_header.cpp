@@ -435,14 +435,11 @@ void frmManifest::checkClicked()
             exclaim(ManifestCheckButton::editRefusal());
             break;
         }
-        CekmanHeader();
-        try {
+        if (headerHasRow()) {
             const QString car = text(headerValue(QStringLiteral("car")));
-            ManifestCheckButton::resetForResend(car);
+            RunCekmanHeader(this, true);
             if (m_watch)
                 m_watch->announce({car});
-        } catch (const KavError& e) {
-            ShowErrorMessage(e);
         }
         break;
     case ManifestCheckButton::Action::Check:

@@ -13,6 +13,7 @@
 #include "common/recordset.h"
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/record/manifestcheck.h"
+#include "manifest/detail/manifestcheckbutton.h"
 #include "manifest/record/manifestgroups.h"
 #include "manifest/detail/manifestsplit.h"
 #include "manifest/record/manifeststatus.h"
@@ -36,7 +37,7 @@ void info(const QString& text, const QString& title)
 }
 }
 
-void RunCekmanHeader(frmManifest* w)
+void RunCekmanHeader(frmManifest* w, bool resend)
 {
     QCoreApplication::processEvents();
     Recordset* header = w->rsHMan();
@@ -51,7 +52,7 @@ void RunCekmanHeader(frmManifest* w)
     context.bc10Box = boxText(w, "txt_bc10");
     ManifestHeaderCheck result;
     try {
-        result = ManifestCheck::CekmanHeader(context, car);
+        result = resend ? ManifestCheckButton::checkForResend(context, car) : ManifestCheck::CekmanHeader(context, car);
         header->Requery();
         header->FindValue(QStringLiteral("car"), car);
     } catch (const KavError& e) {

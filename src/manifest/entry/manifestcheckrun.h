@@ -9,7 +9,8 @@ class frmManifest;
 // Checks the manifest on show, writes its status, lengkap and nihil, shows
 // the new status word and the "Nihil" marks, and lists the findings in the
 // list window. A manifest without a header row on show is left alone.
-void RunCekmanHeader(frmManifest* window);
+// With resend, the check and the reset for sending again are one step.
+void RunCekmanHeader(frmManifest* window, bool resend = false);
 
 // Checks the row on show of the detail page (a pos row, or with recap set a
 // recap row), writes its dtlok and lists its findings in the list window.

@@ -5,12 +5,17 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QSqlQuery>
 #include <QStringEncoder>
 #include <QVariant>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -235,25 +240,61 @@ QByteArray KonsolFiles::containerBytes(const QString& car)
     return encode(lines);
 }
 
+namespace {
+bool renameFile(const QString& from, const QString& to)
+{
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+}
+
 void KonsolFiles::write(const QString& car, const QString& basePath)
 {
     // Every line is made before a file is touched: a refused value leaves
     // the files of an earlier run as they were.
     const QByteArray detail = detailBytes(car);
     const QByteArray containers = containerBytes(car);
-    QSaveFile detailFile(basePath + QStringLiteral("_detil.txt"));
-    QSaveFile containerFile(basePath + QStringLiteral("_cont.txt"));
-    auto fail = [&](const QSaveFile& f) {
-        throw KavError(75, QStringLiteral("File %1 tidak dapat ditulis: %2").arg(f.fileName(), f.errorString()), kSource);
+    const QString detailName = basePath + QStringLiteral("_detil.txt");
+    const QString containerName = basePath + QStringLiteral("_cont.txt");
+    const QString suffixNew = QStringLiteral(".new");
+    const QString suffixOld = QStringLiteral(".old");
+    auto clear = [&] {
+        QFile::remove(detailName + suffixNew);
+        QFile::remove(containerName + suffixNew);
     };
-    if (!detailFile.open(QIODevice::WriteOnly) || detailFile.write(detail) != detail.size())
-        fail(detailFile);
-    if (!containerFile.open(QIODevice::WriteOnly) || containerFile.write(containers) != containers.size())
-        fail(containerFile);
-    if (!detailFile.commit())
-        fail(detailFile);
-    if (!containerFile.commit())
-        fail(containerFile);
+    auto fail = [&](const QString& name, const QString& why) {
+        clear();
+        throw KavError(75, QStringLiteral("File %1 tidak dapat ditulis: %2").arg(name, why), kSource);
+    };
+    // The pair is one result: both are written beside the old ones first,
+    // then both take their places, or neither does.
+    for (const auto& [name, bytes] : {std::pair{detailName, detail}, std::pair{containerName, containers}}) {
+        QFile f(name + suffixNew);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush()) {
+            const QString why = f.errorString();
+            f.close();
+            fail(name, why);
+        }
+    }
+    const bool hadDetail = QFileInfo::exists(detailName);
+    QFile::remove(detailName + suffixOld);
+    if (hadDetail && !renameFile(detailName, detailName + suffixOld))
+        fail(detailName, QString::fromLocal8Bit(std::strerror(errno)));
+    if (!renameFile(detailName + suffixNew, detailName)) {
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        if (hadDetail)
+            renameFile(detailName + suffixOld, detailName);
+        fail(detailName, why);
+    }
+    if (!renameFile(containerName + suffixNew, containerName)) {
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        // The detail file goes back to what it was.
+        if (hadDetail)
+            renameFile(detailName + suffixOld, detailName);
+        else
+            QFile::remove(detailName);
+        fail(containerName, why);
+    }
+    QFile::remove(detailName + suffixOld);
 }
 
 QString KonsolFiles::message(const QString& basePath)

@@ -4,6 +4,7 @@
 #include "common/mainstate.h"
 #include "common/settings.h"
 #include "edi/arrivalflatfile.h"
+#include "edi/queuejournal.h"
 #include "edi/translatorrun.h"
 #include "manifest/record/manifestmode.h"
 #include "manifest/message/manifestqueue.h"
@@ -237,6 +238,8 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
         QCoreApplication::processEvents();
     const QDateTime now = request.now.isValid() ? request.now : QDateTime::currentDateTime();
     try {
+        // What a killed queue run left is recorded before the header is read.
+        QueueJournal::RecordLeftover();
         const ManifestTables t = tablesOf(request.direction);
         QSqlQuery hq = Database::exec(QStringLiteral("SELECT * FROM %1 WHERE car = ?").arg(t.tblHeader), {request.car});
         const bool found = hq.next();

@@ -2,6 +2,7 @@
 
 #include "common/dialogseam.h"
 #include "common/documentevents.h"
+#include "edi/queuejournal.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
@@ -10,6 +11,8 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSqlQuery>
+
+#include <optional>
 
 Q_LOGGING_CATEGORY(lcManifestQueue, "kavrindolo.manifest.queue")
 
@@ -139,6 +142,22 @@ bool ManifestQueue::QueueManifestMessage(const Message& m)
     }
 
     const QString failure = QStringLiteral("Proses pembentukan format Edifact gagal. (Cek ") + folder + QStringLiteral("STDQ.STA)");
+    std::optional<QueueJournal::Job> job;
+    try {
+        job.emplace(kMessage, QJsonObject{{QStringLiteral("kind"), kind},
+                                       {QStringLiteral("car"), m.car},
+                                       {QStringLiteral("kdkpbc"), m.kdkpbc},
+                                       {QStringLiteral("date"), m.date},
+                                       {QStringLiteral("time"), m.time},
+                                       {QStringLiteral("direction"), m.direction},
+                                       {QStringLiteral("manifestKind"), m.kind},
+                                       {QStringLiteral("group09i"), m.group09i}});
+    } catch (const KavError& e) {
+        qCWarning(lcManifestQueue) << "queue not started:" << e.description();
+        if (attended)
+            ShowErrorMessage(e);
+        return false;
+    }
     const TranslatorRun::Outcome out =
         TranslatorRun::Run(QueueCommand(kind, script, folder, m.partnerName), QStringLiteral("STDQ.STA"),
                            QStringLiteral("StdQ.Log"), QStringLiteral("DOKMANIF_q.log"), TranslatorRun::LogJoin::Blank);
@@ -163,7 +182,50 @@ bool ManifestQueue::QueueManifestMessage(const Message& m)
             inform(failure + kCrLf + QStringLiteral("File StdQ.Log tidak menyebut nomor referensi pesan."));
         return false;
     }
-    return RecordQueuedManifest(m, snrf);
+    const bool recorded = RecordQueuedManifest(m, snrf);
+    // Recorded, the note went with it; not recorded for a database failure,
+    // the note stays and the next queue run records the translator's answer.
+    job->recorded();
+    return recorded;
+}
+
+bool ManifestQueue::StoreQueuedManifest(const Message& m, const QString& snrf)
+{
+    Transaction t;
+    // Recorded already (a run's answer read again): nothing twice.
+    if (Database::exec(QStringLiteral("SELECT 1 FROM tblStatusKom WHERE snrf = ? AND car = ?"), {snrf, m.car}).next())
+        return false;
+    const bool original = m.kind == QLatin1String("Original");
+    const QVariantList values{m.group09i ? QStringLiteral("09I") : QStringLiteral(""), QStringLiteral("0000"),
+                              QStringLiteral(""), QStringLiteral(""),
+                              QStringLiteral("02"), snrf, m.date, m.time, m.kdkpbc, m.direction, m.kind};
+    qint64 rowid = -1;
+    if (original) {
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT rowid FROM tblStatusKom WHERE jndokumen = ? AND car = ? "
+                                                    "ORDER BY rowid LIMIT 1"),
+                                     {m.direction, m.car});
+        if (q.next())
+            rowid = q.value(0).toLongLong();
+    }
+    if (rowid >= 0) {
+        QVariantList binds = values;
+        binds << rowid;
+        Database::exec(QStringLiteral("UPDATE tblStatusKom SET kdgrup = ?, nopos = ?, subpos = ?, subsubpos = ?, "
+                                      "status = ?, snrf = ?, tgproses = ?, jamproses = ?, kdkpbc = ?, jndokumen = ?, "
+                                      "kodekirim = ? WHERE rowid = ?"),
+                       binds);
+    } else {
+        QVariantList binds{m.car};
+        binds << values;
+        Database::exec(QStringLiteral("INSERT INTO tblStatusKom (car, kdgrup, nopos, subpos, subsubpos, status, snrf, "
+                                      "tgproses, jamproses, kdkpbc, jndokumen, kodekirim) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       binds);
+    }
+    Database::exec(QStringLiteral("UPDATE %1 SET status = '02' WHERE car = ?").arg(headerTable(m.direction)),
+                   {m.car.trimmed()});
+    t.commit();
+    return true;
 }
 
 bool ManifestQueue::RecordQueuedManifest(const Message& m, const QString& snrf)
@@ -174,35 +236,10 @@ bool ManifestQueue::RecordQueuedManifest(const Message& m, const QString& snrf)
         return false;
     }
     try {
+        // The answer and the end of the queue job together.
         Transaction t;
-        const QVariantList values{m.group09i ? QStringLiteral("09I") : QStringLiteral(""), QStringLiteral("0000"),
-                                  QStringLiteral(""), QStringLiteral(""),
-                                  QStringLiteral("02"), snrf, m.date, m.time, m.kdkpbc, m.direction, m.kind};
-        qint64 rowid = -1;
-        if (original) {
-            QSqlQuery q = Database::exec(QStringLiteral("SELECT rowid FROM tblStatusKom WHERE jndokumen = ? AND car = ? "
-                                                        "ORDER BY rowid LIMIT 1"),
-                                         {m.direction, m.car});
-            if (q.next())
-                rowid = q.value(0).toLongLong();
-        }
-        if (rowid >= 0) {
-            QVariantList binds = values;
-            binds << rowid;
-            Database::exec(QStringLiteral("UPDATE tblStatusKom SET kdgrup = ?, nopos = ?, subpos = ?, subsubpos = ?, "
-                                          "status = ?, snrf = ?, tgproses = ?, jamproses = ?, kdkpbc = ?, jndokumen = ?, "
-                                          "kodekirim = ? WHERE rowid = ?"),
-                           binds);
-        } else {
-            QVariantList binds{m.car};
-            binds << values;
-            Database::exec(QStringLiteral("INSERT INTO tblStatusKom (car, kdgrup, nopos, subpos, subsubpos, status, snrf, "
-                                          "tgproses, jamproses, kdkpbc, jndokumen, kodekirim) "
-                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                           binds);
-        }
-        Database::exec(QStringLiteral("UPDATE %1 SET status = '02' WHERE car = ?").arg(headerTable(m.direction)),
-                       {m.car.trimmed()});
+        StoreQueuedManifest(m, snrf);
+        QueueJournal::Done();
         t.commit();
     } catch (const KavError& e) {
         ShowErrorMessage(e, QStringLiteral("Pesan sudah masuk antrian translator dengan nomor referensi %1,").arg(snrf)

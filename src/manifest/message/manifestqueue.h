@@ -58,6 +58,9 @@ public:
     // Writes the status row and the header status in one transaction.
     // Returns false (and shows why) when nothing was recorded.
     static bool RecordQueuedManifest(const Message& message, const QString& snrf);
+    // The same without a word to the user: false when the manifest holds a
+    // status row of that reference already. Throws KavError.
+    static bool StoreQueuedManifest(const Message& message, const QString& snrf);
 
     // Cancels the queued message of a reference. Returns true on success.
     static bool CancelManifest(const QString& snrf);

@@ -105,7 +105,7 @@ private:
     void insertHeader();
     void updateHeader();
     QString writeErrorLog() const;
-    void appendSplitLog() const;
+    QString appendSplitLog() const;
 
     const UploadRequest& m_r;
     const ManifestTables m_t;
@@ -565,11 +565,12 @@ QString Import::writeErrorLog() const
     return path;
 }
 
-void Import::appendSplitLog() const
+// Returns why the record could not be written; empty when it was.
+QString Import::appendSplitLog() const
 {
     QFile f(ProgramFolder::file(QStringLiteral("pecah.log")));
     if (!f.open(QIODevice::Append))
-        return;
+        return QStringLiteral("File %1 tidak dapat ditulis: %2").arg(QDir::toNativeSeparators(f.fileName()), f.errorString());
     const QString text = QStringLiteral("\nDilakukan pecah pos sebelum kirim\r\n") + QStringLiteral(" Tanggal  : ")
                          + QLocale::c().toString(m_today, QStringLiteral("dd-MMM-yyyy")) + QStringLiteral(" - ")
                          + m_now.time().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("\r\n") + QStringLiteral(" No aju   : ")
@@ -577,7 +578,10 @@ void Import::appendSplitLog() const
                          + QStringLiteral("\r\n") + QStringLiteral(" No BL    : ") + (m_split ? m_split->nobl : QString())
                          + QStringLiteral("\n\r\n") + QStringLiteral(" Pos baru : ") + QString::number(m_cntJmlbl)
                          + QStringLiteral("\r\n");
-    f.write(text.toLatin1());
+    const QByteArray bytes = text.toLatin1();
+    if (f.write(bytes) != bytes.size() || !f.flush())
+        return QStringLiteral("File %1 tidak dapat ditulis: %2").arg(QDir::toNativeSeparators(f.fileName()), f.errorString());
+    return QString();
 }
 
 UploadResult Import::run()
@@ -658,8 +662,14 @@ UploadResult Import::run()
     out.ok = true;
     out.posStored = m_stored;
     out.message = Message{QStringLiteral("Data telah berhasil di-load."), QStringLiteral("Informasi"), false, QString()};
-    if (m_r.method == Method::SplitPos)
-        appendSplitLog();
+    if (m_r.method == Method::SplitPos) {
+        // The split is stored; a record pecah.log did not take is said.
+        const QString logError = appendSplitLog();
+        if (!logError.isEmpty()) {
+            out.message.text += QStringLiteral("\r\n") + logError;
+            out.message.warning = true;
+        }
+    }
     return out;
 }
 }

@@ -1,0 +1,52 @@
+#pragma once
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+// What a queue run has handed to the translator and not yet recorded. Every
+// queue run (RKSP and JKSP, manifest, PPKB, bay plan, and the gateway's
+// send-on through them) notes its document in the database before it starts
+// the translator, and clears the note in the transaction that records the
+// translator's answer. A program killed in between leaves the note and the
+// translator's STDQ.STA and STDQ.LOG: the next queue run reads them first
+// and records that answer, so the document is not queued a second time.
+namespace QueueJournal {
+
+// The translator's queue files, shared by every family.
+constexpr const char* kStatusFile = "STDQ.STA";
+constexpr const char* kLogFile = "STDQ.LOG";
+
+// Records what a killed queue run left, when the translator said "0" and
+// its log names the message; otherwise only drops the note. Returns a line
+// per document recorded (for the log). Throws KavError when the answer
+// cannot be stored (the note stays for the next run).
+QStringList RecordLeftover();
+
+// Right before the translator starts: records a leftover, removes the
+// translator's queue files (a stale answer is never taken for this run's)
+// and notes the job. Throws KavError; nothing is started then.
+void Begin(const QString& message, const QJsonObject& job);
+
+// In the transaction that records the run's answer: the job is over.
+void Done();
+
+// Begin for as long as it lives: a run that ends without its answer
+// recorded (the translator refused it, or left nothing to record) drops the
+// note when it goes, so no later file is taken for that run's answer. The
+// note stays when an exception leaves the run, for the next run to record.
+class Job
+{
+public:
+    Job(const QString& message, const QJsonObject& job);  // throws KavError
+    ~Job();
+    // The answer was taken: recorded with Done() in its transaction, or, when
+    // storing it failed, left noted for the next run.
+    void recorded() { m_open = false; }
+    Job(const Job&) = delete;
+    Job& operator=(const Job&) = delete;
+
+private:
+    bool m_open = true;
+    int m_exceptions = 0;
+};
+}

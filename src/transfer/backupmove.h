@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+
+// Moving documents between zov.mdb and the attached shlbkp.mdb so that a
+// crash at any instant loses nothing. The two files commit each on their
+// own, so a move is two steps: the copy is written into the target file
+// together with an entry saying which rows are to leave the source, and
+// committed to the disk; then the source rows go in a transaction of their
+// own, and last the entries. A move cut short anywhere leaves the document
+// whole in at least one file, and the next move finishes it first.
+//
+// Only a source row whose exact copy (every column, with its case) is in
+// the target is deleted: a row changed since its copy was taken stays.
+// Everything here runs on cnMain with the backup attached (AttachedBackup).
+namespace BackupMove {
+
+// The schema names of the two files on cnMain.
+QString mainSchema();
+QString backupSchema();
+
+// Records, in the caller's transaction on the target file, that the rows of
+// a table with this car (and this arrival number, when it is not empty) are
+// to leave the other file. Throws KavError.
+void recordPending(const QString& target, const QString& table, const QString& car,
+                   const QString& nodatang = QString());
+
+// Deletes from each file the rows that the other file's entries name and
+// that have their exact copy there, then clears those entries. Returns the
+// number of entries finished. Throws KavError; whatever is not finished
+// stays recorded for the next move.
+int finishPending();
+}
