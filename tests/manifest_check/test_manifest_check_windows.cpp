@@ -463,7 +463,7 @@ void TestManifestCheckWindows::hsDescriptionFromMaster()
     QTest::keyClicks(description, QStringLiteral("LAPTOP COMPUTERS 14 INCH"));
     QCOMPARE(description->toPlainText(), QStringLiteral("LAPTOP COMPUTERS 14 INCH"));
     // What the user typed stays when the box is entered again.
-    code->setFocus();
+    child<QTreeWidget>(&hs, QStringLiteral("lst_hs"))->setFocus();
     description->setFocus();
     QTest::qWait(0);
     QTest::keyClicks(description, QStringLiteral(" X"));
