@@ -4,6 +4,7 @@
 #include "app/entrywindow.h"
 #include "app/windowregistry.h"
 #include "common/dialogseam.h"
+#include "common/identitykinds.h"
 #include "common/openwindow.h"
 #include "common/recordset.h"
 #include "common/settings.h"
@@ -203,18 +204,14 @@ bool EditDispatch::isReferenceWindow(const QString& name)
 
 QString EditDispatch::identityKindText(const QString& kdnpwp)
 {
-    // The agents table codes its kinds its own way ("0" NPWP of 15 digits,
-    // "1" of 12, "2" of 10, "3" passport, "4" KTP, "5" other); the manifest's
-    // kind texts lead with the digit of the identity window's list.
-    static const QHash<QString, QString> kinds = {
-        {QStringLiteral("1"), QStringLiteral("0-NPWP (12 digit)")},
-        {QStringLiteral("2"), QStringLiteral("1-NPWP (10 digit)")},
-        {QStringLiteral("4"), QStringLiteral("2-KTP")},
-        {QStringLiteral("3"), QStringLiteral("3-Passport")},
-        {QStringLiteral("5"), QStringLiteral("4-Lainnya")},
-        {QStringLiteral("0"), QStringLiteral("5-NPWP (15 digit)")},
-    };
-    return kinds.value(kdnpwp, QStringLiteral("UnKnown"));
+    // The manifest's identity-kind box lists the kinds in the agents table's
+    // coding: the agent's kind is shown, and stored, under its own code.
+    QString entry;
+    try {
+        entry = IdentityKindEntry(kdnpwp);
+    } catch (const KavError&) {
+    }
+    return entry.isEmpty() ? QStringLiteral("UnKnown") : entry;
 }
 
 QString EditDispatch::groupFlag(const QString& groupCode, bool inward)
@@ -408,6 +405,10 @@ void EditDispatch::batal(QObject* w)
         EntryWindow::setText(w, "txtTgAju", QString());
         EntryWindow::call(w, "ClrTxt");
     }
+    // The new header is given up: a later "Ubah" and "Simpan" change the
+    // header on show instead of inserting one.
+    if (manifest)
+        EntryWindow::set(w, "isNew", false);
     EntryWindow::set(w, "blnAdd", false);
     EntryWindow::set(w, "blnEdit", false);
     if (!atBOF(w).value_or(false)) {

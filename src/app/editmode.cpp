@@ -8,6 +8,13 @@
 #include <QAction>
 #include <QToolBar>
 
+namespace {
+// The switch of an activation: a failure changes nothing and shows nothing.
+bool quietSwitch = false;
+// The failure box of a switch is up.
+bool reporting = false;
+}
+
 EditMode& EditMode::instance()
 {
     static EditMode mode;
@@ -54,23 +61,46 @@ void EditMode::SetEditModeOnSave(bool flag) { apply(flag, true); }
 
 void EditMode::activated(QObject* window)
 {
+    // The main window coming back to the front (after any box closed) hands
+    // its activation to every child window it holds: only the window in
+    // front switches the toolbars, and only when it follows them. An
+    // activation never asks anything, so it can never bring a box back.
+    if (!window || window != activeWindow() || !EntryWindow::hasMethod(window, "IsLock"))
+        return;
     const bool add = EntryWindow::getBool(window, "blnAdd").value_or(false);
     const bool edit = EntryWindow::getBool(window, "blnEdit").value_or(false);
-    SetEditMode(edit || add);
+    quietSwitch = true;
+    apply(edit || add, false);
+    quietSwitch = false;
 }
 
 void EditMode::apply(bool flag, bool onSave)
 {
+    // While the failure box of one switch is up, a switch that its closing
+    // sets off does nothing: the box shows once.
+    if (reporting)
+        return;
+    const bool quiet = quietSwitch;
     QObject* active = activeWindow();
+    // No window in front: nothing to switch.
+    if (!active)
+        return;
     const QString name = EntryWindow::name(active);
     // The manifest lists keep the toolbars as the manifest window left them.
     if (name == QLatin1String("frmListmanif") || name == QLatin1String("frmListmanifDtl"))
         return;
 
-    auto illegal = [] { MsgBox(QStringLiteral("Error Illegal Operation ! ... "), MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation); };
-    // A window without the protocol (or none at all) cannot be switched: say
-    // so and leave every button as it was.
-    if (!active || !EntryWindow::call(active, "IsLock", !flag)) {
+    auto illegal = [quiet] {
+        if (quiet)
+            return;
+        reporting = true;
+        MsgBox(QStringLiteral("Error Illegal Operation ! ... "), MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation);
+        reporting = false;
+    };
+    // A window that cannot be locked (it lacks the operation, or the
+    // operation failed) is not switched: say so and leave every button as
+    // it was.
+    if (!EntryWindow::call(active, "IsLock", !flag)) {
         illegal();
         return;
     }

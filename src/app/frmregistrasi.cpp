@@ -37,12 +37,8 @@ frmRegistrasi::~frmRegistrasi() = default;
 
 bool frmRegistrasi::eventFilter(QObject* watched, QEvent* event)
 {
-    // Leaving the city box (the last in tab order) goes to "&Simpan".
-    if (watched == ui->txtKota && event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            ui->cmdSimpan->setFocus();
-    }
+    // The city box stands in tab order beside the phone number, so leaving
+    // it goes on to the fax box like any other field.
     return QDialog::eventFilter(watched, event);
 }
 

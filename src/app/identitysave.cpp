@@ -79,14 +79,21 @@ QString IdentitySave::shippingKind(const QString& digit)
     return map.value(digit);
 }
 
+QString IdentitySave::NpwpFormMessage(bool fifteenDigits)
+{
+    return QStringLiteral("Penulisan NPWP belum benar.\r\nTulis dengan bentuk %1")
+        .arg(fifteenDigits ? QStringLiteral("01.234.567.8-901.000") : QStringLiteral("01.234.567.8-901"));
+}
+
 QString IdentitySave::check(const IdentityForm& f)
 {
     if (blank(f.number))
         return QStringLiteral("Nomor identitas pengguna tidak boleh kosong.");
+    // The message names the form wanted, so the clerk need not guess it.
     if (f.kind == kinds()[0] && f.number.size() != 16)
-        return QStringLiteral("Penulisan NPWP belum benar.");
+        return NpwpFormMessage(false);
     if (f.kind == kinds()[5] && f.number.size() != 20)
-        return QStringLiteral("Penulisan NPWP belum benar.");
+        return NpwpFormMessage(true);
     if (blank(f.code))
         return QStringLiteral("Kode (agen) perusahaan tidak boleh kosong.");
     if (blank(f.name))

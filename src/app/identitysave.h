@@ -26,6 +26,8 @@ namespace IdentitySave {
 QStringList kinds();
 // The message of the first check that fails, or empty text when all pass.
 QString check(const IdentityForm& form);
+// The refusal of an NPWP written in another form, with the form it wants.
+QString NpwpFormMessage(bool fifteenDigits);
 // The window's kind digit: the leading digit of an entry of the list, "9"
 // for any other text (the empty text included).
 QString kindDigit(const QString& kindText);

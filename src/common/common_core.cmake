@@ -3,6 +3,7 @@
 target_sources(kavrindolo_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/vbformat.cpp ${CMAKE_CURRENT_LIST_DIR}/vbformat.h
   ${CMAKE_CURRENT_LIST_DIR}/lookups.cpp ${CMAKE_CURRENT_LIST_DIR}/lookups.h
+  ${CMAKE_CURRENT_LIST_DIR}/identitykinds.cpp ${CMAKE_CURRENT_LIST_DIR}/identitykinds.h
   ${CMAKE_CURRENT_LIST_DIR}/datetimehelpers.cpp ${CMAKE_CURRENT_LIST_DIR}/datetimehelpers.h
   ${CMAKE_CURRENT_LIST_DIR}/flatfields.cpp ${CMAKE_CURRENT_LIST_DIR}/flatfields.h
   ${CMAKE_CURRENT_LIST_DIR}/textclean.cpp ${CMAKE_CURRENT_LIST_DIR}/textclean.h

@@ -18,6 +18,8 @@ frmStatus::frmStatus(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     p.setColor(QPalette::Base, QColor(255, 254, 244));
     ui->Text1->setPalette(p);
     ui->Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // The findings are read, not typed: Enter goes to "&Ok".
+    ui->Text1->setReadOnly(true);
     connect(ui->cmdOk, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -48,5 +50,7 @@ void frmStatus::showText(const QString& text)
         w->move(owner->frameGeometry().center() - QPoint(w->width() / 2, w->height() / 2));
     else if (QScreen* s = QGuiApplication::primaryScreen())
         w->move(s->availableGeometry().center() - QPoint(w->width() / 2, w->height() / 2));
+    // One Enter closes the window.
+    w->ui->cmdOk->setFocus();
     w->exec();
 }

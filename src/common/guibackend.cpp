@@ -52,6 +52,7 @@ QVariant showMBox(const DialogRequest& r)
 {
     MBox box(owner());
     box.setup(r.prompt, r.style, r.buttonSet, r.icon, r.title);
+    box.setDefaultButton(MBox::defaultButtonFor(r.prompt, r.buttonSet));
     box.exec();
     // A box that went without a release leaves the last answer as it was.
     return box.answer() >= 0 ? box.answer() : int(intMBoxButton);

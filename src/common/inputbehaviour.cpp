@@ -1,10 +1,14 @@
 #include "common/inputbehaviour.h"
 
 #include "common/dialogseam.h"
+#include "common/enterkey.h"
 #include "common/openwindow.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTextEdit>
 #include <QDialog>
 #include <QListWidget>
 #include <QMetaMethod>
@@ -95,6 +99,18 @@ void selectWhole(QWidget* w)
         e->setSelection(0, int(e->text().size()));
     else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
         p->selectAll();
+}
+
+// Enter as a Tab keystroke, handled before we go on, then the text of the
+// control that took the focus selected.
+void moveToNextField(QWidget* focus)
+{
+    if (!focus)
+        return;
+    QWidget* window = focus->window();
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(focus, &tab);
+    selectWhole(window->focusWidget());
 }
 
 void setTextKeepingCaret(QLineEdit* box, const QString& text, int caret)
@@ -286,12 +302,7 @@ void FormKeyPress(QWidget* window, int& keyAscii)
 {
     QWidget* focus = window ? window->focusWidget() : QApplication::focusWidget();
     if (keyAscii == 13) {
-        // One Tab keystroke, handled before we go on, then the new control's text selected.
-        if (focus) {
-            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-            QCoreApplication::sendEvent(focus, &tab);
-        }
-        selectWhole(window ? window->focusWidget() : QApplication::focusWidget());
+        moveToNextField(focus);
         return;
     }
     if (!isTextBox(focus))
@@ -398,8 +409,10 @@ void InstallFormKeyPress(QWidget* window)
         if (e->type() != QEvent::KeyPress || !guarded || !watched->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(watched);
-        // Once per key: when it reaches the control that has the focus.
-        if (w->window() != guarded.data() || w != guarded->focusWidget())
+        // Once per key: when it reaches the control that has the focus. The
+        // window may be a window of its own or held in a frame of the main
+        // window's MDI area.
+        if ((w != guarded.data() && !guarded->isAncestorOf(w)) || w != guarded->focusWidget())
             return false;
         const auto* k = static_cast<QKeyEvent*>(e);
         int code = 0;
@@ -465,7 +478,21 @@ struct SignalPeek : QObject
     {
         return (o->*(&SignalPeek::isSignalConnected))(signal);
     }
+    static int receiverCount(const QObject* o, const char* signal) { return (o->*(&SignalPeek::receivers))(signal); }
 };
+
+// A combo box takes Enter before its window can see it (it commits its text
+// or leaves the key to a window's own key filter), so the rule for fields
+// acts on it where it has the focus. An editable one whose editor's Enter a
+// window listens to (beside the box's own connection) keeps it.
+bool comboTakesEnterItself(const QComboBox* combo)
+{
+    if (combo->view() && combo->view()->isVisible())
+        return true;
+    if (const QLineEdit* editor = combo->lineEdit())
+        return SignalPeek::receiverCount(editor, SIGNAL(returnPressed())) > 1;
+    return false;
+}
 
 // Picks a list's current row on Enter: a window that listens to the list's
 // activation has had it already (Qt activates on Enter); one that listens to
@@ -546,6 +573,13 @@ protected:
         // the window is active).
         QWidget* focus = window->focusWidget();
         if (isEnter(k) && w == focus) {
+            if (auto* combo = qobject_cast<QComboBox*>(w)) {
+                if (comboTakesEnterItself(combo) || !EnterMovesOn(combo))
+                    return false;
+                if (!k->isAutoRepeat())
+                    moveToNextField(combo);
+                return true;
+            }
             auto* button = qobject_cast<QAbstractButton*>(w);
             if (button && (qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w)) && button->isEnabled()) {
                 if (!k->isAutoRepeat())
@@ -558,10 +592,16 @@ protected:
         if (!focus || w == focus || !w->isAncestorOf(focus))
             return false;
         if (isEnter(k)) {
-            // Once, where the list passes the key on to its parent.
-            if (auto* view = qobject_cast<QAbstractItemView*>(focus); view && view->parentWidget() == w)
-                if (!k->isAutoRepeat() && pickCurrentRow(view))
-                    return true;
+            // Once, where the focused control passes the key on to its parent:
+            // a list picks its row, an entry field moves on to the next.
+            if (focus->parentWidget() != w || k->isAutoRepeat())
+                return false;
+            if (auto* view = qobject_cast<QAbstractItemView*>(focus))
+                return pickCurrentRow(view);
+            if (EnterMovesOn(focus)) {
+                moveToNextField(focus);
+                return true;
+            }
             return false;
         }
         // Escape that reached the window: its cancel button takes it, so what
@@ -582,6 +622,33 @@ protected:
         return false;
     }
 };
+}
+
+bool EnterMovesOn(const QWidget* field)
+{
+    if (!field || !field->isEnabled())
+        return false;
+    // The platform's own dialogs (input, file, message) answer Enter with
+    // their default button.
+    const QWidget* window = field->window();
+    if (window->inherits("QInputDialog") || window->inherits("QFileDialog") || window->inherits("QMessageBox"))
+        return false;
+    if (auto* e = qobject_cast<const QLineEdit*>(field)) {
+        // A box that acts on Enter itself (a search box) has had it.
+        if (plainLineEdit(const_cast<QLineEdit*>(e)))
+            return !SignalPeek::connected(e, QMetaMethod::fromSignal(&QLineEdit::returnPressed));
+        return true;
+    }
+    if (qobject_cast<const QComboBox*>(field) || qobject_cast<const QAbstractSpinBox*>(field)
+        || qobject_cast<const QCheckBox*>(field) || qobject_cast<const QRadioButton*>(field))
+        return true;
+    // A multi-line box takes Enter as a line break while it can be typed
+    // into; a read-only one (a list of findings) is passed like any field.
+    if (auto* p = qobject_cast<const QPlainTextEdit*>(field))
+        return p->isReadOnly();
+    if (auto* t = qobject_cast<const QTextEdit*>(field))
+        return t->isReadOnly();
+    return false;
 }
 
 bool IsListDialog(const QWidget* window)

@@ -316,6 +316,7 @@ void MBox::setup(const QString& prompt, int style, int buttons, int icon, const 
     m_colours = colours(style);
     m_pressed = -1;
     m_answer = -1;
+    m_default = kDefaultButton;
     QPalette pal = palette();
     pal.setColor(QPalette::Window, m_colours.background);
     setPalette(pal);
@@ -445,14 +446,32 @@ void MBox::paintEvent(QPaintEvent* event)
     p.drawRect(1, 1, width() - 3, height() - 3);
 }
 
+int MBox::defaultButtonFor(const QString& prompt, int buttons)
+{
+    if (buttons != 4 && buttons != 5)
+        return kDefaultButton;
+    // The words of the questions that delete (hapus), overwrite (timpa,
+    // menimpa, ganti), move (pindah, memindahkan) or send (kirim, transfer,
+    // komunikasi).
+    static const char* const risky[] = {"hapus", "timpa", "nimpa",    "ganti",     "pindah",
+                                        "mindah", "kirim", "transfer", "komunikasi"};
+    const QString p = prompt.toLower();
+    for (const char* word : risky)
+        if (p.contains(QLatin1String(word)))
+            return 1;
+    return kDefaultButton;
+}
+
 void MBox::keyPressEvent(QKeyEvent* event)
 {
-    // A click answers this box; Enter answers with its default button, the
-    // first, as the platform's boxes do. Escape and every other key do nothing.
+    // A click answers this box; Enter answers with its default button (the
+    // first, or the safe answer of a risky question). Escape and every other
+    // key do nothing.
     event->accept();
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && !event->isAutoRepeat() && m_pressed < 0 && m_answer < 0 && m_buttons[kDefaultButton]->isVisible()) {
-        m_answer = kDefaultButton;
+    const int answer = m_default >= 0 && m_default < int(m_buttons.size()) ? m_default : kDefaultButton;
+    if (enter && !event->isAutoRepeat() && m_pressed < 0 && m_answer < 0 && m_buttons[answer]->isVisible()) {
+        m_answer = answer;
         accept();
     }
 }

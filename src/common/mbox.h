@@ -16,7 +16,7 @@ namespace Ui { class MBox; }
 // strip, a word-wrapped prompt, a picture and one to three painted buttons.
 // It lives for one question: set up, shown modally, and closed by the release
 // of a mouse button on one of its buttons, or by Enter, which answers with
-// the first button (kDefaultButton); Escape does nothing. It is centred over
+// its default button (the first unless set otherwise); Escape does nothing. It is centred over
 // the window that asks (its parent), else on the screen.
 class MBox : public QDialog
 {
@@ -43,6 +43,13 @@ public:
     // Lays the box out for one question (colours, captions, buttons, picture,
     // prompt and title).
     void setup(const QString& prompt, int style, int buttons, int icon, const QString& title);
+    // The button Enter answers with (0..2; set after setup).
+    void setDefaultButton(int index) { m_default = index; }
+    int defaultButton() const { return m_default; }
+    // The button Enter answers a question with: the first, except in a
+    // "Ya"/"Tidak" question that deletes, overwrites, moves or sends data,
+    // where it is the safe "Tidak" (1), so one Enter too many never confirms it.
+    static int defaultButtonFor(const QString& prompt, int buttons);
     // Index of the released button, -1 while none was released.
     int answer() const { return m_answer; }
     // The index of the button being held down, -1 when none.
@@ -78,4 +85,5 @@ private:
     Colours m_colours;
     int m_pressed = -1;
     int m_answer = -1;
+    int m_default = kDefaultButton;
 };

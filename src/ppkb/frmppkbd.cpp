@@ -285,7 +285,10 @@ void frmPPKBD::AmbilDataRKSP(const QString& choice)
         ui->txtJamJalan->setText(dateText(q.value(QStringLiteral("jamjalan")), "HH:mm"));
         ui->lblPelAsal->setText(PpkbMaster::GetMasterValue(QStringLiteral("Port"), ui->txtPelAsal->text()));
         ui->lblPelTujuan->setText(PpkbMaster::GetMasterValue(QStringLiteral("Port"), ui->txtPelTujuan->text()));
-        const QString agent = fieldText(q.value(QStringLiteral("kdagen")));
+        // The agent's name, address and numbers come from the agent whose code
+        // the document carries: the stored one, else the arrival's.
+        const QString agent = stored ? ui->lblKdagen->text().left(3).trimmed()
+                                     : fieldText(q.value(QStringLiteral("kdagen")));
         ui->txtNmAgen->setText(PpkbMaster::GetMasterValue(QStringLiteral("Nmagen"), agent));
         ui->txtAccAgen->setText(PpkbMaster::GetMasterValue(QStringLiteral("Accagen"), agent));
         ui->txtAlmAgen->setText(PpkbMaster::GetMasterValue(QStringLiteral("Almagen"), agent));

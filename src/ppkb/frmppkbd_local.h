@@ -47,7 +47,7 @@
 
 namespace {
 
-const QString kSea = QStringLiteral("L A U T");
+const QString kSea = PpkbBerths::SeaPosition();
 
 // The cargo grid row by row: id_rec 1 to 10 of tblDetilPPKB.
 const char* const kGridRows[10] = {"txtTonB", "txtMeterB", "txtBoxB", "txtUnitB", "txtTonM",

@@ -8,6 +8,8 @@
 
 bool PpkbBerths::IsTambatAda(const QString& name)
 {
+    if (name.trimmed() == SeaPosition())
+        return true;
     QSqlQuery q = Database::exec(QStringLiteral("SELECT kd_tambat FROM tblTambat WHERE nm_tambat = ?"), {name});
     return q.next();
 }

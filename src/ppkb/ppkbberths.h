@@ -6,7 +6,10 @@
 class PpkbBerths
 {
 public:
-    // A berth of that name is registered.
+    // The position at sea ("L A U T") that the PPKB window proposes itself.
+    static QString SeaPosition() { return QStringLiteral("L A U T"); }
+    // A berth of that name is registered; the position at sea is always
+    // known, whether or not a berth row carries its name.
     static bool IsTambatAda(const QString& name);
     // False only for a registered berth whose quay code is 4.
     static bool IsBukanKade4(const QString& name);

@@ -31,7 +31,8 @@ QList<QStringList> read(const QString& sql, const QVariantList& binds, int colum
 QList<QStringList> PpkbMessageList::Ready(const QString& agent)
 {
     const QString cols = QStringLiteral("SELECT noaju, tgentry, nmkapal, jnsgerak, kdagen FROM tblHeaderPPKB WHERE status = '01'");
-    if (agent.isEmpty() || agent.compare(QLatin1String("QAV"), Qt::CaseInsensitive) == 0)
+    // "QAV" exactly is the all-agents user; an agent coded "qav" is an agent.
+    if (agent.isEmpty() || agent == QLatin1String("QAV"))
         return read(cols + QStringLiteral(" ORDER BY noaju"), {}, 5, QStringLiteral("READY"));
     return read(cols + QStringLiteral(" AND kdagen = ? ORDER BY noaju"), {agent}, 5, QStringLiteral("READY"));
 }

@@ -112,9 +112,13 @@ bool frmListPBM::eventFilter(QObject* watched, QEvent* event)
     if (watched == ui->txtCari && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // Only the name picker searches on Enter.
-            if (m_column == 1)
-                FillList();
+            // Only the name picker searches on Enter, and goes on to the list
+            // it found, where the next Enter picks; elsewhere Enter moves on
+            // as in every field.
+            if (m_column != 1)
+                return false;
+            FillList();
+            ui->lvPBM->setFocus();
             return true;
         }
     }

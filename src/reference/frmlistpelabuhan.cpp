@@ -147,7 +147,9 @@ bool frmListPelabuhan::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
         if (enter && watched == ui->txtCari) {
+            // The search, then the list it found, where the next Enter picks.
             Cari();
+            ui->lvPort->setFocus();
             return true;
         }
         if (enter && watched == ui->lvPort) {

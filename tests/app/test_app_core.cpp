@@ -79,8 +79,10 @@ void TestAppCore::identityChecks_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("valid") << "" << "" << "";
     QTest::newRow("number blank") << "number" << "   " << "Nomor identitas pengguna tidak boleh kosong.";
-    QTest::newRow("npwp15 short") << "number" << "01.234.567.8-901.23" << "Penulisan NPWP belum benar.";
-    QTest::newRow("npwp15 16 chars") << "number" << "0123456789012345" << "Penulisan NPWP belum benar.";
+    QTest::newRow("npwp15 short") << "number" << "01.234.567.8-901.23"
+                                  << "Penulisan NPWP belum benar.\r\nTulis dengan bentuk 01.234.567.8-901.000";
+    QTest::newRow("npwp15 16 chars") << "number" << "0123456789012345"
+                                     << "Penulisan NPWP belum benar.\r\nTulis dengan bentuk 01.234.567.8-901.000";
     QTest::newRow("code blank") << "code" << " " << "Kode (agen) perusahaan tidak boleh kosong.";
     QTest::newRow("name blank") << "name" << "" << "Nama (agen) perusahaan tidak boleh kosong.";
     QTest::newRow("address blank") << "address" << "" << "Alamat perusahaan tidak boleh kosong.";
@@ -100,7 +102,8 @@ void TestAppCore::identityChecks_data()
     // Only the NPWP kinds test a length.
     QTest::newRow("ktp any") << "kind:2-KTP" << "X" << "";
     QTest::newRow("npwp12 ok") << "kind:0-NPWP (12 digit)" << "01.234.567.8-901" << "";
-    QTest::newRow("npwp12 15 chars") << "kind:0-NPWP (12 digit)" << "01.234.567.8-90" << "Penulisan NPWP belum benar.";
+    QTest::newRow("npwp12 15 chars") << "kind:0-NPWP (12 digit)" << "01.234.567.8-90"
+                                     << "Penulisan NPWP belum benar.\r\nTulis dengan bentuk 01.234.567.8-901";
     QTest::newRow("no kind") << "kind:" << "12345" << "";
 }
 

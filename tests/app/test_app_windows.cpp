@@ -341,12 +341,20 @@ void TestAppWindows::identityWindowRefusals()
     QCOMPARE(script.count(), 1);
     const DialogRequest& r = script.last();
     QCOMPARE(r.kind, DialogRequest::MBox);
-    QCOMPARE(r.prompt, QStringLiteral("Penulisan NPWP belum benar."));
+    QCOMPARE(r.prompt, QStringLiteral("Penulisan NPWP belum benar.\r\nTulis dengan bentuk 01.234.567.8-901.000"));
     QCOMPARE(r.style, 7);
     QCOMPARE(r.buttonSet, 0);
     QCOMPARE(r.icon, 3);
     QCOMPARE(r.title, QStringLiteral("Informasi"));
     QCOMPARE(child<QLineEdit>(&window, "txtNofax")->text(), QStringLiteral("  "));  // nothing changed
+    // Tab goes along the rows: the city after the phone number, then the fax.
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    child<QLineEdit>(&window, "txtNotelp")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&window, "txtKota"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&window, "txtNofax"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblSetting")).toInt(), 0);
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblUser")).toInt(), 0);
     QVERIFY(window.isVisible());

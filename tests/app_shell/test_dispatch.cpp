@@ -345,14 +345,17 @@ void TestDispatch::manifestNewHeader()
 
 void TestDispatch::agentKindFromAgentsTable()
 {
-    // The agents table keeps its own kind digits: the kind the identity
-    // window stored comes back as the same entry of its list.
+    // The agents table keeps its own kind digits, and so does the manifest's
+    // kind box: the kind the identity window stored comes back as the same
+    // kind, under the agents table's code.
     for (const QString& entry : IdentitySave::kinds()) {
         const QString stored = IdentitySave::shippingKind(IdentitySave::kindDigit(entry));
-        QCOMPARE(EditDispatch::identityKindText(stored), entry);
+        const QString shown = EditDispatch::identityKindText(stored);
+        QCOMPARE(shown.left(1), stored);
+        QCOMPARE(shown.mid(2).toUpper(), entry.mid(2).toUpper());
     }
-    QCOMPARE(EditDispatch::identityKindText(QStringLiteral("0")), QStringLiteral("5-NPWP (15 digit)"));
-    QCOMPARE(EditDispatch::identityKindText(QStringLiteral("1")), QStringLiteral("0-NPWP (12 digit)"));
+    QCOMPARE(EditDispatch::identityKindText(QStringLiteral("0")), QStringLiteral("0-NPWP (15 digit)"));
+    QCOMPARE(EditDispatch::identityKindText(QStringLiteral("1")), QStringLiteral("1-NPWP (12 digit)"));
     for (const char* other : {"", "6", "7", "00"})
         QCOMPARE(EditDispatch::identityKindText(QLatin1String(other)), QStringLiteral("UnKnown"));
 }

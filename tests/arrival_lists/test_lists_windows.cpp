@@ -356,6 +356,13 @@ void TestListsWindows::bc10Picker()
 
     script.act([](QObject* w) { button(qobject_cast<QWidget*>(w), "cmdBatal")->click(); });
     QCOMPARE(frmGetBC10::pick(QStringLiteral("ALL")), QString());
+    // Enter on a row picks it.
+    script.act([](QObject* w) {
+        QTreeView* lv = view(qobject_cast<QWidget*>(w), "lvBC10");
+        select(lv, 1);
+        QTest::keyClick(lv, Qt::Key_Return);
+    });
+    QCOMPARE(frmGetBC10::pick(QStringLiteral("ALL")).size(), 42);
     // Another ship's register number (or a case that differs) lists nothing;
     // "&Pilih" then gives nothing either.
     script.act(pickRow(QStringLiteral("123456")));

@@ -481,6 +481,11 @@ void TestRkspWindows::bc10Entry()
     QCOMPARE(box(&w, "txtTgBC")->text(), QStringLiteral("20/03/2024"));
     nav(&w, 10)->click();
     QCOMPARE(script.last().prompt, QStringLiteral("RKSP ini sudah memiliki nomor BC 1.0"));
+    // "Tambah" from there: the new document shows no BC 1.0 of the old one.
+    QVERIFY(!box(&w, "txtNoBC")->text().trimmed().isEmpty());
+    nav(&w, 4)->click();
+    QCOMPARE(box(&w, "txtNoBC")->text(), QString());
+    QCOMPARE(box(&w, "txtTgBC")->text(), QString());
 }
 
 void TestRkspWindows::cekButton()

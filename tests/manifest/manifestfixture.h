@@ -32,7 +32,7 @@ inline void addManifests(TestHome& home)
                   "tgtiba, jamtiba, nobc10, tgbc10, idpguna, namapguna, npwppguna, almtpguna, kodeagen, hjmlbl, hjmlcont, "
                   "hbruto, hvolume, hjmlkemas, g01i, g02i, g03i, g06i, nihil, regkapal) VALUES "
                   "(?, '00', '040300', '1', 'KM CONTOH', 'V01', '01/13/2024', 'ID', 'SGSIN', 'IDTPP', '02/03/2024', '10:30', "
-                  "'000123', '01/03/2024', '5', 'PT AGEN SATU', '012345678901234', 'JL SATU 1', 'AG1', 1234, 2, "
+                  "'000123', '01/03/2024', '0', 'PT AGEN SATU', '012345678901234', 'JL SATU 1', 'AG1', 1234, 2, "
                   "1500.5, 20.25, 40, -1, -1, -1, -1, 0, 'R0001')"),
               {kCarA});
     home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status, kdmoang, nmangk, nihil) VALUES (?, '01', '1', 'KM DUA', -1)"),

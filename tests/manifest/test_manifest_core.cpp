@@ -301,7 +301,13 @@ void TestManifestCore::display()
     QCOMPARE(ManifestDisplay::total(0, QStringLiteral("#,###")), QString());
     QCOMPARE(ManifestDisplay::total(1234, QStringLiteral("#,###")), QStringLiteral("1,234"));
     QCOMPARE(ManifestDisplay::timeText(QStringLiteral("1800")), QStringLiteral("18:00"));
-    QCOMPARE(ManifestDisplay::identityKindText(QStringLiteral("0")), QStringLiteral("5-NPWP 15 Digit"));
+    {
+        // The carrier box lists the kinds as the agents table codes them.
+        TestHome home;
+        QCOMPARE(ManifestDisplay::identityKindText(QStringLiteral("0")), QStringLiteral("0-NPWP (15 digit)"));
+        QCOMPARE(ManifestDisplay::identityKindText(QStringLiteral("5")), QStringLiteral("5-LAINNYA"));
+        QCOMPARE(ManifestDisplay::identityKindText(QStringLiteral("9")), QString());
+    }
     QCOMPARE(ManifestDisplay::transportText(QStringLiteral("4")), QString());
 }
 

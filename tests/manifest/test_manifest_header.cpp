@@ -98,6 +98,7 @@ private slots:
     void allAgentsUserTypesTheAgent();
     void usedBc10Question();
     void failedSaveKeepsTheEdit();
+    void changeAfterCancelledNew();
     void changeDropsAnswersOnlyWhenAdmitted_data();
     void changeDropsAnswersOnlyWhenAdmitted();
     void headerBoxRules();
@@ -126,6 +127,9 @@ void TestManifestHeader::newHeaderFromToolbar()
     QCOMPARE(f.stored(car, "nmangk").toString(), QStringLiteral("KM BARU"));
     QCOMPARE(f.stored(car, "carrksp").toString(), QStringLiteral("040300ABC12320110314000123"));
     QCOMPARE(f.stored(car, "tgtiba").toString(), QStringLiteral("16/03/2011"));
+    // The agent's kind under the agents table's own code, as a header made
+    // from an RKSP stores it.
+    QCOMPARE(f.stored(car, "idpguna").toString(), QStringLiteral("0"));
     QCOMPARE(ReadSetting(8), QStringLiteral("000042"));
     // The check ran on the new header: its BC 1.0 number is in the RKSP data.
     QCOMPARE(f.stored(car, "status").toString(), QStringLiteral("01"));
@@ -217,6 +221,35 @@ void TestManifestHeader::failedSaveKeepsTheEdit()
     f.press("Simpan");
     QVERIFY(!f.w->blnEdit);
     QCOMPARE(f.stored(kCarA, "nmangk").toString(), QStringLiteral("KM GAGAL"));
+}
+
+void TestManifestHeader::changeAfterCancelledNew()
+{
+    Fixture f;
+    WriteSetting(8, QStringLiteral("000041"));
+    f.show(kCarA);
+    f.press("Baru");
+    f.press("Batal");
+    QVERIFY(!f.w->isNew);
+    f.show(kCarA);
+    f.press("Ubah");
+    f.box("txtNmAngk")->setText(QStringLiteral("KM DIUBAH"));
+    f.press("Simpan");
+    // The manifest on show changed; no header was added, the counter kept.
+    QCOMPARE(f.headers(), 2);
+    QCOMPARE(f.stored(kCarA, "nmangk").toString(), QStringLiteral("KM DIUBAH"));
+    QCOMPARE(ReadSetting(8), QStringLiteral("000041"));
+
+    // A header typed by hand with an agenda number below the counter keeps the counter.
+    f.home.exec(QStringLiteral("UPDATE tblmandatory SET mandatory = 0"));
+    f.press("Baru");
+    child<QLabel>(f.w, QStringLiteral("txtNoaju"))->setText(QStringLiteral("000007"));
+    f.box("txtNmAngk")->setText(QStringLiteral("KM TANGAN"));
+    f.box("txtTgTibaJalan")->setText(QStringLiteral("16032011"));
+    f.box("txtJamTibaJalan")->setText(QStringLiteral("0830"));
+    f.press("Simpan");
+    QCOMPARE(f.headers(), 3);
+    QCOMPARE(ReadSetting(8), QStringLiteral("000041"));
 }
 
 void TestManifestHeader::changeDropsAnswersOnlyWhenAdmitted_data()
@@ -327,7 +360,7 @@ void TestManifestHeader::agentCodeChange()
     QCOMPARE(f.box("txtKodeAgen")->text(), QStringLiteral("AG1"));
     QCOMPARE(f.box("txtNamaPguna")->text(), QStringLiteral("PT AGEN SATU"));
     QCOMPARE(f.box("txtNpwpPguna")->text(), QStringLiteral("012345678901234"));
-    QCOMPARE(child<QComboBox>(f.w, QStringLiteral("cboIdPguna"))->currentText(), QStringLiteral("5-NPWP 15 Digit"));
+    QCOMPARE(child<QComboBox>(f.w, QStringLiteral("cboIdPguna"))->currentText(), QStringLiteral("0-NPWP (15 digit)"));
     QCOMPARE(f.box("txtNmAngk")->text(), QString());
     QCOMPARE(f.box("txtVoyFlag")->text(), QString());
     QVERIFY(f.w->NoRegis.isEmpty());

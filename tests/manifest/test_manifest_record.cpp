@@ -20,6 +20,8 @@ private slots:
     void nextSequence();
     void handSequence_data();
     void handSequence();
+    void counterAfter_data();
+    void counterAfter();
     void carFromRksp();
     void deleteWholeManifest();
     void deleteRefusedByStoredStatus_data();
@@ -40,7 +42,7 @@ void addRksps(TestHome& home)
 {
     home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok, kdkpbc, idagen, nmagen, almagen, kdagen, regkapal, moda, "
                              "nmkapal, flagvoy, pelasal, pelbkr, pelnext, pelakhir) VALUES "
-                             "(?, '781', '040300', '5012345678901234', 'PT AGEN SATU', 'JL SATU', 'AG1', 'R0001', '1', "
+                             "(?, '781', '040300', '0012345678901234', 'PT AGEN SATU', 'JL SATU', 'AG1', 'R0001', '1', "
                              "'KM NAMA KAPAL YANG PANJANG', 'ID', 'SGSIN', 'IDTPP', 'IDSUB', 'MYPKG'), "
                              "('040300XYZ78920110301000001', '781', '040300', '0123', 'PT DUA', '', 'AG2', 'R2', '1', "
                              "'KM DUA', 'ID', '', '', '', '')"),
@@ -94,6 +96,27 @@ void TestManifestRecord::handSequence()
     QFETCH(QString, shown);
     QFETCH(QString, sequence);
     QCOMPARE(ManifestNumber::handSequence(shown), sequence);
+}
+
+void TestManifestRecord::counterAfter_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("sequence");
+    QTest::addColumn<QString>("counter");
+    QTest::newRow("next") << "000041" << "000042" << "000042";
+    QTest::newRow("further on") << "000041" << "000050" << "000050";
+    QTest::newRow("lower keeps the counter") << "000041" << "000001" << "000041";
+    QTest::newRow("same") << "000041" << "000041" << "000041";
+    QTest::newRow("first again after the last") << "099999" << "000001" << "000001";
+    QTest::newRow("empty counter") << "" << "000007" << "000007";
+}
+
+void TestManifestRecord::counterAfter()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, sequence);
+    QFETCH(QString, counter);
+    QCOMPARE(ManifestNumber::counterAfter(stored, sequence), counter);
 }
 
 void TestManifestRecord::carFromRksp()
@@ -188,7 +211,7 @@ void TestManifestRecord::newFromRksp()
     auto col = [&](const char* c) { return headerColumn(home, t, made.car, c).toString(); };
     QCOMPARE(col("carrksp"), kRksp);
     QCOMPARE(col("status"), QStringLiteral("00"));
-    QCOMPARE(col("idpguna"), QStringLiteral("5"));
+    QCOMPARE(col("idpguna"), QStringLiteral("0"));
     QCOMPARE(col("npwppguna"), QStringLiteral("012345678901234"));
     QCOMPARE(col("nmangk"), QStringLiteral("KM NAMA KAPAL YAN"));
     QCOMPARE(col("pelmuat"), QStringLiteral("SGSIN"));

@@ -55,7 +55,7 @@ ManifestSave::HeaderInput typed()
 {
     ManifestSave::HeaderInput in;
     in.kdkpbc = QStringLiteral("040300");
-    in.idpguna = QStringLiteral("5-NPWP 15 Digit");
+    in.idpguna = QStringLiteral("0-NPWP (15 digit)");
     in.npwppguna = QStringLiteral("012345678901234");
     in.namapguna = QStringLiteral("PT AGEN SATU");
     in.kodeagen = QStringLiteral("AG1");
@@ -164,7 +164,7 @@ void TestManifestSave::newHeader()
     QCOMPARE(col("carrksp").toString(), kRksp);
     QCOMPARE(col("status").toString(), QString());
     QVERIFY(!col("status").isNull());
-    QCOMPARE(col("idpguna").toString(), QStringLiteral("5"));
+    QCOMPARE(col("idpguna").toString(), QStringLiteral("0"));
     QCOMPARE(col("kdmoang").toString(), QStringLiteral("1"));
     QCOMPARE(col("tgtiba").toString(), QStringLiteral("16/03/2011"));
     QCOMPARE(col("jamtiba").toString(), QStringLiteral("08:30"));
@@ -191,26 +191,33 @@ void TestManifestSave::newHeader()
 
 void TestManifestSave::newHeaderSequence_data()
 {
+    // The header takes the number shown; the counter follows it only
+    // forwards (or to the first number again after the last).
+    QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("agenda");
     QTest::addColumn<QString>("sequence");
-    QTest::newRow("shown") << "000123" << "000123";
-    QTest::newRow("last") << "099999" << "099999";
-    QTest::newRow("past the last") << "100000" << "000001";
-    QTest::newRow("empty") << "" << "000001";
+    QTest::addColumn<QString>("counter");
+    QTest::newRow("shown") << "000122" << "000123" << "000123" << "000123";
+    QTest::newRow("last") << "012345" << "099999" << "099999" << "099999";
+    QTest::newRow("past the last") << "099999" << "100000" << "000001" << "000001";
+    QTest::newRow("below the counter") << "012345" << "000123" << "000123" << "012345";
+    QTest::newRow("empty") << "012345" << "" << "000001" << "012345";
 }
 
 void TestManifestSave::newHeaderSequence()
 {
+    QFETCH(QString, stored);
     QFETCH(QString, agenda);
     QFETCH(QString, sequence);
+    QFETCH(QString, counter);
     TestHome home;
     addReferences(home);
-    WriteSetting(8, QStringLiteral("012345"));
+    WriteSetting(8, stored);
     auto in = typed();
     in.agenda = agenda;
     const auto made = ManifestSave::insertHeader(inward(), in, QStringLiteral("AG1"), kDay);
     QCOMPARE(made.car.right(6), sequence);
-    QCOMPARE(ReadSetting(8), sequence);
+    QCOMPARE(ReadSetting(8), counter);
 }
 
 void TestManifestSave::newHeaderRefused_data()

@@ -11,16 +11,20 @@
 #include "app/windowregistry.h"
 #include "common/dialogseam.h"
 #include "common/frmlist.h"
+#include "common/inputbehaviour.h"
 #include "common/mainstate.h"
+#include "common/openwindow.h"
 #include "common/settings.h"
 #include "common/sqllistmodel.h"
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/entry/frmmanifest_memo.h"
-#include "manifest/record/manifestsummary.h"
 #include "manifest/entry/registermanifest.h"
+#include "manifest/entry/registermanifestcheck.h"
+#include "manifest/record/manifestsummary.h"
 #include "platform/database.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -29,6 +33,8 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -133,6 +139,8 @@ private slots:
     void notesWithoutManifest();
     void deleteFromToolbar();
     void newFromRkspAndUsedQuestion();
+    void activationNeverAsks();
+    void enterOnThePosPage();
 };
 
 void TestManifestWindows::opensInEachMode_data()
@@ -424,7 +432,7 @@ void TestManifestWindows::headerDisplay()
     QCOMPARE(f.box("txtKdkpbc")->text(), QString());
     QCOMPARE(f.c<QLabel>("lblJmBL")->text(), QString());
     QCOMPARE(f.box("txtKodeAgen")->text(), QStringLiteral("AG1"));  // the user's agent, from the clearing
-    QCOMPARE(f.c<QComboBox>("cboIdPguna")->currentText(), QStringLiteral("5-NPWP 15 Digit"));
+    QCOMPARE(f.c<QComboBox>("cboIdPguna")->currentText(), QStringLiteral("0-NPWP (15 digit)"));
     // A car that is not among the headers leaves the page as it was.
     f.show(QStringLiteral("X"));
     QVERIFY(f.w->rsHMan()->EOF_());
@@ -666,11 +674,144 @@ void TestManifestWindows::newFromRkspAndUsedQuestion()
     f.press("loadrksp");
     QCOMPARE(f.lastPrompt(), QStringLiteral("RKSP anda sudah terpakai ,apa anda ingin tetap menyimpan doc manifest ini?"));
     QCOMPARE(ReadSetting(8), QStringLiteral("000042"));
+    QVERIFY(!f.w->blnAdd);
     f.script.act(choose).answer(MsgBoxResult::Yes);
     f.press("loadrksp");
     QCOMPARE(ReadSetting(8), QStringLiteral("000043"));
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT carrksp FROM tblInManHeader WHERE car = ?"),
                            {QStringLiteral("040300ABC123") + car.mid(12) + "000043"}).toString(), rksp);
+
+    // A list closed without a choice ends the adding too: the group labels
+    // open their pages again.
+    f.script.act([](QObject* window) { qobject_cast<frmList*>(window)->close(); });
+    f.press("loadrksp");
+    QVERIFY(!f.w->blnAdd);
+    f.script.clear();
+    f.clickLabel("lblI01I");
+    QVERIFY(!f.script.prompts().contains(kRefused));
+    QCOMPARE(f.w->IndexMan, 1);
+}
+
+namespace {
+// The manifest window as the program shows it: in the MDI area of a main
+// window with its toolbars, beside other child windows, on the pos page of
+// manifest A, with no stand-in for the window in front.
+struct MdiFixture
+{
+    TestHome home;
+    QMainWindow main;
+    QMdiArea* area = nullptr;
+    frmManifest* w = nullptr;
+
+    MdiFixture()
+    {
+        home.addSettingsRow(QStringLiteral("AG1"));
+        MainState::instance().var_mKdagen = QStringLiteral("AG1");
+        addManifests(home);
+        main.setObjectName(QStringLiteral("mdiMain"));
+        area = new QMdiArea(&main);
+        area->setObjectName(QStringLiteral("mdiClient"));
+        main.setCentralWidget(area);
+        MainToolbar::install(&main);
+        registerManifestWindows();
+        registerManifestCheckWindows();
+        WindowRegistry::instance().registerWindow(QStringLiteral("frmOther"),
+                                                  [](QWidget* parent) { return new QWidget(parent); });
+        main.resize(1200, 900);
+        main.show();
+        QApplication::setActiveWindow(&main);
+    }
+    ~MdiFixture()
+    {
+        MainState::instance().var_mKdagen.clear();
+        WindowRegistry::instance().reset();
+    }
+    bool open()
+    {
+        MainState::instance().ManForm = QStringLiteral("RekamManifest");
+        w = qobject_cast<frmManifest*>(WindowRegistry::instance().show(QStringLiteral("frmManifest"), true));
+        if (!w)
+            return false;
+        w->car_find = kCarA;
+        w->get_car();
+        QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(child<QLabel>(w, QStringLiteral("lblI01I")), &click);
+        return w->IndexMan == 1;
+    }
+    // The main window comes to the front again (after a box or another program).
+    void frontAgain()
+    {
+        QEvent e(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&main, &e);
+    }
+};
+}
+
+// Whatever window is in front and however often the main window comes back
+// to the front, activation never shows a box, and the HS window's own
+// message is the one that shows.
+void TestManifestWindows::activationNeverAsks()
+{
+    MdiFixture f;
+    WindowRegistry& registry = WindowRegistry::instance();
+    DialogScript script;
+    // The manifest window opens after another child window closed.
+    QVERIFY(registry.show(QStringLiteral("frmOther"), true)->close());
+    QVERIFY(f.open());
+    QCOMPARE(registry.activeChild(), static_cast<QWidget*>(f.w));
+
+    // Another child window in front, the main window activated again and again.
+    registry.show(QStringLiteral("frmOther"), true);
+    for (int i = 0; i < 3; ++i)
+        f.frontAgain();
+    QCOMPARE(script.prompts(), QStringList());
+
+    // The HS window over the pos: an unknown code gives its own message, once.
+    child<QPushButton>(f.w, QStringLiteral("cmd_hs"))->click();
+    QWidget* hs = registry.window(QStringLiteral("frmman_hs_cld"));
+    QVERIFY(hs && hs->isVisible());
+    QCOMPARE(registry.activeChild(), hs);
+    child<QLineEdit>(hs, QStringLiteral("txt_hs_0"))->setText(QStringLiteral("99999999"));
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(child<QLineEdit>(hs, QStringLiteral("txt_hs_0")), &out);
+    f.frontAgain();
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("HS No tidak terdaftar . ")});
+
+    // Back to the manifest window: its browse state is put on the toolbars
+    // without a word.
+    QVERIFY(hs->close());
+    f.area->setActiveSubWindow(ChildFormFrame(f.w));
+    f.frontAgain();
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("HS No tidak terdaftar . ")});
+    QVERIFY(EditMode::instance().button(1)->isEnabled());
+    QVERIFY(!EditMode::instance().button(5)->isEnabled());
+}
+
+// Enter on the pos page moves from box to box, the window being a child
+// window of the main window.
+void TestManifestWindows::enterOnThePosPage()
+{
+    MdiFixture f;
+    InstallKeyboardRules();
+    DialogScript script;
+    QVERIFY(f.open());
+    QVERIFY(QTest::qWaitForWindowActive(&f.main));
+    EditDispatch::EditingButtonClick(QStringLiteral("Ubah"));
+    QVERIFY(f.w->blnEdit);
+    auto* bl = child<QLineEdit>(f.w, QStringLiteral("txtNoBL"));
+    bl->setFocus();
+    QCOMPARE(QApplication::focusWidget(), bl);
+    bl->selectAll();
+    QTest::keyClicks(bl, QStringLiteral("BLSIN0001"));
+    QTest::keyClick(bl, Qt::Key_Return);
+    QWidget* next = QApplication::focusWidget();
+    QVERIFY(next && next != bl);
+    QCOMPARE(bl->text(), QStringLiteral("BLSIN0001"));
+    QTest::keyClick(next, Qt::Key_Return);
+    QVERIFY(QApplication::focusWidget() != next);
+    QCOMPARE(bl->text(), QStringLiteral("BLSIN0001"));
+    EditDispatch::EditingButtonClick(QStringLiteral("Batal"));
 }
 
 QTEST_MAIN(TestManifestWindows)

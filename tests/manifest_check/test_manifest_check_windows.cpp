@@ -18,6 +18,7 @@
 #include "manifest/entry/registermanifest.h"
 #include "platform/database.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -162,6 +163,7 @@ private slots:
     void documentsClose();
 
     void hsOfOwnPos();
+    void hsDescriptionFromMaster();
     void hsStatus();
     void hsMaster();
 };
@@ -345,6 +347,14 @@ void TestManifestCheckWindows::documentsOfOwnPos()
     dok.cmdNavigasi_Click(2);
     QCOMPARE(script.prompts(), QStringList{"Field harus terisi semua"});
     QVERIFY(child<QPushButton>(&dok, QStringLiteral("cmdNavigasi_2"))->isEnabled());
+    // So is one whose boxes are filled but whose document kind is not.
+    child<QLineEdit>(&dok, QStringLiteral("txtKdKantor"))->setText(QStringLiteral("040300"));
+    child<QLineEdit>(&dok, QStringLiteral("txtNoDok"))->setText(QStringLiteral("000888"));
+    child<QLineEdit>(&dok, QStringLiteral("txtTgDok"))->setText(QStringLiteral("02/03/2024"));
+    dok.cmdNavigasi_Click(2);
+    QCOMPARE(script.prompts().size(), 2);
+    QCOMPARE(script.last().prompt, QStringLiteral("Field harus terisi semua"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDokumen WHERE dokno = '000888'")).toInt(), 0);
 }
 
 void TestManifestCheckWindows::documentsRefusedByStatus()
@@ -428,6 +438,37 @@ void TestManifestCheckWindows::hsOfOwnPos()
     // A sub-pos keeps its own list.
     hs.setPos(kIn, pos(QStringLiteral("0001"), QStringLiteral("01")));
     QCOMPARE(column(list, 0), QStringList{"0101"});
+}
+
+void TestManifestCheckWindows::hsDescriptionFromMaster()
+{
+    TestHome home;
+    DialogScript script;
+    addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("00"));
+    home.exec(QStringLiteral("INSERT INTO tbl_hs (hs, Description) VALUES ('8471300000', 'LAPTOP COMPUTERS')"));
+    frmman_hs_cld hs;
+    hs.setPos(kIn, pos(QStringLiteral("0001")));
+    hs.show();
+    QApplication::setActiveWindow(&hs);
+    QVERIFY(QTest::qWaitForWindowActive(&hs));
+    auto* code = child<QLineEdit>(&hs, QStringLiteral("txt_hs_0"));
+    auto* description = child<QPlainTextEdit>(&hs, QStringLiteral("txt_hs_m"));
+    code->setFocus();
+    QTest::keyClicks(code, QStringLiteral("8471300000"));
+    // Leaving the code fills the master's description; typing replaces it.
+    QTest::keyClick(code, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), description);
+    QCOMPARE(description->toPlainText(), QStringLiteral("LAPTOP COMPUTERS"));
+    QTest::qWait(0);
+    QTest::keyClicks(description, QStringLiteral("LAPTOP COMPUTERS 14 INCH"));
+    QCOMPARE(description->toPlainText(), QStringLiteral("LAPTOP COMPUTERS 14 INCH"));
+    // What the user typed stays when the box is entered again.
+    child<QTreeWidget>(&hs, QStringLiteral("lst_hs"))->setFocus();
+    description->setFocus();
+    QTest::qWait(0);
+    QTest::keyClicks(description, QStringLiteral(" X"));
+    QCOMPARE(description->toPlainText(), QStringLiteral("LAPTOP COMPUTERS 14 INCH X"));
+    QCOMPARE(script.count(), 0);
 }
 
 void TestManifestCheckWindows::hsStatus()

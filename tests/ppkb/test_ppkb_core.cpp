@@ -342,6 +342,11 @@ void TestPpkbCore::completenessComplete()
     f.txtTgtiba = QStringLiteral("2-3-24");
     QCOMPARE(PpkbCheck::CheckPPKBCompleteness(f), QString());
     QCOMPARE(f.txtTgtiba, QString("02-03-2024"));
+    // The position at sea the window proposes needs no berth of that name.
+    f.txtPosisiKapal = f.txtLokasi = QStringLiteral("L A U T");
+    QCOMPARE(PpkbCheck::CheckPPKBCompleteness(f), QString());
+    QVERIFY(PpkbBerths::IsTambatAda(QStringLiteral("L A U T")));
+    QVERIFY(!PpkbBerths::IsTambatAda(QStringLiteral("LAUT LEPAS")));
 }
 
 void TestPpkbCore::completenessLines()

@@ -6,6 +6,7 @@
 #include "platform/kaverror.h"
 #include "ppkb/ppkbflatfile.h"
 #include "ppkb/ppkbmessage.h"
+#include "ppkb/ppkbmessagelist.h"
 #include "ppkb/ppkbtransfer.h"
 
 #include <QSqlQuery>
@@ -62,6 +63,23 @@ class TestPpkbMessages : public QObject
 
 private slots:
     void initTestCase() { qputenv("TRENVIK_NOW", "2024-03-05T10:15:30"); }
+
+    // "QAV" is the all-agents user by its exact code: an agent coded "qav"
+    // sees its own ready documents only.
+    void readyListOfTheAllAgentsUserOnly()
+    {
+        TestHome home;
+        insert(home, header(QStringLiteral("ABC-000123")));
+        insert(home, header(QStringLiteral("qav-000124")));
+        auto numbers = [](const QList<QStringList>& rows) {
+            QStringList out;
+            for (const QStringList& r : rows)
+                out << r.value(0);
+            return out;
+        };
+        QCOMPARE(numbers(PpkbMessageList::Ready(QStringLiteral("QAV"))), (QStringList{"ABC-000123", "qav-000124"}));
+        QCOMPARE(numbers(PpkbMessageList::Ready(QStringLiteral("qav"))), QStringList{"qav-000124"});
+    }
 
     // The build writes BRMAN98B.FLT, the stand-in translator accepts it and
     // queues it; the cancel takes it back by its reference.

@@ -585,8 +585,11 @@ void TestPpkbWindow::updateFindsTheStoredRow()
     QVERIFY(box(&w, "txtNoaju")->isReadOnly());
     script.act(pickBc10());
     keyUp(box(&w, "txtNoBC10"), Qt::Key_F1);
-    QCOMPARE(text(&w, "txtNmAgen"), QString("AGEN DUA"));
-    QCOMPARE(text(&w, "lblKdagen"), QString("AG1 -"));  // the stored number stays
+    // The stored number stays, and the agent's details are of that same agent.
+    QCOMPARE(text(&w, "lblKdagen"), QString("AG1 -"));
+    QCOMPARE(text(&w, "txtNmAgen"), QString("AGEN SATU"));
+    QCOMPARE(text(&w, "txtAlmAgen"), QString("JL PANTAI"));
+    QCOMPARE(text(&w, "txtPemberitahu"), QString("BUDI"));
     typeAndLeave(&w, "txtDraftDpn", "6.25");
     box(&w, "txtJmlMuat6")->setText("9");
     script.clear();

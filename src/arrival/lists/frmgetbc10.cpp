@@ -18,6 +18,8 @@ frmGetBC10::frmGetBC10(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
     m_model->setColumns(Bc10PickerQuery::columns(), &Bc10PickerQuery::cells);
     ui->lvBC10->setModel(m_model);
     connect(ui->cmdPilih, &QPushButton::clicked, this, &frmGetBC10::pilih);
+    // Enter or a double click on a row picks it, as "Pilih" does.
+    connect(ui->lvBC10, &QAbstractItemView::activated, this, &frmGetBC10::pilih);
     connect(ui->cmdBatal, &QPushButton::clicked, this, &QDialog::reject);
     for (QPushButton* b : {ui->cmdPilih, ui->cmdBatal}) {
         b->setAutoDefault(false);

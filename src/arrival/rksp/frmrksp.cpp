@@ -474,6 +474,8 @@ void frmRKSP::addNew()
     ui->cboNmkapal->setEditText(QString());
     ui->cbomoda->setEditText(QString());
     ui->txtKade->clear();
+    // A new document has no BC 1.0 yet: the one of the document shown before goes.
+    ui->txtNoBC->clear();
     ui->txtTgBC->clear();
     ui->txtKdkpbc->setFocus();
 

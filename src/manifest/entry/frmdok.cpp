@@ -251,7 +251,9 @@ void frmDok::cmdNavigasi_Click(int index)
         close();
         return;
     }
-    if (index == 2 && ScanEmpty(this) > 0) {
+    // The document kind is a field like the boxes: a document without one
+    // would go out under a kind nobody chose.
+    if (index == 2 && (ScanEmpty(this) > 0 || ui->cboJnDok->currentText().trimmed().isEmpty())) {
         info(QStringLiteral("Field harus terisi semua"), QStringLiteral(".: Zezivido Zuvizar & AZER"));
         return;
     }

@@ -6,10 +6,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "common/dialogseam.h"
+#include "common/fieldrules.h"
 #include "common/inputbehaviour.h"
 #include "common/mdlreferences.h"
 #include "common/openwindow.h"
@@ -34,6 +37,11 @@ frmman_hs_cld::frmman_hs_cld(QWidget* parent) : QWidget(parent), ui(std::make_un
     });
     connect(ui->Command1, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->lst_hs, &QTreeWidget::itemDoubleClicked, this, &frmman_hs_cld::copySelected);
+    // Typed into: the text is the user's from then on.
+    connect(ui->txt_hs_m, &QPlainTextEdit::textChanged, this, [this] {
+        if (ui->txt_hs_m->hasFocus())
+            m_descriptionFilled = false;
+    });
     for (QWidget* w : {static_cast<QWidget*>(ui->txt_hs_0), static_cast<QWidget*>(ui->txt_hs_m),
                        static_cast<QWidget*>(ui->lst_hs)})
         w->installEventFilter(this);
@@ -126,8 +134,10 @@ void frmman_hs_cld::codeLeft()
     try {
         bool found = false;
         const QString description = ManifestHs::masterDescription(code, &found);
-        if (found)
+        if (found) {
             ui->txt_hs_m->setPlainText(description.trimmed());
+            m_descriptionFilled = true;
+        }
         else
             info(QStringLiteral("HS No tidak terdaftar . "));
     } catch (const KavError&) {
@@ -141,6 +151,7 @@ void frmman_hs_cld::copySelected()
         return;
     ui->txt_hs_0->setText(item->text(0).trimmed());
     ui->txt_hs_m->setPlainText(item->text(1).trimmed());
+    m_descriptionFilled = true;
 }
 
 void frmman_hs_cld::removeSelected()
@@ -176,8 +187,18 @@ void frmman_hs_cld::removeSelected()
 
 bool frmman_hs_cld::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui->txt_hs_0 && event->type() == QEvent::FocusOut) {
+    if (watched == ui->txt_hs_0 && LeavesField(event) && isVisible()) {
+        // Only when the user leaves the box: not when a message box or
+        // another window takes the focus, nor when the window closes, so
+        // the message on an unknown code shows once.
         codeLeft();
+    } else if (watched == ui->txt_hs_m && event->type() == QEvent::FocusIn && m_descriptionFilled) {
+        // After the click that gave the focus has placed the caret.
+        QPointer<QPlainTextEdit> box(ui->txt_hs_m);
+        QTimer::singleShot(0, this, [box] {
+            if (box)
+                box->selectAll();
+        });
     } else if (watched == ui->txt_hs_m && event->type() == QEvent::FocusOut) {
         QString t = ui->txt_hs_m->toPlainText();
         CleanTextControl(t);

@@ -43,5 +43,9 @@ private:
     ManifestTables m_tables;
     ManifestPosKey m_pos;
     bool m_hasPos = false;
+    // The description box holds a text filled from the HS master or the
+    // list, not yet typed into: entering the box selects it, so typing
+    // replaces it instead of going in front of it.
+    bool m_descriptionFilled = false;
     QPointer<QWidget> m_entryWindow;
 };

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTextEdit>
@@ -368,6 +369,7 @@ void frmManifest::BatalKonfirmasi()
         ui->txtTgAju->clear();
         ClrTxt();
     }
+    isNew = false;
     blnAdd = false;
     blnEdit = false;
     if (m_top && !m_top->BOF()) {
@@ -409,6 +411,10 @@ void frmManifest::AddManifest()
 
 void frmManifest::NewFromRKSP()
 {
+    // However it ends (made, a cancelled list, "Tidak" to the used RKSP, a
+    // refusal), the header is never left half-added: the toolbars stay in
+    // browse mode, so the adding state ends with it.
+    const auto endAdding = qScopeGuard([this] { blnAdd = false; });
     try {
         const QList<ManifestNew::RkspRow> rows = ManifestNew::rkspRows();
         if (rows.isEmpty()) {
@@ -456,7 +462,6 @@ void frmManifest::NewFromRKSP()
         if (m_watch)
             m_watch->announce({made.car});
         ShowFields();
-        blnAdd = false;
     } catch (const KavError& e) {
         // Nothing was written: the counter and the header go together.
         ShowErrorMessage(e);

@@ -1,5 +1,6 @@
 #include "manifest/record/manifestdisplay.h"
 
+#include "common/identitykinds.h"
 #include "common/vbformat.h"
 #include "platform/kaverror.h"
 
@@ -92,10 +93,9 @@ QString ManifestDisplay::timeText(const QVariant& stored)
 
 QString ManifestDisplay::identityKindText(const QString& kdnpwp)
 {
-    static const QHash<QString, QString> kinds = {
-        {QStringLiteral("1"), QStringLiteral("0-NPWP 12 Digit")}, {QStringLiteral("2"), QStringLiteral("1-NPWP 10 Digit")},
-        {QStringLiteral("4"), QStringLiteral("2-KTP")},           {QStringLiteral("3"), QStringLiteral("3-Passport")},
-        {QStringLiteral("5"), QStringLiteral("4-Lainnya")},       {QStringLiteral("0"), QStringLiteral("5-NPWP 15 Digit")},
-    };
-    return kinds.value(kdnpwp.trimmed());
+    try {
+        return IdentityKindEntry(kdnpwp);
+    } catch (const KavError&) {
+        return QString();
+    }
 }

@@ -28,6 +28,13 @@ QString ManifestNumber::handSequence(const QString& shown)
     return seq == QLatin1String("000000") ? QStringLiteral("000001") : seq;
 }
 
+QString ManifestNumber::counterAfter(const QString& stored, const QString& sequence)
+{
+    if (stored.trimmed().isEmpty() || sequence == nextSequence(stored))
+        return sequence;
+    return leadingNumber(sequence.right(5)) > leadingNumber(stored.right(5)) ? sequence : stored;
+}
+
 QString ManifestNumber::car(const QString& office, const QString& registration, const QDate& day, const QString& sequence)
 {
     return office + registration + day.toString(QStringLiteral("yyyyMMdd")) + sequence;

@@ -16,6 +16,11 @@ QString nextSequence(const QString& counter);
 // shows: "0" and its last five characters as a number, zero-filled; "000000"
 // becomes "000001".
 QString handSequence(const QString& shown);
+// The counter to keep after a header took a sequence: the sequence when it
+// comes after the stored counter (higher, or the first number again after
+// "099999"), else the stored counter, so a number typed or shown lower never
+// sets the counter back.
+QString counterAfter(const QString& stored, const QString& sequence);
 // The pieces joined as they are stored.
 QString car(const QString& office, const QString& registration, const QDate& day, const QString& sequence);
 // The office and registration of a manifest made from an RKSP: the RKSP's

@@ -181,7 +181,9 @@ ManifestSave::Result ManifestSave::insertHeader(const ManifestMode& mode, const 
         sequence = ManifestNumber::nextSequence(ReadSetting(8));
         car = ManifestNumber::car(office, registration, today, sequence);
     }
-    WriteSetting(8, sequence);
+    const QString stored = ReadSetting(8);
+    if (const QString counter = ManifestNumber::counterAfter(stored, sequence); counter != stored)
+        WriteSetting(8, counter);
 
     QList<QPair<QString, QVariant>> columns = pageColumns(mode, in);
     columns.last().second = blankAsSpace(date);

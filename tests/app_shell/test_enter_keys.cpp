@@ -1,0 +1,110 @@
+// Enter in every window the program registers: in each entry field that
+// passes the key on, Enter moves the focus to the next field.
+#include "guitest.h"
+#include "testhome.h"
+
+#include "app/appwiring.h"
+#include "app/maintoolbar.h"
+#include "app/windowregistry.h"
+#include "common/dialogseam.h"
+#include "common/enterkey.h"
+#include "common/inputbehaviour.h"
+#include "common/mainstate.h"
+#include "common/settings.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPointer>
+#include <QTest>
+
+class TestEnterKeys : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        InstallKeyboardRules();
+        AppWiring::install();
+    }
+    void everyRegisteredWindow();
+};
+
+namespace {
+// The fields of a window that Enter moves on from, as the user meets them.
+QList<QPointer<QWidget>> fieldsOf(QWidget* window)
+{
+    QList<QPointer<QWidget>> out;
+    for (QWidget* c : window->findChildren<QWidget*>()) {
+        if (!c->isVisible() || !c->isEnabled() || c->focusPolicy() == Qt::NoFocus)
+            continue;
+        auto* box = qobject_cast<QLineEdit*>(c);
+        const bool field = (box && !box->isReadOnly() && !qobject_cast<QComboBox*>(box->parentWidget()))
+            || qobject_cast<QComboBox*>(c);
+        if (field && EnterMovesOn(c))
+            out << c;
+    }
+    return out;
+}
+}
+
+void TestEnterKeys::everyRegisteredWindow()
+{
+    TestHome home;
+    home.addSettingsRow(QStringLiteral("AG1"));
+    WriteSetting(17, QStringLiteral("AG1"));
+    MainState::instance().var_mKdagen = QStringLiteral("AG1");
+    QMainWindow main;
+    main.setObjectName(QStringLiteral("mdiMain"));
+    auto* area = new QMdiArea(&main);
+    area->setObjectName(QStringLiteral("mdiClient"));
+    main.setCentralWidget(area);
+    MainToolbar::install(&main);
+    main.resize(1280, 1000);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+
+    WindowRegistry& registry = WindowRegistry::instance();
+    DialogScript script;
+    QStringList stuck;
+    int checked = 0, opened = 0;
+    for (const QString& name : registry.registeredNames()) {
+        QPointer<QWidget> w = registry.show(name, true);
+        if (!w || !w->isVisible()) {
+            delete w.data();
+            continue;
+        }
+        ++opened;
+        QWidget* top = w->window();
+        QApplication::setActiveWindow(top);
+        for (const QPointer<QWidget>& field : fieldsOf(w)) {
+            if (!w || !field || !field->isVisible() || !field->isEnabled())
+                continue;
+            field->setFocus(Qt::TabFocusReason);
+            if (QApplication::focusWidget() != field)
+                continue;
+            const int asked = script.count();
+            QTest::keyClick(field, Qt::Key_Return);
+            ++checked;
+            // A field that refuses what it holds says so and keeps the focus.
+            if (field && QApplication::focusWidget() == field && script.count() == asked)
+                stuck << name + QLatin1Char('.') + field->objectName();
+            if (auto* box = qobject_cast<QLineEdit*>(field.data()); box && box->text().contains(u'\n'))
+                stuck << name + QLatin1Char('.') + box->objectName() + QStringLiteral(" (line break)");
+        }
+        if (w) {
+            w->setAttribute(Qt::WA_DeleteOnClose, false);
+            delete w.data();
+        }
+    }
+    // The walk reached the windows and their fields.
+    QVERIFY(opened > 80);
+    QVERIFY(checked > 80);
+    QVERIFY2(stuck.isEmpty(), qPrintable(stuck.join(QStringLiteral(", "))));
+    MainState::instance().var_mKdagen.clear();
+}
+
+QTEST_MAIN(TestEnterKeys)
+#include "test_enter_keys.moc"
