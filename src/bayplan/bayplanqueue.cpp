@@ -115,14 +115,18 @@ void BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju)
               QStringLiteral("File STDQ.LOG tidak menyebut nomor referensi pesan."));
         return;
     }
+    // The message is in the translator's queue from here on: when its status
+    // row cannot be written, the user is given its reference, the only way to
+    // find and cancel it in the translator.
+    const QString queued = QStringLiteral("Pesan sudah masuk antrian dengan nomor referensi ") + log.snrf +
+                           QStringLiteral(", tetapi statusnya tidak tersimpan.");
     try {
         // The status is read again where the queue's answer is written: a bay
         // plan that moved on during the run is not overwritten.
         Transaction t;
         QString status, snrf;
         if (!stored(noaju, tgaju, status, snrf) || status != u"01") {
-            error(QStringLiteral("Bentuk EDIFACT gagal.") + kCrLf +
-                  QStringLiteral("Status dokumen bayplan berubah selama proses."));
+            error(QStringLiteral("Status dokumen bayplan berubah selama proses.") + kCrLf + queued);
             return;
         }
         Database::exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET tgkirim = ?, jamkirim = ?, snrf = ?, status = ? "
@@ -130,7 +134,8 @@ void BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju)
             {log.date, log.time, log.snrf, GetKodeStatusBayplan(log.word), noaju, tgaju});
         t.commit();
     } catch (const KavError& e) {
-        ShowErrorMessage(e);
+        error(queued + kCrLf + QStringLiteral("Error no: ") + QString::number(e.number()) + QStringLiteral(" - ") +
+              e.description());
         return;
     }
     ShowMBox(QStringLiteral("Bentuk EDIFACT sukses."), 7, 0, 2, QStringLiteral("Informasi"));
