@@ -1,5 +1,6 @@
 // kavrindolo-setup: lays out a program folder with a fresh delivered database.
-//   kavrindolo-setup <folder>      creates <folder>/zov.mdb, zov.ini, errlog/
+//   kavrindolo-setup <folder>      creates <folder>/zov.mdb, zov.ini, the working
+//                                  folders errlog/, outbox/, respon/, diskette/
 //                                  and the upload rules database validate.mdb
 // A database is created only in a folder that has never held one: an existing
 // zov.mdb is kept as it is, and a folder with a compaction leftover or a
@@ -56,7 +57,7 @@ int main(int argc, char** argv)
         return 1;
     }
     if (QFile::exists(db)) {
-        QDir(folder).mkpath(QStringLiteral("errlog"));
+        ProgramFolder::makeWorkFolders();
         out << "kept existing " << db << "\n";
         return layOutRules(folder, out, err) ? 0 : 1;
     }
@@ -66,7 +67,7 @@ int main(int argc, char** argv)
         try {
             const QString from = Database::recoverWorkingFile();
             out << "recovered " << db << " from " << from << " (left by a compaction that was cut short)\n";
-            QDir(folder).mkpath(QStringLiteral("errlog"));
+            ProgramFolder::makeWorkFolders();
             return layOutRules(folder, out, err) ? 0 : 1;
         } catch (const KavError& e) {
             err << "not creating a database in " << folder << ": zov.mdb is missing beside "
@@ -94,7 +95,7 @@ int main(int argc, char** argv)
         err << "cannot create " << db << ": " << e.description() << "\n";
         return 1;
     }
-    QDir(folder).mkpath(QStringLiteral("errlog"));
+    ProgramFolder::makeWorkFolders();
     out << "created " << db << " and " << ini << " (readable by its owner only) in a new program folder\n";
     return layOutRules(folder, out, err) ? 0 : 1;
 }

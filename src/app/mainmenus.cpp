@@ -109,6 +109,7 @@ const QHash<QString, Command>& commands()
         t.insert("mnuPrintManifest", printManif("IN", false));
         t.insert("mnprintimpos", printManif("IN", true));
         t.insert("mnuPrintOutward", printManif("OUT", false));
+        t.insert("mnuPrintManifestkonsol", show("frmManifest_konsol", true));
         t.insert("mnuCtkSSPCP", show("frmCetakSSPCP", false));
         t.insert("mnuBkrBayplan", show("frmBkrBayplan", true));
         t.insert("mnuPUP15", show("frmNotaPUP15", true));
@@ -139,6 +140,7 @@ const QHash<QString, Command>& commands()
         t.insert("mnuDisplayManIn", show("FrmStatusDokumen", true, [] {
                      MainState::instance().strJob = QStringLiteral("Semua yang berstatus komunikasi silakan tampil");
                  }));
+        t.insert("mnuDisplayRKSP", show("frmPKKStatus", true));
         t.insert("mnuStatusBayplanBkr", show("frmStatusBayplanBkr", true));
         t.insert("mnuDisplayPPKB", show("frmPPKBStatus", true));
         t.insert("mn_ppkb", show("frmPPKBStatus", true));
@@ -194,6 +196,8 @@ const QHash<QString, Command>& commands()
         t.insert("mnuMasterKapal", show("frmPesawat", false));
         t.insert("mnuAgenSodravemi", show("frmShipping", true));
         t.insert("mnuShipper", show("frmShipper", true));
+        t.insert("shipPart", show("frm_shipping", false));
+        t.insert("mnuPBM", show("frmPBM", true));
         t.insert("mnuKPBC", show("frmKpbc", true));
         t.insert("mnuKade", show("frmKade", false));
         t.insert("mnuDownloadKapal", show("frmDownload", true));
@@ -215,7 +219,8 @@ const QHash<QString, Command>& commands()
         t.insert("mnuRunKORVU", handler("mnuRunKORVU_Click"));
         t.insert("mnuHistory", handler("mnuHistory_Click"));
         t.insert("mnuAbout", handler("mnuAbout_Click"));
-        // Reached from the main toolbar only.
+        // On the main toolbar; the manifest pos split and the three message
+        // variants below are reached from it only.
         t.insert("mnuPecahPosInman",
                  show("frmManifest", true, [] { MainState::instance().ManForm = QStringLiteral("PecahPosManifest"); }));
         t.insert("mnuPPKBD", show("frmPPKBD", true));
@@ -247,10 +252,7 @@ const QHash<QString, Command>& commands()
 const QStringList& hiddenNames()
 {
     static const QStringList names = {
-        "mnuPecahPosInman", "mnuPPKBD", "mnuNota", "mnuPrintNota", "mnuPrintPUP15", "mnuPrintPUP68",
-        "mnuPrintRambu", "mnuPrintBayplanBkr", "mnkiperubahan", "mnkipecah", "mnuKo9i", "mnuKonstrukPPKB",
-        "mnuKonstrukBayplanBkr", "mnuUnqueuedPPKB", "mnuUnqBayplanBkr", "mnuRestoreRKSP", "mnuTransDiskAP",
-        "mnuAngkatDiskAP",
+        "mnuPecahPosInman", "mnkiperubahan", "mnkipecah", "mnuKo9i",
     };
     return names;
 }
@@ -334,9 +336,16 @@ const QList<Node>& tree()
              {"Pencetakan", "mnucetak", {
                   {"R K S P", "mnuPrintRKSP"}, {"J K S P", "mnuPrintJKSP"}, {"-", ""},
                   {"Inward Manifes", "mnuPrintManifest"}, {"Inward Manifes Pos Tertentu", "mnprintimpos"},
-                  {"Outward Manifes", "mnuPrintOutward"}, {"SSPCP", "mnuCtkSSPCP"}}},
+                  {"Outward Manifes", "mnuPrintOutward"}, {"Report Penggabungan POS", "mnuPrintManifestkonsol"},
+                  {"SSPCP", "mnuCtkSSPCP"},
+                  {"Kepelabuhanan", "mnuCetakKepelabuhanan", {
+                       {"Bayplan", "mnuPrintBayplanBkr"}, {"Nota Tagihan Jasa Kapal", "mnuPrintNota"},
+                       {"Nota Perhitungan PUP", "mnuPrintPUP",
+                        {{"PUP 1 s/d PUP 5", "mnuPrintPUP15"}, {"PUP 6 s/d PUP 8", "mnuPrintPUP68"}}},
+                       {"Nota Perhitungan Uang Rambu", "mnuPrintRambu"}}}}},
              {"Kepelabuhanan", "mnuKepelabuhanan", {
-                  {"Bayplan", "mnuBkrBayplan"},
+                  {"P P K B / D", "mnuPPKBD"}, {"Bayplan", "mnuBkrBayplan"},
+                  {"Nota Tagihan Jasa Kapal", "mnuNota"},
                   {"Nota Perhitungan PUP", "mnuNotaPUP", {{"PUP 1 s/d 5", "mnuPUP15"}, {"PUP 6 s/d 8", "mnuPUP68"}}},
                   {"Nota Perhitungan Uang Rambu", "mnuRambu"}}},
              {"Keluar", "mnuKeluar", {}, "Ctrl+Q"}}},
@@ -348,16 +357,20 @@ const QList<Node>& tree()
              {"Bentuk EDIFACT", "mnuKonstruk", {
                   {"R K S P", "mnuKonstrukRKSP"}, {"J K S P", "mnuKonstrukJKSP"}, {"-", ""},
                   {"Inward Manifes", "mnuKonstrukinward", {{"Original", "mnkio"}}},
-                  {"Outward Manifes", "mnuKonstrukoutward", {{"Original", "mnkol"}, {"Perubahan", "mnkp"}}}}},
+                  {"Outward Manifes", "mnuKonstrukoutward", {{"Original", "mnkol"}, {"Perubahan", "mnkp"}}},
+                  {"Kepelabuhanan", "mnuKonstrukKepelabuhanan",
+                   {{"P P K B", "mnuKonstrukPPKB"}, {"Bayplan", "mnuKonstrukBayplanBkr"}}}}},
              {"Batal EDIFACT", "mnuUnqueued", {
-                  {"RKSP / JKSP", "mnuUnqueuedRKSP"}, {"-", ""}, {"Manifes", "mnuUnqueuedManifes"}}},
+                  {"RKSP / JKSP", "mnuUnqueuedRKSP"}, {"-", ""}, {"Manifes", "mnuUnqueuedManifes"},
+                  {"Kepelabuhanan", "mnuUnqueuedKepelabuhanan",
+                   {{"P P K B", "mnuUnqueuedPPKB"}, {"Bayplan", "mnuUnqBayplanBkr"}}}}},
              {"-", ""},
              {"Komunikasi", "mnuKomunikasi"}, {"Log Komunikasi", "mnuLog"}, {"-", ""},
              {"Respon", "mnuRespon", {
                   {"RKSP/JKSP (BC 1.0)", "mnuResponBC10"}, {"-", ""}, {"Manifes", "mnuResponmanifes"},
                   {"Respon Umum", "mnuResUmum"}}},
              {"Tampilkan Status Dokumen", "mnuStatusDokumen",
-              {{"Manifes", "mnuDisplayManIn"}, {"P P K B / D", "mnuDisplayPPKB"}, {"Bayplan", "mnuStatusBayplanBkr"}}}}},
+              {{"RKSP/ JKSP", "mnuDisplayRKSP"}, {"Manifes", "mnuDisplayManIn"}, {"P P K B / D", "mnuDisplayPPKB"}, {"Bayplan", "mnuStatusBayplanBkr"}}}}},
         {"Data Management", "mn_dt_bkp_res", {
              {"Load Flat File", "mnuDisket", {
                   {"RKSP / JKSP", "mnuUploadRKSP"},
@@ -375,11 +388,15 @@ const QList<Node>& tree()
              {"Restore", "mn_res_dt", {
                   {"RKSP", "mn_res_rksp"}, {"JKSP", "mnu_jksp"}, {"Inward Manifest", "man_res_in"},
                   {"Outward Manifest", "man_res_Out"}}},
+             {"Restore dari Disket", "mnuRestoreDisket", {{"RKSP / JKSP", "mnuRestoreRKSP"}}},
+             {"Transfer Antar Aplikasi", "mnuTransferAntarAplikasi", {
+                  {"Transfer Ke Disket", "mnuTransDiskAP"}, {"Angkat Hasil Transfer", "mnuAngkatDiskAP"}}},
              {"Compact DataBase", "mnuCompact"}}},
         {"Data Referensi", "mnuReference", {
              {"HS Code", "mn_hs"}, {"-", ""},
              {"Master Kapal", "mnuShowKapal"}, {"Master Pesawat", "mnuMasterKapal"},
-             {"Agen Kavrindolo", "mnuAgenSodravemi"}, {"Shipper/Consignee", "mnuShipper"}, {"-", ""},
+             {"Agen Kavrindolo", "mnuAgenSodravemi"}, {"Shipping Partner", "shipPart"},
+             {"Shipper/Consignee", "mnuShipper"}, {"Perusahaan Bongkar Muat", "mnuPBM"}, {"-", ""},
              {"Kantor Pelayanan BC", "mnuKPBC"}, {"Kode Kade", "mnuKade"}, {"-", ""},
              {"Download Master Kapal", "mnuDownloadKapal"}}},
         {"Setting", "mnuMaintenance", {

@@ -94,7 +94,9 @@ QWidget* WindowRegistry::load(const QString& name)
         // Where the window placed itself stays where it is on the screen.
         const QPoint placed = w->isWindow() ? w->pos() : w->parentWidget()->mapToGlobal(w->pos());
         if (QMdiSubWindow* frame = AdoptChildForm(w)) {
-            frame->move(frame->parentWidget()->mapFromGlobal(placed));
+            // Never above or left of the area, under the main window's bars.
+            const QPoint at = frame->parentWidget()->mapFromGlobal(placed);
+            frame->move(qMax(0, at.x()), qMax(0, at.y()));
         } else if (!w->isWindow()) {
             w->setWindowFlag(Qt::Window);
             w->move(placed);

@@ -132,6 +132,11 @@ void BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju)
               QStringLiteral("File STDQ.LOG tidak menyebut nomor referensi pesan."));
         return;
     }
+    // The message is in the translator's queue from here on: when its status
+    // row cannot be written, the user is given its reference, the only way to
+    // find and cancel it in the translator.
+    const QString queued = QStringLiteral("Pesan sudah masuk antrian dengan nomor referensi ") + log.snrf +
+                           QStringLiteral(", tetapi statusnya tidak tersimpan.");
     try {
         Transaction t;
         const bool taken = StoreQueued(noaju, tgaju, log);
@@ -140,11 +145,12 @@ void BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju)
         job->recorded();
         if (!taken) {
             error(QStringLiteral("Bentuk EDIFACT gagal.") + kCrLf +
-                  QStringLiteral("Status dokumen bayplan berubah selama proses."));
+                  QStringLiteral("Status dokumen bayplan berubah selama proses.") + kCrLf + queued);
             return;
         }
     } catch (const KavError& e) {
-        ShowErrorMessage(e);
+        error(queued + kCrLf + QStringLiteral("Error no: ") + QString::number(e.number()) + QStringLiteral(" - ") +
+              e.description());
         return;
     }
     ShowMBox(QStringLiteral("Bentuk EDIFACT sukses."), 7, 0, 2, QStringLiteral("Informasi"));

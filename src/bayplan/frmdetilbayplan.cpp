@@ -286,8 +286,16 @@ void frmDetilBayplan::simpan()
         ShowErrorMessage(e);
         return;
     }
-    if (stored)
-        markClean();
+    // Done is said only of a stored row: a kind outside the three (typed in
+    // another case, or not chosen) stores nothing and says so.
+    if (!stored) {
+        ShowMBox(QStringLiteral("Jenis Barang tidak dikenal. Pilih Breakbulk, Breakbulk dalam container atau "
+                                "Container.") + QStringLiteral("\r\nData tidak disimpan."),
+                 7, 0, 4, QStringLiteral("Informasi"));
+        ui->cboJnsBarang->setFocus();
+        return;
+    }
+    markClean();
     ShowMBox(QStringLiteral("Proses simpan selesai."), 7, 0, 5, QStringLiteral("Informasi"));
 }
 

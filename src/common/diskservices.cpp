@@ -38,7 +38,9 @@ void inform(const QString& prompt) { ShowMBox(prompt, 7, 0, 8, QStringLiteral("I
 
 }  // namespace
 
-QString DiskServices::defaultFolder() { return ProgramFolder::file(QStringLiteral("diskette")); }
+// The folder the windows propose; made on first use, so that a fresh program
+// folder does not propose a diskette that is "not ready".
+QString DiskServices::defaultFolder() { return ProgramFolder::workFolder(QStringLiteral("diskette")); }
 
 DiskState DiskServices::probe(const QString& folder)
 {

@@ -148,8 +148,10 @@ void PlaceChildForm(QWidget* window)
                                                s.width() * kTwipsPerPixel, s.height() * kTwipsPerPixel);
     const QPoint offset(int(std::floor(twips.x() / kTwipsPerPixel)), int(std::floor(twips.y() / kTwipsPerPixel)));
     if (frame) {
-        // Measured from the MDI area's corner, as a child window is.
-        frame->move(offset);
+        // Measured from the MDI area's corner, as a child window is; never
+        // above or left of it, where its caption and first rows would lie
+        // under the main window's bars out of reach.
+        frame->move(qMax(0, offset.x()), qMax(0, offset.y()));
         return;
     }
     // Measured from the main window's client area, below its menus and
@@ -171,7 +173,10 @@ void moveOnScreen(QWidget* window, const QPoint& global)
 {
     if (QMdiSubWindow* frame = AdoptChildForm(window)) {
         QWidget* area = frame->parentWidget();
-        frame->move(area ? area->mapFromGlobal(global) : global);
+        const QPoint at = area ? area->mapFromGlobal(global) : global;
+        // A place on the screen that lies over the main window's menus and
+        // bars is the area's own corner: the window's top rows stay in sight.
+        frame->move(qMax(0, at.x()), qMax(0, at.y()));
         return;
     }
     window->move(global);

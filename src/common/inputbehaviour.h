@@ -21,8 +21,9 @@ QWidget* MainWindowWidget();
 QPointF ChildFormOriginTwips(double mainWidth, double mainHeight, double width, double height);
 // Centres a window across the main window, its top at a quarter of the free
 // height less 450 twips. A window of the main window is first put into its
-// MDI area (AdoptChildForm) and its frame is placed there; dialogs and
-// windows of their own are placed on the screen below the main window's bars.
+// MDI area (AdoptChildForm) and its frame is placed there, never above or
+// left of the area's corner; dialogs and windows of their own are placed on
+// the screen below the main window's bars.
 void PlaceChildForm(QWidget* window);
 // Centred on the screen, its top 200 twips below the main window's top.
 void CenterFormTop(QWidget* window);

@@ -2,12 +2,17 @@
 
 #include "common/inputbehaviour.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTableView>
+#include <QTimer>
+#include <QTreeView>
 #include <QWidget>
 
 namespace {
@@ -34,7 +39,14 @@ protected:
             if (event->type() == QEvent::HideToParent && m_frame->isVisible()) {
                 m_frame->hide();
             } else if (event->type() == QEvent::ShowToParent && m_frame->isHidden()) {
+                // A window that set its own size while hidden (a layout
+                // chosen as it loads) is shown whole.
+                fitFrame(w);
                 m_frame->show();
+            } else if (event->type() == QEvent::Resize) {
+                // A window that changes its own size (a page of another
+                // size) takes its frame along, so no part of it is cut off.
+                fitFrame(w);
             } else if (event->type() == QEvent::ParentChange && !m_restoring && w->isWindow()
                        && w->parentWidget() == m_frame) {
                 // A window made a window of its own after it was put in its
@@ -48,9 +60,101 @@ protected:
     }
 
 private:
+    void fitFrame(const QWidget* w)
+    {
+        if (m_frame->isMinimized() || m_frame->isMaximized() || m_frame->isShaded())
+            return;
+        const QSize want = w->size().grownBy(m_frame->contentsMargins());
+        if (m_frame->size() != want && w->size() != m_frame->contentsRect().size())
+            m_frame->resize(want);
+    }
+
     QPointer<QMdiSubWindow> m_frame;
     bool m_restoring = false;
 };
+
+// Widens the columns of a list to what they show, its caption and the rows
+// in view, up to a limit, whenever its rows change; a column is never made
+// narrower, so widths the user chose stay.
+class ColumnFit : public QObject
+{
+public:
+    explicit ColumnFit(QAbstractItemView* view) : QObject(view), m_view(view)
+    {
+        m_timer.setSingleShot(true);
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { fit(); });
+        view->installEventFilter(this);
+        m_timer.start();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_view && event->type() == QEvent::Show)
+            m_timer.start();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static constexpr int kWidest = 400;
+
+    QHeaderView* header() const
+    {
+        if (auto* tree = qobject_cast<QTreeView*>(m_view))
+            return tree->isHeaderHidden() ? nullptr : tree->header();
+        if (auto* table = qobject_cast<QTableView*>(m_view))
+            return table->horizontalHeader();
+        return nullptr;
+    }
+
+    void watchModel()
+    {
+        QAbstractItemModel* model = m_view->model();
+        if (model == m_model)
+            return;
+        if (m_model)
+            QObject::disconnect(m_model, nullptr, this, nullptr);
+        m_model = model;
+        if (!model)
+            return;
+        auto later = [this] { m_timer.start(); };
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, this, later);
+        QObject::connect(model, &QAbstractItemModel::modelReset, this, later);
+        QObject::connect(model, &QAbstractItemModel::layoutChanged, this, later);
+        QObject::connect(model, &QAbstractItemModel::dataChanged, this, later);
+        QObject::connect(model, &QAbstractItemModel::headerDataChanged, this, later);
+    }
+
+    void fit()
+    {
+        if (!m_view)
+            return;
+        watchModel();
+        QHeaderView* h = header();
+        if (!h || !m_view->model())
+            return;
+        for (int c = 0; c < h->count(); ++c) {
+            // A column kept almost without width on purpose stays so.
+            if (h->isSectionHidden(c) || h->sectionSize(c) < 10 || h->sectionResizeMode(c) != QHeaderView::Interactive)
+                continue;
+            const int want = qMin(kWidest, qMax(h->sectionSizeHint(c), m_view->sizeHintForColumn(c)));
+            if (h->sectionSize(c) < want)
+                h->resizeSection(c, want);
+        }
+    }
+
+    QPointer<QAbstractItemView> m_view;
+    QPointer<QAbstractItemModel> m_model;
+    QTimer m_timer;
+};
+
+void fitColumns(QWidget* window)
+{
+    for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
+        if (!view->findChild<ColumnFit*>(QString(), Qt::FindDirectChildrenOnly))
+            new ColumnFit(view);
+}
 
 // Windows in a frame get the activation event a window of their own gets
 // when it comes to the front (their "Form_Activate").
@@ -153,6 +257,7 @@ QMdiSubWindow* AdoptChildForm(QWidget* window)
     if (!wasShown)
         window->hide();
     new FrameFollower(window, frame);
+    fitColumns(window);
     QObject::connect(window, &QObject::destroyed, frame, &QObject::deleteLater);
     QObject::connect(window, &QWidget::windowTitleChanged, frame, &QWidget::setWindowTitle);
     // The frame holds the window at the size its layout gives it.

@@ -138,7 +138,7 @@ void SetCleanFlag(bool create, int number, const QString& folder)
     if (create) {
         QFile file(name);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw KavError(76, QStringLiteral("Path not found: ") + name, QStringLiteral("SetCleanFlag"));
+            throw KavError(76, QStringLiteral("Folder tidak ditemukan: ") + name, QStringLiteral("SetCleanFlag"));
         if (file.write("put file\r\n") != 10)
             throw KavError(61, QStringLiteral("Disk full: ") + name, QStringLiteral("SetCleanFlag"));
         file.close();

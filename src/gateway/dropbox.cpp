@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
 
@@ -12,16 +13,21 @@
 
 QString DropBox::GatewayOutbox()
 {
-    return ProgramFolder::file(QStringLiteral("outbox")) + u'/';
+    return ProgramFolder::workFolder(QStringLiteral("outbox")) + u'/';
 }
 
 QString DropBox::ClientOutbox()
 {
     const QString folder = GatewayFolder();
     if (folder.isEmpty())
-        throw KavError(76, QStringLiteral("Path not found: konfigurasi 002 tidak berisi folder program gateway"),
+        throw KavError(76, QStringLiteral("Folder tidak ditemukan: konfigurasi 002 tidak berisi folder program gateway"),
                        QStringLiteral("ClientOutbox"));
-    return folder + QStringLiteral("outbox/");
+    // The gateway installation's outbox is made beside its database when it
+    // is missing; a gateway folder that is not there stays an error.
+    const QString outbox = Paths::findNoCase(folder, QStringLiteral("outbox"));
+    if (QFileInfo(folder).isDir() && !QFileInfo(outbox).isDir())
+        QDir(folder).mkdir(QFileInfo(outbox).fileName());
+    return Paths::folderWithSlash(outbox);
 }
 
 QString DropBox::FlagName(int digit)

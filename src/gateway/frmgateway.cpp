@@ -21,6 +21,18 @@ std::function<QDateTime()>& gatewayClock()
 
 const QString kClock = QStringLiteral("HH:mm:ss");
 const QString kNext = QStringLiteral("HH:mm:00");
+
+// What a run by hand did, for the box that ends it.
+QString ManualRunSummary(const GatewayRun::Result& r)
+{
+    int imported = 0;
+    for (const ClientImport::Outcome& o : r.manifestFiles + r.rkspFiles)
+        imported += o.imported ? 1 : 0;
+    return QStringLiteral("Proses gateway selesai.\n") + QStringLiteral("File client diambil : ") +
+           QString::number(imported) + QStringLiteral("\nRKSP dikirim : ") + QString::number(r.rkspSent.size()) +
+           QStringLiteral("\nManifes dikirim : ") + QString::number(r.manifestsSent.size()) +
+           QStringLiteral("\nFile status ditulis : ") + QString::number(r.statusFiles.size());
+}
 }
 
 void frmGateway::setClock(std::function<QDateTime()> c)
@@ -59,7 +71,8 @@ frmGateway::frmGateway(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     SetGatewayMode(false);
     SetDefaultInterval();
     if (!QDir(strOutboxDir).exists())
-        MsgBox(QStringLiteral("Path not found: ") + QDir::toNativeSeparators(strOutboxDir), MsgBoxFlag::OKOnly);
+        MsgBox(QStringLiteral("Folder tidak ditemukan: ") + QDir::toNativeSeparators(strOutboxDir),
+               MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, MsgTitle());
     refreshLists();
     showLog();
 }
@@ -198,7 +211,14 @@ void frmGateway::fullRun(bool automatic)
     setEnabled(false);
     refreshLists();
     // A hand-over flag: a client is writing; this run does nothing.
+    if (ui->flg_cln->count() != 0 && !automatic)
+        MsgBox(QStringLiteral("Client sedang mengirim data ke outbox.\nProses tidak dijalankan, coba lagi sebentar lagi."),
+               MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
     if (ui->flg_cln->count() == 0) {
+        // A run by hand is a communication like the scheduled one: its time
+        // shows beside "Last Comunication".
+        if (!automatic)
+            ui->lbl_lst_com->setText(now().toString(kClock));
         const GatewayRun::Result r = GatewayRun::FullRun(strOutboxDir, automatic);
         QStringList notes;
         for (const ClientImport::Outcome& o : r.manifestFiles + r.rkspFiles)
@@ -211,6 +231,8 @@ void frmGateway::fullRun(bool automatic)
         // reasons in the import logs.
         if (!automatic && !notes.isEmpty())
             MsgBox(notes.join(u'\n'), MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, MsgTitle());
+        else if (!automatic)
+            MsgBox(ManualRunSummary(r), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
     }
     showLog();
     SilentFlags::instance().blnSilent = false;

@@ -15,7 +15,7 @@ QString strCurCar;
 frmNota::frmNota(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmNota>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     for (int i = 0; i < 16; ++i)
         m_valuta << findChild<QLabel*>(QStringLiteral("lblValuta_%1").arg(i));
     m_amounts = {{ui->txtTotUangLabuh, QStringLiteral("TotUangLabuh")},

@@ -41,6 +41,20 @@ QString ProgramFolder::file(const QString& relative)
     return Paths::join(path(), relative);
 }
 
+QString ProgramFolder::workFolder(const QString& name)
+{
+    const QString folder = Paths::findNoCase(path(), name);
+    if (!QFileInfo(folder).isDir())
+        QDir().mkpath(folder);
+    return folder;
+}
+
+void ProgramFolder::makeWorkFolders()
+{
+    for (const char* name : {"errlog", "outbox", "respon", "diskette"})
+        workFolder(QLatin1String(name));
+}
+
 QString Paths::folderWithSlash(const QString& folder)
 {
     QString f = folder;

@@ -11,6 +11,13 @@ QString path();
 void setOverride(const QString& folder);
 // The program folder joined with a relative name (which may use '\' or '/').
 QString file(const QString& relative);
+// A working folder directly inside the program folder, found without regard
+// to case and made when it is missing; the path of the folder either way
+// (made or not: a failure shows when the folder is used).
+QString workFolder(const QString& name);
+// The working folders the program names itself (errlog, outbox, respon and
+// the default diskette folder), made where missing.
+void makeWorkFolders();
 }
 
 namespace Paths {

@@ -43,7 +43,7 @@ void frmLihatTransfer::Drive1_Change()
 {
     const QString d = QDir::fromNativeSeparators(ui->Drive1->currentText().trimmed());
     if (!setFolder(d))
-        MsgBox(QStringLiteral("Path not found: ") + QDir::toNativeSeparators(d), MsgBoxFlag::OKOnly, MsgTitle());
+        MsgBox(QStringLiteral("Folder tidak ditemukan: ") + QDir::toNativeSeparators(d), MsgBoxFlag::OKOnly, MsgTitle());
 }
 
 bool frmLihatTransfer::setFolder(const QString& folder)

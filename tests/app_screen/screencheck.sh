@@ -1,9 +1,11 @@
 #!/bin/sh
-# Screen check of the child windows: starts the main window maximised under a
-# virtual X server (Xvfb) with a window manager (openbox), opens the
-# customs-office window from the menu, clicks the main window's toolbar with
-# xdotool and compares screen grabs of the child window before and after.
-#   screencheck.sh <kavrindolo-setup> <mdiscreencheck> [--top-level]
+# Runs a screen check of the child windows under a virtual X server (Xvfb)
+# with a window manager (openbox), in a fresh program folder:
+#   screencheck.sh <kavrindolo-setup> <check program> [its arguments]
+# mdiscreencheck opens the customs-office window from the menu, clicks the
+# main window's toolbar with xdotool and compares screen grabs of the child
+# window before and after (--top-level: the fault it looks for, to fail);
+# roadscreencheck walks a clerk's road by keyboard and watches the boxes.
 # Exits 77 (skipped) when xvfb-run, openbox or xdotool is missing. With
 # KAV_SCREENCHECK_SAVE=<file.png> the screen after the click is saved there.
 SETUP="$1"

@@ -21,6 +21,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <functional>
+
 // A target window of a command: records the RKSP browse call and carries the
 // controls some commands set.
 class TargetWindow : public QWidget
@@ -117,6 +119,7 @@ const QStringList kWindows = {
     "frmPrintNota", "frmPrintPUP15", "frmPrintPUP68", "frmPrintRambu", "frmPrintBayplanBkr", "frmGenEdiPPKB",
     "frmGenBayplanBkr", "frmPPKBunq", "frmUnqBayplanBkr", "frmTransMan", "frmAngkatTransfer", "frmBkrBayplan",
     "frmStatusBayplanBkr", "frmPPKBStatus", "frmNotaPUP15", "frmNotaPUP68", "frmNotaRambu", "frmDownload",
+    "frmPKKStatus", "frm_shipping", "frmPBM", "frmManifest_konsol",
 };
 }
 
@@ -253,8 +256,10 @@ void TestMenus::commands_data()
     row("mnuKemasan", "frmEdiFact", true, m({{"EdiFact", "Kemasan"}}));
     row("mnuDataUser", "frmUser", true, none);
     row("mnuPindah", "frmPindah2", true, none);
-    // Without a menu item.
-    row("mnuPecahPosInman", "frmManifest", true, m({{"ManForm", "PecahPosManifest"}}));
+    row("mnuPrintManifestkonsol", "frmManifest_konsol", true, none);
+    row("mnuDisplayRKSP", "frmPKKStatus", true, none);
+    row("shipPart", "frm_shipping", false, none);
+    row("mnuPBM", "frmPBM", true, none);
     row("mnuPPKBD", "frmPPKBD", true, none);
     row("mnuNota", "frmNota", true, none);
     row("mnuPrintNota", "frmPrintNota", true, none);
@@ -262,9 +267,6 @@ void TestMenus::commands_data()
     row("mnuPrintPUP68", "frmPrintPUP68", true, none);
     row("mnuPrintRambu", "frmPrintRambu", true, none);
     row("mnuPrintBayplanBkr", "frmPrintBayplanBkr", true, none);
-    row("mnkiperubahan", "FrmFlatmanfPerubahan", false, msg("IN", "EDI", "0", "Perubahan"));
-    row("mnkipecah", "FrmFlatmanfPerubahan", false, msg("IN", "EDI", "0", "PecahPos"));
-    row("mnuKo9i", "FrmFlatmanf", true, msg("OUT", "EDI", "1", "Original"));
     row("mnuKonstrukPPKB", "frmGenEdiPPKB", true, none);
     row("mnuKonstrukBayplanBkr", "frmGenBayplanBkr", true, none);
     row("mnuUnqueuedPPKB", "frmPPKBunq", true, none);
@@ -272,6 +274,11 @@ void TestMenus::commands_data()
     row("mnuRestoreRKSP", "frmTran2Disc", true, none);
     row("mnuTransDiskAP", "frmTransMan", true, none);
     row("mnuAngkatDiskAP", "frmAngkatTransfer", true, none);
+    // Without a menu item.
+    row("mnuPecahPosInman", "frmManifest", true, m({{"ManForm", "PecahPosManifest"}}));
+    row("mnkiperubahan", "FrmFlatmanfPerubahan", false, msg("IN", "EDI", "0", "Perubahan"));
+    row("mnkipecah", "FrmFlatmanfPerubahan", false, msg("IN", "EDI", "0", "PecahPos"));
+    row("mnuKo9i", "FrmFlatmanf", true, msg("OUT", "EDI", "1", "Original"));
 }
 
 void TestMenus::commands()
@@ -495,46 +502,105 @@ void TestMenus::disabledUntilRegistered()
 
 void TestMenus::menuTree()
 {
-    QMenuBar* bar = main->menuBar();
-    QStringList tops;
-    for (QAction* a : bar->actions())
-        tops << a->menu()->objectName() + u'=' + a->text();
-    QCOMPARE(tops, (QStringList{"mnuAplikasi=Aplikasi", "mn_bs=Browse", "mnuTransfer=Transfer EDI",
-                                "mn_dt_bkp_res=Data Management", "mnuReference=Data Referensi",
-                                "mnuMaintenance=Setting", "mnuHelp=Help"}));
-    // One menu as the user sees it, separators and submenus included.
-    auto layout = [](QMenu* m) {
-        QStringList out;
-        for (QAction* a : m->actions())
-            out << (a->isSeparator() ? QStringLiteral("-")
-                                     : (a->menu() ? a->menu()->objectName() : a->objectName()) + u'=' + a->text());
-        return out;
+    // The whole tree as the user sees it: one line per item, indented by its
+    // depth, "name=caption" (a submenu by its menu's name), "-" a separator.
+    std::function<void(QWidget*, const QString&, QStringList&)> dump = [&dump](QWidget* menu, const QString& indent,
+                                                                             QStringList& out) {
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator()) {
+                out << indent + u'-';
+                continue;
+            }
+            out << indent + (a->menu() ? a->menu()->objectName() : a->objectName()) + u'=' + a->text();
+            if (a->menu())
+                dump(a->menu(), indent + QStringLiteral("  "), out);
+        }
     };
-    QCOMPARE(layout(main->findChild<QMenu*>("mnuAplikasi")),
-             (QStringList{"mnurksp=R K S P", "mnuJKSP=J K S P", "-", "mnuPerekamanInman=Inward Manifest",
-                          "mnuOutward=Outward Manifest", "-", "mnucetak=Pencetakan",
-                          "mnuKepelabuhanan=Kepelabuhanan", "mnuKeluar=Keluar"}));
-    QCOMPARE(layout(main->findChild<QMenu*>("mnuKepelabuhanan")),
-             (QStringList{"mnuBkrBayplan=Bayplan", "mnuNotaPUP=Nota Perhitungan PUP",
-                          "mnuRambu=Nota Perhitungan Uang Rambu"}));
-    QCOMPARE(layout(main->findChild<QMenu*>("mnuNotaPUP")),
-             (QStringList{"mnuPUP15=PUP 1 s/d 5", "mnuPUP68=PUP 6 s/d 8"}));
-    QCOMPARE(layout(main->findChild<QMenu*>("mnuStatusDokumen")),
-             (QStringList{"mnuDisplayManIn=Manifes", "mnuDisplayPPKB=P P K B / D", "mnuStatusBayplanBkr=Bayplan"}));
-    QCOMPARE(layout(main->findChild<QMenu*>("mn_bs_plb")), (QStringList{"mn_ppkb=PPKB", "bpl_mn=Bayplan"}));
-    QCOMPARE(layout(main->findChild<QMenu*>("mn_dt_bkp_res")),
-             (QStringList{"mnuDisket=Load Flat File", "mnuAngkatFFMan=Upload Data Hasil Konversi",
-                          "mnu_gen_txt=Generate Flat File", "-", "mn_bck_dt=Backup", "mn_res_dt=Restore",
-                          "mnuCompact=Compact DataBase"}));
-    QCOMPARE(layout(main->findChild<QMenu*>("mnuReference")).mid(9),
-             (QStringList{"-", "mnuDownloadKapal=Download Master Kapal"}));
-    QCOMPARE(layout(main->findChild<QMenu*>("mnuKonstrukoutward")), (QStringList{"mnkol=Original", "mnkp=Perubahan"}));
-    QCOMPARE(layout(main->findChild<QMenu*>("mnugenflatplb")),
-             (QStringList{"mnuUploadPPKB=P P K B ", "mnuUploadBayplanBkr=Bayplan "}));
-    QCOMPARE(layout(main->findChild<QMenu*>("mnuMaintenance")),
-             (QStringList{"mnuSetting=Setting", "mnuBisnisPartner=Bisnis Partner", "mngateWay=GateWay",
-                          "mn_get_sts=Get Status", "-", "mnuEDIFACT=Tabel EDIFACT", "-", "mnuDataUser=Data User", "-",
-                          "mnuPindah=Pindah Data Lama"}));
+    QStringList tree;
+    dump(main->menuBar(), QString(), tree);
+    const QStringList expected = {
+        "mnuAplikasi=Aplikasi",
+        "  mnurksp=R K S P", "  mnuJKSP=J K S P", "  -",
+        "  mnuPerekamanInman=Inward Manifest", "  mnuOutward=Outward Manifest", "  -",
+        "  mnucetak=Pencetakan",
+        "    mnuPrintRKSP=R K S P", "    mnuPrintJKSP=J K S P", "    -",
+        "    mnuPrintManifest=Inward Manifes", "    mnprintimpos=Inward Manifes Pos Tertentu",
+        "    mnuPrintOutward=Outward Manifes", "    mnuPrintManifestkonsol=Report Penggabungan POS",
+        "    mnuCtkSSPCP=SSPCP",
+        "    mnuCetakKepelabuhanan=Kepelabuhanan",
+        "      mnuPrintBayplanBkr=Bayplan", "      mnuPrintNota=Nota Tagihan Jasa Kapal",
+        "      mnuPrintPUP=Nota Perhitungan PUP",
+        "        mnuPrintPUP15=PUP 1 s/d PUP 5", "        mnuPrintPUP68=PUP 6 s/d PUP 8",
+        "      mnuPrintRambu=Nota Perhitungan Uang Rambu",
+        "  mnuKepelabuhanan=Kepelabuhanan",
+        "    mnuPPKBD=P P K B / D", "    mnuBkrBayplan=Bayplan", "    mnuNota=Nota Tagihan Jasa Kapal",
+        "    mnuNotaPUP=Nota Perhitungan PUP",
+        "      mnuPUP15=PUP 1 s/d 5", "      mnuPUP68=PUP 6 s/d 8",
+        "    mnuRambu=Nota Perhitungan Uang Rambu",
+        "  mnuKeluar=Keluar",
+        "mn_bs=Browse",
+        "  bs_rksp=RKSP",
+        "  bs_mnf=Manifest", "    bs_mnf_in=Inward", "    bs_mnf_out=Outward",
+        "  mn_bs_plb=Kepelabuhanan", "    mn_ppkb=PPKB", "    bpl_mn=Bayplan",
+        "mnuTransfer=Transfer EDI",
+        "  mnuKonstruk=Bentuk EDIFACT",
+        "    mnuKonstrukRKSP=R K S P", "    mnuKonstrukJKSP=J K S P", "    -",
+        "    mnuKonstrukinward=Inward Manifes", "      mnkio=Original",
+        "    mnuKonstrukoutward=Outward Manifes", "      mnkol=Original", "      mnkp=Perubahan",
+        "    mnuKonstrukKepelabuhanan=Kepelabuhanan",
+        "      mnuKonstrukPPKB=P P K B", "      mnuKonstrukBayplanBkr=Bayplan",
+        "  mnuUnqueued=Batal EDIFACT",
+        "    mnuUnqueuedRKSP=RKSP / JKSP", "    -", "    mnuUnqueuedManifes=Manifes",
+        "    mnuUnqueuedKepelabuhanan=Kepelabuhanan",
+        "      mnuUnqueuedPPKB=P P K B", "      mnuUnqBayplanBkr=Bayplan",
+        "  -",
+        "  mnuKomunikasi=Komunikasi", "  mnuLog=Log Komunikasi", "  -",
+        "  mnuRespon=Respon",
+        "    mnuResponBC10=RKSP/JKSP (BC 1.0)", "    -", "    mnuResponmanifes=Manifes",
+        "    mnuResUmum=Respon Umum",
+        "  mnuStatusDokumen=Tampilkan Status Dokumen",
+        "    mnuDisplayRKSP=RKSP/ JKSP", "    mnuDisplayManIn=Manifes", "    mnuDisplayPPKB=P P K B / D",
+        "    mnuStatusBayplanBkr=Bayplan",
+        "mn_dt_bkp_res=Data Management",
+        "  mnuDisket=Load Flat File",
+        "    mnuUploadRKSP=RKSP / JKSP",
+        "    mnuUploadmanif_satu=Manifest", "      upload_in_satu=Inward", "      upload_out_satu=Outward",
+        "    mnuloadflatplb=Kepelabuhanan", "      mnuRestorePPKB=P P K B ", "      mnuRestoreBayplanBkr=Bayplan",
+        "  mnuAngkatFFMan=Upload Data Hasil Konversi",
+        "  mnu_gen_txt=Generate Flat File",
+        "    mnurksptxt=RKSP / JKSP",
+        "    mn_diskmanif=Manifest (Untuk Bea Cukai)", "      mndiskIn=Inward", "      mndiskOut=Outward",
+        "    mn_diskmanif2=Manifest (Antar Kavrindolo)", "      mndiskIn2=Inward", "      mndiskOut2=Outward",
+        "    mnugenflatplb=Kepelabuhanan", "      mnuUploadPPKB=P P K B ", "      mnuUploadBayplanBkr=Bayplan ",
+        "  -",
+        "  mn_bck_dt=Backup",
+        "    mnu_Rksp=RKSP", "    mn_manif_In=Inward Manifest", "    mn_manif_Out=Outward Manifest",
+        "  mn_res_dt=Restore",
+        "    mn_res_rksp=RKSP", "    mnu_jksp=JKSP", "    man_res_in=Inward Manifest",
+        "    man_res_Out=Outward Manifest",
+        "  mnuRestoreDisket=Restore dari Disket", "    mnuRestoreRKSP=RKSP / JKSP",
+        "  mnuTransferAntarAplikasi=Transfer Antar Aplikasi",
+        "    mnuTransDiskAP=Transfer Ke Disket", "    mnuAngkatDiskAP=Angkat Hasil Transfer",
+        "  mnuCompact=Compact DataBase",
+        "mnuReference=Data Referensi",
+        "  mn_hs=HS Code", "  -",
+        "  mnuShowKapal=Master Kapal", "  mnuMasterKapal=Master Pesawat", "  mnuAgenSodravemi=Agen Kavrindolo",
+        "  shipPart=Shipping Partner", "  mnuShipper=Shipper/Consignee", "  mnuPBM=Perusahaan Bongkar Muat", "  -",
+        "  mnuKPBC=Kantor Pelayanan BC", "  mnuKade=Kode Kade", "  -",
+        "  mnuDownloadKapal=Download Master Kapal",
+        "mnuMaintenance=Setting",
+        "  mnuSetting=Setting", "  mnuBisnisPartner=Bisnis Partner", "  mngateWay=GateWay", "  mn_get_sts=Get Status",
+        "  -",
+        "  mnuEDIFACT=Tabel EDIFACT",
+        "    mnuNegara=Tabel Negara", "    mnuPelabuhan=Tabel Pelabuhan", "    mnuKemasan=Tabel Kemasan",
+        "  -", "  mnuDataUser=Data User", "  -", "  mnuPindah=Pindah Data Lama",
+        "mnuHelp=Help",
+        "  mnuUserGuide=User Guide", "  mnuRunKORVU=Run Trenvik", "  mnuHistory=Update History", "  -",
+        "  mnuAbout=About...",
+    };
+    for (int i = 0; i < qMin(tree.size(), expected.size()); ++i)
+        QCOMPARE(tree.at(i), expected.at(i));
+    QCOMPARE(tree.size(), expected.size());
     QCOMPARE(MainMenus::command(main, QStringLiteral("mnuKeluar"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     QCOMPARE(MainMenus::command(main, QStringLiteral("mngateWay"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
     // Every command is an item exactly once; the toolbar-only ones are in no menu.
@@ -545,7 +611,8 @@ void TestMenus::menuTree()
         const bool inMenu = !a->associatedObjects().isEmpty();
         QCOMPARE(inMenu, !MainMenus::hiddenCommandNames().contains(name));
     }
-    QCOMPARE(MainMenus::hiddenCommandNames().size(), 18);
+    QCOMPARE(MainMenus::hiddenCommandNames(),
+             (QStringList{"mnuPecahPosInman", "mnkiperubahan", "mnkipecah", "mnuKo9i"}));
 }
 
 void TestMenus::installOverProvisionalMenus()

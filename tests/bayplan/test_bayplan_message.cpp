@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace BayplanFixture;
@@ -233,6 +234,25 @@ private slots:
         QCOMPARE(status(home), "03|" + snrf2);
         BayplanQueue::UpdateBayplanStatus("", "ERRORS", "", "");  // no reference: passed over
         QCOMPARE(status(home), "03|" + snrf2);
+    }
+
+    // Queued, but its status row cannot be written: the box names the
+    // message's reference, the only way to find and cancel it.
+    void queuedWithoutStatusNamesItsReference()
+    {
+        TestHome home;
+        addBayplan(home);
+        QVERIFY(installTranslator(home));
+        home.exec("CREATE TRIGGER refuse_status BEFORE UPDATE OF snrf ON tblHeaderBayplanBkr "
+                  "BEGIN SELECT RAISE(ABORT, 'status dikunci'); END");
+        DialogScript script;
+        BayplanQueue::Gen_Bayplan(kNo, kTg);
+        const QString prompt = script.last().prompt;
+        const QRegularExpression reference("nomor referensi (\\S+),");
+        const QRegularExpressionMatch m = reference.match(prompt);
+        QVERIFY2(m.hasMatch() && m.captured(1).size() >= 4, qPrintable(prompt));
+        QVERIFY2(prompt.contains("status dikunci"), qPrintable(prompt));
+        QCOMPARE(status(home), QString("01|"));
     }
 
     void translatorFailureKeepsReady()

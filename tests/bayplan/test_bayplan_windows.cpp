@@ -392,7 +392,8 @@ private slots:
         QCOMPARE(child<QTreeWidget>(&w, "lvContainer")->topLevelItemCount(), 1);
         QVERIFY(box(&w, "txtNomor")->text().isEmpty());
 
-        // Simpan of a kind in the wrong case stores nothing but still reports.
+        // Simpan of a kind in the wrong case stores nothing and says so; done
+        // is said only once the row is stored.
         frmDetilBayplan n;
         n.strnoaju = "1";
         n.strtgaju = "d";
@@ -400,8 +401,15 @@ private slots:
         box(&n, "txtLokasiSel")->setText("0300102");
         script.answer(0).answer(0);
         child<QPushButton>(&n, "cmdDetil_0")->click();
-        QCOMPARE(script.last().prompt, QString("Proses simpan selesai."));
+        QVERIFY2(script.last().prompt.startsWith(QString("Jenis Barang tidak dikenal.")), qPrintable(script.last().prompt));
+        QVERIFY(!script.prompts().contains(QString("Proses simpan selesai.")));
         QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 2);
+        child<QComboBox>(&n, "cboJnsBarang")->setEditText("Container");
+        script.clear();
+        script.answer(0).answer(0);
+        child<QPushButton>(&n, "cmdDetil_0")->click();
+        QCOMPARE(script.last().prompt, QString("Proses simpan selesai."));
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 3);
     }
 
     void queueListsByAgentAndStatus()

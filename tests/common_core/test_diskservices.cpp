@@ -5,6 +5,7 @@
 #include "common/diskservices.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,15 +133,20 @@ void TestDiskServices::realFolders()
 {
     TestHome home(false);
     DialogScript script;
-    // The default folder is "diskette" in the program folder; missing, it is not ready.
+    // The default folder is "diskette" in the program folder, made when it
+    // is first asked for: a fresh program folder proposes a ready diskette.
+    QVERIFY(!QFileInfo::exists(home.file(QStringLiteral("diskette"))));
     QCOMPARE(DiskServices::defaultFolder(), home.file(QStringLiteral("diskette")));
-    QVERIFY(!CheckDiskSpace(QString(), m_file));
-    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Disket belum siap!")});
-    script.clear();
-
-    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("diskette")));
+    QVERIFY(QFileInfo(home.file(QStringLiteral("diskette"))).isDir());
+    QVERIFY(QDir(home.path()).rmdir(QStringLiteral("diskette")));
     QVERIFY(CheckDiskSpace(QString(), m_file));
     QCOMPARE(script.count(), 0);
+
+    // A folder the user chose is taken as it is: missing, it is not ready.
+    QVERIFY(!CheckDiskSpace(home.file(QStringLiteral("gone")), m_file));
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Disket belum siap!")});
+    QVERIFY(!QFileInfo::exists(home.file(QStringLiteral("gone"))));
+    script.clear();
 
     // A file where the folder should be is no drive either.
     QVERIFY(!CheckDiskSpace(m_file, m_file));

@@ -7,6 +7,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMdiSubWindow>
+#include <QPrintPreviewDialog>
+#include <QSpinBox>
+#include <QRegularExpression>
+#include <QTranslator>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
@@ -83,6 +90,7 @@ private slots:
     void escapeCancelsDialog();
     void listDialogTakesFocus();
     void qtTextsInIndonesian();
+    void noQtTextLeftInEnglish();
 };
 
 void TestCommonGui::initTestCase() { GuiBackend::install(); }
@@ -759,6 +767,104 @@ void TestCommonGui::qtTextsInIndonesian()
              qPrintable(items.join(u'|')));
     QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Lihat di:"));
     QCOMPARE(QCoreApplication::translate("QPrintDialog", "&Print"), QStringLiteral("&Cetak"));
+}
+
+namespace {
+// Answers every text with the words Qt was written in. Installed after the
+// program's translation it is asked first, so the widgets built under it
+// show their English texts.
+class SourceTexts : public QTranslator
+{
+public:
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        return QString::fromUtf8(source);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+void menuTexts(const QMenu* menu, QStringList& out)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        out << a->text().section(u'\t', 0, 0);
+        if (a->menu())
+            menuTexts(a->menu(), out);
+    }
+}
+
+void widgetTexts(const QWidget* w, QStringList& out)
+{
+    for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        out << b->text() << b->toolTip();
+    for (const QLabel* l : w->findChildren<QLabel*>())
+        out << l->text();
+    for (const QAction* a : w->findChildren<QAction*>())
+        out << a->text() << a->toolTip();
+}
+
+// The texts Qt itself puts into what a user of the program can see: the
+// context menus of the entry boxes and memo boxes (with the control
+// character submenu), the spin and date boxes, the child windows' system
+// menu, the standard buttons of the program's own dialogs, and the file,
+// print-preview and page dialogs.
+QStringList qtTexts()
+{
+    QStringList out;
+    QLineEdit edit;
+    std::unique_ptr<QMenu> editMenu(edit.createStandardContextMenu());
+    menuTexts(editMenu.get(), out);
+    QPlainTextEdit memo;
+    std::unique_ptr<QMenu> memoMenu(memo.createStandardContextMenu());
+    menuTexts(memoMenu.get(), out);
+    QMdiSubWindow frame;
+    frame.setWidget(new QWidget);
+    menuTexts(frame.systemMenu(), out);
+    QSpinBox spin;
+    spin.show();
+    QTimer::singleShot(0, [&out] {
+        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            menuTexts(popup, out);
+            popup->close();
+        }
+    });
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), spin.mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(&spin, &menuEvent);
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes
+                             | QDialogButtonBox::No | QDialogButtonBox::Save | QDialogButtonBox::Open
+                             | QDialogButtonBox::Close | QDialogButtonBox::Abort | QDialogButtonBox::Retry
+                             | QDialogButtonBox::Ignore | QDialogButtonBox::Help);
+    widgetTexts(&buttons, out);
+    QFileDialog files;
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    widgetTexts(&files, out);
+    QPrintPreviewDialog preview;
+    widgetTexts(&preview, out);
+    return out;
+}
+}
+
+void TestCommonGui::noQtTextLeftInEnglish()
+{
+    QVERIFY(GuiBackend::installTranslations());
+    SourceTexts english;
+    QCoreApplication::installTranslator(&english);
+    const QStringList before = qtTexts();
+    QCoreApplication::removeTranslator(&english);
+    const QStringList after = qtTexts();
+    QCOMPARE(after.size(), before.size());
+    QVERIFY(before.size() > 50);
+    // Texts that read the same in both languages.
+    const QStringList same = {"OK", "%1%", "...", "Form"};
+    QStringList left;
+    for (int i = 0; i < before.size(); ++i) {
+        const QString t = before.at(i);
+        if (t == after.at(i) && t.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}")))
+            && !same.contains(t) && !left.contains(t))
+            left << t;
+    }
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
 }
 
 QTEST_MAIN(TestCommonGui)

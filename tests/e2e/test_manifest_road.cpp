@@ -638,6 +638,10 @@ void TestManifestRoad::manifestRoad()
         QVERIFY2(answers.first().startsWith(QStringLiteral("BC 1.1 INWARD MANIFES"))
                      && answers.first().contains(QStringLiteral(" 040300 ") + today("dd/MM/yyyy")),
                  qPrintable(answers.first()));
+        // "Cetak" before an answer is chosen says what it needs.
+        script.clear();
+        click(w, "cmdprint");
+        QCOMPARE(script.prompts(), QStringList{QStringLiteral("Pilih dulu respon yang akan dicetak.")});
         chooseLine(w, "ListResponManifes", 0);
         script.clear();
         click(w, "cmdprint");

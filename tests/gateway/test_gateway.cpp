@@ -111,6 +111,7 @@ private slots:
     void manifestFileRefused();
     void longValueRefused();
     void sendRefused();
+    void outboxesMadeWhenNeeded();
     void sendManifest();
     void sendRksp();
     void statusFiles();
@@ -350,6 +351,38 @@ void TestGateway::sendRefused()
         QVERIFY(!GatewaySend::SendManifest(kCar, true, QStringLiteral("READY")));
         QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error Check Gateway Configuration !")));
     }
+}
+
+void TestGateway::outboxesMadeWhenNeeded()
+{
+    TestHome home;
+    // The gateway's own outbox, in a program folder that never had one.
+    QVERIFY(!QFileInfo::exists(home.file(QStringLiteral("outbox"))));
+    QCOMPARE(DropBox::GatewayOutbox(), home.file(QStringLiteral("outbox")) + u'/');
+    QVERIFY(QFileInfo(home.file(QStringLiteral("outbox"))).isDir());
+
+    // A client's send: the gateway installation is there, its outbox not yet.
+    const QString outbox = makeClient(home);
+    QVERIFY(QDir(outbox).removeRecursively());
+    addManifest(home);
+    {
+        DialogScript script;
+        script.answer(MsgBoxResult::Yes);
+        QVERIFY(GatewaySend::SendManifest(kCar, true, QStringLiteral("READY")));
+    }
+    QCOMPARE(entries(outbox), QStringList({kCar + QStringLiteral(".0.I.mcln")}));
+
+    // A gateway folder that is not there is not made: the send says so, in
+    // the program's words.
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '002'"),
+              {home.path() + QStringLiteral("/nowhere/kavrindolo")});
+    {
+        DialogScript script;
+        script.answer(MsgBoxResult::Yes);
+        QVERIFY(!GatewaySend::SendManifest(kCar, true, QStringLiteral("READY")));
+        QVERIFY2(script.last().prompt.contains(QStringLiteral("Folder tidak ditemukan")), qPrintable(script.last().prompt));
+    }
+    QVERIFY(!QFileInfo::exists(home.path() + QStringLiteral("/nowhere")));
 }
 
 void TestGateway::sendManifest()

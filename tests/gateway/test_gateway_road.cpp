@@ -380,7 +380,10 @@ void TestGatewayRoad::road()
         frmGateway w;
         w.cmd_trans_Click();
         w.cmd_com_Click();
-        QCOMPARE(script.count(), 0);
+        // The run by hand says why it did nothing.
+        QCOMPARE(script.count(), 1);
+        QVERIFY(script.last().prompt.startsWith(QStringLiteral("Client sedang mengirim data")));
+        QCOMPARE(child<QLabel>(&w, QStringLiteral("lbl_lst_com"))->text(), QStringLiteral("Not Yet"));
         QVERIFY(w.timer1Active() && !w.timer2Active());
         QVERIFY(w.isEnabled());
     }
@@ -395,7 +398,12 @@ void TestGatewayRoad::road()
         DialogScript script;
         frmGateway w;
         w.cmd_trans_Click();
-        QVERIFY2(script.count() == 0, qPrintable(script.prompts().join(u'|')));
+        // The run by hand ends with what it did, and its time is the last
+        // communication.
+        QVERIFY2(script.count() == 1, qPrintable(script.prompts().join(u'|')));
+        QCOMPARE(script.last().prompt, QStringLiteral("Proses gateway selesai.\nFile client diambil : 2\n"
+                                                      "RKSP dikirim : 1\nManifes dikirim : 1\nFile status ditulis : 2"));
+        QVERIFY(child<QLabel>(&w, QStringLiteral("lbl_lst_com"))->text() != QStringLiteral("Not Yet"));
     }
     QCOMPARE(entries(outbox), QStringList({QStringLiteral("0.Manrps"), QStringLiteral("1.rksprps")}));
     QCOMPARE(readBytes(gateway.path() + QStringLiteral("/GetManif.log")).count(kManifest.toLatin1()), 1);

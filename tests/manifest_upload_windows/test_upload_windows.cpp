@@ -509,8 +509,10 @@ private slots:
         w->close();
         QCOMPARE(env.script.last().prompt, QStringLiteral("Data gagal di load..... "));
         QCOMPARE(env.script.last().title, QStringLiteral("Informasi"));
-        QVERIFY(isClosed(upload));
+        // The upload window stays with what was typed, for another try.
+        QVERIFY(upload && upload->isVisible());
         QVERIFY(main.isEnabled());
+        upload->close();
         WindowRegistry::instance().setMainWindow(nullptr);
     }
     // A new inward manifest from a V31 file, through the chooser, the file
@@ -538,6 +540,10 @@ private slots:
         child<QPushButton>(w, QStringLiteral("cmdOke"))->click();
         QVERIFY2(env.script.prompts().contains(QStringLiteral("Data telah berhasil di-load.")),
                  qPrintable(env.script.prompts().join(QStringLiteral(" | "))));
+        // Success has the information picture, not the error's.
+        for (const DialogRequest& r : env.script.shown())
+            if (r.prompt == QLatin1String("Data telah berhasil di-load."))
+                QCOMPARE(r.icon, 2);
         const QString car = QStringLiteral("040300123456") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
             + QStringLiteral("000001");
         QCOMPARE(env.home.scalar(QStringLiteral("SELECT nmangk FROM tblInManHeader WHERE car = ?"), {car}).toString(),
@@ -553,7 +559,7 @@ private slots:
 
     // The refusals of the file and of the load: no file, an unknown file,
     // and a file whose pos the load refuses (nothing stored, the entries
-    // listed, the window closed with the list).
+    // listed, the window kept open with its header and settings).
     void transferRefusals()
     {
         Env env;
@@ -600,8 +606,20 @@ private slots:
         QVERIFY(list->rows().value(0).contains(QStringLiteral("99X")));
         QVERIFY(QFile::exists(list->logFile()));
         QVERIFY(w && w->isVisible());
+        // Nothing was loaded: the bar does not read a finished load.
+        if (auto* bar = w->findChild<QProgressBar*>())
+            QCOMPARE(bar->value(), bar->minimum());
+        const QString header = box(w, 1)->text();
         list->close();
-        QVERIFY(isClosed(w));
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(box(w, 1)->text(), header);
+        QCOMPARE(child<QLineEdit>(w, QStringLiteral("txtKodeKPBC"))->text(), QStringLiteral("040300"));
+        // Corrected, the same window loads the file.
+        out.open(QIODevice::WriteOnly);
+        out.write(bytes.replace("DTL0199X", "DTL0101I"));
+        out.close();
+        w->cmdOke_Click();
+        QCOMPARE(env.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader")).toInt(), 1);
     }
     // "Upload Data Hasil Konversi" in a run that used no "Load Flat File":
     // an inward upload with the two-file panel. Its Transfer loads no file:

@@ -208,9 +208,19 @@ void TestDatabase::setupCreatesOnlyInANewFolder()
         | QFile::WriteOther | QFile::ExeOther;
     QCOMPARE(QFileInfo(fresh + QStringLiteral("/zov.ini")).permissions() & others, QFile::Permissions());
     QVERIFY(QFileInfo(fresh + QStringLiteral("/zov.ini")).permissions() & QFile::ReadOwner);
+    // The working folders the program names: the error logs, the gateway's
+    // outbox, the responses and the diskette folder the windows propose.
+    const QStringList folders = {"errlog", "outbox", "respon", "diskette"};
+    for (const QString& f : folders)
+        QVERIFY2(QFileInfo(fresh + u'/' + f).isDir(), qPrintable(f));
+    for (const QString& f : folders)
+        QVERIFY(QDir(fresh).rmdir(f));
     r = run(setup, {fresh});
     QCOMPARE(r.exitCode, 0);
     QVERIFY(r.out.startsWith(QStringLiteral("kept existing ")));
+    // An installation laid out before keeps its database and gets the folders.
+    for (const QString& f : folders)
+        QVERIFY2(QFileInfo(fresh + u'/' + f).isDir(), qPrintable(f));
 
     // zov.mdb missing beside a leftover that cannot stand in: refused, and why.
     const QString leftover = dir.filePath(QStringLiteral("leftover"));

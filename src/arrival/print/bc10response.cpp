@@ -145,7 +145,7 @@ QString Bc10Response::gatewayDatabaseFile()
 {
     const QString folder = GatewayFolder();
     if (folder.isEmpty())
-        throw KavError(76, QStringLiteral("Path not found: the GateWay folder (configuration 002) is not set"),
+        throw KavError(76, QStringLiteral("Folder tidak ditemukan: folder GateWay (konfigurasi 002) belum diisi"),
                        QStringLiteral("BC 1.0 print"));
     return Paths::findNoCase(folder, QStringLiteral("zov.mdb"));
 }

@@ -137,7 +137,9 @@ void FrmShowRespon::LoadResponseList()
 void FrmShowRespon::PrintSelected()
 {
     const QListWidgetItem* item = ui->ListResponManifes->currentItem();
-    if (!item || !item->isSelected() || item->text().isEmpty())
+    if (!item || !item->isSelected() || item->text().isEmpty()) {
+        ShowMBox(QStringLiteral("Pilih dulu respon yang akan dicetak."), 7, 0, 2, QStringLiteral("Informasi"));
         return;
+    }
     ManifestResponseShow::PrintListedResponse(item->text());
 }

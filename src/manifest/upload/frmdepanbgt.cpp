@@ -32,8 +32,12 @@ frmDepan_bgt::frmDepan_bgt(QWidget* parent) : QDialog(parent), ui(std::make_uniq
     ui->cmd_cbn->move(ui->cmd_cbn->x(), 1900 / 15);
     // Only the opener sets the direction; the window opens on "Inward".
     ui->opt_in->setChecked(true);
-    // The frame of the direction and the cancel button lie outside the part shown.
+    // The frame of the direction and the cancel button lie outside the part
+    // shown: they are kept hidden, so Tab never reaches them (the direction is
+    // set by the opener, Escape closes the chooser).
     setFixedSize(300, 200);
+    ui->fraType->hide();
+    ui->Command2->hide();
     ui->Picture1->installEventFilter(this);
     for (QAbstractButton* b : findChildren<QAbstractButton*>())
         if (auto* p = qobject_cast<QPushButton*>(b)) {

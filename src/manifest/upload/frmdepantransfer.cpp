@@ -156,7 +156,9 @@ void run(frmDepan* w)
         frmDepan::v_now = result.timeStamp;
     if (result.ok) {
         setProgress(w, 100);
-        showMessage(result.message);
+        // Success has the information picture; the error picture is kept
+        // for a load that failed.
+        ShowMBox(result.message.text, 7, 0, 2, result.message.title);
         // The entry window shows the new rows when it is opened again.
         if (QWidget* manifest = WindowRegistry::instance().window(QStringLiteral("frmManifest")))
             manifest->close();
@@ -169,8 +171,8 @@ void run(frmDepan* w)
     }
     if (!result.findings.isEmpty()) {
         // Nothing was stored: the entries, their log, and the window stays
-        // until the list is closed.
-        setProgress(w, 100);
+        // open; the bar does not claim a finished load.
+        setProgress(w, 0);
         frm_msg::showEntries(result.findings, result.errorLog);
         return;
     }

@@ -1,7 +1,6 @@
 #include "manifest/upload/frmmsg.h"
 #include "ui_frmmsg.h"
 
-#include "app/windowregistry.h"
 #include "common/dialogseam.h"
 #include "common/inputbehaviour.h"
 #include "manifest/upload/frmmsglog.h"
@@ -63,8 +62,8 @@ void frm_msg::closeEvent(QCloseEvent* event)
     if (!m_closed) {
         m_closed = true;
         ShowMBox(QStringLiteral("Data gagal di load..... "), 7, 0, 4, QStringLiteral("Informasi"));
-        if (QWidget* upload = WindowRegistry::instance().window(QStringLiteral("frmDepan")))
-            upload->close();
+        // The upload window stays open with its header and settings, so the
+        // file can be corrected and sent again without typing them anew.
         if (QWidget* main = MainWindowWidget())
             main->setEnabled(true);
     }

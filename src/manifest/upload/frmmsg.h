@@ -8,8 +8,8 @@ namespace Ui { class frm_msg; }
 
 // "Pengecekan Flat File": the error entries of an upload that stored
 // nothing, with its error log. While it is open the main window is
-// disabled; closing it reports that the data was not loaded and closes the
-// upload window.
+// disabled; closing it reports that the data was not loaded. The upload
+// window stays open with what was typed in it.
 class frm_msg : public QDialog
 {
     Q_OBJECT

@@ -1,0 +1,265 @@
+// Under a real X server and window manager (see screencheck.sh): a clerk's
+// road by keyboard. Child windows are opened through the menu bar with the
+// keys alone (Alt, arrows, Enter), the windows are switched by clicks on
+// their frames through the window manager, and every message box is watched:
+// the check fails when a box shows again, with the same text, without a key
+// or a click in between, when a window opened from the menu does not lie
+// inside the main window, when a step cannot be done by keyboard, or when a
+// box is still open after three answers.
+#include "app/appwiring.h"
+#include "app/mdimain.h"
+#include "app/windowregistry.h"
+#include "common/guibackend.h"
+#include "common/openwindow.h"
+#include "common/settings.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QProcess>
+#include <QSemaphore>
+#include <QThread>
+
+#include <memory>
+#include <QTextStream>
+#include <QTimer>
+
+namespace {
+// The user's side runs on a thread of its own: a box the program shows runs
+// its own event loop, and the keys that answer it must still come.
+void pause(int ms) { QThread::msleep(ms); }
+
+void xdotool(const QStringList& args)
+{
+    QProcess::execute(QStringLiteral("xdotool"), args);
+    pause(400);
+}
+
+void keys(const QStringList& names)
+{
+    for (const QString& k : names)
+        xdotool({QStringLiteral("key"), k});
+}
+
+// Runs a look at the windows on the interface thread and waits for it.
+// Waits at most five seconds: an interface that stopped answering (the
+// program ended) gives the empty value.
+template <typename F>
+auto onGui(F f)
+{
+    using R = decltype(f());
+    auto result = std::make_shared<R>();
+    auto done = std::make_shared<QSemaphore>();
+    QMetaObject::invokeMethod(qApp, [f, result, done] {
+        *result = f();
+        done->release();
+    }, Qt::QueuedConnection);
+    if (!done->tryAcquire(1, 5000))
+        return R{};
+    return *result;
+}
+
+// Watches every box the program shows and every key and click of the user.
+class BoxWatch : public QObject
+{
+public:
+    QStringList shown;    // the texts of the boxes, in order
+    QStringList repeats;  // a box that came back without the user doing anything
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+            if (e->spontaneous())
+                m_input = true;
+            break;
+        case QEvent::Show:
+            if (auto* box = qobject_cast<QDialog*>(o); box && box->isWindow() && box->isModal()) {
+                const QString text = textOf(box);
+                if (!m_input && text == m_last)
+                    repeats << text;
+                shown << text;
+                m_last = text;
+                m_input = false;
+            }
+            break;
+        case QEvent::Hide:
+            // What the user does from here on comes between this box and the next.
+            if (qobject_cast<QDialog*>(o) && static_cast<QWidget*>(o)->isWindow())
+                m_input = false;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static QString textOf(QWidget* box)
+    {
+        QStringList parts;
+        for (const QLabel* l : box->findChildren<QLabel*>())
+            if (!l->text().isEmpty())
+                parts << l->text();
+        return box->windowTitle() + QStringLiteral(": ") + parts.join(u' ');
+    }
+    bool m_input = false;
+    QString m_last;
+};
+
+// The keys that reach a menu item from the menu bar: Alt, Right to its top
+// menu, Down into it, Down to each item (separators and hidden or disabled
+// items are passed over by the menu itself), Right into a submenu, Enter.
+QStringList keysTo(QMenuBar* bar, const QStringList& path)
+{
+    QStringList out{QStringLiteral("alt")};
+    QList<QAction*> actions = bar->actions();
+    bool top = true;
+    for (const QString& name : path) {
+        int steps = 0;
+        QAction* found = nullptr;
+        for (QAction* a : actions) {
+            if (a->isSeparator() || !a->isVisible() || !a->isEnabled())
+                continue;
+            const QString n = a->menu() ? a->menu()->objectName() : a->objectName();
+            if (n == name) {
+                found = a;
+                break;
+            }
+            ++steps;
+        }
+        if (!found)
+            return {};
+        for (int i = 0; i < steps; ++i)
+            out << (top ? QStringLiteral("Right") : QStringLiteral("Down"));
+        if (found->menu()) {
+            out << (top ? QStringLiteral("Down") : QStringLiteral("Right"));
+            actions = found->menu()->actions();
+        } else {
+            out << QStringLiteral("Return");
+        }
+        top = false;
+    }
+    return out;
+}
+
+QRect onScreen(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    GuiBackend::install();
+    AppWiring::install();
+    mdiMain* main = nullptr;
+    try {
+        Database::openMain();
+        LoadConfigMarks();
+        main = mdiMain::instance();
+    } catch (const KavError& e) {
+        out << "cannot open the program folder: " << e.description() << '\n';
+        return 2;
+    }
+    BoxWatch watch;
+    app.installEventFilter(&watch);
+    main->showAfterLogin();
+    QStringList failures;
+    WindowRegistry& registry = WindowRegistry::instance();
+
+    auto boxOpen = [] { return onGui([] { return QApplication::activeModalWidget() != nullptr; }); };
+    // Any box is answered with Enter, as a clerk would.
+    auto answer = [&] {
+        for (int i = 0; i < 3 && boxOpen(); ++i)
+            keys({QStringLiteral("Return")});
+    };
+    auto open = [&](const QStringList& path, const QString& window) -> QPointer<QWidget> {
+        const QStringList k = onGui([&] { return keysTo(main->menuBar(), path); });
+        if (k.isEmpty()) {
+            failures << path.join(QStringLiteral(" > ")) + QStringLiteral(": no enabled menu item");
+            return nullptr;
+        }
+        keys(k);
+        pause(1200);
+        answer();
+        const QString fault = onGui([&] {
+            QWidget* w = registry.window(window);
+            if (!w || !w->isVisible())
+                return QStringLiteral(" did not open ") + window;
+            QMdiSubWindow* frame = ChildFormFrame(w);
+            if (!frame)
+                return window + QStringLiteral(" is a window of its own, not inside the main window");
+            if (!onScreen(main->mdiArea()->viewport()).contains(onScreen(frame).topLeft()))
+                return window + QStringLiteral(" starts outside the main window's area");
+            return QString();
+        });
+        if (!fault.isEmpty())
+            failures << path.join(QStringLiteral(" > ")) + QStringLiteral(" (keys ") + k.join(u' ')
+                            + QStringLiteral("): ") + fault;
+        return onGui([&] { return QPointer<QWidget>(registry.window(window)); });
+    };
+    auto clickOn = [&](const QPointer<QWidget>& w) {
+        const QPoint at = onGui([&] {
+            if (!w)
+                return QPoint(-1, -1);
+            QWidget* target = ChildFormFrame(w) ? static_cast<QWidget*>(ChildFormFrame(w)) : w.data();
+            return target->mapToGlobal(QPoint(target->width() / 2, 8));
+        });
+        if (at.x() <= 0 && at.y() <= 0)
+            return;
+        xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+                 QStringLiteral("1")});
+        pause(800);
+        answer();
+    };
+
+    QThread* user = QThread::create([&] {
+        pause(1500);
+        xdotool({QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("Zezaz Kavrindolo"),
+                 QStringLiteral("windowactivate")});
+        // Windows reached only from the menu, beside the entry window a clerk
+        // keeps open all day.
+        QPointer<QWidget> stevedores =
+            open({QStringLiteral("mnuReference"), QStringLiteral("mnuPBM")}, QStringLiteral("frmPBM"));
+        QPointer<QWidget> status = open({QStringLiteral("mnuTransfer"), QStringLiteral("mnuStatusDokumen"),
+                                         QStringLiteral("mnuDisplayRKSP")},
+                                        QStringLiteral("frmPKKStatus"));
+        QPointer<QWidget> manifest =
+            open({QStringLiteral("mnuAplikasi"), QStringLiteral("mnuPerekamanInman")}, QStringLiteral("frmManifest"));
+        for (int round = 0; round < 2; ++round)
+            for (const QPointer<QWidget>& w : {stevedores, status, manifest})
+                clickOn(w);
+        if (boxOpen())
+            failures << QStringLiteral("a box is still open after three answers");
+        pause(800);
+        // Ends the event loop without closing the windows (which would ask
+        // whether to leave the program).
+        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    });
+    user->start();
+    app.exec();
+    user->wait();
+    delete user;
+
+    out << "boxes shown: " << watch.shown.size() << '\n';
+    for (const QString& b : watch.shown)
+        out << "  " << b << '\n';
+    for (const QString& r : watch.repeats)
+        failures << QStringLiteral("the box came back without a key: ") + r;
+    for (const QString& f : failures)
+        out << "FAIL: " << f << '\n';
+    if (!failures.isEmpty())
+        return 1;
+    out << "PASS\n";
+    return 0;
+}
