@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QAbstractItemView>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -58,12 +59,58 @@ inline void type(QWidget* w, const char* name, const QString& text)
     leave(b);
 }
 
+inline QPushButton* nav(QWidget* w, int i)
+{
+    return GuiTest::child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(i));
+}
+
+// The text a box, label or combo box of a window shows.
+inline QString shownText(QWidget* w, const char* name)
+{
+    const QString n = QString::fromLatin1(name);
+    if (auto* b = w->findChild<QLineEdit*>(n))
+        return b->text();
+    if (auto* l = w->findChild<QLabel*>(n))
+        return l->text();
+    if (auto* c = w->findChild<QComboBox*>(n))
+        return c->currentText();
+    return QStringLiteral("<missing %1>").arg(n);
+}
+
+// A button is pressed as the user presses it: only a shown, enabled one can be.
 inline void click(QWidget* w, const char* name)
 {
     QPushButton* b = button(w, name);
     QVERIFY2(b, name);
+    QVERIFY2(b->isVisibleTo(b->window()), name);
     QVERIFY2(b->isEnabled(), name);
     b->click();
+}
+
+// A button of a window's own navigation bar (cmdNavigasi_0 ...).
+inline void clickNav(QWidget* w, int i)
+{
+    QPushButton* b = nav(w, i);
+    QVERIFY(b);
+    QVERIFY2(b->isEnabled(), qPrintable(QStringLiteral("cmdNavigasi_%1").arg(i)));
+    b->click();
+}
+
+// F1 released in a box: its lookup opens.
+inline void pressF1(QWidget* w, const char* name)
+{
+    QLineEdit* b = box(w, name);
+    QVERIFY2(b, name);
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key_F1);
+}
+
+// The window brought to the front, as the user's click on it does; the
+// main window's toolbars then act on it.
+inline void activate(QWidget* w)
+{
+    QEvent e(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(w, &e);
 }
 
 // A click on a label that acts on it (the group labels, the containers label).
@@ -80,6 +127,24 @@ inline void clickLabel(QWidget* w, const char* name)
     QCoreApplication::processEvents();
 }
 
+// A window of the registry by name, when it is shown.
+inline QWidget* registered(const char* window)
+{
+    QCoreApplication::processEvents();
+    QWidget* w = WindowRegistry::instance().window(QString::fromLatin1(window));
+    if (!w || !w->isVisible()) {
+        qWarning("%s is not shown", window);
+        return nullptr;
+    }
+    return w;
+}
+
+inline bool menuItemShown(mdiMain* main, const char* command)
+{
+    QAction* item = MainMenus::command(main, QString::fromLatin1(command));
+    return item && item->isVisible();
+}
+
 // A menu item of the main window, as the user chooses it; the window it
 // opened, found through the registry.
 inline QWidget* openFromMenu(mdiMain* main, const char* command, const char* window)
@@ -90,13 +155,42 @@ inline QWidget* openFromMenu(mdiMain* main, const char* command, const char* win
         return nullptr;
     }
     MainMenus::trigger(main, QString::fromLatin1(command));
-    QCoreApplication::processEvents();
-    QWidget* w = WindowRegistry::instance().window(QString::fromLatin1(window));
-    if (!w || !w->isVisible()) {
-        qWarning("%s did not show %s", command, window);
+    return registered(window);
+}
+
+// A button of the main toolbar by its caption or tooltip, or an item of its
+// drop-down menu by caption (item null: the button itself), as the user
+// clicks it; the window it opened.
+inline QWidget* openFromToolbar(mdiMain* main, const QString& button, const char* item, const char* window)
+{
+    auto* bar = main->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    if (!bar) {
+        qWarning("no main toolbar");
         return nullptr;
     }
-    return w;
+    QAction* b = nullptr;
+    for (QAction* a : bar->actions())
+        if (a->toolTip() == button || a->text() == button)
+            b = a;
+    if (!b || !b->isEnabled()) {
+        qWarning("toolbar button %s is missing or disabled", qPrintable(button));
+        return nullptr;
+    }
+    if (!item) {
+        b->trigger();
+        return registered(window);
+    }
+    QAction* entry = nullptr;
+    if (b->menu())
+        for (QAction* a : b->menu()->actions())
+            if (a->text() == QLatin1String(item))
+                entry = a;
+    if (!entry || !entry->isEnabled()) {
+        qWarning("item %s of %s is missing or disabled", item, qPrintable(button));
+        return nullptr;
+    }
+    entry->trigger();
+    return registered(window);
 }
 
 // A key of the main window's editing toolbar ("Baru", "loadrksp", "Ubah",

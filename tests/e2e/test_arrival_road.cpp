@@ -5,6 +5,7 @@
 // windows, with the stand-in translator answering for the customs office.
 // Every modal question goes through the dialog seam.
 #include "guitest.h"
+#include "roadsupport.h"
 #include "testhome.h"
 
 #include "app/appstart.h"
@@ -44,6 +45,7 @@
 using GuiTest::child;
 
 namespace {
+using namespace RoadSupport;
 const QString kOffice = QStringLiteral("040300");
 const QString kRegistration = QStringLiteral("000123");
 const QString kPartner = QStringLiteral("KPPBC TPK");
@@ -51,128 +53,8 @@ const QString kRejectNote = QStringLiteral("NAMA KAPAL TIDAK SESUAI");
 
 int g_programEnds = 0;
 
-QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
-QComboBox* combo(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromLatin1(name)); }
-QPushButton* button(QWidget* w, const char* name) { return child<QPushButton>(w, QString::fromLatin1(name)); }
-QPushButton* nav(QWidget* w, int i) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(i)); }
-
-// Typed into a box, then the box is left as a Tab leaves it.
-void type(QWidget* w, const char* name, const QString& text)
-{
-    QLineEdit* b = box(w, name);
-    QVERIFY2(b, name);
-    b->setFocus();
-    b->clear();
-    QTest::keyClicks(b, text);
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(b, &out);
-    QCoreApplication::processEvents();
-}
-
-void click(QWidget* w, const char* name)
-{
-    QPushButton* b = button(w, name);
-    QVERIFY2(b, name);
-    QVERIFY2(b->isEnabled(), name);
-    b->click();
-}
-
-void clickNav(QWidget* w, int i)
-{
-    QPushButton* b = nav(w, i);
-    QVERIFY(b);
-    QVERIFY2(b->isEnabled(), qPrintable(QStringLiteral("cmdNavigasi_%1").arg(i)));
-    b->click();
-}
-
-// A menu item of the main window, as the user chooses it; the window it
-// opened, found through the registry.
-QWidget* openFromMenu(mdiMain* main, const char* command, const char* window)
-{
-    QAction* item = MainMenus::command(main, QString::fromLatin1(command));
-    if (!item || !item->isEnabled() || !item->isVisible()) {
-        qWarning("menu item %s is missing, disabled or hidden", command);
-        return nullptr;
-    }
-    MainMenus::trigger(main, QString::fromLatin1(command));
-    QCoreApplication::processEvents();
-    QWidget* w = WindowRegistry::instance().window(QString::fromLatin1(window));
-    if (!w || !w->isVisible()) {
-        qWarning("%s did not show %s", command, window);
-        return nullptr;
-    }
-    return w;
-}
-
-void closeWindow(QWidget* w)
-{
-    QVERIFY(w->close());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QStringList texts(const DialogScript& script, DialogRequest::Kind kind)
-{
-    QStringList out;
-    for (const DialogRequest& r : script.shown())
-        if (r.kind == kind)
-            out << r.prompt;
-    return out;
-}
-
-// The texts of a list over a model, one "a|b|c" line per row.
-QStringList rows(QTreeView* list)
-{
-    QStringList out;
-    const QAbstractItemModel* m = list->model();
-    for (int i = 0; i < m->rowCount(); ++i) {
-        QStringList cells;
-        for (int c = 0; c < m->columnCount(); ++c)
-            cells << m->index(i, c).data().toString();
-        out << cells.join(u'|');
-    }
-    return out;
-}
-
-// The texts of a list, one "a|b|c" line per row.
-QStringList rows(QTreeWidget* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        QStringList cells;
-        for (int c = 0; c < list->columnCount(); ++c)
-            cells << list->topLevelItem(i)->text(c);
-        out << cells.join(u'|');
-    }
-    return out;
-}
-
-// The first row of a list over a model whose column holds the text; -1 when none does.
-int rowWith(QTreeView* list, int column, const QString& text)
-{
-    const QAbstractItemModel* m = list->model();
-    for (int i = 0; i < m->rowCount(); ++i)
-        if (m->index(i, column).data().toString() == text)
-            return i;
-    return -1;
-}
-
-template <typename T>
-T* topLevel()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* t = qobject_cast<T*>(w); t && t->isVisible())
-            return t;
-    // The child windows of the main window live in its MDI area.
-    for (QWidget* top : QApplication::topLevelWidgets())
-        for (T* t : top->findChildren<T*>())
-            if (t->isVisible() && ChildFormFrame(t))
-                return t;
-    return nullptr;
-}
-
 QString carOf(const QString& noaju) { return kOffice + kRegistration + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + noaju; }
 
-QString today(const char* format) { return QDate::currentDate().toString(QString::fromLatin1(format)); }
 }
 
 class TestArrivalRoad : public QObject
@@ -344,7 +226,7 @@ void TestArrivalRoad::arrivalRoad()
              QStringLiteral("PT SAMUDERA RAYA|040300|000123"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblUser")).toInt(), 1);
 
-    auto* login = topLevel<frmLogin>();
+    auto* login = shown<frmLogin>();
     QVERIFY(login);
     mdiMain* main = mdiMain::existing();
     QVERIFY(main);
@@ -492,7 +374,7 @@ void TestArrivalRoad::arrivalRoad()
         script.clear();
 
         clickNav(w, 9);  // the arrival rows
-        auto* d = topLevel<frmDetJKSP>();
+        auto* d = shown<frmDetJKSP>();
         QVERIFY(d);
         QVERIFY(!w->isEnabled());
         click(d, "cmdDetJKSP_4");
@@ -588,7 +470,7 @@ void TestArrivalRoad::arrivalRoad()
         QCOMPARE(rows(resp), QStringList{QStringLiteral("000001|%1|000500|%1|").arg(today("dd-MM-yyyy"))});
         click(w, "cmdPrint");
         QCOMPARE(script.count(), 0);
-        auto* preview = topLevel<ReportPreview>();
+        auto* preview = shown<ReportPreview>();
         QVERIFY(preview);
         QCOMPARE(preview->windowTitle(), QStringLiteral("Respon BC 1.0"));
         const QString exported = home.file(QStringLiteral("bc10.txt"));

@@ -56,74 +56,11 @@
 using GuiTest::child;
 
 namespace {
-using RoadSupport::box;
-using RoadSupport::closeWindow;
-using RoadSupport::combo;
-using RoadSupport::openFromMenu;
-using RoadSupport::texts;
-using RoadSupport::today;
+using namespace RoadSupport;
 const QString kOffice = QStringLiteral("040300");
 const QString kRegistration = QStringLiteral("000123");
 
 int g_programEnds = 0;
-
-QPushButton* button(QWidget* w, const char* name) { return child<QPushButton>(w, QString::fromLatin1(name)); }
-QPushButton* nav(QWidget* w, int i) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(i)); }
-
-// Typed into a box, then the box is left as a Tab leaves it.
-void type(QWidget* w, const char* name, const QString& text)
-{
-    QLineEdit* b = box(w, name);
-    QVERIFY2(b, name);
-    b->setFocus();
-    b->clear();
-    QTest::keyClicks(b, text);
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(b, &out);
-    QCoreApplication::processEvents();
-}
-
-void click(QWidget* w, const char* name)
-{
-    QPushButton* b = button(w, name);
-    QVERIFY2(b, name);
-    QVERIFY2(b->isVisible(), name);
-    QVERIFY2(b->isEnabled(), name);
-    b->click();
-}
-
-void clickNav(QWidget* w, int i)
-{
-    QPushButton* b = nav(w, i);
-    QVERIFY(b);
-    QVERIFY2(b->isEnabled(), qPrintable(QStringLiteral("cmdNavigasi_%1").arg(i)));
-    b->click();
-}
-
-// A label pressed with the mouse (the manifest window opens groups and
-// the container window so).
-void press(QWidget* w, const char* name)
-{
-    auto* label = child<QLabel>(w, QString::fromLatin1(name));
-    QVERIFY2(label, name);
-    QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
-                  Qt::NoModifier);
-    QCoreApplication::sendEvent(label, &e);
-}
-
-bool menuItemShown(mdiMain* main, const char* command)
-{
-    QAction* item = MainMenus::command(main, QString::fromLatin1(command));
-    return item && item->isVisible();
-}
-
-// The window brought to the front, as the user's click on it does; the
-// main window's toolbars then act on it.
-void activate(QWidget* w)
-{
-    QEvent e(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(w, &e);
-}
 
 // A button of the main window's editing toolbar, by its key, on a window.
 void toolbar(mdiMain* main, QWidget* w, const char* key)
@@ -138,19 +75,6 @@ void toolbar(mdiMain* main, QWidget* w, const char* key)
         }
     }
     QFAIL(key);
-}
-
-template <typename T>
-T* topLevel()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* t = qobject_cast<T*>(w); t && t->isVisible())
-            return t;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        for (T* t : top->findChildren<T*>())
-            if (t->isVisible())
-                return t;
-    return nullptr;
 }
 
 QByteArray readBytes(const QString& path)
@@ -299,7 +223,7 @@ mdiMain* TestGatewayRoad::start(Installation& i, const char* agent, const char* 
         if (QTest::currentTestFailed())
             return nullptr;
     }
-    auto* login = topLevel<frmLogin>();
+    auto* login = shown<frmLogin>();
     mdiMain* main = mdiMain::existing();
     if (!login || !main)
         return nullptr;
@@ -536,7 +460,7 @@ QString TestGatewayRoad::enterManifest(mdiMain* main, const QString& rksp)
     m_script->clear();
 
     // The pos, with its B/L, ports, parties and packages.
-    press(w, "lblI01I");
+    clickLabel(w, "lblI01I");
     toolbar(main, w, "Baru");
     if (box(w, "txtnopos")->text() != QLatin1String("0001"))
         return {};
@@ -565,8 +489,8 @@ QString TestGatewayRoad::enterManifest(mdiMain* main, const QString& rksp)
     m_script->clear();
 
     // Its container.
-    press(w, "lblEditCont");
-    frmContainerV* cv = topLevel<frmContainerV>();
+    clickLabel(w, "lblEditCont");
+    frmContainerV* cv = shown<frmContainerV>();
     if (!cv)
         return {};
     click(cv, "cmdTambah");

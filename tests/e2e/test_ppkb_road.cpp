@@ -52,146 +52,12 @@
 using GuiTest::child;
 
 namespace {
-using RoadSupport::box;
-using RoadSupport::closeWindow;
-using RoadSupport::combo;
-using RoadSupport::rowWith;
-using RoadSupport::rows;
-using RoadSupport::texts;
+using namespace RoadSupport;
 const QString kOffice = QStringLiteral("040300");
 const QString kRegistration = QStringLiteral("000123");
 const QString kNoaju = QStringLiteral("AG1-000001");
 
 int g_programEnds = 0;
-
-QPushButton* nav(QWidget* w, int i) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(i)); }
-
-// The text a box, label or combo box of a window shows.
-QString shown(QWidget* w, const char* name)
-{
-    const QString n = QString::fromLatin1(name);
-    if (auto* b = w->findChild<QLineEdit*>(n))
-        return b->text();
-    if (auto* l = w->findChild<QLabel*>(n))
-        return l->text();
-    if (auto* c = w->findChild<QComboBox*>(n))
-        return c->currentText();
-    return QStringLiteral("<missing %1>").arg(n);
-}
-
-void leave(QLineEdit* b)
-{
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(b, &out);
-    QCoreApplication::processEvents();
-}
-
-// Typed into a box, then the box is left as a Tab leaves it.
-void type(QWidget* w, const char* name, const QString& text)
-{
-    QLineEdit* b = box(w, name);
-    QVERIFY2(b, name);
-    QVERIFY2(!b->isReadOnly(), name);
-    b->setFocus();
-    b->clear();
-    QTest::keyClicks(b, text);
-    leave(b);
-}
-
-// F1 released in a box: its lookup opens.
-void pressF1(QWidget* w, const char* name)
-{
-    QLineEdit* b = box(w, name);
-    QVERIFY2(b, name);
-    b->setFocus();
-    QTest::keyClick(b, Qt::Key_F1);
-}
-
-void click(QWidget* w, const char* name)
-{
-    auto* b = child<QPushButton>(w, QString::fromLatin1(name));
-    QVERIFY2(b, name);
-    QVERIFY2(b->isEnabled(), name);
-    b->click();
-}
-
-void clickNav(QWidget* w, int i)
-{
-    QPushButton* b = nav(w, i);
-    QVERIFY(b);
-    QVERIFY2(b->isEnabled(), qPrintable(QStringLiteral("cmdNavigasi_%1").arg(i)));
-    b->click();
-}
-
-QWidget* registered(const char* window)
-{
-    QCoreApplication::processEvents();
-    QWidget* w = WindowRegistry::instance().window(QString::fromLatin1(window));
-    if (!w || !w->isVisible()) {
-        qWarning("%s is not shown", window);
-        return nullptr;
-    }
-    return w;
-}
-
-// A menu item of the main window, as the user chooses it; the window it opened.
-QWidget* openFromMenu(mdiMain* main, const char* command, const char* window)
-{
-    QAction* item = MainMenus::command(main, QString::fromLatin1(command));
-    if (!item || !item->isEnabled() || !item->isVisible()) {
-        qWarning("menu item %s is missing, disabled or hidden", command);
-        return nullptr;
-    }
-    MainMenus::trigger(main, QString::fromLatin1(command));
-    return registered(window);
-}
-
-// A button of the main toolbar by its tooltip, or an item of its drop-down
-// menu by caption, as the user clicks it; the window it opened.
-QWidget* openFromToolbar(mdiMain* main, const char* button, const char* item, const char* window)
-{
-    auto* bar = main->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
-    if (!bar) {
-        qWarning("no main toolbar");
-        return nullptr;
-    }
-    QAction* b = nullptr;
-    for (QAction* a : bar->actions())
-        if (a->toolTip() == QLatin1String(button))
-            b = a;
-    if (!b || !b->isEnabled()) {
-        qWarning("toolbar button %s is missing or disabled", button);
-        return nullptr;
-    }
-    if (!item) {
-        b->trigger();
-        return registered(window);
-    }
-    QAction* entry = nullptr;
-    if (b->menu())
-        for (QAction* a : b->menu()->actions())
-            if (a->text() == QLatin1String(item))
-                entry = a;
-    if (!entry || !entry->isEnabled()) {
-        qWarning("item %s of %s is missing or disabled", item, button);
-        return nullptr;
-    }
-    entry->trigger();
-    return registered(window);
-}
-
-template <typename T>
-T* topLevel()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* t = qobject_cast<T*>(w); t && t->isVisible())
-            return t;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        for (T* t : top->findChildren<T*>())
-            if (t->isVisible() && ChildFormFrame(t))
-                return t;
-    return nullptr;
-}
 
 QString day(int fromToday, const char* format = "dd-MM-yyyy")
 {
@@ -258,7 +124,7 @@ void TestPpkbRoad::installation(DialogScript& script)
     QCOMPARE(script.count(), 0);
     QCOMPARE(ReadSetting(11), QStringLiteral("000001"));  // the PPKB counter starts at one
 
-    auto* login = topLevel<frmLogin>();
+    auto* login = shown<frmLogin>();
     QVERIFY(login);
     type(login, "txtUsername", QStringLiteral("master"));
     type(login, "txtPassword", QStringLiteral("kelombit"));
@@ -402,7 +268,7 @@ void TestPpkbRoad::enterPpkb(mdiMain* main, DialogScript& script)
     auto* w = qobject_cast<frmPPKBD*>(openFromToolbar(main, "PPKB/D", nullptr, "frmPPKBD"));
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Permintaan Pelayanan Kapal & Barang (PPKB/PPKB-D)"));
-    QCOMPARE(shown(w, "lblKdagen"), QStringLiteral("___ -"));
+    QCOMPARE(shownText(w, "lblKdagen"), QStringLiteral("___ -"));
 
     // "Tambah": the kind dialog, an initial arrival of the ship.
     QStringList ships;
@@ -421,17 +287,17 @@ void TestPpkbRoad::enterPpkb(mdiMain* main, DialogScript& script)
     QCOMPARE(ships, QStringList{QStringLiteral("KM SAMUDRA [R001]")});
     QVERIFY(!followUpOffered);
     QVERIFY(w->entering());
-    QCOMPARE(shown(w, "txtNoaju"), QStringLiteral("000001"));
+    QCOMPARE(shownText(w, "txtNoaju"), QStringLiteral("000001"));
     QCOMPARE(ReadSetting(11), QStringLiteral("000002"));
-    QCOMPARE(shown(w, "lblStatus"), QStringLiteral("EDIT"));
-    QCOMPARE(shown(w, "cboJnsPPKB"), QStringLiteral("Dokumen Awal"));
-    QCOMPARE(shown(w, "cboJnsGerakan"), QStringLiteral("Kedatangan"));
-    QCOMPARE(shown(w, "txtNmkapal"), QStringLiteral("KM SAMUDRA"));
-    QCOMPARE(shown(w, "txtGT"), QStringLiteral("1500.00"));
-    QCOMPARE(shown(w, "lblBendera"), QStringLiteral("DODERAZOZN"));
-    QCOMPARE(shown(w, "lblJnsSodravemi"), QStringLiteral("Luar Negeri"));
-    QCOMPARE(shown(w, "txtPosisiKapal"), QStringLiteral("L A U T"));
-    QCOMPARE(shown(w, "txtLokasi"), QStringLiteral("L A U T"));
+    QCOMPARE(shownText(w, "lblStatus"), QStringLiteral("EDIT"));
+    QCOMPARE(shownText(w, "cboJnsPPKB"), QStringLiteral("Dokumen Awal"));
+    QCOMPARE(shownText(w, "cboJnsGerakan"), QStringLiteral("Kedatangan"));
+    QCOMPARE(shownText(w, "txtNmkapal"), QStringLiteral("KM SAMUDRA"));
+    QCOMPARE(shownText(w, "txtGT"), QStringLiteral("1500.00"));
+    QCOMPARE(shownText(w, "lblBendera"), QStringLiteral("DODERAZOZN"));
+    QCOMPARE(shownText(w, "lblJnsSodravemi"), QStringLiteral("Luar Negeri"));
+    QCOMPARE(shownText(w, "txtPosisiKapal"), QStringLiteral("L A U T"));
+    QCOMPARE(shownText(w, "txtLokasi"), QStringLiteral("L A U T"));
 
     // F1 in the BC 1.0 number: the picker lists the ship's arrival; choosing
     // it brings drafts, ports, arrival and departure, and the agent.
@@ -446,37 +312,37 @@ void TestPpkbRoad::enterPpkb(mdiMain* main, DialogScript& script)
     pressF1(w, "txtNoBC10");
     QCOMPARE(offered.size(), 1);
     QVERIFY2(offered.first().startsWith(QStringLiteral("000500|%1|KM SAMUDRA|R001").arg(day(0))), qPrintable(offered.first()));
-    QCOMPARE(shown(w, "txtNoBC10"), QStringLiteral("000500"));
-    QCOMPARE(shown(w, "txtTgBC10"), day(0));
-    QCOMPARE(shown(w, "lblKdagen"), QStringLiteral("AG1 -"));
-    QCOMPARE(shown(w, "txtNmAgen"), QStringLiteral("PT SAMUDERA RAYA"));
-    QCOMPARE(shown(w, "txtPemberitahu"), QStringLiteral("BUDI"));
-    QCOMPARE(shown(w, "txtDraftDpn"), QStringLiteral("7.00"));
-    QCOMPARE(shown(w, "txtDraftBlk"), QStringLiteral("8.00"));
-    QCOMPARE(shown(w, "txtPelAsal"), QStringLiteral("SGSIN"));
-    QCOMPARE(shown(w, "lblPelAsal"), QStringLiteral("SINGAPORE"));
-    QCOMPARE(shown(w, "txtPelTujuan"), QStringLiteral("IDBLW"));
-    QCOMPARE(shown(w, "lblPelTujuan"), QStringLiteral("BELAWAN"));
-    QCOMPARE(shown(w, "txtTgtiba"), day(2));
-    QCOMPARE(shown(w, "txtJamTiba"), QStringLiteral("10:00"));
-    QCOMPARE(shown(w, "txtTgjalan"), day(4));
-    QCOMPARE(shown(w, "txtJamJalan"), QStringLiteral("18:00"));
+    QCOMPARE(shownText(w, "txtNoBC10"), QStringLiteral("000500"));
+    QCOMPARE(shownText(w, "txtTgBC10"), day(0));
+    QCOMPARE(shownText(w, "lblKdagen"), QStringLiteral("AG1 -"));
+    QCOMPARE(shownText(w, "txtNmAgen"), QStringLiteral("PT SAMUDERA RAYA"));
+    QCOMPARE(shownText(w, "txtPemberitahu"), QStringLiteral("BUDI"));
+    QCOMPARE(shownText(w, "txtDraftDpn"), QStringLiteral("7.00"));
+    QCOMPARE(shownText(w, "txtDraftBlk"), QStringLiteral("8.00"));
+    QCOMPARE(shownText(w, "txtPelAsal"), QStringLiteral("SGSIN"));
+    QCOMPARE(shownText(w, "lblPelAsal"), QStringLiteral("SINGAPORE"));
+    QCOMPARE(shownText(w, "txtPelTujuan"), QStringLiteral("IDBLW"));
+    QCOMPARE(shownText(w, "lblPelTujuan"), QStringLiteral("BELAWAN"));
+    QCOMPARE(shownText(w, "txtTgtiba"), day(2));
+    QCOMPARE(shownText(w, "txtJamTiba"), QStringLiteral("10:00"));
+    QCOMPARE(shownText(w, "txtTgjalan"), day(4));
+    QCOMPARE(shownText(w, "txtJamJalan"), QStringLiteral("18:00"));
     QCOMPARE(script.pending(), 0);
 
     // The RPK-OP: its number typed, its date from the date picker.
     type(w, "txtNoRTKOP", QStringLiteral("rpk12345678"));
-    QCOMPARE(shown(w, "txtNoRTKOP"), QStringLiteral("RPK12345678"));
+    QCOMPARE(shownText(w, "txtNoRTKOP"), QStringLiteral("RPK12345678"));
     script.act([](QObject* o) {
         auto* cal = static_cast<QWidget*>(o)->findChild<QCalendarWidget*>(QStringLiteral("mvGetDate"));
         QVERIFY(cal);
         Q_EMIT cal->clicked(QDate::currentDate());
     });
     pressF1(w, "txtTgrtkop");
-    QCOMPARE(shown(w, "txtTgrtkop"), day(0));
+    QCOMPARE(shownText(w, "txtTgrtkop"), day(0));
 
     // The cargo: the kind unloaded, the package loaded from the package list.
     type(w, "txtPBM", QStringLiteral("pt bongkar muat"));
-    QCOMPARE(shown(w, "txtPBM"), QStringLiteral("PT BONGKAR MUAT"));
+    QCOMPARE(shownText(w, "txtPBM"), QStringLiteral("PT BONGKAR MUAT"));
     type(w, "txtJnsBongkar", QStringLiteral("semen"));
     script.act([](QObject* o) {
         auto* d = static_cast<QWidget*>(o);
@@ -489,8 +355,8 @@ void TestPpkbRoad::enterPpkb(mdiMain* main, DialogScript& script)
     });
     pressF1(w, "txtJnsMuat");
     leave(box(w, "txtJnsMuat"));
-    QCOMPARE(shown(w, "txtJnsMuat"), QStringLiteral("BG"));
-    QCOMPARE(shown(w, "lblKemasan"), QStringLiteral("BAG"));
+    QCOMPARE(shownText(w, "txtJnsMuat"), QStringLiteral("BG"));
+    QCOMPARE(shownText(w, "lblKemasan"), QStringLiteral("BAG"));
     type(w, "txtBongkar", QStringLiteral("120"));
     type(w, "txtMuat", QStringLiteral("40"));
     type(w, "txtABK", QStringLiteral("21"));
@@ -499,10 +365,10 @@ void TestPpkbRoad::enterPpkb(mdiMain* main, DialogScript& script)
     type(w, "txtJmlBongkar1", QStringLiteral("70"));
     type(w, "txtJmlBongkar2", QStringLiteral("50"));
     type(w, "txtJmlMuat1", QStringLiteral("40"));
-    QCOMPARE(shown(w, "lblJmlBongkar"), QStringLiteral("120"));
-    QCOMPARE(shown(w, "lblJmlMuat"), QStringLiteral("40"));
-    QCOMPARE(shown(w, "lblJmlBM1"), QStringLiteral("110"));
-    QCOMPARE(shown(w, "lblJmlBM"), QStringLiteral("160"));
+    QCOMPARE(shownText(w, "lblJmlBongkar"), QStringLiteral("120"));
+    QCOMPARE(shownText(w, "lblJmlMuat"), QStringLiteral("40"));
+    QCOMPARE(shownText(w, "lblJmlBM1"), QStringLiteral("110"));
+    QCOMPARE(shownText(w, "lblJmlBM"), QStringLiteral("160"));
     child<QRadioButton>(w, QStringLiteral("optBahaya_1"))->click();
 
     // The destination berth from the berth list; its quay metres follow the ship's length.
@@ -516,9 +382,9 @@ void TestPpkbRoad::enterPpkb(mdiMain* main, DialogScript& script)
     });
     pressF1(w, "txtTujuan");
     leave(box(w, "txtTujuan"));
-    QCOMPARE(shown(w, "txtTujuan"), QStringLiteral("DERMAGA SATU"));
+    QCOMPARE(shownText(w, "txtTujuan"), QStringLiteral("DERMAGA SATU"));
     type(w, "txtTujuanMtr1", QStringLiteral("100"));
-    QCOMPARE(shown(w, "txtTujuanMtr2"), QStringLiteral("230"));
+    QCOMPARE(shownText(w, "txtTujuanMtr2"), QStringLiteral("230"));
 
     // The requested services, each well ahead and before the departure.
     const QList<std::tuple<const char*, const char*, QString, const char*>> requests = {
@@ -529,7 +395,7 @@ void TestPpkbRoad::enterPpkb(mdiMain* main, DialogScript& script)
     for (const auto& [date, time, d, t] : requests) {
         type(w, date, d);
         type(w, time, QString::fromLatin1(t).remove(u':'));
-        QCOMPARE(shown(w, time), QString::fromLatin1(t));
+        QCOMPARE(shownText(w, time), QString::fromLatin1(t));
     }
     type(w, "txtJmlAir", QStringLiteral("25"));
     QComboBox* medium = combo(w, "cboSatair");
@@ -547,8 +413,8 @@ void TestPpkbRoad::enterPpkb(mdiMain* main, DialogScript& script)
     clickNav(w, 7);
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Apakah data akan disimpan ?")});
     QVERIFY(!w->entering());
-    QCOMPARE(shown(w, "lblStatus"), QStringLiteral("READY"));
-    QCOMPARE(shown(w, "txtNoaju"), QStringLiteral("000001"));
+    QCOMPARE(shownText(w, "lblStatus"), QStringLiteral("READY"));
+    QCOMPARE(shownText(w, "txtNoaju"), QStringLiteral("000001"));
     QCOMPARE(m_home
                  ->scalar(QStringLiteral("SELECT status || '|' || kdagen || '|' || allop || '|' || regkapal || '|' || "
                                          "norksp || '|' || tgrksp || '|' || jnsmuat || '|' || tujuan || '|' || "
@@ -638,7 +504,7 @@ void TestPpkbRoad::ppkbRoad()
         QVERIFY2(text.contains("AG1000001"), text.left(400).constData());
     }
     // The open window heard of the queue: QUEUED, no determination yet.
-    QCOMPARE(shown(w, "lblStatus"), QStringLiteral("QUEUED"));
+    QCOMPARE(shownText(w, "lblStatus"), QStringLiteral("QUEUED"));
     clickNav(w, 9);
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("PPKB ini belum menerima penetapan.")});
     script.clear();
@@ -662,7 +528,7 @@ void TestPpkbRoad::ppkbRoad()
     QCOMPARE(ppkb("tgkirim").isEmpty(), false);
 
     // 5. The window shows the refusal; the determination view opens on it.
-    QCOMPARE(shown(w, "lblStatus"), QStringLiteral("DITOLAK"));
+    QCOMPARE(shownText(w, "lblStatus"), QStringLiteral("DITOLAK"));
     QStringList determination;
     script.act([&determination](QObject* o) {
         auto* v = static_cast<QWidget*>(o);

@@ -55,8 +55,7 @@
 using GuiTest::child;
 
 namespace {
-using RoadSupport::closeWindow;
-using RoadSupport::openFromMenu;
+using namespace RoadSupport;
 const QString kRksp = QStringLiteral("040300ABC12320240305000001");      // BC 1.0
 const QString kRkspReady = QStringLiteral("040300ABC12320240305000002"); // READY
 const QString kRkspEdit = QStringLiteral("040300ABC12320240305000003");  // EDIT: stays home
@@ -68,42 +67,6 @@ const QString kPpkb = QStringLiteral("AG1-000123");
 const QString kBayplan = QStringLiteral("0000000001");
 
 int g_programEnds = 0;
-
-QPushButton* button(QWidget* w, const char* name) { return child<QPushButton>(w, QString::fromLatin1(name)); }
-
-void click(QWidget* w, const char* name)
-{
-    QPushButton* b = button(w, name);
-    QVERIFY2(b, name);
-    QVERIFY2(b->isVisible() && b->isEnabled(), name);
-    b->click();
-}
-
-// An item of a drop-down button of the main toolbar, as the user picks it.
-QWidget* openFromToolbar(mdiMain* main, const QString& buttonText, const QString& itemText, const char* window)
-{
-    auto* bar = main->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
-    if (!bar)
-        return nullptr;
-    for (QAction* b : bar->actions()) {
-        if (b->text() != buttonText || !b->menu())
-            continue;
-        for (QAction* item : b->menu()->actions()) {
-            if (item->text() != itemText)
-                continue;
-            if (!item->isEnabled()) {
-                qWarning("%s > %s is disabled", qPrintable(buttonText), qPrintable(itemText));
-                return nullptr;
-            }
-            item->trigger();
-            QCoreApplication::processEvents();
-            QWidget* w = WindowRegistry::instance().window(QString::fromLatin1(window));
-            return w && w->isVisible() ? w : nullptr;
-        }
-    }
-    qWarning("no toolbar item %s > %s", qPrintable(buttonText), qPrintable(itemText));
-    return nullptr;
-}
 
 // The report previews a run left open (cover letters).
 void closePreviews()
@@ -370,7 +333,7 @@ void TestTransferRoad::transferRoad()
         // The main toolbar's "Upload ke Disket..." > "Manifes": the manifest
         // and its cover letter on the diskette.
         {
-            QWidget* w = openFromToolbar(main, QStringLiteral("Upload ke Disket..."), QStringLiteral("Manifes"), "frmTransMan");
+            QWidget* w = openFromToolbar(main, QStringLiteral("Upload ke Disket..."), "Manifes", "frmTransMan");
             QVERIFY(w);
             auto* list = child<QListWidget>(w, QStringLiteral("lstMan"));
             QCOMPARE(list->count(), 1);
@@ -602,7 +565,7 @@ void TestTransferRoad::transferRoad()
     // The main toolbar's "Download dari Disket..." > "Manifes": the file's
     // manifest taken in as the manifest of the BC 1.0 RKSP's arrival.
     {
-        QWidget* w = openFromToolbar(main, QStringLiteral("Download dari Disket..."), QStringLiteral("Manifes"),
+        QWidget* w = openFromToolbar(main, QStringLiteral("Download dari Disket..."), "Manifes",
                                      "frmAngkatTransfer");
         QVERIFY(w);
         auto* path = child<QLineEdit>(w, QStringLiteral("txtAsal"));
