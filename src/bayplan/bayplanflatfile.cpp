@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "bayplan/bayplantransfer.h"
 #include "common/flatfields.h"
 #include "common/lookups.h"
 #include "platform/ansi.h"
@@ -53,18 +54,14 @@ QString BayplanFlatFile::Picture(const QVariant& value, int width, const QString
         bool ok = false;
         v = value.toDouble(&ok);
         if (!ok || !std::isfinite(v))
-            throw KavError(kFlatFieldError, QStringLiteral("%1 bukan angka: %2").arg(field(name), value.toString()),
-                           QStringLiteral("Gen_Bayplan"));
+            RefuseFlatField(QStringLiteral("%1 bukan angka: %2").arg(field(name), value.toString()));
     }
     const double r = std::round(v);
     if (r < 0)
-        throw KavError(kFlatFieldError, QStringLiteral("%1 tidak boleh negatif: %2").arg(field(name)).arg(r),
-                       QStringLiteral("Gen_Bayplan"));
+        RefuseFlatField(QStringLiteral("%1 tidak boleh negatif: %2").arg(field(name)).arg(r));
     const QString digits = QString::number(qulonglong(r));
     if (digits.size() > width)
-        throw KavError(kFlatFieldError,
-                       QStringLiteral("%1 terlalu panjang: %2 digit, maksimal %3.").arg(field(name)).arg(digits.size()).arg(width),
-                       QStringLiteral("Gen_Bayplan"));
+        RefuseFlatField(QStringLiteral("%1 terlalu besar: %2 (maksimal %3 digit).").arg(field(name), digits).arg(width));
     return QString(width - digits.size(), u'0') + digits;
 }
 
@@ -74,20 +71,25 @@ QString BayplanFlatFile::Build(const QString& noaju, const QString& tgaju)
     if (!h.next())
         return QString();
     auto t = [&h](const char* c) { return FieldText(h.value(QString::fromLatin1(c))); };
+    // A text padded and cut to its width; its characters checked, naming it.
+    auto pad = [](const QString& value, int width, const char* name) {
+        return PadRight(value, width, field(QLatin1String(name)));
+    };
     const QString crlf = QStringLiteral("\r\n");
     const QString kdto = t("kdto");
 
-    QString out = QStringLiteral("ENV00101") + PadRight(GetEdiNumber(kdto), 20) + QStringLiteral("BAPLIE    2") + crlf;
+    QString out = QStringLiteral("ENV00101") + pad(GetEdiNumber(kdto), 20, "EDI number") + QStringLiteral("BAPLIE    2") + crlf;
     // Dates are cut from their stored text and kept to their width, so a
     // date not in its stored form cannot shift the fields after it.
-    out += QStringLiteral("BPCONTNR") + PadRight(t("noaju"), 10) + QStringLiteral("9 ") +
-           PadRight(FormatBayplanDate(t("tgaju")), 8) + PadRight(t("nobc10"), 6) +
-           PadRight(FormatBayplanDate(t("tgbc10")), 8) + PadRight(kdto, 5) + PadRight(GetPartnerName(kdto), 25) +
-           PadRight(t("novoy"), 7) + PadRight(t("regkapal"), 4) + PadRight(t("nmkapal"), 15) +
-           PadRight(t("bendera"), 2) + PadRight(t("kdagen"), 3) + PadRight(t("nmagen"), 25) +
-           PadRight(t("pelasal"), 5) + PadRight(t("pelnext"), 5) +
-           PadRight(FormatBayplanDateTime(t("tgtiba"), t("jamtiba")), 10) +
-           PadRight(FormatBayplanDateTime(t("tgjalan"), t("jamjalan")), 10) + crlf;
+    out += QStringLiteral("BPCONTNR") + pad(t("noaju"), 10, "nomor aju") + QStringLiteral("9 ") +
+           pad(FormatBayplanDate(t("tgaju")), 8, "tanggal aju") + pad(t("nobc10"), 6, "nomor BC 1.0") +
+           pad(FormatBayplanDate(t("tgbc10")), 8, "tanggal BC 1.0") + pad(kdto, 5, "kode terminal") +
+           pad(GetPartnerName(kdto), 25, "nama terminal") + pad(t("novoy"), 7, "nomor voyage") +
+           pad(t("regkapal"), 4, "register kapal") + pad(t("nmkapal"), 15, "nama kapal") +
+           pad(t("bendera"), 2, "bendera") + pad(t("kdagen"), 3, "kode agen") + pad(t("nmagen"), 25, "nama agen") +
+           pad(t("pelasal"), 5, "pelabuhan asal") + pad(t("pelnext"), 5, "pelabuhan berikutnya") +
+           pad(FormatBayplanDateTime(t("tgtiba"), t("jamtiba")), 10, "waktu tiba") +
+           pad(FormatBayplanDateTime(t("tgjalan"), t("jamjalan")), 10, "waktu berangkat") + crlf;
 
     QSqlQuery d = Database::exec(QStringLiteral("SELECT * FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? "
                                      "ORDER BY nmbarang, lokasi_sel"),
@@ -101,6 +103,9 @@ QString BayplanFlatFile::Build(const QString& noaju, const QString& tgaju)
         const QString kind = s("jnbarang");
         const bool container = kind == u"4", inContainer = kind == u"5";
         const QString where = QStringLiteral(" sel ") + cell;
+        auto cellPad = [&](const QString& value, int width, const char* name) {
+            return PadRight(value, width, field(QLatin1String(name) + where));
+        };
 
         QString first, second;
         if (inContainer) {
@@ -113,35 +118,43 @@ QString BayplanFlatFile::Build(const QString& noaju, const QString& tgaju)
             first = Picture(v("brbarang"), 8, QStringLiteral("berat barang") + where);
             second = QStringLiteral("00000000");
         }
-        QString rec = QStringLiteral("BAPLIE01") + PadRight(cell, 7);
+        QString rec = QStringLiteral("BAPLIE01") + cellPad(cell, 7, "sel");
         if (main) {
-            rec += PadRight(s("nmbarang"), 45) + PadRight(s("overremark"), 15) + first + second +
+            rec += cellPad(s("nmbarang"), 45, "nama barang") + cellPad(s("overremark"), 15, "keterangan lebih") + first + second +
                    Picture(v("pjbarang"), 3, QStringLiteral("panjang") + where) +
                    Picture(v("lbbarang"), 3, QStringLiteral("lebar") + where) +
                    Picture(v("tgbarang"), 3, QStringLiteral("tinggi") + where) +
                    Picture(v("overlength"), 3, QStringLiteral("kelebihan panjang") + where) +
                    Picture(v("overwidth"), 3, QStringLiteral("kelebihan lebar") + where) +
                    Picture(v("overheight"), 3, QStringLiteral("kelebihan tinggi") + where) +
-                   PadRight(s("temperatur"), 5) + PadRight(s("pelmuat"), 5) + PadRight(s("pelbkr"), 5) +
-                   PadRight(s("pelkirim"), 5);
+                   cellPad(s("temperatur"), 5, "temperatur") + cellPad(s("pelmuat"), 5, "pelabuhan muat") + cellPad(s("pelbkr"), 5, "pelabuhan bongkar") +
+                   cellPad(s("pelkirim"), 5, "pelabuhan kirim");
         } else {
             rec += QString(60, u' ') + first + second + QString(38, u' ');
         }
         rec += container ? QStringLiteral("BM") : QStringLiteral("ET");
-        rec += PadRight(container ? QStringLiteral("1") : parent, 7);
+        rec += cellPad(container ? QStringLiteral("1") : parent, 7, "sel induk");
         const QString nocont = s("nocont");
-        rec += PadRight(nocont.isEmpty() ? QStringLiteral("BB") : nocont, 14);
-        rec += PadRight(s("kdiso"), 4);
+        rec += cellPad(nocont.isEmpty() ? QStringLiteral("BB") : nocont, 14, "nomor kontainer");
+        rec += cellPad(s("kdiso"), 4, "kode ISO");
         const QString mode = s("mode");
         rec += mode == u"FULL" ? QStringLiteral("5 ") : mode == u"EMPTY" ? QStringLiteral("4 ") : QStringLiteral("  ");
         if (main || inContainer)
-            rec += PadRight(s("kdagenbrg"), 3) + PadRight(s("nmagenbrg"), 25);
+            rec += cellPad(s("kdagenbrg"), 3, "kode agen barang") + cellPad(s("nmagenbrg"), 25, "nama agen barang");
         else
             rec += QString(28, u' ');
-        rec += main ? PadRight(s("kdimdg"), 4) : QString(4, u' ');
+        rec += main ? cellPad(s("kdimdg"), 4, "kode IMDG") : QString(4, u' ');
         out += rec + crlf;
     }
     return out;
+}
+
+QString BayplanFlatFile::Problem(const QString& noaju, const QString& tgaju)
+{
+    return FlatBuildProblem([&] {
+        Build(noaju, tgaju);
+        BayplanTransfer::DocumentLines(noaju, tgaju);
+    });
 }
 
 bool BayplanFlatFile::Write(const QString& folder, const QString& noaju, const QString& tgaju)

@@ -23,5 +23,10 @@ public:
     // Writes folder + "BAPLIE.FLT" through a temporary file renamed into
     // place. Returns false (nothing written) when the bay plan has no header.
     // Throws KavError.
+    // The field of the stored bay plan that its message file or its
+    // diskette transfer lines cannot hold (a number wider than its picture,
+    // a character outside Windows-1252), naming it; empty when both can be
+    // built. Texts are cut to their fields and never named.
+    static QString Problem(const QString& noaju, const QString& tgaju);
     static bool Write(const QString& folder, const QString& noaju, const QString& tgaju);
 };

@@ -30,7 +30,8 @@ QVariantMap record(const QSqlQuery& q)
 
 QString t(const QVariantMap& m, const char* column, int width)
 {
-    return PadRight(FieldText(m.value(QString::fromLatin1(column))), width);
+    return PadRight(FieldText(m.value(QString::fromLatin1(column))), width,
+                    QStringLiteral("Transfer bayplan, ") + QLatin1String(column));
 }
 
 struct Field
@@ -67,9 +68,7 @@ QString BayplanTransfer::Number(const QVariant& value, int width, const QString&
     QString digits = QString::number(n < 0 ? -n : n);
     const int room = n < 0 ? width - 1 : width;
     if (digits.size() > room)
-        throw KavError(kFlatFieldError,
-                       QStringLiteral("Transfer bayplan, %1 tidak muat: %2 (%3 karakter).").arg(field).arg(n).arg(width),
-                       QStringLiteral("GenBayplanTransferFile"));
+        RefuseFlatField(QStringLiteral("Transfer bayplan, %1 terlalu besar: %2 (%3 karakter).").arg(field).arg(n).arg(width));
     digits = QString(room - digits.size(), u'0') + digits;
     return n < 0 ? QStringLiteral("-") + digits : digits;
 }
@@ -95,6 +94,19 @@ QString BayplanTransfer::DetailLine(const QVariantMap& d)
     return line;
 }
 
+QStringList BayplanTransfer::DocumentLines(const QString& noaju, const QString& tgaju)
+{
+    QSqlQuery h = Database::exec(QStringLiteral("SELECT * FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
+    if (!h.next())
+        return {};
+    QStringList lines{HeaderLine(record(h))};
+    QSqlQuery d = Database::exec(QStringLiteral("SELECT * FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? ORDER BY rowid"),
+                                 {noaju, tgaju});
+    while (d.next())
+        lines << DetailLine(record(d));
+    return lines;
+}
+
 QString BayplanTransfer::WorkFile()
 {
     return ProgramFolder::file(QStringLiteral("TEMP.FLT"));
@@ -111,11 +123,8 @@ int BayplanTransfer::Write(const QList<QPair<QString, QString>>& bayplans)
         if (!h.next())
             continue;
         const QVariantMap hm = record(h);
-        text += HeaderLine(hm) + QStringLiteral("\r\n");
-        QSqlQuery d = Database::exec(QStringLiteral("SELECT * FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? ORDER BY rowid"),
-                          {noaju, tgaju});
-        while (d.next())
-            text += DetailLine(record(d)) + QStringLiteral("\r\n");
+        for (const QString& line : DocumentLines(noaju, tgaju))
+            text += line + QStringLiteral("\r\n");
         auto f = [&hm](const char* c) { return FieldText(hm.value(QString::fromLatin1(c))); };
         letterRows << QVariantList{QString::number(sequence) + QStringLiteral("."), noaju + QStringLiteral(" / ") + tgaju,
                                    f("regkapal") + QStringLiteral(" - ") + f("nmkapal"),

@@ -25,6 +25,9 @@ public:
     // a bay plan that is gone is passed over and keeps its number. Nothing is
     // written when any field is refused. Returns the number written.
     // Throws KavError.
+    // The header line and the detail lines of one stored bay plan, without
+    // line ends; none when there is no such bay plan.
+    static QStringList DocumentLines(const QString& noaju, const QString& tgaju);
     static int Write(const QList<QPair<QString, QString>>& bayplans);
     static QString WorkFile();
 

@@ -10,6 +10,7 @@
 
 #include "arrival/lists/frmgetbc10.h"
 #include "bayplan/bayplanactivation.h"
+#include "bayplan/bayplanflatfile.h"
 #include "bayplan/bayplanrecord.h"
 #include "bayplan/bayplanstatus.h"
 #include "bayplan/frmdetilbayplan.h"
@@ -489,9 +490,23 @@ void frmBkrBayplan::SaveBayplan()
         ShowErrorMessage(e);
         return;
     }
+    // What the stored bay plan's files cannot hold keeps it in EDIT.
+    QString shownWord = word;
+    try {
+        if (word == u"READY") {
+            const QString problem = BayplanFlatFile::Problem(h.noaju, h.tgaju);
+            if (!problem.isEmpty()) {
+                BayplanRecord::SetStatus(h.noaju, h.tgaju, GetKodeStatusBayplan(QStringLiteral("EDIT")));
+                shownWord = QStringLiteral("EDIT");
+                missing << QStringLiteral("- ") + problem;
+            }
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
     LockFields(true);
-    ui->lblStatus->setText(word);
-    if (word == u"EDIT")
+    ui->lblStatus->setText(shownWord);
+    if (shownWord == u"EDIT")
         ShowStatusText(BayplanRecord::StatusReport(missing, 21, QStringLiteral("Status dokumen = EDIT")));
 }
 
@@ -506,7 +521,13 @@ void frmBkrBayplan::Cek()
     if (ui->lblStatus->text() != u"EDIT" || !IsFilled(ui->txtNoaju->text()) || !IsFilled(ui->txtTgaju->text()))
         return;
     try {
-        const QStringList missing = BayplanRecord::CheckBayplan(header());
+        QStringList missing = BayplanRecord::CheckBayplan(header());
+        // A stored bay plan is READY only when its files can be built.
+        if (missing.isEmpty() && ui->txtNoaju->isReadOnly()) {
+            const QString problem = BayplanFlatFile::Problem(ui->txtNoaju->text(), ui->txtTgaju->text());
+            if (!problem.isEmpty())
+                missing << QStringLiteral("- ") + problem;
+        }
         if (!missing.isEmpty()) {
             ShowStatusText(BayplanRecord::StatusReport(missing, 31, QStringLiteral("Status Dokumen = EDIT")));
             return;

@@ -1,5 +1,6 @@
 #include "common/flatfields.h"
 
+#include "common/dialogseam.h"
 #include "common/recordset.h"
 #include "common/vbformat.h"
 #include "platform/ansi.h"
@@ -12,19 +13,32 @@ QString fieldName(const QString& field)
     return field.isEmpty() ? QStringLiteral("Isi field") : field;
 }
 
+// A number or text that cannot be fitted: thrown inside this file, caught
+// by the Problem functions and turned into the builders' refusal elsewhere.
+struct Unfit
+{
+    QString problem;
+};
+
 [[noreturn]] void refuse(const QString& text)
 {
-    throw KavError(kFlatFieldError, text, QStringLiteral("Flat file"));
-}
-
-[[noreturn]] void tooLong(const QString& field, qsizetype length, int width)
-{
-    refuse(QStringLiteral("%1 terlalu panjang: %2 karakter, maksimal %3.").arg(fieldName(field)).arg(length).arg(width));
+    throw Unfit{text};
 }
 
 [[noreturn]] void notANumber(const QString& field, const QString& text)
 {
     refuse(QStringLiteral("%1 bukan angka yang sah: \"%2\".").arg(fieldName(field), text));
+}
+
+// Runs a formatter, turning its problem into the builders' refusal.
+template <class F>
+auto guarded(F f)
+{
+    try {
+        return f();
+    } catch (const Unfit& u) {
+        RefuseFlatField(u.problem);
+    }
 }
 
 bool allDigits(const QString& s)
@@ -76,6 +90,30 @@ QString zeroFill(const QString& digits, int width, const QString& field, const Q
     return QString(width - digits.size(), u'0') + digits;
 }
 
+// Four implied decimals after the integer digits: missing ones filled with
+// zeros, further ones cut.
+QString cutNumber(const QString& number, int integerDigits, const QString& field)
+{
+    QString intPart, frac;
+    splitNumber(number, field, intPart, frac);
+    frac = (frac + QStringLiteral("0000")).left(4);
+    return zeroFill(intPart, integerDigits, field, number) + frac;
+}
+
+// The number rounded half away from zero to `decimals` places.
+QString roundedNumber(const QString& number, int integerDigits, int decimals, const QString& field)
+{
+    QString intPart, frac;
+    splitNumber(number, field, intPart, frac);
+    const QString rounded = FixedDecimal(QVariant(intPart + u'.' + frac + u'0'), decimals);
+    const qsizetype point = rounded.indexOf(u'.');
+    QString ip = point < 0 ? rounded : rounded.left(point);
+    const QString fp = point < 0 ? QString() : rounded.mid(point + 1);
+    if (ip == u"0")
+        ip.clear();
+    return zeroFill(ip, integerDigits, field, number) + fp;
+}
+
 // A character a flat file can carry: one with a Windows-1252 code that is
 // not a control code.
 bool writable(char32_t c)
@@ -90,7 +128,14 @@ bool writable(char32_t c)
 
 }  // namespace
 
-void CheckFlatText(const QString& text, const QString& field)
+const QString kFlatFileNotReady = QStringLiteral("Tidak Siap untuk Pembuatan Flatfile");
+
+void RefuseFlatField(const QString& problem)
+{
+    throw KavError(kFlatFieldError, kFlatFileNotReady + QStringLiteral(": ") + problem, QStringLiteral("Flat file"));
+}
+
+QString FlatTextProblem(const QString& text, const QString& field)
 {
     for (const char32_t c : QStringView(text).toUcs4()) {
         if (writable(c))
@@ -98,8 +143,50 @@ void CheckFlatText(const QString& text, const QString& field)
         QString shown = QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
         if (c >= 0xA0 && !(c >= 0xD800 && c <= 0xDFFF))
             shown += QStringLiteral(" \"") + QString::fromUcs4(&c, 1) + u'"';
-        refuse(QStringLiteral("%1 berisi karakter yang tidak dapat ditulis ke file: %2.").arg(fieldName(field), shown));
+        return QStringLiteral("%1 berisi karakter yang tidak dapat ditulis ke file: %2.").arg(fieldName(field), shown);
     }
+    return QString();
+}
+
+QString FlatNumberProblem(const QString& number, int integerDigits, const QString& field, int decimals)
+{
+    try {
+        if (decimals < 0)
+            cutNumber(number, integerDigits, field);
+        else
+            roundedNumber(number, integerDigits, decimals, field);
+    } catch (const Unfit& u) {
+        return u.problem;
+    }
+    return QString();
+}
+
+QString FlatBuildProblem(const std::function<void()>& build)
+{
+    try {
+        build();
+    } catch (const KavError& e) {
+        if (e.number() != kFlatFieldError)
+            throw;
+        const QString prefix = kFlatFileNotReady + QStringLiteral(": ");
+        return e.description().startsWith(prefix) ? e.description().mid(prefix.size()) : e.description();
+    }
+    return QString();
+}
+
+void ShowFlatFileError(const KavError& error, const QString& where)
+{
+    if (error.number() == kFlatFieldError)
+        MsgBox(error.description(), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+    else
+        ShowErrMsg(error.number(), error.description(), where);
+}
+
+void CheckFlatText(const QString& text, const QString& field)
+{
+    const QString problem = FlatTextProblem(text, field);
+    if (!problem.isEmpty())
+        RefuseFlatField(problem);
 }
 
 qsizetype FlatLength(const QString& text)
@@ -121,15 +208,26 @@ QString PadRight(const QString& text, int width, const QString& field)
     return (text + QString(width, u' ')).left(width);
 }
 
+QString CutText(const QString& text, int width, const QString& field)
+{
+    if (width < 0)
+        throw KavError(5, QStringLiteral("Invalid procedure call or argument"));
+    CheckFlatText(text, field);
+    return text.left(width);
+}
+
+QString StoredText(const QString& text, const QString& field)
+{
+    CheckFlatText(text, field);
+    return text;
+}
+
 QString PadText(const QString& text, int width, const QString& field)
 {
     const QString t = TrimBlanks(text);
     if (width < 0)
         throw KavError(5, QStringLiteral("Invalid procedure call or argument"));
-    CheckFlatText(t, field);
-    if (FlatLength(t) > width)
-        tooLong(field, FlatLength(t), width);
-    return t + QString(width - t.size(), u' ');
+    return PadRight(t, width, field);
 }
 
 QString PadField(const QVariant& value, int width, const QString& field)
@@ -155,11 +253,7 @@ QString StripLineBreaks(Recordset& rs, const QString& column)
 
 QString FlatNumber(const QString& number, int integerDigits, const QString& field)
 {
-    QString intPart, frac;
-    splitNumber(number, field, intPart, frac);
-    // Four implied decimals: filled with zeros, longer fractions cut.
-    frac = (frac + QStringLiteral("0000")).left(4);
-    return zeroFill(intPart, integerDigits, field, number) + frac;
+    return guarded([&] { return cutNumber(number, integerDigits, field); });
 }
 
 QString FlatNumber13(const QString& number, const QString& field) { return FlatNumber(number, 13, field); }
@@ -168,15 +262,7 @@ QString FlatNumber14(const QString& number, const QString& field) { return FlatN
 
 QString FlatDecimal(const QString& number, int integerDigits, int decimals, const QString& field)
 {
-    QString intPart, frac;
-    splitNumber(number, field, intPart, frac);
-    const QString rounded = FixedDecimal(QVariant(intPart + u'.' + frac + u'0'), decimals);
-    const qsizetype point = rounded.indexOf(u'.');
-    QString ip = point < 0 ? rounded : rounded.left(point);
-    const QString fp = point < 0 ? QString() : rounded.mid(point + 1);
-    if (ip == u"0")
-        ip.clear();
-    return zeroFill(ip, integerDigits, field, number) + fp;
+    return guarded([&] { return roundedNumber(number, integerDigits, decimals, field); });
 }
 
 QString GetFlatField(const QString& line, int start, int length)

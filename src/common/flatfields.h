@@ -2,32 +2,67 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
+class KavError;
 class Recordset;
 
 // The field formatters every flat-file writer and reader shares: texts
-// left-justified and padded with blanks, numbers as zero-filled digits with
-// four implied decimals, fields read back by position, and the printed layout
-// of a tax identity number.
+// left-justified, padded with blanks and cut to their width, numbers as
+// zero-filled digits with four implied decimals, fields read back by
+// position, and the printed layout of a tax identity number.
 //
-// A field is never longer than its width. PadRight cuts a longer text, as the
-// layouts that use it expect. Every other formatter refuses a value that does
-// not fit: it throws KavError (number kFlatFieldError) whose description
-// names the field, for example
-//     "Nama kapal terlalu panjang: 40 karakter, maksimal 35."
+// A field is never longer than its width. A text is cut to it: the peers
+// read the fixed layout, and a ship name of 40 characters in a field of 17
+// is written as its first 17. What cannot be fitted without changing its
+// meaning is refused: a number whose digits do not fit, a negative number,
+// a text that is no number, and a character the peers' code page
+// (Windows-1252) cannot carry. The document's own check refuses these first
+// (FlatTextProblem and FlatNumberProblem say why, naming the field), so the
+// refusal of a formatter is only the builder's last guard: it throws
+// KavError (number kFlatFieldError) whose description begins with
+// kFlatFileNotReady and names the field, for example
+//     "Tidak Siap untuk Pembuatan Flatfile: RKSP ..., GT terlalu besar: 1234567 (maksimal 6 digit sebelum titik desimal)."
 // Writers pass the document and field as `field` (for example
 // "RKSP, nama kapal"), catch the KavError, show it and write nothing; the
 // file is never left half-written. Without a field name the message says
 // "Isi field".
 
 constexpr int kFlatFieldError = 5;
+extern const QString kFlatFileNotReady;  // "Tidak Siap untuk Pembuatan Flatfile"
+
+// Why a text cannot be written to a flat file, naming the field, or empty
+// text when it can: a character the peers' code page (Windows-1252) cannot
+// carry (Chinese, an emoji, "Ł") or a control character (NUL, tab, line
+// breaks, DEL, the C1 codes), for example
+//     "RKSP 0403..., nama kapal berisi karakter yang tidak dapat ditulis ke file: U+4E2D \"中\"."
+// Checks list it; nothing is ever written as "?" or as raw bytes.
+QString FlatTextProblem(const QString& text, const QString& field = QString());
+// Why a number text ("." as the decimal point, Null or blank as 0) has no
+// field of integerDigits digits before the point, naming the field, or
+// empty text when it has: negative, too many digits, or not a number.
+// `decimals` -1 asks for FlatNumber's form (four decimals cut), 0 or more
+// for FlatDecimal's (rounded to that many places, which may add a digit).
+QString FlatNumberProblem(const QString& number, int integerDigits, const QString& field = QString(),
+                          int decimals = -1);
+// Throws the builder's refusal (KavError kFlatFieldError) for a problem
+// text as the two functions above give it.
+[[noreturn]] void RefuseFlatField(const QString& problem);
+
+// Runs a builder on a document and gives its refusal of a field as a
+// problem text (without the kFlatFileNotReady prefix), or empty text when
+// the document can be built. Other errors pass on. A document's check uses
+// it so that READY always means its files can be built.
+QString FlatBuildProblem(const std::function<void()>& build);
+
+// Shows a writer's error: the refusal of a field (kFlatFieldError) as the
+// builder's own message, which names the field; any other error in the
+// error box that names `where`.
+void ShowFlatFileError(const KavError& error, const QString& where);
 
 // Every value written to a flat file goes through this check (the pad
-// formatters below call it): a value holding a character the peers' code
-// page (Windows-1252) cannot carry (Chinese, an emoji) or a control
-// character (NUL, tab, line breaks, DEL, the C1 codes) is refused with
-// KavError kFlatFieldError naming the field and the character, for example
-//     "RKSP 0403..., nama kapal berisi karakter yang tidak dapat ditulis ke file: U+4E2D \"中\"."
-// rather than written as "?" or as raw bytes.
+// formatters below call it): throws RefuseFlatField(FlatTextProblem(...))
+// when the text holds a character that cannot be written.
 void CheckFlatText(const QString& text, const QString& field = QString());
 // The length of a text in characters: a character outside the basic plane
 // (two UTF-16 units) counts once.
@@ -38,8 +73,15 @@ qsizetype FlatLength(const QString& text);
 // is KavError 5. Its characters are checked as CheckFlatText does.
 QString PadRight(const QString& text, int width, const QString& field = QString());
 
-// The value trimmed of blanks (Null as empty text) and padded with blanks to
-// the width. A trimmed value longer than the width is refused (see above).
+// The text cut to at most width characters and not padded; its characters
+// checked as CheckFlatText does.
+QString CutText(const QString& text, int width, const QString& field = QString());
+// A field written as stored, neither padded nor cut: the text with its
+// characters checked as CheckFlatText does.
+QString StoredText(const QString& text, const QString& field = QString());
+
+// The value trimmed of blanks (Null as empty text), padded with blanks and
+// cut to the width. Its characters are checked as CheckFlatText does.
 QString PadField(const QVariant& value, int width, const QString& field = QString());
 QString PadText(const QString& text, int width, const QString& field = QString());
 

@@ -19,7 +19,7 @@ namespace {
 
 [[noreturn]] void refuse(const QString& text)
 {
-    throw KavError(kFlatFieldError, text, QStringLiteral("Flat file"));
+    RefuseFlatField(text);
 }
 
 QString fieldLabel(const ArrivalDocument& doc, const QString& field)
@@ -34,29 +34,23 @@ QString oneLine(QString text)
     return text;
 }
 
-// The stored text cut to at most width characters, where only trailing
-// blanks may be cut; the text itself is refused when it is longer.
+// The stored text (not trimmed) cut to at most width characters, not padded.
 QString fitted(const QString& value, int width, const ArrivalDocument& doc, const QString& field)
 {
-    QString v = oneLine(value);
-    CheckFlatText(v, fieldLabel(doc, field));
-    if (FlatLength(v) > width) {
-        const QString kept = RTrimBlanks(v);
-        if (kept.size() > width)
-            refuse(QStringLiteral("%1 terlalu panjang: %2 karakter, maksimal %3.")
-                       .arg(fieldLabel(doc, field))
-                       .arg(kept.size())
-                       .arg(width));
-        v.truncate(width);
-    }
-    return v;
+    return CutText(oneLine(value), width, fieldLabel(doc, field));
 }
 
-// A text field: the stored text (not trimmed) padded with blanks to its width.
+// A text field: the stored text (not trimmed) padded with blanks and cut to
+// its width.
 QString pad(const QString& value, int width, const ArrivalDocument& doc, const QString& field)
 {
-    const QString v = fitted(value, width, doc, field);
-    return v + QString(width - v.size(), u' ');
+    return PadRight(oneLine(value), width, fieldLabel(doc, field));
+}
+
+// A field written as stored, neither padded nor cut.
+QString stored(const QString& value, const ArrivalDocument& doc, const QString& field)
+{
+    return StoredText(oneLine(value), fieldLabel(doc, field));
 }
 
 bool blank(const QVariant& v)
@@ -199,7 +193,7 @@ QString ArrivalFlatFile::DocumentRecord(Variant variant, const ArrivalDocument& 
         code = QStringLiteral("957");
     else
         code = pad(doc.kddok, 3, doc, QStringLiteral("kode dokumen"));
-    return QStringLiteral("HREP0101") + pad(doc.car, 26, doc, QStringLiteral("nomor dokumen")) + QStringLiteral("9 ")
+    return QStringLiteral("HREP0101") + stored(doc.car, doc, QStringLiteral("nomor dokumen")) + QStringLiteral("9 ")
         + code + QStringLiteral("242") + flatDate(doc.tgdok, doc, QStringLiteral("tanggal dokumen"))
         + flatTime(doc.jamdok, doc, QStringLiteral("jam dokumen")) + QStringLiteral("203");
 }
@@ -221,7 +215,7 @@ QString ArrivalFlatFile::Voyage(Variant variant, const ArrivalDocument& doc, con
                                 bool departure, bool longNames)
 {
     QString line = QStringLiteral("HREP0401") + (departure ? QStringLiteral("12 ") : QStringLiteral("11 "))
-        + pad(row.nodatang, 6, doc, QStringLiteral("nomor kedatangan"))
+        + stored(row.nodatang, doc, QStringLiteral("nomor kedatangan"))
         + (departure ? pad(row.novoydep, 7, doc, QStringLiteral("nomor voyage berangkat"))
                      : pad(row.novoy, 7, doc, QStringLiteral("nomor voyage")))
         + pad(doc.moda, 2, doc, QStringLiteral("moda")) + pad(doc.kdagen, 3, doc, QStringLiteral("kode agen"));
@@ -287,9 +281,7 @@ QStringList ArrivalFlatFile::Drafts(const ArrivalDocument& doc)
 
 QString ArrivalFlatFile::Description(const ArrivalDocument& doc)
 {
-    const QString text = oneLine(doc.description);
-    CheckFlatText(text, fieldLabel(doc, QStringLiteral("keterangan")));
-    return QStringLiteral("HREP0801AAI") + text;
+    return QStringLiteral("HREP0801AAI") + stored(doc.description, doc, QStringLiteral("keterangan"));
 }
 
 QStringList ArrivalFlatFile::Lines(Variant variant, const ArrivalDocument& doc, const Options& options)
@@ -311,6 +303,48 @@ QStringList ArrivalFlatFile::Lines(Variant variant, const ArrivalDocument& doc, 
             lines << Description(doc);
     }
     return lines;
+}
+
+QString ArrivalFlatFile::Problems(const ArrivalDocument& doc)
+{
+    QString list;
+    auto add = [&](const QString& problem) {
+        if (!problem.isEmpty())
+            list += QStringLiteral("\r\n- ") + problem;
+    };
+    auto text = [&](const QString& value, const char* field) { add(FlatTextProblem(oneLine(value), QLatin1String(field))); };
+    auto number = [&](const QVariant& value, int digits, const char* field) {
+        add(FlatNumberProblem(NumberText(value), digits, QLatin1String(field), 2));
+    };
+    text(doc.car, "Nomor dokumen");
+    text(doc.kddok, "Kode dokumen");
+    text(doc.idagen, "Identitas agen");
+    text(doc.nmagen, "Nama agen");
+    text(doc.almagen, "Alamat agen");
+    text(doc.nmnahkoda, "Pemberitahu");
+    text(doc.moda, "Moda");
+    text(doc.kdagen, "Kode agen");
+    text(doc.regkapal, "Nomor register kapal");
+    text(doc.callsign, "Call sign");
+    text(doc.nmkapal, "Nama kapal");
+    text(doc.flagvoy, "Bendera");
+    text(doc.kdkpbc, "Kode KPBC");
+    text(doc.pelasal, "Pelabuhan asal");
+    text(doc.pelakhir, "Pelabuhan sebelumnya");
+    text(doc.pelnext, "Pelabuhan berikutnya");
+    text(doc.pelbkr, "Pelabuhan bongkar");
+    text(doc.kade, "Kade");
+    text(doc.description, "Keterangan");
+    for (const ArrivalDocument::Row& row : doc.rows) {
+        text(row.nodatang, "Nomor kedatangan");
+        text(row.novoy, "Nomor voyage");
+        text(row.novoydep, "Nomor voyage berangkat");
+    }
+    number(doc.grtkapal, 6, "GT");
+    number(doc.loakapal, 6, "LOA");
+    number(doc.haluan, 2, "Draft depan");
+    number(doc.buritan, 2, "Draft belakang");
+    return list;
 }
 
 QByteArray ArrivalFlatFile::Encode(const QStringList& lines)

@@ -64,6 +64,14 @@ public:
     // Windows-1252 with CR LF after every line.
     static QByteArray Encode(const QStringList& lines);
 
+    // What of the document no variant of the file can hold, one line a
+    // field ("- GT terlalu besar: ..."), each line preceded by CR LF as the
+    // documents' checks list their items; empty when every field can be
+    // written. Texts are cut to their width and never listed for their
+    // length; a number whose digits do not fit and a character outside
+    // Windows-1252 are.
+    static QString Problems(const ArrivalDocument& doc);
+
     // Writes the bytes under a temporary name in the file's folder and
     // renames it into place; with append the file's present content comes
     // first. On failure the file is as it was. Throws KavError 75.

@@ -1,6 +1,7 @@
 #include "edi/arrivalmessage.h"
 
 #include "common/dialogseam.h"
+#include "common/flatfields.h"
 #include "common/mainstate.h"
 #include "common/settings.h"
 #include "edi/arrivaldocument.h"
@@ -60,7 +61,7 @@ void ArrivalMessage::Gen_Rksp(const QString& car)
         }
         SilentFlags::instance().blnSilent = false;
     } catch (const KavError& e) {
-        ShowErrMsg(e.number(), e.description(), QStringLiteral("Gen_Rksp at modKorvu"));
+        ShowFlatFileError(e, QStringLiteral("Gen_Rksp at modKorvu"));
     }
 }
 
@@ -74,6 +75,6 @@ void ArrivalMessage::Gen_Jksp(const QString& car)
         }
         writeAndQueue(ArrivalFlatFile::Variant::JkspMessage, *doc);
     } catch (const KavError& e) {
-        ShowErrMsg(e.number(), e.description(), QStringLiteral("Gen_Jksp at modKorvu"));
+        ShowFlatFileError(e, QStringLiteral("Gen_Jksp at modKorvu"));
     }
 }

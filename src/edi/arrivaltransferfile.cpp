@@ -1,6 +1,7 @@
 #include "edi/arrivaltransferfile.h"
 
 #include "common/dialogseam.h"
+#include "common/flatfields.h"
 #include "edi/arrivaldocument.h"
 #include "edi/arrivalflatfile.h"
 #include "edi/arrivalqueue.h"
@@ -23,7 +24,7 @@ bool append(ArrivalFlatFile::Variant variant, const QString& path, const QString
         ArrivalFlatFile::WriteFile(path, bytes, true);
         return true;
     } catch (const KavError& e) {
-        ShowErrMsg(e.number(), e.description(), place);
+        ShowFlatFileError(e, place);
         return false;
     }
 }

@@ -17,17 +17,26 @@ namespace {
 
 constexpr int kTextWidth = 200;
 
-// A value left-aligned and padded to its width; refused when longer.
+QString fieldName(const QString& car, const char* column)
+{
+    return QStringLiteral("Manifest %1, %2").arg(car, QLatin1String(column));
+}
+
+// A text left-aligned, padded with blanks and cut to its width.
 QString fit(const QString& value, int width, const QString& car, const char* column)
 {
-    const QString field = QStringLiteral("Manifest %1, %2").arg(car, QLatin1String(column));
-    CheckFlatText(value, field);
-    const qsizetype length = FlatLength(value);
-    if (length > width)
-        throw KavError(kFlatFieldError,
-                       QStringLiteral("%1 terlalu panjang: %2 karakter, maksimal %3.").arg(field).arg(length).arg(width),
-                       QStringLiteral("GatewayManifestFile"));
-    return PadRight(value, width, field);
+    return PadRight(value, width, fieldName(car, column));
+}
+
+// A number's text left-aligned and padded to its width: keeping some of its
+// digits would change the number, so one that does not fit is refused.
+QString number(const QString& value, int width, const QString& car, const char* column)
+{
+    if (FlatLength(value) > width)
+        RefuseFlatField(QStringLiteral("%1 terlalu besar: %2 (maksimal %3 karakter).")
+                            .arg(fieldName(car, column), value)
+                            .arg(width));
+    return PadRight(value, width, fieldName(car, column));
 }
 
 QString blanks(int n)
@@ -52,9 +61,7 @@ QString fileDate(const QVariant& value, const QString& car, const char* column)
         if (d.isValid())
             return d.toString(QStringLiteral("yyyyMMdd"));
     }
-    throw KavError(kFlatFieldError,
-                   QStringLiteral("Manifest %1, %2 bukan tanggal: %3").arg(car, QLatin1String(column), t),
-                   QStringLiteral("GatewayManifestFile"));
+    RefuseFlatField(QStringLiteral("Manifest %1, %2 bukan tanggal: %3").arg(car, QLatin1String(column), t));
 }
 
 QString fileTime(const QVariant& value, const QString& car, const char* column)
@@ -67,8 +74,7 @@ QString fileTime(const QVariant& value, const QString& car, const char* column)
         if (time.isValid())
             return time.toString(QStringLiteral("HHmm"));
     }
-    throw KavError(kFlatFieldError, QStringLiteral("Manifest %1, %2 bukan jam: %3").arg(car, QLatin1String(column), t),
-                   QStringLiteral("GatewayManifestFile"));
+    RefuseFlatField(QStringLiteral("Manifest %1, %2 bukan jam: %3").arg(car, QLatin1String(column), t));
 }
 
 [[noreturn]] void malformed(const QString& fileName, int line, const QString& why)
@@ -116,9 +122,9 @@ QStringList GatewayManifestFile::Lines(const GatewayManifest& m, const QString& 
                      + fit(p.dpelmuat, 5, car, "dpelmuat") + fit(p.kpbcmuat, 5, car, "kpbcmuat")
                      + fit(p.dpelbkr, 5, car, "dpelbkr") + fit(p.kpbcbkr, 5, car, "kpbcbkr")
                      + fit(p.mothervessel, 40, car, "mothervessel") + blanks(10) + fit(p.nobl, 20, car, "nobl")
-                     + fit(p.tgbl, 8, car, "tgbl") + blanks(2) + fit(p.bruto, 18, car, "bruto")
-                     + fit(p.volume, 18, car, "volume") + fit(p.jmlcont, 5, car, "jmlcont")
-                     + fit(p.jmlkemas, 8, car, "jmlkemas") + fit(p.jnkemas, 2, car, "jnkemas");
+                     + fit(p.tgbl, 8, car, "tgbl") + blanks(2) + number(p.bruto, 18, car, "bruto")
+                     + number(p.volume, 18, car, "volume") + number(p.jmlcont, 5, car, "jmlcont")
+                     + number(p.jmlkemas, 8, car, "jmlkemas") + fit(p.jnkemas, 2, car, "jnkemas");
         const QList<std::pair<const char*, const QString*>> texts = {
             {"SNM", &p.nmshipper}, {"SNA", &p.alshipper}, {"CNM", &p.nmconsg}, {"CNA", &p.alconsg},
             {"NNM", &p.nmnotify},  {"NNA", &p.alnotify},  {"SMR", &p.merkkemas}};
@@ -129,13 +135,13 @@ QStringList GatewayManifestFile::Lines(const GatewayManifest& m, const QString& 
             lines << cut;
         }
         for (const GatewayManifest::Hs& hs : p.hs) {
-            // One line each: a line break inside the description becomes a
-            // blank so that the description cannot split its record.
+            // One line each: a carriage return inside the description
+            // becomes a blank, its line feeds stay (the reader ends a line
+            // at a carriage return only).
             QString description = hs.description;
-            description.replace(u'\r', u' ').replace(u'\n', u' ');
-            CheckFlatText(description, QStringLiteral("Manifest %1, description").arg(car));
-            const QString code = hs.hs.trimmed();
-            fit(code, 200, car, "hs");
+            description.replace(u'\r', u' ');
+            CheckFlatText(QString(description).replace(u'\n', u' '), fieldName(car, "description"));
+            const QString code = StoredText(hs.hs.trimmed(), fieldName(car, "hs"));
             lines << QStringLiteral("DTL02HSC  ") + code
                   << QStringLiteral("DTL02DES  ") + description;
         }

@@ -1,5 +1,7 @@
 #include "gateway/gatewaysend.h"
 
+#include "common/flatfields.h"
+
 #include <QSqlQuery>
 
 #include "common/dialogseam.h"
@@ -79,6 +81,12 @@ bool send(const Kind& kind, const QString& car, const QString& status,
         DropBox::AppendLog(ProgramFolder::file(QStringLiteral("gateway.log")), kind.logLine, car);
         return true;
     } catch (const KavError& e) {
+        // A field the file cannot hold is the document's, not the
+        // configuration's: its refusal names the field.
+        if (e.number() == kFlatFieldError) {
+            info(e.description());
+            return false;
+        }
         MsgBox(QStringLiteral("Error Check Gateway Configuration !") + e.description(),
                MsgBoxFlag::OKOnly | MsgBoxFlag::Information);
         return false;

@@ -12,6 +12,7 @@
 #include "platform/ansi.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "platform/programfolder.h"
 
 namespace GatewayStatus {
 
@@ -99,6 +100,21 @@ void leave(const QString& path, const QStringList& rest)
     }
 }
 
+// A status line that cannot be written (a character the file cannot
+// hold) is logged with its document and left out; the other lines, and the
+// other status file of the run, are still written.
+template <class Line>
+void addLine(QList<std::pair<QString, QString>>& lines, const QString& car, Line line)
+{
+    try {
+        lines.append({car, line()});
+    } catch (const KavError& e) {
+        if (e.number() != kFlatFieldError)
+            throw;
+        DropBox::AppendLog(ProgramFolder::file(QStringLiteral("gateway.log")), e.description(), car);
+    }
+}
+
 void info(const QString& text)
 {
     MsgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
@@ -170,7 +186,7 @@ QStringList WriteManifestStatusFile(const QString& outbox, bool replace)
         const QList<QString*> f = fields(l);
         for (int i = 0; i < 16; ++i)
             *f.at(i) = q.value(i).toString();
-        lines.append({l.car, ManifestLineText(l)});
+        addLine(lines, l.car, [&] { return ManifestLineText(l); });
     }
     return appendByDigit(outbox, QStringLiteral(".Manrps"), lines, replace);
 }
@@ -184,7 +200,7 @@ QStringList WriteRkspStatusFile(const QString& outbox, bool replace)
         RkspLine l{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
         if (l.car.size() >= 21 && l.car.at(20) == u'7')
             continue;  // a JKSP
-        lines.append({l.car, RkspLineText(l)});
+        addLine(lines, l.car, [&] { return RkspLineText(l); });
     }
     return appendByDigit(outbox, QStringLiteral(".rksprps"), lines, replace);
 }

@@ -7,8 +7,10 @@
 // car, the first of its agenda number): "<d>.Manrps", one line of 159
 // characters per message status of an inward manifest with the manifest's
 // BC 1.1 number and date, and "<d>.rksprps", one line of 44 characters per
-// RKSP and BC 1.0 number. Fields are trimmed and padded to their widths; a
-// longer value is refused (KavError 5), never cut.
+// RKSP and BC 1.0 number. Fields are trimmed, padded and cut to their
+// widths. A line holding a character the file cannot carry is refused
+// (KavError 5); the writers log it in gateway.log with its document and
+// write the other lines.
 //
 // A client reads the files of its digits ("Get Status"). Several clients may
 // share a digit, so a client takes only the lines of documents it has: each

@@ -6,12 +6,16 @@
 
 #include "common/datetimehelpers.h"
 #include "common/dialogseam.h"
+#include "common/flatfields.h"
+#include "common/settings.h"
 #include "common/lookups.h"
 #include "common/vbformat.h"
 #include "platform/database.h"
 #include "ppkb/ppkbcodes.h"
 #include "platform/kaverror.h"
 #include "ppkb/ppkbberths.h"
+#include "ppkb/ppkbflatfile.h"
+#include "ppkb/ppkbmessage.h"
 
 namespace {
 
@@ -157,6 +161,26 @@ QString PpkbCheck::CheckPPKBCompleteness(PpkbForm& f)
     return list;
 }
 
+QString PpkbCheck::FlatFileProblem(const QString& noaju)
+{
+    QString problem;
+    try {
+        const std::optional<PpkbDocument> doc = PpkbMessage::Load(noaju);
+        if (!doc)
+            return QString();
+        const QString recipient = ReadSetting(14);
+        problem = FlatBuildProblem([&] {
+            PpkbFlatFile::Lines(PpkbFlatFile::Variant::Message, *doc, recipient);
+            PpkbFlatFile::Lines(PpkbFlatFile::Variant::Transfer, *doc, recipient);
+        });
+    } catch (const KavError& e) {
+        // A document whose files cannot even be read together (a cargo row
+        // missing) is not ready either: the reason is its item.
+        problem = e.description();
+    }
+    return problem.isEmpty() ? QString() : QStringLiteral("1. ") + problem + kCrLf;
+}
+
 bool PpkbCheck::CekWaktuTambat(const PpkbForm& f)
 {
     if (IsBlank(f.txtTglabuh) || IsBlank(f.txtLabuh) || IsBlank(f.txtTgtambat1) || IsBlank(f.txtTambat1))
@@ -218,6 +242,12 @@ void PpkbCheck::Cek(PpkbForm& f, bool entering)
         stored = found && !q.value(0).isNull() ? q.value(0).toString() : QString();
         q.finish();
         if (found && PpkbCodes::GetStatusPPKB(stored) == QLatin1String("EDIT")) {
+            const QString problem = FlatFileProblem(key);
+            if (!problem.isEmpty()) {
+                t.commit();
+                ShowStatusText(EditStatusText(problem));
+                return;
+            }
             Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET status = '01' WHERE noaju = ?"), {key});
             t.commit();
             f.lblStatus = QStringLiteral("READY");

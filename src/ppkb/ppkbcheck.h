@@ -17,6 +17,12 @@ public:
     // CR LF; empty when complete. Writes nothing to the database; the four
     // dates it tests come back in dd-mm-yyyy form when valid.
     static QString CheckPPKBCompleteness(PpkbForm& form);
+    // The field of the stored document noaju that its message or transfer
+    // file cannot hold (a number whose digits do not fit, a character
+    // outside Windows-1252), as a numbered line of the check's list; empty
+    // when both files can be built or there is no such document. Texts are
+    // cut to their fields and never listed.
+    static QString FlatFileProblem(const QString& noaju);
 
     // The berth start lies at least a minute after the anchorage request, or
     // one of the four boxes is blank. Otherwise shows "Waktu tambat harus

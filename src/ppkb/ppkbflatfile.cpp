@@ -17,7 +17,7 @@ namespace {
 
 [[noreturn]] void refuse(const QString& text)
 {
-    throw KavError(kFlatFieldError, text, QStringLiteral("Flat file PPKB"));
+    RefuseFlatField(text);
 }
 
 QString label(const PpkbDocument& doc, const QString& field)
@@ -43,24 +43,13 @@ QString oneLine(QString text)
     return text;
 }
 
-// A text field. The translator file carries the stored text as it stands,
-// the transfer file trims it first; either way only blanks may be left out
-// at its end: a text longer than the field is refused.
+// A text field, padded with blanks and cut to its width. The translator
+// file carries the stored text as it stands, the transfer file trims it
+// first.
 QString text(Variant variant, const QString& stored, int width, const PpkbDocument& doc, const QString& field)
 {
-    QString v = oneLine(stored);
-    if (variant == Variant::Transfer)
-        v = TrimBlanks(v);
-    CheckFlatText(v, label(doc, field));
-    if (FlatLength(v) > width) {
-        v = RTrimBlanks(v);
-        if (FlatLength(v) > width)
-            refuse(QStringLiteral("%1 terlalu panjang: %2 karakter, maksimal %3.")
-                       .arg(label(doc, field))
-                       .arg(FlatLength(v))
-                       .arg(width));
-    }
-    return v + QString(width - v.size(), u' ');
+    const QString v = oneLine(stored);
+    return PadRight(variant == Variant::Transfer ? TrimBlanks(v) : v, width, label(doc, field));
 }
 
 QString column(Variant variant, const PpkbDocument& doc, const char* col, int width, const QString& field)
@@ -231,7 +220,7 @@ QString PpkbFlatFile::FormatFixedNumber(const QVariant& v, int intDigits, int de
 QString PpkbFlatFile::PadZero(const QString& t, int width, const QString& field)
 {
     if (t.size() > width)
-        refuse(QStringLiteral("%1 terlalu panjang: \"%2\", maksimal %3 karakter.").arg(fieldName(field), t).arg(width));
+        refuse(QStringLiteral("%1 terlalu besar: \"%2\", maksimal %3 karakter.").arg(fieldName(field), t).arg(width));
     return QString(width - t.size(), u'0') + t;
 }
 

@@ -91,7 +91,7 @@ void PpkbMessage::MakePpkbFlatFile(const QString& noaju)
     } catch (const KavError& e) {
         // A refused field, a failing statement or an unwritable folder:
         // the file stays as it was and nothing is queued.
-        ShowErrorMessage(e);
+        ShowFlatFileError(e, QStringLiteral("MakePpkbFlatFile"));
         return;
     }
     PpkbQueue::QueueBerman(noaju);

@@ -219,6 +219,7 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form)
     // The stored status is read in the transaction that writes, so a
     // document queued or sent since the window showed it is not changed.
     QString refusal;
+    QString flatList;  // what the files cannot hold, found once the row is stored
     {
         Transaction t;
         if (!form.isNew) {
@@ -289,6 +290,15 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form)
                 }
             }
             PpkbNumbering::SetStatusKapal(form.txtRegkapal, code);
+            // What the stored document's files cannot hold keeps it in EDIT.
+            if (status == QLatin1String("01")) {
+                const QString problem = PpkbCheck::FlatFileProblem(noaju);
+                if (!problem.isEmpty()) {
+                    Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET status = '00' WHERE noaju = ?"), {noaju});
+                    status = QStringLiteral("00");
+                    flatList = problem;
+                }
+            }
             t.commit();
         }
     }
@@ -298,7 +308,7 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form)
     }
 
     if (status == QLatin1String("00"))
-        ShowStatusText(PpkbCheck::EditStatusText(list));
+        ShowStatusText(PpkbCheck::EditStatusText(list + flatList));
 
     r.outcome = Outcome::Saved;
     r.noaju = noaju;

@@ -61,14 +61,33 @@ QString storedText(const QString& column, const QString& value)
     return value;
 }
 
-JkspBackupLine lineOf(const QSqlQuery& q, const QString& car)
+// The columns of a table in the order the file holds them: the leading
+// positions that every installation reads alike, then the table's other
+// columns in its own order. A leading column the table lacks keeps its
+// position, written empty and not read back.
+QStringList fileColumns(const QString& table)
+{
+    static const QStringList header{"car", "noaju", "tgaju", "kdkpbc", "nmnahkoda", "kddok", "tgdok", "jamdok"};
+    static const QStringList detail{"car",    "nodatang", "tgdatang", "nobc",    "tgbc",   "novoy",
+                                    "tgvoy",  "jamvoy",   "tgtiba",   "jamtiba", "tgjalan", "jamjalan"};
+    QStringList columns = table.compare(QLatin1String("tblDetilPKK"), Qt::CaseInsensitive) == 0 ? detail : header;
+    const QSqlRecord rec = Database::main().record(table);
+    for (int i = 0; i < rec.count(); ++i) {
+        if (!columns.contains(rec.fieldName(i), Qt::CaseInsensitive))
+            columns << rec.fieldName(i);
+    }
+    return columns;
+}
+
+JkspBackupLine lineOf(const QString& table, const QSqlQuery& q, const QString& car)
 {
     JkspBackupLine line;
     line.document = car;
     const QSqlRecord rec = q.record();
-    for (int i = 0; i < rec.count(); ++i) {
-        line.columns << rec.fieldName(i);
-        line.values << fileText(rec.fieldName(i), q.value(i));
+    for (const QString& column : fileColumns(table)) {
+        line.columns << column;
+        const int at = rec.indexOf(column);
+        line.values << (at < 0 ? QString() : fileText(column, q.value(at)));
     }
     return line;
 }
@@ -82,22 +101,23 @@ bool exists(const QString& sql, const QVariantList& binds)
 void insertLine(const QString& table, const JkspBackupLine& line, const QString& fileLabel)
 {
     const QSqlRecord rec = Database::main().record(table);
-    if (line.values.size() > rec.count())
+    const QStringList columns = fileColumns(table);
+    if (line.values.size() > columns.size())
         throw KavError(-1,
                        QStringLiteral("Baris %1: %2 isian, tabel %3 hanya mempunyai %4 kolom.")
                            .arg(line.lineNumber)
                            .arg(line.values.size())
                            .arg(fileLabel)
-                           .arg(rec.count()),
+                           .arg(columns.size()),
                        QStringLiteral("Restore"));
     QStringList cols, marks;
     QVariantList binds;
     for (int i = 0; i < line.values.size(); ++i) {
-        if (line.values[i].trimmed().isEmpty())
+        if (line.values[i].trimmed().isEmpty() || rec.indexOf(columns[i]) < 0)
             continue;
-        cols << u'"' + rec.fieldName(i) + u'"';
+        cols << u'"' + columns[i] + u'"';
         marks << QStringLiteral("?");
-        binds << storedText(rec.fieldName(i), line.values[i]);
+        binds << storedText(columns[i], line.values[i]);
     }
     Database::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, cols.join(u','), marks.join(u',')),
                    binds);
@@ -112,7 +132,7 @@ JkspBackupContent JkspBackup::collect(const QList<JkspChoice>& chosen)
         QSqlQuery h = Database::exec(QStringLiteral("SELECT * FROM tblHeaderPKK WHERE car = ? AND kddok = '957'"), {car});
         if (!h.next())
             throw KavError(-1, QStringLiteral("Dokumen %1 tidak ditemukan.").arg(car), QStringLiteral("Backup"));
-        content.headers << lineOf(h, car);
+        content.headers << lineOf(QStringLiteral("tblHeaderPKK"), h, car);
     }
     for (const JkspChoice& c : chosen) {
         const QString car = c.car.trimmed();
@@ -122,7 +142,7 @@ JkspBackupContent JkspBackup::collect(const QList<JkspChoice>& chosen)
                           : Database::exec(QStringLiteral("SELECT * FROM tblDetilPKK WHERE car = ? AND nodatang = ?"),
                                            {car, nodatang});
         while (d.next())
-            content.details << lineOf(d, car);
+            content.details << lineOf(QStringLiteral("tblDetilPKK"), d, car);
     }
     // Refused here, before a file exists, with the document and field named.
     JkspBackupFile::write(content);

@@ -23,6 +23,20 @@ void writeLine(QByteArray& out, const JkspBackupLine& line)
                                .arg(line.document, field),
                            QStringLiteral("Backup"));
         }
+        // A character Windows-1252 has no code for would come back as "?":
+        // the backup refuses it rather than change the data.
+        for (const QChar c : v) {
+            if (Ansi::code(c) < 0) {
+                const QString field = i < line.columns.size() ? line.columns[i] : QString::number(i + 1);
+                throw KavError(-1,
+                               QStringLiteral("Dokumen %1, isian %2 berisi karakter yang tidak dapat ditulis ke file "
+                                              "backup: U+%3 \"%4\".")
+                                   .arg(line.document, field,
+                                        QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0'),
+                                        QString(c)),
+                               QStringLiteral("Backup"));
+            }
+        }
         out += Ansi::encode(v);
         out += '|';
     }

@@ -8,7 +8,12 @@
 // "<->", detail lines. A line holds one table row's values in the table's
 // column order, each followed by "|"; a Null value is written as nothing.
 // Windows-1252 text, CR LF after every line. Values are not escaped, so a
-// value holding "|" or a line break is refused.
+// value holding "|" or a line break is refused, and so is a character
+// Windows-1252 cannot hold (never written as "?").
+// The columns stand in a fixed order: the header's car, noaju, tgaju,
+// kdkpbc, nmnahkoda, kddok, tgdok, jamdok; the arrival row's car, nodatang,
+// tgdatang, nobc, tgbc, novoy, tgvoy, jamvoy, tgtiba, jamtiba, tgjalan,
+// jamjalan; then the table's other columns in its own order.
 struct JkspBackupLine
 {
     QString document;     // car, for messages
@@ -33,7 +38,7 @@ constexpr const char* kSeparator = "<->";
 QString fileNameFor(const QString& chosen);
 
 // The file's bytes. Throws KavError naming the document and the field when a
-// value holds "|" or a line break.
+// value holds "|", a line break or a character outside Windows-1252.
 QByteArray write(const JkspBackupContent& content);
 
 // Reads a file's bytes. The fields of a line are the pieces before its last

@@ -439,6 +439,16 @@ void TestJkspRecord::cek()
     QCOMPARE(script.last().icon, 2);
     QCOMPARE(column(home, "status", car), QStringLiteral("00"));
 
+    // A value no file of the document can hold keeps it in EDIT, named.
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '00'"));
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET novoydep = ? WHERE car = ?"), {QStringLiteral("V\u0179"), car});
+    QCOMPARE(JkspRecord::Cek(storedForm(car), QStringLiteral("EDIT"), car), QStringLiteral("EDIT"));
+    QCOMPARE(column(home, "status", car), QStringLiteral("00"));
+    QCOMPARE(script.last().prompt, QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n- Nomor voyage "
+                                                  "berangkat berisi karakter yang tidak dapat ditulis ke file: U+0179 \"\u0179\"."));
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET novoydep = 'V2'"));
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '00'"));
+
     // An empty window has nothing to check.
     script.clear();
     QCOMPARE(JkspRecord::Cek(JkspForm(), QString(), QString()), QString());

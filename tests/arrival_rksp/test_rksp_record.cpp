@@ -6,6 +6,8 @@
 #include "arrival/rksp/rkspmemo.h"
 #include "arrival/rksp/rksprecord.h"
 #include "common/dialogseam.h"
+#include "edi/arrivaldocument.h"
+#include "edi/arrivalflatfile.h"
 #include "common/settings.h"
 #include "platform/kaverror.h"
 
@@ -17,6 +19,7 @@ class TestRkspRecord : public QObject
 {
     Q_OBJECT
 private slots:
+    void largestValuesReadyAndWritten();
     void nextAgendaNumber_data();
     void nextAgendaNumber();
     void takeAgendaNumber();
@@ -617,6 +620,56 @@ void TestRkspRecord::cekLeavesQueuedDocumentAlone()
     QCOMPARE(RkspRecord::Cek(carOf(QStringLiteral("000123")), QStringLiteral("EDIT"), completeSeaForm()),
              QStringLiteral("EDIT"));
     QCOMPARE(script.last().title, QStringLiteral("Error"));
+}
+
+// The longest values the master data and the window hold: READY, and every
+// file of the document can be built. What no file can hold keeps it in
+// EDIT, named in the check's list.
+void TestRkspRecord::largestValuesReadyAndWritten()
+{
+    TestHome home;
+    addReference(home);
+    const QString ship = QStringLiteral("KAPAL CONTOH SAMUDERA NUSANTARA RAYA 040");
+    home.exec(QStringLiteral("UPDATE tblShipping SET namaagen = ?, alamat = ? WHERE kodeagen = 'AG1'"),
+              {QString(40, u'N'), QString(50, u'A')});
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, grtkapal, loakapal, haluan, buritan, flag) "
+                             "VALUES ('AG1', 'R0003', ?, 1000.5, 120, 8, 9, 'ID')"),
+              {ship});
+    DialogScript script;
+    RkspForm f = completeSeaForm();
+    f.shipText = QStringLiteral("[ R0003 ] ") + ship;
+    f.regkapal = QStringLiteral("R0003");
+    f.kade = QStringLiteral("K1234567");
+    f.nmnahkoda = QString(30, u'P');
+    f.grt = QStringLiteral("999999.99");
+    QVERIFY(RkspRecord::SaveRksp(f).stored);
+    const QString car = carOf(QStringLiteral("000123"));
+    QCOMPARE(RkspRecord::Cek(car, QStringLiteral("EDIT"), f), QStringLiteral("READY"));
+    const ArrivalDocument doc = *ArrivalDocument::Load(car, ArrivalDocument::Source::Any);
+    for (const auto variant : {ArrivalFlatFile::Variant::RkspMessage, ArrivalFlatFile::Variant::JkspMessage,
+                               ArrivalFlatFile::Variant::Diskette, ArrivalFlatFile::Variant::Gateway}) {
+        const QStringList lines = ArrivalFlatFile::Lines(variant, doc, ArrivalFlatFile::Options::FromConfig("EDI0403"));
+        QVERIFY(lines.filter(ship.left(17)).size() >= 1);
+    }
+
+    const struct
+    {
+        const char* change;
+        QString item;
+    } cases[] = {
+        {"UPDATE tblHeaderPKK SET grtkapal = 1234567",
+         QStringLiteral("- GT terlalu besar: 1234567 (maksimal 6 digit sebelum titik desimal).")},
+        {"UPDATE tblHeaderPKK SET grtkapal = 12.5, nmkapal = 'KAPAL \u0141ADA'",
+         QStringLiteral("- Nama kapal berisi karakter yang tidak dapat ditulis ke file: U+0141 \"\u0141\".")},
+    };
+    for (const auto& c : cases) {
+        home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '01'"));
+        home.exec(QString::fromUtf8(c.change));
+        script.clear();
+        QCOMPARE(RkspRecord::Cek(car, QStringLiteral("READY"), f), QStringLiteral("EDIT"));
+        QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(), QStringLiteral("00"));
+        QCOMPARE(script.last().prompt, QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n") + c.item);
+    }
 }
 
 void TestRkspRecord::isAgentShip()

@@ -131,6 +131,30 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(KavError, BayplanFlatFile::Picture(-5, 3, "x"));
     }
 
+    // Texts are cut to their fields; what no file can hold (a number wider
+    // than its picture, a character outside Windows-1252) is named before
+    // the bay plan can be READY.
+    void fieldsCutOrNamed()
+    {
+        TestHome home;
+        addBayplan(home);
+        QCOMPARE(BayplanFlatFile::Problem(kNo, kTg), QString());
+        const QString name = QString(45, u'N') + QStringLiteral("XXXXX");
+        home.exec("UPDATE tblDetilBayplanBkr SET nmbarang = ?", {name});
+        const QString text = BayplanFlatFile::Build(kNo, kTg);
+        QVERIFY(text.contains(QString(45, u'N')) && !text.contains(QStringLiteral("NX")));
+        QCOMPARE(BayplanFlatFile::Problem(kNo, kTg), QString());
+
+        home.exec("UPDATE tblDetilBayplanBkr SET brbarang = 123456789");
+        QVERIFY2(BayplanFlatFile::Problem(kNo, kTg).startsWith("Bayplan, berat barang sel "),
+                 qPrintable(BayplanFlatFile::Problem(kNo, kTg)));
+        QVERIFY(BayplanFlatFile::Problem(kNo, kTg).contains("terlalu besar: 123456789 (maksimal 8 digit)."));
+        home.exec("UPDATE tblDetilBayplanBkr SET brbarang = 1000");
+        home.exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET nmagen = 'AGEN \u0141ADA'"));
+        QCOMPARE(BayplanFlatFile::Problem(kNo, kTg),
+                 QStringLiteral("Bayplan, nama agen berisi karakter yang tidak dapat ditulis ke file: U+0141 \"\u0141\"."));
+    }
+
     void goldenFile()
     {
         TestHome home;

@@ -58,13 +58,13 @@ void TestFlatFields::padTextFitsOrRefuses()
     QCOMPARE(PadField(QStringLiteral("  AB  "), 4), QStringLiteral("AB  "));
     QCOMPARE(PadText(QStringLiteral("ABCD"), 4), QStringLiteral("ABCD"));
     QCOMPARE(PadField(12.5, 6), QStringLiteral("12.5  "));
-
-    // A value that does not fit is refused with the field's name, never
-    // written longer than its width.
-    const QString message = errorTextOf([] { PadText(QStringLiteral("ABCDE"), 4, QStringLiteral("RKSP, kode kade")); });
-    QCOMPARE(message, QStringLiteral("RKSP, kode kade terlalu panjang: 5 karakter, maksimal 4."));
-    QCOMPARE(errorNumberOf([] { PadField(QStringLiteral(" ABCDE "), 4); }), kFlatFieldError);
-    QVERIFY(errorTextOf([] { PadField(QStringLiteral("ABCDE"), 4); }).startsWith(QStringLiteral("Isi field")));
+    // A longer text is trimmed, then cut to its width.
+    QCOMPARE(PadText(QStringLiteral("ABCDE"), 4, QStringLiteral("RKSP, kode kade")), QStringLiteral("ABCD"));
+    QCOMPARE(PadField(QStringLiteral(" ABCDE "), 4), QStringLiteral("ABCD"));
+    // Cut and not padded; written as stored.
+    QCOMPARE(CutText(QStringLiteral(" ABCDE"), 4), QStringLiteral(" ABC"));
+    QCOMPARE(CutText(QStringLiteral("AB"), 4), QStringLiteral("AB"));
+    QCOMPARE(StoredText(QStringLiteral(" AB  ")), QStringLiteral(" AB  "));
 }
 
 void TestFlatFields::charactersAPeerCannotRead_data()
@@ -88,14 +88,19 @@ void TestFlatFields::charactersAPeerCannotRead()
     QFETCH(QString, text);
     QFETCH(QString, refused);
     const QString field = QStringLiteral("RKSP 04030012345620240115000123, nama kapal");
+    const QString problem = refused.isEmpty()
+        ? QString()
+        : field + QStringLiteral(" berisi karakter yang tidak dapat ditulis ke file: ") + refused + u'.';
+    // The check names the problem; the writers refuse with the builder's message.
+    QCOMPARE(FlatTextProblem(text, field), problem);
     for (const auto& write : std::initializer_list<std::function<void()>>{
-             [&] { PadText(text, 20, field); }, [&] { PadRight(text, 20, field); }, [&] { CheckFlatText(text, field); }}) {
+             [&] { PadText(text, 20, field); }, [&] { PadRight(text, 20, field); }, [&] { CheckFlatText(text, field); },
+             [&] { CutText(text, 20, field); }, [&] { StoredText(text, field); }}) {
         const QString message = errorTextOf(write);
         if (refused.isEmpty()) {
             QCOMPARE(message, QString());
         } else {
-            QCOMPARE(message, field + QStringLiteral(" berisi karakter yang tidak dapat ditulis ke file: ") + refused
-                                  + u'.');
+            QCOMPARE(message, QStringLiteral("Tidak Siap untuk Pembuatan Flatfile: ") + problem);
             QCOMPARE(errorNumberOf(write), kFlatFieldError);
         }
     }
@@ -155,7 +160,8 @@ void TestFlatFields::flatNumberRefusals()
     QFETCH(QString, message);
     const QString field = QStringLiteral("Bruto");
     auto call = [&] { digits == 13 ? FlatNumber13(number, field) : FlatNumber14(number, field); };
-    QCOMPARE(errorTextOf(call), message);
+    QCOMPARE(FlatNumberProblem(number, digits, field), message);
+    QCOMPARE(errorTextOf(call), QStringLiteral("Tidak Siap untuk Pembuatan Flatfile: ") + message);
     QCOMPARE(errorNumberOf(call), kFlatFieldError);
 }
 
@@ -167,6 +173,11 @@ void TestFlatFields::flatDecimal()
     QCOMPARE(errorNumberOf([] { FlatDecimal(QStringLiteral("99999.5"), 5, 0, QStringLiteral("Jumlah")); }),
              kFlatFieldError);
     QCOMPARE(errorNumberOf([] { FlatDecimal(QStringLiteral("-1"), 5, 0); }), kFlatFieldError);
+    // The check asks the same question before the builder does.
+    QCOMPARE(FlatNumberProblem(QStringLiteral("99999.5"), 5, QStringLiteral("Jumlah"), 0),
+             QStringLiteral("Jumlah terlalu besar: 99999.5 (maksimal 5 digit sebelum titik desimal)."));
+    QCOMPARE(FlatNumberProblem(QStringLiteral("99999.4"), 5, QStringLiteral("Jumlah"), 0), QString());
+    QCOMPARE(FlatNumberProblem(QStringLiteral("99999.5"), 5, QStringLiteral("Jumlah")), QString());
 }
 
 void TestFlatFields::getFlatField_data()

@@ -2,6 +2,7 @@
 // messages through the stand-in translator run as a process in the program
 // folder, and the loader of diskette files.
 #include "common/dialogseam.h"
+#include "common/flatfields.h"
 #include "common/mainstate.h"
 #include "common/settings.h"
 #include "edi/arrivaldocument.h"
@@ -132,8 +133,8 @@ private Q_SLOTS:
     void commandLines();
     void numberFields_data();
     void numberFields();
-    void fieldsThatDoNotFit_data();
-    void fieldsThatDoNotFit();
+    void fieldsFittedToTheirWidth_data();
+    void fieldsFittedToTheirWidth();
 
     void goldenFiles_data();
     void goldenFiles();
@@ -294,50 +295,74 @@ void TestEdiExchange::numberFields()
         QCOMPARE(line.mid(17), expected);
     } catch (const KavError& e) {
         QVERIFY2(expected.isEmpty(), qPrintable(e.description()));
-        QVERIFY(e.description().startsWith(QStringLiteral("RKSP ") + kRksp + QStringLiteral(", ")));
+        QVERIFY(e.description().startsWith(QStringLiteral("Tidak Siap untuk Pembuatan Flatfile: RKSP ") + kRksp
+                                           + QStringLiteral(", ")));
+        // The document's check names the same field first.
+        QVERIFY(ArrivalFlatFile::Problems(doc).contains(draft ? QStringLiteral("- Draft depan ") : QStringLiteral("- GT ")));
     }
 }
 
-void TestEdiExchange::fieldsThatDoNotFit_data()
+void TestEdiExchange::fieldsFittedToTheirWidth_data()
 {
     QTest::addColumn<int>("variant");
+    QTest::addColumn<QString>("mark006");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("value");
-    QTest::addColumn<QString>("message");  // "" = fits
+    QTest::addColumn<QString>("tag");       // the line the value lands in
+    QTest::addColumn<int>("from");          // its column; 1: the whole line
+    QTest::addColumn<QString>("expected");  // what stands there
+    QTest::addColumn<QString>("message");   // the refusal, when the value has no place
     const int rksp = int(ArrivalFlatFile::Variant::RkspMessage);
     const int disk = int(ArrivalFlatFile::Variant::Diskette);
-    QTest::newRow("ship name 18") << disk << "nmkapal" << "KM SINAR JAYA ABAD"
-                                  << "nama kapal terlalu panjang: 18 karakter, maksimal 17.";
-    QTest::newRow("trailing blanks may go") << disk << "nmkapal" << "KM SINAR JAYA ABA     " << "";
-    QTest::newRow("register 9 in RKSP message") << rksp << "regkapal" << "IMO987654"
-                                                << "nomor register kapal terlalu panjang: 9 karakter, maksimal 4.";
-    QTest::newRow("register 9 on diskette") << disk << "regkapal" << "IMO987654" << "";
-    QTest::newRow("berth of 7 on diskette") << disk << "kade" << "K123456" << "kade terlalu panjang: 7 karakter, maksimal 6.";
-    QTest::newRow("port and berth over 12") << rksp << "kade" << "K1234567"
-                                            << "pelabuhan bongkar dan kade terlalu panjang: 13 karakter, maksimal 12.";
-    QTest::newRow("address 51") << disk << "almagen" << QString(51, u'A')
-                                << "alamat agen terlalu panjang: 51 karakter, maksimal 50.";
-    QTest::newRow("date that is none") << disk << "tgtiba" << "31/02/2024" << "tanggal tiba bukan tanggal yang sah";
+    const int gateway = int(ArrivalFlatFile::Variant::Gateway);
+    const QString name40 = QStringLiteral("KM SINAR JAYA SAMUDERA NUSANTARA RAYA 40");
+    // Texts are cut to their fields, as the peers read them.
+    QTest::newRow("ship name 40 cut to 17") << disk << "0" << "nmkapal" << name40 << "HREP0401" << 39 << name40.left(17) << "";
+    QTest::newRow("ship name 40 cut to 35 with long names")
+        << disk << "2" << "nmkapal" << name40 << "HREP0401" << 39 << name40.left(35) << "";
+    QTest::newRow("gateway keeps 17 with long names")
+        << gateway << "2" << "nmkapal" << name40 << "HREP0401" << 39 << name40.left(17) << "";
+    QTest::newRow("short name padded") << disk << "0" << "nmkapal" << "KMA" << "HREP0401" << 39 << "KMA" + QString(14, u' ') << "";
+    QTest::newRow("register 9 in RKSP message") << rksp << "0" << "regkapal" << "IMO987654" << "HREP0401" << 30 << "IMO9" << "";
+    QTest::newRow("berth cut to 6 on diskette")
+        << disk << "0" << "kade" << "K1234567" << "HREP060111" << 1 << "HREP060111 IDABC K12345" << "";
+    QTest::newRow("port and berth cut to 12 in RKSP message")
+        << rksp << "0" << "kade" << "K1234567" << "HREP060111" << 1 << "HREP060111 IDABCK123456" << "";
+    QTest::newRow("address 51 cut to 50")
+        << disk << "0" << "almagen" << QString(50, u'A') + u'B' << "HREP0301" << 68 << QString(50, u'A') + "TEST" << "";
+    QTest::newRow("17 characters with one accented")
+        << disk << "0" << "nmkapal" << QStringLiteral("KM SINAR JAYA AB\u00C9") << "HREP0401" << 39
+        << QStringLiteral("KM SINAR JAYA AB\u00C9") << "";
+    // What has no place is refused, naming the field.
+    QTest::newRow("date that is none") << disk << "0" << "tgtiba" << "31/02/2024" << "" << 0 << ""
+                                       << "tanggal tiba bukan tanggal yang sah";
+    QTest::newRow("gross tonnage of seven digits") << disk << "0" << "grtkapal" << "1234567.25" << "" << 0 << ""
+                                                   << "GT terlalu besar: 1234567.25";
     // Characters the peer's code page cannot hold are refused, never written as "?".
-    QTest::newRow("chinese ship name") << rksp << "nmkapal" << QStringLiteral("KM \u4E2D\u56FD")
+    QTest::newRow("chinese ship name") << rksp << "0" << "nmkapal" << QStringLiteral("KM \u4E2D\u56FD") << "" << 0 << ""
                                        << "nama kapal berisi karakter yang tidak dapat ditulis ke file: U+4E2D";
-    QTest::newRow("emoji in address") << disk << "almagen" << QStringLiteral("JL \U0001F6A2")
+    QTest::newRow("emoji in address") << disk << "0" << "almagen" << QStringLiteral("JL \U0001F6A2") << "" << 0 << ""
                                       << "alamat agen berisi karakter yang tidak dapat ditulis ke file: U+1F6A2";
-    QTest::newRow("nul in ship name") << disk << "nmkapal" << QString(QStringLiteral("KM") + QChar(0))
+    QTest::newRow("nul in ship name") << disk << "0" << "nmkapal" << QString(QStringLiteral("KM") + QChar(0)) << "" << 0 << ""
                                       << "nama kapal berisi karakter yang tidak dapat ditulis ke file: U+0000";
-    QTest::newRow("17 characters with one accented") << disk << "nmkapal" << QStringLiteral("KM SINAR JAYA AB\u00C9") << "";
 }
 
-void TestEdiExchange::fieldsThatDoNotFit()
+void TestEdiExchange::fieldsFittedToTheirWidth()
 {
     QFETCH(int, variant);
+    QFETCH(QString, mark006);
     QFETCH(QString, field);
     QFETCH(QString, value);
+    QFETCH(QString, tag);
+    QFETCH(int, from);
+    QFETCH(QString, expected);
     QFETCH(QString, message);
+    const int gateway = int(ArrivalFlatFile::Variant::Gateway);
     TestHome h;
     addDocuments(h);
-    configure(h, QStringLiteral("2"), QStringLiteral("0"));
+    configure(h, QStringLiteral("2"), mark006);
     ArrivalDocument doc = *ArrivalDocument::Load(kRksp, ArrivalDocument::Source::Any);
+    doc.pelbkr = QStringLiteral("IDABC");
     if (field == QLatin1String("nmkapal"))
         doc.nmkapal = value;
     else if (field == QLatin1String("regkapal"))
@@ -346,17 +371,31 @@ void TestEdiExchange::fieldsThatDoNotFit()
         doc.kade = value;
     else if (field == QLatin1String("almagen"))
         doc.almagen = value;
+    else if (field == QLatin1String("grtkapal"))
+        doc.grtkapal = value;
     else
         doc.rows[0].tgtiba = value;
+    if (!expected.isEmpty())
+        doc.nmnahkoda = QStringLiteral("TEST");
     try {
         const QStringList lines =
             ArrivalFlatFile::Lines(ArrivalFlatFile::Variant(variant), doc, ArrivalFlatFile::Options::FromConfig(QString()));
         QVERIFY2(message.isEmpty(), "accepted");
+        const auto line = std::find_if(lines.cbegin(), lines.cend(), [&](const QString& l) { return l.startsWith(tag); });
+        QVERIFY(line != lines.cend());
+        if (from == 1)
+            QCOMPARE(*line, expected);
+        else
+            QCOMPARE(line->mid(from - 1, expected.size()), expected);
+        // The voyage line keeps its width whatever the name.
+        const int voyage = mark006 != QLatin1String("0") && variant != gateway ? 75 : 57;
         for (const QString& l : lines)
-            QVERIFY2(!l.startsWith(QStringLiteral("HREP0401")) || l.size() == 57, qPrintable(l));
+            QVERIFY2(!l.startsWith(QStringLiteral("HREP0401")) || l.size() == voyage, qPrintable(l));
     } catch (const KavError& e) {
         QVERIFY2(!message.isEmpty(), qPrintable(e.description()));
-        QVERIFY2(e.description().startsWith(QStringLiteral("RKSP ") + kRksp + QStringLiteral(", ") + message),
+        QCOMPARE(e.number(), kFlatFieldError);
+        QVERIFY2(e.description().startsWith(QStringLiteral("Tidak Siap untuk Pembuatan Flatfile: RKSP ") + kRksp
+                                            + QStringLiteral(", ") + message),
                  qPrintable(e.description()));
     }
 }
@@ -434,14 +473,13 @@ void TestEdiExchange::refusedFieldWritesAndQueuesNothing()
     addDocuments(h);
     configure(h, QStringLiteral("1"), QStringLiteral("0"));
     QVERIFY(installTranslator(h));
-    h.exec(QStringLiteral("UPDATE tblHeaderPKK SET nmkapal = 'KM SINAR JAYA SAMUDERA' WHERE car = ?"), {kRksp});
+    h.exec(QStringLiteral("UPDATE tblHeaderPKK SET nmkapal = ? WHERE car = ?"), {QStringLiteral("KM \u0141ADA"), kRksp});
     DialogScript script;
     ArrivalMessage::Gen_Rksp(kRksp);
-    QCOMPARE(script.count(), 1);
-    QVERIFY2(script.last().prompt.contains(QStringLiteral("RKSP ") + kRksp
-                                           + QStringLiteral(", nama kapal terlalu panjang: 22 karakter, maksimal 17.")),
-             qPrintable(script.last().prompt));
-    QVERIFY(script.last().prompt.endsWith(QStringLiteral("Gen_Rksp at modKorvu")));
+    // The builder's own message names the field; no error box of a module.
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Tidak Siap untuk Pembuatan Flatfile: RKSP ") + kRksp
+                                           + QStringLiteral(", nama kapal berisi karakter yang tidak dapat ditulis ke "
+                                                            "file: U+0141 \"\u0141\".")});
     QVERIFY(!QFileInfo::exists(h.file(QStringLiteral("TRENVIK/ipdata/DOKRKSP.FLT"))));
     QVERIFY(!QFileInfo::exists(h.file(QStringLiteral("DOKRKSP_q.log"))));
     QCOMPARE(column(h, QStringLiteral("status")), QStringLiteral("01"));
@@ -449,7 +487,7 @@ void TestEdiExchange::refusedFieldWritesAndQueuesNothing()
     // The diskette file keeps what it held and gets nothing of the refused document.
     QVERIFY(ArrivalTransferFile::GenRkspTransferFile(kJksp));
     const QByteArray before = readBytes(h.file(QStringLiteral("TEMP.FLT")));
-    h.exec(QStringLiteral("UPDATE tblHeaderPKK SET nmkapal = ? WHERE car = ?"), {QString(36, u'X'), kRksp});
+    h.exec(QStringLiteral("UPDATE tblHeaderPKK SET grtkapal = 12345678 WHERE car = ?"), {kRksp});
     script.clear();
     QVERIFY(!ArrivalTransferFile::GenRkspTransferFile(kRksp));
     QCOMPARE(script.count(), 1);

@@ -109,13 +109,14 @@ private slots:
     void manifestFileRoundTrip();
     void manifestFileRefused_data();
     void manifestFileRefused();
-    void longValueRefused();
+    void longValuesCut();
     void sendRefused();
     void outboxesMadeWhenNeeded();
     void sendManifest();
     void sendRksp();
     void statusFiles();
     void failedRunKeepsStatusFilesAndLogsWhy();
+    void statusLineThatCannotBeWritten();
     void fieldReaders();
 };
 
@@ -277,20 +278,46 @@ void TestGateway::manifestFileRefused()
     }
 }
 
-void TestGateway::longValueRefused()
+void TestGateway::longValuesCut()
 {
     TestHome home;
     addManifest(home);
-    home.exec(QStringLiteral("UPDATE tblInManHeader SET nmangk = ?"), {QString(45, u'N')});
+    // A name of 45 characters fills columns 10-49 with its first 40; a line
+    // feed inside a goods description stays in it.
+    const QString name = QStringLiteral("KM SINAR BAHARI NUSANTARA SAMUDERA RAYA 12345");
+    QCOMPARE(name.size(), 45);
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET nmangk = ?"), {name});
+    home.exec(QStringLiteral("UPDATE tblInManHS SET description = ?"), {QStringLiteral("BARIS A\r\nBARIS B")});
     const QString path = home.file(QStringLiteral("x.mcln"));
-    try {
-        GatewayManifestFile::WriteGatewayFile(path, kCar, true);
-        QFAIL("accepted");
-    } catch (const KavError& e) {
-        QVERIFY2(e.description().contains(QStringLiteral("nmangk terlalu panjang: 45 karakter, maksimal 40")),
-                 qPrintable(e.description()));
-    }
-    QVERIFY(!QFile::exists(path));
+    GatewayManifestFile::WriteGatewayFile(path, kCar, true);
+    const QByteArray bytes = readBytes(path);
+    QCOMPARE(splitCrLf(bytes).at(0).mid(9, 40), name.left(40));
+    QCOMPARE(splitCrLf(bytes).at(0).size(), 239);
+    QVERIFY(bytes.contains("DTL02DES  BARIS A \nBARIS B\r\n"));
+    QCOMPARE(GatewayManifestFile::Read(bytes, QStringLiteral("x.mcln")).pos.at(0).hs.at(0).description,
+             QStringLiteral("BARIS A \nBARIS B"));
+
+    // A number whose digits do not fit, and a character the file cannot
+    // hold, are refused with the builder's message naming the field.
+    const QString other = home.file(QStringLiteral("y.mcln"));
+    auto refusal = [&] {
+        try {
+            GatewayManifestFile::WriteGatewayFile(other, kCar, true);
+        } catch (const KavError& e) {
+            return e.description();
+        }
+        return QString();
+    };
+    home.exec(QStringLiteral("UPDATE tblInManDetil SET bruto = ?"), {1e19});
+    QCOMPARE(refusal(), QStringLiteral("Tidak Siap untuk Pembuatan Flatfile: Manifest %1, bruto terlalu besar: "
+                                       "10000000000000000000 (maksimal 18 karakter).")
+                            .arg(kCar));
+    home.exec(QStringLiteral("UPDATE tblInManDetil SET bruto = 1250.5"));
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET nmangk = ?"), {QStringLiteral("KM \u0141ADA")});
+    QCOMPARE(refusal(), QStringLiteral("Tidak Siap untuk Pembuatan Flatfile: Manifest %1, nmangk berisi karakter yang "
+                                       "tidak dapat ditulis ke file: U+0141 \"\u0141\".")
+                            .arg(kCar));
+    QVERIFY(!QFile::exists(other));
 }
 
 void TestGateway::sendRefused()
@@ -495,6 +522,35 @@ void TestGateway::failedRunKeepsStatusFilesAndLogsWhy()
     QCOMPARE(log.size(), 2);
     QVERIFY2(log.last().contains(QStringLiteral(" manual Selesai: 0 RKSP, 0 manifest dikirim, 1 file status")),
              qPrintable(log.last()));
+}
+
+void TestGateway::statusLineThatCannotBeWritten()
+{
+    // The line of manifest B holds a character the file cannot carry: it is
+    // logged with its document; A's line and the RKSP status file are written.
+    const QString carA = QStringLiteral("04030012345620240301012345");
+    const QString carB = QStringLiteral("04030065432120240302012346");
+    const QString rksp = QStringLiteral("04030012345620240115100231");
+    TestHome gw;
+    const QString outbox = gw.path() + QStringLiteral("/outbox/");
+    QDir().mkpath(outbox);
+    const QString header = QStringLiteral("INSERT INTO tblInManHeader (car, status) VALUES (?, '04')");
+    gw.exec(header, {carA});
+    gw.exec(header, {carB});
+    const QString status = QStringLiteral("INSERT INTO tblStatusKom (car, kdgrup, angkutke, status) VALUES (?, '010', ?, '04')");
+    gw.exec(status, {carA, QStringLiteral("KM SINAR")});
+    gw.exec(status, {carB, QStringLiteral("KM \u0141ADA")});
+    gw.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, status, kddok) VALUES (?, '05', '781')"), {rksp});
+    gw.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc, tgbc) VALUES (?, '1', '000777', '20-01-2024')"),
+            {rksp});
+
+    QCOMPARE(GatewayStatus::WriteManifestStatusFile(outbox), QStringList{QStringLiteral("0.Manrps")});
+    QCOMPARE(GatewayStatus::WriteRkspStatusFile(outbox), QStringList{QStringLiteral("1.rksprps")});
+    const QStringList lines = splitCrLf(readBytes(outbox + QStringLiteral("0.Manrps")));
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(lines.at(0).startsWith(carA));
+    const QString log = QString::fromLatin1(readBytes(gw.file(QStringLiteral("gateway.log"))));
+    QVERIFY2(log.contains(carB) && log.contains(QStringLiteral("U+0141")), qPrintable(log));
 }
 
 void TestGateway::statusFiles()

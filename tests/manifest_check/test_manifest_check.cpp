@@ -224,6 +224,14 @@ void TestManifestCheck::detailRows_data()
         << QStringList{"(Manifest Detil)", "(Isian lengkap)"}
         << QStringList{"POS :- 0002 Kesalahan :- Pengisian data Detil 01I Pos no. 0002//00 belum benar."}
         << QList<int>{-1, 0};
+    // Complete in every field, but a weight no file can hold: named, and the
+    // manifest stays incomplete.
+    QTest::newRow("weight whose digits do not fit")
+        << "UPDATE tblInManDetil SET bruto = 12345678901234 WHERE nopos = '0002'"
+        << QStringList{"(Manifest Detil)", "(Isian lengkap)"}
+        << QStringList{"Kesalahan  1. Manifest " + kCar + ", pos 01I 0001/00, bruto grup terlalu besar: 12345678901334 "
+                       "(maksimal 13 digit sebelum titik desimal)."}
+        << QList<int>{-1, -1};
 }
 
 void TestManifestCheck::detailRows()

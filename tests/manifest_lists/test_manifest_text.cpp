@@ -4,6 +4,7 @@
 #include "platform/kaverror.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -78,6 +79,7 @@ private slots:
     void longTextLines();
     void headerDirection_data();
     void headerDirection();
+    void fieldsAsTheLayoutGivesThem();
     void refusesWhatDoesNotFit_data();
     void refusesWhatDoesNotFit();
     void readerRefusesMalformedLines_data();
@@ -181,16 +183,40 @@ void TestManifestText::headerDirection()
     QCOMPARE(lines.at(0).mid(9, 40), QStringLiteral("KM") + QString(38, u' '));
 }
 
+// Texts cut to their width, every row taken, the stored forms older data
+// holds read as their values.
+void TestManifestText::fieldsAsTheLayoutGivesThem()
+{
+    TestHome home;
+    addManifest(home);
+    const QString name = QStringLiteral("MV SINAR BINTANG SAMUDERA NUSANTARA RAYA 45");
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET nmangk = ?, kdmoang = '1 '"), {name + QStringLiteral("XX")});
+    home.exec(QStringLiteral("UPDATE tblInManDetil SET tgbl = '1/2/2024' WHERE nopos = '0001'"));
+    home.exec(QStringLiteral("UPDATE tblInManDokumen SET dokno = '1234567'"));
+    // A recap row has no pos number.
+    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, serirekap, nobl, bruto, volume) "
+                             "VALUES (?, '09I', NULL, '001', 'BL-REKAP', 2, 1)"),
+              {kCar});
+    const QStringList lines = load().Lines();
+    QCOMPARE(lines.at(0).size(), 115);
+    QCOMPARE(lines.at(0).mid(6, 3), QStringLiteral("1IS"));
+    QCOMPARE(lines.at(0).mid(9, 40), (name + QStringLiteral("XX")).left(40));
+    const QStringList pos = lines.filter(QRegularExpression(QStringLiteral("^DTL01")));
+    QCOMPARE(pos.size(), 3);
+    QCOMPARE(pos.at(0).mid(119, 8), QStringLiteral("20240201"));
+    QVERIFY(pos.at(2).startsWith(QStringLiteral("DTL0109I    0000")));
+    QCOMPARE(pos.at(2).mid(89, 8), QStringLiteral("BL-REKAP"));
+    // Office, number and date as stored, one after the other.
+    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^DOK01"))),
+             QStringList{QStringLiteral("DOK01PEB   040300123456720190405")});
+}
+
 void TestManifestText::refusesWhatDoesNotFit_data()
 {
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QString>("field");
-    QTest::newRow("ship name of 45") << QStringLiteral("UPDATE tblInManHeader SET nmangk = '%1'").arg(QString(45, u'N'))
-                                     << QStringLiteral("nama sarana angkut");
     QTest::newRow("container count of 6 digits") << QStringLiteral("UPDATE tblInManDetil SET jmlcont = 123456 WHERE nopos = '0002'")
                                                  << QStringLiteral("pos 0002, jumlah kontainer");
-    QTest::newRow("document number of 7") << QStringLiteral("UPDATE tblInManDokumen SET dokno = '1234567'")
-                                          << QStringLiteral("pos 0001, nomor dokumen");
     QTest::newRow("B/L date without slash") << QStringLiteral("UPDATE tblInManDetil SET tgbl = 'kemarin' WHERE nopos = '0001'")
                                             << QStringLiteral("pos 0001, tanggal B/L");
     QTest::newRow("weight with a comma") << QStringLiteral("UPDATE tblInManDetil SET bruto = '12,5' WHERE nopos = '0002'")
@@ -210,7 +236,8 @@ void TestManifestText::refusesWhatDoesNotFit()
         ManifestTextFile::Load(kCar, true);
         QFAIL("accepted");
     } catch (const KavError& e) {
-        QVERIFY2(e.description().startsWith(QStringLiteral("Manifest ") + kCar), qPrintable(e.description()));
+        QVERIFY2(e.description().startsWith(QStringLiteral("Tidak Siap untuk Pembuatan Flatfile: Manifest ") + kCar),
+                 qPrintable(e.description()));
         QVERIFY2(e.description().contains(field), qPrintable(e.description()));
     }
 }

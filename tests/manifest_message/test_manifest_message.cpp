@@ -222,6 +222,7 @@ private Q_SLOTS:
     void goldenFiles_data();
     void goldenFiles();
     void partnerLineExamples();
+    void longTextsCutAndMeasuresCut();
     void changeWithHeaderOnly();
     void splitWithoutSubPosWritesNoPos();
     void diskette();
@@ -462,6 +463,36 @@ void TestManifestMessage::partnerLineExamples()
     QCOMPARE(lines.last(), QString());  // CR LF after the last line
 }
 
+// Texts are cut to their fields; measures keep their first four decimals,
+// a group's sum too.
+void TestManifestMessage::longTextsCutAndMeasuresCut()
+{
+    TestHome h;
+    addManifests(h);
+    configure(h, QStringLiteral("1"));
+    QVERIFY(installTranslator(h));
+    const QString address = QStringLiteral("JALAN PELABUHAN TANJUNG PRIOK NOMOR 123 BLOK A KOMPLEKS GUDANG");
+    QCOMPARE(address.size(), 62);
+    h.exec(QStringLiteral("UPDATE tblInManHeader SET nmangk = 'KM CONTOH SAMUDERA 1', almtpguna = ? WHERE car = ?"),
+           {address, kIn});
+    h.exec(QStringLiteral("UPDATE tblInManDetil SET nobl = ? WHERE nopos = '0002'"), {QString(31, u'B')});
+    h.exec(QStringLiteral("UPDATE tblInManDetil SET volume = 0 WHERE kdgrup = '01I'"));
+    h.exec(QStringLiteral("UPDATE tblInManDetil SET volume = 0.12345 WHERE kdgrup = '01I' AND nopos = '0001'"));
+    h.exec(QStringLiteral("UPDATE tblInManDetil SET volume = 12.5 WHERE kdgrup = '01I' AND nopos = '0002'"));
+    DialogScript script;
+    QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
+    const QStringList lines = QString::fromLatin1(readBytes(flatPath(h))).split(QStringLiteral("\r\n"));
+    const QString user = lines.filter(QRegularExpression(QStringLiteral("^HCAR0301"))).value(0);
+    QCOMPARE(user.mid(67, 50), address.left(50));
+    QCOMPARE(user.size(), 147);
+    QCOMPARE(lines.filter(QStringLiteral("KM CONTOH SAMUDER")).size(), 1);
+    QVERIFY(lines.filter(QStringLiteral("KM CONTOH SAMUDERA")).isEmpty());
+    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("B{30}"))).size(), 1);
+    QVERIFY(lines.filter(QRegularExpression(QStringLiteral("B{31}"))).isEmpty());
+    QVERIFY(lines.contains(QStringLiteral("DCAR0801VOL00000000000001234M3")));
+    QVERIFY(lines.contains(QStringLiteral("DCAR020190 00000000000126234")));
+}
+
 void TestManifestMessage::changeWithHeaderOnly()
 {
     TestHome h;
@@ -595,13 +626,9 @@ void TestManifestMessage::tooWideValueIsRefused_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("message");
-    QTest::newRow("vessel name") << "UPDATE tblInManHeader SET nmangk = 'KM CONTOH SAMUDERA 1'"
-                                 << "Manifest " + kIn + ", nama sarana angkut terlalu panjang: 20 karakter, maksimal 17.";
-    QTest::newRow("bill of lading") << "UPDATE tblInManDetil SET nobl = '" + QString(31, u'B') + "' WHERE nopos = '0002'"
-                                    << "Manifest " + kIn + ", pos 01I 0002, nomor B/L terlalu panjang: 31 karakter, maksimal 30.";
-    QTest::newRow("container number")
-        << "UPDATE tblInManContainer SET nocont = 'ABCU12345678901' WHERE nopos = '0001'"
-        << "Manifest " + kIn + ", pos 01I 0001, kontainer ABCU12345678901, nomor kontainer terlalu panjang: 15 karakter, maksimal 13.";
+    QTest::newRow("gross weight of 14 digits")
+        << "UPDATE tblInManDetil SET bruto = 12345678901234 WHERE nopos = '0002'"
+        << "Manifest " + kIn + ", pos 01I 0001, bruto grup terlalu besar: 12345678902334.5 (maksimal 13 digit sebelum titik desimal).";
     QTest::newRow("date") << "UPDATE tblInManDetil SET tgbl = '31/02/2024' WHERE nopos = '0001' AND kdgrup = '02I'"
                           << "Manifest " + kIn + ", pos 02I 0001, tanggal B/L bukan tanggal yang sah: \"31/02/2024\".";
     QTest::newRow("document kind") << "UPDATE tblInManDokumen SET dokkode = '7' WHERE dokno = '000111'"
@@ -624,7 +651,9 @@ void TestManifestMessage::tooWideValueIsRefused()
     const ManifestMessage::Result r = ManifestMessage::Build(request(kIn));
     QVERIFY(r.ready && !r.written);
     QCOMPARE(script.count(), 1);
-    QVERIFY2(script.last().prompt.contains(message), qPrintable(script.last().prompt));
+    // The builder's own message, naming the field.
+    QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Tidak Siap untuk Pembuatan Flatfile: ") + message),
+             qPrintable(script.last().prompt));
     QVERIFY(!QFileInfo::exists(flatPath(h)));
     QVERIFY(!QFileInfo::exists(h.file(QStringLiteral("DOKMANIF_q.log"))));
     QCOMPARE(statusRows(h), 0);

@@ -460,6 +460,8 @@ void TestPpkbCore::cekButton()
     QCOMPARE(script.last().prompt, QString("Status dokumen: QUEUED."));
 
     h.exec("INSERT INTO tblHeaderPPKB (noaju, status) VALUES ('AG1-000123', '00')");
+    for (int id = 1; id <= 10; ++id)
+        h.exec("INSERT INTO tblDetilPPKB (noaju, id_rec) VALUES ('AG1-000123', ?)", {id});
     f.lblStatus = QStringLiteral("EDIT");
     f.txtPBM.clear();
     PpkbCheck::Cek(f);
@@ -479,6 +481,17 @@ void TestPpkbCore::cekButton()
     QCOMPARE(f.lblStatus, QString("READY"));
     QCOMPARE(h.scalar("SELECT status FROM tblHeaderPPKB").toString(), QString("01"));
     QCOMPARE(script.count(), 3);
+
+    // A number no file can hold keeps the document in EDIT, named.
+    h.exec("UPDATE tblHeaderPPKB SET status = '00', jmlabk = 1234");
+    f.lblStatus = QStringLiteral("EDIT");
+    PpkbCheck::Cek(f);
+    QCOMPARE(f.lblStatus, QString("EDIT"));
+    QCOMPARE(h.scalar("SELECT status FROM tblHeaderPPKB").toString(), QString("00"));
+    QVERIFY2(script.last().prompt.startsWith("Status dokumen = EDIT\r\n=====================\r\n"
+                                             "1. PPKB AG1-000123, jumlah ABK terlalu besar"),
+             qPrintable(script.last().prompt));
+    h.exec("UPDATE tblHeaderPPKB SET jmlabk = NULL");
 
     // A row no longer EDIT (queued meanwhile) is not made READY.
     h.exec("UPDATE tblHeaderPPKB SET status = '02'");

@@ -190,13 +190,13 @@ private slots:
         QTest::addColumn<QString>("column");
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("message");
-        QTest::newRow("ship name") << "nmkapal" << QVariant("KAPAL DENGAN NAMA 20")
-                                   << "PPKB ABC-000123, nama kapal terlalu panjang: 20 karakter, maksimal 17.";
-        QTest::newRow("crew") << "jmlabk" << QVariant(1234) << "PPKB ABC-000123, jumlah ABK terlalu besar";
-        QTest::newRow("water") << "volair" << QVariant(1234567) << "PPKB ABC-000123, volume air terlalu besar";
-        QTest::newRow("date") << "tgtiba" << QVariant("6-3-2024") << "PPKB ABC-000123, tanggal tiba bukan tanggal";
-        QTest::newRow("line break kept on one line, then too long")
-            << "keterangan" << QVariant("BARIS SATU\r\nBARIS DUA YANG PANJANG") << "PPKB ABC-000123, keterangan terlalu panjang";
+        const QString notReady = QStringLiteral("Tidak Siap untuk Pembuatan Flatfile: ");
+        QTest::newRow("crew") << "jmlabk" << QVariant(1234) << notReady + "PPKB ABC-000123, jumlah ABK terlalu besar";
+        QTest::newRow("water") << "volair" << QVariant(1234567) << notReady + "PPKB ABC-000123, volume air terlalu besar";
+        QTest::newRow("date") << "tgtiba" << QVariant("6-3-2024") << notReady + "PPKB ABC-000123, tanggal tiba bukan tanggal";
+        QTest::newRow("character the file cannot hold")
+            << "nmkapal" << QVariant(QStringLiteral("KM \u0141ADA"))
+            << notReady + "PPKB ABC-000123, nama kapal berisi karakter yang tidak dapat ditulis ke file: U+0141";
     }
     void refusedFields()
     {
@@ -213,7 +213,23 @@ private slots:
         PpkbDocument d = document();
         d.cargo[4][2] = QStringLiteral("1O");
         QVERIFY(refusal([&] { PpkbFlatFile::Lines(Variant::Message, d, "PORTEDI01"); })
-                    .startsWith("PPKB ABC-000123, muat TRUCK baris 5"));
+                    .startsWith("Tidak Siap untuk Pembuatan Flatfile: PPKB ABC-000123, muat TRUCK baris 5"));
+    }
+
+    // A text longer than its field is cut on the right, in both files.
+    void longTextsCut()
+    {
+        QVariantMap h = header();
+        h["nmkapal"] = QStringLiteral("KAPAL DENGAN NAMA 20");
+        h["keterangan"] = QStringLiteral("BARIS SATU\r\nBARIS DUA YANG PANJANG");
+        for (Variant v : {Variant::Message, Variant::Transfer}) {
+            const QStringList lines = PpkbFlatFile::Lines(v, document(h), "PORTEDI01");
+            const QString ship = lines.filter(QStringLiteral("BRTDT001")).value(0);
+            QCOMPARE(ship.mid(16, 17), QStringLiteral("KAPAL DENGAN NAMA"));
+            QCOMPARE(ship.size(), 37);
+            QVERIFY2(lines.filter(QStringLiteral("BARIS SATU  BARIS DUA YAN")).size() == 1, qPrintable(lines.join(u'|')));
+            QVERIFY(lines.filter(QStringLiteral("BARIS DUA YANG")).isEmpty());
+        }
     }
 
     // Two documents one after another: sixty lines, each document opened by

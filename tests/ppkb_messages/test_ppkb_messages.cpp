@@ -195,14 +195,16 @@ private slots:
         QCOMPARE(readBytes(home.file("TRENVIK/BRMAN98B.FLT")), QByteArray("EARLIER\r\n"));
         QVERIFY(!QFileInfo::exists(home.file("TRENVIK/STDQ.STA")));
 
-        // A field that does not fit: named, and the earlier file stays too.
+        // A number that does not fit: named in the builder's own message, and
+        // the earlier file stays too.
         QVariantMap h = header();
-        h["nmkapal"] = QStringLiteral("KAPAL DENGAN NAMA 20");
+        h["jmlabk"] = 1234;
         insert(home, h);
         script.clear();
         PpkbMessage::MakePpkbFlatFile(kNo);
         QCOMPARE(script.count(), 1);
-        QVERIFY(script.last().prompt.contains("PPKB ABC-000123, nama kapal terlalu panjang: 20 karakter, maksimal 17."));
+        QVERIFY2(script.last().prompt.startsWith("Tidak Siap untuk Pembuatan Flatfile: PPKB ABC-000123, jumlah ABK terlalu besar"),
+                 qPrintable(script.last().prompt));
         QCOMPARE(readBytes(home.file("TRENVIK/BRMAN98B.FLT")), QByteArray("EARLIER\r\n"));
         QCOMPARE(status(home), QStringLiteral("01|"));
     }
@@ -262,7 +264,7 @@ private slots:
             PpkbTransfer::Write({kNo, "ABC-000124"});
             QFAIL("refused document written");
         } catch (const KavError& e) {
-            QVERIFY(e.description().startsWith("PPKB ABC-000124, jumlah ABK terlalu besar"));
+            QVERIFY(e.description().startsWith("Tidak Siap untuk Pembuatan Flatfile: PPKB ABC-000124, jumlah ABK terlalu besar"));
         }
         QCOMPARE(readBytes(PpkbTransfer::WorkFile()), first);
         QCOMPARE(home.scalar("SELECT count(*) FROM tblTransferPPKB").toInt(), 1);

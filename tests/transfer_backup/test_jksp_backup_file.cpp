@@ -50,6 +50,20 @@ void TestJkspBackupFile::writesTheGoldenFile()
     const QString name = JkspBackup::writeFile(home.file("maret"), JkspBackup::collect(kChosen));
     QCOMPARE(name, home.file("maret_JKSP_Bkp.txt"));
     QCOMPARE(readBytes(name), readBytes(QFINDTESTDATA("data/jksp_three_rows_JKSP_Bkp.txt")));
+
+    // The arrival row's columns at their fixed positions: the voyage date,
+    // time and the arrival at 6 to 9, the departure voyage from 12 on.
+    home.exec("UPDATE tblDetilPKK SET tgvoy = '2024-03-01', jamvoy = '06:00', novoydep = 'V02' WHERE nodatang = 'ARR1'");
+    const JkspBackupContent content = JkspBackupFile::read(JkspBackupFile::write(JkspBackup::collect(kChosen)), "x");
+    const QStringList arr1 = content.details.at(0).values;
+    QCOMPARE(arr1.mid(0, 13), (QStringList{"JK1", "ARR1", "06/03/2024", "", "", "V01", "01/03/2024", "06:00",
+                                           "07/03/2024", "14:05", "", "", "V02"}));
+    // Read back whole.
+    const QStringList before = rows(home.db(), "tblDetilPKK");
+    home.exec("DELETE FROM tblDetilPKK");
+    home.exec("DELETE FROM tblHeaderPKK");
+    JkspBackup::restore(JkspBackupFile::read(JkspBackupFile::write(content), "x"), JkspBackup::Kind::Jksp);
+    QCOMPARE(rows(home.db(), "tblDetilPKK"), before.mid(0, 2) + before.mid(3));
     QCOMPARE(JkspBackupFile::fileNameFor("a.txt"), QString("a.txt_JKSP_Bkp.txt"));
 }
 
@@ -101,6 +115,9 @@ void TestJkspBackupFile::refusesValuesTheFormatCannotCarry_data()
     QTest::newRow("bar") << "A|B";
     QTest::newRow("line feed") << "A\nB";
     QTest::newRow("carriage return") << "A\rB";
+    // Windows-1252 has no code for these: never written as "?".
+    QTest::newRow("L with stroke") << QStringLiteral("\u0141ADA");
+    QTest::newRow("Z with acute") << QStringLiteral("\u0179RODLO");
 }
 
 void TestJkspBackupFile::refusesValuesTheFormatCannotCarry()

@@ -389,6 +389,15 @@ JkspRecord::SaveOutcome JkspRecord::SaveDocument(const JkspForm& f)
             UpdateHeader(f, out.status);
             t.commit();
         }
+        // What the stored document's files cannot hold keeps it in EDIT.
+        const QString flat = RkspRecord::FlatFileProblems(car);
+        if (!flat.isEmpty()) {
+            out.missing += flat;
+            if (out.status == QLatin1String("01")) {
+                out.status = QStringLiteral("00");
+                SetStatus(car, out.status);
+            }
+        }
         out.stored = true;
         out.car = car;
     } catch (const KavError& e) {
@@ -430,7 +439,7 @@ QString JkspRecord::Cek(const JkspForm& form, const QString& statusWord, const Q
                 ShowMBox(refusal.message, 7, 0, refusal.icon, kInfo);
                 return stored ? StatusWord(*stored) : QString();
             }
-            missing = CheckDocument(form, storedCar);
+            missing = CheckDocument(form, storedCar) + RkspRecord::FlatFileProblems(storedCar);
             if (!missing.isEmpty()) {
                 SetStatus(storedCar, QStringLiteral("00"));
                 word = QStringLiteral("EDIT");

@@ -3,6 +3,8 @@
 #include "arrival/lists/arrivalstatuswords.h"
 #include "arrival/rksp/rkspgetdata.h"
 #include "common/datetimehelpers.h"
+#include "edi/arrivaldocument.h"
+#include "edi/arrivalflatfile.h"
 #include "common/dialogseam.h"
 #include "common/lookups.h"
 #include "common/settings.h"
@@ -492,6 +494,12 @@ QString RkspRecord::CheckRksp(const RkspForm& f)
     return list;
 }
 
+QString RkspRecord::FlatFileProblems(const QString& car)
+{
+    const std::optional<ArrivalDocument> doc = ArrivalDocument::Load(car, ArrivalDocument::Source::Any);
+    return doc ? ArrivalFlatFile::Problems(*doc) : QString();
+}
+
 QString RkspRecord::CekReport(const QString& missing)
 {
     return QStringLiteral("Status dokumen = ") + (missing.isEmpty() ? QStringLiteral("READY") : QStringLiteral("EDIT"))
@@ -519,7 +527,7 @@ QString RkspRecord::Cek(const QString& car, const QString& statusWord, const Rks
                 inform(refusal.message, refusal.icon);
                 return stored ? StatusWord(*stored) : QString();
             }
-            missing = CheckRksp(form);
+            missing = CheckRksp(form) + FlatFileProblems(car);
             SetStatus(car, missing.isEmpty() ? QStringLiteral("01") : QStringLiteral("00"));
             t.commit();
         }

@@ -106,6 +106,12 @@ public:
     // The missing items, each line preceded by CR LF; empty when complete.
     // Throws KavError when a lookup fails.
     static QString CheckRksp(const RkspForm& form);
+    // What of the stored document car its flat files cannot hold (a number
+    // whose digits do not fit, a character outside Windows-1252), listed as
+    // CheckRksp lists; empty when every field can be written or there is no
+    // such document. "Cek" adds it to the list, so READY means the RKSP and
+    // JKSP messages, the diskette and the gateway files can be built.
+    static QString FlatFileProblems(const QString& car);
     // The text of the status window after "Cek ".
     static QString CekReport(const QString& missing);
     // Writes a document's status. Throws KavError.

@@ -26,7 +26,7 @@ const QStringList kPosTextColumns = {QStringLiteral("nmshipper"), QStringLiteral
 
 [[noreturn]] void refuse(const QString& text)
 {
-    throw KavError(kFlatFieldError, text, kSource);
+    RefuseFlatField(text);
 }
 
 QString rtrim(QString s)
@@ -57,15 +57,11 @@ struct Label
     }
 };
 
-// A padded field's value: stored as it is, blanks at its end dropped (they
-// are padding either way); refused when it is still longer than the field.
+// A padded field's value: stored as it is (not trimmed) and cut to the
+// field's width; blanks at its end are dropped (they are padding either way).
 QString fit(const QVariant& v, int width, const QString& label)
 {
-    const QString s = rtrim(str(v));
-    CheckFlatText(s, label);
-    if (FlatLength(s) > width)
-        refuse(QStringLiteral("%1 terlalu panjang: %2 karakter, maksimal %3.").arg(label).arg(FlatLength(s)).arg(width));
-    return s;
+    return rtrim(CutText(str(v), width, label));
 }
 
 // A count as zero-filled digits; Null stays blank.
@@ -89,17 +85,22 @@ QString date(const QVariant& v, const QString& label)
 }
 
 // The B/L dates are day/month/year texts whose parts are joined year, month,
-// day as they stand. A text that is not such a date but is a date all the
-// same (an ISO text) is converted; anything else is refused.
+// day. A one-digit day or month gets its zero (1/2/2024 is 20240201: the
+// bare join "202421" is a date no reader can read). A text that is not such
+// a date but is a date all the same (an ISO text) is converted; anything
+// else is refused.
 QString blDate(const QVariant& v, const QString& label)
 {
     const QString s = str(v);
-    if (s.isEmpty())
+    if (s.trimmed().isEmpty())
         return QString();
-    const QStringList parts = s.split(u'/');
+    const QStringList parts = s.trimmed().split(u'/');
     if (parts.size() >= 3) {
-        const QString joined = rtrim(parts.at(2) + parts.at(1) + parts.at(0));
-        return fit(joined, 8, label);
+        auto two = [](const QString& part) {
+            const QString t = part.trimmed();
+            return t.size() == 1 ? u'0' + t : t;
+        };
+        return fit(parts.at(2).trimmed() + two(parts.at(1)) + two(parts.at(0)), 8, label);
     }
     return date(v, label);
 }
@@ -196,8 +197,10 @@ ManifestTextFile ManifestTextFile::FromRecords(const QSqlRecord& h, const QList<
     auto v = [](const QSqlRecord& r, const char* column) { return r.value(QLatin1String(column)); };
 
     Header& hd = f.header;
-    hd.kdmoang = fit(v(h, "kdmoang"), 1, label(QStringLiteral("moda angkut")));
-    hd.direction = QString(inward ? u'I' : u'O') + QString(str(v(h, "kdmoang")) == QStringLiteral("1") ? u'S' : u'A');
+    // Older data and uploaded files hold the mode as "1 ": it reads as "1".
+    const QString mode = str(v(h, "kdmoang")).trimmed();
+    hd.kdmoang = fit(mode, 1, label(QStringLiteral("moda angkut")));
+    hd.direction = QString(inward ? u'I' : u'O') + QString(mode == QStringLiteral("1") ? u'S' : u'A');
     hd.nmangk = fit(v(h, "nmangk"), 40, label(QStringLiteral("nama sarana angkut")));
     hd.regkapal = fit(v(h, "regkapal"), 10, label(QStringLiteral("register kapal")));
     hd.voyflag = fit(v(h, "voyflag"), 2, label(QStringLiteral("bendera")));
@@ -253,8 +256,9 @@ ManifestTextFile ManifestTextFile::FromRecords(const QSqlRecord& h, const QList<
             p.hs << Hs{code, desc};
         }
         for (const QSqlRecord& d : pr.documents)
-            p.documents << Document{documentKind(v(d, "dokkode")), fit(v(d, "dokkpbc"), 6, label(QStringLiteral("KPBC dokumen"))),
-                                    fit(v(d, "dokno"), 6, label(QStringLiteral("nomor dokumen"))),
+            p.documents << Document{documentKind(v(d, "dokkode")),
+                                    StoredText(str(v(d, "dokkpbc")), label(QStringLiteral("KPBC dokumen"))),
+                                    StoredText(str(v(d, "dokno")), label(QStringLiteral("nomor dokumen"))),
                                     date(v(d, "doktg"), label(QStringLiteral("tanggal dokumen")))};
         for (const QSqlRecord& c : pr.containers)
             p.containers << Container{fit(v(c, "nopos"), 4, label(QStringLiteral("nomor pos kontainer"))),
@@ -289,9 +293,10 @@ ManifestTextFile ManifestTextFile::Load(const QString& car, bool inward)
         return out;
     };
     QList<PosRows> rows;
-    // Pos rows only (a recap row has no pos number); sub-pos rows of a split
-    // pos each make a block of their own.
-    for (const QSqlRecord& r : all(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND ifnull(nopos, '') <> '' "
+    // Every row, recap rows without a pos number too: the other installation
+    // gets the whole manifest. Sub-pos rows of a split pos each make a block
+    // of their own.
+    for (const QSqlRecord& r : all(QStringLiteral("SELECT * FROM %1 WHERE car = ? "
                                                   "ORDER BY car, kdgrup, nopos, subpos, subsubpos")
                                        .arg(detil),
                                    {car})) {
@@ -330,7 +335,8 @@ QStringList ManifestTextFile::Lines() const
                 out << QStringLiteral("DTL02DES  ") + piece;
         }
         for (const Document& d : p.documents)
-            out << QStringLiteral("DOK01") + pad(d.kind, 3) + QString(3, u' ') + pad(d.kpbc, 6) + pad(d.number, 6) + pad(d.date, 8);
+            // Office, number and date follow one another as stored.
+            out << QStringLiteral("DOK01") + pad(d.kind, 3) + QString(3, u' ') + d.kpbc + d.number + d.date;
         for (const Container& c : p.containers)
             out << QStringLiteral("CNT01") + pad(c.nopos, 4) + pad(c.nocont, 20) + QString(5, u' ') + pad(c.ukcont, 2)
                        + pad(c.tipecont, 1) + QString(2, u' ') + pad(c.sealnum, 15);

@@ -3,11 +3,14 @@
 #include "common/dialogseam.h"
 #include "common/mainstate.h"
 #include "common/settings.h"
+#include "common/flatfields.h"
 #include "edi/arrivalflatfile.h"
 #include "edi/queuejournal.h"
 #include "edi/translatorrun.h"
+#include "gateway/gatewaymanifestfile.h"
 #include "manifest/record/manifestmode.h"
 #include "manifest/message/manifestqueue.h"
+#include "manifest/lists/manifesttext.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
@@ -182,6 +185,33 @@ ManifestMessage::Readiness ManifestMessage::CheckFlatFileReady(const Request& re
     return r;
 }
 
+QString ManifestMessage::FlatFileProblem(const QString& car, bool inward)
+{
+    Request request;
+    request.car = car;
+    request.direction = inward ? QStringLiteral("IN") : QStringLiteral("OUT");
+    const ManifestTables t = tablesOf(request.direction);
+    QSqlQuery hq = Database::exec(QStringLiteral("SELECT * FROM %1 WHERE car = ?").arg(t.tblHeader), {car});
+    if (!hq.next())
+        return QString();
+    const QSqlRecord header = hq.record();
+    ManifestMessageFile::Options o;
+    QSqlQuery partner = Database::exec(QStringLiteral("SELECT edinumber FROM tblPartner WHERE kdkpbc = ? ORDER BY rowid LIMIT 1"),
+                                       {text(header, "kdkpbc")});
+    o.recipient = partner.next() && !partner.value(0).isNull() ? partner.value(0).toString() : QString();
+    QSqlQuery agent = Database::exec(QStringLiteral("SELECT pemberitahu FROM tblShipping WHERE kodeagen = ?"),
+                                     {text(header, "kodeagen")});
+    o.notifier = (agent.next() && !agent.value(0).isNull() ? agent.value(0).toString().trimmed() : QString()) + u'-';
+    o.outward = !inward;
+    o.mark006 = LongFieldWidths();
+    o.built = QDateTime::currentDateTime();
+    return FlatBuildProblem([&] {
+        ManifestMessageFile::Lines(LoadData(request, header), o);
+        ManifestTextFile::Load(car, inward).Bytes();
+        GatewayManifestFile::Lines(GatewayManifestFile::Load(car, inward), car);
+    });
+}
+
 ManifestMessageFile::Data ManifestMessage::LoadData(const Request& request, const QSqlRecord& header)
 {
     ManifestMessageFile::Data d;
@@ -298,7 +328,7 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
         m.group09i = request.group09i;
         result.handedOn = ManifestQueue::QueueManifestMessage(m);
     } catch (const KavError& e) {
-        ShowErrMsg(e.number(), e.description(), QStringLiteral("MakeManifestFlatFile at modManifest"));
+        ShowFlatFileError(e, QStringLiteral("MakeManifestFlatFile at modManifest"));
     }
     return result;
 }

@@ -89,6 +89,14 @@ public:
     // an unknown kind on the "EDI" channel.
     static QString FlatFilePath(int kind, const QString& channel);
 
+    // The field of the stored manifest that one of its files cannot hold (a
+    // number whose digits do not fit, a character outside Windows-1252),
+    // naming the manifest, pos and field; empty when the message, the
+    // manifest text file and the gateway file can all be built. Texts are
+    // cut to their fields and never named. The check runs it, so that a
+    // complete manifest can always be built. Throws KavError on other errors.
+    static QString FlatFileProblem(const QString& car, bool inward);
+
     // The rows of the message (detail selection, HS rows, containers and
     // documents of each pos). Throws KavError.
     static ManifestMessageFile::Data LoadData(const Request& request, const QSqlRecord& header);

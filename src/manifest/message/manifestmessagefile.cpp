@@ -17,7 +17,7 @@ namespace {
 
 [[noreturn]] void refuse(const QString& text)
 {
-    throw KavError(kFlatFieldError, text, QStringLiteral("Flat file manifest"));
+    RefuseFlatField(text);
 }
 
 // A row's value by column name. The rows of one statement share their
@@ -130,27 +130,20 @@ QString oneLine(QString s)
     return s;
 }
 
-// A text field: the value as stored (not trimmed) padded with blanks to its
-// width. Only trailing blanks may be cut; a longer text is refused.
+// A text field: the value as stored (not trimmed) padded with blanks and
+// cut to its width.
 QString pad(const QString& value, int width, const Label& label)
 {
-    QString v = oneLine(value);
+    const QString v = oneLine(value);
     checkText(v, label);
-    if (FlatLength(v) > width) {
-        const QString kept = RTrimBlanks(v);
-        if (FlatLength(kept) > width)
-            refuse(QStringLiteral("%1 terlalu panjang: %2 karakter, maksimal %3.").arg(label.text()).arg(FlatLength(kept)).arg(width));
-        v.truncate(width);
-    }
-    return v + QString(width - v.size(), u' ');
+    return PadRight(v, width);
 }
 
-// A code written as stored: its own length, never more than its width.
-QString stored(const QString& value, int width, const Label& label)
+// A field written as stored, neither padded nor cut: the fields after it
+// follow from its stored length.
+QString stored(const QString& value, const Label& label)
 {
     checkText(value, label);
-    if (FlatLength(value) > width)
-        refuse(QStringLiteral("%1 terlalu panjang: %2 karakter, maksimal %3.").arg(label.text()).arg(FlatLength(value)).arg(width));
     return value;
 }
 
@@ -226,6 +219,57 @@ qint64 sumOf(const Data& d, const QList<int>& rows, const char* column, const QS
         sum += *v;
     }
     return sum;
+}
+
+bool allDigits(const QString& s)
+{
+    for (const QChar c : s)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+// The exact sum of a weight or volume column over rows as decimal text:
+// the measure of a group is its rows' values added as they are stored and
+// only then cut to four decimals, never the sum of values rounded first.
+QString measureSum(const Data& d, const QList<int>& rows, const char* column, const QString& field)
+{
+    constexpr int kPlaces = 12;
+    __int128 sum = 0;
+    for (int i : rows) {
+        const QSqlRecord& r = d.rows[i].row;
+        const QString t = NumberText(value(r, column));
+        if (t.isEmpty())
+            continue;
+        QString body = t;
+        const bool negative = body.startsWith(u'-');
+        if (negative || body.startsWith(u'+'))
+            body.remove(0, 1);
+        const qsizetype point = body.indexOf(u'.');
+        const QString whole = point < 0 ? body : body.left(point);
+        const QString part = point < 0 ? QString() : body.mid(point + 1);
+        if ((whole.isEmpty() && part.isEmpty()) || !allDigits(whole) || !allDigits(part) || whole.size() > 24)
+            refuse(QStringLiteral("%1 bukan angka: \"%2\".").arg(posLabel(d, r, field), t));
+        __int128 v = 0;
+        for (const QChar c : whole + (part + QString(kPlaces, u'0')).left(kPlaces))
+            v = v * 10 + (c.unicode() - u'0');
+        sum += negative ? -v : v;
+    }
+    const bool negative = sum < 0;
+    unsigned __int128 mag = negative ? static_cast<unsigned __int128>(-sum) : static_cast<unsigned __int128>(sum);
+    QString digits;
+    do {
+        digits.prepend(QChar(u'0' + int(mag % 10)));
+        mag /= 10;
+    } while (mag > 0);
+    if (digits.size() <= kPlaces)
+        digits.prepend(QString(kPlaces + 1 - digits.size(), u'0'));
+    digits.insert(digits.size() - kPlaces, u'.');
+    while (digits.endsWith(u'0'))
+        digits.chop(1);
+    if (digits.endsWith(u'.'))
+        digits.chop(1);
+    return negative ? u'-' + digits : digits;
 }
 
 // Rounds half to even: the number of pieces a text of length l takes.
@@ -362,19 +406,19 @@ QStringList ManifestMessageFile::HeaderRecords(const Data& d, const Options& o)
                 + o.built.time().toString(QStringLiteral("HHmm")) + QStringLiteral("203");
     }
 
-    const QString office = stored(text(h, "kdkpbc"), 6, label(QStringLiteral("kode KPBC")));
+    const QString office = stored(text(h, "kdkpbc"), label(QStringLiteral("kode KPBC")));
     if (!blank(value(h, "tgbc10"))) {
         lines << QStringLiteral("HCAR020110") + office
-                + stored(text(h, "nobc10"), 6, label(QStringLiteral("nomor BC 1.0"))) + QStringLiteral("182")
+                + stored(text(h, "nobc10"), label(QStringLiteral("nomor BC 1.0"))) + QStringLiteral("182")
                 + flatDate(value(h, "tgbc10"), label(QStringLiteral("tanggal BC 1.0"))) + QStringLiteral("102");
     }
     if (!text(h, "nobc11").trimmed().isEmpty()) {
         lines << QStringLiteral("HCAR020111") + office
-                + stored(text(h, "nobc11"), 6, label(QStringLiteral("nomor BC 1.1"))) + QStringLiteral("182")
+                + stored(text(h, "nobc11"), label(QStringLiteral("nomor BC 1.1"))) + QStringLiteral("182")
                 + flatDate(value(h, "tgbc11"), label(QStringLiteral("tanggal BC 1.1"))) + QStringLiteral("102");
     }
 
-    lines << QStringLiteral("HCAR0301CG ") + stored(text(h, "idpguna"), 1, label(QStringLiteral("jenis identitas")))
+    lines << QStringLiteral("HCAR0301CG ") + stored(text(h, "idpguna"), label(QStringLiteral("jenis identitas")))
             + pad(text(h, "npwppguna"), 15, label(QStringLiteral("NPWP pengguna")))
             + pad(text(h, "namapguna"), 40, label(QStringLiteral("nama pengguna")))
             + pad(text(h, "almtpguna"), 50, label(QStringLiteral("alamat pengguna")))
@@ -389,20 +433,20 @@ QStringList ManifestMessageFile::HeaderRecords(const Data& d, const Options& o)
         } while (from < description.size());
     }
 
-    lines << QStringLiteral("HCAR040111 ") + stored(mode, 1, label(QStringLiteral("moda angkut"))) + u' '
+    lines << QStringLiteral("HCAR040111 ") + stored(mode, label(QStringLiteral("moda angkut"))) + u' '
             + pad(text(h, "regkapal").trimmed(), 9, label(QStringLiteral("register kapal")))
             + pad(text(h, "nmangk").trimmed(), wide ? 35 : 17, label(QStringLiteral("nama sarana angkut")))
             + pad(text(h, "novoy").trimmed(), wide ? 10 : 7, label(QStringLiteral("nomor voyage")))
             + free(text(h, "voyflag").trimmed(), label(QStringLiteral("bendera")))
             + free(text(h, "kodeagen").trimmed(), label(QStringLiteral("kode agen")));
 
-    const QString loading = stored(text(h, "pelmuat"), 5, label(QStringLiteral("pelabuhan muat")));
+    const QString loading = stored(text(h, "pelmuat"), label(QStringLiteral("pelabuhan muat")));
     lines << QStringLiteral("HCAR050141 ") + office << QStringLiteral("HCAR05019  ") + loading
           << QStringLiteral("HCAR050176 ") + loading
           << QStringLiteral("HCAR050111 ") + pad(text(h, "pelbkr"), 6, label(QStringLiteral("pelabuhan bongkar")))
                  + pad(text(h, "kade"), 6, label(QStringLiteral("kade")))
-          << QStringLiteral("HCAR0501127") + stored(text(h, "pelakhir"), 5, label(QStringLiteral("pelabuhan akhir")))
-          << QStringLiteral("HCAR050161 ") + stored(text(h, "pelnext"), 5, label(QStringLiteral("pelabuhan berikutnya")));
+          << QStringLiteral("HCAR0501127") + stored(text(h, "pelakhir"), label(QStringLiteral("pelabuhan akhir")))
+          << QStringLiteral("HCAR050161 ") + stored(text(h, "pelnext"), label(QStringLiteral("pelabuhan berikutnya")));
 
     if (inwardDirection(o))
         lines << QStringLiteral("HCAR0601132") + flatDate(value(h, "tgtiba"), label(QStringLiteral("tanggal tiba")))
@@ -425,8 +469,7 @@ QStringList ManifestMessageFile::GroupRecords(const Data& d, int first, const Op
     const QSqlRecord& row = d.rows[first].row;
     const QList<int> rows = groupRows(d, first);
     auto label = [&](const QString& field) { return Label(d, row, field); };
-    auto measure = [&](qint64 tenThousandths, const QString& field) {
-        const QString t = FromTenThousandths(tenThousandths, 4);
+    auto measure = [&](const QString& t, const QString& field) {
         return named(label(field), [&](const QString& name) { return wide ? FlatNumber14(t, name) : FlatNumber13(t, name); });
     };
     auto whole = [&](qint64 tenThousandths, const QString& field) {
@@ -441,8 +484,8 @@ QStringList ManifestMessageFile::GroupRecords(const Data& d, int first, const Op
                                                   QStringLiteral("jumlah kontainer grup")),
             QStringLiteral("DCAR020111 ") + whole(sumOf(d, rows, "jmlkemas", QStringLiteral("jumlah kemasan")),
                                                   QStringLiteral("jumlah kemasan grup")),
-            QStringLiteral("DCAR02017  ") + measure(sumOf(d, rows, "bruto", QStringLiteral("bruto")), QStringLiteral("bruto grup")),
-            QStringLiteral("DCAR020190 ") + measure(sumOf(d, rows, "volume", QStringLiteral("volume")), QStringLiteral("volume grup")),
+            QStringLiteral("DCAR02017  ") + measure(measureSum(d, rows, "bruto", QStringLiteral("bruto")), QStringLiteral("bruto grup")),
+            QStringLiteral("DCAR020190 ") + measure(measureSum(d, rows, "volume", QStringLiteral("volume")), QStringLiteral("volume grup")),
             QStringLiteral("DCAR020199 ") + QString(wide ? 18 : 17, u'0')};
 }
 
@@ -455,8 +498,8 @@ QStringList ManifestMessageFile::PosRecords(const Data& d, int index, const Opti
     const bool sea = transportMode(d).trimmed() == QLatin1String("1");
     QStringList lines;
 
-    const QString console = stored(text(row, "console"), 1, label(QStringLiteral("konsolidasi")));
-    const QString except = stored(text(row, "except"), 1, label(QStringLiteral("pengiriman sebagian")));
+    const QString console = stored(text(row, "console"), label(QStringLiteral("konsolidasi")));
+    const QString except = stored(text(row, "except"), label(QStringLiteral("pengiriman sebagian")));
     const bool master = !text(row, "mnobl").trimmed().isEmpty();
     if (master) {
         const QString nopos = blank(value(row, "nopos")) ? QStringLiteral("0000")
@@ -478,7 +521,7 @@ QStringList ManifestMessageFile::PosRecords(const Data& d, int index, const Opti
     if (!except.trimmed().isEmpty())
         lines << QStringLiteral("DCAR3A0152 ") + digits(value(row, "pjmlcont"), 5, label(QStringLiteral("jumlah kontainer sebagian")));
 
-    auto port = [&](const char* column, const QString& field) { return stored(text(row, column), 5, label(field)); };
+    auto port = [&](const char* column, const QString& field) { return stored(text(row, column), label(field)); };
     const QString dpelmuat = port("dpelmuat", QStringLiteral("pelabuhan muat"));
     const QString kpbcmuat = port("kpbcmuat", QStringLiteral("pelabuhan asal"));
     const QString dpelbkr = port("dpelbkr", QStringLiteral("pelabuhan bongkar"));
@@ -488,7 +531,7 @@ QStringList ManifestMessageFile::PosRecords(const Data& d, int index, const Opti
 
     const bool outwardGroup = text(row, "kdgrup").endsWith(u'E');
     lines << QStringLiteral("DCAR0501") + (outwardGroup ? QStringLiteral("22 21") : QStringLiteral("23 21")) + u' '
-            + stored(transportMode(d), 1, Label(d, QStringLiteral("moda angkut"))) + u' '
+            + stored(transportMode(d), Label(d, QStringLiteral("moda angkut"))) + u' '
             + pad(text(row, "mothervessel"), wide ? 35 : 30, label(QStringLiteral("mother vessel")))
             + pad(text(row, "voyage"), 17, label(QStringLiteral("voyage")));
 
@@ -563,7 +606,7 @@ QStringList ManifestMessageFile::ContainerRecords(const Data& d, int index, cons
                                                              : QStringLiteral("4");
         lines << QStringLiteral("DCAR0901") + (air ? QStringLiteral("PBP") : QStringLiteral("CN "))
                 + pad(text(c, "nocont"), width, label(QStringLiteral("nomor kontainer")))
-                + stored(text(c, "ukcont"), 2, label(QStringLiteral("ukuran"))) + indicator
+                + stored(text(c, "ukcont"), label(QStringLiteral("ukuran"))) + indicator
                 + pad(text(c, "sealnum"), 15, label(QStringLiteral("nomor segel")));
     }
     return lines;
@@ -576,7 +619,7 @@ QStringList ManifestMessageFile::DocumentRecords(const Data& d, int index)
     for (const QSqlRecord& doc : d.rows[index].documents) {
         auto label = [&](const QString& field) { return Label(d, row, field, Label::Part::Document, &doc); };
         lines << QStringLiteral("DCAR1101ZZZ") + documentCode(doc, label(QStringLiteral("kode dokumen")))
-                + stored(text(doc, "dokkpbc"), 6, label(QStringLiteral("kode KPBC")))
+                + stored(text(doc, "dokkpbc"), label(QStringLiteral("kode KPBC")))
                 + free(text(doc, "dokno"), label(QStringLiteral("nomor dokumen")))
                 + flatDate(value(doc, "doktg"), label(QStringLiteral("tanggal dokumen")));
     }

@@ -1,5 +1,7 @@
 #include "manifest/record/manifestcheck.h"
 
+#include "manifest/message/manifestmessage.h"
+
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -351,6 +353,16 @@ ManifestHeaderCheck ManifestCheck::CekmanHeader(const ManifestCheckContext& c, c
             else
                 line += QStringLiteral(" Seri ke ") + text(field(row, QStringLiteral("serirekap")));
             lines.errors << line + QStringLiteral(" belum benar.");
+        }
+    }
+
+    // A manifest complete in every field is complete only when its files
+    // can hold every value.
+    if (r.errorCount == 0) {
+        const QString problem = ManifestMessage::FlatFileProblem(car, c.tiba);
+        if (!problem.isEmpty()) {
+            ++r.errorCount;
+            lines.errors << QStringLiteral("Kesalahan ") + countText(r.errorCount) + QStringLiteral(". ") + problem;
         }
     }
 
