@@ -8,9 +8,9 @@
 // rows as it says. Each load is undone afterwards, so the next input meets
 // the same database.
 #include "fuzzdatabase.h"
-#include "manifest/uploadfile.h"
-#include "manifest/uploadimport.h"
-#include "manifest/uploadrules.h"
+#include "manifest/upload/uploadfile.h"
+#include "manifest/upload/uploadimport.h"
+#include "manifest/upload/uploadrules.h"
 #include "platform/kaverror.h"
 
 #include <cstddef>

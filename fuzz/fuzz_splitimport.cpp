@@ -5,8 +5,8 @@
 // refused with a message and nothing is written. Each split is undone
 // afterwards, so the next input meets the same database.
 #include "fuzzdatabase.h"
-#include "manifest/manifestsplitimport.h"
-#include "manifest/manifestsplitimportfile.h"
+#include "manifest/split/manifestsplitimport.h"
+#include "manifest/split/manifestsplitimportfile.h"
 #include "platform/kaverror.h"
 
 namespace {
