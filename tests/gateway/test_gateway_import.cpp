@@ -203,7 +203,7 @@ void TestGatewayImport::manifestRefused()
     if (QTest::currentDataTag() == QLatin1String("empty file"))
         bytes.clear();
     else if (QTest::currentDataTag() == QLatin1String("cut short"))
-        bytes.chop(5);
+        bytes.truncate(bytes.indexOf(" BARIS B"));  // inside the first pos's consignee address
     else if (!from.isEmpty())
         bytes.replace(from, to);
     QVERIFY(writeBytes(outbox + name, bytes));
@@ -360,7 +360,7 @@ void TestGatewayImport::rkspCarOfStepsAndCutFileRefused()
     QByteArray steppedArrival = arrival;
     steppedArrival.replace("HREP0101040300123456202401150001239", "HREP0101../../../../../tmp/evil1239");
     QVERIFY(writeBytes(outbox + QStringLiteral("b.1.rcln"), steppedArrival));
-    arrival.chop(4);
+    arrival.chop(2);  // the last record whole, its line end gone with the rest of the copy
     QVERIFY(writeBytes(outbox + QStringLiteral("c.1.rcln"), arrival));
 
     const QList<ClientImport::Outcome> out = ClientImport::ImportRkspFiles(outbox);
