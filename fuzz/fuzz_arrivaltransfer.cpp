@@ -2,52 +2,57 @@
 // <name>.flt loaded into a working database of the delivered schema, as the
 // transfer window loads it (its letter <name>.txt is only shown as text).
 // The input's size says whether the installation writes the description
-// record (odd: it does). Each load is undone afterwards, so the next input
-// meets the same database; the messages it shows are answered unseen.
+// record (odd: it does). Every document comes in whole (its header and every
+// arrival row) or not at all; a file refused whole writes nothing. Each load
+// is undone afterwards, so the next input meets the same database; the
+// messages it shows are answered unseen.
 #include "common/dialogseam.h"
 #include "common/settings.h"
+#include "edi/arrivalflatfile.h"
 #include "edi/arrivalloader.h"
-#include "platform/database.h"
-#include "platform/programfolder.h"
-
-#include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <cstddef>
-#include <cstdint>
+#include "fuzzdatabase.h"
+#include "platform/kaverror.h"
 
 namespace {
-QTemporaryDir* folder = nullptr;
+const QStringList kTables{QStringLiteral("tblHeaderPKK"), QStringLiteral("tblDetilPKK")};
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication app(*argc, *argv);
-    folder = new QTemporaryDir;
-    ProgramFolder::setOverride(folder->path());
-    Database::createFromSchema(Database::workingFile(), Database::defaultPassword());
-    Database::openMain();
+    FuzzDatabase::start(argc, argv);
     DialogSeam::setBackend([](DialogRequest&) { return QVariant(0); });
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = folder->filePath(QStringLiteral("rksp.flt"));
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            __builtin_trap();
-        f.write(reinterpret_cast<const char*>(data), qint64(size));
-    }
+    const QString path = FuzzDatabase::writeInput(QStringLiteral("rksp.flt"), data, size);
     strMark006 = (size & 1) ? QStringLiteral("1") : QStringLiteral("0");
+    // The rows each copy of a document has in the file, by its number.
+    QHash<QString, QList<qsizetype>> rowsOf;
+    try {
+        for (const ArrivalFlatFile::ReadDocument& rd :
+             ArrivalFlatFile::Read(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), size & 1,
+                                   QStringLiteral("rksp.flt")))
+            if (rd.error.isEmpty())
+                rowsOf[rd.doc.car] << rd.doc.rows.size();
+    } catch (const KavError&) {
+    }
     // The load runs inside a transaction that is never committed: each
     // document's own becomes a savepoint, and everything goes afterwards.
     Transaction undo;
+    const QByteArray before = FuzzDatabase::digest(kTables);
+    const qint64 headers = FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM tblHeaderPKK"));
     const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(path);
     // A file refused whole (unreadable, malformed) brings nothing in.
-    if (r.failed && r.inserted + r.skipped + r.incomplete + r.refused > 0)
-        __builtin_trap();
+    if (r.failed && (r.inserted + r.skipped + r.incomplete + r.refused > 0 || FuzzDatabase::digest(kTables) != before))
+        FuzzDatabase::broken();
+    if (FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")) != headers + r.inserted)
+        FuzzDatabase::broken();
+    // Every document loaded has each arrival row of the file.
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT car, count(*) FROM tblDetilPKK GROUP BY car"));
+    while (q.next())
+        if (!rowsOf.value(q.value(0).toString()).contains(q.value(1).toLongLong()))
+            FuzzDatabase::broken();
     return 0;
 }

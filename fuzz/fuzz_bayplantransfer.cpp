@@ -1,48 +1,36 @@
 // The bay plan transfer file between installations (BAYPLAN.FLT), loaded
 // into a working database of the delivered schema: a file is loaded whole or
-// refused with a message.
+// refused with a message, and a refused one writes nothing. Each load is
+// undone afterwards, so the next input meets the same database.
 #include "bayplan/bayplantransfer.h"
-#include "platform/database.h"
+#include "fuzzdatabase.h"
 #include "platform/kaverror.h"
-#include "platform/programfolder.h"
-
-#include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <cstddef>
-#include <cstdint>
 
 namespace {
-QTemporaryDir* folder = nullptr;
+const QStringList kTables{QStringLiteral("tblHeaderBayplanBkr"), QStringLiteral("tblDetilBayplanBkr")};
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication app(*argc, *argv);
-    folder = new QTemporaryDir;
-    ProgramFolder::setOverride(folder->path());
-    Database::createFromSchema(Database::workingFile(), Database::defaultPassword());
-    Database::openMain();
+    FuzzDatabase::start(argc, argv);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = folder->filePath(QStringLiteral("BAYPLAN.FLT"));
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            __builtin_trap();
-        f.write(reinterpret_cast<const char*>(data), qint64(size));
-    }
+    const QString path = FuzzDatabase::writeInput(QStringLiteral("BAYPLAN.FLT"), data, size);
+    // The load runs inside a transaction that is never committed: its own
+    // becomes a savepoint, and everything goes again afterwards.
+    Transaction undo;
+    const QByteArray before = FuzzDatabase::digest(kTables);
+    const qint64 headers = FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM tblHeaderBayplanBkr"));
     try {
-        BayplanTransfer::Restore(path);
+        const int loaded = BayplanTransfer::Restore(path);
+        if (FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM tblHeaderBayplanBkr")) != headers + loaded)
+            FuzzDatabase::broken();
     } catch (const KavError&) {
+        if (FuzzDatabase::digest(kTables) != before)
+            FuzzDatabase::broken();
     }
-    // Loaded bay plans are removed so the next input starts from the same
-    // database (a repeated key would only be refused).
-    Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr"));
-    Database::exec(QStringLiteral("DELETE FROM tblHeaderBayplanBkr"));
     return 0;
 }

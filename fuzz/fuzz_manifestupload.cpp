@@ -4,17 +4,14 @@
 // to a manifest or as a pos split. The input's size picks the method and
 // the direction (odd: outward, but a split is always inward), so every input runs the one path the same
 // way again and the fuzzer reaches all of them by adding or dropping bytes.
-// Each load is undone afterwards, so the next input meets the same database.
+// A refused load writes nothing; a load that succeeds stores as many pos
+// rows as it says. Each load is undone afterwards, so the next input meets
+// the same database.
+#include "fuzzdatabase.h"
 #include "manifest/upload/uploadfile.h"
 #include "manifest/upload/uploadimport.h"
 #include "manifest/upload/uploadrules.h"
-#include "platform/database.h"
 #include "platform/kaverror.h"
-#include "platform/programfolder.h"
-
-#include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +19,12 @@
 using namespace ManifestUpload;
 
 namespace {
-QTemporaryDir* folder = nullptr;
+const QStringList kTables{QStringLiteral("tblInManHeader"),  QStringLiteral("tblInManDetil"),
+                          QStringLiteral("tblInManHS"),      QStringLiteral("tblInManContainer"),
+                          QStringLiteral("tblInManDokumen"), QStringLiteral("tblOutManHeader"),
+                          QStringLiteral("tblOutManDetil"),  QStringLiteral("tblOutManHS"),
+                          QStringLiteral("tblOutManContainer"), QStringLiteral("tblOutManDokumen"),
+                          QStringLiteral("tblSetting")};
 const QDateTime kNow(QDate(2024, 3, 1), QTime(10, 20, 30));
 const QString kInTarget = QStringLiteral("04030012345620240115000007");
 const QString kOutTarget = QStringLiteral("04030012345620240115000008");
@@ -84,11 +86,7 @@ UploadRequest request(const QString& path, size_t size)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication app(*argc, *argv);
-    folder = new QTemporaryDir;
-    ProgramFolder::setOverride(folder->path());
-    Database::createFromSchema(Database::workingFile(), Database::defaultPassword());
-    Database::openMain();
+    FuzzDatabase::start(argc, argv);
     Database::exec(QStringLiteral("INSERT INTO tblSetting (code,name,address,phone,fax,offcode,software,nomanif,noagenda,noppkb,"
                                   "nojksp,nobaybkr,portedinum,korvudir,id) VALUES ('AG1','PT CONTOH','JL CONTOH 1','021555','-',"
                                   "'040300','ABC123','000000','000001','000001','700000','0000000001','PORTEDI','TRENVIK/',"
@@ -103,13 +101,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = folder->filePath(QStringLiteral("upload.txt"));
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            __builtin_trap();
-        f.write(reinterpret_cast<const char*>(data), qint64(size));
-    }
+    const QString path = FuzzDatabase::writeInput(QStringLiteral("upload.txt"), data, size);
     UploadRequest r = request(path, size);
     const FileHeader header = ReadFileHeader(path, r.method == Method::NewManifest, false, kNow.date());
     if (header.read) {
@@ -124,9 +116,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // The load runs inside a transaction that is never committed: its
         // own becomes a savepoint, and everything goes again afterwards.
         Transaction undo;
+        const QByteArray before = FuzzDatabase::digest(kTables);
+        const QString detail = r.direction == ManifestDirection::Inward ? QStringLiteral("tblInManDetil")
+                                                                         : QStringLiteral("tblOutManDetil");
+        const qint64 rows = FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM %1").arg(detail));
         const UploadResult result = ImportFlatFile(r);
         if (result.ok && !result.findings.isEmpty())
-            __builtin_trap();
+            FuzzDatabase::broken();
+        if (!result.ok && FuzzDatabase::digest(kTables) != before)
+            FuzzDatabase::broken();
+        // A split takes the split pos away; the other loads only add.
+        if (result.ok && r.method != Method::SplitPos
+            && FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM %1").arg(detail)) != rows + result.posStored)
+            FuzzDatabase::broken();
     } catch (const KavError&) {
     }
     return 0;

@@ -1,18 +1,38 @@
-// The PPKB transfer file between installations (EDIPPKB.FLT).
+// The PPKB transfer file between installations (EDIPPKB.FLT), read and
+// restored into a working database of the delivered schema: every document
+// whole (its header and its ten cargo rows) or not at all, a file without
+// documents refused with a message and nothing written. Each restore is
+// undone afterwards, so the next input meets the same database.
+#include "fuzzdatabase.h"
 #include "platform/kaverror.h"
 #include "ppkb/ppkbflatfile.h"
+#include "ppkb/ppkbtransfer.h"
 
-#include <cstddef>
-#include <cstdint>
+namespace {
+const QStringList kTables{QStringLiteral("tblHeaderPPKB"), QStringLiteral("tblDetilPPKB")};
+}
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    FuzzDatabase::start(argc, argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString path = FuzzDatabase::writeInput(QStringLiteral("EDIPPKB.FLT"), data, size);
+    Transaction undo;
+    const QByteArray before = FuzzDatabase::digest(kTables);
+    const qint64 headers = FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM tblHeaderPPKB"));
+    const qint64 rows = FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM tblDetilPPKB"));
     try {
-        for (const PpkbFlatFile::ReadDocument& d : PpkbFlatFile::Read(bytes, QStringLiteral("EDIPPKB.FLT")))
-            if (d.line < 0)
-                __builtin_trap();
+        const PpkbTransfer::RestoreResult r = PpkbTransfer::Restore(path);
+        if (FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM tblHeaderPPKB")) != headers + r.restored
+            || FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM tblDetilPPKB")) != rows + 10 * r.restored)
+            FuzzDatabase::broken();
     } catch (const KavError&) {
+        if (FuzzDatabase::digest(kTables) != before)
+            FuzzDatabase::broken();
     }
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "common/flatfields.h"
 
+#include <QDate>
+
 #include "common/dialogseam.h"
 #include "common/recordset.h"
 #include "common/vbformat.h"
@@ -284,4 +286,31 @@ QString FormatNPWP(const QString& identity)
     if (kind == u'1')
         return mid(2, 2) + u'.' + mid(4, 3) + u'.' + mid(7, 3) + u'.' + mid(10, 1) + u'-' + mid(11, 3);
     return identity.mid(1);
+}
+
+QString CarNumberFault(const QString& car)
+{
+    const QString shown = QStringLiteral("nomor CAR \"%1\"").arg(car);
+    if (car.size() != 26)
+        return shown + QStringLiteral(" tidak 26 karakter");
+    for (const QChar c : car)
+        if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')))
+            return shown + QStringLiteral(" berisi karakter selain huruf dan angka");
+    if (!QDate::fromString(car.mid(12, 8), QStringLiteral("yyyyMMdd")).isValid())
+        return shown + QStringLiteral(" tidak memuat tanggal yang sah (karakter 13-20)");
+    return QString();
+}
+
+bool IsControlCharacter(QChar ch)
+{
+    const char16_t c = ch.unicode();
+    return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F);
+}
+
+qsizetype ControlCharacterAt(const QString& line)
+{
+    for (qsizetype i = 0; i < line.size(); ++i)
+        if (IsControlCharacter(line.at(i)))
+            return i;
+    return -1;
 }

@@ -119,3 +119,15 @@ QString GetFlatField(const QString& line, int start, int length);
 // 99.999.999.9-999, any other kind the number as stored. Empty text gives
 // empty text.
 QString FormatNPWP(const QString& identity);
+
+// The one rule for a document number (CAR) read from another installation's
+// file, where it becomes a key and a file name: 26 characters, letters and
+// digits only, characters 13 to 20 a date yyyymmdd. Returns why a text is no
+// CAR (Indonesian, naming the text), empty when it is one.
+QString CarNumberFault(const QString& car);
+
+// The position (from 0) of the first control character of a line read from
+// another installation's file (NUL, tab, DEL, the C1 codes; the line end is
+// not part of the line), or -1 when it has none. The writers never write one.
+qsizetype ControlCharacterAt(const QString& line);
+bool IsControlCharacter(QChar c);

@@ -379,9 +379,111 @@ void ArrivalFlatFile::WriteFile(const QString& path, const QByteArray& bytes, bo
         fail(f.errorString());
 }
 
+
+namespace {
+// One record of a document in the diskette form. Throws KavError 13 naming
+// the file and the line.
+void readRecord(ArrivalFlatFile::ReadDocument& cur, const QString& tag, const QString& line, int n, bool longNames,
+                const QString& fileName, bool& rowOpen)
+{
+    ArrivalDocument& d = cur.doc;
+    // The writers write no control character.
+    if (const qsizetype at = ControlCharacterAt(line); at >= 0)
+        badLine(fileName, n, QStringLiteral("karakter kendali U+%1 di kolom %2.")
+                                 .arg(uint(line.at(at).unicode()), 4, 16, QLatin1Char('0'))
+                                 .arg(at + 1));
+    if (tag == QLatin1String("HREP0101")) {
+        needLength(line, 54, fileName, n);
+        d.car = col(line, 9, 34);
+        if (const QString fault = CarNumberFault(d.car); !fault.isEmpty())
+            badLine(fileName, n, fault + u'.');
+        d.noaju = d.car.right(6);
+        d.tgaju = readDate(d.car.mid(12, 8), fileName, n);
+        d.kddok = col(line, 37, 39);
+        d.tgdok = readDate(col(line, 43, 50), fileName, n);
+        d.jamdok = readTime(col(line, 51, 54), fileName, n);
+    } else if (tag == QLatin1String("HREP0201")) {
+        needLength(line, 25, fileName, n);
+        const QString v = readNumber(col(line, 18, 23), line, fileName, n);
+        if (col(line, 9, 11).toUpper() == QLatin1String("AAN"))
+            d.grtkapal = v;
+        else
+            d.loakapal = v;
+    } else if (tag == QLatin1String("HREP0301")) {
+        needLength(line, 147, fileName, n);
+        d.idagen = col(line, 12, 27).trimmed();
+        d.nmagen = col(line, 28, 67).trimmed();
+        d.almagen = col(line, 68, 117).trimmed();
+        d.nmnahkoda = col(line, 118, 147).trimmed();
+    } else if (tag == QLatin1String("HREP0401")) {
+        needLength(line, 57, fileName, n);
+        // A record of the short-name width was written where short names are
+        // set: its ship name and flag stand where that layout puts them,
+        // whatever this installation's setting.
+        const bool wide = longNames && line.size() >= 75;
+        ArrivalDocument::Row row;
+        row.car = d.car;
+        row.nodatang = col(line, 12, 17);
+        // Fixed-width fields come back without their padding.
+        row.novoy = col(line, 18, 24).trimmed();
+        d.moda = col(line, 25, 26).trimmed();
+        d.kdagen = col(line, 27, 29).trimmed();
+        d.regkapal = col(line, 30, 38).trimmed();
+        d.nmkapal = (wide ? col(line, 39, 73) : col(line, 39, 55)).trimmed();
+        d.flagvoy = (wide ? col(line, 74, 75) : col(line, 56, 57)).trimmed();
+        d.rows << row;
+        rowOpen = true;
+    } else if (tag == QLatin1String("HREP0501")) {
+        if (d.rows.isEmpty())
+            badLine(fileName, n, QStringLiteral("HREP0501 sebelum HREP0401."));
+        const QString q = col(line, 9, 11);
+        ArrivalDocument::Row& row = d.rows.last();
+        if (q == QLatin1String("132") || q == QLatin1String("133")) {
+            needLength(line, 23, fileName, n);
+            const QVariant date = readDate(col(line, 12, 19), fileName, n);
+            const QVariant time = readTime(col(line, 20, 23), fileName, n);
+            (q == QLatin1String("132") ? row.tgtiba : row.tgjalan) = date;
+            (q == QLatin1String("132") ? row.jamtiba : row.jamjalan) = time;
+        } else {
+            needLength(line, 19, fileName, n);
+            (q == QLatin1String("253") ? row.tgvoy : row.tgdatang) = readDate(col(line, 12, 19), fileName, n);
+        }
+    } else if (tag == QLatin1String("HREP0601")) {
+        needLength(line, 17, fileName, n);
+        const QString q = col(line, 9, 11).trimmed();
+        const QString code = col(line, 12, 17).trimmed();
+        if (q == QLatin1String("41"))
+            d.kdkpbc = code;
+        else if (q == QLatin1String("80"))
+            d.pelasal = code;
+        else if (q == QLatin1String("9"))
+            d.pelmuat = code;
+        else if (q == QLatin1String("127"))
+            d.pelakhir = code;
+        else if (q == QLatin1String("61"))
+            d.pelnext = code;
+        else if (q == QLatin1String("11")) {
+            d.pelbkr = code;
+            d.kade = col(line, 18, 22).trimmed();
+        }
+    } else if (tag == QLatin1String("HREP0701")) {
+        needLength(line, 21, fileName, n);
+        const QString v = readNumber(col(line, 18, 19), line, fileName, n);
+        if (col(line, 12, 14).trimmed() == QLatin1String("AEQ")) {
+            d.haluan = v;
+        } else {
+            d.buritan = v;
+            cur.complete = true;
+            rowOpen = false;
+        }
+    }
+}
+}  // namespace
+
 QList<ArrivalFlatFile::ReadDocument> ArrivalFlatFile::Read(const QByteArray& bytes, bool longNames,
                                                            const QString& fileName)
 {
+    const bool cutShort = !bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r');
     QString text = Ansi::decode(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList lines = text.split(u'\n');
@@ -415,87 +517,18 @@ QList<ArrivalFlatFile::ReadDocument> ArrivalFlatFile::Read(const QByteArray& byt
             continue;
         if (!cur)
             badLine(fileName, n, QStringLiteral("record %1 sebelum ENV00101.").arg(tag));
-        ArrivalDocument& d = cur->doc;
-        if (tag == QLatin1String("HREP0101")) {
-            needLength(line, 54, fileName, n);
-            d.car = col(line, 9, 34);
-            if (d.car.trimmed().size() != 26)
-                badLine(fileName, n, QStringLiteral("nomor dokumen \"%1\" tidak 26 karakter.").arg(d.car));
-            d.noaju = d.car.right(6);
-            d.tgaju = readDate(d.car.mid(12, 8), fileName, n);
-            d.kddok = col(line, 37, 39);
-            d.tgdok = readDate(col(line, 43, 50), fileName, n);
-            d.jamdok = readTime(col(line, 51, 54), fileName, n);
-        } else if (tag == QLatin1String("HREP0201")) {
-            needLength(line, 25, fileName, n);
-            const QString v = readNumber(col(line, 18, 23), line, fileName, n);
-            if (col(line, 9, 11).toUpper() == QLatin1String("AAN"))
-                d.grtkapal = v;
-            else
-                d.loakapal = v;
-        } else if (tag == QLatin1String("HREP0301")) {
-            needLength(line, 147, fileName, n);
-            d.idagen = col(line, 12, 27).trimmed();
-            d.nmagen = col(line, 28, 67).trimmed();
-            d.almagen = col(line, 68, 117).trimmed();
-            d.nmnahkoda = col(line, 118, 147).trimmed();
-        } else if (tag == QLatin1String("HREP0401")) {
-            needLength(line, longNames ? 75 : 57, fileName, n);
-            ArrivalDocument::Row row;
-            row.car = d.car;
-            row.nodatang = col(line, 12, 17);
-            // Fixed-width fields come back without their padding.
-            row.novoy = col(line, 18, 24).trimmed();
-            d.moda = col(line, 25, 26).trimmed();
-            d.kdagen = col(line, 27, 29).trimmed();
-            d.regkapal = col(line, 30, 38).trimmed();
-            d.nmkapal = (longNames ? col(line, 39, 73) : col(line, 39, 55)).trimmed();
-            d.flagvoy = (longNames ? col(line, 74, 75) : col(line, 56, 57)).trimmed();
-            d.rows << row;
-            rowOpen = true;
-        } else if (tag == QLatin1String("HREP0501")) {
-            if (d.rows.isEmpty())
-                badLine(fileName, n, QStringLiteral("HREP0501 sebelum HREP0401."));
-            const QString q = col(line, 9, 11);
-            ArrivalDocument::Row& row = d.rows.last();
-            if (q == QLatin1String("132") || q == QLatin1String("133")) {
-                needLength(line, 23, fileName, n);
-                const QVariant date = readDate(col(line, 12, 19), fileName, n);
-                const QVariant time = readTime(col(line, 20, 23), fileName, n);
-                (q == QLatin1String("132") ? row.tgtiba : row.tgjalan) = date;
-                (q == QLatin1String("132") ? row.jamtiba : row.jamjalan) = time;
-            } else {
-                needLength(line, 19, fileName, n);
-                (q == QLatin1String("253") ? row.tgvoy : row.tgdatang) = readDate(col(line, 12, 19), fileName, n);
-            }
-        } else if (tag == QLatin1String("HREP0601")) {
-            needLength(line, 17, fileName, n);
-            const QString q = col(line, 9, 11).trimmed();
-            const QString code = col(line, 12, 17).trimmed();
-            if (q == QLatin1String("41"))
-                d.kdkpbc = code;
-            else if (q == QLatin1String("80"))
-                d.pelasal = code;
-            else if (q == QLatin1String("9"))
-                d.pelmuat = code;
-            else if (q == QLatin1String("127"))
-                d.pelakhir = code;
-            else if (q == QLatin1String("61"))
-                d.pelnext = code;
-            else if (q == QLatin1String("11")) {
-                d.pelbkr = code;
-                d.kade = col(line, 18, 22).trimmed();
-            }
-        } else if (tag == QLatin1String("HREP0701")) {
-            needLength(line, 21, fileName, n);
-            const QString v = readNumber(col(line, 18, 19), line, fileName, n);
-            if (col(line, 12, 14).trimmed() == QLatin1String("AEQ")) {
-                d.haluan = v;
-            } else {
-                d.buritan = v;
-                cur->complete = true;
-                rowOpen = false;
-            }
+        // The rest of a document with a malformed line is passed over; the
+        // documents after it are read.
+        if (!cur->error.isEmpty())
+            continue;
+        try {
+            // A last line without its line end is where a copy of the file
+            // broke off.
+            if (i == lines.size() - 1 && cutShort)
+                badLine(fileName, n, QStringLiteral("baris terpotong, file tidak lengkap."));
+            readRecord(*cur, tag, line, n, longNames, fileName, rowOpen);
+        } catch (const KavError& e) {
+            cur->error = e.description();
         }
     }
     if (cur)

@@ -45,6 +45,7 @@ public:
         ArrivalDocument doc;
         int line = 0;           // line number of its ENV00101
         bool complete = false;  // its last arrival row is followed by the closing HREP0701
+        QString error;          // a malformed line of the document, naming the file and line; empty when none
     };
 
     static QString Envelope(Variant variant, const ArrivalDocument& doc, const QString& recipient);
@@ -78,6 +79,9 @@ public:
     static void WriteFile(const QString& path, const QByteArray& bytes, bool append);
 
     // The documents of a file in the diskette form. A short or malformed line
-    // is KavError 13 naming the file and the line. longNames: code 006 not 0.
+    // marks its document with an error naming the file and the line, and the
+    // reading goes on with the next document; a record before the first
+    // envelope is KavError 13. longNames: code 006 not 0; an HREP0401 record
+    // of the short-name width is read in the short-name layout all the same.
     static QList<ReadDocument> Read(const QByteArray& bytes, bool longNames, const QString& fileName);
 };

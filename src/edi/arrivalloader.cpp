@@ -110,6 +110,14 @@ ArrivalLoader::Result ArrivalLoader::LoadPKK(const QString& path)
         };
         for (const ArrivalFlatFile::ReadDocument& rd : docs) {
             const ArrivalDocument& doc = rd.doc;
+            // A malformed line refuses its document alone.
+            if (!rd.error.isEmpty()) {
+                ShowMBox(QStringLiteral("Data dengan nomor pengajuan = '") + doc.car.trimmed()
+                             + QStringLiteral("' tidak dapat dimuat: ") + rd.error,
+                         7, 0, 3, QStringLiteral("Informasi"));
+                ++result.refused;
+                continue;
+            }
             if (doc.car.isEmpty()) {
                 refuse(rd, QStringLiteral("tidak memiliki record HREP0101 dan tidak dimuat."));
                 continue;

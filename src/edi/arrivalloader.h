@@ -8,8 +8,9 @@ struct ArrivalDocument;
 // diskette form (TEMP.FLT as another installation wrote it) into this
 // installation's database, each as a new unsent document: status "00", no
 // reference. A document whose number is already here is reported and left
-// out. The file is read whole first: a malformed line stops the loading
-// before anything is written, with a message naming the file and line. Each
+// out. The file is read whole first: a malformed line refuses its document
+// alone, with a message naming the file and line; a record before the first
+// envelope stops the loading before anything is written. Each
 // document goes in with its header once and each arrival row once, in one
 // transaction of its own, or is refused on its own with a message naming it
 // and its line (a document without an arrival row, one the database
@@ -22,7 +23,7 @@ public:
         int inserted = 0;
         int skipped = 0;     // already in the database
         int incomplete = 0;  // without the record that closes its last arrival row
-        int refused = 0;     // refused alone: no number, no arrival row, or the database refused it
+        int refused = 0;     // refused alone: a malformed line, no number, no arrival row, or the database refused it
         bool failed = false; // stopped on an error (shown)
     };
 

@@ -33,6 +33,13 @@ QVariant text(const QString& s)
     return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s);
 }
 
+bool arrivalRowExists(const QString& car, const QString& nodatang)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT car FROM tblDetilPKK WHERE car = ? AND nodatang = ?"),
+                                 {car, nodatang});
+    return q.next();
+}
+
 bool headerExists(const QString& car)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE car = ?"), {car});
@@ -59,16 +66,25 @@ bool ResponseReader::Apply(const ArrivalResponse& r, bool logBc10, const QDate& 
     if (!bc10 && !rejection)
         return false;
 
-    // Both kinds find the arrival row by its arrival number and the office
-    // and registration the response names, so a JKSP's own arrival rows are
-    // reached. A rejection that names a whole document by its car is taken
-    // as naming that document.
-    QString car = GetCarByNodatang(r.nodatang, r.number);
+    // A rejection names its document by its car: that document is the one
+    // rejected, its arrival row when the number's arrival number is one of
+    // its rows, else the whole document (a JKSP, whose arrival rows are
+    // numbered apart). Only when no document carries the number is the
+    // arrival row looked up by its arrival number and the office and
+    // registration, as a BC 1.0 always is, so a JKSP's own arrival rows are
+    // reached.
+    QString car;
     bool wholeDocument = false;
-    if (car.isEmpty() && rejection && !r.number.isEmpty() && headerExists(r.number)) {
-        car = r.number;
-        wholeDocument = true;
+    if (rejection && !r.number.trimmed().isEmpty()) {
+        if (arrivalRowExists(r.number, r.nodatang)) {
+            car = r.number;
+        } else if (headerExists(r.number)) {
+            car = r.number;
+            wholeDocument = true;
+        }
     }
+    if (car.isEmpty())
+        car = GetCarByNodatang(r.nodatang, r.number);
     if (car.isEmpty() && bc10)
         return false;
 

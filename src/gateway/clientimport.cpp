@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QTime>
 
+#include "common/flatfields.h"
 #include "common/vbformat.h"
 #include "edi/arrivaldocument.h"
 #include "edi/arrivalflatfile.h"
@@ -263,10 +264,15 @@ QStringList importTagForm(const QStringList& lines, const QString& fileName)
         const QString& line = lines.at(i);
         const int n = i + 1;
         const QString tag = field(line, 1, 5);
+        if (const qsizetype at = ControlCharacterAt(line); at >= 0)
+            refuse(fileName, QStringLiteral("baris %1: karakter kendali U+%2 di kolom %3")
+                                 .arg(n)
+                                 .arg(uint(line.at(at).unicode()), 4, 16, QLatin1Char('0'))
+                                 .arg(at + 1));
         if (tag == QLatin1String("<HDR>")) {
             const QString car = field(line, 6, 26);
-            if (car.size() != 26)
-                refuse(fileName, QStringLiteral("baris %1: nomor dokumen \"%2\" tidak 26 karakter").arg(n).arg(car));
+            if (const QString fault = CarNumberFault(car); !fault.isEmpty())
+                refuse(fileName, QStringLiteral("baris %1: %2").arg(n).arg(fault));
             alreadyHere(fileName, car);
             Insert h;
             h.add(QStringLiteral("car"), car);
@@ -308,8 +314,8 @@ QStringList importTagForm(const QStringList& lines, const QString& fileName)
                 cars << car;
         } else if (tag == QLatin1String("<DTL>")) {
             const QString car = field(line, 6, 26);
-            if (car.size() != 26)
-                refuse(fileName, QStringLiteral("baris %1: nomor dokumen \"%2\" tidak 26 karakter").arg(n).arg(car));
+            if (const QString fault = CarNumberFault(car); !fault.isEmpty())
+                refuse(fileName, QStringLiteral("baris %1: %2").arg(n).arg(fault));
             Insert d;
             d.add(QStringLiteral("car"), car);
             d.add(QStringLiteral("nodatang"), field(line, 32, 6));
@@ -361,6 +367,9 @@ QStringList importArrivalForm(const QByteArray& bytes, const QString& fileName)
     QStringList order;
     QHash<QString, ArrivalFlatFile::ReadDocument> last;
     for (const ArrivalFlatFile::ReadDocument& rd : docs) {
+        // A client's file is taken whole or not at all.
+        if (!rd.error.isEmpty())
+            throw KavError(13, rd.error, QStringLiteral("Flat file"));
         const QString car = rd.doc.car.trimmed();
         if (car.isEmpty())
             refuse(fileName, QStringLiteral("baris %1: dokumen tanpa record HREP0101").arg(rd.line));
@@ -420,6 +429,8 @@ QStringList ImportManifestFile(const QString& path)
     if (parts.size() != 4 || parts.at(0).size() != 26 || (parts.at(2) != QLatin1String("I") && parts.at(2) != QLatin1String("O")))
         refuse(name, QStringLiteral("nama file bukan <car>.<n>.<I/O>.mcln"));
     const QString car = parts.at(0);
+    if (const QString fault = CarNumberFault(car); !fault.isEmpty())
+        refuse(name, fault);
     const bool inward = parts.at(2) == QLatin1String("I");
     const ManifestDirection direction = inward ? ManifestDirection::Inward : ManifestDirection::Outward;
     const ManifestTables t = ManifestTables::of(direction);
@@ -547,6 +558,10 @@ QStringList ImportRkspFile(const QString& path)
             break;
         }
     }
+    // Every line ends with its line end: a last line without one is where a
+    // copy of the file broke off.
+    if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r') && !lines.last().trimmed().isEmpty())
+        refuse(name, QStringLiteral("baris %1 terpotong, file tidak lengkap").arg(lines.size()));
     Transaction tx;
     const QStringList cars = tagForm ? importTagForm(lines, name) : importArrivalForm(bytes, name);
     if (cars.isEmpty())

@@ -1,6 +1,7 @@
 #include "gateway/gatewaymanifestfile.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTime>
@@ -261,17 +262,29 @@ GatewayManifest GatewayManifestFile::Read(const QByteArray& bytes, const QString
             current += all.at(i);
         }
     }
-    if (!current.isEmpty())
-        lines << current;
-    if (lines.isEmpty())
+    if (lines.isEmpty() && current.isEmpty())
         malformed(fileName, 1, QStringLiteral("file kosong"));
+    // Every line ends with its CR LF: a last line without one is where a copy
+    // of the file broke off.
+    if (!current.isEmpty())
+        malformed(fileName, int(lines.size()) + 1, QStringLiteral("baris terpotong, file tidak lengkap"));
     if (!lines.first().startsWith(QLatin1String("HDR01")))
         malformed(fileName, 1, QStringLiteral("tidak diawali HDR01"));
 
     GatewayManifest m;
+    QHash<QString, int> posLines;  // the line of each pos row read, by its key
     for (int n = 0; n < lines.size(); ++n) {
         const QString& l = lines.at(n);
         const QString tag = l.left(5);
+        // The writer writes no control character; a line feed only inside
+        // a long text, where it marks a line break.
+        for (qsizetype at = 0; at < l.size(); ++at) {
+            if (!IsControlCharacter(l.at(at)) || (l.at(at) == u'\n' && tag == QLatin1String("DTL02")))
+                continue;
+            malformed(fileName, n + 1, QStringLiteral("karakter kendali U+%1 di kolom %2")
+                                           .arg(uint(l.at(at).unicode()), 4, 16, QLatin1Char('0'))
+                                           .arg(at + 1));
+        }
         auto need = [&](int length) {
             if (l.size() < length)
                 malformed(fileName, n + 1, QStringLiteral("%1 terlalu pendek: %2 karakter, seharusnya %3")
@@ -323,6 +336,14 @@ GatewayManifest GatewayManifestFile::Read(const QByteArray& bytes, const QString
             for (QString* t : {&p.nmshipper, &p.alshipper, &p.nmconsg, &p.alconsg, &p.nmnotify, &p.alnotify,
                                &p.merkkemas})
                 *t = QLatin1String("");
+            // A pos row stands once in a manifest.
+            const QString key = p.kdgrup.trimmed() + u'|' + p.nopos.trimmed() + u'|' + p.subpos.trimmed() + u'|'
+                + p.subsubpos.trimmed();
+            if (const int first = posLines.value(key); first > 0)
+                malformed(fileName, n + 1, QStringLiteral("pos %1 grup %2 sudah ada di baris %3")
+                                               .arg((p.nopos + p.subpos + p.subsubpos).trimmed(), p.kdgrup.trimmed())
+                                               .arg(first));
+            posLines.insert(key, n + 1);
             m.pos.append(p);
         } else if (tag == QLatin1String("DTL02") || tag == QLatin1String("CNT01")) {
             if (m.pos.isEmpty())

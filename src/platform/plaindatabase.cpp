@@ -94,12 +94,23 @@ void PlainDatabase::detach(QSqlDatabase db, const QString& schema)
     }
 }
 
-AttachedPlainFile::AttachedPlainFile(const QString& file, const QString& schema) : m_schema(schema)
+AttachedPlainFile::AttachedPlainFile(const QString& file, const QString& schema, Mode mode) : m_schema(schema)
 {
+    if (mode == Mode::ReadOnly) {
+        if (!QFileInfo(file).isFile())
+            fail(53, QStringLiteral("File not found: %1").arg(QDir::toNativeSeparators(file)));
+        m_copy = std::make_unique<QTemporaryDir>();
+        const QString copy = m_copy->filePath(QStringLiteral("attached.db"));
+        if (!m_copy->isValid() || !QFile::copy(file, copy))
+            fail(57, QStringLiteral("%1 tidak dapat dibaca.").arg(QDir::toNativeSeparators(file)));
+        PlainDatabase::attach(Database::main(), copy, schema);
+        return;
+    }
     PlainDatabase::attach(Database::main(), file, schema);
 }
 
 AttachedPlainFile::~AttachedPlainFile()
 {
+    // Detached before its copy goes.
     PlainDatabase::detach(Database::main(), m_schema);
 }

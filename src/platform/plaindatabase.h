@@ -2,6 +2,9 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
 
 // Database files without a password that carry some tables of the working
 // database to another installation (the manifest transfer file). They are
@@ -22,15 +25,20 @@ void attach(QSqlDatabase db, const QString& file, const QString& schema);
 void detach(QSqlDatabase db, const QString& schema);
 }
 
-// Keeps a plain file attached to cnMain for as long as it lives.
+// Keeps a plain file attached to cnMain for as long as it lives. ReadOnly is
+// for a file another installation wrote: what is attached is a private copy,
+// so reading never changes the file (not its journal mode either), and
+// nothing can be written to it.
 class AttachedPlainFile
 {
 public:
-    AttachedPlainFile(const QString& file, const QString& schema);  // throws KavError
+    enum class Mode { ReadWrite, ReadOnly };
+    AttachedPlainFile(const QString& file, const QString& schema, Mode mode = Mode::ReadWrite);  // throws KavError
     ~AttachedPlainFile();
     AttachedPlainFile(const AttachedPlainFile&) = delete;
     AttachedPlainFile& operator=(const AttachedPlainFile&) = delete;
 
 private:
     QString m_schema;
+    std::unique_ptr<QTemporaryDir> m_copy;
 };

@@ -113,7 +113,13 @@ PpkbTransfer::RestoreResult PpkbTransfer::Restore(const QString& path)
 
     RestoreResult result;
     const QString name = QFileInfo(path).fileName();
-    for (const PpkbFlatFile::ReadDocument& rd : PpkbFlatFile::Read(bytes, name)) {
+    const QList<PpkbFlatFile::ReadDocument> docs = PpkbFlatFile::Read(bytes, name);
+    // An empty file, or one of another kind, holds no document at all: that
+    // is said, not passed for a transfer of nothing.
+    if (docs.isEmpty())
+        throw KavError(13, QStringLiteral("File %1 tidak berisi dokumen PPKB.").arg(name),
+                       QStringLiteral("RestorePPKBFile"));
+    for (const PpkbFlatFile::ReadDocument& rd : docs) {
         if (!rd.error.isEmpty()) {
             result.problems << rd.error;
             continue;

@@ -133,6 +133,7 @@ private Q_SLOTS:
     void bc10WritesArrivalRow();
     void bc10FindsRowByPrefixAndArrivalNumber();
     void rejectionKeepsBc10Number();
+    void rejectionLandsOnTheNamedDocument();
     void responsesThatMatchNothingStillCount();
     void jkspArrivalRowResponses_data();
     void jkspArrivalRowResponses();
@@ -375,6 +376,27 @@ void TestEdiComm::rejectionKeepsBc10Number()
              QStringLiteral("CEK LAGI DATA KAPAL"));
     QCOMPARE(detail(home, QStringLiteral("jamrespon"), kA, QStringLiteral("000123")).toString(), QStringLiteral("14:05"));
     QCOMPARE(logLines(home), QStringList{QStringLiteral("1|RKSP|000123|2026-12-11|REJECT")});
+}
+
+void TestEdiComm::rejectionLandsOnTheNamedDocument()
+{
+    TestHome home;
+    // Two RKSPs of one office and registration with the same arrival number;
+    // the rejection names the second by its car.
+    const QString first = QStringLiteral("04030012345620240301000123");
+    const QString named = QStringLiteral("04030012345620240305000123");
+    addDocument(home, first, QStringLiteral("02"));
+    addDocument(home, named, QStringLiteral("02"));
+    QVERIFY(ResponseReader::ReadFile(placeBytes(home, response(named)), true).ok);
+    QCOMPARE(status(home, named), QStringLiteral("06"));
+    QCOMPARE(status(home, first), QStringLiteral("02"));
+    QCOMPARE(detail(home, QStringLiteral("carrespon"), named, QStringLiteral("000123")).toString(), named);
+    QVERIFY(detail(home, QStringLiteral("carrespon"), first, QStringLiteral("000123")).isNull());
+
+    // A number that is no document's car still finds the arrival row by its
+    // arrival number, office and registration.
+    QVERIFY(ResponseReader::ReadFile(placeBytes(home, response(QStringLiteral("04030012345620240309000123"))), true).ok);
+    QCOMPARE(status(home, first), QStringLiteral("06"));
 }
 
 void TestEdiComm::responsesThatMatchNothingStillCount()

@@ -156,8 +156,9 @@ private Q_SLOTS:
     void loadSkipsPresentDocumentAndInsertsTheNext();
     void loadRoundTrip();
     void loadManyArrivalRows();
-    void loadStopsOnMalformedLine_data();
-    void loadStopsOnMalformedLine();
+    void loadRefusesDocumentWithMalformedLine_data();
+    void loadRefusesDocumentWithMalformedLine();
+    void loadReadsShortNameVoyageRecord();
     void loadRefusesDocumentsOnTheirOwn();
     void loadReportsIncompleteDocument();
 };
@@ -843,18 +844,22 @@ void TestEdiExchange::loadManyArrivalRows()
     QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 1);
 }
 
-void TestEdiExchange::loadStopsOnMalformedLine_data()
+void TestEdiExchange::loadRefusesDocumentWithMalformedLine_data()
 {
     QTest::addColumn<int>("lineNo");      // the line of the diskette golden file to change (1-based)
     QTest::addColumn<QString>("text");    // its new text
-    QTest::addColumn<QString>("message"); // the end of the failure message
+    QTest::addColumn<QString>("message"); // the end of the refusal
     QTest::newRow("date that is no date") << 7 << "HREP0501132202413451415203" << "baris 7: \"20241345\" bukan tanggal.";
     QTest::newRow("short agent record") << 5 << "HREP0301CG 0012345678901234" << "baris 5: record HREP0301 terlalu pendek (27 karakter, minimal 147).";
     QTest::newRow("date before the voyage") << 6 << "HREP0501132202401201415203"
                                             << "baris 6: HREP0501 sebelum HREP0401.";
+    QTest::newRow("voyage record cut") << 6 << "HREP040111 000123V001   1 AG11234     KM SINAR"
+                                       << "baris 6: record HREP0401 terlalu pendek (46 karakter, minimal 57).";
 }
 
-void TestEdiExchange::loadStopsOnMalformedLine()
+// A malformed line refuses the RKSP it belongs to, with a message naming the
+// file and line; the JKSP after it is loaded.
+void TestEdiExchange::loadRefusesDocumentWithMalformedLine()
 {
     QFETCH(int, lineNo);
     QFETCH(QString, text);
@@ -867,13 +872,49 @@ void TestEdiExchange::loadStopsOnMalformedLine()
     lines[lineNo - 1] = text;
     QVERIFY(writeBytes(h.file(QStringLiteral("bad.flt")), ArrivalFlatFile::Encode(lines)));
     DialogScript script;
-    QVERIFY(ArrivalLoader::LoadPKK(h.file(QStringLiteral("bad.flt"))).failed);
-    QCOMPARE(script.count(), 1);
-    QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Terdapat error pada proses!\r\nError : 13. bad.flt, ")),
-             qPrintable(script.last().prompt));
-    QVERIFY2(script.last().prompt.endsWith(message), qPrintable(script.last().prompt));
-    QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 0);
-    QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK")).toInt(), 0);
+    const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(h.file(QStringLiteral("bad.flt")));
+    QVERIFY(!r.failed);
+    QCOMPARE(r.refused, 1);
+    QCOMPARE(r.inserted, 1);
+    QCOMPARE(script.count(), 2);
+    const QString refusal = script.shown()[0].prompt;
+    QVERIFY2(refusal.startsWith(QStringLiteral("Data dengan nomor pengajuan = '") + kRksp
+                                + QStringLiteral("' tidak dapat dimuat: bad.flt, ")),
+             qPrintable(refusal));
+    QVERIFY2(refusal.endsWith(message), qPrintable(refusal));
+    QCOMPARE(script.last().prompt, QStringLiteral("Proses loading selesai."));
+    QCOMPARE(h.scalar(QStringLiteral("SELECT group_concat(car) FROM tblHeaderPKK")).toString(), kJksp);
+    QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {kRksp}).toInt(), 0);
+}
+
+// A file written where short names are set, loaded where long names are:
+// its voyage records are read in the short-name layout, and every document
+// comes in.
+void TestEdiExchange::loadReadsShortNameVoyageRecord()
+{
+    TestHome h;
+    h.addSettingsRow();
+    configure(h, QStringLiteral("2"), QStringLiteral("1"));
+    QStringList lines = QString::fromLatin1(readBytes(QFINDTESTDATA("data/diskette.FLT"))).split(QStringLiteral("\r\n"));
+    lines.removeLast();
+    int shortened = 0;
+    for (QString& l : lines) {
+        if (!l.startsWith(QStringLiteral("HREP0401")))
+            continue;
+        QVERIFY(l.size() == 75);
+        l = l.left(38) + l.mid(38, 35).trimmed().leftJustified(17, u' ', true) + l.right(2);
+        ++shortened;
+    }
+    QCOMPARE(shortened, 3);
+    QVERIFY(writeBytes(h.file(QStringLiteral("short.flt")), ArrivalFlatFile::Encode(lines)));
+    DialogScript script;
+    const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(h.file(QStringLiteral("short.flt")));
+    QCOMPARE(r.inserted, 2);
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Proses loading selesai.")});
+    QCOMPARE(h.scalar(QStringLiteral("SELECT nmkapal || '|' || flagvoy FROM tblHeaderPKK WHERE car = ?"), {kRksp})
+                 .toString(),
+             QStringLiteral("KM SINAR JAYA|ID"));
+    QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK")).toInt(), 3);
 }
 
 void TestEdiExchange::loadRefusesDocumentsOnTheirOwn()

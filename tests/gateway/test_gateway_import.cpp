@@ -81,6 +81,7 @@ private slots:
     void rkspArrivalForm();
     void rkspTagForm();
     void rkspRefused();
+    void rkspCarOfStepsAndCutFileRefused();
 };
 
 void TestGatewayImport::clientFiles()
@@ -180,6 +181,14 @@ void TestGatewayImport::manifestRefused_data()
                                     << QStringLiteral("record tidak dikenal");
     QTest::newRow("no direction") << kCar + QStringLiteral(".0.mcln") << QByteArray() << QByteArray()
                                   << QStringLiteral("nama file");
+    // The CAR becomes a key and a file name: letters and digits only.
+    QTest::newRow("car with signs") << QStringLiteral("0403001234-_20240301012345.0.I.mcln") << QByteArray()
+                                    << QByteArray() << QStringLiteral("berisi karakter selain huruf dan angka");
+    QTest::newRow("pos twice") << name << QByteArray("DTL0101000010100") << QByteArray("DTL0101000010000")
+                               << QStringLiteral("sudah ada di baris 2");
+    QTest::newRow("control character") << name << QByteArray("SINGAPORE") << QByteArray("SING\x01PORE")
+                                       << QStringLiteral("karakter kendali U+0001");
+    QTest::newRow("cut short") << name << QByteArray() << QByteArray() << QStringLiteral("baris terpotong");
 }
 
 void TestGatewayImport::manifestRefused()
@@ -193,7 +202,9 @@ void TestGatewayImport::manifestRefused()
     QByteArray bytes = readBytes(QFINDTESTDATA("data/inward.mcln"));
     if (QTest::currentDataTag() == QLatin1String("empty file"))
         bytes.clear();
-    else
+    else if (QTest::currentDataTag() == QLatin1String("cut short"))
+        bytes.truncate(bytes.indexOf(" BARIS B"));  // inside the first pos's consignee address
+    else if (!from.isEmpty())
         bytes.replace(from, to);
     QVERIFY(writeBytes(outbox + name, bytes));
     // A good file after the bad one is imported all the same.
@@ -305,13 +316,14 @@ void TestGatewayImport::rkspRefused()
     // A month of 13, a file of nothing the gateway knows, an empty file.
     QVERIFY(writeBytes(outbox + bad + QStringLiteral(".1.rcln"),
                        (rkspHeaderLine(bad, QStringLiteral("15/01/2024")) + QStringLiteral("\r\n")
-                        + rkspArrivalLine(bad, QStringLiteral("000001"), QStringLiteral("20/13/2024"), QString()))
+                        + rkspArrivalLine(bad, QStringLiteral("000001"), QStringLiteral("20/13/2024"), QString())
+                        + QStringLiteral("\r\n"))
                            .toLatin1()));
     QVERIFY(writeBytes(outbox + QStringLiteral("a.1.rcln"), "ANY OTHER LINE\r\n"));
     QVERIFY(writeBytes(outbox + QStringLiteral("b.1.rcln"), ""));
     QVERIFY(writeBytes(outbox + good + QStringLiteral(".1.rcln"),
                        (rkspHeaderLine(good, QStringLiteral("15/01/2024")) + QStringLiteral("\r\n")
-                        + rkspArrivalLine(good, QStringLiteral("000001"), QString(), QString()))
+                        + rkspArrivalLine(good, QStringLiteral("000001"), QString(), QString()) + QStringLiteral("\r\n"))
                            .toLatin1()));
     const QList<ClientImport::Outcome> out = ClientImport::ImportRkspFiles(outbox);
     QCOMPARE(out.size(), 4);
@@ -329,6 +341,37 @@ void TestGatewayImport::rkspRefused()
     const QByteArray log = readBytes(gw.file(QStringLiteral("GetRPSP.log")));
     QCOMPARE(log.count("Dokumen client tidak dapat ditranslasi, disisihkan ke ditolak"), 3);
     QCOMPARE(log.count("Dilakukan translasi dokument RKSP client"), 1);
+}
+
+// A CAR made of "../" steps and a name would become a file name outside the
+// outbox; a file cut short would bring an RKSP without its last values.
+void TestGatewayImport::rkspCarOfStepsAndCutFileRefused()
+{
+    TestHome gw;
+    const QString outbox = outboxOf(gw);
+    const QString steps = QStringLiteral("../../../../../tmp/evil123");
+    QCOMPARE(steps.size(), 26);
+    QVERIFY(writeBytes(outbox + QStringLiteral("a.1.rcln"),
+                       (rkspHeaderLine(steps, QStringLiteral("15/01/2024")) + QStringLiteral("\r\n")
+                        + rkspArrivalLine(steps, QStringLiteral("000001"), QString(), QString()) + QStringLiteral("\r\n"))
+                           .toLatin1()));
+    QByteArray arrival = readBytes(QFINDTESTDATA("../edi_exchange/data/gateway.rcln"));
+    QVERIFY(arrival.endsWith("HREP0701AAEAERMTR0800\r\n"));
+    QByteArray steppedArrival = arrival;
+    steppedArrival.replace("HREP0101040300123456202401150001239", "HREP0101../../../../../tmp/evil1239");
+    QVERIFY(writeBytes(outbox + QStringLiteral("b.1.rcln"), steppedArrival));
+    arrival.chop(2);  // the last record whole, its line end gone with the rest of the copy
+    QVERIFY(writeBytes(outbox + QStringLiteral("c.1.rcln"), arrival));
+
+    const QList<ClientImport::Outcome> out = ClientImport::ImportRkspFiles(outbox);
+    QCOMPARE(out.size(), 3);
+    QVERIFY2(out.at(0).reason.contains(QStringLiteral("baris 1: nomor CAR \"") + steps
+                                       + QStringLiteral("\" berisi karakter selain huruf dan angka")),
+             qPrintable(out.at(0).reason));
+    QVERIFY2(out.at(1).reason.contains(QStringLiteral("berisi karakter selain huruf dan angka")), qPrintable(out.at(1).reason));
+    QVERIFY2(out.at(2).reason.contains(QStringLiteral("terpotong")), qPrintable(out.at(2).reason));
+    QCOMPARE(gw.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 0);
+    QCOMPARE(entries(ClientImport::SetAsideFolder(outbox)).size(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestGatewayImport)

@@ -70,6 +70,8 @@ private slots:
     void acceptance21_everyTable();
     void rejection48_outward();
     void damagedResponse_keptAndOthersApplied();
+    void cutOrUnreadable_refusedAndKept_data();
+    void cutOrUnreadable_refusedAndKept();
     void splitResults_andGroupPerManifestAndGroup();
     void secondResponse_extendsTextOnly();
     void code33_withoutOutwardHeader();
@@ -139,8 +141,9 @@ void TestManifestResponse::parse_countsAndGroups()
     QFETCH(QString, group);
     QFETCH(QString, nopos);
     QFETCH(QString, subpos);
-    const QByteArray bytes = "RES00101" + kCarA.toLatin1() + "\r\nRES00401040300" + code.toLatin1() + "\r\n"
-        + line.toLatin1() + "\r\nRES01201AAFCN000000000000009\r\nRES01201AAFMTQ00000000000010000\r\n";
+    const QByteArray bytes = "RES00101" + kCarA.toLatin1() + "\r\nRES00401040300" + code.toLatin1()
+        + "\r\nRES00701AFB040300000777        20240306\r\n" + line.toLatin1()
+        + "\r\nRES01201AAFCN000000000000009\r\nRES01201AAFMTQ00000000000010000\r\n";
     const ResManifFile::Parsed p = ResManifFile::parse(bytes, QStringLiteral("RESMANIF.FLT"), kToday);
     QVERIFY(p.ok());
     const ManifestResponse& r = p.responses.first();
@@ -274,6 +277,67 @@ void TestManifestResponse::damagedResponse_keptAndOthersApplied()
              QStringLiteral("02"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(nmdok || ':' || status, ',') FROM tblDetilKom")).toString(),
              QStringLiteral("RejectDataIM :47,PerubahanIM 02I:22"));
+}
+
+void TestManifestResponse::cutOrUnreadable_refusedAndKept_data()
+{
+    const QByteArray whole = readBytes(QFINDTESTDATA("data/RESMANIF_accept21.FLT"));
+    QVERIFY(whole.endsWith("MTQ00000000000202500\r\n"));
+    QByteArray utf16;
+    for (const char c : whole)
+        utf16 += QByteArray(1, c) + '\0';
+    QByteArray crOnly = whole;
+    crOnly.replace("\r\n", "\r");
+    QByteArray random;
+    for (int i = 0; i < 600; ++i)
+        random += char((i * 7919 + 13) % 251);
+
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");  // a part of the message; empty: the file holds no response
+    // Cut at a line's end before the group's closing total, and inside a line.
+    QTest::newRow("before totals") << whole.left(whole.indexOf("RES01201AAFNMP"))
+                                   << "total kelompok dari baris 10 tidak ditutup";
+    QTest::newRow("inside a line") << whole.left(whole.indexOf("RES01201AAFMTQ") + 20) << "baris 16: baris terpotong";
+    QTest::newRow("before the number") << whole.left(whole.indexOf("RES00701")) << "nomor BC 1.1";
+    QTest::newRow("before the code") << whole.left(whole.indexOf("RES00401")) << "kode respon (RES00401) tidak ada";
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("utf-16") << utf16 << QString();
+    QTest::newRow("cr only") << crOnly << QString();
+    QTest::newRow("random") << random << QString();
+}
+
+void TestManifestResponse::cutOrUnreadable_refusedAndKept()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    TestHome home;
+    prepare(home);
+    const QString path = home.file(QStringLiteral("RESMANIF.FLT"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+
+    DialogScript script;
+    QVERIFY(ResManifReader::ReadForRun(path));  // kept in errlog/, so the caller may remove it
+    QCOMPARE(script.count(), 1);
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Respon manifes tidak dapat diproses.")));
+    QVERIFY2(script.last().prompt.contains(error.isEmpty() ? QStringLiteral("tidak berisi respon yang dapat dibaca")
+                                                           : error),
+             qPrintable(script.last().prompt));
+    const QStringList kept = QDir(home.file(QStringLiteral("errlog"))).entryList(QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(script.last().prompt.contains(kept.first()));
+    if (error.isEmpty())
+        QCOMPARE(readBytes(QDir(home.file(QStringLiteral("errlog"))).filePath(kept.first())), bytes);
+
+    // Nothing of the response is applied.
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status || '|' || ifnull(nobc11, '') FROM tblInManHeader WHERE car = ?"),
+                         {kCarA}).toString(),
+             QStringLiteral("00|"));
+    QCOMPARE(statusOf(home, kCarA, "Original", "IN"), QStringLiteral("04"));
+    for (const char* table : {"tblResponMan", "tblResponManGrup", "tblResponManDetil", "tblDetilKom"})
+        QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table)).toInt(), 0);
 }
 
 void TestManifestResponse::splitResults_andGroupPerManifestAndGroup()

@@ -304,11 +304,14 @@ void TestManifestSplitImport::splitsAPlainPosIntoSubPos()
     // The log names the last new row and its number.
     const QByteArray log = readBytes(home.file(QStringLiteral("pecah.log")));
     QVERIFY(log.contains(" Pos ke   : 0001 - 03\r\n Sebanyak : 03 Pos\r\n"));
-    // A second split appends below the first, numbering on.
-    QCOMPARE(SplitPosFromFile({kCar, QStringLiteral("01I"), QStringLiteral("0001")}, fixture("split_client.txt"), kNow).lastKey.last(),
-             QStringLiteral("06"));
-    QCOMPARE(readBytes(home.file(QStringLiteral("pecah.log"))).count("Dilakukan pecah pos"), 2);
-    QCOMPARE(home.scalar(QStringLiteral("SELECT npecah FROM tblInManDetil WHERE nopos = '0001' AND subpos = ''")).toInt(), 6);
+    // The same file again adds nothing: its B/Ls are split off this pos already.
+    const QStringList once = snapshot(home);
+    const Result again =
+        SplitPosFromFile({kCar, QStringLiteral("01I"), QStringLiteral("0001")}, fixture("split_client.txt"), kNow);
+    QCOMPARE(again.outcome, Outcome::Repeated);
+    QCOMPARE(again.message, QStringLiteral("B/L BL-001 (baris 2) sudah ada sebagai pecahan pos ini, pos tidak dipecah!"));
+    QCOMPARE(snapshot(home), once);
+    QCOMPARE(readBytes(home.file(QStringLiteral("pecah.log"))).count("Dilakukan pecah pos"), 1);
 }
 
 void TestManifestSplitImport::numbersOnFromTheHighestInUse_data()
@@ -395,6 +398,14 @@ void TestManifestSplitImport::refusals_data()
     QTest::newRow("another group") << "0001" << 0 << QStringList{narrowPos(QStringLiteral("01I")), narrowPos(QStringLiteral("03I"))}
                                    << int(Outcome::OtherGroup)
                                    << "Grup 03I pada baris 2 file tidak sama dengan grup pos yang dipilih (01I), pos tidak dipecah!";
+    QTest::newRow("cut inside its last line")
+        << "0001" << 0 << QStringList{narrowPos(QStringLiteral("01I")), QStringLiteral("DTL02SNM  PT PENG")}
+        << int(Outcome::FileError) << "File split.txt baris 2: baris terpotong, file tidak lengkap.";
+    QTest::newRow("cut among the last pos's containers")
+        << "0001" << 0
+        << QStringList{narrowPos(QStringLiteral("01I")).replace(155, 5, QStringLiteral("00002")),
+                       QStringLiteral("CNT010001MSKU1234565              40F  SEAL01         ")}
+        << int(Outcome::FileError) << "File split.txt baris 2: pos baris 1 menyebut 2 container, file berhenti setelah 1; file tidak lengkap.";
     QTest::newRow("malformed mid-file")
         << "0001" << 0
         << QStringList{narrowPos(QStringLiteral("01I")), QStringLiteral("DTL02SNM  A"), narrowPos(QStringLiteral("01I"), QStringLiteral("2024XX01"))}
@@ -417,7 +428,10 @@ void TestManifestSplitImport::refusals()
     QString path = fixture("split_client.txt");
     if (!lines.isEmpty()) {
         path = home.file(QStringLiteral("split.txt"));
-        writeBytes(path, fileOf(lines));
+        QByteArray bytes = fileOf(lines);
+        if (QByteArray(QTest::currentDataTag()).startsWith("cut inside"))
+            bytes.chop(2);  // no line end after the last line
+        writeBytes(path, bytes);
     }
     const QStringList before = snapshot(home);
     const Result r = SplitPosFromFile({kCar, QStringLiteral("01I"), key}, path, kNow);

@@ -157,6 +157,8 @@ private Q_SLOTS:
     void groupFlagsAndDocuments_data();
     void groupFlagsAndDocuments();
     void rejectedFileStoresNothing();
+    void notAnUploadFileRefused_data();
+    void notAnUploadFileRefused();
     void splitPosBeforeSending();
     void transferFindings_data();
     void transferFindings();
@@ -445,6 +447,65 @@ void TestManifestUpload::rejectedFileStoresNothing()
              QStringLiteral("Nomor CAR tidak dapat dibuat: nomor %1 sudah dipakai manifest lain.").arg(kNewCar));
     QCOMPARE(count(home, QStringLiteral("tblInManDetil")), 1);
     QCOMPARE(home.scalar(QStringLiteral("SELECT nomanif FROM tblSetting")).toString(), QStringLiteral("000001"));
+}
+
+void TestManifestUpload::notAnUploadFileRefused_data()
+{
+    QFile f(fixture(QStringLiteral("v31_one_pos.txt")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray good = f.readAll();
+    QByteArray utf16;
+    for (const char c : good)
+        utf16 += QByteArray(1, c) + '\0';
+    QByteArray crOnly = good;
+    crOnly.replace("\r\n", "\r");
+    QByteArray random;
+    for (int i = 0; i < 2000; ++i)
+        random += char(1 + (i * 7919 + 13) % 250);  // no NUL: that has its own message
+    QByteArray nul = good;
+    nul[nul.indexOf("BL1") + 1] = '\0';
+
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");  // the refusal of both the check and the load; empty: a finding of the load
+    const QString noPos = QStringLiteral("File tidak berisi data pos (DTL01); file tidak di-load.");
+    QTest::newRow("empty") << QByteArray() << noPos;
+    QTest::newRow("utf-16") << utf16 << QStringLiteral("Baris ke 1 file berisi karakter NUL; file tidak di-load.");
+    QTest::newRow("cr only") << crOnly << noPos;
+    QTest::newRow("random") << random << noPos;
+    QTest::newRow("nul in a field") << nul << QStringLiteral("Baris ke 2 file berisi karakter NUL; file tidak di-load.");
+    // The whole file twice: every B/L would be stored twice.
+    QTest::newRow("listed twice") << good + good << QString();
+}
+
+// A file that is no upload file is refused with a message, by the check and
+// by the load, and nothing of it is stored.
+void TestManifestUpload::notAnUploadFileRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    TestHome home;
+    prepare(home);
+    const QString path = home.file(QStringLiteral("upload.txt"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    const UploadRequest r = newManifest(path);
+    const TransferCheck check = CheckTransfer(r);
+    const UploadResult result = ImportFlatFile(r);
+    QVERIFY(!result.ok);
+    if (message.isEmpty()) {
+        QVERIFY(check.proceed());
+        QCOMPARE(result.findings.size(), 1);
+        QVERIFY2(result.findings.first().endsWith(QStringLiteral(";BL sudah tercantum pada baris 2")),
+                 qPrintable(result.findings.first()));
+    } else {
+        QCOMPARE(check.stop.text, message);
+        QCOMPARE(result.message.text, message);
+    }
+    for (const char* table : {"tblInManHeader", "tblInManDetil", "tblInManHS", "tblInManContainer", "tblInManDokumen"})
+        QCOMPARE(count(home, QString::fromLatin1(table)), 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nomanif FROM tblSetting")).toString(), QStringLiteral("000000"));
 }
 
 void TestManifestUpload::splitPosBeforeSending()

@@ -292,6 +292,27 @@ private slots:
                  QStringLiteral("ABC-000123 01,ABC-000125 01"));
         QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilPPKB").toInt(), 20);
     }
+
+    // A file that holds no PPKB document at all is refused with a message,
+    // not reported as a transfer of nothing.
+    void fileWithoutDocumentsRefused()
+    {
+        TestHome home;
+        addReference(home);
+        QByteArray random;
+        for (int i = 0; i < 400; ++i)
+            random += char((i * 131 + 7) % 256);
+        for (const QByteArray& bytes : {QByteArray(), random}) {
+            QVERIFY(writeBytes(home.file("diskette/EDIPPKB.FLT"), bytes));
+            try {
+                PpkbTransfer::Restore(home.file("diskette/EDIPPKB.FLT"));
+                QFAIL("a file without documents restored");
+            } catch (const KavError& e) {
+                QCOMPARE(e.description(), QStringLiteral("File EDIPPKB.FLT tidak berisi dokumen PPKB."));
+            }
+        }
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPPKB").toInt(), 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPpkbMessages)

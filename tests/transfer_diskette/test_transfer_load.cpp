@@ -13,6 +13,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 using namespace TransferFixture;
@@ -47,6 +50,26 @@ QString makeFile(TestHome& home)
     return path;
 }
 
+// Runs one statement on the transfer file itself, as another installation
+// might have written it.
+void onFile(const QString& path, const QString& sql)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("trf-edit"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("trf-edit"));
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QStringList column(TestHome& home, const QString& sql, const QVariantList& binds = {})
 {
     return home.scalar(sql, binds).toString().split(u',');
@@ -60,6 +83,9 @@ private Q_SLOTS:
     void mergeAppendsAfterTheLastNumbers();
     void newManifestTakesTheArrivalsCarOnce();
     void refusalsWriteNothing();
+    void badFileRefusedWhole_data();
+    void badFileRefusedWhole();
+    void sameManifestMergedOnce();
 };
 
 void TestTransferLoad::mergeAppendsAfterTheLastNumbers()
@@ -143,7 +169,10 @@ void TestTransferLoad::newManifestTakesTheArrivalsCarOnce()
     QCOMPARE(script.prompts(), (QStringList{"Anda akan mengangkat data Manifest Nomor " + kFileCar
                                                 + " dan dimasukkan sebagai \r\nManifest untuk RKSP No. " + kNewCar,
                                             "Selesai"}));
-    QCOMPARE(home.scalar("SELECT status FROM tblInManHeader WHERE car = ?", {kNewCar}).toString(), QString("21"));
+    // The new CAR was never sent: the file's status 21 and BC 1.1 number stay behind.
+    QCOMPARE(home.scalar("SELECT status || '|' || ifnull(nobc11, '<null>') || '|' || ifnull(tgbc11, '<null>') "
+                         "FROM tblInManHeader WHERE car = ?", {kNewCar}).toString(),
+             QString("00|<null>|<null>"));
     QCOMPARE(rows(home.db(), "tblInManDetil", "car, kdgrup, ifnull(nopos, ''), subpos, oldcar", "2, 3, 4"),
              (QStringList{kNewCar + "|01I|0001|00|" + kFileCar, kNewCar + "|01I|0002|00|" + kFileCar,
                           kNewCar + "|01I|0003|00|" + kFileCar, kNewCar + "|01I|0003|01|" + kFileCar,
@@ -193,6 +222,75 @@ void TestTransferLoad::refusalsWriteNothing()
                                            + " tidak ada",
                                        "Data kolom kiri belum ada.", "Tidak ada data."}));
     QVERIFY2(p.last().contains("tidak dapat dibaca sebagai file transfer manifest."), qPrintable(p.last()));
+}
+
+void TestTransferLoad::badFileRefusedWhole_data()
+{
+    QTest::addColumn<QString>("edit");     // a statement on the file
+    QTest::addColumn<QString>("message");  // the end of the refusal
+    QTest::newRow("pos twice")
+        << "INSERT INTO tblInManDetil SELECT * FROM tblInManDetil WHERE nopos = '0002'"
+        << "pos 00020000 kelompok 01I tercantum dua kali (baris 2 dan 7).";
+    QTest::newRow("control character")
+        << "UPDATE tblInManDetil SET nmshipper = 'PT A' || char(0) || 'B' WHERE nopos = '0001'"
+        << "tabel tblInmanDetil baris 1, kolom nmshipper berisi karakter kendali.";
+    QTest::newRow("text in a number")
+        << "UPDATE tblInManDetil SET bruto = 'banyak' WHERE nopos = '0001'"
+        << "tabel tblInmanDetil baris 1, kolom bruto berisi \"banyak\", bukan angka.";
+    QTest::newRow("no header") << "DELETE FROM tblInManHeader" << "header manifest tidak ada.";
+}
+
+// A file that fails a check is refused whole, with a message in the
+// program's words, by both loads; nothing is written and the file, a
+// WAL-mode file here, is read without being changed.
+void TestTransferLoad::badFileRefusedWhole()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, message);
+    TestHome home;
+    setUp(home);
+    const QString path = makeFile(home);
+    addManifest(home, true, kInCar, "01");
+    onFile(path, edit);
+    onFile(path, "PRAGMA journal_mode=WAL");
+    const QByteArray bytes = fileBytes(path);
+    const TransferManifest::Tables t = TransferManifest::TablesOf(true);
+    const QStringList before = rows(home.db(), "tblInManHeader") + rows(home.db(), "tblInManDetil");
+    QCOMPARE(TransferLoad::FileCars(path, t).size(), edit.startsWith("DELETE") ? 0 : 1);
+    for (const bool asNew : {true, false}) {
+        try {
+            if (asNew)
+                TransferLoad::LoadAsNew(path, t, kFileCar, kNewCar);
+            else
+                TransferLoad::Merge(path, t, kFileCar, kInCar);
+            QFAIL("a bad file loaded");
+        } catch (const KavError& e) {
+            QCOMPARE(e.description(), "Manifest " + kFileCar + " dalam file transfer tidak diangkat: " + message);
+        }
+    }
+    QCOMPARE(rows(home.db(), "tblInManHeader") + rows(home.db(), "tblInManDetil"), before);
+    QCOMPARE(fileBytes(path), bytes);
+}
+
+// Merging the same manifest into the same target twice would double every
+// pos: the second merge is refused.
+void TestTransferLoad::sameManifestMergedOnce()
+{
+    TestHome home;
+    setUp(home);
+    const QString path = makeFile(home);
+    addManifest(home, true, kInCar, "01");
+    const TransferManifest::Tables t = TransferManifest::TablesOf(true);
+    QCOMPARE(TransferLoad::Merge(path, t, kFileCar, kInCar).rows, 5);
+    const QStringList once = rows(home.db(), "tblInManDetil");
+    try {
+        TransferLoad::Merge(path, t, kFileCar, kInCar);
+        QFAIL("merged twice");
+    } catch (const KavError& e) {
+        QCOMPARE(e.description(), "Manifest " + kFileCar + " sudah pernah digabungkan ke manifest " + kInCar
+                                      + "; pos-posnya tidak digabung lagi.");
+    }
+    QCOMPARE(rows(home.db(), "tblInManDetil"), once);
 }
 
 QTEST_MAIN(TestTransferLoad)

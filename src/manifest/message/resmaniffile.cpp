@@ -80,9 +80,21 @@ ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString&
     QList<QByteArray> raw = bytes.split('\n');
     if (!raw.isEmpty() && raw.last().isEmpty())
         raw.removeLast();
+    // Every line ends with its line end; a last line without one is where a
+    // copy of the file broke off (a CR alone still holds the whole line).
+    const bool cutShort = !bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r');
 
     ManifestResponse* r = nullptr;
     int envelopeLine = 0;  // an ENV00101 line not followed by another record yet
+    // What makes a response whole: its code, the BC 1.1 number of an
+    // acceptance, and every group whose totals began closed by its MTQ line.
+    // A response cut short (the translator stopped, the disk full, a copy
+    // broken off) lacks one of them and is refused rather than applied as if
+    // it were complete.
+    bool hasCode = false;
+    bool hasAfb = false;
+    int openTotals = 0;  // the line that began totals not closed yet, 0 for none
+    int lastLine = 0;    // the last non-empty line of the response
     // Running totals of the group being read; a closed group starts the next
     // from zero, so no group takes over another's numbers.
     ManifestGroupTotals totals;
@@ -90,6 +102,18 @@ ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString&
     auto fail = [&](int lineNo, const QString& why) {
         if (r && r->error.isEmpty())
             r->error = fileName + QStringLiteral(", baris ") + QString::number(lineNo) + QStringLiteral(": ") + why;
+    };
+    auto finish = [&]() {
+        if (!r)
+            return;
+        if (!hasCode) {
+            fail(lastLine, QStringLiteral("respon terpotong, kode respon (RES00401) tidak ada"));
+        } else if (openTotals) {
+            fail(lastLine, QStringLiteral("respon terpotong, total kelompok dari baris ") + QString::number(openTotals)
+                               + QStringLiteral(" tidak ditutup (RES01201 MTQ)"));
+        } else if (!hasAfb && (r->code() == QLatin1String("21") || r->code() == QLatin1String("31"))) {
+            fail(lastLine, QStringLiteral("respon terpotong, nomor BC 1.1 (RES00701 AFB) tidak ada"));
+        }
     };
 
     for (int i = 0; i < raw.size(); ++i) {
@@ -112,8 +136,16 @@ ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString&
         if (tag == QLatin1String("RES00101")) {
             if (r)
                 r->endLine = firstLine;
+            finish();
             parsed.responses.append(ManifestResponse());
             r = &parsed.responses.last();
+            hasCode = false;
+            hasAfb = false;
+            openTotals = 0;
+            lastLine = lineNo;
+            // A line without its line end is the last of a file cut short.
+            if (cutShort && i == raw.size() - 1)
+                fail(lineNo, QStringLiteral("baris terpotong"));
             r->line = lineNo;
             r->firstLine = firstLine;
             totals = ManifestGroupTotals();
@@ -132,6 +164,9 @@ ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString&
             ++parsed.linesBeforeFirst;
             continue;
         }
+        lastLine = lineNo;
+        if (cutShort && i == raw.size() - 1)
+            fail(lineNo, QStringLiteral("baris terpotong"));
 
         if (tag == QLatin1String("RES00201")) {
             if (field(line, 9, 3) == QLatin1String("137")) {
@@ -143,6 +178,9 @@ ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString&
         } else if (tag == QLatin1String("RES00301")) {
             r->text += field(line, 12, 70).trimmed();
         } else if (tag == QLatin1String("RES00401")) {
+            if (line.size() < 16)
+                fail(lineNo, QStringLiteral("kode respon tidak lengkap (RES00401)"));
+            hasCode = true;
             r->kdkpbc = field(line, 9, 6);
             r->kdres = field(line, 15, 2);
             r->jndokumen = ResponseDirection(r->kdres);
@@ -165,6 +203,7 @@ ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString&
                 dateText = dateField.mid(6, 2) + u'/' + dateField.mid(4, 2) + u'/' + dateField.left(4);
             }
             if (qualifier == QLatin1String("AFB")) {
+                hasAfb = true;
                 r->nobc11 = no;
                 r->tgbc11 = dateText;
                 if (!date.isValid() && dateText != QLatin1String(" "))
@@ -179,10 +218,12 @@ ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString&
             const QString c = r->code();
             if (c == QLatin1String("21") || c == QLatin1String("50")) {
                 const QString kind = field(line, 26, 3).trimmed();
-                if (kind == QLatin1String("POS"))
-                    totals.posgrup = double(number(field(line, 29, 5)));
-                else if (kind == QLatin1String("CN"))
-                    totals.contgrup = double(number(field(line, 29, 5)));
+                if (kind == QLatin1String("POS") || kind == QLatin1String("CN")) {
+                    (kind == QLatin1String("POS") ? totals.posgrup : totals.contgrup) =
+                        double(number(field(line, 29, 5)));
+                    if (!openTotals)
+                        openTotals = lineNo;
+                }
             }
             if (line.size() >= 12) {
                 const QString padded = line + QString(20, u' ');
@@ -200,6 +241,9 @@ ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString&
                     r->splits.append({r->kdgrup, r->nopos, r->subpos, field(line, 12, 8)});
             } else if (qualifier == QLatin1String("AAF")) {
                 const QString what = field(line, 12, 3);
+                if (!openTotals && (what == QLatin1String("POS") || what == QLatin1String("CN ")
+                                    || what == QLatin1String("NMP") || what == QLatin1String("KGM")))
+                    openTotals = lineNo;
                 if (what == QLatin1String("POS")) {
                     totals.posgrup = double(number(field(line, 23, 5)));
                 } else if (what == QLatin1String("CN ")) {
@@ -213,6 +257,7 @@ ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString&
                     totals.kdgrup = r->kdgrup;
                     r->groups.append(totals);
                     totals = ManifestGroupTotals();
+                    openTotals = 0;
                 }
             }
         }
@@ -220,6 +265,7 @@ ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString&
     }
     if (r)
         r->endLine = int(raw.size()) + 1;
+    finish();
     for (ManifestResponse& each : parsed.responses) {
         each.kdkpbc = blankTo(each.kdkpbc, QString());
         each.kdres = blankTo(each.kdres, QString());

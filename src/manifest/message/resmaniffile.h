@@ -12,7 +12,10 @@
 // skipped, reading stops at the first character that is not a digit, empty
 // is 0).
 //
-// A response begins at its RES00101 line and ends before the next one. Each
+// A response begins at its RES00101 line and ends before the next one. It
+// is whole when it has its code (RES00401), an acceptance (21, 31) its BC 1.1
+// number (RES00701 AFB), every group whose totals began its closing MTQ line,
+// and its last line its line end; one that is not carries an error. Each
 // response starts from nothing: no value of one response passes into the
 // next. Lines before the first RES00101 belong to no response and are passed
 // over, as are unknown tags and empty lines.

@@ -216,6 +216,16 @@ ResManifReader::Result ResManifReader::ReadFile(const QString& path, const QDate
 
     const ResManifFile::Parsed parsed = ResManifFile::parse(bytes, name, today);
     result.responses = int(parsed.responses.size());
+    if (parsed.responses.isEmpty()) {
+        // Empty, another encoding, other line ends, or no response file at
+        // all: nothing in it can be applied, and it is not thrown away
+        // unseen; a copy waits in errlog/ for someone to look at it.
+        result.ok = false;
+        result.errors << name + QStringLiteral(": file tidak berisi respon yang dapat dibaca.");
+        result.keptAs = ResponseReader::WriteToErrlog(path, bytes);
+        result.consumed = !result.keptAs.isEmpty();
+        return result;
+    }
     const QString fingerprint =
         QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
     int done = 0;
@@ -279,7 +289,9 @@ bool ResManifReader::ReadForRun(const QString& path)
         QString text = QStringLiteral("Respon manifes tidak dapat diproses.") + crlf + r.error() + crlf;
         if (r.applied > 0 || r.responses > r.errors.size())
             text += QStringLiteral("Respon lain dalam file sudah diproses.") + crlf;
-        if (!r.keptAs.isEmpty())
+        if (!r.keptAs.isEmpty() && r.responses == 0)
+            text += QStringLiteral("File respon disimpan di ") + r.keptAs + u'.';
+        else if (!r.keptAs.isEmpty())
             text += QStringLiteral("Respon yang tidak dapat diproses disimpan di ") + r.keptAs + u'.';
         else
             text += QStringLiteral("File respon tetap di ") + path + u'.';

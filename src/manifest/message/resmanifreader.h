@@ -14,9 +14,10 @@
 // message in tblStatusKom, and one line in the communication log under the
 // newest run.
 //
-// A damaged response, or one the database refuses, is refused alone: its
-// lines are written to a file in errlog/ and its error is listed in the
-// result. The same transaction that applies a response records how far the
+// A damaged response (one cut short included), or one the database refuses,
+// is refused alone: its lines are written to a file in errlog/ and its error
+// is listed in the result. A file without any response is copied whole to
+// errlog/ and reported. The same transaction that applies a response records how far the
 // file has been applied, so a file read again after a crash applies nothing
 // twice. The reader shows nothing: the caller tells the user.
 class ResManifReader

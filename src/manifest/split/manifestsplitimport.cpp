@@ -1,6 +1,7 @@
 #include "manifest/split/manifestsplitimport.h"
 
 #include <QFile>
+#include <QHash>
 #include <QLocale>
 #include <QSqlQuery>
 
@@ -74,10 +75,34 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
                                .arg(p.line)
                                .arg(chosen.kdgrup.trimmed()));
 
+    // A B/L that a split already added under this pos (the same file taken
+    // again) is not added a second time: the file adds nothing.
+    QHash<QString, int> blLines;
+    for (const ManifestSplitFile::Pos& p : std::as_const(file.pos))
+        if (const QString bl = p.nobl.trimmed().toUpper(); !bl.isEmpty() && !blLines.contains(bl))
+            blLines.insert(bl, p.line);
+
     Result result;
     const int count = int(file.pos.size());
     {
         Transaction tx;
+        {
+            QSqlQuery parts = Database::exec(
+                subSubLevel ? QStringLiteral("SELECT nobl FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ? "
+                                             "AND subpos = ? AND ifnull(subsubpos, '') <> ''")
+                            : QStringLiteral("SELECT nobl FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ? "
+                                             "AND ifnull(subpos, '') <> '' AND ifnull(subsubpos, '') = ''"),
+                subSubLevel ? QVariantList{chosen.car, chosen.kdgrup, nopos, subpos}
+                            : QVariantList{chosen.car, chosen.kdgrup, nopos});
+            while (parts.next()) {
+                const QString bl = text(parts.value(0)).trimmed();
+                if (blLines.contains(bl.toUpper()))
+                    return refused(Outcome::Repeated,
+                                   QStringLiteral("B/L %1 (baris %2) sudah ada sebagai pecahan pos ini, pos tidak dipecah!")
+                                       .arg(bl)
+                                       .arg(blLines.value(bl.toUpper())));
+            }
+        }
         // The manifest as stored now: complete and registered (BC 1.1).
         QSqlQuery header = Database::exec(QStringLiteral("SELECT 1 FROM tblInManHeader WHERE car = ? AND ifnull(lengkap, 0) <> 0 "
                                                          "AND ltrim(trim(ifnull(nobc11, '')), '0') <> ''"),

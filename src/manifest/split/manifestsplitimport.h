@@ -36,6 +36,7 @@ enum class Outcome {
     NotRegistered, // the manifest is not (or no longer) complete with a BC 1.1 number
     NoPos,         // the chosen pos is not stored in the manifest
     TooMany,       // the new numbers would pass 99
+    Repeated,      // a B/L of the file already split off this pos (the same file again)
 };
 
 struct Result

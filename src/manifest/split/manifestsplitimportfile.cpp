@@ -239,6 +239,16 @@ ManifestSplitFile ManifestSplitFile::Parse(const QByteArray& bytes, const QStrin
         }
         // HDR01 after the first pos, DOK01 and any other line: not read.
     }
+    // A file cut short would split the pos into fewer or poorer parts than
+    // were sent: its last line without its line end, or a last pos with
+    // part of the containers it declares.
+    if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r') && !TrimBlanks(in.line).isEmpty())
+        in.fail(QStringLiteral("baris terpotong, file tidak lengkap."));
+    if (pos && !pos->containers.isEmpty() && pos->containers.size() < pos->jmlcont.toDouble())
+        in.fail(QStringLiteral("pos baris %1 menyebut %2 container, file berhenti setelah %3; file tidak lengkap.")
+                    .arg(pos->line)
+                    .arg(pos->jmlcont)
+                    .arg(pos->containers.size()));
     flushHs();
     for (Pos& p : f.pos)
         p.merkkemas += u' ';

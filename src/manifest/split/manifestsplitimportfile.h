@@ -24,7 +24,9 @@
 // Values are kept as the split stores them: fields trimmed of blanks, a blank
 // field one blank " ", the B/L date as dd/mm/yyyy, numbers as plain decimal
 // text ("1250.5", "12", "0"). The reader neither asks nor writes anything; a
-// line it cannot read is refused with KavError naming the file and the line.
+// line it cannot read is refused with KavError naming the file and the line,
+// and so is a file cut short (its last line without a line end, its last
+// pos with part of its declared containers).
 class ManifestSplitFile
 {
 public:

@@ -248,6 +248,21 @@ TransferCheck CheckTransfer(const UploadRequest& r)
             const std::optional<QStringList> lines = ReadLines(r.filePath.trimmed());
             if (!lines)
                 throw KavError(53, QStringLiteral("File not found"));
+            // A file that is no upload file (empty, another encoding, other
+            // line ends, a NUL in it) is said so before anything else.
+            bool posRecord = false;
+            for (int i = 0; i < lines->size(); ++i) {
+                if (lines->at(i).contains(QChar(u'\0'))) {
+                    out.stop = stopAt(QStringLiteral("Baris ke %1 file berisi karakter NUL; file tidak di-load.").arg(i + 1),
+                                      appTitle);
+                    return out;
+                }
+                posRecord = posRecord || Tag(CleanFlatText(lines->at(i))) == QLatin1String("DTL01");
+            }
+            if (!posRecord) {
+                out.stop = stopAt(QStringLiteral("File tidak berisi data pos (DTL01); file tidak di-load."), appTitle);
+                return out;
+            }
             int lineNo = 0;
             for (const QString& raw : *lines) {
                 check.line(raw, ++lineNo, rules);

@@ -27,6 +27,14 @@ using namespace UploadFile;
 
 constexpr int kMaxEntries = 99999;
 
+// A file that is no upload file at all (empty, another encoding, other line
+// ends, no pos record, a NUL): refused with its message before anything is
+// stored.
+struct FileRefused
+{
+    QString text;
+};
+
 // The pos being assembled from its pos record and the text records after it.
 struct DetilRecord
 {
@@ -120,6 +128,7 @@ private:
     QString m_group, m_nopos;
     HsItem m_hs;
     int m_counter = 0;
+    int m_lineNo = 0;  // the line of the file being read, from 1
     QString m_tag;
     QString m_first12;
     int m_lastPosLength = 0;
@@ -135,6 +144,12 @@ private:
     // The greatest pos number of each group of the manifest: read once per
     // group, then moved on by the rows this load stores.
     QHash<QString, int> m_greatestPos;
+    QHash<QString, QString> m_fullRefusal;  // the groups found full, with the refusal
+    // The line of each B/L of the file by group, B/L, date and sub-pos: a
+    // pos record that comes twice (the file's pos listed twice) would be
+    // stored twice under new numbers.
+    QHash<QString, int> m_blLines;
+    int m_posRecords = 0;  // DTL01 records of the file
 };
 
 void Import::cleanSheet()
@@ -197,6 +212,10 @@ void Import::addEntry(const QString& text)
 void Import::line(const QString& raw)
 {
     ++m_counter;
+    ++m_lineNo;
+    // A NUL is no text: a file holding one is not a flat file as written.
+    if (raw.contains(QChar(u'\0')))
+        throw FileRefused{QStringLiteral("Baris ke %1 file berisi karakter NUL; file tidak di-load.").arg(m_lineNo)};
     const QString line = CleanFlatText(raw);
     m_tag = Tag(line);
     if (m_tag == QLatin1String("HDR01")) {
@@ -270,6 +289,17 @@ void Import::posLine(const QString& line)
         readV30(line);
     else
         readV31(line);
+    ++m_posRecords;
+    if (!m_rec.nobl.trimmed().isEmpty()) {
+        const QString key = group + u'|' + m_rec.nobl.trimmed().toUpper() + u'|' + m_rec.tgbl + u'|'
+            + m_rec.subpos.trimmed() + u'|' + m_rec.subsubpos.trimmed();
+        if (const int first = m_blLines.value(key); first > 0) {
+            ++m_posErrors;
+            m_partGroup += QStringLiteral(";BL sudah tercantum pada baris ") + QString::number(first);
+        } else {
+            m_blLines.insert(key, m_lineNo);
+        }
+    }
 
     if (m_posErrors > 0)
         addEntry(QStringLiteral("BL Counter ke:") + QString::number(m_counter) + QStringLiteral(" cek Pos:") + m_nopos
@@ -285,8 +315,14 @@ ManifestPos::NextNumber Import::nextPos(const QString& group)
     const auto it = m_greatestPos.constFind(group);
     if (it != m_greatestPos.constEnd() && *it < 9999)
         return {QStringLiteral("%1").arg(*it + 1, 4, 10, QChar(u'0')), QString()};
+    // A full group stays full for the rest of the file: asking the database
+    // again for every further pos made the refusals grow with their square.
+    if (it != m_greatestPos.constEnd() && m_fullRefusal.contains(group))
+        return {QString(), m_fullRefusal.value(group)};
     const ManifestPos::NextNumber next = ManifestPos::GetNextNoPos(m_t, m_car, group);
     m_greatestPos.insert(group, next.refusal.isEmpty() ? next.number.toInt() - 1 : 9999);
+    if (!next.refusal.isEmpty())
+        m_fullRefusal.insert(group, next.refusal);
     return next;
 }
 
@@ -637,6 +673,8 @@ UploadResult Import::run()
             throw KavError(53, QStringLiteral("File not found"));
         for (const QString& raw : *lines)
             line(raw);
+        if (m_posRecords == 0)
+            throw FileRefused{QStringLiteral("File tidak berisi data pos (DTL01); file tidak di-load.")};
         if (m_pending && m_errors.isEmpty())
             storeDetil();
         out.version = m_version;
@@ -652,6 +690,11 @@ UploadResult Import::run()
         }
         finishHeader();
         tx.commit();
+    } catch (const FileRefused& refused) {
+        // The transaction rolled back: nothing of the file stays.
+        out.findings.clear();
+        out.message = Message{refused.text, MsgTitle(), true, QString()};
+        return out;
     } catch (const KavError& e) {
         out.findings.clear();
         out.message = Message{QStringLiteral("Ditemukan kesalahan pada segmen : ") + m_tag + u' ' + QStringLiteral("baris ke : ")
