@@ -1,6 +1,6 @@
 // The manifest flat text file another installation writes (HDR01, DTL01,
 // DTL02, DOK01, CNT01 lines).
-#include "manifest/manifesttext.h"
+#include "manifest/lists/manifesttext.h"
 #include "platform/kaverror.h"
 
 #include <cstddef>

@@ -5,9 +5,9 @@
 // the direction (odd: outward, but a split is always inward), so every input runs the one path the same
 // way again and the fuzzer reaches all of them by adding or dropping bytes.
 // Each load is undone afterwards, so the next input meets the same database.
-#include "manifest/uploadfile.h"
-#include "manifest/uploadimport.h"
-#include "manifest/uploadrules.h"
+#include "manifest/upload/uploadfile.h"
+#include "manifest/upload/uploadimport.h"
+#include "manifest/upload/uploadrules.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"

@@ -1,5 +1,5 @@
 // The manifest response file RESMANIF, as the translator's extract leaves it.
-#include "manifest/resmaniffile.h"
+#include "manifest/message/resmaniffile.h"
 #include "platform/kaverror.h"
 
 #include <QDate>

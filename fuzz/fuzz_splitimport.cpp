@@ -1,6 +1,6 @@
 // The pos split file a split after BC 1.1 reads (the gateway's client file,
 // the V31 file or the browse list's own text file).
-#include "manifest/manifestsplitimportfile.h"
+#include "manifest/split/manifestsplitimportfile.h"
 #include "platform/kaverror.h"
 
 #include <cstddef>

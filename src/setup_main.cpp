@@ -5,7 +5,7 @@
 // zov.mdb is kept as it is, and a folder with a compaction leftover or a
 // zov.ini but no zov.mdb gets its database back from the leftover or nothing
 // at all, never an empty database in its place.
-#include "manifest/uploadrules.h"
+#include "manifest/upload/uploadrules.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"

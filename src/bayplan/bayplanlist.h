@@ -4,7 +4,7 @@
 #include <QSqlRecord>
 #include <QStringList>
 
-#include "arrival/liststatement.h"
+#include "arrival/lists/liststatement.h"
 #include "common/sqllistmodel.h"
 
 // The bay plans the queue, cancel, status, print and transfer windows list:

@@ -8,7 +8,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include "arrival/frmgetbc10.h"
+#include "arrival/lists/frmgetbc10.h"
 #include "bayplan/bayplanactivation.h"
 #include "bayplan/bayplanrecord.h"
 #include "bayplan/bayplanstatus.h"

@@ -1,6 +1,6 @@
 #include "edi/arrivalqueue.h"
 
-#include "arrival/rksprecord.h"
+#include "arrival/rksp/rksprecord.h"
 #include "common/dialogseam.h"
 #include "common/documentevents.h"
 #include "common/mainstate.h"

@@ -5,7 +5,7 @@
 #include <QSqlRecord>
 #include <QVariant>
 
-#include "arrival/rksprecord.h"
+#include "arrival/rksp/rksprecord.h"
 #include "common/regional.h"
 #include "common/vbformat.h"
 #include "edi/komlog.h"

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "arrival/liststatement.h"
+#include "arrival/lists/liststatement.h"
 #include "common/sqllistmodel.h"
 
 // The lists of the exchange windows, as the windows show them: the READY

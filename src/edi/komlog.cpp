@@ -3,7 +3,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "arrival/rksprecord.h"
+#include "arrival/rksp/rksprecord.h"
 #include "common/vbformat.h"
 #include "platform/database.h"
 

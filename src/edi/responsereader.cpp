@@ -9,7 +9,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "arrival/rksprecord.h"
+#include "arrival/rksp/rksprecord.h"
 #include "edi/komlog.h"
 #include "edi/translatorrun.h"
 #include "platform/database.h"

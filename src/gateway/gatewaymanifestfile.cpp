@@ -8,7 +8,7 @@
 #include "common/flatfields.h"
 #include "common/vbformat.h"
 #include "gateway/dropbox.h"
-#include "manifest/manifesttext.h"
+#include "manifest/lists/manifesttext.h"
 #include "platform/ansi.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"

@@ -10,8 +10,8 @@
 #include "edi/commrun.h"
 #include "gateway/dropbox.h"
 #include "gateway/statusfile.h"
-#include "manifest/manifestmessage.h"
-#include "manifest/manifestqueue.h"
+#include "manifest/message/manifestmessage.h"
+#include "manifest/message/manifestqueue.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 #include "app/windowregistry.h"
-#include "arrival/frmrksp.h"
+#include "arrival/rksp/frmrksp.h"
 #include "gateway/frmgateway.h"
 #include "gateway/frmgateway_res.h"
 #include "gateway/gatewaysend.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <QWidget>
 
-#include "arrival/liststatement.h"
+#include "arrival/lists/liststatement.h"
 #include "common/sqllistmodel.h"
 #include "invoices/calcnote.h"
 

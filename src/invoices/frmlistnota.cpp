@@ -1,7 +1,7 @@
 #include "invoices/frmlistnota.h"
 #include "ui_frmlistnota.h"
 
-#include "arrival/listchoice.h"
+#include "arrival/lists/listchoice.h"
 #include "common/dialogseam.h"
 #include "common/inputbehaviour.h"
 #include "common/sqllistmodel.h"

@@ -17,7 +17,7 @@
 #include <QSqlRecord>
 #include <QStyle>
 
-#include "arrival/frmgetbc10.h"
+#include "arrival/lists/frmgetbc10.h"
 #include "common/caridata.h"
 #include "common/datetimehelpers.h"
 #include "common/dialogseam.h"

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "arrival/liststatement.h"
+#include "arrival/lists/liststatement.h"
 
 class QSqlRecord;
 

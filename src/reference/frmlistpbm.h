@@ -2,7 +2,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "arrival/liststatement.h"
+#include "arrival/lists/liststatement.h"
 #include "common/sqllistmodel.h"
 
 namespace Ui { class frmListPBM; }

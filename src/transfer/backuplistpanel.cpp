@@ -1,6 +1,6 @@
 #include "transfer/backuplistpanel.h"
 
-#include "arrival/arrivallistfinder.h"
+#include "arrival/lists/arrivallistfinder.h"
 #include "common/dialogseam.h"
 #include "common/inputbehaviour.h"
 #include "common/settings.h"

@@ -6,7 +6,7 @@
 #include "common/documentevents.h"
 #include "common/frmlist.h"
 #include "common/inputbehaviour.h"
-#include "manifest/manifestsummary.h"
+#include "manifest/record/manifestsummary.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "transfer/transferload.h"

@@ -7,7 +7,7 @@
 #include "common/frmlist.h"
 #include "common/inputbehaviour.h"
 #include "common/shellservices.h"
-#include "manifest/manifestsummary.h"
+#include "manifest/record/manifestsummary.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "reports/reportpreview.h"

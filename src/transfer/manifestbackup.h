@@ -1,5 +1,5 @@
 #pragma once
-#include "arrival/liststatement.h"
+#include "arrival/lists/liststatement.h"
 
 #include <QDate>
 #include <QSqlRecord>

@@ -6,7 +6,7 @@
 #include "app/frmregistrasi.h"
 #include "app/fversion.h"
 #include "app/identitysave.h"
-#include "arrival/printtexts.h"
+#include "arrival/print/printtexts.h"
 #include "common/flatfields.h"
 #include "common/lookups.h"
 #include "app/logincheck.h"

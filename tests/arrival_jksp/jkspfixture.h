@@ -1,7 +1,7 @@
 #pragma once
 #include "testhome.h"
 
-#include "arrival/jkspform.h"
+#include "arrival/jksp/jkspform.h"
 #include "common/settings.h"
 
 #include <QDate>

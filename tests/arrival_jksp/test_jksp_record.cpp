@@ -1,8 +1,8 @@
 #include "jkspfixture.h"
 #include "testhome.h"
 
-#include "arrival/jkspdetailrecord.h"
-#include "arrival/jksprecord.h"
+#include "arrival/jksp/jkspdetailrecord.h"
+#include "arrival/jksp/jksprecord.h"
 #include "common/dialogseam.h"
 #include "common/settings.h"
 #include "platform/kaverror.h"

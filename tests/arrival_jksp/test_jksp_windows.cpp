@@ -4,9 +4,9 @@
 #include "testhome.h"
 
 #include "app/windowregistry.h"
-#include "arrival/frmdetjksp.h"
-#include "arrival/frmjksp.h"
-#include "arrival/registerjksp.h"
+#include "arrival/jksp/frmdetjksp.h"
+#include "arrival/jksp/frmjksp.h"
+#include "arrival/jksp/registerjksp.h"
 #include "common/caridata.h"
 #include "common/dialogseam.h"
 #include "common/documentevents.h"

@@ -3,7 +3,7 @@
 #include "jkspfixture.h"
 #include "testhome.h"
 
-#include "arrival/frmjksp.h"
+#include "arrival/jksp/frmjksp.h"
 #include "common/dialogseam.h"
 #include "common/frmlistview.h"
 

@@ -7,9 +7,9 @@
 
 #include "app/mainmenus.h"
 #include "app/windowregistry.h"
-#include "arrival/frmlistpkk.h"
-#include "arrival/registerlists.h"
-#include "arrival/registerrksp.h"
+#include "arrival/lists/frmlistpkk.h"
+#include "arrival/lists/registerlists.h"
+#include "arrival/rksp/registerrksp.h"
 #include "common/dialogseam.h"
 #include "common/mainstate.h"
 #include "common/recordset.h"

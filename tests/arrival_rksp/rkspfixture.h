@@ -1,7 +1,7 @@
 #pragma once
 #include "testhome.h"
 
-#include "arrival/rkspform.h"
+#include "arrival/rksp/rkspform.h"
 
 #include <QDate>
 #include <QString>

@@ -15,12 +15,12 @@
 #include "app/editmode.h"
 #include "app/frmlogin.h"
 #include "app/programend.h"
-#include "arrival/frmrksp.h"
+#include "arrival/rksp/frmrksp.h"
 #include "common/frmlist.h"
 #include "common/mainstate.h"
 #include "common/settings.h"
-#include "manifest/frmcontainerv.h"
-#include "manifest/frmmanifest.h"
+#include "manifest/entry/frmcontainerv.h"
+#include "manifest/entry/frmmanifest.h"
 #include "reports/reportpreview.h"
 
 #include <QDateTime>

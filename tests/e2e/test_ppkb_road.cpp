@@ -19,7 +19,7 @@
 #include "app/mdimain.h"
 #include "app/programend.h"
 #include "app/windowregistry.h"
-#include "arrival/frmrksp.h"
+#include "arrival/rksp/frmrksp.h"
 #include "common/dialogseam.h"
 #include "common/openwindow.h"
 #include "common/settings.h"

@@ -13,7 +13,7 @@
 #include "testhome.h"
 
 #include "app/windowregistry.h"
-#include "arrival/rksprecord.h"
+#include "arrival/rksp/rksprecord.h"
 #include "common/dialogseam.h"
 #include "common/mainstate.h"
 #include "edi/frmdokunq.h"

@@ -1,13 +1,13 @@
 #include "manifestfixture.h"
 #include "testhome.h"
 
-#include "manifest/manifestdisplay.h"
-#include "manifest/manifestgroups.h"
-#include "manifest/manifestmode.h"
-#include "manifest/manifestnotes.h"
-#include "manifest/manifestrows.h"
-#include "manifest/manifeststatus.h"
-#include "manifest/manifestsummary.h"
+#include "manifest/record/manifestdisplay.h"
+#include "manifest/record/manifestgroups.h"
+#include "manifest/record/manifestmode.h"
+#include "manifest/record/manifestnotes.h"
+#include "manifest/record/manifestrows.h"
+#include "manifest/record/manifeststatus.h"
+#include "manifest/record/manifestsummary.h"
 #include "platform/database.h"
 
 #include <QSqlQuery>

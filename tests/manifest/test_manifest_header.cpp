@@ -10,8 +10,8 @@
 #include "common/frmlist.h"
 #include "common/mainstate.h"
 #include "common/settings.h"
-#include "manifest/frmmanifest.h"
-#include "manifest/registermanifest.h"
+#include "manifest/entry/frmmanifest.h"
+#include "manifest/entry/registermanifest.h"
 
 #include <QAction>
 #include <QCheckBox>

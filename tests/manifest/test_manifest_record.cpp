@@ -1,9 +1,9 @@
 #include "manifestfixture.h"
 #include "testhome.h"
 
-#include "manifest/manifestdelete.h"
-#include "manifest/manifestnew.h"
-#include "manifest/manifestnumber.h"
+#include "manifest/record/manifestdelete.h"
+#include "manifest/record/manifestnew.h"
+#include "manifest/record/manifestnumber.h"
 #include "common/settings.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"

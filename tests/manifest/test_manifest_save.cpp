@@ -2,8 +2,8 @@
 #include "testhome.h"
 
 #include "common/settings.h"
-#include "manifest/manifestfields.h"
-#include "manifest/manifestsave.h"
+#include "manifest/record/manifestfields.h"
+#include "manifest/record/manifestsave.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 

@@ -14,10 +14,10 @@
 #include "common/mainstate.h"
 #include "common/settings.h"
 #include "common/sqllistmodel.h"
-#include "manifest/frmmanifest.h"
-#include "manifest/frmmanifest_memo.h"
-#include "manifest/manifestsummary.h"
-#include "manifest/registermanifest.h"
+#include "manifest/entry/frmmanifest.h"
+#include "manifest/entry/frmmanifest_memo.h"
+#include "manifest/record/manifestsummary.h"
+#include "manifest/entry/registermanifest.h"
 #include "platform/database.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "checkfixture.h"
 #include "testhome.h"
 
-#include "manifest/manifestcheck.h"
-#include "manifest/manifestsplit.h"
+#include "manifest/record/manifestcheck.h"
+#include "manifest/detail/manifestsplit.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 

@@ -1,6 +1,6 @@
 #include "testhome.h"
 
-#include "manifest/manifestbrowselist.h"
+#include "manifest/lists/manifestbrowselist.h"
 #include "platform/database.h"
 
 #include <QSqlQuery>

@@ -6,9 +6,9 @@
 #include "testhome.h"
 
 #include "common/sqllistmodel.h"
-#include "manifest/consolidation.h"
-#include "manifest/manifestbrowselist.h"
-#include "manifest/manifestposlist.h"
+#include "manifest/lists/consolidation.h"
+#include "manifest/lists/manifestbrowselist.h"
+#include "manifest/lists/manifestposlist.h"
 #include "platform/database.h"
 
 #include <QRegularExpression>

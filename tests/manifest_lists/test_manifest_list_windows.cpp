@@ -8,10 +8,10 @@
 #include "common/dialogseam.h"
 #include "common/mainstate.h"
 #include "common/sqllistmodel.h"
-#include "manifest/frmlistmanif.h"
-#include "manifest/frmlistmanifdtl.h"
-#include "manifest/frmmanifest_konsol.h"
-#include "manifest/registermanifest.h"
+#include "manifest/lists/frmlistmanif.h"
+#include "manifest/lists/frmlistmanifdtl.h"
+#include "manifest/lists/frmmanifest_konsol.h"
+#include "manifest/entry/registermanifest.h"
 
 #include <QApplication>
 #include <QComboBox>

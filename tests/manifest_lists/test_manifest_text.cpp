@@ -1,6 +1,6 @@
 #include "testhome.h"
 
-#include "manifest/manifesttext.h"
+#include "manifest/lists/manifesttext.h"
 #include "platform/kaverror.h"
 
 #include <QFile>

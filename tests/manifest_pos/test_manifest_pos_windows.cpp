@@ -8,9 +8,9 @@
 #include "common/dialogseam.h"
 #include "common/mainstate.h"
 #include "common/settings.h"
-#include "manifest/frmcontainerv.h"
-#include "manifest/frmmanifest.h"
-#include "manifest/registermanifest.h"
+#include "manifest/entry/frmcontainerv.h"
+#include "manifest/entry/frmmanifest.h"
+#include "manifest/entry/registermanifest.h"
 #include "platform/database.h"
 
 #include <QApplication>

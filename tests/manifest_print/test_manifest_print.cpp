@@ -1,9 +1,9 @@
 // The texts of the printed manifest documents: amounts in words, the dotted
 // taxpayer number and an agent's notifier name; the SSPCP payment slip.
-#include "manifest/manifestprintfilter.h"
-#include "manifest/manifestprinttext.h"
-#include "manifest/sspcp.h"
-#include "manifest/terbilang.h"
+#include "manifest/print/manifestprintfilter.h"
+#include "manifest/print/manifestprinttext.h"
+#include "manifest/print/sspcp.h"
+#include "manifest/print/terbilang.h"
 #include "manifestfixture.h"
 #include "testhome.h"
 

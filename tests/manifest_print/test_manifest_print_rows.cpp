@@ -3,7 +3,7 @@
 // text export of a whole group print.
 #include "common/dialogseam.h"
 #include "common/settings.h"
-#include "manifest/manifestprintrun.h"
+#include "manifest/print/manifestprintrun.h"
 #include "manifestfixture.h"
 #include "platform/kaverror.h"
 #include "testhome.h"

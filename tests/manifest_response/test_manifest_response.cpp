@@ -3,10 +3,10 @@
 // and the translator's status words for manifest messages.
 #include "common/dialogseam.h"
 #include "common/mainstate.h"
-#include "manifest/manifestresponseprint.h"
-#include "manifest/manifestresponsestatus.h"
-#include "manifest/resmaniffile.h"
-#include "manifest/resmanifreader.h"
+#include "manifest/message/manifestresponseprint.h"
+#include "manifest/message/manifestresponsestatus.h"
+#include "manifest/message/resmaniffile.h"
+#include "manifest/message/resmanifreader.h"
 #include "manifestfixture.h"
 #include "testhome.h"
 

@@ -2,8 +2,8 @@
 // file choice and "Pecah Pos" with its refusals, through the dialog seam.
 #include "app/windowregistry.h"
 #include "common/dialogseam.h"
-#include "manifest/frmmanifestpecah.h"
-#include "manifest/registermanifest.h"
+#include "manifest/split/frmmanifestpecah.h"
+#include "manifest/entry/registermanifest.h"
 #include "testhome.h"
 
 #include <QAbstractItemModel>

@@ -2,9 +2,9 @@
 // file, the rows, HS codes and containers stored, the numbering under a
 // plain pos and under a sub-pos, the refusals, the split counter, the log,
 // and that a failure leaves the database as it was.
-#include "manifest/manifestsplitimport.h"
-#include "manifest/manifestsplitimportfile.h"
-#include "manifest/manifesttext.h"
+#include "manifest/split/manifestsplitimport.h"
+#include "manifest/split/manifestsplitimportfile.h"
+#include "manifest/lists/manifesttext.h"
 #include "platform/kaverror.h"
 #include "testhome.h"
 

@@ -1,9 +1,9 @@
 #include "testhome.h"
 
-#include "manifest/manifesttext.h"
-#include "manifest/uploadfile.h"
-#include "manifest/uploadimport.h"
-#include "manifest/uploadrules.h"
+#include "manifest/lists/manifesttext.h"
+#include "manifest/upload/uploadfile.h"
+#include "manifest/upload/uploadimport.h"
+#include "manifest/upload/uploadrules.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 

@@ -1,7 +1,7 @@
 #include "testhome.h"
 #include "uploadwinfixture.h"
 
-#include "manifest/frmdepanrules.h"
+#include "manifest/upload/frmdepanrules.h"
 #include "platform/database.h"
 
 #include <QSqlQuery>

@@ -3,7 +3,7 @@
 
 #include "app/mainmenus.h"
 #include "app/windowregistry.h"
-#include "arrival/frmgetbc10.h"
+#include "arrival/lists/frmgetbc10.h"
 #include "common/dialogseam.h"
 #include "common/settings.h"
 #include "ppkb/frmaddppkb.h"

@@ -1,0 +1,396 @@
+#include "arrival/jksp/frmdetjksp.h"
+#include "ui_frmdetjksp.h"
+
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStyle>
+#include <QTreeWidget>
+
+#include "arrival/jksp/frmjksp.h"
+#include "arrival/jksp/jkspdetailrecord.h"
+#include "arrival/rksp/rksprecord.h"
+#include "common/dialogseam.h"
+#include "common/fieldrules.h"
+#include "common/inputbehaviour.h"
+#include "common/settings.h"
+#include "platform/kaverror.h"
+
+namespace {
+const QString kInfo = QStringLiteral("Informasi");
+const QString kConfirm = QStringLiteral("Konfirmasi");
+}
+
+frmDetJKSP::frmDetJKSP(frmJKSP* header, QWidget* parent)
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::frmDetJKSP>()), m_header(header)
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmDetJKSP"));
+    // Wide enough for the headings and for "dd-mm-yyyy-hh:mm", leaving the
+    // BC 1.0 number with its date room in view.
+    const int widths[] = {76, 86, 72, 95, 108};
+    for (int i = 0; i < 5; ++i)
+        ui->lst_detjksp->setColumnWidth(i, widths[i]);
+
+    ui->cmdDetJKSP_4->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    ui->cmdDetJKSP_7->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ui->cmdDetJKSP_8->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    ui->cmdDetJKSP_10->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    connect(ui->cmdDetJKSP_4, &QPushButton::clicked, this, &frmDetJKSP::AddDetail);
+    connect(ui->cmdDetJKSP_7, &QPushButton::clicked, this, &frmDetJKSP::saveClicked);
+    connect(ui->cmdDetJKSP_8, &QPushButton::clicked, this, [this] {
+        CancelDetail(true);
+        FillDetailList();
+    });
+    connect(ui->cmdDetJKSP_10, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->cmd_cls_edt, &QPushButton::clicked, this, &frmDetJKSP::closeEntry);
+    connect(ui->lst_detjksp, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { EditDetail(item); });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (ui->cmdDetJKSP_10->isEnabled())
+            ui->cmdDetJKSP_10->click();
+    });
+
+    for (QLineEdit* box : {ui->txtNoaju, ui->txtTgaju, ui->txtNoref})
+        box->setReadOnly(true);
+    ui->txtNoBC->setEnabled(false);
+    ui->txtTgBC->setEnabled(false);
+    InstallUpperCase(ui->txtNovoy);
+    InstallSelectAllOnFocus(ui->txtNovoy);
+    for (QWidget* w : {static_cast<QWidget*>(ui->dtpTgref), static_cast<QWidget*>(ui->txtNovoy),
+                       static_cast<QWidget*>(ui->dtpTgvoy), static_cast<QWidget*>(ui->dtpTgtiba),
+                       static_cast<QWidget*>(ui->txtJamtiba), static_cast<QWidget*>(ui->dtpTgjalan),
+                       static_cast<QWidget*>(ui->txtJamjalan), static_cast<QWidget*>(ui->lst_detjksp)})
+        w->installEventFilter(this);
+
+    // Load.
+    PlaceChildForm(this);
+    if (m_header)
+        m_header->setEnabled(false);
+    ui->dtpTgvoy->setVisible(!m_header || m_header->modaText().left(1) != QLatin1String("2"));
+    ui->frm_edt->hide();
+    ClearDetailEntry();
+    LockDetailEntry(true);
+    ui->txtNoaju->setText(m_header ? m_header->currentNoaju() : QString());
+    const QDate tgaju = m_header ? m_header->currentTgaju() : QDate();
+    ui->txtTgaju->setText(tgaju.isValid() ? tgaju.toString(QStringLiteral("dd-MM-yyyy")) : QString());
+    ui->lblCar->setText(headerCar());
+    blnEditing = false;
+    blnNewRow = false;
+    FillDetailList();
+}
+
+frmDetJKSP::~frmDetJKSP()
+{
+    releaseHeader();
+}
+
+void frmDetJKSP::releaseHeader()
+{
+    if (m_released)
+        return;
+    m_released = true;
+    if (m_header)
+        m_header->setEnabled(true);
+}
+
+void frmDetJKSP::closeEvent(QCloseEvent* event)
+{
+    // The close box does nothing while a row is open.
+    if (blnEditing && event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    releaseHeader();
+    QWidget::closeEvent(event);
+}
+
+QString frmDetJKSP::headerCar() const
+{
+    return m_header ? m_header->currentCar() : QString();
+}
+
+QString frmDetJKSP::CheckFields() const
+{
+    return JkspDetailRecord::CheckFields(ui->txtNovoy->text(), ui->txtJamtiba->text(), ui->txtJamjalan->text());
+}
+
+void frmDetJKSP::FillDetailList()
+{
+    ui->lst_detjksp->clear();
+    try {
+        for (const QStringList& line : JkspDetailRecord::ListRows(headerCar()))
+            ui->lst_detjksp->addTopLevelItem(new QTreeWidgetItem(line));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmDetJKSP::LockDetailEntry(bool locked)
+{
+    for (DateBox* d : {ui->dtpTgref, ui->dtpTgvoy, ui->dtpTgtiba, ui->dtpTgjalan})
+        d->setEnabled(!locked);
+    for (QLineEdit* box : {ui->txtNovoy, ui->txtJamtiba, ui->txtJamjalan})
+        box->setReadOnly(locked);
+    ui->cmdDetJKSP_4->setEnabled(locked);
+    ui->cmdDetJKSP_10->setEnabled(locked);
+    ui->cmdDetJKSP_7->setEnabled(!locked);
+    ui->cmdDetJKSP_8->setEnabled(!locked);
+}
+
+void frmDetJKSP::ClearDetailEntry()
+{
+    for (QLineEdit* box : {ui->txtNoref, ui->txtNovoy, ui->txtJamtiba, ui->txtJamjalan, ui->txtNoBC, ui->txtTgBC})
+        box->clear();
+    for (DateBox* d : {ui->dtpTgref, ui->dtpTgvoy, ui->dtpTgtiba, ui->dtpTgjalan})
+        d->setDate(QDate::currentDate());
+}
+
+void frmDetJKSP::ShowDetailHint(const QString& hint)
+{
+    if (blnEditing)
+        ui->lblKeterangan->setText(hint);
+}
+
+void frmDetJKSP::ClearDetailHint()
+{
+    ui->lblKeterangan->clear();
+}
+
+bool frmDetJKSP::refusedAsSettled()
+{
+    // The stored status decides, not the word the entry window showed when
+    // this window opened: a document queued meanwhile keeps its rows.
+    try {
+        if (JkspDetailRecord::Changeable(headerCar()))
+            return false;
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return true;
+    }
+    showSettled();
+    return true;
+}
+
+void frmDetJKSP::showSettled()
+{
+    ShowMBox(QStringLiteral("Dokumen sudah tidak dapat diubah lagi."), 7, 0, 4, kInfo);
+}
+
+void frmDetJKSP::AddDetail()
+{
+    if (refusedAsSettled())
+        return;
+    QString number;
+    try {
+        // Taken only when the row is saved: an abandoned row leaves it free.
+        number = ReadSetting(10);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    blnEditing = true;
+    blnNewRow = true;
+    LockDetailEntry(false);
+    ui->txtNoref->setText(number);
+    for (DateBox* d : {ui->dtpTgref, ui->dtpTgvoy, ui->dtpTgtiba, ui->dtpTgjalan})
+        d->setDate(QDate::currentDate());
+    for (QLineEdit* box : {ui->txtNovoy, ui->txtJamtiba, ui->txtJamjalan})
+        box->clear();
+    ui->frm_edt->show();
+    ui->dtpTgref->setFocus();
+    FillDetailList();
+}
+
+void frmDetJKSP::EditDetail(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    std::optional<QSqlRecord> row;
+    try {
+        row = JkspDetailRecord::ReadRow(headerCar(), item->text(0));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    const auto value = [&row](const char* name) {
+        return row ? row->value(QString::fromLatin1(name)) : QVariant();
+    };
+    const auto str = [&value](const char* name) {
+        const QVariant v = value(name);
+        return v.isNull() ? QString() : v.toString();
+    };
+    const auto pick = [&value](DateBox* d, const char* name) {
+        const QDate date = JkspDetailRecord::ReadDate(value(name));
+        d->setDate(date.isValid() ? date : QDate::currentDate());
+    };
+    ui->txtNoref->setText(str("nodatang"));
+    pick(ui->dtpTgref, "tgdatang");
+    pick(ui->dtpTgvoy, "tgvoy");
+    pick(ui->dtpTgtiba, "tgtiba");
+    pick(ui->dtpTgjalan, "tgjalan");
+    ui->txtNovoy->setText(str("novoy"));
+    ui->txtJamtiba->setText(JkspDetailRecord::ShowTime(value("jamtiba")));
+    ui->txtJamjalan->setText(JkspDetailRecord::ShowTime(value("jamjalan")));
+    ui->txtNoBC->setText(str("nobc"));
+    ui->txtTgBC->setText(JkspDetailRecord::ShowDate(value("tgbc")));
+    ui->frm_edt->show();
+    blnEditing = true;
+    blnNewRow = false;
+    LockDetailEntry(false);
+    ui->dtpTgref->setFocus();
+}
+
+void frmDetJKSP::saveClicked()
+{
+    // A row of a document sent or answered is not stored; what was typed
+    // stays in view until "Batal".
+    if (refusedAsSettled())
+        return;
+    ShowMBox(QStringLiteral("Apakah data akan disimpan ?"), 7, 4, 5, kConfirm);
+    if (intMBoxButton == 0)
+        SaveDetail();
+    else
+        CancelDetail(false);
+    FillDetailList();
+}
+
+bool frmDetJKSP::checkTimeBox(QLineEdit* box, const QString& message)
+{
+    if (box->text().isEmpty())
+        return true;
+    QString text = box->text();
+    if (!JkspDetailRecord::AcceptTime(text)) {
+        ShowMBox(message + QStringLiteral("\r\nFormat = HH:mm"), 7, 0, 3, kInfo);
+        box->setFocus();
+        return false;
+    }
+    box->setText(text);
+    return true;
+}
+
+void frmDetJKSP::SaveDetail()
+{
+    if (!checkTimeBox(ui->txtJamtiba, QStringLiteral("Pengisian jam tiba salah.")))
+        return;
+    if (!checkTimeBox(ui->txtJamjalan, QStringLiteral("Pengisian jam keberangkatan salah.")))
+        return;
+    if (!CheckFields().isEmpty()) {
+        ShowMBox(QStringLiteral("Detil JKSP belum lengkap."), 7, 0, 3, kConfirm);
+        ui->dtpTgref->setFocus();
+        return;
+    }
+    JkspDetailRecord::Row row;
+    row.car = headerCar();
+    row.nodatang = ui->txtNoref->text();
+    row.tgdatang = ui->dtpTgref->date();
+    row.novoy = ui->txtNovoy->text();
+    row.tgvoy = ui->dtpTgvoy->date();
+    row.tgtiba = ui->dtpTgtiba->date();
+    row.jamtiba = ui->txtJamtiba->text();
+    row.tgjalan = ui->dtpTgjalan->date();
+    row.jamjalan = ui->txtJamjalan->text();
+    try {
+        switch (JkspDetailRecord::SaveRow(row, blnNewRow)) {
+        case JkspDetailRecord::SaveResult::Duplicate:
+            ShowMBox(QStringLiteral("Nomor referensi kedatangan ini sudah ada."), 7, 0, 3, kInfo);
+            return;
+        case JkspDetailRecord::SaveResult::Settled:
+            showSettled();
+            return;
+        case JkspDetailRecord::SaveResult::Stored:
+            break;
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    blnNewRow = false;
+    LockDetailEntry(true);
+    ClearDetailHint();
+    blnEditing = false;
+    ui->frm_edt->hide();
+}
+
+void frmDetJKSP::CancelDetail(bool closeFrame)
+{
+    LockDetailEntry(true);
+    ClearDetailHint();
+    blnEditing = false;
+    blnNewRow = false;
+    ClearDetailEntry();
+    if (closeFrame)
+        ui->frm_edt->hide();
+}
+
+void frmDetJKSP::closeEntry()
+{
+    ui->frm_edt->hide();
+    LockDetailEntry(true);
+    ClearDetailHint();
+    blnEditing = false;
+    blnNewRow = false;
+}
+
+void frmDetJKSP::deleteSelected()
+{
+    QTreeWidgetItem* item = ui->lst_detjksp->currentItem();
+    if (!item)
+        item = ui->lst_detjksp->topLevelItem(0);
+    if (!item)
+        return;
+    if (refusedAsSettled())
+        return;
+    if (MsgBox(QStringLiteral("Delete Detil ? "), MsgBoxFlag::YesNo | MsgBoxFlag::Exclamation, MsgTitle())
+        != MsgBoxResult::Yes)
+        return;
+    try {
+        if (!JkspDetailRecord::DeleteRow(headerCar(), item->text(0)))
+            showSettled();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    FillDetailList();
+    closeEntry();
+}
+
+bool frmDetJKSP::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn) {
+        static const QHash<QString, QString> hints = {
+            {QStringLiteral("dtpTgref"), QStringLiteral("Tanggal referensi kedatangan (dd-mm-yyyy)")},
+            {QStringLiteral("txtNovoy"), QStringLiteral("Nomor voyage sarana kavrindolo")},
+            {QStringLiteral("dtpTgvoy"), QStringLiteral("Tanggal voyage sarana kavrindolo (dd-mm-yyyy)")},
+            {QStringLiteral("dtpTgtiba"), QStringLiteral("Tanggal kedatangan kapal (dd-mm-yyyy)")},
+            {QStringLiteral("txtJamtiba"), QStringLiteral("Jam kedatangan kapal (hh:mm)")},
+            {QStringLiteral("dtpTgjalan"), QStringLiteral("Tanggal keberangkatan kapal (dd-mm-yyyy)")},
+            {QStringLiteral("txtJamjalan"), QStringLiteral("Jam keberangkatan kapal (hh:mm)")},
+        };
+        const auto it = hints.constFind(watched->objectName());
+        if (it != hints.constEnd())
+            ShowDetailHint(it.value());
+    } else if (LeavesField(e)) {
+        if (watched == ui->txtNovoy) {
+            const QString upper = ui->txtNovoy->text().toUpper();
+            if (upper != ui->txtNovoy->text())
+                ui->txtNovoy->setText(upper);
+        } else if ((watched == ui->txtJamtiba || watched == ui->txtJamjalan) && blnEditing) {
+            auto* box = static_cast<QLineEdit*>(watched);
+            const QString withColon = JkspDetailRecord::InsertColon(box->text());
+            if (withColon != box->text())
+                box->setText(withColon);
+        }
+    } else if (e->type() == QEvent::KeyPress && watched == ui->lst_detjksp) {
+        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete && ui->lst_detjksp->topLevelItemCount() > 0) {
+            deleteSelected();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}

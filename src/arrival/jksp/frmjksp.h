@@ -1,0 +1,119 @@
+#pragma once
+#include <QDate>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "arrival/jksp/jkspform.h"
+#include "arrival/jksp/jksprecord.h"
+#include "common/recordset.h"
+
+class DocumentWatch;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class frmDetJKSP;
+namespace Ui { class frmJKSP; }
+
+// The JKSP entry window: browses the JKSP headers of every agent, starts,
+// edits, saves, checks and deletes them with its own button bar, opens the
+// arrival rows of the shown document and the JKSP list. The list brings it
+// to a document by setting strCar and calling get_selection.
+class frmJKSP : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString strCar MEMBER strCar)
+    Q_PROPERTY(QString mKdagen MEMBER mKdagen)
+    Q_PROPERTY(bool blnEntry READ entryFlag)
+
+public:
+    explicit frmJKSP(QWidget* parent = nullptr);
+    ~frmJKSP() override;
+
+    // Agent code of the logged-in user (setting 17), read at load.
+    QString mKdagen;
+    // car of the document get_selection is to show.
+    QString strCar;
+
+    Q_INVOKABLE void get_selection();
+    // Editing mode for the shown document; the status is checked by "Ubah".
+    Q_INVOKABLE void EditCurrentRecord();
+
+    // The single-value lookups by kind; a database error is shown and gives
+    // empty text.
+    QString DescribeCode(const QString& kind, const QString& code);
+    // The ship choice refilled with one agent's ships.
+    void FillAgentShipList(const QString& agent);
+
+    // What the arrival rows window reads of the shown document.
+    bool entryFlag() const { return m_mode != Mode::Browse; }
+    bool hasCurrent() const;
+    QString currentCar() const;
+    QString currentNoaju() const;
+    QDate currentTgaju() const;
+    QString statusWord() const;
+    QString modaText() const;
+
+    // Opens the arrival rows window of the shown document (the "DETIL"
+    // button); null when there is no document.
+    frmDetJKSP* openDetail();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The stored state behind the window: see frmRKSP.
+    void showStoredRow();
+    bool refuseStale(const RkspRecord::Gate& gate);
+
+    enum class Mode { Browse, Adding, Editing };
+
+    void openRowSet();
+    QString currentText(const char* column) const;
+    JkspForm form() const;
+    void setMode(Mode mode);
+    void ClearNoteLabel();
+
+    void ShowDocument();
+    void showStoredFields();
+    void clearFields();
+    void kindRule();
+    void setKindText(const QString& code);
+    void FillShipList();
+    void shipChosen();
+    void ShowShip(const QString& shipText);
+
+    void navigate(int index);
+    void AddNewDocument();
+    void editClicked();
+    void deleteClicked();
+    void saveClicked();
+    void SaveDocument();
+    void CancelEntry();
+    void cekClicked();
+    void listClicked();
+
+    // Field rules.
+    void leaving(QObject* control);
+    void agendaLeft();
+    void flagLeft(QLineEdit* box);
+    void agentLeft();
+    void describeBox(QLineEdit* box, const char* table, const char* key, const char* desc, QLabel* label);
+    void f1(QObject* control);
+    void pickPort(QLineEdit* box, QLabel* label);
+    void openCarrierList();
+
+    std::unique_ptr<Ui::frmJKSP> ui;
+    QList<QPushButton*> cmdNavigasi;
+    Recordset rs;
+    Mode m_mode = Mode::Browse;
+    bool m_newRow = false;  // a new document is current and not yet stored
+    int m_prevPos = -1;     // the row that was current before it
+    QPointer<frmDetJKSP> m_detail;
+    DocumentWatch* m_watch = nullptr;
+};

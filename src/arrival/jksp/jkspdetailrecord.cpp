@@ -1,0 +1,202 @@
+#include "arrival/jksp/jkspdetailrecord.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "arrival/rksp/rksprecord.h"
+#include "common/settings.h"
+#include "common/vbformat.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+constexpr int kNoagenda = 10;
+
+QVariant text(const QString& s)
+{
+    return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s);
+}
+
+QVariant date(const QDate& d)
+{
+    return d.isValid() ? QVariant(RkspRecord::DbDate(d)) : QVariant(QMetaType(QMetaType::QString));
+}
+
+bool allDigits(const QString& s)
+{
+    for (const QChar c : s)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+bool rowExists(const QString& car, const QString& nodatang)
+{
+    return Database::exec(QStringLiteral("SELECT car FROM tblDetilPKK WHERE car = ? AND nodatang = ?"),
+                          {text(car), text(nodatang)})
+        .next();
+}
+
+void insertRow(const JkspDetailRecord::Row& r)
+{
+    Database::exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy, tgvoy, tgtiba, jamtiba, "
+                                  "tgjalan, jamjalan) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {text(r.car), text(r.nodatang), date(r.tgdatang), text(r.novoy), date(r.tgvoy), date(r.tgtiba),
+                    text(r.jamtiba), date(r.tgjalan), text(r.jamjalan)});
+}
+}
+
+QString JkspDetailRecord::CheckFields(const QString& novoy, const QString& jamtiba, const QString& jamjalan)
+{
+    QString list;
+    if (novoy.isEmpty())
+        list += kCrLf + QStringLiteral("- Nomor voyage belum diisi.");
+    if (jamtiba.isEmpty())
+        list += kCrLf + QStringLiteral("- Jam kedatangan kapal belum diisi.");
+    if (jamjalan.isEmpty())
+        list += kCrLf + QStringLiteral("- Jam keberangkatan belum diisi.");
+    return list;
+}
+
+bool JkspDetailRecord::CheckTimeText(const QString& t)
+{
+    const int colon = t.indexOf(u':', 1);
+    if (colon != 1 && colon != 2)
+        return false;
+    const QString hours = t.left(colon);
+    const QString minutes = t.mid(colon + 1);
+    // Three minute digits ("7:045") would be stored as a time no reader takes.
+    if (!allDigits(hours) || !allDigits(minutes) || minutes.size() > 2)
+        return false;
+    return hours.toInt() <= 23 && (minutes.isEmpty() || minutes.toInt() <= 59);
+}
+
+bool JkspDetailRecord::AcceptTime(QString& t)
+{
+    if (t.size() > 5 || !CheckTimeText(t))
+        return false;
+    const int colon = t.indexOf(u':', 1);
+    const QString hours = t.left(colon).rightJustified(2, u'0');
+    const QString minutes = t.mid(colon + 1).rightJustified(2, u'0');
+    t = hours + u':' + minutes;
+    return true;
+}
+
+QString JkspDetailRecord::InsertColon(const QString& t)
+{
+    if (t.trimmed().isEmpty() || t.contains(u':'))
+        return t;
+    const int len = int(t.size());
+    // Half the length, halves going to the even number.
+    int n = len / 2;
+    if (len % 2 == 1 && n % 2 == 1)
+        ++n;
+    return t.left(n) + u':' + t.mid(n);
+}
+
+QString JkspDetailRecord::NextArrivalNumber(const QString& nodatang)
+{
+    const qlonglong next = qlonglong(Val(nodatang)) + 1;
+    return (QStringLiteral("000000") + QString::number(next)).right(6);
+}
+
+std::optional<QSqlRecord> JkspDetailRecord::ReadRow(const QString& car, const QString& nodatang)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblDetilPKK WHERE car = ? AND nodatang = ?"),
+                                 {text(car), text(nodatang)});
+    if (!q.next())
+        return std::nullopt;
+    return q.record();
+}
+
+bool JkspDetailRecord::Changeable(const QString& car)
+{
+    const std::optional<QString> stored = RkspRecord::StoredStatus(car);
+    if (!stored)
+        return false;
+    const QString word = RkspRecord::StatusWord(*stored);
+    return word == QLatin1String("EDIT") || word == QLatin1String("READY");
+}
+
+JkspDetailRecord::SaveResult JkspDetailRecord::SaveRow(const Row& r, bool newRow)
+{
+    Transaction t;
+    // The status stored now decides, read in the transaction that writes:
+    // a document sent or answered keeps the rows it was sent with.
+    if (!Changeable(r.car))
+        return SaveResult::Settled;
+    if (newRow) {
+        // The counter is shared with the RKSP numbers and can be set back by
+        // hand; a row the document already holds is never written over.
+        if (rowExists(r.car, r.nodatang))
+            return SaveResult::Duplicate;
+        insertRow(r);
+        WriteSetting(kNoagenda, NextArrivalNumber(r.nodatang));
+    } else if (rowExists(r.car, r.nodatang)) {
+        // Only the columns the window shows; the BC 1.0 number and the rest stay.
+        Database::exec(QStringLiteral("UPDATE tblDetilPKK SET tgdatang = ?, novoy = ?, tgvoy = ?, tgtiba = ?, "
+                                      "jamtiba = ?, tgjalan = ?, jamjalan = ? WHERE car = ? AND nodatang = ?"),
+                       {date(r.tgdatang), text(r.novoy), date(r.tgvoy), date(r.tgtiba), text(r.jamtiba),
+                        date(r.tgjalan), text(r.jamjalan), text(r.car), text(r.nodatang)});
+    } else {
+        insertRow(r);
+    }
+    t.commit();
+    return SaveResult::Stored;
+}
+
+bool JkspDetailRecord::DeleteRow(const QString& car, const QString& nodatang)
+{
+    Transaction t;
+    if (!Changeable(car))
+        return false;
+    Database::exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ? AND nodatang = ?"),
+                   {text(car), text(nodatang)});
+    t.commit();
+    return true;
+}
+
+QList<QStringList> JkspDetailRecord::ListRows(const QString& car)
+{
+    QList<QStringList> rows;
+    QSqlQuery q
+        = Database::exec(QStringLiteral("SELECT * FROM tblDetilPKK WHERE car = ? ORDER BY nodatang"), {text(car)});
+    while (q.next())
+        rows << ListLine(q.record());
+    return rows;
+}
+
+QStringList JkspDetailRecord::ListLine(const QSqlRecord& r)
+{
+    const auto field = [&r](const char* name) { return r.value(QString::fromLatin1(name)); };
+    const auto str = [&field](const char* name) {
+        const QVariant v = field(name);
+        return v.isNull() ? QString() : v.toString();
+    };
+    const QString tgtiba = ShowDate(field("tgtiba"));
+    return {
+        str("nodatang"),
+        ShowDate(field("tgvoy")),
+        str("novoy"),
+        tgtiba.isEmpty() ? QString() : tgtiba + u'-' + ShowTime(field("jamtiba")),
+        ShowDate(field("tgjalan")) + u'-' + ShowTime(field("jamjalan")),
+        str("nobc") + u'-' + ShowDate(field("tgbc")),
+    };
+}
+
+QString JkspDetailRecord::ShowDate(const QVariant& value)
+{
+    const QDate d = ReadDate(value);
+    return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+}
+
+QDate JkspDetailRecord::ReadDate(const QVariant& value)
+{
+    return RkspRecord::ReadDate(value);
+}
+
+QString JkspDetailRecord::ShowTime(const QVariant& value)
+{
+    return RkspRecord::ReadTime(value);
+}

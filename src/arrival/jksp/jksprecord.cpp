@@ -1,0 +1,455 @@
+#include "arrival/jksp/jksprecord.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QPair>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+#include "arrival/lists/arrivalstatuswords.h"
+#include "arrival/rksp/rksprecord.h"
+#include "common/datetimehelpers.h"
+#include "common/dialogseam.h"
+#include "common/lookups.h"
+#include "common/settings.h"
+#include "common/vbformat.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+namespace {
+using Assignments = QList<QPair<QString, QVariant>>;
+
+const QString kInfo = QStringLiteral("Informasi");
+const QString kConfirm = QStringLiteral("Konfirmasi");
+const QString kCrLf = QStringLiteral("\r\n");
+constexpr int kNojksp = 9;
+
+// A box's text as a stored text: never Null.
+QVariant text(const QString& s)
+{
+    return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s);
+}
+
+bool blank(const QString& s)
+{
+    return s.trimmed().isEmpty();
+}
+
+// A number box on insert: blank gives 0, otherwise the text read with the
+// regional separators.
+QVariant insertNumber(const QString& box)
+{
+    return blank(box) ? QVariant(0.0) : QVariant(CDbl(box));
+}
+
+// A number box on update: blank gives 0, otherwise the text with its decimal
+// commas turned into points.
+QVariant updateNumber(const QString& box)
+{
+    if (blank(box))
+        return QVariant(0.0);
+    bool ok = false;
+    const double v = CommaToDot(box).toDouble(&ok);
+    if (!ok)
+        throw KavError(13, QStringLiteral("Type mismatch"), QStringLiteral("UpdateHeader"));
+    return QVariant(v);
+}
+
+void line(QString& list, const char* item)
+{
+    list += kCrLf + QString::fromUtf8(item);
+}
+
+struct ShipKey
+{
+    bool byRegister = false;
+    QString value;
+};
+
+// A ship choice text names its ship by the register number between its
+// brackets, or, without brackets, by the whole text as its name.
+ShipKey shipKey(const QString& shipText)
+{
+    const int close = shipText.indexOf(u']');
+    if (close < 0)
+        return {false, shipText};
+    return {true, shipText.left(close).mid(1).trimmed()};
+}
+}
+
+QString JkspRecord::StatusWord(const QString& code)
+{
+    return ArrivalStatusWords::documentWord(code);
+}
+
+int JkspRecord::StatusValue(const QString& code)
+{
+    return int(Val(code));
+}
+
+QString JkspRecord::NextAgendaNumber(const QString& offered)
+{
+    if (offered == QLatin1String("799999"))
+        return QStringLiteral("700001");
+    const qlonglong next = qlonglong(Val(offered.right(5))) + 1;
+    return QStringLiteral("7") + (QStringLiteral("00000") + QString::number(next)).right(5);
+}
+
+QString JkspRecord::OfferAgendaNumber()
+{
+    const QString offered = ReadSetting(kNojksp);
+    WriteSetting(kNojksp, NextAgendaNumber(offered));
+    return offered;
+}
+
+QString JkspRecord::DescribeCode(const QString& kind, const QString& code)
+{
+    static const QList<QPair<QString, QString>> kinds = {
+        {QStringLiteral("Agen"), QStringLiteral("SELECT namaagen FROM tblShipping WHERE kodeagen = ?")},
+        {QStringLiteral("Pemberitahu"), QStringLiteral("SELECT pemberitahu FROM tblShipping WHERE kodeagen = ?")},
+        {QStringLiteral("OffCode"), QStringLiteral("SELECT kdkpbc FROM tblShipping WHERE kodeagen = ?")},
+        {QStringLiteral("Noreg"), QStringLiteral("SELECT noreg FROM tblShipping WHERE kodeagen = ?")},
+        {QStringLiteral("Partner"), QStringLiteral("SELECT nmlokal FROM tblPartner WHERE kdkpbc = ?")},
+        {QStringLiteral("Country"), QStringLiteral("SELECT nmcountry FROM tblCountry WHERE kdcountry = ?")},
+        {QStringLiteral("Port"), QStringLiteral("SELECT nmport FROM tblPelabuhan WHERE kdport = ?")},
+    };
+    for (const auto& [k, sql] : kinds) {
+        if (k != kind)
+            continue;
+        QSqlQuery q = Database::exec(sql, {text(code)});
+        if (!q.next() || q.value(0).isNull())
+            return QStringLiteral("");
+        return q.value(0).toString();
+    }
+    throw KavError(5, QStringLiteral("Invalid procedure call or argument: ") + kind, QStringLiteral("DescribeCode"));
+}
+
+QString JkspRecord::BuildCar(const QString& agent, const QDate& tgaju, const QString& noaju)
+{
+    return DescribeCode(QStringLiteral("OffCode"), agent) + DescribeCode(QStringLiteral("Noreg"), agent)
+        + tgaju.toString(QStringLiteral("yyyyMMdd")) + noaju;
+}
+
+bool JkspRecord::CarExists(const QString& car)
+{
+    return Database::exec(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE car = ?"), {text(car)}).next();
+}
+
+bool JkspRecord::HasArrivalRows(const QString& car)
+{
+    return Database::exec(QStringLiteral("SELECT car FROM tblDetilPKK WHERE car = ?"), {text(car)}).next();
+}
+
+QString JkspRecord::CheckDocument(const JkspForm& f, const QString& car)
+{
+    QString list;
+    if (f.kdkpbc.isEmpty())
+        line(list, "- Kode KPBC belum diisi.");
+    else if (f.lblDesKPBC.isEmpty() || DescribeCode(QStringLiteral("Partner"), f.kdkpbc).isEmpty())
+        line(list, "- KPBC tidak ada dalam bisnis partner.");
+    if (f.modaText.isEmpty())
+        line(list, "- Jenis sarana angkut belum dipilih.");
+    if (f.kode.isEmpty())
+        line(list, "- Kode agen sodravemi belum diisi.");
+    if (f.shipPanel) {
+        if (f.shipText.isEmpty())
+            line(list, "- Nama kapal belum diisi.");
+        if (f.regkapal.isEmpty())
+            line(list, "- Nomor register kapal belum diisi.");
+        if (f.grt.isEmpty())
+            line(list, "- GRT kapal belum diisi.");
+        if (f.loa.isEmpty())
+            line(list, "- LOA kapal belum diisi.");
+        if (f.haluan.isEmpty())
+            line(list, "- Draft depan (haluan) kapal belum diisi.");
+        if (f.buritan.isEmpty())
+            line(list, "- Draft belakang (buritan) kapal belum diisi.");
+        if (f.nmnahkoda.isEmpty())
+            line(list, "- Nama agen/pemberitahu belum diisi.");
+        if (f.flagvoy.isEmpty())
+            line(list, "- Kode bendera kapal belum diisi.");
+        else if (f.lblCountry.isEmpty())
+            line(list, "- Kode bendera kapal tidak terdaftar.");
+    }
+    if (f.pelbkr.isEmpty())
+        line(list, "- Kode pelabuhan bongkar belum diisi.");
+    else if (f.lblPelbkr.isEmpty())
+        line(list, "- Kode pelabuhan bongkar tidak terdaftar.");
+    if (!HasArrivalRows(car))
+        line(list, "- Detil kedatangan kapal belum diisi.");
+    return list;
+}
+
+QString JkspRecord::StatusReport(const QString& word, const QString& missing)
+{
+    return QStringLiteral("Status dokumen = ") + word + kCrLf + QString(21, u'=') + kCrLf + missing;
+}
+
+QString JkspRecord::ShipName(const QString& shipText)
+{
+    const int close = shipText.indexOf(u']');
+    if (close < 0)
+        return shipText;
+    return shipText.mid(close + 1).trimmed();
+}
+
+bool JkspRecord::IsAgentShip(const QString& agent, const QString& shipText)
+{
+    const ShipKey key = shipKey(shipText);
+    try {
+        const QString sql = key.byRegister
+            ? QStringLiteral("SELECT kdagen FROM tblKapal WHERE kdagen = ? AND regkapal = ?")
+            : QStringLiteral("SELECT kdagen FROM tblKapal WHERE kdagen = ? AND nmkapal = ?");
+        return Database::exec(sql, {text(agent), text(key.value)}).next();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return false;
+    }
+}
+
+std::optional<QSqlRecord> JkspRecord::FindShip(const QString& shipText)
+{
+    const ShipKey key = shipKey(shipText);
+    QSqlQuery q = Database::exec(key.byRegister ? QStringLiteral("SELECT * FROM tblKapal WHERE regkapal = ?")
+                                                : QStringLiteral("SELECT * FROM tblKapal WHERE nmkapal = ?"),
+                                 {text(key.value)});
+    if (!q.next())
+        return std::nullopt;
+    return q.record();
+}
+
+void JkspRecord::InsertHeader(const JkspForm& f, const QString& car, const QString& status)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    Assignments h = {
+        {QStringLiteral("car"), car},
+        {QStringLiteral("noaju"), text(f.noaju)},
+        {QStringLiteral("tgaju"), DbDate(f.tgaju)},
+        {QStringLiteral("kdkpbc"), text(f.kdkpbc)},
+        {QStringLiteral("kddok"), DocumentKind()},
+        {QStringLiteral("kdagen"), text(f.kode)},
+        {QStringLiteral("idagen"), GetLookupValue(QStringLiteral("ID"), f.kode)},
+        {QStringLiteral("nmagen"), GetLookupValue(QStringLiteral("Name"), f.kode)},
+        {QStringLiteral("almagen"), GetLookupValue(QStringLiteral("Address"), f.kode)},
+        {QStringLiteral("pelasal"), text(f.pelasal)},
+        {QStringLiteral("pelakhir"), text(f.pelakhir)},
+        {QStringLiteral("pelbkr"), text(f.pelbkr)},
+        {QStringLiteral("pelnext"), text(f.pelnext)},
+        {QStringLiteral("status"), status},
+        {QStringLiteral("tgdok"), DbDate(now.date())},
+        {QStringLiteral("jamdok"), now.time().toString(QStringLiteral("HH:mm:ss"))},
+    };
+    if (!f.modaText.isEmpty())
+        h.append({QStringLiteral("moda"), f.kindCode()});
+    if (f.shipPanel) {
+        h.append({QStringLiteral("nmkapal"), text(ShipName(f.shipText))});
+        h.append({QStringLiteral("regkapal"), text(f.regkapal)});
+        h.append({QStringLiteral("nmnahkoda"), text(f.nmnahkoda)});
+        h.append({QStringLiteral("flagvoy"), blank(f.flagvoy) ? QStringLiteral("0") : f.flagvoy});
+        h.append({QStringLiteral("grtkapal"), insertNumber(f.grt)});
+        h.append({QStringLiteral("loakapal"), insertNumber(f.loa)});
+        h.append({QStringLiteral("haluan"), insertNumber(f.haluan)});
+        h.append({QStringLiteral("buritan"), insertNumber(f.buritan)});
+    } else if (f.airPanel) {
+        h.append({QStringLiteral("nmkapal"), f.carier.trimmed()});
+        h.append({QStringLiteral("regkapal"), blank(f.cariereg) ? QStringLiteral("-") : f.cariereg.trimmed()});
+        h.append({QStringLiteral("nmnahkoda"), f.informer.trimmed()});
+        h.append({QStringLiteral("flagvoy"), f.flag.trimmed()});
+    }
+    QStringList cols, marks;
+    QVariantList binds;
+    for (const auto& [col, v] : h) {
+        cols << col;
+        marks << QStringLiteral("?");
+        binds << v;
+    }
+    Database::exec(QStringLiteral("INSERT INTO tblHeaderPKK (") + cols.join(QStringLiteral(", "))
+                       + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                   binds);
+}
+
+void JkspRecord::UpdateHeader(const JkspForm& f, const QString& status)
+{
+    QString nmkapal, regkapal, nmnahkoda, flagvoy;
+    if (f.shipPanel) {
+        nmkapal = ShipName(f.shipText);
+        regkapal = f.regkapal;
+        nmnahkoda = f.nmnahkoda;
+        flagvoy = blank(f.flagvoy) ? QString() : f.flagvoy;
+    } else if (f.airPanel) {
+        nmkapal = f.carier.trimmed();
+        regkapal = f.cariereg.trimmed();
+        nmnahkoda = f.informer.trimmed();
+        flagvoy = f.flag.trimmed();
+    }
+    // The car is the stored one on both sides: an edit never renumbers the
+    // document, so its arrival rows stay attached whatever the window shows.
+    Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET car = ?, kdkpbc = ?, moda = ?, nmkapal = ?, grtkapal = ?, "
+                                  "loakapal = ?, haluan = ?, buritan = ?, kdagen = ?, idagen = ?, nmagen = ?, "
+                                  "almagen = ?, regkapal = ?, flagvoy = ?, nmnahkoda = ?, status = ?, pelasal = ?, "
+                                  "pelakhir = ?, pelbkr = ?, pelnext = ? WHERE car = ?"),
+                   {text(f.storedCar), text(f.kdkpbc), text(f.kindCode()), text(nmkapal), updateNumber(f.grt),
+                    updateNumber(f.loa), updateNumber(f.haluan), updateNumber(f.buritan), text(f.kode),
+                    GetLookupValue(QStringLiteral("ID"), f.kode), GetLookupValue(QStringLiteral("Name"), f.kode),
+                    GetLookupValue(QStringLiteral("Address"), f.kode), text(regkapal), text(flagvoy), text(nmnahkoda),
+                    status, text(f.pelasal), text(f.pelakhir), text(f.pelbkr), text(f.pelnext), text(f.storedCar)});
+}
+
+void JkspRecord::SetStatus(const QString& car, const QString& code)
+{
+    Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET status = ? WHERE car = ?"), {code, text(car)});
+}
+
+void JkspRecord::DeleteDocument(const QString& car)
+{
+    // A header without its rows, or rows without their header, would be
+    // left by a delete that stopped half-way.
+    Transaction t;
+    Database::exec(QStringLiteral("DELETE FROM tblHeaderPKK WHERE car = ?"), {text(car)});
+    Database::exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ?"), {text(car)});
+    t.commit();
+}
+
+JkspRecord::Refusal JkspRecord::DeleteDocument(const QString& car, const QString& shownWord)
+{
+    Transaction t;
+    const Refusal r = RkspRecord::StaleRefusal(car, shownWord, &DeleteRefusal);
+    if (r.refused())
+        return r;
+    DeleteDocument(car);
+    t.commit();
+    return {};
+}
+
+JkspRecord::Refusal JkspRecord::EditRefusal(const QString& statusBox, const QString& storedStatus)
+{
+    if (statusBox.isEmpty())
+        return {QStringLiteral("Tidak ada dokumen yang siap diedit."), 4};
+    if (StatusValue(storedStatus) > 1)
+        return {QStringLiteral("Dokumen sudah tidak dapat diubah lagi."), 4};
+    return {};
+}
+
+JkspRecord::Refusal JkspRecord::DeleteRefusal(const QString& statusBox, const QString& storedStatus)
+{
+    if (statusBox.isEmpty())
+        return {QStringLiteral("Tidak ada dokumen siap dihapus."), 4};
+    const int v = StatusValue(storedStatus);
+    if (v != 0 && v != 1 && v != 5 && v != 99)
+        return {QStringLiteral("Dokumen ini tidak dapat dihapus."), 4};
+    return {};
+}
+
+JkspRecord::SaveOutcome JkspRecord::SaveDocument(const JkspForm& f)
+{
+    SaveOutcome out;
+    try {
+        const QString car = f.isNew ? BuildCar(f.kode, f.tgaju, f.noaju) : f.storedCar;
+        // A stored document is checked under the number it is stored under:
+        // its arrival rows carry that one, whatever the agent's data say now.
+        out.missing = CheckDocument(f, car);
+        if (!out.missing.isEmpty()) {
+            ShowMBox(QStringLiteral("Dokumen JKSP belum lengkap.") + kCrLf + QStringLiteral("Anda tetap ingin menyimpannya ?"),
+                     7, 5, 5, kConfirm);
+            if (intMBoxButton == 2) {
+                out.focus = f.isNew ? QStringLiteral("txtNoaju") : QStringLiteral("txtKdkpbc");
+                return out;
+            }
+            if (intMBoxButton != 0)
+                return out;
+        }
+        out.status = out.missing.isEmpty() ? QStringLiteral("01") : QStringLiteral("00");
+        if (f.isNew) {
+            // Flat files, responses and the arrival rows rely on the fixed
+            // 26 characters; a shorter or longer number is never stored.
+            if (car.size() != kCarLength) {
+                ShowMBox(RkspRecord::CarLengthMessage(), 7, 0, 3, kInfo);
+                out.focus = f.noaju.size() != 6 ? QStringLiteral("txtNoaju") : QStringLiteral("txtKode");
+                return out;
+            }
+            if (CarExists(car)) {
+                ShowMBox(QStringLiteral("Nomor pengajuan ini sudah ada."), 7, 0, 3, kInfo);
+                out.focus = QStringLiteral("txtNoaju");
+                return out;
+            }
+            InsertHeader(f, car, out.status);
+        } else {
+            // The stored status, read where it is written: a document queued
+            // or sent since the edit began is not written over, and one that
+            // is gone is not "saved" into nothing.
+            Transaction t;
+            const std::optional<QString> stored = RkspRecord::StoredStatus(f.storedCar);
+            const Refusal gate = stored ? EditRefusal(QStringLiteral("-"), *stored) : Refusal{};
+            if (!stored || gate.refused()) {
+                out.stale = RkspRecord::StaleRefusal(stored, QString(), gate);
+                ShowMBox(out.stale.message, 7, 0, out.stale.icon, kInfo);
+                return out;
+            }
+            UpdateHeader(f, out.status);
+            t.commit();
+        }
+        out.stored = true;
+        out.car = car;
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    return out;
+}
+
+QString JkspRecord::Cek(const JkspForm& form, const QString& statusWord, const QString& storedCar, Refusal* stale)
+{
+    if (statusWord != QLatin1String("EDIT") && statusWord != QLatin1String("READY")
+        && statusWord != QLatin1String("REJECT")) {
+        const RkspRecord::Refusal settled = RkspRecord::SettledRefusal(
+            statusWord == QLatin1String("QUEUED")      ? QStringLiteral("02")
+            : statusWord == QLatin1String("DELIVERED") ? QStringLiteral("03")
+            : statusWord == QLatin1String("COMPLETED") ? QStringLiteral("04")
+            : statusWord == QLatin1String("BC 1.0")    ? QStringLiteral("05")
+            : statusWord == QLatin1String("ERRORS")    ? QStringLiteral("99")
+                                                       : QString());
+        if (settled.refused())
+            ShowMBox(settled.message, 7, 0, settled.icon, kInfo);
+        return statusWord;
+    }
+    // An empty window has no document to check or to mark.
+    if (storedCar.isEmpty())
+        return statusWord;
+    try {
+        QString missing, word = statusWord;
+        {
+            Transaction t;
+            const std::optional<QString> stored = RkspRecord::StoredStatus(storedCar);
+            const Refusal refusal = RkspRecord::StaleRefusal(
+                stored, statusWord,
+                stored && StatusValue(*stored) > 1 && StatusValue(*stored) != 6 ? RkspRecord::SettledRefusal(*stored)
+                                                                               : Refusal{});
+            if (refusal.refused()) {
+                if (stale)
+                    *stale = refusal;
+                ShowMBox(refusal.message, 7, 0, refusal.icon, kInfo);
+                return stored ? StatusWord(*stored) : QString();
+            }
+            missing = CheckDocument(form, storedCar);
+            if (!missing.isEmpty()) {
+                SetStatus(storedCar, QStringLiteral("00"));
+                word = QStringLiteral("EDIT");
+            } else if (statusWord == QLatin1String("EDIT")) {
+                SetStatus(storedCar, QStringLiteral("01"));
+                word = QStringLiteral("READY");
+            }
+            t.commit();
+        }
+        if (word != statusWord || !missing.isEmpty())
+            ShowStatusText(StatusReport(word, missing));
+        return word;
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    return statusWord;
+}
+
+QString JkspRecord::DbDate(const QDate& date)
+{
+    return RkspRecord::DbDate(date);
+}

@@ -1,0 +1,114 @@
+#pragma once
+#include <QDate>
+#include <QSqlRecord>
+#include <QString>
+
+#include <optional>
+
+#include "arrival/jksp/jkspform.h"
+#include "arrival/rksp/rksprecord.h"
+
+// The JKSP document as stored: one header row of tblHeaderPKK with kddok
+// "957", keyed by its 26-character car, and its arrival rows in tblDetilPKK
+// under the same car. Numbering from the nojksp counter, the car, the status
+// words and gates, the completeness check, and save, status change and
+// delete, all on cnMain with bound values.
+class JkspRecord
+{
+public:
+    static constexpr int kCarLength = 26;
+    static QString DocumentKind() { return QStringLiteral("957"); }
+
+    // A refusal of a button: its message and MBox picture; empty when allowed.
+    using Refusal = RkspRecord::Refusal;
+
+    // "00" EDIT, "01" READY, "02" QUEUED, "03" DELIVERED, "04" COMPLETED,
+    // "05" BC 1.0, "99" ERRORS, any other code REJECT; empty stays empty.
+    static QString StatusWord(const QString& code);
+    // A status code read as a number (its leading digits; 0 when none).
+    static int StatusValue(const QString& code);
+
+    // The nojksp value stored after the offered one: "799999" wraps to
+    // "700001"; otherwise "7" and the last five characters plus one.
+    static QString NextAgendaNumber(const QString& offered);
+    // Reads nojksp, stores its successor at once and returns the value read:
+    // a number once offered is never offered again. Throws KavError.
+    static QString OfferAgendaNumber();
+
+    // The single-value lookups of the entry window by kind ("Agen",
+    // "Pemberitahu", "OffCode", "Noreg", "Partner", "Country", "Port"):
+    // the first row's value, empty text when no row has the code.
+    // Throws KavError (5 for an unknown kind, or the database's error).
+    static QString DescribeCode(const QString& kind, const QString& code);
+
+    // The agent's office code and registration number, the agenda date as
+    // yyyyMMdd and the agenda number; an unknown agent gives empty parts.
+    // Throws KavError.
+    static QString BuildCar(const QString& agent, const QDate& tgaju, const QString& noaju);
+    static bool CarExists(const QString& car);       // throws KavError
+    static bool HasArrivalRows(const QString& car);  // throws KavError
+
+    // The missing items of the window's document, each line preceded by
+    // CR LF; empty when complete. The arrival rows are those of car.
+    // Throws KavError.
+    static QString CheckDocument(const JkspForm& form, const QString& car);
+    // The status window's text: "Status dokumen = <word>", the line of "="
+    // and the missing items.
+    static QString StatusReport(const QString& word, const QString& missing);
+
+    // The stored ship name of a ship choice text: the part after the first
+    // "]" trimmed, or the whole text trimmed when it has none.
+    static QString ShipName(const QString& shipText);
+    // Whether the ship of the choice text belongs to the agent; a database
+    // error is shown in the standard error box and counts as not.
+    static bool IsAgentShip(const QString& agent, const QString& shipText);
+    // The tblKapal row of a choice text (by register number when the text
+    // has one in brackets, else by name); none when no row has it.
+    // Throws KavError.
+    static std::optional<QSqlRecord> FindShip(const QString& shipText);
+
+    // A new header row with the insert columns. Throws KavError.
+    static void InsertHeader(const JkspForm& form, const QString& car, const QString& status);
+    // Rewrites the header of form.storedCar; car, noaju, tgaju, kddok, tgdok
+    // and jamdok keep their stored values. Throws KavError.
+    static void UpdateHeader(const JkspForm& form, const QString& status);
+    static void SetStatus(const QString& car, const QString& code);  // throws KavError
+    // The header and all its arrival rows, in one transaction. Throws KavError.
+    static void DeleteDocument(const QString& car);
+    // The same, when the stored status still has the word the window showed
+    // and allows a delete; otherwise nothing is deleted and the refusal is
+    // returned. Throws KavError.
+    static Refusal DeleteDocument(const QString& car, const QString& shownWord);
+
+    // "Ubah" and "Hapus" by the status box's word and the stored status code.
+    static Refusal EditRefusal(const QString& statusBox, const QString& storedStatus);
+    static Refusal DeleteRefusal(const QString& statusBox, const QString& storedStatus);
+
+    struct SaveOutcome
+    {
+        bool stored = false;  // the header was written
+        QString car;          // the car it is stored under
+        QString status;       // "00" or "01"
+        QString missing;      // the completeness list it was saved with
+        QString focus;        // objectName to take the focus after a stop
+        Refusal stale;        // an edit of a document whose stored status moved on
+    };
+    // The save after the user's "Ya": builds or keeps the car, checks the
+    // document, asks about an incomplete one, and inserts or updates the
+    // header. Shows its own questions, refusals and errors.
+    static SaveOutcome SaveDocument(const JkspForm& form);
+
+    // "Cek" on the stored document storedCar whose status word the window
+    // shows: reports the message of a document in the translator's hands, or
+    // checks it and sets "00" or "01". Errors are shown and keep the stored
+    // status. Returns the word the window shows afterwards. Without a stored
+    // document nothing happens.
+    // The stored status is read in the transaction that writes the new one:
+    // when it no longer has the word the window shows, nothing is written,
+    // the refusal is shown and put in *stale.
+    static QString Cek(const JkspForm& form, const QString& statusWord, const QString& storedCar,
+                       Refusal* stale = nullptr);
+
+    // Date columns hold ISO text; the converter shared with the RKSP side.
+    static QString DbDate(const QDate& date);
+};

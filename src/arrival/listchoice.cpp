@@ -1,3 +1,0 @@
-#include "arrival/listchoice.h"
-
-QString strMyCar;

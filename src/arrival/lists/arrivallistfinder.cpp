@@ -1,0 +1,63 @@
+#include "arrival/lists/arrivallistfinder.h"
+
+#include "common/dialogseam.h"
+#include "common/sqllistmodel.h"
+#include "platform/kaverror.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeView>
+
+ArrivalListFinder::ArrivalListFinder(QTreeView* list, SqlListModel* model, QLineEdit* findBox,
+                                     QPushButton* findButton, Condition condition)
+    : m_list(list), m_model(model), m_box(findBox), m_button(findButton), m_condition(std::move(condition))
+{
+}
+
+void ArrivalListFinder::find()
+{
+    const QString needle = m_box->text();
+    if (needle.isEmpty() || !m_condition)
+        return;
+    const bool next = m_button->text() == QLatin1String("Next");
+    const int from = next ? m_findRow + 1 : 0;
+    int found = -1;
+    try {
+        const ListStatement c = m_condition(needle);
+        found = m_model->findRow(c.sql, c.binds, from);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    if (found >= 0 && m_model->fetchTo(found)) {
+        m_findRow = found;
+        const QModelIndex index = m_model->index(found, 0);
+        m_list->scrollTo(index);
+        m_list->setCurrentIndex(index);
+        m_list->setFocus();
+        m_button->setText(QStringLiteral("Next"));
+        return;
+    }
+    ShowMBox(QStringLiteral("Tidak ditemukan data yang dicari."), 7, 0, 4, QStringLiteral("Informasi"));
+    m_button->setText(m_missCaption);
+    m_box->clear();
+    m_box->setFocus();
+}
+
+void ArrivalListFinder::clear()
+{
+    m_button->setText(QStringLiteral("Find"));
+    m_box->clear();
+    m_box->setFocus();
+}
+
+void ArrivalListFinder::sortBy(int column)
+{
+    const Qt::SortOrder order = m_descendingNext ? Qt::DescendingOrder : Qt::AscendingOrder;
+    m_descendingNext = !m_descendingNext;
+    m_model->sort(column, order);
+    if (!m_model->lastError().isEmpty())
+        ShowErrorMessage(KavError(0, m_model->lastError()));
+    else if (m_model->rowCount() > 0)
+        m_list->setCurrentIndex(m_model->index(0, 0));
+}

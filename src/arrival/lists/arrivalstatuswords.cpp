@@ -1,0 +1,80 @@
+#include "arrival/lists/arrivalstatuswords.h"
+
+#include <QList>
+#include <QPair>
+
+namespace {
+using Words = QList<QPair<QString, QString>>;
+
+const Words& common()
+{
+    static const Words w = {
+        {QStringLiteral("00"), QStringLiteral("EDIT")},      {QStringLiteral("01"), QStringLiteral("READY")},
+        {QStringLiteral("02"), QStringLiteral("QUEUED")},    {QStringLiteral("03"), QStringLiteral("DELIVERED")},
+        {QStringLiteral("04"), QStringLiteral("COMPLETED")}, {QStringLiteral("05"), QStringLiteral("BC 1.0")},
+        {QStringLiteral("99"), QStringLiteral("ERRORS")},
+    };
+    return w;
+}
+
+QString wordOf(const Words& words, const QString& code)
+{
+    for (const auto& p : words)
+        if (p.first == code)
+            return p.second;
+    return QString();
+}
+
+QString codeOf(const Words& words, const QString& word)
+{
+    for (const auto& p : words)
+        if (p.second == word)
+            return p.first;
+    return QString();
+}
+
+const Words& rksp()
+{
+    static const Words w = common() + Words{{QStringLiteral("06"), QStringLiteral("REJECT")}};
+    return w;
+}
+
+const Words& statusList()
+{
+    static const Words w = common() + Words{{QStringLiteral("06"), QStringLiteral("TRANSLATED")}};
+    return w;
+}
+}
+
+QString ArrivalStatusWords::rkspListWord(const QString& code) { return wordOf(rksp(), code); }
+
+QString ArrivalStatusWords::rkspListCode(const QString& word) { return codeOf(rksp(), word); }
+
+QStringList ArrivalStatusWords::rkspFilterWords()
+{
+    return {QStringLiteral("EDIT"),      QStringLiteral("READY"),  QStringLiteral("QUEUED"), QStringLiteral("DELIVERED"),
+            QStringLiteral("COMPLETED"), QStringLiteral("BC 1.0"), QStringLiteral("ERRORS"), QStringLiteral("REJECT")};
+}
+
+QString ArrivalStatusWords::jkspListWord(const QString& code) { return wordOf(common(), code); }
+
+QString ArrivalStatusWords::jkspListCode(const QString& word) { return codeOf(common(), word); }
+
+QStringList ArrivalStatusWords::jkspFilterWords()
+{
+    QStringList words;
+    for (const auto& p : common())
+        words << p.second;
+    return words;
+}
+
+QString ArrivalStatusWords::statusListWord(const QString& code) { return wordOf(statusList(), code); }
+
+QString ArrivalStatusWords::documentWord(const QString& code)
+{
+    if (code.isEmpty())
+        return QStringLiteral("");
+    const QString word = wordOf(rksp(), code);
+    return word.isEmpty() ? QStringLiteral("REJECT") : word;
+}
+

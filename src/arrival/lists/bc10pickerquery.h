@@ -1,0 +1,40 @@
+#pragma once
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include "arrival/lists/liststatement.h"
+#include "common/sqllistmodel.h"
+
+// One arrival row with a BC 1.0 number, as the BC 1.0 number picker lists it.
+struct Bc10PickerRow
+{
+    QString nobc;     // as stored
+    QString tgbc;     // dd-MM-yyyy
+    QString nmkapal;
+    QString regkapal;
+    QString tgtiba;   // dd-MM-yyyy
+    QString tgjalan;  // dd-MM-yyyy
+    QString car;
+    QStringList columns() const { return {nobc, tgbc, nmkapal, regkapal, tgtiba, tgjalan, car}; }
+    // What the picker hands back for the row: the number, the car and the
+    // BC 1.0 date joined without separators (6 + 26 + 10 characters for the
+    // 6-character numbers the response reader writes).
+    QString value() const { return nobc + car + tgbc; }
+};
+
+// The arrival rows (RKSP and JKSP, every agent) whose BC 1.0 number is
+// neither Null nor blank, of one ship (register number compared exactly,
+// case and blanks counted) or of every ship for "ALL".
+class Bc10PickerQuery
+{
+public:
+    // The picker's statement for the ship, in number order, and its columns
+    // and cells as the picker shows them.
+    static ListStatement statement(const QString& regkapal);
+    static QList<SqlListModel::Column> columns();
+    static QStringList cells(const QSqlRecord& record);
+    // One query. Throws KavError.
+    static QList<Bc10PickerRow> rows(QSqlDatabase db, const QString& regkapal);
+};

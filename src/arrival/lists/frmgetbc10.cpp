@@ -1,0 +1,68 @@
+#include "arrival/lists/frmgetbc10.h"
+#include "ui_frmgetbc10.h"
+
+#include "arrival/lists/bc10pickerquery.h"
+#include "common/dialogseam.h"
+#include "common/inputbehaviour.h"
+#include "common/sqllistmodel.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include <QHeaderView>
+
+frmGetBC10::frmGetBC10(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmGetBC10>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    m_model = new SqlListModel(this);
+    m_model->setColumns(Bc10PickerQuery::columns(), &Bc10PickerQuery::cells);
+    ui->lvBC10->setModel(m_model);
+    connect(ui->cmdPilih, &QPushButton::clicked, this, &frmGetBC10::pilih);
+    connect(ui->cmdBatal, &QPushButton::clicked, this, &QDialog::reject);
+    for (QPushButton* b : {ui->cmdPilih, ui->cmdBatal}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+}
+
+frmGetBC10::~frmGetBC10() = default;
+
+QString frmGetBC10::pick(const QString& regkapal, QWidget* parent)
+{
+    frmGetBC10 picker(parent);
+    return picker.GetBC10(regkapal);
+}
+
+QString frmGetBC10::GetBC10(const QString& regkapal)
+{
+    myRegkapal = regkapal;
+    load();
+    DialogSeam::runModal(this, [this] { exec(); });
+    return mClick ? myBC10 : QString();
+}
+
+void frmGetBC10::load()
+{
+    PlaceChildForm(this);
+    myBC10.clear();
+    mClick = false;
+    try {
+        const ListStatement st = Bc10PickerQuery::statement(myRegkapal);
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
+        // The columns as wide as what they show, headings included.
+        ui->lvBC10->header()->resizeSections(QHeaderView::ResizeToContents);
+        if (m_model->rowCount() > 0)
+            ui->lvBC10->setCurrentIndex(m_model->index(0, 0));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmGetBC10::pilih()
+{
+    mClick = true;
+    const QModelIndex current = ui->lvBC10->currentIndex();
+    if (m_model->rowCount() > 0 && current.isValid())
+        myBC10 = m_model->text(current.row(), 0) + m_model->text(current.row(), 6) + m_model->text(current.row(), 1);
+    accept();
+}

@@ -1,0 +1,186 @@
+#include "arrival/lists/frmgetrksp.h"
+#include "ui_frmgetrksp.h"
+
+#include "app/windowregistry.h"
+#include "common/dialogseam.h"
+#include "common/inputbehaviour.h"
+#include "common/lookups.h"
+#include "common/sqllistmodel.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSqlError>
+#include <QSqlQuery>
+
+bool frmGetRKSP::mClick = false;
+QString frmGetRKSP::myRKSP;
+QString frmGetRKSP::myRegkapal;
+bool frmGetRKSP::str_ccl = false;
+bool frmGetRKSP::str_add = false;
+
+namespace {
+// The direction of the next heading sort, for the whole run of the program.
+bool descendingNext = false;
+
+QWidget* uploadWindow() { return WindowRegistry::instance().window(QStringLiteral("frmDepan")); }
+
+bool uploadIsInward()
+{
+    QWidget* upload = uploadWindow();
+    auto* inward = upload ? upload->findChild<QAbstractButton*>(QStringLiteral("optInward")) : nullptr;
+    return inward && inward->isChecked();
+}
+
+bool agentRegistered(const QString& code)
+{
+    QSqlQuery q(Database::main());
+    if (!q.prepare(QStringLiteral("SELECT 1 FROM tblShipping WHERE kodeagen = ?")))
+        Database::raise(q.lastError());
+    q.addBindValue(code);
+    if (!q.exec())
+        Database::raise(q.lastError());
+    return q.next();
+}
+}
+
+frmGetRKSP::frmGetRKSP(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::frmGetRKSP>()), m_model(new SqlListModel(this))
+{
+    ui->setupUi(this);
+    ui->lvRKSP->setModel(m_model);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    ui->Command1->hide();
+    ui->Command1->setEnabled(false);
+    ui->Shape1->lower();
+    ui->lvRKSP->header()->setSectionsClickable(true);
+    connect(ui->cmdPilih, &QPushButton::clicked, this, &frmGetRKSP::pilih);
+    connect(ui->lvRKSP, &QTreeView::doubleClicked, this, [this] { pilih(); });
+    connect(ui->cmdBatal, &QPushButton::clicked, this, &frmGetRKSP::tutup);
+    connect(ui->Command1, &QPushButton::clicked, this, &frmGetRKSP::manual);
+    connect(ui->lvRKSP->header(), &QHeaderView::sectionClicked, this, &frmGetRKSP::sortBy);
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+}
+
+frmGetRKSP::~frmGetRKSP() = default;
+
+QString frmGetRKSP::pick(const QString& mReg, QWidget* parent)
+{
+    frmGetRKSP picker(parent);
+    return picker.GetRKSP(mReg);
+}
+
+QString frmGetRKSP::GetRKSP(const QString& mReg)
+{
+    m_inward = uploadIsInward();
+    myRegkapal = mReg;
+    load();
+    DialogSeam::runModal(this, [this] { exec(); });
+    return mClick ? myRKSP : QString();
+}
+
+void frmGetRKSP::load()
+{
+    PlaceChildForm(this);
+    ui->Shape1->setGeometry(0, 0, width(), height());
+    m_manifests = RkspPickerQuery::showsManifests(myRegkapal, str_add);
+    ui->lbljudul->setText(str_add ? QStringLiteral("Pilih Manifest") : QStringLiteral("Manifest Baru"));
+    myRKSP.clear();
+    mClick = false;
+    const bool manifests = m_manifests;
+    const bool inward = m_inward;
+    m_model->setColumns(RkspPickerQuery::columns(myRegkapal, str_add),
+                        [manifests, inward](const QSqlRecord& r) { return RkspPickerQuery::cells(r, manifests, inward); },
+                        RkspPickerQuery::keyColumn(manifests));
+    const ListStatement s = RkspPickerQuery::statement(myRegkapal, str_add, m_inward);
+    m_model->setStatement(QString::fromLatin1(Database::kMainConnection), s.sql, s.binds, s.order, s.tieBreak);
+    // The two layouts show different texts: the columns follow them.
+    ui->lvRKSP->header()->resizeSections(QHeaderView::ResizeToContents);
+    if (m_model->rowCount() > 0)
+        ui->lvRKSP->setCurrentIndex(m_model->index(0, 0));
+}
+
+void frmGetRKSP::pilih()
+{
+    mClick = true;
+    const QModelIndex current = ui->lvRKSP->currentIndex();
+    if (m_model->rowCount() == 0 || !current.isValid()) {
+        accept();
+        return;
+    }
+    const int row = current.row();
+    if (!m_manifests) {
+        myRKSP = m_model->key(row);
+        accept();
+        return;
+    }
+    try {
+        if (!agentRegistered(m_model->text(row, 4))) {
+            MsgBox(QStringLiteral("Agen kavrindolo tidak terdaftar !!! "), MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation,
+                   MsgTitle());
+            return;
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    // The manifest's own number, as stored: one rebuilt from the agent's
+    // present office code and registration number would miss a manifest
+    // numbered with the installation's registration number or before the
+    // agent's identity changed.
+    myRKSP = m_model->key(row);
+    accept();
+}
+
+void frmGetRKSP::tutup()
+{
+    reject();
+    if (!str_ccl)
+        if (QWidget* upload = uploadWindow())
+            upload->close();
+}
+
+void frmGetRKSP::manual()
+{
+    QWidget* upload = uploadWindow();
+    if (upload)
+        if (auto* check = upload->findChild<QAbstractButton*>(QStringLiteral("Check1")))
+            check->setChecked(true);
+    reject();
+    if (!upload)
+        return;
+    if (auto* box = upload->findChild<QLineEdit*>(QStringLiteral("txtKodeKPBC"))) {
+        box->setText(QStringLiteral("040000"));
+        box->setFocus();
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(box, &tab);
+    }
+}
+
+void frmGetRKSP::sortBy(int column)
+{
+    // The first page again in the column's order, its first row chosen.
+    m_model->sort(column, descendingNext ? Qt::DescendingOrder : Qt::AscendingOrder);
+    descendingNext = !descendingNext;
+    if (!m_model->lastError().isEmpty())
+        ShowErrorMessage(KavError(0, m_model->lastError()));
+    else if (m_model->rowCount() > 0)
+        ui->lvRKSP->setCurrentIndex(m_model->index(0, 0));
+}
+
+void frmGetRKSP::keyPressEvent(QKeyEvent* event)
+{
+    // Escape presses "&Tutup", with all it does.
+    if (event->key() == Qt::Key_Escape) {
+        tutup();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

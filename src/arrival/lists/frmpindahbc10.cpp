@@ -1,0 +1,70 @@
+#include "arrival/lists/frmpindahbc10.h"
+#include "ui_frmpindahbc10.h"
+
+#include "arrival/lists/bc10import.h"
+#include "common/dialogseam.h"
+#include "common/frmgetdirectory.h"
+#include "common/inputbehaviour.h"
+#include "platform/kaverror.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+
+frmPindahBC10::frmPindahBC10(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPindahBC10>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    connect(ui->cmdGetDirectory, &QPushButton::clicked, this, &frmPindahBC10::getDirectory);
+    connect(ui->cmdPindah, &QPushButton::clicked, this, &frmPindahBC10::pindah);
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
+    PlaceChildForm(this);
+}
+
+frmPindahBC10::~frmPindahBC10() = default;
+
+void frmPindahBC10::getDirectory()
+{
+    const QString folder = frmGetDirectory::GetDirectory(this);
+    if (!folder.isEmpty())
+        ui->txtDirectory->setText(folder);
+}
+
+void frmPindahBC10::pindah()
+{
+    const QString file = Bc10Import::olderDatabasePath(ui->txtDirectory->text());
+    if (!QFileInfo(file).isFile()) {
+        ShowMBox(QStringLiteral("Direktori Zezaz Sodravemi tidak valid."), 7, 0, 3, QStringLiteral("Informasi"));
+        return;
+    }
+    ShowMBox(QStringLiteral("Anda yakin akan memindahkan data Nomor BC 1.0 ?"), 7, 4, 5, QStringLiteral("Konfirmasi"));
+    if (intMBoxButton == 0)
+        CopyBC10Numbers(file);
+}
+
+void frmPindahBC10::CopyBC10Numbers(const QString& olderFile)
+{
+    ui->cmdPindah->setEnabled(false);
+    ui->cmdKeluar->setEnabled(false);
+    // The buttons come back whatever happens, so the window can be left.
+    const auto enable = qScopeGuard([this] {
+        ui->cmdPindah->setEnabled(true);
+        ui->cmdKeluar->setEnabled(true);
+    });
+    try {
+        Bc10Import::run(olderFile, [this](int done, int total) {
+            if (done == 0) {
+                ui->barProses->setMaximum(total);
+                ui->lblProses->setText(QStringLiteral("Proses pemindahan data RKSP/JKSP..........."));
+            }
+            ui->barProses->setValue(done);
+            ui->barProses->repaint();
+        });
+        ui->lblProses->setText(QStringLiteral("Proses pindah data selesai."));
+    } catch (const KavError& e) {
+        // Nothing was changed (the copy is one transaction): back to the start.
+        ui->lblProses->setText(QStringLiteral("Pilih direktori Zezaz Sodravemi versi sebelumnya......."));
+        ShowErrorMessage(e);
+    }
+}

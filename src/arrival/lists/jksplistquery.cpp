@@ -1,0 +1,169 @@
+#include "arrival/lists/jksplistquery.h"
+
+#include "arrival/lists/arrivalstatuswords.h"
+#include "arrival/lists/listcelltext.h"
+#include "platform/database.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+const char kJoined[] =
+    "SELECT h.car, h.noaju, h.tgaju, h.nmkapal, h.kdkpbc, h.kdagen, h.status, d.tgtiba, d.nodatang "
+    "FROM tblHeaderPKK AS h INNER JOIN tblDetilPKK AS d ON h.car = d.car WHERE ";
+// The same rows read from the arrival rows first, for a filter on them.
+const char kJoinedByArrival[] =
+    "SELECT h.car, h.noaju, h.tgaju, h.nmkapal, h.kdkpbc, h.kdagen, h.status, d.tgtiba, d.nodatang "
+    "FROM tblDetilPKK AS d CROSS JOIN tblHeaderPKK AS h WHERE h.car = d.car AND ";
+const char kJksp[] = " AND h.kddok = '957'";
+
+QString isoDate(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
+}
+
+QStringList JkspListQuery::filterKinds()
+{
+    return {QStringLiteral("Agenda No"), QStringLiteral("Agenda Date"), QStringLiteral("Carrier"),
+            QStringLiteral("Arival Date"), QStringLiteral("KBPC"), QStringLiteral("Agen Code"),
+            QStringLiteral("Status"), QStringLiteral("Car")};
+}
+
+ListStatement JkspListQuery::full(const QString& kddok, const QString& agent, const QString& userAgent)
+{
+    ListStatement s;
+    if (agent == QLatin1String("QAV")) {
+        s.sql = QStringLiteral("SELECT car, noaju, tgaju, nmkapal, kdkpbc, kdagen, status FROM tblHeaderPKK "
+                               "WHERE kddok = ? AND EXISTS (SELECT 1 FROM tblDetilPKK AS d WHERE d.car = tblHeaderPKK.car)");
+        s.binds << kddok;
+    } else {
+        s.sql = QStringLiteral("SELECT car, noaju, tgaju, nmkapal, kdkpbc, kdagen, status FROM tblHeaderPKK "
+                               "WHERE kddok = '957' AND kdagen = ?");
+        s.binds << userAgent;
+    }
+    s.order = QStringLiteral("tgaju, noaju");
+    s.tieBreak = QStringLiteral("car");
+    return s;
+}
+
+ListStatement JkspListQuery::filtered(const QString& kind, const QString& text, const QDate& from, const QDate& to,
+                                      const QString& statusCode)
+{
+    QString where;
+    QString order;
+    QVariantList binds;
+    if (kind == QLatin1String("Agenda No")) {
+        where = QStringLiteral("h.noaju = ?");
+        order = QStringLiteral("noaju");
+        binds << text;
+    } else if (kind == QLatin1String("Agenda Date")) {
+        where = QStringLiteral("h.tgaju BETWEEN ? AND ?");
+        binds << isoDate(from) << isoDate(to);
+    } else if (kind == QLatin1String("Carrier")) {
+        where = QStringLiteral("h.nmkapal = ?");
+        order = QStringLiteral("nmkapal");
+        binds << text;
+    } else if (kind == QLatin1String("Arival Date")) {
+        where = QStringLiteral("d.tgtiba BETWEEN ? AND ?");
+        binds << isoDate(from) << isoDate(to);
+    } else if (kind == QLatin1String("KBPC")) {
+        where = QStringLiteral("h.kdkpbc = ?");
+        binds << text;
+    } else if (kind == QLatin1String("Agen Code")) {
+        where = QStringLiteral("h.kdagen = ?");
+        binds << text;
+    } else if (kind == QLatin1String("Status")) {
+        where = QStringLiteral("h.status = ?");
+        order = QStringLiteral("status");
+        binds << statusCode;
+    } else if (kind == QLatin1String("Car")) {
+        where = QStringLiteral("d.car = ?");
+        order = QStringLiteral("car");
+        binds << text;
+    } else {
+        return {};
+    }
+    const bool byArrival = kind == QLatin1String("Arival Date") || kind == QLatin1String("Car");
+    return {QString::fromLatin1(byArrival ? kJoinedByArrival : kJoined) + where + QString::fromLatin1(kJksp), binds,
+            order, QStringLiteral("car, nodatang")};
+}
+
+QList<SqlListModel::Column> JkspListQuery::columns(bool filteredList)
+{
+    const Qt::Alignment centre = Qt::AlignCenter;
+    return {{QStringLiteral("Agenda No"), QStringLiteral("noaju")},
+            {QStringLiteral("Agenda Date"), QStringLiteral("tgaju"), centre},
+            {QStringLiteral("Carrier Name"), QStringLiteral("nmkapal"), centre},
+            // The full list shows "-" for the arrival date: nothing to sort.
+            {QStringLiteral("Arrive Date"), filteredList ? QStringLiteral("tgtiba") : QString(), centre},
+            {QStringLiteral("KBPC"), QStringLiteral("kdkpbc"), centre},
+            {QStringLiteral("Agen Code"), QStringLiteral("kdagen"), centre},
+            {QStringLiteral("Status"), QStringLiteral("status"), centre},
+            {QStringLiteral("Car"), QStringLiteral("car"), centre}};
+}
+
+QStringList JkspListQuery::cells(const QSqlRecord& r, bool filteredList)
+{
+    const int iTiba = r.indexOf(QStringLiteral("tgtiba"));
+    return {ListCellText::text(r.value(QStringLiteral("noaju"))),
+            ListCellText::dayMonthYear(r.value(QStringLiteral("tgaju"))),
+            ListCellText::text(r.value(QStringLiteral("nmkapal"))),
+            filteredList && iTiba >= 0 ? ListCellText::dayMonthYear(r.value(iTiba)) : QStringLiteral("-"),
+            ListCellText::text(r.value(QStringLiteral("kdkpbc"))),
+            ListCellText::text(r.value(QStringLiteral("kdagen"))),
+            ArrivalStatusWords::jkspListWord(ListCellText::text(r.value(QStringLiteral("status")))),
+            ListCellText::text(r.value(QStringLiteral("car")))};
+}
+
+ListStatement JkspListQuery::findCondition(const QString& text, bool filteredList)
+{
+    ListStatement s;
+    const QString like = SqlListModel::containsPattern(text);
+    QStringList any;
+    auto add = [&](const QString& expr) {
+        any << expr + QStringLiteral(" LIKE ? ESCAPE '!'");
+        s.binds << like;
+    };
+    add(QStringLiteral("ifnull(noaju, '')"));
+    add(SqlListModel::dayMonthYearSql(QStringLiteral("tgaju")));
+    add(QStringLiteral("ifnull(nmkapal, '')"));
+    if (filteredList)
+        add(SqlListModel::dayMonthYearSql(QStringLiteral("tgtiba")));
+    else
+        add(QStringLiteral("'-'"));
+    add(QStringLiteral("ifnull(kdkpbc, '')"));
+    add(QStringLiteral("ifnull(kdagen, '')"));
+    add(QStringLiteral("ifnull(car, '')"));
+    for (const QString& code : {QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
+                                QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("99")}) {
+        const QString word = ArrivalStatusWords::jkspListWord(code);
+        if (!word.isEmpty() && word.contains(text, Qt::CaseInsensitive)) {
+            any << QStringLiteral("status = ?");
+            s.binds << code;
+        }
+    }
+    s.sql = u'(' + any.join(QStringLiteral(" OR ")) + u')';
+    return s;
+}
+
+QList<JkspListRow> JkspListQuery::rows(QSqlDatabase db, const ListStatement& statement, bool filteredList)
+{
+    QSqlQuery q = Database::exec(db, statement.ordered(), statement.binds);
+    const QSqlRecord r = q.record();
+    const int iCar = r.indexOf(QStringLiteral("car")), iNoaju = r.indexOf(QStringLiteral("noaju")),
+              iTgaju = r.indexOf(QStringLiteral("tgaju")), iKapal = r.indexOf(QStringLiteral("nmkapal")),
+              iKpbc = r.indexOf(QStringLiteral("kdkpbc")), iAgen = r.indexOf(QStringLiteral("kdagen")),
+              iStatus = r.indexOf(QStringLiteral("status")), iTiba = r.indexOf(QStringLiteral("tgtiba"));
+    QList<JkspListRow> out;
+    while (q.next()) {
+        JkspListRow row;
+        row.noaju = ListCellText::text(q.value(iNoaju));
+        row.tgaju = ListCellText::dayMonthYear(q.value(iTgaju));
+        row.nmkapal = ListCellText::text(q.value(iKapal));
+        row.arrive = filteredList && iTiba >= 0 ? ListCellText::dayMonthYear(q.value(iTiba)) : QStringLiteral("-");
+        row.kdkpbc = ListCellText::text(q.value(iKpbc));
+        row.kdagen = ListCellText::text(q.value(iAgen));
+        row.status = ArrivalStatusWords::jkspListWord(ListCellText::text(q.value(iStatus)));
+        row.car = ListCellText::text(q.value(iCar));
+        out << row;
+    }
+    return out;
+}

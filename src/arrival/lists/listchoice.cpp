@@ -1,0 +1,3 @@
+#include "arrival/lists/listchoice.h"
+
+QString strMyCar;

@@ -1,0 +1,20 @@
+#include "arrival/lists/registerlists.h"
+
+#include "app/windowregistry.h"
+#include "arrival/lists/frmgetbc10.h"
+#include "arrival/lists/frmgetrksp.h"
+#include "arrival/lists/frmlistjksp.h"
+#include "arrival/lists/frmlistpkk.h"
+#include "arrival/lists/frmpindahbc10.h"
+#include "arrival/lists/frmpkkstatus.h"
+
+void registerArrivalListWindows()
+{
+    WindowRegistry& r = WindowRegistry::instance();
+    r.registerWindow(QStringLiteral("frmListPKK"), [](QWidget* parent) { return new frmListPKK(parent); });
+    r.registerWindow(QStringLiteral("frmListJKSP"), [](QWidget* parent) { return new frmListJKSP(parent); });
+    r.registerWindow(QStringLiteral("frmGetBC10"), [](QWidget* parent) { return new frmGetBC10(parent); });
+    r.registerWindow(QStringLiteral("frmGetRKSP"), [](QWidget* parent) { return new frmGetRKSP(parent); });
+    r.registerWindow(QStringLiteral("frmPKKStatus"), [](QWidget* parent) { return new frmPKKStatus(parent); });
+    r.registerWindow(QStringLiteral("frmPindahBC10"), [](QWidget* parent) { return new frmPindahBC10(parent); });
+}

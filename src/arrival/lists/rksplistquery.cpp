@@ -1,0 +1,176 @@
+#include "arrival/lists/rksplistquery.h"
+
+#include "arrival/lists/arrivalstatuswords.h"
+#include "arrival/lists/listcelltext.h"
+#include "arrival/lists/listdatebox.h"
+#include "platform/database.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+const char kSelect[] =
+    "SELECT h.car, h.noaju, h.tgaju, h.nmkapal, h.kdkpbc, h.kdagen, h.status, d.tgtiba, d.tgjalan, d.novoy, "
+    "d.nodatang FROM tblHeaderPKK AS h INNER JOIN tblDetilPKK AS d ON h.car = d.car ";
+// The same rows read from the arrival rows first: for a filter on an arrival
+// or departure date, whose index picks a few arrival rows out of many.
+const char kSelectByArrival[] =
+    "SELECT h.car, h.noaju, h.tgaju, h.nmkapal, h.kdkpbc, h.kdagen, h.status, d.tgtiba, d.tgjalan, d.novoy, "
+    "d.nodatang FROM tblDetilPKK AS d CROSS JOIN tblHeaderPKK AS h ";
+const char kOrder[] = "tgaju, noaju";
+const char kTieBreak[] = "car, nodatang";
+
+bool filled(const QString& s) { return !s.trimmed().isEmpty(); }
+
+QString contains(const QString& s) { return QStringLiteral("%") + s + QStringLiteral("%"); }
+}
+
+bool RkspListFilter::hasConditions() const
+{
+    return filled(ship) || filled(number) || filled(agendaDate) || filled(arrivalDate) || filled(departureDate)
+        || filled(status);
+}
+
+ListStatement RkspListQuery::full(const QString& kddok, const QString& agent)
+{
+    ListStatement s;
+    s.sql = QString::fromLatin1(kSelect) + QStringLiteral("WHERE h.kddok = ?");
+    s.binds << kddok;
+    if (agent != QLatin1String("QAV")) {
+        s.sql += QStringLiteral(" AND h.kdagen = ?");
+        s.binds << agent;
+    }
+    s.order = QString::fromLatin1(kOrder);
+    s.tieBreak = QString::fromLatin1(kTieBreak);
+    return s;
+}
+
+ListStatement RkspListQuery::filtered(const RkspListFilter& f, const QString& installationCode)
+{
+    QStringList where;
+    ListStatement s;
+    if (filled(f.ship)) {
+        where << QStringLiteral("h.nmkapal LIKE ?");
+        s.binds << contains(f.ship.trimmed());
+    }
+    if (filled(f.number)) {
+        where << QStringLiteral("h.car LIKE ?");
+        s.binds << contains(f.number.trimmed());
+    }
+    if (filled(f.agendaDate)) {
+        // The date part of the document number, characters 13 to 20.
+        where << QStringLiteral("substr(h.car, 13, 8) LIKE ?");
+        s.binds << contains(ListDateBox::yearMonthDay(f.agendaDate));
+    }
+    if (filled(f.arrivalDate)) {
+        where << QStringLiteral("d.tgtiba = ?");
+        s.binds << ListDateBox::storedDate(f.arrivalDate);
+    }
+    if (filled(f.departureDate)) {
+        where << QStringLiteral("d.tgjalan = ?");
+        s.binds << ListDateBox::storedDate(f.departureDate);
+    }
+    if (filled(f.status)) {
+        // A text that is no status word looks for the empty code.
+        where << QStringLiteral("h.status = ?");
+        s.binds << ArrivalStatusWords::rkspListCode(f.status);
+    }
+    where << QStringLiteral("h.kddok = '781'");
+    if (installationCode != QLatin1String("QAV")) {
+        where << QStringLiteral("h.kdagen = ?");
+        s.binds << installationCode;
+    }
+    const bool byArrival = filled(f.arrivalDate) || filled(f.departureDate);
+    if (byArrival)
+        where.prepend(QStringLiteral("h.car = d.car"));
+    s.sql = QString::fromLatin1(byArrival ? kSelectByArrival : kSelect) + QStringLiteral("WHERE ")
+          + where.join(QStringLiteral(" AND "));
+    s.order = QString::fromLatin1(kOrder);
+    s.tieBreak = QString::fromLatin1(kTieBreak);
+    return s;
+}
+
+QList<SqlListModel::Column> RkspListQuery::columns()
+{
+    return {{QStringLiteral("Tgl, Nomor Agenda"), QStringLiteral("tgaju, noaju")},
+            {QStringLiteral("Sarana Angkut"), QStringLiteral("nmkapal")},
+            {QStringLiteral("Tgl Tiba"), QStringLiteral("tgtiba")},
+            {QStringLiteral("Tgl Jalan"), QStringLiteral("tgjalan")},
+            {QStringLiteral("KPBC"), QStringLiteral("kdkpbc")},
+            {QStringLiteral("Agen"), QStringLiteral("kdagen")},
+            {QStringLiteral("Status"), QStringLiteral("status")},
+            {QStringLiteral("No. Voy"), QStringLiteral("novoy")}};
+}
+
+QStringList RkspListQuery::cells(const QSqlRecord& r, bool withVoyage)
+{
+    return {ListCellText::dayMonthYear(r.value(QStringLiteral("tgaju"))) + QStringLiteral(" | ")
+                + ListCellText::text(r.value(QStringLiteral("noaju"))),
+            ListCellText::text(r.value(QStringLiteral("nmkapal"))),
+            ListCellText::dayMonthYear(r.value(QStringLiteral("tgtiba"))),
+            ListCellText::dayMonthYear(r.value(QStringLiteral("tgjalan"))),
+            ListCellText::text(r.value(QStringLiteral("kdkpbc"))),
+            ListCellText::text(r.value(QStringLiteral("kdagen"))),
+            ArrivalStatusWords::rkspListWord(ListCellText::text(r.value(QStringLiteral("status")))),
+            withVoyage ? ListCellText::text(r.value(QStringLiteral("novoy"))) : QString()};
+}
+
+ListStatement RkspListQuery::findCondition(const QString& text, bool withVoyage)
+{
+    ListStatement s;
+    const QString like = SqlListModel::containsPattern(text);
+    QStringList any;
+    auto add = [&](const QString& expr) {
+        any << expr + QStringLiteral(" LIKE ? ESCAPE '!'");
+        s.binds << like;
+    };
+    add(SqlListModel::dayMonthYearSql(QStringLiteral("tgaju")) + QStringLiteral(" || ' | ' || ifnull(noaju, '')"));
+    add(QStringLiteral("ifnull(nmkapal, '')"));
+    add(SqlListModel::dayMonthYearSql(QStringLiteral("tgtiba")));
+    add(SqlListModel::dayMonthYearSql(QStringLiteral("tgjalan")));
+    add(QStringLiteral("ifnull(kdkpbc, '')"));
+    add(QStringLiteral("ifnull(kdagen, '')"));
+    if (withVoyage)
+        add(QStringLiteral("ifnull(novoy, '')"));
+    // The status shows as a word: the codes whose word holds the text.
+    QStringList codes;
+    for (const QString& code : {QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
+                                QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("06"), QStringLiteral("99")}) {
+        const QString word = ArrivalStatusWords::rkspListWord(code);
+        if (!word.isEmpty() && word.contains(text, Qt::CaseInsensitive))
+            codes << code;
+    }
+    for (const QString& code : codes) {
+        any << QStringLiteral("status = ?");
+        s.binds << code;
+    }
+    s.sql = u'(' + any.join(QStringLiteral(" OR ")) + u')';
+    return s;
+}
+
+QList<RkspListRow> RkspListQuery::rows(QSqlDatabase db, const ListStatement& statement, bool withVoyage)
+{
+    QSqlQuery q = Database::exec(db, statement.ordered(), statement.binds);
+    const QSqlRecord r = q.record();
+    const int iCar = r.indexOf(QStringLiteral("car")), iNoaju = r.indexOf(QStringLiteral("noaju")),
+              iTgaju = r.indexOf(QStringLiteral("tgaju")), iKapal = r.indexOf(QStringLiteral("nmkapal")),
+              iKpbc = r.indexOf(QStringLiteral("kdkpbc")), iAgen = r.indexOf(QStringLiteral("kdagen")),
+              iStatus = r.indexOf(QStringLiteral("status")), iTiba = r.indexOf(QStringLiteral("tgtiba")),
+              iJalan = r.indexOf(QStringLiteral("tgjalan")), iVoy = r.indexOf(QStringLiteral("novoy"));
+    QList<RkspListRow> out;
+    while (q.next()) {
+        RkspListRow row;
+        row.car = ListCellText::text(q.value(iCar));
+        row.text = ListCellText::dayMonthYear(q.value(iTgaju)) + QStringLiteral(" | ") + ListCellText::text(q.value(iNoaju));
+        row.nmkapal = ListCellText::text(q.value(iKapal));
+        row.tgtiba = ListCellText::dayMonthYear(q.value(iTiba));
+        row.tgjalan = ListCellText::dayMonthYear(q.value(iJalan));
+        row.kdkpbc = ListCellText::text(q.value(iKpbc));
+        row.kdagen = ListCellText::text(q.value(iAgen));
+        row.status = ArrivalStatusWords::rkspListWord(ListCellText::text(q.value(iStatus)));
+        if (withVoyage)
+            row.novoy = ListCellText::text(q.value(iVoy));
+        out << row;
+    }
+    return out;
+}

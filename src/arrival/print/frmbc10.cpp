@@ -1,0 +1,154 @@
+#include "arrival/print/frmbc10.h"
+#include "ui_frmbc10.h"
+
+#include "arrival/print/arrivalprint.h"
+#include "arrival/print/bc10response.h"
+#include "common/dialogseam.h"
+#include "common/documentevents.h"
+#include "common/inputbehaviour.h"
+#include "common/sqllistmodel.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QTreeWidgetItem>
+
+namespace {
+enum DocColumn { DocNo, DocDate, DocKpbc, DocAgent, DocStatus };
+enum ResColumn { ResNo, ResDate, ResNobc, ResTgbc, ResKeterangan };
+}
+
+frmBC10::frmBC10(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ui(std::make_unique<Ui::frmBC10>())
+{
+    ui->setupUi(this);
+    m_documents = new SqlListModel(this);
+    m_documents->setColumns({{QStringLiteral("No"), {}}, {QStringLiteral("Date"), {}}, {QStringLiteral("KPBC"), {}},
+                             {QStringLiteral("Agent"), {}}, {QStringLiteral("Status"), {}}},
+                            &Bc10Response::documentCells, QStringLiteral("car"));
+    ui->lvDocument->setModel(m_documents);
+    const int docWidths[] = {50, 70, 50, 40, 70};
+    for (int i = 0; i < 5; ++i)
+        ui->lvDocument->setColumnWidth(i, docWidths[i]);
+    const int resWidths[] = {50, 70, 60, 70, 200};
+    for (int i = 0; i < 5; ++i)
+        ui->lvRespon->setColumnWidth(i, resWidths[i]);
+
+    connect(ui->lvDocument, &QTreeView::clicked, this, [this] { ShowResponses(); });
+    connect(ui->lvDocument->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid())
+                    ShowResponses();
+            });
+    connect(ui->cmdPrint, &QPushButton::clicked, this, &frmBC10::PrintRequest);
+    connect(ui->lvRespon, &QTreeWidget::itemDoubleClicked, this, [this] { PrintRequest(); });
+    connect(ui->cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    // "Tutup" is the cancel button: Escape closes the window.
+    auto* escape = new QAction(this);
+    escape->setShortcut(Qt::Key_Escape);
+    escape->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QAction::triggered, this, &QWidget::close);
+    addAction(escape);
+
+    // Responses read by a communication run, a cancel or a BC 1.0 number
+    // entered by hand are shown as they come in.
+    m_watch = new DocumentWatch(this, DocumentEvents::arrival(),
+                                {[this] { return selectedCar(); }, [] { return false; }, [this] { reread(); }});
+
+    PlaceChildForm(this);
+    ShowDocuments();
+}
+
+void frmBC10::reread()
+{
+    const QString car = selectedCar();
+    ShowDocuments();
+    ui->lvRespon->clear();
+    if (car.isEmpty())
+        return;
+    int row = -1;
+    try {
+        row = m_documents->findRow(QStringLiteral("car = ?"), {car}, 0);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    if (row < 0 || !m_documents->fetchTo(row))
+        return;
+    const QSignalBlocker block(ui->lvDocument->selectionModel());
+    ui->lvDocument->setCurrentIndex(m_documents->index(row, 0));
+    ShowResponses();
+}
+
+frmBC10::~frmBC10() = default;
+
+void frmBC10::ShowDocuments()
+{
+    // Filling the list selects nothing: the arrival rows wait for a choice.
+    const QSignalBlocker block(ui->lvDocument->selectionModel());
+    try {
+        m_documents->setStatement(QString::fromLatin1(Database::kMainConnection), Bc10Response::documentsSql(), {},
+                                  QStringLiteral("car"), QString());
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+QString frmBC10::selectedCar() const
+{
+    const QModelIndex current = ui->lvDocument->currentIndex();
+    return current.isValid() ? m_documents->key(current.row()) : QString();
+}
+
+void frmBC10::ShowResponses()
+{
+    const QModelIndex doc = ui->lvDocument->currentIndex();
+    if (!doc.isValid())
+        return;
+    ui->lvRespon->clear();
+    try {
+        for (const Bc10Response::Arrival& a :
+             Bc10Response::arrivals(selectedCar(), m_documents->text(doc.row(), DocStatus))) {
+            auto* item = new QTreeWidgetItem(ui->lvRespon);
+            item->setText(ResNo, a.nodatang);
+            item->setText(ResDate, a.tgdatang);
+            item->setText(ResNobc, a.nobc);
+            item->setText(ResTgbc, a.tgbc);
+            item->setText(ResKeterangan, a.keterangan);
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    // The notes of a rejection are read whole: the column takes their width.
+    if (ui->lvRespon->topLevelItemCount() > 0) {
+        ui->lvRespon->resizeColumnToContents(ResKeterangan);
+        ui->lvRespon->setCurrentItem(ui->lvRespon->topLevelItem(0));
+    }
+}
+
+void frmBC10::PrintRequest()
+{
+    if (ui->lvRespon->topLevelItemCount() == 0) {
+        ShowMBox(Bc10Response::noResponseMessage(), 7, 0, 3, QStringLiteral("Informasi"));
+        return;
+    }
+    const QTreeWidgetItem* arrival = ui->lvRespon->currentItem();
+    if (!arrival)
+        arrival = ui->lvRespon->topLevelItem(0);
+    try {
+        // The list may be older than the stored rows: a response withdrawn
+        // or replaced since is not printed.
+        const QModelIndex doc = ui->lvDocument->currentIndex();
+        if (!doc.isValid()
+            || !Bc10Response::responseStillStored(selectedCar(), m_documents->text(doc.row(), DocStatus),
+                                                  arrival->text(ResNo), arrival->text(ResNobc))) {
+            ShowMBox(Bc10Response::responseChangedMessage(), 7, 0, 3, QStringLiteral("Informasi"));
+            reread();
+            return;
+        }
+        if (const std::optional<Report> notice = Bc10Response::notice(selectedCar(), arrival->text(ResNo)))
+            ArrivalPrint::showPreview(*notice);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}

@@ -1,0 +1,59 @@
+#include "arrival/print/printliststatement.h"
+
+#include "arrival/lists/listcelltext.h"
+#include "arrival/print/printtexts.h"
+#include "common/settings.h"
+
+namespace {
+ListStatement make(const QString& select, const QString& kddok, const QString& userAgent)
+{
+    ListStatement s;
+    s.sql = select + QStringLiteral(" WHERE h.kddok = '") + kddok
+          + QStringLiteral("' AND h.status <> '00' AND h.status <> '99'");
+    if (ReadSetting(0) != userAgent) {
+        s.sql += QStringLiteral(" AND h.kdagen = ?");
+        s.binds << userAgent;
+    }
+    s.order = QStringLiteral("tgaju, noaju");
+    s.tieBreak = QStringLiteral("car");
+    return s;
+}
+}
+
+ListStatement PrintListStatement::rksp(const QString& userAgent)
+{
+    return make(QStringLiteral("SELECT h.car AS car, h.noaju AS noaju, h.tgaju AS tgaju, h.nmkapal AS nmkapal, "
+                               "(SELECT d.tgtiba FROM tblDetilPKK AS d WHERE d.car = h.car ORDER BY d.nodatang "
+                               "LIMIT 1) AS tgtiba, h.kdkpbc AS kdkpbc, h.kdagen AS kdagen, h.status AS status, "
+                               "h.moda AS moda FROM tblHeaderPKK AS h"),
+                QStringLiteral("781"), userAgent);
+}
+
+ListStatement PrintListStatement::jksp(const QString& userAgent)
+{
+    return make(QStringLiteral("SELECT h.car AS car, h.noaju AS noaju, h.tgaju AS tgaju, h.nmkapal AS nmkapal, "
+                               "h.pelasal AS pelasal, h.kdkpbc AS kdkpbc, h.kdagen AS kdagen, h.status AS status, "
+                               "h.moda AS moda FROM tblHeaderPKK AS h"),
+                QStringLiteral("957"), userAgent);
+}
+
+QList<SqlListModel::Column> PrintListStatement::columns(bool rksp)
+{
+    QList<SqlListModel::Column> out;
+    for (const char* caption : {"No", "Tanggal", "Carrier", rksp ? "Tiba" : "Origin", "KPBC", "Agen", "Status", "Moda"})
+        out << SqlListModel::Column{QString::fromLatin1(caption), {}};
+    return out;
+}
+
+QStringList PrintListStatement::cells(const QSqlRecord& r, bool rksp)
+{
+    auto v = [&r](const char* column) { return r.value(QString::fromLatin1(column)); };
+    return {PrintTexts::text(v("noaju")),
+            ListCellText::dayMonthYear(v("tgaju")),
+            PrintTexts::text(v("nmkapal")),
+            rksp ? ListCellText::dayMonthYear(v("tgtiba")) : PrintTexts::text(v("pelasal")),
+            PrintTexts::text(v("kdkpbc")),
+            PrintTexts::text(v("kdagen")),
+            PrintTexts::printListWord(PrintTexts::text(v("status"))),
+            PrintTexts::text(v("moda"))};
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include "arrival/lists/liststatement.h"
+#include "common/sqllistmodel.h"
+
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+
+// The statements of the RKSP and JKSP print windows' lists: the printable
+// documents (neither EDIT nor ERRORS), every agent's when the user's agent
+// code is the installation's own code (setting 0), else only the user's
+// agent's; one row per document, in agenda order, keyed by car.
+class PrintListStatement
+{
+public:
+    // The RKSP list shows the arrival date of the document's first arrival
+    // row (empty without one). Throws KavError when the setting cannot be
+    // read.
+    static ListStatement rksp(const QString& userAgent);
+    // The JKSP list shows the port of origin. Throws KavError.
+    static ListStatement jksp(const QString& userAgent);
+    // No, date, carrier, arrival date (RKSP) or origin (JKSP), office,
+    // agent, status word, and the mode the print reads (not shown).
+    static QList<SqlListModel::Column> columns(bool rksp);
+    static QStringList cells(const QSqlRecord& record, bool rksp);
+};

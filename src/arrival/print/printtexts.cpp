@@ -1,0 +1,119 @@
+#include "arrival/print/printtexts.h"
+
+#include "arrival/print/printlookups.h"
+#include "common/settings.h"
+#include "common/vbformat.h"
+
+QString PrintTexts::printStamp(const QDateTime& now)
+{
+    return printStamp(ReadSetting(0), ReadSetting(1), now);
+}
+
+QString PrintTexts::printStamp(const QString& code, const QString& name, const QDateTime& now)
+{
+    return QStringLiteral("Dicetak di (") + code + QStringLiteral(") ") + name + QStringLiteral(" // ")
+         + Format(now, QStringLiteral("ddmmmyy")) + QStringLiteral(" // ") + Format(now, QStringLiteral("HH:mm:ss"));
+}
+
+QString PrintTexts::sendingLineEnding(const QString& status)
+{
+    const char* word = nullptr;
+    if (status == QLatin1String("02"))
+        word = "QUEUED";
+    else if (status == QLatin1String("03"))
+        word = "DELIVERED";
+    else if (status == QLatin1String("04"))
+        word = "COMPLETED";
+    else if (status == QLatin1String("05"))
+        word = "BC 1.0";
+    else if (status == QLatin1String("99"))
+        word = "ERRORS";
+    return word ? QStringLiteral(" // Status : ") + QLatin1String(word) : QString();
+}
+
+QString PrintTexts::sendingLine(const QVariant& status, const QVariant& tgkirim, const QVariant& jamkirim,
+                                const QVariant& snrf)
+{
+    const QString ending = sendingLineEnding(text(status));
+    if (ending.isEmpty())
+        return QString();
+    return QStringLiteral("Dikirim pada ") + text(tgkirim) + QStringLiteral(" // ") + text(jamkirim)
+         + QStringLiteral(" // SNRF : ") + text(snrf) + ending;
+}
+
+QString PrintTexts::npwpText(const QVariant& idagen)
+{
+    const QString id = text(idagen);
+    auto m = [&id](int start, int length) { return mid(id, start, length); };
+    if (id.size() == 16)
+        return m(2, 2) + u'.' + m(4, 3) + u'.' + m(7, 3) + u'.' + m(10, 1) + u'-' + m(11, 3) + u'.' + m(14, 3);
+    if (id.size() == 13)
+        return m(2, 2) + u'.' + m(4, 3) + u'.' + m(7, 3) + u'.' + m(10, 1) + u'-' + m(11, 3);
+    // The first character is dropped only when it is a kind digit: a number
+    // stored without its kind is printed whole, never cut.
+    if (!id.isEmpty() && id[0] >= u'0' && id[0] <= u'5')
+        return id.mid(1);
+    return id;
+}
+
+QString PrintTexts::numberLine(const QString& car, const QString& agenda)
+{
+    return mid(car, 1, 6) + u'-' + mid(car, 7, 6) + u'-' + mid(car, 13, 8) + u'-' + agenda;
+}
+
+QString PrintTexts::yyyymmdd(const QString& d)
+{
+    return right(d, 4) + mid(d, 4, 2) + d.left(2);
+}
+
+QString PrintTexts::rebuildCar(const QString& agent, const QString& dayMonthYear, const QString& noaju)
+{
+    return PrintLookups::text(QStringLiteral("OffCode"), agent) + PrintLookups::text(QStringLiteral("Noreg"), agent)
+         + yyyymmdd(dayMonthYear) + noaju;
+}
+
+QString PrintTexts::date(const QVariant& value)
+{
+    if (value.isNull() || value.toString().isEmpty())
+        return QString();
+    return Format(value, QStringLiteral("dd-mm-yyyy"));
+}
+
+QString PrintTexts::time(const QVariant& value)
+{
+    if (value.isNull() || value.toString().isEmpty())
+        return QString();
+    return Format(value, QStringLiteral("HH:mm"));
+}
+
+QString PrintTexts::text(const QVariant& value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
+
+QString PrintTexts::printListWord(const QString& status)
+{
+    if (status == QLatin1String("01"))
+        return QStringLiteral("READY");
+    if (status == QLatin1String("02"))
+        return QStringLiteral("QUEUED");
+    if (status == QLatin1String("03"))
+        return QStringLiteral("DELIVERED");
+    if (status == QLatin1String("04"))
+        return QStringLiteral("COMPLETED");
+    if (status == QLatin1String("05"))
+        return QStringLiteral("BC 1.0");
+    return QString();
+}
+
+QString PrintTexts::mid(const QString& text, int start, int length)
+{
+    if (start < 1 || start > text.size())
+        return QString();
+    return text.mid(start - 1, length);
+}
+
+QString PrintTexts::right(const QString& text, int length)
+{
+    return text.right(length);
+}

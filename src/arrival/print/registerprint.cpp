@@ -1,0 +1,17 @@
+#include "arrival/print/registerprint.h"
+
+#include "app/windowregistry.h"
+#include "arrival/print/arrivalprint.h"
+#include "arrival/print/frmbc10.h"
+#include "arrival/print/frmprintjksp.h"
+#include "arrival/print/frmprintrksp.h"
+
+void registerArrivalPrintWindows()
+{
+    WindowRegistry& r = WindowRegistry::instance();
+    r.registerWindow(QStringLiteral("frmPrintRKSP"), [](QWidget* parent) { return new frmPrintRKSP(parent); });
+    r.registerWindow(QStringLiteral("frmPrintJKSP"), [](QWidget* parent) { return new frmPrintJKSP(parent); });
+    r.registerWindow(QStringLiteral("frmBC10"), [](QWidget* parent) { return new frmBC10(parent); });
+    r.registerAction(QStringLiteral("CetakRKSP"), [] { ArrivalPrint::CetakRKSP(); });
+    r.registerAction(QStringLiteral("CetakJKSP"), [] { ArrivalPrint::PrintJKSPDocument(ArrivalPrint::jkspParameters()); });
+}

@@ -1,0 +1,155 @@
+#include "arrival/print/rkspprint.h"
+
+#include "arrival/lists/listcelltext.h"
+#include "arrival/print/printliststatement.h"
+#include "arrival/print/printlookups.h"
+#include "arrival/print/printtexts.h"
+#include "common/lookups.h"
+#include "common/settings.h"
+#include "common/vbformat.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include <QSet>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+const QString kOfficeHeading = QStringLiteral("KANTOR PELAYANAN BEA DAN CUKAI");
+
+struct Texts
+{
+    QString numberLine;
+    QString officeName;
+    QString stamp;
+    QString companyName;  // setting 1
+    bool trimPorts = false;
+};
+
+// Whether a mode shows the report: compared as a number with 1, then with 2,
+// so "1" and "01" are the same. A Null mode shows nothing; a mode that is not
+// a number is an error of the document.
+bool showsMode(const QVariant& mode)
+{
+    if (mode.isNull())
+        return false;
+    if (!IsNumeric(mode))
+        throw KavError(13, QStringLiteral("Type mismatch"), QStringLiteral("RKSP print: mode"));
+    const double m = CDbl(mode);
+    return m == 1.0 || m == 2.0;
+}
+
+QString portText(const QVariant& code, bool trimName)
+{
+    const QString c = PrintTexts::text(code);
+    if (c.trimmed().isEmpty())
+        return QString();
+    QString name = PrintLookups::text(QStringLiteral("Port"), c);
+    if (trimName)
+        name = name.trimmed();
+    return name + QStringLiteral(" (") + c + u')';
+}
+
+RkspPrint::Result fill(const QString& car, const Texts& t, const QVariant* listMode)
+{
+    RkspPrint::Result result;
+    const ReportData data = ReportData::fromQuery(QStringLiteral("SELECT * FROM RKSP WHERE car = ?"), {car});
+    if (data.rowCount() == 0) {
+        result.outcome = RkspPrint::Outcome::NotFound;
+        return result;
+    }
+    auto v = [&data](const char* column) {
+        const int c = data.column(QLatin1String(column));
+        return c < 0 ? QVariant() : data.value(0, c);
+    };
+    auto s = [&v](const char* column) { return PrintTexts::text(v(column)); };
+
+    const QString sending = PrintTexts::sendingLine(v("status"), v("tgkirim"), v("jamkirim"), v("snrf"));
+    const QString npwp = PrintTexts::npwpText(v("idagen"));
+
+    if (!showsMode(listMode ? *listMode : v("moda"))) {
+        result.outcome = RkspPrint::Outcome::NoReport;
+        return result;
+    }
+
+    Report r = Report::fromResource(QStringLiteral("rptRKSP"));
+    r.setData(data);
+    const QString nmagen = s("nmagen");
+    r.setCaption(QStringLiteral("rptHeader"), QStringLiteral("lblPerush"),
+                 nmagen + QStringLiteral(" ( NPWP : ") + npwp + u')');
+    r.setCaption(QStringLiteral("rptHeader"), QStringLiteral("lblAlamat"), s("almagen"));
+    r.setCaption(QStringLiteral("pageHeader"), QStringLiteral("lblCar"), t.numberLine);
+    r.setCaption(QStringLiteral("pageHeader"), QStringLiteral("lblNobc"),
+                 s("nobc").trimmed().isEmpty() ? QString()
+                                               : s("nobc") + QStringLiteral(" / ") + PrintTexts::date(v("tgbc")));
+    r.setCaption(QStringLiteral("pageHeader"), QStringLiteral("lblKantor"), kOfficeHeading);
+    r.setCaption(QStringLiteral("pageHeader"), QStringLiteral("lblKPBC"), t.officeName);
+    r.setCaption(QStringLiteral("Detil"), QStringLiteral("lblKavrindolo"), s("kdagen") + QStringLiteral(" - ") + nmagen);
+    r.setCaption(QStringLiteral("Detil"), QStringLiteral("lblKavrindolo2"), nmagen);
+    r.setCaption(QStringLiteral("Detil"), QStringLiteral("lblBendera"),
+                 PrintLookups::text(QStringLiteral("Country"), s("flagvoy")) + QStringLiteral(" (") + s("flagvoy") + u')');
+    r.setCaption(QStringLiteral("Detil"), QStringLiteral("lblVoyage"),
+                 s("novoy") + QStringLiteral(" / ") + PrintTexts::date(v("tgvoy")));
+    r.setCaption(QStringLiteral("Detil"), QStringLiteral("lblPelasal"), portText(v("pelasal"), t.trimPorts));
+    r.setCaption(QStringLiteral("Detil"), QStringLiteral("lblPelakhir"), portText(v("pelakhir"), t.trimPorts));
+    r.setCaption(QStringLiteral("Detil"), QStringLiteral("lblPelbkr"), portText(v("pelbkr"), t.trimPorts));
+    r.setCaption(QStringLiteral("Detil"), QStringLiteral("lblPelnext"), portText(v("pelnext"), t.trimPorts));
+    r.setCaption(QStringLiteral("Detil"), QStringLiteral("lblQAV"), t.companyName);
+    r.setCaption(QStringLiteral("Section3"), QStringLiteral("lblCetakdi"), t.stamp);
+    r.setCaption(QStringLiteral("Section3"), QStringLiteral("lblKirim"), sending);
+    r.setLandscape(false);
+    result.outcome = RkspPrint::Outcome::Show;
+    result.report = r;
+    return result;
+}
+}
+
+QList<RkspPrint::ListRow> RkspPrint::printList(const QString& userAgent)
+{
+    const ListStatement st = PrintListStatement::rksp(userAgent);
+    QSqlQuery q = Database::exec(st.ordered(), st.binds);
+    QList<ListRow> rows;
+    while (q.next()) {
+        const QStringList c = PrintListStatement::cells(q.record(), true);
+        rows << ListRow{PrintTexts::text(q.value(QStringLiteral("car"))).trimmed(), c[0], c[1], c[2], c[3], c[4], c[5],
+                        c[6], c[7]};
+    }
+    return rows;
+}
+
+RkspPrint::Result RkspPrint::fromListRow(const ListRow& row, const QDateTime& now)
+{
+    Texts t;
+    t.numberLine = PrintTexts::numberLine(row.car, row.noaju);
+    t.officeName = PrintLookups::text(QStringLiteral("Cabang"), row.kdkpbc);
+    t.stamp = PrintTexts::printStamp(now);
+    t.companyName = ReadSetting(1);
+    const QVariant mode(row.moda.trimmed());
+    return fill(row.car.trimmed(), t, &mode);
+}
+
+RkspPrint::Result RkspPrint::chosen(const QString& noaju, const QString& tgaju, const QString& kdkpbc,
+                                    const QString& agent, const QDateTime& now)
+{
+    const QString office = PrintLookups::text(QStringLiteral("OffCode"), agent);
+    const QString noreg = PrintLookups::text(QStringLiteral("Noreg"), agent);
+    const QString date = PrintTexts::yyyymmdd(tgaju);
+    const QString car = office + noreg + date + noaju;
+    Texts t;
+    t.numberLine = office + u'-' + noreg + u'-' + date + u'-' + noaju;
+    t.companyName = ReadSetting(1);
+    t.officeName = PrintLookups::text(QStringLiteral("Cabang"), kdkpbc);
+    t.stamp = PrintTexts::printStamp(now);
+    t.trimPorts = true;
+    return fill(PrintTexts::right(car, 26), t, nullptr);
+}
+
+QString RkspPrint::emptyListMessage()
+{
+    return QStringLiteral("Tidak ada dokumen RKSP siap dicetak.");
+}
+
+QString RkspPrint::refusalMessage()
+{
+    return QStringLiteral("Data ini tidak dapat dicetak.\r\nIdentitas data pengguna telah berubah.");
+}

@@ -1,0 +1,133 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "arrival/rksp/rkspform.h"
+#include "arrival/rksp/rksprecord.h"
+#include "common/recordset.h"
+
+class DocumentWatch;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+namespace Ui { class frmRKSP; }
+
+// The RKSP entry window: browses every RKSP, creates, edits and deletes
+// them, saves and checks them, takes a BC 1.0 number by hand, and opens the
+// memo and the browse list. Other windows use its lookup GetData and, after
+// setting strCar, get_selection, without it being shown.
+class frmRKSP : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString strCar MEMBER strCar)
+    Q_PROPERTY(QString mKdagen MEMBER mKdagen)
+    Q_PROPERTY(bool blnEntryMode READ entryMode)
+
+public:
+    explicit frmRKSP(QWidget* parent = nullptr);
+    ~frmRKSP() override;
+
+    // Agent code of the logged-in user (setting 17), read at load.
+    QString mKdagen;
+    // car of the document get_selection is to show.
+    QString strCar;
+
+    Q_INVOKABLE QString GetData(const QString& tData, const QString& tValue);
+    Q_INVOKABLE void get_selection();
+
+    bool entryMode() const { return blnEntryMode; }
+    // car of the current row; empty for a new row or when there is none.
+    QString currentCar() const;
+
+    void ShowFieldHint(const QString& hint);
+    void ClearFieldHint();
+    void FillAgentShipList(const QString& agent);
+    bool IsAgentShip(const QString& agent, const QString& shipText);
+    void FillShipData(const QString& shipText);
+    bool RkspExists(const QString& car);
+
+    // The gateway send button's work belongs to the gateway exchange, which
+    // installs it here; without it the button does nothing.
+    static void setGatewaySend(std::function<void(frmRKSP*)> send);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void openList();
+    bool hasCurrent() const;
+    QString currentText(const char* column) const;
+    void ShowFields();
+    void SetEntryControls(bool entry);
+    void setMainBarsEnabled(bool enabled);
+    RkspForm form() const;
+
+    void navigate(int index);
+    void moveFirst();
+    void movePrevious();
+    void moveNext();
+    void moveLast();
+    void addNew();
+    void editDocument();
+    void deleteDocument();
+    void saveDocument();
+    void cancelEntry();
+    void cancelEntrySteps();
+    void showList();
+    void showMemo();
+    void cmdCek_Click();
+    void showCekResult(const QString& word);
+    void cmd_gate_Click();
+    void activated();
+
+    // The stored state behind the window.
+    // Reads the list again and shows the current document as stored (by its
+    // car; the last document when it is gone). Nothing while editing.
+    void showStoredRow();
+    // Reads the stored status of the current document; when it no longer has
+    // the word the window shows, shows the refusal (gate's for the stored
+    // status, else that the document changed) and the stored row. True when
+    // the action must stop.
+    bool refuseStale(const RkspRecord::Gate& gate);
+
+    // BC 1.0 number entry.
+    bool bc10Open() const;
+    void startBc10();
+    void saveBc10();
+    void cancelBc10(bool fromCancelButton);
+    void closeBc10Controls();
+
+    // Field rules.
+    void ShowSeaPanel(bool visible);
+    void ShowAirPanel(bool visible);
+    void ClearSeaFields();
+    void ClearAirFields();
+    void cbomoda_Change();
+    void cboNmkapal_Click();
+    void cboNmkapal_Change();
+    void agentLeft();
+    void agendaLeft();
+    void draftLeft(QLineEdit* box, bool fore);
+    void timeLeft(QLineEdit* box);
+    void departureTimeRule();
+    void departureDateRule();
+    void flagLeft();
+    void openCarrierList();
+    void describe(QLineEdit* box, const char* table, const char* key, const char* desc, const char* label);
+    void leaving(QObject* watched);
+
+    std::unique_ptr<Ui::frmRKSP> ui;
+    QList<QPushButton*> cmdNavigasi;
+    Recordset rs;
+    bool m_newRow = false;  // a new row appended and current, not yet stored
+    int m_prevPos = -1;     // the row that was current before it
+    bool blnEntryMode = false;
+    bool blnNewDoc = false;
+    bool m_inShipRule = false;
+    DocumentWatch* m_watch = nullptr;
+};

@@ -1,0 +1,127 @@
+#include "arrival/rksp/frmrksp_memo.h"
+#include "ui_frmrksp_memo.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QStyle>
+
+#include "arrival/rksp/rkspmemo.h"
+#include "common/dialogseam.h"
+#include "common/inputbehaviour.h"
+#include "platform/kaverror.h"
+
+frmRksp_memo::frmRksp_memo(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmRksp_memo>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    ui->Picture1->setPixmap(style()->standardIcon(QStyle::SP_TitleBarCloseButton).pixmap(20, 20));
+    ui->Picture1->installEventFilter(this);
+    connect(ui->cmd_edt, &QPushButton::clicked, this, &frmRksp_memo::cmd_edt_Click);
+    connect(ui->cmd_sv, &QPushButton::clicked, this, &frmRksp_memo::cmd_sv_Click);
+    connect(ui->cmd_ccl, &QPushButton::clicked, this, &frmRksp_memo::cmd_ccl_Click);
+    connect(ui->cmd_ext, &QPushButton::clicked, this, &QDialog::reject);
+    m_editable = true;
+    kondisi(QStringLiteral("Normal"));
+}
+
+frmRksp_memo::~frmRksp_memo() = default;
+
+void frmRksp_memo::kondisi(const QString& mode)
+{
+    if (mode == QLatin1String("edit"))
+        m_editable = true;
+    else if (mode == QLatin1String("Normal"))
+        m_editable = false;
+    else
+        return;
+    ui->cmd_edt->setVisible(!m_editable);
+    ui->cmd_ext->setVisible(!m_editable);
+    ui->cmd_ccl->setVisible(m_editable);
+    ui->cmd_sv->setVisible(m_editable);
+    // Typing reaches the note only while it is editable.
+    ui->txt_memo->setReadOnly(!m_editable);
+}
+
+void frmRksp_memo::showFor(const QString& car)
+{
+    car_memo = car;
+    Form_Load();
+    ui->cmd_ext->setFocus();
+    DialogSeam::runModal(this, [this] { exec(); });
+    // However the window was left, it forgets its document.
+    car_memo = QStringLiteral("0");
+    m_restore.clear();
+}
+
+void frmRksp_memo::Form_Load()
+{
+    m_restore.clear();
+    CenterFormBelowToolbar(this);
+    LoadMemo();
+    ui->lbl_car->setText(car_memo);
+}
+
+void frmRksp_memo::LoadMemo()
+{
+    try {
+        const QString note = RkspMemo::Load(car_memo);
+        ui->txt_memo->setPlainText(note);
+        edt_var = note;
+    } catch (const KavError&) {
+        MsgBox(QStringLiteral("Wait for a while then try to insert Memo again"),
+               MsgBoxFlag::OKOnly | MsgBoxFlag::Information);
+    }
+}
+
+void frmRksp_memo::cmd_edt_Click()
+{
+    kondisi(QStringLiteral("edit"));
+    m_restore = edt_var;
+    ui->txt_memo->setPlainText(edt_var);
+}
+
+void frmRksp_memo::cmd_sv_Click()
+{
+    try {
+        RkspMemo::Save(car_memo, ui->txt_memo->toPlainText());
+    } catch (const KavError& e) {
+        // The typed note stays in the box, still editable.
+        ShowErrorMessage(e);
+        return;
+    }
+    kondisi(QStringLiteral("Normal"));
+    LoadMemo();
+}
+
+void frmRksp_memo::cmd_ccl_Click()
+{
+    kondisi(QStringLiteral("Normal"));
+    ui->txt_memo->setPlainText(m_restore);
+}
+
+bool frmRksp_memo::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == ui->Picture1 && e->type() == QEvent::MouseButtonRelease) {
+        reject();
+        return true;
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void frmRksp_memo::keyPressEvent(QKeyEvent* e)
+{
+    // Escape is "Tutup", which is not offered while the note is edited: it
+    // must not drop the typed text.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && m_editable) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void frmRksp_memo::done(int result)
+{
+    car_memo = QStringLiteral("0");
+    m_restore.clear();
+    QDialog::done(result);
+}

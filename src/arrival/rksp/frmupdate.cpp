@@ -1,0 +1,94 @@
+#include "arrival/rksp/frmupdate.h"
+#include "ui_frmupdate.h"
+
+#include <QAction>
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include "arrival/rksp/agendarenumber.h"
+#include "common/caridata.h"
+#include "common/dialogseam.h"
+#include "common/documentevents.h"
+#include "common/frmcaridata.h"
+#include "common/inputbehaviour.h"
+#include "common/lookups.h"
+#include "common/settings.h"
+#include "platform/kaverror.h"
+
+frmUpdate::frmUpdate(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmUpdate>())
+{
+    ui->setupUi(this);
+    connect(ui->cmdUbah, &QPushButton::clicked, this, &frmUpdate::cmdUbah_Click);
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
+    // "Tutup" is the cancel button: Escape closes the window.
+    auto* escape = new QAction(this);
+    escape->setShortcut(Qt::Key_Escape);
+    escape->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QAction::triggered, this, &QWidget::close);
+    addAction(escape);
+    ui->txtKode->installEventFilter(this);
+    InstallUpperCase(ui->txtKode);
+
+    PlaceChildForm(this);
+    try {
+        m_user = ReadSetting(17);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    if (m_user.trimmed() == QLatin1String("QAV")) {
+        ui->txtKode->setReadOnly(false);
+        ui->txtKode->clear();
+        ui->lblNmagen->clear();
+    } else {
+        ui->txtKode->setReadOnly(true);
+        ui->txtKode->setText(m_user);
+        ui->lblNmagen->setText(GetLookupValue(QStringLiteral("Name"), m_user));
+    }
+    ui->txtNolama->clear();
+    ui->txtNobaru->clear();
+    ui->dtpTglama->setDate(QDate::currentDate());
+    ui->dtpTgbaru->setDate(QDate::currentDate());
+}
+
+frmUpdate::~frmUpdate() = default;
+
+void frmUpdate::showAgentName()
+{
+    ui->lblNmagen->setText(GetLookupValue(QStringLiteral("Name"), ui->txtKode->text()));
+}
+
+void frmUpdate::cmdUbah_Click()
+{
+    QString focus;
+    if (AgendaRenumber::Renumber(ui->txtKode->text(), ui->txtNolama->text(), ui->dtpTglama->date(),
+                                 ui->txtNobaru->text(), ui->dtpTgbaru->date(), &focus)) {
+        // The document has a new number: an entry window showing the old
+        // one reads its list again.
+        DocumentEvents::notify(DocumentEvents::arrival());
+        close();
+        return;
+    }
+    if (QWidget* w = findChild<QWidget*>(focus))
+        w->setFocus();
+}
+
+bool frmUpdate::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == ui->txtKode) {
+        if (e->type() == QEvent::FocusOut) {
+            const auto reason = static_cast<QFocusEvent*>(e)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                showAgentName();
+        } else if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1
+                   && !ui->txtKode->isReadOnly()) {
+            // The agents search, offered while the agent box is open for typing.
+            ShowCariData(8, this);
+            if (!strCariKode.isEmpty()) {
+                ui->txtKode->setText(strCariKode);
+                showAgentName();
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}

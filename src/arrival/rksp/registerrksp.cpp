@@ -1,0 +1,12 @@
+#include "arrival/rksp/registerrksp.h"
+
+#include "app/windowregistry.h"
+#include "arrival/rksp/frmrksp.h"
+#include "arrival/rksp/frmupdate.h"
+
+void registerArrivalRkspWindows()
+{
+    WindowRegistry& r = WindowRegistry::instance();
+    r.registerWindow(QStringLiteral("frmRKSP"), [](QWidget* parent) { return new frmRKSP(parent); });
+    r.registerWindow(QStringLiteral("frmUpdate"), [](QWidget* parent) { return new frmUpdate(parent); });
+}

@@ -1,0 +1,611 @@
+#include "arrival/rksp/rksprecord.h"
+
+#include "arrival/lists/arrivalstatuswords.h"
+#include "arrival/rksp/rkspgetdata.h"
+#include "common/datetimehelpers.h"
+#include "common/dialogseam.h"
+#include "common/lookups.h"
+#include "common/settings.h"
+#include "common/vbformat.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QPair>
+#include <QSqlQuery>
+#include <QTime>
+
+namespace {
+using Assignments = QList<QPair<QString, QVariant>>;
+
+const QString kInfo = QStringLiteral("Informasi");
+const QString kCrLf = QStringLiteral("\r\n");
+
+void insertRow(const QString& table, const Assignments& values)
+{
+    QStringList cols, marks;
+    QVariantList binds;
+    for (const auto& [col, v] : values) {
+        cols << col;
+        marks << QStringLiteral("?");
+        binds << v;
+    }
+    Database::exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + cols.join(QStringLiteral(", "))
+                       + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                   binds);
+}
+
+void updateRow(const QString& table, const Assignments& values, const QString& car)
+{
+    QStringList sets;
+    QVariantList binds;
+    for (const auto& [col, v] : values) {
+        sets << col + QStringLiteral(" = ?");
+        binds << v;
+    }
+    binds << car;
+    Database::exec(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", "))
+                       + QStringLiteral(" WHERE car = ?"),
+                   binds);
+}
+
+QVariant text(const QString& s)
+{
+    return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s);
+}
+
+QVariant dateValue(const QDate& d)
+{
+    return d.isValid() ? QVariant(RkspRecord::DbDate(d)) : QVariant(QMetaType(QMetaType::QString));
+}
+
+// A time box as a new document stores it: "00:00" when it holds only blanks.
+QString newTime(const QString& box)
+{
+    return box.trimmed().isEmpty() ? QStringLiteral("00:00") : box;
+}
+
+void inform(const QString& message, int icon)
+{
+    ShowMBox(message, 7, 0, icon, kInfo);
+}
+
+void line(QString& list, const char* item)
+{
+    list += kCrLf + QString::fromUtf8(item);
+}
+
+}
+
+QString RkspRecord::StatusWord(const QString& code)
+{
+    return ArrivalStatusWords::documentWord(code);
+}
+
+int RkspRecord::StatusValue(const QString& code)
+{
+    return int(Val(code));
+}
+
+QString RkspRecord::NextAgendaNumber(const QString& shown)
+{
+    const QString p = shown.left(1);
+    if (shown == p + QStringLiteral("99999"))
+        return p + QStringLiteral("00001");
+    const qlonglong next = qlonglong(Val(shown.right(5))) + 1;
+    return p + (QStringLiteral("00000") + QString::number(next)).right(5);
+}
+
+QString RkspRecord::TakeAgendaNumber()
+{
+    const QString shown = ReadSetting(10);
+    WriteSetting(10, NextAgendaNumber(shown));
+    return shown;
+}
+
+QString RkspRecord::BuildCar(const QString& agent, const QDate& tgaju, const QString& noaju)
+{
+    return RkspGetData::GetData(QStringLiteral("OffCode"), agent) + RkspGetData::GetData(QStringLiteral("Noreg"), agent)
+        + tgaju.toString(QStringLiteral("yyyyMMdd")) + noaju;
+}
+
+RkspRecord::ShipText RkspRecord::ParseShipText(const QString& text)
+{
+    ShipText st;
+    const int close = text.indexOf(u']');
+    if (close < 0) {
+        st.name = text.trimmed();
+        return st;
+    }
+    st.hasRegister = true;
+    st.registerNo = text.left(close).mid(1).trimmed();
+    const QStringList parts = text.split(u']');
+    st.name = parts.value(1).trimmed();
+    return st;
+}
+
+QString RkspRecord::ShipName(const QString& text, bool trimWhole)
+{
+    if (!text.contains(u']'))
+        return trimWhole ? text.trimmed() : text;
+    return text.split(u']').value(1).trimmed();
+}
+
+double RkspRecord::BoxNumber(const QString& box)
+{
+    const QString t = box.trimmed();
+    if (t.isEmpty())
+        return 0.0;
+    const QString dotted = CommaToDot(t);
+    bool ok = false;
+    const double v = dotted.toDouble(&ok);
+    if (!ok)
+        throw KavError(13, QStringLiteral("Type mismatch: ") + box, QStringLiteral("SaveRksp"));
+    return v;
+}
+
+bool RkspRecord::IsAgentShip(const QString& agent, const QString& shipText)
+{
+    const ShipText st = ParseShipText(shipText);
+    try {
+        const QString sql = st.hasRegister
+            ? QStringLiteral("SELECT regkapal FROM tblKapal WHERE kdagen = ? AND regkapal = ?")
+            : QStringLiteral("SELECT regkapal FROM tblKapal WHERE kdagen = ? AND nmkapal = ?");
+        return Database::exec(sql, {text(agent), st.hasRegister ? st.registerNo : shipText.trimmed()}).next();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return false;
+    }
+}
+
+RkspRecord::Refusal RkspRecord::EditRefusal(const QString& statusWord, const QString& statusCode)
+{
+    if (statusWord.isEmpty())
+        return {QStringLiteral("Tidak ada dokumen siap diedit."), 4};
+    const int v = StatusValue(statusCode);
+    if (v > 1 && v < 6)
+        return {QStringLiteral("Dokumen sudah tidak dapat diubah lagi."), 4};
+    return {};
+}
+
+RkspRecord::Refusal RkspRecord::DeleteRefusal(const QString& statusWord, const QString& statusCode)
+{
+    if (statusWord.isEmpty())
+        return {QStringLiteral("Tidak ada dokumen siap dihapus."), 4};
+    const int v = StatusValue(statusCode);
+    if (v != 0 && v != 1 && v != 99)
+        return {QStringLiteral("Dokumen ini tidak dapat dihapus."), 4};
+    return {};
+}
+
+RkspRecord::Refusal RkspRecord::Bc10Refusal(const QString& statusWord, const QString& statusCode,
+                                            const QString& nobcBox)
+{
+    if (statusWord.isEmpty())
+        return {QStringLiteral("Belum ada dokumen siap."), 3};
+    if (statusWord == QLatin1String("ERRORS"))
+        return {QStringLiteral("Tidak dapat dientry nomor BC 1.0 pada dokumen ERRORS."), 3};
+    if (StatusValue(statusCode) < 3)
+        return {QStringLiteral("Dokumen ini belum dikirim."), 3};
+    if (!nobcBox.isEmpty())
+        return {QStringLiteral("RKSP ini sudah memiliki nomor BC 1.0"), 4};
+    return {};
+}
+
+std::optional<QString> RkspRecord::StoredStatus(const QString& car)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {text(car)});
+    if (!q.next())
+        return std::nullopt;
+    return q.value(0).isNull() ? QStringLiteral("") : q.value(0).toString();
+}
+
+QString RkspRecord::StoredNobc(const QString& car)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT nobc FROM tblDetilPKK WHERE car = ?"), {text(car)});
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+RkspRecord::Refusal RkspRecord::SettledRefusal(const QString& code)
+{
+    static const QList<QPair<QString, QString>> meanings = {
+        {QStringLiteral("QUEUED"), QStringLiteral("Dokumen ini siap dikirim.")},
+        {QStringLiteral("DELIVERED"), QStringLiteral("Dokumen sudah dikirim ke tujuan.")},
+        {QStringLiteral("COMPLETED"), QStringLiteral("Dokumen sudah diterima partner.")},
+        {QStringLiteral("BC 1.0"), QStringLiteral("Dokumen sudah menerima respon BC 1.0.")},
+        {QStringLiteral("ERRORS"), QStringLiteral("Terdapat kesalahan dalam dokumen ini.")},
+        {QStringLiteral("REJECT"), QStringLiteral("Dokumen ini ditolak.")},
+    };
+    const QString word = StatusWord(code);
+    for (const auto& [w, meaning] : meanings)
+        if (w == word)
+            return {QStringLiteral("Status dokumen : ") + word + kCrLf + meaning, 2};
+    return {};
+}
+
+RkspRecord::Refusal RkspRecord::StaleRefusal(const std::optional<QString>& stored, const QString& shownWord,
+                                             const Refusal& gate)
+{
+    if (!stored)
+        return {QStringLiteral("Dokumen ini sudah tidak ada lagi (dihapus atau diberi nomor agenda baru).") + kCrLf
+                    + QStringLiteral("Data ditampilkan ulang."),
+                4};
+    const QString word = StatusWord(*stored);
+    if (word == shownWord)
+        return {};
+    if (gate.refused())
+        return gate;
+    return {QStringLiteral("Status dokumen sudah berubah menjadi ") + (word.isEmpty() ? QStringLiteral("(kosong)") : word)
+                + QStringLiteral(".") + kCrLf + QStringLiteral("Data ditampilkan ulang, silakan ulangi."),
+            4};
+}
+
+RkspRecord::Refusal RkspRecord::StaleRefusal(const QString& car, const QString& shownWord, const Gate& gate)
+{
+    const std::optional<QString> stored = StoredStatus(car);
+    return StaleRefusal(stored, shownWord, stored && gate ? gate(StatusWord(*stored), *stored) : Refusal{});
+}
+
+bool RkspRecord::FlatTimeValid(const QString& box)
+{
+    const QString s = box.trimmed();
+    for (const char* form : {"H:mm:ss", "H:mm", "HHmm"})
+        if (QTime::fromString(s, QString::fromLatin1(form)).isValid())
+            return true;
+    return false;
+}
+
+QString RkspRecord::CarLengthMessage()
+{
+    return QStringLiteral("Nomor pengajuan harus 26 karakter.") + kCrLf
+        + QStringLiteral("Periksa kode KPBC dan nomor registrasi agen serta nomor agenda (6 karakter).");
+}
+
+RkspRecord::SaveOutcome RkspRecord::SaveRksp(const RkspForm& f)
+{
+    SaveOutcome out;
+    auto refuse = [&out](const QString& message, int icon, const QString& focus) {
+        inform(message, icon);
+        out.focus = focus;
+        return out;
+    };
+    try {
+        if (f.isNew) {
+            if (f.noaju.isEmpty())
+                return refuse(QStringLiteral("No Agenda Belum di isi."), 2, QStringLiteral("txtNoaju"));
+            if (!f.tgaju.isValid())
+                return refuse(QStringLiteral("Tanggal Agenda Belum di isi."), 2, QStringLiteral("dtpTgaju"));
+            if (!RkspGetData::GetData(QStringLiteral("CekAju"), f.noaju).isEmpty())
+                return refuse(QStringLiteral("Agenda Number Already Exist."), 2, QStringLiteral("txtNoaju"));
+        }
+        out.checked = true;
+        const QString oldCar = f.isNew ? QString() : f.oldCar;
+        const QString car = BuildCar(f.kode, f.tgaju, f.noaju);
+        // Flat files, responses and the arrival rows all rely on the fixed
+        // 26 characters; a shorter or longer number is never stored.
+        if (car.size() != kCarLength)
+            return refuse(CarLengthMessage(), 3,
+                          f.noaju.size() != 6 ? QStringLiteral("txtNoaju") : QStringLiteral("txtKode"));
+
+        const QString mode = f.modeCode();
+        const bool sea = f.seaPanel();
+        const bool air = f.airPanel();
+
+        if (f.isNew) {
+            if (RkspExists(car))
+                return refuse(QStringLiteral("Nomor pengajuan ini sudah ada."), 3, QStringLiteral("txtNoaju"));
+            const QDateTime now = QDateTime::currentDateTime();
+            Assignments h = {
+                {QStringLiteral("car"), car},
+                {QStringLiteral("noaju"), f.noaju},
+                {QStringLiteral("tgaju"), dateValue(f.tgaju)},
+                {QStringLiteral("kdkpbc"), text(f.kdkpbc)},
+                {QStringLiteral("kdagen"), text(f.kode)},
+                {QStringLiteral("idagen"), GetLookupValue(QStringLiteral("ID"), f.kode)},
+                {QStringLiteral("nmagen"), GetLookupValue(QStringLiteral("Name"), f.kode)},
+                {QStringLiteral("almagen"), GetLookupValue(QStringLiteral("Address"), f.kode)},
+                {QStringLiteral("pelasal"), text(f.pelasal)},
+                {QStringLiteral("pelakhir"), text(f.pelakhir)},
+                {QStringLiteral("pelbkr"), text(f.pelbkr)},
+                {QStringLiteral("pelnext"), text(f.pelnext)},
+                {QStringLiteral("status"), QStringLiteral("00")},
+                {QStringLiteral("kddok"), QStringLiteral("781")},
+                {QStringLiteral("tgdok"), DbDate(now.date())},
+                {QStringLiteral("jamdok"), now.time().toString(QStringLiteral("HH:mm:ss"))},
+                {QStringLiteral("moda"), text(mode)},
+            };
+            Assignments d = {
+                {QStringLiteral("car"), car},
+                {QStringLiteral("nodatang"), f.noaju},
+                {QStringLiteral("tgdatang"), dateValue(f.tgaju)},
+                {QStringLiteral("tgtiba"), dateValue(f.tgtiba)},
+                {QStringLiteral("jamtiba"), newTime(f.jamtiba)},
+                {QStringLiteral("tgjalan"), dateValue(f.tgjalan)},
+                {QStringLiteral("jamjalan"), newTime(f.jamjalan)},
+            };
+            if (sea) {
+                h << qMakePair(QStringLiteral("nmkapal"), QVariant(ShipName(f.shipText, true)))
+                  << qMakePair(QStringLiteral("regkapal"), text(f.regkapal))
+                  << qMakePair(QStringLiteral("grtkapal"), QVariant(BoxNumber(f.grt)))
+                  << qMakePair(QStringLiteral("loakapal"), QVariant(BoxNumber(f.loa)))
+                  << qMakePair(QStringLiteral("haluan"), QVariant(BoxNumber(f.haluan)))
+                  << qMakePair(QStringLiteral("buritan"), QVariant(BoxNumber(f.buritan)))
+                  << qMakePair(QStringLiteral("kade"), QVariant(f.kade.trimmed()))
+                  << qMakePair(QStringLiteral("nmnahkoda"), text(f.nmnahkoda))
+                  << qMakePair(QStringLiteral("flagvoy"), text(f.flagvoy));
+                d << qMakePair(QStringLiteral("novoy"), text(f.novoy))
+                  << qMakePair(QStringLiteral("novoydep"), QVariant(f.novoydep.trimmed()));
+            } else if (air) {
+                h << qMakePair(QStringLiteral("nmkapal"), QVariant(f.kapalmabur.trimmed()))
+                  << qMakePair(QStringLiteral("regkapal"), QVariant(f.cariereg.trimmed()))
+                  << qMakePair(QStringLiteral("nmnahkoda"), QVariant(f.informer.trimmed()))
+                  << qMakePair(QStringLiteral("flagvoy"), QVariant(f.flag.trimmed()));
+                d << qMakePair(QStringLiteral("novoy"), QVariant(f.arv.trimmed()))
+                  << qMakePair(QStringLiteral("novoydep"), QVariant(f.dep.trimmed()));
+            }
+            // The voyage date of a new vessel or aircraft document is the day it was saved.
+            if (sea || air)
+                d << qMakePair(QStringLiteral("tgvoy"), QVariant(DbDate(now.date())));
+            Transaction t;
+            insertRow(QStringLiteral("tblHeaderPKK"), h);
+            insertRow(QStringLiteral("tblDetilPKK"), d);
+            t.commit();
+        } else {
+            Assignments h = {
+                {QStringLiteral("car"), car},
+                {QStringLiteral("kdkpbc"), text(f.kdkpbc)},
+                {QStringLiteral("moda"), text(mode)},
+            };
+            if (sea) {
+                h << qMakePair(QStringLiteral("nmkapal"), QVariant(ShipName(f.shipText, false)))
+                  << qMakePair(QStringLiteral("grtkapal"), QVariant(BoxNumber(f.grt)))
+                  << qMakePair(QStringLiteral("loakapal"), QVariant(BoxNumber(f.loa)))
+                  << qMakePair(QStringLiteral("haluan"), QVariant(BoxNumber(f.haluan)))
+                  << qMakePair(QStringLiteral("buritan"), QVariant(BoxNumber(f.buritan)));
+            } else if (air) {
+                h << qMakePair(QStringLiteral("nmkapal"), text(f.kapalmabur));
+            }
+            h << qMakePair(QStringLiteral("kdagen"), text(f.kode))
+              << qMakePair(QStringLiteral("idagen"), QVariant(GetLookupValue(QStringLiteral("ID"), f.kode)))
+              << qMakePair(QStringLiteral("nmagen"), QVariant(GetLookupValue(QStringLiteral("Name"), f.kode)))
+              << qMakePair(QStringLiteral("almagen"), QVariant(GetLookupValue(QStringLiteral("Address"), f.kode)));
+            if (sea) {
+                h << qMakePair(QStringLiteral("regkapal"), text(f.regkapal))
+                  << qMakePair(QStringLiteral("flagvoy"), text(f.flagvoy))
+                  << qMakePair(QStringLiteral("nmnahkoda"), text(f.nmnahkoda));
+            } else if (air) {
+                h << qMakePair(QStringLiteral("regkapal"), QVariant(f.cariereg.trimmed()))
+                  << qMakePair(QStringLiteral("flagvoy"), QVariant(f.flag.trimmed()))
+                  << qMakePair(QStringLiteral("nmnahkoda"), QVariant(f.informer.trimmed()));
+            }
+            h << qMakePair(QStringLiteral("status"), QVariant(QStringLiteral("00")));
+            if (sea)
+                h << qMakePair(QStringLiteral("kade"), QVariant(f.kade.trimmed()));
+            h << qMakePair(QStringLiteral("pelasal"), text(f.pelasal))
+              << qMakePair(QStringLiteral("pelakhir"), text(f.pelakhir))
+              << qMakePair(QStringLiteral("pelbkr"), text(f.pelbkr))
+              << qMakePair(QStringLiteral("pelnext"), text(f.pelnext));
+
+            Assignments d = {{QStringLiteral("car"), car}};
+            if (sea) {
+                d << qMakePair(QStringLiteral("tgtiba"), dateValue(f.tgtiba))
+                  << qMakePair(QStringLiteral("novoy"), QVariant(f.novoy.trimmed()))
+                  << qMakePair(QStringLiteral("novoydep"), QVariant(f.novoydep.trimmed()))
+                  << qMakePair(QStringLiteral("jamtiba"), text(f.jamtiba))
+                  << qMakePair(QStringLiteral("tgjalan"), dateValue(f.tgjalan))
+                  << qMakePair(QStringLiteral("jamjalan"), text(f.jamjalan));
+            } else if (air) {
+                d << qMakePair(QStringLiteral("novoy"), QVariant(f.arv.trimmed()))
+                  << qMakePair(QStringLiteral("tgtiba"), dateValue(f.tgtiba))
+                  << qMakePair(QStringLiteral("jamtiba"), text(f.jamtiba))
+                  << qMakePair(QStringLiteral("tgjalan"), dateValue(f.tgjalan))
+                  << qMakePair(QStringLiteral("novoydep"), QVariant(f.dep.trimmed()))
+                  << qMakePair(QStringLiteral("jamjalan"), text(f.jamjalan));
+            } else {
+                d << qMakePair(QStringLiteral("tgtiba"), dateValue(f.tgtiba))
+                  << qMakePair(QStringLiteral("jamtiba"), text(f.jamtiba))
+                  << qMakePair(QStringLiteral("tgjalan"), dateValue(f.tgjalan))
+                  << qMakePair(QStringLiteral("jamjalan"), text(f.jamjalan));
+            }
+            // Header and arrival row change their car together or not at all.
+            Transaction t;
+            // The stored status, read where it is written: a document queued,
+            // sent or answered since the edit began is not written over, and
+            // one that is gone is not "saved" into nothing.
+            const std::optional<QString> stored = StoredStatus(oldCar);
+            const Refusal gate = stored ? EditRefusal(QStringLiteral("-"), *stored) : Refusal{};
+            if (!stored || gate.refused()) {
+                out.stale = StaleRefusal(stored, QString(), gate);
+                inform(out.stale.message, out.stale.icon);
+                return out;
+            }
+            updateRow(QStringLiteral("tblHeaderPKK"), h, oldCar);
+            updateRow(QStringLiteral("tblDetilPKK"), d, oldCar);
+            t.commit();
+        }
+        out.stored = true;
+        out.car = car;
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    return out;
+}
+
+QString RkspRecord::CheckRksp(const RkspForm& f)
+{
+    QString list;
+    if (f.kdkpbc.isEmpty())
+        line(list, "- Kode KPBC belum diisi.");
+    else if (f.lblDesKPBC.isEmpty() || RkspGetData::GetData(QStringLiteral("Partner"), f.kdkpbc).isEmpty())
+        line(list, "- KPBC is not in bisnis partner.");
+    if (f.modaText.isEmpty())
+        line(list, "- Choose Carrier Type.");
+    if (f.kode.isEmpty())
+        line(list, "- Kode Agent Belum di isi.");
+    if (f.seaPanel()) {
+        if (!f.kode.trimmed().isEmpty() && !f.shipText.trimmed().isEmpty() && !IsAgentShip(f.kode, f.shipText))
+            line(list, "- Carrier is not belong to This Agent.");
+        if (f.shipText.isEmpty())
+            line(list, "- Nama Carier Belum di isi.");
+        if (f.regkapal.isEmpty())
+            line(list, "- Carrier Register Belum di isi.");
+        if (f.grt.isEmpty())
+            line(list, "- GRT kapal Belum di isi.");
+        if (f.loa.isEmpty())
+            line(list, "- LOA kapal Belum di isi.");
+        if (f.haluan.isEmpty())
+            line(list, "- Front Draft Belum di isi.");
+        if (f.buritan.isEmpty())
+            line(list, "- Back Draft Belum di isi.");
+        if (f.kade.isEmpty())
+            line(list, "- Kade Belum di isi.");
+        if (f.flagvoy.isEmpty())
+            line(list, "- Carrier Flag Belum di isi.");
+        else if (f.lblCountry.isEmpty())
+            line(list, "- Flag Code Tidak terdaftar.");
+        if (f.novoy.isEmpty())
+            line(list, "- No Voyage Belum di isi.");
+        if (f.nmnahkoda.isEmpty())
+            line(list, "- Informer Belum di isi.");
+    }
+    if (f.pelasal.isEmpty())
+        line(list, "- Kode pelabuhan asal belum diisi.");
+    else if (f.lblPelasal.isEmpty())
+        line(list, "- Kode pelabuhan asal tidak terdaftar.");
+    if (f.pelbkr.isEmpty())
+        line(list, "- Kode pelabuhan bongkar belum diisi.");
+    else if (f.lblPelBkr.isEmpty())
+        line(list, "- Kode pelabuhan bongkar tidak terdaftar.");
+    if (!f.tgtiba.isValid())
+        line(list, "- Tanggal kedatangan kapal belum diisi.");
+    if (f.jamtiba.isEmpty())
+        line(list, "- Jam kedatangan kapal belum diisi.");
+    else if (!f.jamtiba.trimmed().isEmpty() && !FlatTimeValid(f.jamtiba))
+        line(list, "- Jam kedatangan kapal tidak sah (00:00 - 23:59).");
+    if (!f.tgjalan.isValid())
+        line(list, "- Tanggal keberangkatan belum diisi.");
+    if (f.jamjalan.isEmpty())
+        line(list, "- Jam keberangkatan belum diisi.");
+    else if (!f.jamjalan.trimmed().isEmpty() && !FlatTimeValid(f.jamjalan))
+        line(list, "- Jam keberangkatan tidak sah (00:00 - 23:59).");
+    return list;
+}
+
+QString RkspRecord::CekReport(const QString& missing)
+{
+    return QStringLiteral("Status dokumen = ") + (missing.isEmpty() ? QStringLiteral("READY") : QStringLiteral("EDIT"))
+        + kCrLf + QString(21, u'=') + kCrLf + missing;
+}
+
+void RkspRecord::SetStatus(const QString& car, const QString& code)
+{
+    Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET status = ? WHERE car = ?"), {code, car});
+}
+
+QString RkspRecord::Cek(const QString& car, const QString& statusWord, const RkspForm& form, Refusal* stale)
+{
+    if (statusWord != QLatin1String("READY") && statusWord != QLatin1String("EDIT"))
+        return statusWord;
+    try {
+        QString missing;
+        {
+            Transaction t;
+            const std::optional<QString> stored = StoredStatus(car);
+            const Refusal refusal = StaleRefusal(stored, statusWord, stored ? SettledRefusal(*stored) : Refusal{});
+            if (refusal.refused()) {
+                if (stale)
+                    *stale = refusal;
+                inform(refusal.message, refusal.icon);
+                return stored ? StatusWord(*stored) : QString();
+            }
+            missing = CheckRksp(form);
+            SetStatus(car, missing.isEmpty() ? QStringLiteral("01") : QStringLiteral("00"));
+            t.commit();
+        }
+        ShowStatusText(CekReport(missing));
+        return missing.isEmpty() ? QStringLiteral("READY") : QStringLiteral("EDIT");
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return statusWord;
+    }
+}
+
+void RkspRecord::DeleteRksp(const QString& car)
+{
+    Transaction t;
+    Database::exec(QStringLiteral("DELETE FROM tblHeaderPKK WHERE car = ?"), {car});
+    Database::exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ?"), {car});
+    t.commit();
+}
+
+RkspRecord::Refusal RkspRecord::DeleteRksp(const QString& car, const QString& shownWord)
+{
+    Transaction t;
+    const Refusal refusal = StaleRefusal(car, shownWord, &DeleteRefusal);
+    if (refusal.refused())
+        return refusal;
+    DeleteRksp(car);
+    t.commit();
+    return {};
+}
+
+RkspRecord::Refusal RkspRecord::StoreBc10(const QString& car, const QString& shownWord, const QString& nobc,
+                                          const QDate& tgbc)
+{
+    Transaction t;
+    const std::optional<QString> stored = StoredStatus(car);
+    const QString storedNobc = stored ? StoredNobc(car) : QString();
+    Refusal refusal = StaleRefusal(stored, shownWord,
+                                   stored ? Bc10Refusal(StatusWord(*stored), *stored, storedNobc) : Refusal{});
+    // A number received since the entry began is not written over either.
+    if (!refusal.refused() && !storedNobc.isEmpty())
+        refusal = Bc10Refusal(StatusWord(*stored), *stored, storedNobc);
+    if (refusal.refused())
+        return refusal;
+    StoreBc10(car, nobc, tgbc);
+    t.commit();
+    return {};
+}
+
+void RkspRecord::StoreBc10(const QString& car, const QString& nobc, const QDate& tgbc)
+{
+    Transaction t;
+    Database::exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ? WHERE car = ?"),
+                   {text(nobc), dateValue(tgbc), car});
+    Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '05' WHERE car = ?"), {car});
+    t.commit();
+}
+
+bool RkspRecord::RkspExists(const QString& car)
+{
+    return Database::exec(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE car = ?"), {car}).next();
+}
+
+QString RkspRecord::DbDate(const QDate& date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+QDate RkspRecord::ReadDate(const QVariant& value)
+{
+    if (value.isNull() || value.toString().trimmed().isEmpty())
+        return QDate();
+    const std::optional<QDateTime> d = ToDateValue(value);
+    return d ? d->date() : QDate();
+}
+
+QString RkspRecord::ReadTime(const QVariant& value)
+{
+    if (value.isNull())
+        return QString(QStringLiteral(""));
+    if (value.typeId() == QMetaType::QTime || value.typeId() == QMetaType::QDateTime)
+        return value.toTime().toString(QStringLiteral("HH:mm"));
+    const QString s = value.toString().trimmed();
+    for (const char* fmt : {"H:mm:ss", "H:mm", "HHmm"}) {
+        const QTime t = QTime::fromString(s, QString::fromLatin1(fmt));
+        if (t.isValid())
+            return t.toString(QStringLiteral("HH:mm"));
+    }
+    return s;
+}

@@ -1,0 +1,147 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+#include "arrival/rksp/rkspform.h"
+
+// The RKSP document as stored: header row in tblHeaderPKK (kddok "781") and
+// its one arrival row in tblDetilPKK, both keyed by the 26-character car.
+// Numbering, status words, the gates of edit/delete/BC 1.0 entry, the save,
+// the completeness check and the ship rules, all on cnMain. Every write of
+// more than one row is one transaction.
+class RkspRecord
+{
+public:
+    static constexpr int kCarLength = 26;
+
+    // A refusal of a button: its message and MBox picture; empty when allowed.
+    struct Refusal
+    {
+        QString message;
+        int icon = 0;
+        bool refused() const { return !message.isEmpty(); }
+    };
+
+    struct SaveOutcome
+    {
+        bool stored = false;  // both rows written
+        bool checked = false; // the refusals passed (the window then shows "EDIT")
+        Refusal stale;        // an edit of a document whose stored status moved on
+        QString car;          // the number the document is stored under
+        QString focus;        // control to take the focus after a refusal
+    };
+
+    struct ShipText
+    {
+        bool hasRegister = false;
+        QString registerNo;  // trimmed
+        QString name;        // trimmed; the whole trimmed text when there is no "]"
+    };
+
+    // "00" EDIT ... "99" ERRORS; any other code REJECT; empty stays empty.
+    static QString StatusWord(const QString& code);
+    // A status code read as a number (its leading digits; 0 when none).
+    static int StatusValue(const QString& code);
+
+    // The counter value after the one shown: first character kept, the last
+    // five read as a number plus one ("A99999" gives "A00001").
+    static QString NextAgendaNumber(const QString& shown);
+    // Takes the RKSP agenda counter (setting 10) and advances it at once.
+    // Throws KavError.
+    static QString TakeAgendaNumber();
+
+    // The document number: the agent's office code and registration number,
+    // the agenda date as yyyyMMdd and the agenda number. Throws KavError.
+    static QString BuildCar(const QString& agent, const QDate& tgaju, const QString& noaju);
+
+    static ShipText ParseShipText(const QString& text);
+    // The ship name stored by the save: the part after the first "]"; the
+    // whole text (trimmed when asked) when there is none.
+    static QString ShipName(const QString& text, bool trimWhole);
+
+    // A number box as stored: blanks give 0, a comma is the decimal point.
+    // Throws KavError (type mismatch) for a text that is no number.
+    static double BoxNumber(const QString& text);
+
+    // Whether the ship belongs to the agent; a database error is shown with
+    // the standard error box and counts as not.
+    static bool IsAgentShip(const QString& agent, const QString& shipText);
+
+    static Refusal EditRefusal(const QString& statusWord, const QString& statusCode);
+    static Refusal DeleteRefusal(const QString& statusWord, const QString& statusCode);
+    static Refusal Bc10Refusal(const QString& statusWord, const QString& statusCode, const QString& nobcBox);
+
+    // The status code stored for a document, read on cnMain (inside the
+    // caller's transaction when there is one); nullopt when no header row
+    // has this car. Throws KavError.
+    static std::optional<QString> StoredStatus(const QString& car);
+    // The BC 1.0 number stored on the document's arrival row; empty when
+    // none. Throws KavError.
+    static QString StoredNobc(const QString& car);
+    // An action on a document whose window showed the status word shownWord:
+    // empty when the stored status still has that word; otherwise the
+    // refusal the action gives for the stored status (gate), or, when the
+    // stored status would allow the action, the message that the document
+    // changed. A document that is gone gives its own message. The window
+    // then shows the stored row.
+    static Refusal StaleRefusal(const std::optional<QString>& stored, const QString& shownWord,
+                                const Refusal& gate);
+    // The same for a button about to act: reads the stored status of car
+    // and asks gate (word, code) about it. Throws KavError.
+    using Gate = std::function<Refusal(const QString& word, const QString& code)>;
+    static Refusal StaleRefusal(const QString& car, const QString& shownWord, const Gate& gate);
+    // The message for a document whose status is no longer EDIT or READY:
+    // "Status dokumen : QUEUED" and what that status means.
+    static Refusal SettledRefusal(const QString& code);
+    // Whether a time box holds a time the flat file can carry (00:00 to
+    // 23:59, also written HHmm or H:mm:ss).
+    static bool FlatTimeValid(const QString& box);
+
+    // Stores the window's document with status "00". Shows its own messages
+    // and error box; tells whether both rows were written.
+    static SaveOutcome SaveRksp(const RkspForm& form);
+    // The missing items, each line preceded by CR LF; empty when complete.
+    // Throws KavError when a lookup fails.
+    static QString CheckRksp(const RkspForm& form);
+    // The text of the status window after "Cek ".
+    static QString CekReport(const QString& missing);
+    // Writes a document's status. Throws KavError.
+    static void SetStatus(const QString& car, const QString& code);
+    // The "Cek " button on the stored document car whose status word the
+    // window shows: only EDIT and READY documents are checked; the status
+    // becomes "01" or "00" and the status window shows the result. Errors
+    // are shown and leave the stored status as it was. Returns the word the
+    // window shows afterwards. The stored status is read in the transaction
+    // that writes the new one: when it no longer has the word the window
+    // shows, nothing is written, the refusal is shown and put in *stale.
+    static QString Cek(const QString& car, const QString& statusWord, const RkspForm& form,
+                       Refusal* stale = nullptr);
+
+    // Deletes the document with its arrival rows, in one transaction. Throws KavError.
+    static void DeleteRksp(const QString& car);
+    // The same, when the stored status still has the word the window showed
+    // and allows a delete; otherwise nothing is deleted and the refusal is
+    // returned. Throws KavError.
+    static Refusal DeleteRksp(const QString& car, const QString& shownWord);
+    // Stores a BC 1.0 number and date on every arrival row and status "05",
+    // in one transaction. Throws KavError.
+    static void StoreBc10(const QString& car, const QString& nobc, const QDate& tgbc);
+    // The same, refused (nothing stored) when the stored status no longer
+    // has the word the window showed or takes no number. Throws KavError.
+    static Refusal StoreBc10(const QString& car, const QString& shownWord, const QString& nobc, const QDate& tgbc);
+    // Whether a header row has this car. Throws KavError.
+    static bool RkspExists(const QString& car);
+
+    // Date columns: ISO text in the database.
+    static QString DbDate(const QDate& date);
+    // Reads a stored date (ISO, or day-first text with "/" or "-"); null when none.
+    static QDate ReadDate(const QVariant& value);
+    // "HH:mm" of a stored time; empty when none.
+    static QString ReadTime(const QVariant& value);
+
+    // The message of a document number of another length than 26.
+    static QString CarLengthMessage();
+};

@@ -1,0 +1,137 @@
+#include "manifest/detail/manifestcontainers.h"
+
+#include "manifest/detail/headertotals.h"
+#include "manifest/detail/manifestpos.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+
+namespace {
+// Container rows match their pos on all five key parts; a Null part is empty.
+const char* const kPosMatch =
+    "car = ? AND kdgrup = ? AND nopos = ? AND ifnull(subpos, '') = ifnull(?, '') "
+    "AND ifnull(subsubpos, '') = ifnull(?, '')";
+
+QVariantList posBinds(const ManifestPosKey& k) { return {k.car, k.kdgrup, k.nopos, k.subpos, k.subsubpos}; }
+
+QVariant text(const QString& s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
+
+// The row a change or deletion acts on: the first of the pos's rows with the
+// number, size and type shown, in the list's order. Identical rows are told
+// apart by the database's own row number.
+qint64 findRow(const ManifestTables& t, const ManifestPosKey& pos, const ContainerRow& was)
+{
+    QVariantList binds = posBinds(pos);
+    binds << text(was.nocont) << text(was.ukcont) << text(was.tipecont);
+    QSqlQuery q = Database::exec(
+        QStringLiteral("SELECT rowid FROM %1 WHERE %2 AND ifnull(nocont, '') = ? AND ifnull(ukcont, '') = ? "
+                       "AND ifnull(tipecont, '') = ? ORDER BY nocont, rowid")
+            .arg(t.tblContainer, QLatin1String(kPosMatch)),
+        binds);
+    if (!q.next())
+        throw KavError(3021, QStringLiteral("Data kontainer tidak ada, mungkin sudah diubah atau dihapus"),
+                       QStringLiteral("frmContainerV"));
+    return q.value(0).toLongLong();
+}
+
+bool copied(const ManifestTables& t, qint64 rowid)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT flagubah FROM %1 WHERE rowid = ?").arg(t.tblContainer), {rowid});
+    return q.next() && !q.value(0).toString().trimmed().isEmpty();
+}
+
+void copyToHistory(const ManifestTables& t, qint64 rowid, const QString& user, const QDate& today)
+{
+    const QSqlRecord live = Database::main().record(t.tblContainer);
+    const QSqlRecord his = Database::main().record(t.v_tblhisContainer);
+    QStringList columns;
+    for (int i = 0; i < live.count(); ++i)
+        if (his.indexOf(live.fieldName(i)) >= 0)
+            columns << u'"' + live.fieldName(i) + u'"';
+    const QString list = columns.join(QStringLiteral(", "));
+    Database::exec(QStringLiteral("INSERT INTO %1 (%2, \"Date\", \"user\") SELECT %2, ?, ? FROM %3 WHERE rowid = ?")
+                       .arg(t.v_tblhisContainer, list, t.tblContainer),
+                   {ManifestPos::historyDate(today), user, rowid});
+}
+}
+
+QString ManifestContainers::containerNumber(const QString& first, const QString& second)
+{
+    return first.left(4).leftJustified(4, u' ') + second;
+}
+
+QString ManifestContainers::typeLetter(const QString& typeText) { return typeText.left(1); }
+
+QString ManifestContainers::typeText(const QString& letter)
+{
+    if (letter == QLatin1String("F"))
+        return QStringLiteral("FCL");
+    if (letter == QLatin1String("L"))
+        return QStringLiteral("LCL");
+    if (letter == QLatin1String("E"))
+        return QStringLiteral("Empty");
+    return QString();
+}
+
+QString ManifestContainers::sealNumber(const QString& typed) { return typed.left(15).trimmed().toUpper(); }
+
+QList<ContainerRow> ManifestContainers::ofPos(const ManifestTables& t, const ManifestPosKey& pos)
+{
+    QSqlQuery q = Database::exec(
+        QStringLiteral("SELECT nocont, ukcont, tipecont, sealnum FROM %1 WHERE %2 ORDER BY nocont, rowid")
+            .arg(t.tblContainer, QLatin1String(kPosMatch)),
+        posBinds(pos));
+    QList<ContainerRow> rows;
+    while (q.next())
+        rows.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()});
+    return rows;
+}
+
+qint64 ManifestContainers::add(const ManifestTables& t, const ManifestPosKey& pos, const ContainerRow& row)
+{
+    Transaction tx;
+    Database::exec(QStringLiteral("INSERT INTO %1 (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, tipecont, sealnum) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                       .arg(t.tblContainer),
+                   {pos.car, pos.kdgrup, pos.nopos, text(pos.subpos), text(pos.subsubpos), text(row.nocont),
+                    text(row.ukcont), text(row.tipecont), text(row.sealnum)});
+    const qint64 n = HeaderTotals::UpdateContainerCount(t, pos.car);
+    tx.commit();
+    return n;
+}
+
+qint64 ManifestContainers::change(const ManifestTables& t, const ManifestPosKey& pos, const ContainerRow& was,
+                                  const ContainerRow& now, bool historyOnChange, const QString& user, const QDate& today)
+{
+    Transaction tx;
+    const qint64 rowid = findRow(t, pos, was);
+    if (historyOnChange && !copied(t, rowid)) {
+        copyToHistory(t, rowid, user, today);
+        Database::exec(QStringLiteral("UPDATE %1 SET flagubah = '1' WHERE rowid = ?").arg(t.tblContainer), {rowid});
+    }
+    Database::exec(QStringLiteral("UPDATE %1 SET nocont = ?, ukcont = ?, tipecont = ?, sealnum = ? WHERE rowid = ?")
+                       .arg(t.tblContainer),
+                   {text(now.nocont), text(now.ukcont), text(now.tipecont), text(now.sealnum), rowid});
+    const qint64 n = HeaderTotals::UpdateContainerCount(t, pos.car);
+    tx.commit();
+    return n;
+}
+
+qint64 ManifestContainers::remove(const ManifestTables& t, const ManifestPosKey& pos, const ContainerRow& was,
+                                  const QString& user, const QDate& today)
+{
+    Transaction tx;
+    const qint64 rowid = findRow(t, pos, was);
+    QSqlQuery status = Database::exec(QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(t.tblHeader), {pos.car});
+    const bool registered = status.next() && status.value(0).toString().trimmed() == QLatin1String("21");
+    status.finish();
+    if (registered && !copied(t, rowid))
+        copyToHistory(t, rowid, user, today);
+    Database::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(t.tblContainer), {rowid});
+    const qint64 n = HeaderTotals::UpdateContainerCount(t, pos.car);
+    tx.commit();
+    return n;
+}

@@ -1,0 +1,59 @@
+#pragma once
+#include <QDate>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include "manifest/record/manifestmode.h"
+#include "manifest/record/manifestrows.h"
+
+// The customs documents of one pos: kind (one character, code list "04" of
+// tblTabel), six-digit number, date "dd/mm/yyyy" and issuing office. Every
+// statement names the whole pos key (its sub numbers too) and, to change or
+// delete, the document's kind, number and office, so a document of the same
+// number on the same pos or on one of its sub-pos is never touched instead.
+struct ManifestDocument
+{
+    QString dokkode;
+    QString dokno;
+    QString doktg;
+    QString dokkpbc;
+    bool operator==(const ManifestDocument&) const = default;
+};
+
+namespace ManifestDocuments {
+// The documents of the pos, in their stored order. Throws KavError.
+QList<ManifestDocument> list(const ManifestTables& tables, const ManifestPosKey& pos);
+
+// Documents may be added, changed or deleted only while the manifest's
+// stored status is "00" or "01". Throws KavError.
+bool statusAllowsChange(const ManifestTables& tables, const QString& car);
+
+// Throws KavError; nothing is written then.
+void add(const ManifestTables& tables, const ManifestPosKey& pos, const ManifestDocument& doc);
+// Rewrites the document "was" of the pos; false when the pos has no such
+// document (nothing changed).
+bool change(const ManifestTables& tables, const ManifestPosKey& pos, const ManifestDocument& was,
+            const ManifestDocument& doc);
+// Deletes the document of the pos; false when it has no such document.
+bool remove(const ManifestTables& tables, const ManifestPosKey& pos, const ManifestDocument& doc);
+
+// The document kinds for the kind box: (kind, description) in the table's order.
+QList<QPair<QString, QString>> kinds();
+// The description the list shows for a kind: kind "5" shows that of "3";
+// empty for a kind the table lacks.
+QString kindDescription(const QString& kind);
+
+// The number box on leaving: the last six characters of "000000" + text.
+QString documentNumber(const QString& text);
+
+// The date box on leaving (typed ddMMyyyy).
+enum class DateCheck {
+    Blank,          // left alone
+    Accepted,       // text now "dd/mm/yyyy"
+    WronglyWritten, // "Penulisan tanggal salah " CR LF "format: ddMMyyyy "
+    NotInCalendar,  // "Tanggal tidak ada dalam kalender ", text as typed
+    Future,         // "Tanggal dokumen lebih dari tanggal system", text emptied
+};
+DateCheck checkDate(QString& text, const QDate& today = QDate::currentDate());
+}

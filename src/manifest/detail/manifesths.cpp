@@ -1,0 +1,142 @@
+#include "manifest/detail/manifesths.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "manifest/record/manifeststatus.h"
+#include "platform/database.h"
+
+namespace {
+QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+// The HS rows a pos reaches: its own and, for a pos whose sub-pos number is
+// blank, those of all its sub-pos (likewise for the sub-sub-pos number).
+ManifestQuery reach(const ManifestPosKey& k)
+{
+    ManifestQuery q;
+    q.sql = QStringLiteral("car = ? AND kdgrup = ? AND pos = ?");
+    q.binds = {k.car, k.kdgrup.trimmed(), k.nopos.trimmed()};
+    if (!k.subpos.trimmed().isEmpty()) {
+        q.sql += QStringLiteral(" AND subpos = ?");
+        q.binds << k.subpos.trimmed();
+    }
+    if (!k.subsubpos.trimmed().isEmpty()) {
+        q.sql += QStringLiteral(" AND subsubpos = ?");
+        q.binds << k.subsubpos.trimmed();
+    }
+    return q;
+}
+}
+
+QList<HsLine> ManifestHs::masterList()
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT hs, Description FROM tbl_hs ORDER BY hs"));
+    QList<HsLine> out;
+    while (q.next())
+        out.append({text(q.value(0)), text(q.value(1))});
+    return out;
+}
+
+QString ManifestHs::masterDescription(const QString& code, bool* found)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT Description FROM tbl_hs WHERE hs = ?"), {code});
+    const bool there = q.next();
+    if (found)
+        *found = there;
+    return there ? text(q.value(0)) : QString();
+}
+
+bool ManifestHs::masterExists(const QString& code)
+{
+    bool found = false;
+    masterDescription(code, &found);
+    return found;
+}
+
+void ManifestHs::saveMaster(const QString& code, const QString& description)
+{
+    Transaction tx;
+    if (masterExists(code))
+        Database::exec(QStringLiteral("UPDATE tbl_hs SET hs = ?, Description = ? WHERE hs = ?"), {code, description, code});
+    else
+        Database::exec(QStringLiteral("INSERT INTO tbl_hs (hs, Description) VALUES (?, ?)"), {code, description});
+    tx.commit();
+}
+
+void ManifestHs::deleteMaster(const QString& code)
+{
+    Database::exec(QStringLiteral("DELETE FROM tbl_hs WHERE hs = ?"), {code});
+}
+
+QString ManifestHs::oneLine(const QString& description)
+{
+    QString d = description;
+    d.replace(u'\r', u' ');
+    d.replace(u'\n', u' ');
+    return d.trimmed();
+}
+
+bool ManifestHs::addAllowed(const QString& word)
+{
+    return word == QLatin1String("READY") || word == QLatin1String("EDIT");
+}
+
+bool ManifestHs::removeAllowed(const QString& word) { return addAllowed(word) || word == QLatin1String("BC 1.1"); }
+
+QString ManifestHs::statusWord(const ManifestTables& t, const QString& car)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(t.tblHeader), {car});
+    return q.next() ? GetStatusManifest(text(q.value(0))) : QString();
+}
+
+QList<HsLine> ManifestHs::posList(const ManifestTables& t, const ManifestPosKey& pos)
+{
+    const ManifestQuery r = reach(pos);
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT hs, description FROM %1 WHERE %2 ORDER BY hs").arg(t.tblhs, r.sql),
+                                 r.binds);
+    QList<HsLine> out;
+    while (q.next())
+        out.append({text(q.value(0)), text(q.value(1))});
+    return out;
+}
+
+ManifestHs::SaveOutcome ManifestHs::save(const ManifestTables& t, const ManifestPosKey& pos, const QString& typedCode,
+                                         const QString& typedDescription)
+{
+    const QString code = typedCode.trimmed();
+    const QString description = oneLine(typedDescription);
+    if (code.isEmpty() || description.isEmpty())
+        return SaveOutcome::Empty;
+    Transaction tx;
+    // Listed: the pos's list holds exactly this code.
+    const ManifestQuery r = reach(pos);
+    QSqlQuery listed = Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND hs = ?").arg(t.tblhs, r.sql),
+                                      r.binds + QVariantList{code});
+    if (listed.next()) {
+        listed.finish();
+        // A code's description is one for the whole pos: the change reaches
+        // the code in the pos and in every sub-pos that carries it.
+        Database::exec(QStringLiteral("UPDATE %1 SET description = ? WHERE car = ? AND pos = ? AND kdgrup = ? AND hs = ?")
+                           .arg(t.tblhs),
+                       {description, pos.car, pos.nopos.trimmed(), pos.kdgrup.trimmed(), code});
+        tx.commit();
+        return SaveOutcome::Changed;
+    }
+    if (!addAllowed(statusWord(t, pos.car)))
+        return SaveOutcome::StatusRefused;
+    Database::exec(QStringLiteral("INSERT INTO %1 (car, kdgrup, pos, subpos, subsubpos, hs, description) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?)")
+                       .arg(t.tblhs),
+                   {pos.car, pos.kdgrup, pos.nopos.trimmed(), pos.subpos.trimmed(), pos.subsubpos.trimmed(), code,
+                    description});
+    tx.commit();
+    return SaveOutcome::Added;
+}
+
+int ManifestHs::remove(const ManifestTables& t, const ManifestPosKey& pos, const QString& code)
+{
+    const ManifestQuery r = reach(pos);
+    QSqlQuery q = Database::exec(QStringLiteral("DELETE FROM %1 WHERE %2 AND hs = ?").arg(t.tblhs, r.sql),
+                                 r.binds + QVariantList{code.trimmed()});
+    return q.numRowsAffected();
+}

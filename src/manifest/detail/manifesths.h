@@ -1,0 +1,53 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+#include "manifest/record/manifestmode.h"
+#include "manifest/record/manifestrows.h"
+
+// HS codes: the master list tbl_hs (code and goods description) and the HS
+// rows of one manifest pos. A code is matched exactly, never by its
+// beginning: "0101" and "0101210000" are two codes.
+struct HsLine
+{
+    QString hs;
+    QString description;
+    bool operator==(const HsLine&) const = default;
+};
+
+namespace ManifestHs {
+// The master list, ordered by code. Throws KavError.
+QList<HsLine> masterList();
+// The master description of a code; found false when the list lacks it.
+QString masterDescription(const QString& code, bool* found);
+bool masterExists(const QString& code);
+// Adds the code, or replaces the description of the code already listed.
+void saveMaster(const QString& code, const QString& description);
+// Removes the code from the master list only.
+void deleteMaster(const QString& code);
+
+// The description as one line: every CR and LF a blank, trimmed.
+QString oneLine(const QString& description);
+
+// What the stored status of the manifest allows (by its status word): adding
+// a code at EDIT and READY, removing at EDIT, READY and BC 1.1; changing a
+// listed code's description always.
+bool addAllowed(const QString& statusWord);
+bool removeAllowed(const QString& statusWord);
+// The status word of the manifest as stored now ("" when there is no header).
+QString statusWord(const ManifestTables& tables, const QString& car);
+
+// The HS rows the pos reaches, by code: its own, and for a pos whose sub-pos
+// number is blank those of all its sub-pos too (a sub-pos whose sub-sub-pos
+// number is blank likewise reaches its sub-sub-pos).
+QList<HsLine> posList(const ManifestTables& tables, const ManifestPosKey& pos);
+
+enum class SaveOutcome { Empty, Added, Changed, StatusRefused };
+// Saves a code for the pos: a code in the pos's list gets the new description
+// in the pos and in every sub-pos that carries it; another code is added to
+// the pos itself when the status allows it.
+SaveOutcome save(const ManifestTables& tables, const ManifestPosKey& pos, const QString& code,
+                 const QString& description);
+// Removes the code from the rows the pos reaches; the number of rows removed.
+int remove(const ManifestTables& tables, const ManifestPosKey& pos, const QString& code);
+}

@@ -1,0 +1,322 @@
+#include "manifest/detail/manifestpos.h"
+
+#include "common/datetimehelpers.h"
+#include "common/vbformat.h"
+#include "manifest/detail/headertotals.h"
+#include "manifest/record/manifestdisplay.h"
+#include "manifest/record/manifestgroups.h"
+#include "manifest/record/manifeststatus.h"
+#include "platform/database.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
+
+namespace {
+const char* const kKeyMatch =
+    "car = ? AND kdgrup = ? AND nopos = ? AND trim(ifnull(subpos, '')) = ifnull(?, '') "
+    "AND trim(ifnull(subsubpos, '')) = ifnull(?, '')";
+
+QVariantList keyBinds(const ManifestPosKey& k)
+{
+    return {k.car, k.kdgrup, k.nopos, k.subpos.trimmed(), k.subsubpos.trimmed()};
+}
+
+QString blankAs(const QString& text, const QString& replacement)
+{
+    return text.trimmed().isEmpty() ? replacement : text;
+}
+
+// A text the page left empty is stored as empty text, never as Null.
+QVariant notNull(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QString && v.toString().isEmpty())
+        return QStringLiteral("");
+    return v;
+}
+
+QString quoted(const QString& column) { return u'"' + column + u'"'; }
+
+// The value of a pos number made of digits only; nullopt for any other text.
+std::optional<int> posNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 9)
+        return std::nullopt;
+    for (QChar c : t)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    return t.toInt();
+}
+
+QString fourDigits(int n) { return QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')); }
+
+// The stored status word of a manifest, nullopt when it has no header.
+std::optional<QString> storedStatus(const ManifestTables& t, const QString& car, QVariant* code = nullptr)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(t.tblHeader), {car});
+    if (!q.next())
+        return std::nullopt;
+    if (code)
+        *code = q.value(0);
+    return ManifestStatusBoxText(q.value(0));
+}
+
+bool rowExists(const ManifestTables& t, const ManifestPosKey& key)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(t.tblDetil, QLatin1String(kKeyMatch)),
+                                 keyBinds(key));
+    return q.next() && q.value(0).toLongLong() > 0;
+}
+
+// Copies the stored pos row into the history table with the day and the
+// user, once: the row's flagubah "1" says it has been copied.
+void copyToHistory(const ManifestTables& t, const ManifestPosKey& key, const QString& user, const QDate& today)
+{
+    QSqlQuery flag = Database::exec(
+        QStringLiteral("SELECT flagubah FROM %1 WHERE %2").arg(t.tblDetil, QLatin1String(kKeyMatch)), keyBinds(key));
+    if (!flag.next() || !flag.value(0).toString().trimmed().isEmpty())
+        return;
+    flag.finish();
+    Database::exec(QStringLiteral("UPDATE %1 SET gjmbl = ifnull(gjmbl, 0), npecah = ifnull(npecah, 0) WHERE %2")
+                       .arg(t.tblDetil, QLatin1String(kKeyMatch)),
+                   keyBinds(key));
+    const QSqlRecord live = Database::main().record(t.tblDetil);
+    const QSqlRecord his = Database::main().record(t.v_tblhisDetil);
+    QStringList columns;
+    for (int i = 0; i < live.count(); ++i)
+        if (his.indexOf(live.fieldName(i)) >= 0)
+            columns << quoted(live.fieldName(i));
+    const QString list = columns.join(QStringLiteral(", "));
+    QVariantList binds{ManifestPos::historyDate(today), user};
+    binds += keyBinds(key);
+    Database::exec(QStringLiteral("INSERT INTO %1 (%2, \"Date\", \"user\") SELECT %2, ?, ? FROM %3 WHERE %4")
+                       .arg(t.v_tblhisDetil, list, t.tblDetil, QLatin1String(kKeyMatch)),
+                   binds);
+    Database::exec(QStringLiteral("UPDATE %1 SET flagubah = '1' WHERE %2").arg(t.tblDetil, QLatin1String(kKeyMatch)),
+                   keyBinds(key));
+}
+
+// Moves every pos number of the group above `deleted` one down, in one
+// table. The numbers are compared by value ("0100" above "0099") and moved
+// in ascending order, so no moved number meets a row that has not moved yet.
+void closeUp(const QString& table, const QString& column, const QString& car, const QString& kdgrup, int deleted)
+{
+    QSqlQuery q = Database::exec(
+        QStringLiteral("SELECT DISTINCT %2 FROM %1 WHERE car = ? AND kdgrup = ? AND %2 IS NOT NULL AND %2 <> ''")
+            .arg(table, column),
+        {car, kdgrup});
+    QList<QPair<int, QString>> later;
+    while (q.next()) {
+        const QString text = q.value(0).toString();
+        if (const auto n = posNumber(text); n && *n > deleted)
+            later.append({*n, text});
+    }
+    q.finish();
+    std::sort(later.begin(), later.end());
+    for (const auto& [n, text] : later)
+        Database::exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE car = ? AND kdgrup = ? AND %2 = ?").arg(table, column),
+                       {fourDigits(n - 1), car, kdgrup, text});
+}
+}
+
+QString ManifestPos::historyDate(const QDate& day) { return day.toString(QStringLiteral("ddMMyyyy")); }
+
+QString ManifestPos::dateText(const QString& box, const QDate& today)
+{
+    const QString t = box.trimmed();
+    if (t.isEmpty())
+        return today.toString(QStringLiteral("dd/MM/yyyy"));
+    QString typed = t;
+    if (t.size() == 8 && posNumber(t))
+        typed = t.left(2) + u'/' + t.mid(2, 2) + u'/' + t.mid(4);
+    if (const auto d = ManifestDisplay::headerDate(typed))
+        return d->toString(QStringLiteral("dd/MM/yyyy"));
+    // The field rules keep the box to dates; anything else stays as typed.
+    return box;
+}
+
+QVariantMap ManifestPos::columns(const PosEntry& e, ManifestDirection direction, const QDate& today)
+{
+    QVariantMap c;
+    c.insert(QStringLiteral("mothervessel"), blankAs(e.mothervessel, QStringLiteral("-")));
+    c.insert(QStringLiteral("nobl"), e.nobl);
+    c.insert(QStringLiteral("tgbl"), dateText(e.tgbl, today));
+    if (direction == ManifestDirection::Outward) {
+        c.insert(QStringLiteral("nodokasal"), e.nodokasal);
+        c.insert(QStringLiteral("tgdokasal"), e.tgdokasal);
+    }
+    c.insert(QStringLiteral("dpelmuat"), e.dpelmuat);
+    c.insert(QStringLiteral("kpbcbkr"), e.kpbcbkr);
+    c.insert(QStringLiteral("kpbcmuat"), e.kpbcmuat);
+    c.insert(QStringLiteral("dpelbkr"), blankAs(e.dpelbkr, QStringLiteral(" ")));
+    // The shipper's name keeps its blanks; the other party texts lose them.
+    c.insert(QStringLiteral("nmshipper"), blankAs(e.nmshipper, QStringLiteral(" ")));
+    c.insert(QStringLiteral("alshipper"), blankAs(e.alshipper.trimmed(), QStringLiteral(" ")));
+    c.insert(QStringLiteral("nmconsg"), blankAs(e.nmconsg.trimmed(), QStringLiteral(" ")));
+    c.insert(QStringLiteral("alconsg"), blankAs(e.alconsg.trimmed(), QStringLiteral(" ")));
+    c.insert(QStringLiteral("nmnotify"), blankAs(e.nmnotify.trimmed(), QStringLiteral(" ")));
+    c.insert(QStringLiteral("alnotify"), blankAs(e.alnotify.trimmed(), QStringLiteral(" ")));
+    c.insert(QStringLiteral("urbrg"), blankAs(e.urbrg.trimmed(), QStringLiteral("-")));
+    c.insert(QStringLiteral("console"), e.console ? QStringLiteral("C") : QStringLiteral("-"));
+    c.insert(QStringLiteral("except"), e.partial ? QStringLiteral("E") : QStringLiteral("-"));
+    c.insert(QStringLiteral("pjmlkemas"), ParseNumber(e.partialG));
+    c.insert(QStringLiteral("pjnskemas"), e.partial ? e.pjnskemas : QString());
+    c.insert(QStringLiteral("pjmlcont"), ParseNumber(e.partialC));
+    c.insert(QStringLiteral("mjmlcont"), ParseNumber(e.mjmlcont));
+    c.insert(QStringLiteral("mjmlkemas"), e.mjmlkemas.isEmpty() ? 0.0 : ParseNumber(e.mjmlkemas));
+    c.insert(QStringLiteral("mjnskemas"), e.mjnskemas);
+    c.insert(QStringLiteral("mnobl"), e.mnobl);
+    c.insert(QStringLiteral("mtgbl"), dateText(e.mtgbl, today));
+    // Counts and amounts are read with their thousands separators, as the
+    // pos display writes them ("1,234" is 1234, never 1).
+    c.insert(QStringLiteral("jmlkemas"), ParseNumber(e.partial ? e.partialTot : e.jmlkemas));
+    c.insert(QStringLiteral("jmlcont"), ParseNumber(e.partial ? e.partialCTot : e.jmlcont));
+    c.insert(QStringLiteral("jnkemas"), (e.partial ? e.pjnskemas : e.jnkemas).toUpper());
+    c.insert(QStringLiteral("merkkemas"), blankAs(e.merkkemas.trimmed(), QStringLiteral("-")));
+    c.insert(QStringLiteral("bruto"), ParseNumber(e.bruto));
+    c.insert(QStringLiteral("volume"), ParseNumber(e.volume));
+    return c;
+}
+
+ManifestPos::NextNumber ManifestPos::GetNextNoPos(const ManifestTables& t, const QString& car, const QString& kdgrup)
+{
+    // The greatest pos number by value, over the numbers made of digits: a
+    // stray text among them never hides the numbers in use.
+    QSqlQuery q = Database::exec(
+        QStringLiteral("SELECT DISTINCT nopos FROM %1 WHERE car = ? AND kdgrup = ? AND nopos IS NOT NULL AND nopos <> ''")
+            .arg(t.tblDetil),
+        {car, kdgrup});
+    int greatest = 0;
+    while (q.next())
+        if (const auto n = posNumber(q.value(0).toString()))
+            greatest = std::max(greatest, *n);
+    if (greatest >= 9999)
+        return {QString(), QStringLiteral("Nomor Pos sudah mencapai 9999, pos baru tidak bisa ditambahkan pada kelompok ini")};
+    return {fourDigits(greatest + 1), QString()};
+}
+
+QString ManifestPos::SavePos(const SaveRequest& r)
+{
+    const ManifestTables t = ManifestTables::of(r.direction);
+    const ManifestPosKey& key = r.key;
+    Transaction tx;
+    QVariant code;
+    const auto word = storedStatus(t, key.car, &code);
+    if (!word)
+        return QStringLiteral("Data Header Manifest tidak ada");
+    // The stored status decides, as the toolbar's edit keys do with the
+    // shown one: a manifest being prepared takes new and changed pos; a
+    // rejected (inward or outward) or failed one takes changes; a sent or
+    // answered one only changes of the parts of a split pos.
+    const bool preparing = word->isEmpty() || *word == QLatin1String("EDIT") || *word == QLatin1String("READY");
+    const QString c = code.toString();
+    const bool changeable = preparing || c == QLatin1String("99") || c == QLatin1String("05") || c == QLatin1String("47")
+        || c == QLatin1String("48") || Val(key.subpos) != 0;
+    if (r.adding ? !preparing : !changeable)
+        return QStringLiteral("Data Tidak Bisa Diubah");
+    if (r.adding) {
+        const auto n = posNumber(key.nopos);
+        if (!n || key.nopos.trimmed().size() != 4 || *n < 1)
+            return QStringLiteral("Nomor Pos harus empat angka, 0001 sampai 9999");
+        if (key.kdgrup.trimmed().isEmpty())
+            return QStringLiteral("Kelompok Pos belum dipilih");
+        if (rowExists(t, key))
+            return QStringLiteral("Nomor Pos ") + key.nopos + QStringLiteral(" sudah ada");
+    } else {
+        if (!rowExists(t, key))
+            return QStringLiteral("Data Pos tidak ada, mungkin sudah dihapus");
+        if (code.toString() == QLatin1String("21"))
+            copyToHistory(t, key, r.user, r.today);
+    }
+
+    QStringList names;
+    QVariantList values;
+    for (auto it = r.columns.cbegin(); it != r.columns.cend(); ++it) {
+        names << quoted(it.key());
+        values << notNull(it.value());
+    }
+    if (r.adding) {
+        names << QStringLiteral("car") << QStringLiteral("kdgrup") << QStringLiteral("nopos") << QStringLiteral("subpos")
+              << QStringLiteral("subsubpos") << QStringLiteral("npecah");
+        values << key.car << key.kdgrup << key.nopos << notNull(key.subpos) << notNull(key.subsubpos) << 0;
+        QStringList marks;
+        for (int i = 0; i < names.size(); ++i)
+            marks << QStringLiteral("?");
+        Database::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(t.tblDetil, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                       values);
+        Database::exec(QStringLiteral("UPDATE %1 SET nihil = 0 WHERE car = ?").arg(t.tblHeader), {key.car});
+    } else {
+        QStringList sets;
+        for (const QString& n : names)
+            sets << n + QStringLiteral(" = ?");
+        values += keyBinds(key);
+        Database::exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                           .arg(t.tblDetil, sets.join(QStringLiteral(", ")), QLatin1String(kKeyMatch)),
+                       values);
+    }
+    const QString flag = ManifestGroups::flagColumn(key.kdgrup, r.direction);
+    if (!flag.isEmpty())
+        Database::exec(QStringLiteral("UPDATE %1 SET %2 = -1 WHERE car = ?").arg(t.tblHeader, flag), {key.car});
+    HeaderTotals::SumHeaderTotals(t, key.car);
+    tx.commit();
+    return QString();
+}
+
+ManifestPos::DeleteResult ManifestPos::DelPos(const ManifestTables& t, const ManifestPosKey& key)
+{
+    Transaction tx;
+    const auto word = storedStatus(t, key.car);
+    if (!word)
+        return DeleteResult::Missing;
+    if (*word != QLatin1String("EDIT") && *word != QLatin1String("READY"))
+        return DeleteResult::Refused;
+    if (!rowExists(t, key))
+        return DeleteResult::Missing;
+
+    const struct { QString table; QString column; } tables[] = {
+        {t.tblDetil, QStringLiteral("nopos")},
+        {t.tblhs, QStringLiteral("pos")},
+        {t.tblContainer, QStringLiteral("nopos")},
+        {t.tblDokumen, QStringLiteral("nopos")},
+    };
+    const QString subpos = key.subpos.trimmed();
+    const QString subsubpos = key.subsubpos.trimmed();
+    if (Val(subpos) == 0 && Val(subsubpos) == 0) {
+        // A whole pos goes with every part of it, then the later pos close up.
+        for (const auto& [table, column] : tables)
+            Database::exec(QStringLiteral("DELETE FROM %1 WHERE car = ? AND kdgrup = ? AND %2 = ?").arg(table, column),
+                           {key.car, key.kdgrup, key.nopos});
+        if (const auto deleted = posNumber(key.nopos))
+            for (const auto& [table, column] : tables)
+                closeUp(table, column, key.car, key.kdgrup, *deleted);
+    } else if (Val(subsubpos) == 0) {
+        // A part (with its own parts); its parent counts one part less.
+        for (const auto& [table, column] : tables)
+            Database::exec(QStringLiteral("DELETE FROM %1 WHERE car = ? AND kdgrup = ? AND %2 = ? "
+                                          "AND trim(ifnull(subpos, '')) = ifnull(?, '')")
+                               .arg(table, column),
+                           {key.car, key.kdgrup, key.nopos, subpos});
+        Database::exec(QStringLiteral("UPDATE %1 SET npecah = npecah - 1 WHERE car = ? AND kdgrup = ? AND nopos = ? "
+                                      "AND CAST(trim(ifnull(subpos, '')) AS INTEGER) = 0 "
+                                      "AND CAST(trim(ifnull(subsubpos, '')) AS INTEGER) = 0 AND npecah > 0")
+                           .arg(t.tblDetil),
+                       {key.car, key.kdgrup, key.nopos});
+    } else {
+        // A part of a part; the part it came from counts one less.
+        for (const auto& [table, column] : tables)
+            Database::exec(QStringLiteral("DELETE FROM %1 WHERE car = ? AND kdgrup = ? AND %2 = ? "
+                                          "AND trim(ifnull(subpos, '')) = ifnull(?, '') AND trim(ifnull(subsubpos, '')) = ifnull(?, '')")
+                               .arg(table, column),
+                           {key.car, key.kdgrup, key.nopos, subpos, subsubpos});
+        Database::exec(QStringLiteral("UPDATE %1 SET npecah = npecah - 1 WHERE car = ? AND kdgrup = ? AND nopos = ? "
+                                      "AND trim(ifnull(subpos, '')) = ifnull(?, '') "
+                                      "AND CAST(trim(ifnull(subsubpos, '')) AS INTEGER) = 0 AND npecah > 0")
+                           .arg(t.tblDetil),
+                       {key.car, key.kdgrup, key.nopos, subpos});
+    }
+    HeaderTotals::SumHeaderTotals(t, key.car);
+    tx.commit();
+    return DeleteResult::Deleted;
+}

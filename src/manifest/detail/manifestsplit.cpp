@@ -1,0 +1,142 @@
+#include "manifest/detail/manifestsplit.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+#include <cmath>
+#include <limits>
+
+#include "common/typeddate.h"
+#include "common/vbformat.h"
+#include "manifest/record/manifestdisplay.h"
+#include "manifest/record/manifeststatus.h"
+#include "platform/database.h"
+
+namespace {
+QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+// A sub number counts when it is not empty and not "00".
+bool numbered(const QString& n) { return Val(n) != 0; }
+}
+
+QString ManifestSplit::message(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Done:
+        return QString();
+    case Outcome::NotAnswered:
+        return QStringLiteral("Manifes belum mendapatkan respon BC 11");
+    case Outcome::NoPos:
+        return QStringLiteral("Tidak ada data!");
+    case Outcome::AlreadySplit:
+        return QStringLiteral("Pos ini telah dipecah!");
+    case Outcome::SubSubPos:
+        return QStringLiteral("Sub sub pos tidak dapat dipecah lagi!");
+    case Outcome::NumbersTaken:
+        return QStringLiteral("Nomor sub pos hasil pemecahan sudah ada, pos tidak dipecah!");
+    }
+    return QString();
+}
+
+bool ManifestSplit::statusAllowsSplit(const QString& statusWord)
+{
+    static const QStringList notYet = {QStringLiteral("EDIT"), QStringLiteral("READY"), QStringLiteral("QUEUED"),
+                                       QStringLiteral("DELIVERED"), QStringLiteral("COMPLETED")};
+    return !notYet.contains(statusWord.trimmed());
+}
+
+ManifestSplit::Answer ManifestSplit::readCount(const QString& answer, int* n)
+{
+    if (answer.isNull() || !IsNumeric(answer))
+        return Answer::Silent;
+    const double value = Val(answer.trimmed());
+    // Outside the 16-bit range the answer is no number at all.
+    if (!(value > std::numeric_limits<qint16>::min() - 0.5) || !(value < std::numeric_limits<qint16>::max() + 0.5))
+        return Answer::Silent;
+    const int whole = int(std::nearbyint(value));  // halves to even
+    if (whole == 0)
+        return Answer::Silent;
+    if (whole < 1 || whole > 99)
+        return Answer::OutOfRange;
+    if (n)
+        *n = whole;
+    return Answer::Valid;
+}
+
+QString ManifestSplit::partNumber(int k) { return (QStringLiteral("00") + QString::number(k)).right(2); }
+
+ManifestSplit::Outcome ManifestSplit::split(const ManifestTables& t, const ManifestPosKey& key, int n)
+{
+    Transaction tx;
+    {
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(t.tblHeader), {key.car});
+        if (!q.next())
+            return Outcome::NoPos;
+        // A status never written reads as EDIT.
+        if (!statusAllowsSplit(GetStatusManifest(text(q.value(0)))))
+            return Outcome::NotAnswered;
+    }
+    // Every row of the pos number: the pos itself and the parts it may have.
+    QList<QSqlRecord> rows;
+    {
+        QSqlQuery q = Database::exec(
+            QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND nopos = ?").arg(t.tblDetil),
+            {key.car, key.kdgrup, key.nopos});
+        while (q.next())
+            rows << q.record();
+    }
+    const QSqlRecord* pos = nullptr;
+    for (const QSqlRecord& r : rows)
+        if (text(r.value(QStringLiteral("subpos"))) == key.subpos
+            && text(r.value(QStringLiteral("subsubpos"))) == key.subsubpos) {
+            pos = &r;
+            break;
+        }
+    if (!pos)
+        return Outcome::NoPos;
+    if (Val(text(pos->value(QStringLiteral("npecah")))) > 0)
+        return Outcome::AlreadySplit;
+    if (numbered(text(pos->value(QStringLiteral("subsubpos")))))
+        return Outcome::SubSubPos;
+
+    const QString subpos = text(pos->value(QStringLiteral("subpos")));
+    const bool ofSubPos = !subpos.isEmpty();
+    for (int k = 1; k <= n; ++k) {
+        for (const QSqlRecord& r : rows) {
+            const QString s = text(r.value(QStringLiteral("subpos"))).trimmed();
+            const QString ss = text(r.value(QStringLiteral("subsubpos"))).trimmed();
+            const bool taken = ofSubPos ? s == subpos.trimmed() && ss == partNumber(k)
+                                        : s == partNumber(k) && !numbered(ss);
+            if (taken)
+                return Outcome::NumbersTaken;
+        }
+    }
+
+    // The B/L date as the pos view shows it, dd/MM/yyyy; a date stored in its
+    // typed form (ddMMyyyy) too; anything else is copied as it stands.
+    const QVariant storedDate = pos->value(QStringLiteral("tgbl"));
+    QString tgbl = ManifestDisplay::headerDateText(storedDate, QStringLiteral("dd/MM/yyyy"));
+    if (tgbl.isEmpty()) {
+        const QDate typed = TypedDateValue(text(storedDate), QStringLiteral("dd/MM/yyyy"));
+        tgbl = typed.isValid() ? typed.toString(QStringLiteral("dd/MM/yyyy")) : text(storedDate);
+    }
+    const QString insert =
+        QStringLiteral("INSERT INTO %1 (car, kdgrup, nopos, subpos, subsubpos, npecah, nobl, tgbl, kpbcmuat, kpbcbkr, "
+                       "dpelmuat, dpelbkr, nmshipper, alshipper, nmconsg, alconsg, nmnotify, alnotify, urbrg, merkkemas, "
+                       "jmlkemas, jnkemas, jmlcont, bruto, volume) "
+                       "VALUES (?, ?, ?, ?, ?, 0, '', ?, ?, ?, ?, ?, '-', '-', '-', '-', '-', '-', '-', '-', 0, 0, 0, 0, 0)")
+            .arg(t.tblDetil);
+    for (int k = 1; k <= n; ++k) {
+        const QString part = partNumber(k);
+        Database::exec(insert, {key.car, key.kdgrup, key.nopos, ofSubPos ? subpos : part,
+                                ofSubPos ? QVariant(part) : QVariant(QMetaType(QMetaType::QString)), tgbl,
+                                pos->value(QStringLiteral("kpbcmuat")), pos->value(QStringLiteral("kpbcbkr")),
+                                pos->value(QStringLiteral("dpelmuat")), pos->value(QStringLiteral("dpelbkr"))});
+    }
+    Database::exec(QStringLiteral("UPDATE %1 SET npecah = ? WHERE car = ? AND kdgrup = ? AND nopos = ? "
+                                  "AND ifnull(subpos, '') = ifnull(?, '') AND ifnull(subsubpos, '') = ifnull(?, '')")
+                       .arg(t.tblDetil),
+                   {n, key.car, key.kdgrup, key.nopos, key.subpos, key.subsubpos});
+    tx.commit();
+    return Outcome::Done;
+}

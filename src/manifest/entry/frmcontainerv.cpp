@@ -1,0 +1,348 @@
+#include "manifest/entry/frmcontainerv.h"
+#include "ui_frmcontainerv.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "common/dialogseam.h"
+#include "common/settings.h"
+#include "common/vbformat.h"
+#include "manifest/detail/containercheck.h"
+#include "platform/kaverror.h"
+
+namespace {
+constexpr int px(int twips) { return twips / 15; }
+
+QString currentUser()
+{
+    try {
+        return ReadSetting(17);
+    } catch (const KavError&) {
+        return QString();
+    }
+}
+
+// The second number box takes 25 characters on an installation with long
+// names (configuration 006 a number other than 0), else 8.
+int secondBoxLength()
+{
+    const QString mark = ConfigMark(QStringLiteral("006")).trimmed();
+    bool ok = false;
+    const double n = mark.toDouble(&ok);
+    return ok && n != 0 ? 25 : 8;
+}
+}
+
+frmContainerV::frmContainerV(ContainerWindowContext context, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::frmContainerV>()), m_ctx(std::move(context)), m_entry(m_ctx.entryWindow)
+{
+    ui->setupUi(this);
+    ui->txtNoCont2->setMaxLength(secondBoxLength());
+    ui->txtNoCont2->installEventFilter(this);
+
+    connect(ui->txtNoCont1, &QLineEdit::textEdited, this, [this](const QString& t) {
+        const QString shaped = t.toUpper().left(4);
+        if (shaped != t)
+            ui->txtNoCont1->setText(shaped);
+        if (shaped.size() == 4)
+            ui->txtNoCont2->setFocus();
+    });
+    connect(ui->txtNoCont2, &QLineEdit::textEdited, this, [this](const QString& t) {
+        QString kept;
+        for (QChar c : t)
+            if (c.isDigit() || c == u'.' || c == u',')
+                kept += c;
+        kept = kept.left(ui->txtNoCont2->maxLength());
+        if (kept != t)
+            ui->txtNoCont2->setText(kept);
+        if (kept.size() == ui->txtNoCont2->maxLength())
+            ui->cmbUkCont->setFocus();
+    });
+    connect(ui->txtSealNum, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (t != t.toUpper()) {
+            const int cursor = ui->txtSealNum->cursorPosition();
+            ui->txtSealNum->setText(t.toUpper());
+            ui->txtSealNum->setCursorPosition(cursor);
+        }
+    });
+    connect(ui->cmdTambah, &QPushButton::clicked, this, &frmContainerV::tambah);
+    connect(ui->cmdUbah, &QPushButton::clicked, this, &frmContainerV::ubahOrSimpan);
+    connect(ui->cmdHapus, &QPushButton::clicked, this, &frmContainerV::hapusOrBatal);
+    connect(ui->cmdClose, &QPushButton::clicked, this, &frmContainerV::closeAsked);
+
+    if (m_entry)
+        m_entry->setEnabled(false);
+    try {
+        m_rows = ManifestContainers::ofPos(m_ctx.tables, m_ctx.pos);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    fillList();
+    // Browse state; the buttons keep their access keys until the first return to it.
+    ui->cmdTambah->setVisible(true);
+    VisibleText(false);
+}
+
+frmContainerV::~frmContainerV()
+{
+    if (m_entry)
+        m_entry->setEnabled(true);
+}
+
+void frmContainerV::VisibleText(bool visible)
+{
+    const QString mode = m_ctx.kdmoang.trimmed();
+    QWidget* const sizeAndType[] = {ui->lblUkCont, ui->cmbUkCont, ui->lblTipeCont, ui->cmbTipeCont, ui->lblFeet};
+    if (mode == QLatin1String("1")) {
+        for (QWidget* w : sizeAndType)
+            w->setVisible(visible);
+    } else {
+        for (QWidget* w : sizeAndType)
+            w->setVisible(false);
+        if (mode == QLatin1String("2")) {
+            ui->lblSeal->move(px(3180), ui->lblSeal->y());
+            ui->txtSealNum->move(px(4300), ui->txtSealNum->y());
+        }
+    }
+    for (QWidget* w : {static_cast<QWidget*>(ui->lblNoCont), static_cast<QWidget*>(ui->txtNoCont1),
+                       static_cast<QWidget*>(ui->txtNoCont2), static_cast<QWidget*>(ui->lblSeal),
+                       static_cast<QWidget*>(ui->txtSealNum)})
+        w->setVisible(visible);
+}
+
+void frmContainerV::ModeEdit(bool edit)
+{
+    ui->cmdTambah->setVisible(!edit);
+    VisibleText(edit);
+    if (edit) {
+        ui->cmdUbah->setText(QStringLiteral("Simpan"));
+        ui->cmdHapus->setText(QStringLiteral("Batal"));
+        ui->txtNoCont1->setFocus();
+    } else {
+        ui->cmdUbah->setText(QStringLiteral("Ubah"));
+        ui->cmdHapus->setText(QStringLiteral("Hapus"));
+        ui->cmdTambah->setFocus();
+    }
+}
+
+void frmContainerV::fillList(int select)
+{
+    ui->lsvCon->clear();
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const ContainerRow& r = m_rows.at(i);
+        auto* item = new QTreeWidgetItem(ui->lsvCon, {QString::number(i + 1), r.nocont, r.ukcont, r.tipecont,
+                                                      r.sealnum.isEmpty() ? QStringLiteral(" ") : r.sealnum});
+        Q_UNUSED(item);
+    }
+    if (select >= 0 && select < ui->lsvCon->topLevelItemCount()) {
+        QTreeWidgetItem* item = ui->lsvCon->topLevelItem(select);
+        ui->lsvCon->setCurrentItem(item);
+        ui->lsvCon->scrollToItem(item);
+    }
+}
+
+QString frmContainerV::limitText() const { return m_ctx.limitText ? m_ctx.limitText() : QString(); }
+
+// An empty or unreadable limit box counts as 0.
+double frmContainerV::limit() const { return Val(limitText()); }
+
+int frmContainerV::selectedPosition() const
+{
+    QTreeWidgetItem* item = ui->lsvCon->currentItem();
+    const int position = item ? ui->lsvCon->indexOfTopLevelItem(item) : -1;
+    // With no row chosen, the first row is the one acted on.
+    return position >= 0 ? position : 0;
+}
+
+ContainerRow frmContainerV::shownRow(int position) const { return m_rows.value(position); }
+
+ContainerRow frmContainerV::typedRow() const
+{
+    return {ManifestContainers::containerNumber(ui->txtNoCont1->text(), ui->txtNoCont2->text()),
+            ui->cmbUkCont->currentText(), ManifestContainers::typeLetter(ui->cmbTipeCont->currentText()),
+            ManifestContainers::sealNumber(ui->txtSealNum->text())};
+}
+
+void frmContainerV::tambah()
+{
+    if (m_rows.size() >= limit()) {
+        const QString shown = limitText().trimmed().isEmpty() ? QStringLiteral("0") : limitText();
+        MsgBox(QStringLiteral("Limit of Container Count is ") + shown, MsgBoxFlag::OKOnly,
+               QStringLiteral(".: Zezaz Kavrindolo 4.0.8"));
+        return;
+    }
+    ui->txtNoCont1->clear();
+    ui->txtNoCont2->clear();
+    ui->cmbUkCont->setCurrentIndex(-1);
+    ui->cmbUkCont->setEditText(QString());
+    ui->cmbTipeCont->setCurrentIndex(-1);
+    ui->cmbTipeCont->setEditText(QString());
+    ui->txtSealNum->clear();
+    m_adding = true;
+    ModeEdit(true);
+}
+
+void frmContainerV::ubahOrSimpan()
+{
+    if (m_adding || m_editing)
+        save();
+    else
+        startChange();
+}
+
+void frmContainerV::hapusOrBatal()
+{
+    if (m_adding || m_editing) {
+        m_adding = false;
+        m_editing = false;
+        ModeEdit(false);
+        return;
+    }
+    remove();
+}
+
+void frmContainerV::startChange()
+{
+    if (m_rows.isEmpty()) {
+        MsgBox(QStringLiteral("Tidak ada data kontainer"), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+        return;
+    }
+    m_kept = selectedPosition();
+    const ContainerRow row = shownRow(m_kept);
+    m_editing = true;
+    ModeEdit(true);
+    ui->txtNoCont1->setText(row.nocont.left(4));
+    ui->txtNoCont2->setText(row.nocont.mid(4));
+    ui->cmbUkCont->setEditText(row.ukcont);
+    ui->txtSealNum->setText(row.sealnum.trimmed());
+    if (m_ctx.emptyContainerGroup) {
+        ui->cmbTipeCont->clear();
+        ui->cmbTipeCont->addItem(QStringLiteral("Empty"));
+        ui->cmbTipeCont->setCurrentIndex(0);
+    } else {
+        ui->cmbTipeCont->setEditText(ManifestContainers::typeText(row.tipecont));
+    }
+}
+
+void frmContainerV::save()
+{
+    const ContainerRow now = typedRow();
+    qint64 count = 0;
+    try {
+        if (m_adding) {
+            count = ManifestContainers::add(m_ctx.tables, m_ctx.pos, now);
+            m_rows.append(now);
+            fillList(int(m_rows.size()) - 1);
+        } else {
+            count = ManifestContainers::change(m_ctx.tables, m_ctx.pos, shownRow(m_kept), now, m_ctx.historyOnChange,
+                                               currentUser(), QDate::currentDate());
+            m_rows[m_kept] = now;
+            fillList(m_kept);
+        }
+    } catch (const KavError& e) {
+        // Nothing was written: the entry stays as typed, to be saved again or cancelled.
+        ShowErrorMessage(e);
+        return;
+    }
+    m_adding = false;
+    m_editing = false;
+    ModeEdit(false);
+    if (m_ctx.countChanged)
+        m_ctx.countChanged(count);
+}
+
+void frmContainerV::remove()
+{
+    if (m_rows.isEmpty()) {
+        MsgBox(QStringLiteral("Tidak ada data kontainer"), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+        return;
+    }
+    if (MsgBox(QStringLiteral("Benar akan dihapus?"), MsgBoxFlag::YesNo | MsgBoxFlag::Exclamation, MsgTitle())
+        != MsgBoxResult::Yes)
+        return;
+    qint64 count = -1;
+    try {
+        count = ManifestContainers::remove(m_ctx.tables, m_ctx.pos, shownRow(selectedPosition()), currentUser(),
+                                           QDate::currentDate());
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    try {
+        m_rows = ManifestContainers::ofPos(m_ctx.tables, m_ctx.pos);
+    } catch (const KavError&) {
+    }
+    fillList();
+    ModeEdit(false);
+    if (count >= 0 && m_ctx.countChanged)
+        m_ctx.countChanged(count);
+}
+
+void frmContainerV::leaveNumberBox()
+{
+    if (ConfigMark(QStringLiteral("003")).trimmed() == QLatin1String("2")) {
+        ui->txtSealNum->setFocus();
+        return;
+    }
+    const QString number = ManifestContainers::containerNumber(ui->txtNoCont1->text(), ui->txtNoCont2->text());
+    if (!IsContainerNumberValid(number)) {
+        // Only a warning: the number stays and can be saved.
+        MsgBox(QStringLiteral("Nomor Container yang Anda Masukkan Tidak Benar"), MsgBoxFlag::OKOnly | MsgBoxFlag::Critical,
+               MsgTitle());
+        return;
+    }
+    ui->cmbUkCont->setFocus();
+}
+
+bool frmContainerV::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->txtNoCont2 && event->type() == QEvent::FocusOut && ui->txtNoCont2->isVisible()) {
+        // Leaving the box, not the window (a message box taking the focus).
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            leaveNumberBox();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmContainerV::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        closeAsked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void frmContainerV::closeAsked()
+{
+    m_askOnClose = true;
+    close();
+    m_askOnClose = false;
+}
+
+void frmContainerV::closeEvent(QCloseEvent* event)
+{
+    if (m_askOnClose) {
+        const double l = limit();
+        const double n = double(m_rows.size());
+        QString first;
+        if (l > n)
+            first = QStringLiteral("Container Count lower then Container Limit..");
+        else if (l < n)
+            first = QStringLiteral("Container Count higher then Container Limit..");
+        if (!first.isEmpty()
+            && MsgBox(first + u'\n' + QStringLiteral("Exit Container Form ?"), MsgBoxFlag::YesNo, MsgTitle())
+                   != MsgBoxResult::Yes) {
+            event->ignore();
+            return;
+        }
+    }
+    if (m_entry)
+        m_entry->setEnabled(true);
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,79 @@
+#pragma once
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "manifest/detail/manifestcontainers.h"
+#include "manifest/record/manifestmode.h"
+#include "manifest/record/manifestrows.h"
+
+namespace Ui { class frmContainerV; }
+
+// What the container window takes from the manifest entry window when it
+// opens: the pos, the manifest's transport mode, the history rule of the
+// window's mode, and how to read the container limit and show the count.
+struct ContainerWindowContext
+{
+    ManifestTables tables;
+    ManifestPosKey pos;
+    QString kdmoang;               // the header's transport mode: 1 vessel, 2 aircraft
+    bool historyOnChange = true;   // false for outward manifests
+    bool emptyContainerGroup = false;  // the group "Kontainer Kosong": only "Empty" as type
+    std::function<QString()> limitText;        // read afresh at each use
+    std::function<void(qint64)> countChanged;  // the manifest's new container count
+    QWidget* entryWindow = nullptr;            // disabled while this window is open
+};
+
+// The containers of one pos ("Container"): listed, added, changed and
+// deleted one at a time, each written at once with the manifest's container
+// count. A failed write is reported and the entry stays as typed.
+class frmContainerV : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmContainerV(ContainerWindowContext context, QWidget* parent = nullptr);
+    ~frmContainerV() override;
+
+    // Shows or hides the entry row as the transport mode allows.
+    Q_INVOKABLE void VisibleText(bool visible);
+    // Browse state (false) or entry state (true).
+    Q_INVOKABLE void ModeEdit(bool edit);
+
+    bool adding() const { return m_adding; }
+    bool editing() const { return m_editing; }
+    // The number and the answer of the check-digit test on leaving the
+    // second number box (false also when no test is made).
+    void leaveNumberBox();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fillList(int select = -1);
+    void tambah();
+    void ubahOrSimpan();
+    void hapusOrBatal();
+    void startChange();
+    void save();
+    void remove();
+    void closeAsked();
+    QString limitText() const;
+    double limit() const;
+    ContainerRow shownRow(int position) const;
+    ContainerRow typedRow() const;
+    int selectedPosition() const;
+
+    std::unique_ptr<Ui::frmContainerV> ui;
+    ContainerWindowContext m_ctx;
+    QList<ContainerRow> m_rows;
+    bool m_adding = false;
+    bool m_editing = false;
+    int m_kept = -1;
+    bool m_askOnClose = false;
+    QPointer<QWidget> m_entry;
+};

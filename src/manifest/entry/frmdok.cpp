@@ -1,0 +1,365 @@
+#include "manifest/entry/frmdok.h"
+#include "ui_frmdok.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "common/dialogseam.h"
+#include "common/inputbehaviour.h"
+#include "common/mdlreferences.h"
+#include "common/openwindow.h"
+#include "common/recordset.h"
+#include "common/typeddate.h"
+#include "manifest/entry/frmmanifest.h"
+#include "platform/kaverror.h"
+
+namespace {
+const QString kTitle32 = QStringLiteral(".: Zezaz Kavrindolo 3.2x");
+const QString kTitle40 = QStringLiteral(".: Zezaz Kavrindolo 4.0");
+
+void info(const QString& text, const QString& title)
+{
+    MsgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, title);
+}
+
+const int kButtons[] = {0, 1, 2, 3, 4, 10};
+}
+
+frmDok::frmDok(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmDok>())
+{
+    ui->setupUi(this);
+    for (int index : kButtons) {
+        auto* button = findChild<QPushButton*>(QStringLiteral("cmdNavigasi_%1").arg(index));
+        connect(button, &QPushButton::clicked, this, [this, index] { cmdNavigasi_Click(index); });
+    }
+    ui->lsvDok->setColumnWidth(0, 40);
+    for (QLineEdit* box : {ui->txtKdKantor, ui->txtNoDok, ui->txtTgDok}) {
+        box->installEventFilter(this);
+        InstallSelectAllOnFocus(box);
+    }
+    connect(ui->txtKdKantor, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t.size() >= 6)
+            officeLookup();
+    });
+
+    PlaceChildForm(this);
+    clearText();
+    enabelObj(true);
+    takeEntryWindowPos();
+    isiList();
+}
+
+frmDok::~frmDok() = default;
+
+void frmDok::setPos(const ManifestTables& tables, const ManifestPosKey& pos)
+{
+    m_tables = tables;
+    m_pos = pos;
+    m_hasPos = true;
+    isiList();
+}
+
+void frmDok::takeEntryWindowPos()
+{
+    auto* manifest = qobject_cast<frmManifest*>(FindOpenWindow(QStringLiteral("frmManifest")));
+    Recordset* rows = manifest ? manifest->rsDMan() : nullptr;
+    if (!rows || rows->BOF() || rows->EOF_())
+        return;
+    const ManifestPosKey key{rows->text(QStringLiteral("car")).trimmed(), rows->text(QStringLiteral("kdgrup")).trimmed(),
+                             rows->text(QStringLiteral("nopos")).trimmed(), rows->text(QStringLiteral("subpos")).trimmed(),
+                             rows->text(QStringLiteral("subsubpos")).trimmed()};
+    m_tables = manifest->mode().tables;
+    m_pos = key;
+    m_hasPos = true;
+}
+
+void frmDok::showEvent(QShowEvent* event)
+{
+    // Shown again from the entry window: follow the pos it shows now, unless
+    // a document of the earlier pos is being entered.
+    if (!m_editing) {
+        takeEntryWindowPos();
+        isiList();
+    }
+    QWidget::showEvent(event);
+}
+
+// ---- Operations ----------------------------------------------------------
+
+void frmDok::AddNewRecord()
+{
+    ui->cboJnDok->setEditText(QString());
+    ui->txtKdKantor->clear();
+    ui->txtNoDok->clear();
+    ui->txtTgDok->clear();
+}
+
+void frmDok::isiList()
+{
+    ui->lsvDok->clear();
+    m_docs.clear();
+    if (!m_hasPos)
+        return;
+    try {
+        m_docs = ManifestDocuments::list(m_tables, m_pos);
+        int line = 0;
+        for (const ManifestDocument& d : m_docs) {
+            auto* item = new QTreeWidgetItem(ui->lsvDok);
+            item->setText(0, QString::number(++line));
+            item->setText(1, d.dokno);
+            item->setText(2, d.dokkode + u'-' + ManifestDocuments::kindDescription(d.dokkode));
+            item->setText(3, d.doktg);
+            item->setText(4, d.dokkpbc);
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+int frmDok::selectedLine() const
+{
+    const QTreeWidgetItem* item = ui->lsvDok->currentItem();
+    const int line = item ? ui->lsvDok->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item)) : 0;
+    return line >= 0 && line < m_docs.size() ? line : -1;
+}
+
+void frmDok::EditCurrentRecord()
+{
+    const int line = selectedLine();
+    if (m_docs.isEmpty() || line < 0) {
+        info(QStringLiteral("Tidak ada data Dokumen"), kTitle32);
+        return;
+    }
+    const QTreeWidgetItem* item = ui->lsvDok->topLevelItem(line);
+    m_changing = m_docs.at(line);
+    ui->cboJnDok->setEditText(item->text(2));
+    ui->txtNoDok->setText(item->text(1));
+    ui->txtTgDok->setText(item->text(3));
+    ui->txtKdKantor->setText(item->text(4));
+    enabelObj(false);
+}
+
+void frmDok::DeleteCurrentRecord()
+{
+    const int line = selectedLine();
+    if (m_docs.isEmpty() || line < 0) {
+        info(QStringLiteral("Tidak Ada data Dokumen"), kTitle32);
+        return;
+    }
+    try {
+        ManifestDocuments::remove(m_tables, m_pos, m_docs.at(line));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    clearText();
+    isiList();
+}
+
+void frmDok::UndoCurrentEditing()
+{
+    clearText();
+    enabelObj(true);
+}
+
+void frmDok::isiCombo()
+{
+    ui->cboJnDok->clear();
+    try {
+        for (const auto& kind : ManifestDocuments::kinds())
+            ui->cboJnDok->addItem(kind.first + u'-' + kind.second);
+    } catch (const KavError&) {
+    }
+    ui->cboJnDok->setCurrentIndex(-1);
+    ui->cboJnDok->setEditText(QString());
+}
+
+void frmDok::clearText()
+{
+    isiCombo();
+    ui->txtKdKantor->clear();
+    ui->txtNoDok->clear();
+    ui->txtTgDok->clear();
+    ui->lblKPBC->clear();
+}
+
+ManifestDocument frmDok::documentFromBoxes() const
+{
+    return {ui->cboJnDok->currentText().left(1), ui->txtNoDok->text(), ui->txtTgDok->text(), ui->txtKdKantor->text()};
+}
+
+void frmDok::SaveCurrentEditing()
+{
+    try {
+        const ManifestDocument doc = documentFromBoxes();
+        if (stat == QLatin1String("Baru"))
+            ManifestDocuments::add(m_tables, m_pos, doc);
+        else if (!ManifestDocuments::change(m_tables, m_pos, m_changing, doc))
+            info(QStringLiteral("Dokumen yang diubah sudah tidak ada"), kTitle32);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    isiList();
+    clearText();
+}
+
+void frmDok::enabelObj(bool locknya)
+{
+    for (QLineEdit* box : {ui->txtKdKantor, ui->txtNoDok, ui->txtTgDok})
+        box->setReadOnly(locknya);
+    ui->cboJnDok->setEnabled(!locknya);
+}
+
+bool frmDok::locked() const { return ui->txtKdKantor->isReadOnly(); }
+
+int frmDok::NumericOnly(int KeyAscii) const
+{
+    return KeyAscii == 8 || (KeyAscii >= '0' && KeyAscii <= '9') ? KeyAscii : 0;
+}
+
+int frmDok::ScanEmpty(QWidget* frmberkutip) const
+{
+    int empty = 0;
+    if (!frmberkutip)
+        return 0;
+    for (const QLineEdit* box : frmberkutip->findChildren<QLineEdit*>())
+        if (box->objectName().startsWith(QLatin1String("txt")) && box->text().isEmpty())
+            ++empty;
+    return empty;
+}
+
+// ---- Buttons -------------------------------------------------------------
+
+void frmDok::setEditMode(bool editing)
+{
+    m_editing = editing;
+    ui->cmdNavigasi_0->setEnabled(!editing);
+    ui->cmdNavigasi_1->setEnabled(!editing);
+    ui->cmdNavigasi_4->setEnabled(!editing);
+    ui->cmdNavigasi_2->setEnabled(editing);
+    ui->cmdNavigasi_3->setEnabled(editing);
+}
+
+void frmDok::cmdNavigasi_Click(int index)
+{
+    if (index == 10) {
+        if ((m_pos.kdgrup == QLatin1String("09E") || m_pos.kdgrup == QLatin1String("10E")) && m_docs.isEmpty())
+            info(QStringLiteral("Daftar dokumen PEB untuk Grup 09E dan 10E wajib diisi"), MsgTitle());
+        close();
+        return;
+    }
+    if (index == 2 && ScanEmpty(this) > 0) {
+        info(QStringLiteral("Field harus terisi semua"), QStringLiteral(".: Zezivido Zuvizar & AZER"));
+        return;
+    }
+    bool allowed = false;
+    try {
+        allowed = m_hasPos && ManifestDocuments::statusAllowsChange(m_tables, m_pos.car);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    if (!allowed || (index == 4 && m_docs.isEmpty())) {
+        info(QStringLiteral("Maaf Data tidak dapat diubah"), kTitle32);
+        return;
+    }
+    switch (index) {
+    case 0:
+        AddNewRecord();
+        stat = QStringLiteral("Baru");
+        enabelObj(false);
+        setEditMode(true);
+        ui->cboJnDok->setFocus();
+        break;
+    case 1:
+        DeleteCurrentRecord();
+        break;
+    case 2:
+        SaveCurrentEditing();
+        enabelObj(true);
+        setEditMode(false);
+        break;
+    case 3:
+        UndoCurrentEditing();
+        setEditMode(false);
+        break;
+    case 4:
+        EditCurrentRecord();
+        stat = QStringLiteral("EDIT");
+        setEditMode(true);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Boxes ---------------------------------------------------------------
+
+void frmDok::officeLookup()
+{
+    try {
+        GetDescription(QStringLiteral("TblKPBC"), QStringLiteral("KdKpbc"), QStringLiteral("UrKdkpbc"), ui->txtKdKantor,
+                       ui->lblKPBC);
+    } catch (const KavError&) {
+    }
+}
+
+void frmDok::dateLeft()
+{
+    QString t = ui->txtTgDok->text();
+    switch (ManifestDocuments::checkDate(t)) {
+    case ManifestDocuments::DateCheck::Blank:
+        return;
+    case ManifestDocuments::DateCheck::WronglyWritten:
+        info(TypedDateWronglyWrittenMessage(), kTitle32);
+        ui->txtTgDok->setFocus();
+        return;
+    case ManifestDocuments::DateCheck::NotInCalendar:
+        info(TypedDateNotInCalendarMessage(), kTitle32);
+        return;
+    case ManifestDocuments::DateCheck::Future:
+        ui->txtTgDok->setText(t);
+        info(QStringLiteral("Tanggal dokumen lebih dari tanggal system"), kTitle40);
+        return;
+    case ManifestDocuments::DateCheck::Accepted:
+        ui->txtTgDok->setText(t);
+        return;
+    }
+}
+
+bool frmDok::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->txtKdKantor) {
+        if (event->type() == QEvent::KeyPress) {
+            if (locked()) {
+                info(QStringLiteral("Pilih tambah data atau ubah data terlebih dahulu"), kTitle40);
+                return true;
+            }
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+                ShowReferenceList(ui->txtKdKantor, ui->lblKPBC, QStringLiteral("tblkpbc"), QStringLiteral("kdkpbc"),
+                                  QStringLiteral("URKDKPBC"));
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            officeLookup();
+        }
+    } else if (watched == ui->txtNoDok) {
+        if (event->type() == QEvent::KeyPress) {
+            const QString typed = static_cast<QKeyEvent*>(event)->text();
+            if (typed.size() == 1 && typed.at(0).unicode() < 128 && NumericOnly(typed.at(0).unicode()) == 0
+                && typed.at(0).isPrint())
+                return true;
+        } else if (event->type() == QEvent::FocusOut && !locked()) {
+            ui->txtNoDok->setText(ManifestDocuments::documentNumber(ui->txtNoDok->text()));
+        }
+    } else if (watched == ui->txtTgDok && !locked()) {
+        if (event->type() == QEvent::FocusIn)
+            ui->txtTgDok->setText(TypedDateEditText(ui->txtTgDok->text()));
+        else if (event->type() == QEvent::FocusOut)
+            dateLeft();
+    }
+    return QWidget::eventFilter(watched, event);
+}

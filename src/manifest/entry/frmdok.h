@@ -1,0 +1,68 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+#include "manifest/detail/manifestdocuments.h"
+#include "manifest/record/manifestmode.h"
+#include "manifest/record/manifestrows.h"
+
+namespace Ui { class frmDok; }
+
+// The customs documents of one pos ("Dokumen Pabean"). The window keeps the
+// pos it was opened for: it takes the pos the manifest entry window shows
+// when it is shown and nothing is being entered, and every document it adds,
+// changes or deletes belongs to that pos. Changes are allowed while the
+// manifest's stored status is EDIT or READY.
+class frmDok : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString stat MEMBER stat)
+public:
+    explicit frmDok(QWidget* parent = nullptr);
+    ~frmDok() override;
+
+    // "Baru" while a new document is entered, "EDIT" while one is changed.
+    QString stat;
+
+    // The pos whose documents are kept (the entry window's pos on show).
+    void setPos(const ManifestTables& tables, const ManifestPosKey& pos);
+    const ManifestPosKey& pos() const { return m_pos; }
+
+    Q_INVOKABLE void AddNewRecord();
+    Q_INVOKABLE void isiList();
+    Q_INVOKABLE void EditCurrentRecord();
+    Q_INVOKABLE void DeleteCurrentRecord();
+    Q_INVOKABLE void UndoCurrentEditing();
+    Q_INVOKABLE void isiCombo();
+    Q_INVOKABLE void clearText();
+    Q_INVOKABLE void SaveCurrentEditing();
+    Q_INVOKABLE void enabelObj(bool locknya);
+    Q_INVOKABLE int NumericOnly(int KeyAscii) const;
+    Q_INVOKABLE int ScanEmpty(QWidget* frmberkutip) const;
+
+    // A click of cmdNavigasi(index).
+    void cmdNavigasi_Click(int index);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void takeEntryWindowPos();
+    void setEditMode(bool editing);
+    bool locked() const;
+    void officeLookup();
+    void dateLeft();
+    int selectedLine() const;
+    ManifestDocument documentFromBoxes() const;
+
+    std::unique_ptr<Ui::frmDok> ui;
+    ManifestTables m_tables;
+    ManifestPosKey m_pos;
+    bool m_hasPos = false;
+    bool m_editing = false;
+    QList<ManifestDocument> m_docs;
+    ManifestDocument m_changing;  // the document "Ubah" took into the boxes
+};

@@ -1,0 +1,137 @@
+#include "manifest/entry/frmman_hs.h"
+#include "ui_frmman_hs.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QHeaderView>
+#include <QTreeView>
+
+#include "arrival/lists/liststatement.h"
+#include "common/dialogseam.h"
+#include "common/inputbehaviour.h"
+#include "common/sqllistmodel.h"
+#include "platform/database.h"
+#include "manifest/detail/manifesths.h"
+#include "platform/kaverror.h"
+
+frmman_hs::frmman_hs(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmman_hs>())
+{
+    ui->setupUi(this);
+    m_model = new SqlListModel(this);
+    m_model->setColumns({{QStringLiteral("   HS Code"), QString()}, {QStringLiteral("Description"), QString()}},
+                        [](const QSqlRecord& r) {
+                            auto cell = [&r](int i) { return r.value(i).isNull() ? QString() : r.value(i).toString(); };
+                            return QStringList{cell(1), cell(2)};
+                        },
+                        QStringLiteral("hs"));
+    ui->lst_hs->setModel(m_model);
+    ui->lst_hs->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui->lst_hs->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(ui->cmd_isi, &QPushButton::clicked, this, &frmman_hs::cmd_isi_Click);
+    connect(ui->Command2, &QPushButton::clicked, this, [this] {
+        ui->txt_hs_0->clear();
+        ui->txt_hs_1->clear();
+    });
+    connect(ui->Command1, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->lst_hs, &QTreeView::doubleClicked, this, &frmman_hs::copySelected);
+    connect(ui->txt_hs_1, &QPlainTextEdit::textChanged, this, [this] {
+        // The box takes at most 2000 characters.
+        const QString t = ui->txt_hs_1->toPlainText();
+        if (t.size() > 2000)
+            ui->txt_hs_1->setPlainText(t.left(2000));
+    });
+    ui->lst_hs->installEventFilter(this);
+    ui->lst_hs->setColumnWidth(0, 100);
+    PlaceChildForm(this);
+    LoadHsList();
+}
+
+frmman_hs::~frmman_hs() = default;
+
+ListStatement frmman_hs::MasterStatement()
+{
+    ListStatement st;
+    st.sql = QStringLiteral("SELECT rowid AS rid, hs, Description FROM tbl_hs");
+    st.order = QStringLiteral("hs");
+    st.tieBreak = QStringLiteral("rid");
+    return st;
+}
+
+void frmman_hs::LoadHsList()
+{
+    try {
+        const ListStatement st = MasterStatement();
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmman_hs::cmd_isi_Click()
+{
+    const QString code = ui->txt_hs_0->text().trimmed();
+    const QString description = ui->txt_hs_1->toPlainText().trimmed();
+    if (code.isEmpty() || description.isEmpty())
+        return;
+    try {
+        if (ManifestHs::masterExists(code)
+            && MsgBox(QStringLiteral("HS No sudah ada"), MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2, MsgTitle())
+                   != MsgBoxResult::Yes)
+            return;
+        ManifestHs::saveMaster(code, description);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    LoadHsList();
+}
+
+void frmman_hs::copySelected()
+{
+    const QModelIndex current = ui->lst_hs->currentIndex();
+    if (!current.isValid())
+        return;
+    ui->txt_hs_0->setText(m_model->text(current.row(), 0).trimmed());
+    ui->txt_hs_1->setPlainText(m_model->text(current.row(), 1).trimmed());
+}
+
+void frmman_hs::deleteSelected()
+{
+    const QModelIndex current = ui->lst_hs->currentIndex();
+    if (m_model->rowCount() == 0 || !current.isValid())
+        return;
+    const QString code = m_model->text(current.row(), 0);
+    if (MsgBox(QStringLiteral("Hapus Hs ") + code + QStringLiteral(" ?"), MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2,
+               AppTitle())
+        != MsgBoxResult::Yes) {
+        ui->lst_hs->setFocus();
+        return;
+    }
+    try {
+        ManifestHs::deleteMaster(code);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    LoadHsList();
+}
+
+bool frmman_hs::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->lst_hs && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        deleteSelected();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmman_hs::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,212 @@
+#include "manifest/entry/frmman_hs_cld.h"
+#include "ui_frmman_hs_cld.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "common/dialogseam.h"
+#include "common/inputbehaviour.h"
+#include "common/mdlreferences.h"
+#include "common/openwindow.h"
+#include "common/recordset.h"
+#include "common/textclean.h"
+#include "manifest/entry/frmmanifest.h"
+#include "manifest/detail/manifesths.h"
+#include "platform/kaverror.h"
+
+namespace {
+void info(const QString& text) { MsgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle()); }
+}
+
+frmman_hs_cld::frmman_hs_cld(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmman_hs_cld>())
+{
+    ui->setupUi(this);
+    ui->lblTemp->hide();
+    connect(ui->cmd_isi, &QPushButton::clicked, this, &frmman_hs_cld::cmd_isi_Click);
+    connect(ui->Command2, &QPushButton::clicked, this, [this] {
+        ui->txt_hs_0->clear();
+        ui->txt_hs_m->clear();
+    });
+    connect(ui->Command1, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->lst_hs, &QTreeWidget::itemDoubleClicked, this, &frmman_hs_cld::copySelected);
+    for (QWidget* w : {static_cast<QWidget*>(ui->txt_hs_0), static_cast<QWidget*>(ui->txt_hs_m),
+                       static_cast<QWidget*>(ui->lst_hs)})
+        w->installEventFilter(this);
+    InstallSelectAllOnFocus(ui->txt_hs_0);
+    ui->lst_hs->setColumnWidth(0, 100);
+    PlaceChildForm(this);
+
+    // The pos the entry window shows; the entry window waits while the codes
+    // are kept.
+    auto* manifest = qobject_cast<frmManifest*>(FindOpenWindow(QStringLiteral("frmManifest")));
+    try {
+        if (manifest) {
+            manifest->erorhs = 0;
+            Recordset* rows = manifest->rsDMan();
+            if (!rows || rows->BOF() || rows->EOF_())
+                throw KavError(3021, QStringLiteral("No current record."));
+            setPos(manifest->mode().tables,
+                   {rows->text(QStringLiteral("car")).trimmed(), rows->text(QStringLiteral("kdgrup")).trimmed(),
+                    rows->text(QStringLiteral("nopos")).trimmed(), rows->text(QStringLiteral("subpos")).trimmed(),
+                    rows->text(QStringLiteral("subsubpos")).trimmed()});
+            m_entryWindow = manifest;
+            manifest->setEnabled(false);
+        }
+    } catch (const KavError&) {
+        MsgBox(QStringLiteral("Error ........ "), MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, AppTitle());
+        if (manifest)
+            manifest->erorhs = 1;
+    }
+}
+
+frmman_hs_cld::~frmman_hs_cld() { releaseEntryWindow(); }
+
+void frmman_hs_cld::releaseEntryWindow()
+{
+    if (m_entryWindow)
+        m_entryWindow->setEnabled(true);
+    m_entryWindow = nullptr;
+}
+
+void frmman_hs_cld::setPos(const ManifestTables& tables, const ManifestPosKey& pos)
+{
+    m_tables = tables;
+    m_pos = pos;
+    m_hasPos = true;
+    ui->lbl_hs->setText(pos.car);
+    LoadPosHsList();
+}
+
+void frmman_hs_cld::LoadPosHsList()
+{
+    ui->lst_hs->clear();
+    if (!m_hasPos)
+        return;
+    try {
+        for (const HsLine& line : ManifestHs::posList(m_tables, m_pos)) {
+            auto* item = new QTreeWidgetItem(ui->lst_hs);
+            item->setText(0, line.hs);
+            item->setText(1, line.description);
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmman_hs_cld::cmd_isi_Click()
+{
+    if (!m_hasPos)
+        return;
+    ManifestHs::SaveOutcome outcome;
+    try {
+        outcome = ManifestHs::save(m_tables, m_pos, ui->txt_hs_0->text(), ui->txt_hs_m->toPlainText());
+    } catch (const KavError& e) {
+        MsgBox(e.description(), MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, MsgTitle());
+        return;
+    }
+    if (outcome == ManifestHs::SaveOutcome::StatusRefused)
+        info(QStringLiteral("Cek Status !"));
+    if (outcome != ManifestHs::SaveOutcome::Empty) {
+        ui->txt_hs_0->clear();
+        ui->txt_hs_m->clear();
+    }
+    LoadPosHsList();
+}
+
+void frmman_hs_cld::codeLeft()
+{
+    const QString code = ui->txt_hs_0->text().trimmed();
+    if (code.isEmpty())
+        return;
+    try {
+        bool found = false;
+        const QString description = ManifestHs::masterDescription(code, &found);
+        if (found)
+            ui->txt_hs_m->setPlainText(description.trimmed());
+        else
+            info(QStringLiteral("HS No tidak terdaftar . "));
+    } catch (const KavError&) {
+    }
+}
+
+void frmman_hs_cld::copySelected()
+{
+    const QTreeWidgetItem* item = ui->lst_hs->currentItem();
+    if (!item)
+        return;
+    ui->txt_hs_0->setText(item->text(0).trimmed());
+    ui->txt_hs_m->setPlainText(item->text(1).trimmed());
+}
+
+void frmman_hs_cld::removeSelected()
+{
+    QString word;
+    try {
+        word = ManifestHs::statusWord(m_tables, m_pos.car);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    if (!ManifestHs::removeAllowed(word)) {
+        info(QStringLiteral("Cek Status !"));
+        return;
+    }
+    const QTreeWidgetItem* item = ui->lst_hs->currentItem();
+    if (ui->lst_hs->topLevelItemCount() == 0 || !item) {
+        info(QStringLiteral("Tidak ada data yang dihapus"));
+        return;
+    }
+    const QString code = item->text(0).trimmed();
+    if (MsgBox(QStringLiteral("Hapus HS Code ? ") + code,
+               MsgBoxFlag::YesNo | MsgBoxFlag::Critical | MsgBoxFlag::DefaultButton2, MsgTitle())
+        != MsgBoxResult::Yes)
+        return;
+    try {
+        ManifestHs::remove(m_tables, m_pos, code);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    LoadPosHsList();
+}
+
+bool frmman_hs_cld::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->txt_hs_0 && event->type() == QEvent::FocusOut) {
+        codeLeft();
+    } else if (watched == ui->txt_hs_m && event->type() == QEvent::FocusOut) {
+        QString t = ui->txt_hs_m->toPlainText();
+        CleanTextControl(t);
+        if (t != ui->txt_hs_m->toPlainText())
+            ui->txt_hs_m->setPlainText(t);
+    } else if (watched == ui->lst_hs && event->type() == QEvent::KeyPress
+               && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        removeSelected();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        if (auto* w = qobject_cast<QWidget*>(watched))
+            ReferenceLookup(w, this);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmman_hs_cld::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void frmman_hs_cld::closeEvent(QCloseEvent* event)
+{
+    releaseEntryWindow();
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include "manifest/record/manifestmode.h"
+#include "manifest/record/manifestrows.h"
+
+namespace Ui { class frmman_hs_cld; }
+
+// The HS codes of one pos ("Daftar Manifest HS Code"): the codes of exactly
+// the pos the manifest entry window showed when it opened the window, each
+// with its goods description as one line. A code the pos already carries
+// gets a new description in any status; another code is added at EDIT and
+// READY; the Delete key removes a code at EDIT, READY and BC 1.1, by the
+// manifest's stored status. The entry window is disabled while it is open.
+class frmman_hs_cld : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmman_hs_cld(QWidget* parent = nullptr);
+    ~frmman_hs_cld() override;
+
+    // The pos whose codes are kept (taken from the entry window at load).
+    void setPos(const ManifestTables& tables, const ManifestPosKey& pos);
+    const ManifestPosKey& pos() const { return m_pos; }
+
+    Q_INVOKABLE void LoadPosHsList();
+    void cmd_isi_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void codeLeft();
+    void removeSelected();
+    void copySelected();
+    void releaseEntryWindow();
+
+    std::unique_ptr<Ui::frmman_hs_cld> ui;
+    ManifestTables m_tables;
+    ManifestPosKey m_pos;
+    bool m_hasPos = false;
+    QPointer<QWidget> m_entryWindow;
+};

@@ -1,0 +1,441 @@
+// The field rules of the manifest entry window's header and pos pages: what
+// a box does to its text as it is typed, when it gets the focus and when it
+// is left. They change only what the boxes and labels show; the save reads
+// the boxes.
+#include "manifest/entry/frmmanifest.h"
+#include "ui_frmmanifest.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTextEdit>
+#include <functional>
+
+#include "common/datetimehelpers.h"
+#include "common/dialogseam.h"
+#include "common/fieldrules.h"
+#include "common/frmlist.h"
+#include "common/inputbehaviour.h"
+#include "common/lookups.h"
+#include "common/mdlreferences.h"
+#include "common/settings.h"
+#include "common/textclean.h"
+#include "common/vbformat.h"
+#include "manifest/record/manifestdisplay.h"
+#include "manifest/record/manifestfields.h"
+#include "manifest/message/manifestresponseshow.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+namespace {
+class Hook : public QObject
+{
+public:
+    Hook(QObject* parent, std::function<bool(QEvent*)> f) : QObject(parent), m_f(std::move(f)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override { return m_f(e); }
+
+private:
+    std::function<bool(QEvent*)> m_f;
+};
+
+void onEvent(QWidget* box, std::function<bool(QEvent*)> f) { box->installEventFilter(new Hook(box, std::move(f))); }
+
+bool editable(const QLineEdit* box) { return !box->isReadOnly() && box->isEnabled(); }
+
+// Runs f when the user leaves the box for another field.
+void onLeave(QWidget* box, std::function<void()> f)
+{
+    onEvent(box, [f = std::move(f)](QEvent* e) {
+        if (LeavesField(e))
+            f();
+        return false;
+    });
+}
+
+void onFocusIn(QWidget* box, std::function<void()> f)
+{
+    onEvent(box, [f = std::move(f)](QEvent* e) {
+        if (e->type() == QEvent::FocusIn)
+            f();
+        return false;
+    });
+}
+
+void upper(QLineEdit* box, int limit) { InstallLimitTextInput(box, true, limit); }
+
+// Only digits and Backspace get through as typed characters.
+void digitKeys(QLineEdit* box)
+{
+    onEvent(box, [](QEvent* e) {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const QString t = static_cast<QKeyEvent*>(e)->text();
+        if (t.isEmpty() || t.at(0).unicode() < 32 || t.at(0).unicode() == 127)
+            return false;
+        return !(t.size() == 1 && t.at(0) >= u'0' && t.at(0) <= u'9');
+    });
+}
+
+// Leaving the box: the description of its code into the label; a code that
+// is not in the table empties the box and the label. Only while the box
+// takes typing: a page on show is never changed by moving through it.
+void clearingLookup(QLineEdit* box, QLabel* label, const char* table, const char* key, const char* description)
+{
+    onLeave(box, [=] {
+        if (!editable(box))
+            return;
+        try {
+            GetDescription(QLatin1String(table), QLatin1String(key), QLatin1String(description), box, label);
+        } catch (const KavError&) {
+        }
+    });
+}
+
+// Leaving the box: the description as stored into the label; the box keeps
+// its text.
+void keepingLookup(QLineEdit* box, QLabel* label, const char* table, const char* key, const char* description)
+{
+    onLeave(box, [=] {
+        try {
+            label->setText(GetFieldValue(box->text(), QLatin1String(table), QLatin1String(key), QLatin1String(description)));
+        } catch (const KavError&) {
+            label->clear();
+        }
+    });
+}
+
+void cleanOnLeave(QLineEdit* box)
+{
+    onLeave(box, [box] {
+        QString t = box->text();
+        CleanTextBox(t);
+        if (t != box->text())
+            box->setText(t);
+    });
+}
+
+// The date typed as eight digits: on focus (not locked) the separators go
+// (and the text is selected), on leaving it is checked and shown dd/mm/yyyy.
+void eightDigitDate(QLineEdit* box, bool selectAll, std::function<void()> afterSuccess = {})
+{
+    SetTypedMaximum(box, 10);
+    box->setToolTip(QStringLiteral("ddMMyyyy"));
+    onEvent(box, [box, selectAll, afterSuccess](QEvent* e) {
+        if (e->type() == QEvent::FocusIn && editable(box)) {
+            QString t = box->text();
+            t.remove(u'/');
+            t.remove(u'-');
+            if (t != box->text())
+                box->setText(t);
+            if (selectAll)
+                box->selectAll();
+        } else if (LeavesField(e) && editable(box)) {
+            QString t = box->text();
+            switch (ManifestFields::eightDigitDate(t)) {
+            case TypedDateCheck::Accepted:
+                if (t != box->text())
+                    box->setText(t);
+                if (afterSuccess && !t.trimmed().isEmpty())
+                    afterSuccess();
+                break;
+            case TypedDateCheck::WronglyWritten:
+                MsgBox(TypedDateWronglyWrittenMessage(), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+                RefocusLater(box);
+                break;
+            case TypedDateCheck::NotInCalendar:
+                MsgBox(TypedDateNotInCalendarMessage(), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+                break;
+            }
+        }
+        return false;
+    });
+}
+
+// A count typed into a box ("1,250" counts as 1250); false when empty.
+bool count(const QLineEdit* box, qint64* n)
+{
+    QString t = box->text().trimmed();
+    t.remove(u',');
+    if (t.isEmpty())
+        return false;
+    *n = qint64(Val(t));
+    return true;
+}
+
+QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+}
+
+void frmManifest::InstallFieldRules()
+{
+    const QString mark006 = ConfigMark(QStringLiteral("006"));
+    Ui::frmManifest* u = ui.get();
+
+    // ---- Header page
+    SetTypedMaximum(u->txtKdkpbc, 6);
+    clearingLookup(u->txtKdkpbc, u->lblDesKPBC, "tblKPBC", "kdkpbc", "urkdkpbc");
+
+    SetTypedMaximum(u->txt_bc10, 6);
+    onLeave(u->txt_bc10, [this, u] {
+        if (!editable(u->txt_bc10))
+            return;
+        u->txt_bc10->setText(ManifestFields::bc10Number(u->txt_bc10->text()));
+        try {
+            QSqlQuery q = Database::exec(
+                QStringLiteral("SELECT tgbc FROM tblDetilPKK WHERE nobc = ? ORDER BY tgbc DESC LIMIT 1"), {u->txt_bc10->text()});
+            if (q.next()) {
+                const QString stored = text(q.value(0)).trimmed();
+                const QDate d = QDate::fromString(stored.left(10), QStringLiteral("yyyy-MM-dd"));
+                u->txttglBC10->setText(d.isValid() ? d.toString(ManifestFields::DateFormat()) : stored);
+                u->txttglBC10->setReadOnly(true);
+                return;
+            }
+        } catch (const KavError&) {
+        }
+        u->txttglBC10->setReadOnly(false);
+    });
+    eightDigitDate(u->txttglBC10, true, [u] {
+        // On to the agent code, which passes the focus on when it is locked.
+        QWidget* next = u->txtKodeAgen->isReadOnly() ? static_cast<QWidget*>(u->txtNmAngk) : u->txtKodeAgen;
+        QMetaObject::invokeMethod(next, [next] { next->setFocus(Qt::TabFocusReason); }, Qt::QueuedConnection);
+    });
+
+    upper(u->txtKodeAgen, 3);
+    connect(u->txtKodeAgen, &QLineEdit::textChanged, this, [this, u] {
+        // The agent of a header being entered or changed brings its identity
+        // and drops the chosen ship; a header on show fills nothing.
+        if (u->txtKodeAgen->isReadOnly() || !(blnAdd || blnEdit))
+            return;
+        const QString agent = u->txtKodeAgen->text().trimmed();
+        QString kind, npwp, name, address;
+        try {
+            QSqlQuery q = Database::exec(
+                QStringLiteral("SELECT kdnpwp, npwp, namaagen, alamat FROM tblShipping WHERE kodeagen = ?"), {agent});
+            if (q.next()) {
+                kind = text(q.value(0));
+                npwp = text(q.value(1));
+                name = text(q.value(2));
+                address = text(q.value(3));
+            }
+        } catch (const KavError&) {
+        }
+        const QString kindText = ManifestDisplay::identityKindText(kind);
+        if (!kindText.isEmpty())
+            u->cboIdPguna->setEditText(kindText);
+        u->txtNpwpPguna->setText(npwp);
+        u->txtNamaPguna->setText(name);
+        u->txtAlmtPguna->setText(address);
+        u->cboIdPguna->setEnabled(true);
+        u->txtNmAngk->clear();
+        u->txtVoyFlag->clear();
+        NoRegis.clear();
+    });
+    clearingLookup(u->txtKodeAgen, nullptr, "tblShipping", "kodeagen", "namaagen");
+    onFocusIn(u->txtKodeAgen, [u] {
+        if (u->txtKodeAgen->isReadOnly())
+            QMetaObject::invokeMethod(u->txtNmAngk, [u] { u->txtNmAngk->setFocus(Qt::TabFocusReason); },
+                                      Qt::QueuedConnection);
+    });
+
+    SetTypedMaximum(u->txtNpwpPguna, 15);
+    upper(u->txtNamaPguna, 40);
+    upper(u->txtAlmtPguna, 50);
+    SetTypedMaximum(u->txtNmAngk, 35);
+    upper(u->txtNmAngk, ManifestFields::shipNameLimit(mark006));
+    SetTypedMaximum(u->txtNovoy, 10);
+    upper(u->txtNovoy, 17);
+    cleanOnLeave(u->txtNovoy);
+    upper(u->txtVoyFlag, 2);
+    clearingLookup(u->txtVoyFlag, u->lblVoyFlag, "tblCountry", "kdcountry", "nmcountry");
+    eightDigitDate(u->txtTgTibaJalan, false);
+    SetTypedMaximum(u->txtJamTibaJalan, 5);
+    onLeave(u->txtJamTibaJalan, [u] {
+        QLineEdit* box = u->txtJamTibaJalan;
+        if (box->isReadOnly())
+            return;
+        QString shown;
+        if (ManifestFields::timeText(box->text(), &shown)) {
+            if (shown != box->text())
+                box->setText(shown);
+            return;
+        }
+        ShowMBox(ManifestFields::TimeRefusedMessage(), 7, 0, 4, QStringLiteral("Error"));
+        box->clear();
+        RefocusLater(box);
+    });
+    SetTypedMaximum(u->txtKade, 5);
+    upper(u->txtKade, 4);
+    clearingLookup(u->txtKade, u->lblKade, "tblTambat", "kd_tambat", "nm_tambat");
+    for (QLineEdit* port : {u->txtPelasal, u->txtPelakhir, u->txtPelbkr, u->txtPelnext})
+        upper(port, 5);
+    clearingLookup(u->txtPelasal, u->lblPelasal, "tblPelabuhan", "kdport", "nmport");
+    clearingLookup(u->txtPelbkr, u->lblPelBkr, "tblPelabuhan", "kdport", "nmport");
+    keepingLookup(u->txtPelakhir, u->lblPelakhir, "tblPelabuhan", "kdport", "nmport");
+    keepingLookup(u->txtPelnext, u->lblPelnext, "tblPelabuhan", "kdport", "nmport");
+    InstallFilterDigitDash(u->txtTgvoy);
+    // A click on the status of an answered manifest prints its customs responses.
+    onEvent(u->txtsts, [this, u](QEvent* e) {
+        if (e->type() != QEvent::MouseButtonRelease || static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton)
+            return false;
+        const QString word = u->txtsts->text().trimmed();
+        if (u->txtsts->isReadOnly() && (word == QLatin1String("BC 1.1") || word == QLatin1String("REJECT"))
+            && headerHasRow())
+            ManifestResponseShow::PrintManifestResponse(headerValue(QStringLiteral("car")).toString());
+        return false;
+    });
+
+    // ---- Pos page
+    SetTypedMaximum(u->txtnopos, 4);
+    InstallFilterNumeric(u->txtnopos, 10);
+    SetTypedMaximum(u->txtsubpos, 4);
+    InstallFilterNumeric(u->txtsubpos, 2);
+    SetTypedMaximum(u->txtsubsubpos, 4);
+    InstallFilterNumeric(u->txtsubsubpos, 2);
+    SetTypedMaximum(u->txtNoBL, 30);
+    upper(u->txtNoBL, ManifestFields::blNumberLimit(mark006));
+    cleanOnLeave(u->txtNoBL);
+    for (QLineEdit* date : {u->txt_tgBl, u->txttgMasBl, u->txtTglDokAsal, u->txtDokTg})
+        eightDigitDate(date, true);
+    SetTypedMaximum(u->txt_moher_vsl, 35);
+    upper(u->txt_moher_vsl, 20);
+    cleanOnLeave(u->txt_moher_vsl);
+    const struct { QLineEdit* box; QLabel* label; const char* tip; } ports[] = {
+        {u->txtdPelMuat, u->lbldPelMuat, "Port of Origin"},
+        {u->txtKpbcMuat, u->lblKpbcMuat, "Port of Loading"},
+        {u->txtdPelBkr, u->lbldPelBkr, "Actual Port of Discharge"},
+        {u->txtKpbcBkr, u->lblKpbcBkr, "Final Destination Port"},
+    };
+    for (const auto& p : ports) {
+        SetTypedMaximum(p.box, 5);
+        p.box->setToolTip(QLatin1String(p.tip));
+        upper(p.box, 5);
+        clearingLookup(p.box, p.label, "tblPelabuhan", "kdport", "nmport");
+    }
+    const struct { QLineEdit* name; QLineEdit* address; const char* kind; } parties[] = {
+        {u->txtNmShipper, u->txtAlShipper, "1"},
+        {u->txtNmConsg, u->txtAlConsg, "2"},
+        {u->txtNmNotify, u->txtAlNotify, "3"},
+    };
+    for (const auto& p : parties) {
+        upper(p.name, -1);
+        upper(p.address, -1);
+        cleanOnLeave(p.name);
+        // F1: the list of the parties of the kind, before the window's F1 list.
+        onEvent(p.name, [this, name = p.name, address = p.address, kind = QString::fromLatin1(p.kind)](QEvent* e) {
+            if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_F1)
+                return false;
+            if (name->isReadOnly())
+                return true;
+            frmList list(this);
+            list.key_tx = true;
+            list.key_jdl = QStringLiteral("Shipper/Consignee/Notify");
+            QListWidget* lines = list.lstData();
+            lines->clear();
+            try {
+                QSqlQuery q = Database::exec(
+                    QStringLiteral("SELECT NamaParties, AlmtParties FROM tblParties WHERE kodeparties = ? ORDER BY rowid"),
+                    {kind});
+                while (q.next())
+                    lines->addItem(text(q.value(0)).left(40).leftJustified(40, u' ') + u'\t' + text(q.value(1)));
+            } catch (const KavError&) {
+            }
+            if (lines->count())
+                lines->setCurrentRow(0);
+            list.cmdCancel()->hide();
+            list.Keynya.clear();
+            list.ShowModal();
+            const QString chosen = list.Keynya;
+            if (!chosen.isEmpty()) {
+                name->setText(chosen.section(u'\t', 0, 0));
+                address->setText(chosen.section(u'\t', 1));
+            }
+            return true;
+        });
+    }
+    u->txtJmlKemas->setToolTip(QStringLiteral("Number of Packages"));
+    SetTypedMaximum(u->txtJmlKemas, 10);
+    digitKeys(u->txtJmlKemas);
+    connect(u->txtJmlKemas, &QLineEdit::editingFinished, this, [u] {
+        QString t = u->txtJmlKemas->text().trimmed();
+        t.remove(u',');
+        if (!t.isEmpty())
+            u->txtJmlKemas->setText(Format(Val(t), QStringLiteral("##,###,###0")));
+    });
+    u->txtJnKemas->setToolTip(QStringLiteral("Package Code"));
+    upper(u->txtJnKemas, 2);
+    clearingLookup(u->txtJnKemas, u->lblJnKemas, "tblKemasan1", "kdedi", "uredi");
+    u->txtBruto->setToolTip(QStringLiteral("Gross Weight"));
+    u->txtVolume->setToolTip(QStringLiteral("Volume"));
+    for (QLineEdit* amount : {u->txtBruto, u->txtVolume}) {
+        InstallFilterNumeric(amount, 15);
+        onLeave(amount, [amount] {
+            QString t = amount->text();
+            FormatNumberBox(t, 4);
+            amount->setText(t);
+        });
+    }
+    u->txtJmlCont->setToolTip(QStringLiteral("Number of Container"));
+    SetTypedMaximum(u->txtJmlCont, 5);
+    digitKeys(u->txtJmlCont);
+    for (QLineEdit* code : {u->txtMJnsKemas, u->txtPJnsKemas}) {
+        upper(code, 2);
+        clearingLookup(code, nullptr, "tblKemasan1", "kdedi", "uredi");
+    }
+    upper(u->txtDokNo, 6);
+    InstallFilterNumeric(u->txtDokKpbc, 6);
+    clearingLookup(u->txtDokKpbc, u->lblDokKpbc, "tblKPBC", "kdkpbc", "urkdkpbc");
+    // txtUrBrg1 carries the stored description of the goods on show, which
+    // must reach the save whole: it is neither upper-cased nor cut here.
+    onLeave(u->txtMerkKemas, [u] {
+        QString t = u->txtMerkKemas->toPlainText();
+        CleanTextControl(t);
+        if (t != u->txtMerkKemas->toPlainText())
+            u->txtMerkKemas->setPlainText(t);
+    });
+
+    // Partial shipment: the packages and containers carried never exceed the
+    // pos's totals. Checked on what the user types, not on a pos on show.
+    digitKeys(u->txtPartialG);
+    digitKeys(u->txtPartialTot);
+    auto packagesCheck = [u] {
+        qint64 total = 0, carried = 0;
+        if (!u->chkExcept->isChecked() || !count(u->txtPartialTot, &total) || !count(u->txtPartialG, &carried))
+            return;
+        if (total < carried) {
+            MsgBox(QStringLiteral("Jumlah Partial Good melebihi jumlah Kemas Pos"),
+                   MsgBoxFlag::OKOnly | MsgBoxFlag::Information, QStringLiteral("Zezaz Kavrindolo 4.0 - Beta Version"));
+            u->txtPartialG->clear();
+        }
+    };
+    connect(u->txtPartialG, &QLineEdit::textEdited, this, packagesCheck);
+    onLeave(u->txtPartialG, packagesCheck);
+    onLeave(u->txtPartialTot, [u] {
+        qint64 total = 0, carried = 0;
+        if (!count(u->txtPartialTot, &total) || !count(u->txtPartialG, &carried))
+            return;
+        if (carried > total) {
+            MsgBox(QStringLiteral("Jumlah Kemasan Total Lebih Kecil Dari Jumlah Kemasan Loaded"),
+                   MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+            u->txtPartialTot->clear();
+            RefocusLater(u->txtPartialTot);
+        }
+    });
+    connect(u->txtPartialC, &QLineEdit::textEdited, this, [u] {
+        qint64 total = 0, carried = 0;
+        if (!u->chkExcept->isChecked() || !count(u->txtPartialCTot, &total) || !count(u->txtPartialC, &carried))
+            return;
+        if (total < carried) {
+            MsgBox(QStringLiteral("Jumlah Container Partial lebih besar dari Jumlah Container POS"),
+                   MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+            u->txtPartialC->clear();
+        }
+    });
+}

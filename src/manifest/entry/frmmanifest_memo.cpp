@@ -1,0 +1,93 @@
+#include "manifest/entry/frmmanifest_memo.h"
+#include "ui_frmmanifest_memo.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "common/dialogseam.h"
+#include "common/inputbehaviour.h"
+#include "manifest/record/manifestnotes.h"
+#include "platform/kaverror.h"
+
+frmManifest_memo::frmManifest_memo(const QString& headerTable, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::frmManifest_memo>()), m_table(headerTable)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    QFont title = ui->lblJudul->font();
+    title.setFamily(QStringLiteral("Arial"));
+    title.setPointSize(18);
+    title.setBold(true);
+    ui->lblJudul->setFont(title);
+    ui->txt_memo->setReadOnly(true);
+    ui->cmd_ext->setAutoDefault(false);
+    connect(ui->cmd_sv, &QPushButton::clicked, this, &frmManifest_memo::save);
+    connect(ui->cmd_edt, &QPushButton::clicked, this, &frmManifest_memo::edit);
+    connect(ui->cmd_ext, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->picClose, &QToolButton::clicked, this, &QDialog::reject);
+    m_kept.clear();
+}
+
+frmManifest_memo::~frmManifest_memo() = default;
+
+void frmManifest_memo::kondisi(const QString& sts)
+{
+    if (sts == QLatin1String("edit"))
+        m_edit = true;
+    else if (sts == QLatin1String("Normal"))
+        m_edit = false;
+    else
+        return;
+    // Out of edit mode every key typed into the notes is dropped.
+    ui->txt_memo->setReadOnly(!m_edit);
+}
+
+void frmManifest_memo::Load()
+{
+    const auto notes = ManifestNotes::load(m_table, car_memo.toString());
+    if (!notes)
+        throw KavError(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."),
+                       QStringLiteral("frmManifest_memo"));
+    edt_var = *notes;
+    ui->txt_memo->setPlainText(edt_var);
+    ui->lbl_car->setText(car_memo.toString());
+}
+
+void frmManifest_memo::ShowModal()
+{
+    CenterFormBelowToolbar(this);
+    move(x(), 1500 / 15);
+    DialogSeam::runModal(this, [this] { exec(); });
+}
+
+void frmManifest_memo::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    ui->cmd_ext->setFocus();
+}
+
+void frmManifest_memo::edit()
+{
+    kondisi(QStringLiteral("edit"));
+    m_kept = edt_var;
+    ui->txt_memo->setPlainText(edt_var);
+}
+
+void frmManifest_memo::save()
+{
+    try {
+        ManifestNotes::save(m_table, car_memo.toString(), ui->txt_memo->toPlainText());
+        kondisi(QStringLiteral("Normal"));
+        Load();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmManifest_memo::done(int result)
+{
+    car_memo = 0;
+    m_kept.clear();
+    QDialog::done(result);
+}

@@ -1,0 +1,171 @@
+// The manifest entry window's save on the header page and its header check.
+#include "manifest/entry/frmmanifest.h"
+#include "ui_frmmanifest.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlQuery>
+
+#include "app/editmode.h"
+#include "common/dialogseam.h"
+#include "common/documentevents.h"
+#include "common/frmlist.h"
+#include "common/inputbehaviour.h"
+#include "common/mainstate.h"
+#include "manifest/entry/manifestcheckrun.h"
+#include "manifest/record/manifestgroups.h"
+#include "manifest/record/manifestsave.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+namespace {
+bool yes(const QString& prompt, const QString& title, int icon)
+{
+    return MsgBox(prompt, MsgBoxFlag::YesNo | icon | MsgBoxFlag::DefaultButton2, title) == MsgBoxResult::Yes;
+}
+}
+
+ManifestSave::HeaderInput frmManifest::headerInput() const
+{
+    ManifestSave::HeaderInput in;
+    in.kdkpbc = ui->txtKdkpbc->text();
+    in.idpguna = ui->cboIdPguna->currentText();
+    in.npwppguna = ui->txtNpwpPguna->text();
+    in.namapguna = ui->txtNamaPguna->text();
+    in.almtpguna = ui->txtAlmtPguna->text();
+    in.nobc10 = ui->txt_bc10->text();
+    in.tgbc10 = ui->txttglBC10->text();
+    in.kodeagen = ui->txtKodeAgen->text();
+    in.kdmoang = ui->cboKdmoang->currentText();
+    in.nmangk = ui->txtNmAngk->text();
+    in.novoy = ui->txtNovoy->text();
+    in.tgvoy = ui->txtTgvoy->text();
+    in.regkapal = NoRegis;
+    in.voyflag = ui->txtVoyFlag->text();
+    in.pelmuat = ui->txtPelasal->text();
+    in.pelbkr = ui->txtPelbkr->text();
+    in.pelnext = ui->txtPelnext->text();
+    in.pelakhir = ui->txtPelakhir->text();
+    in.kade = ui->txtKade->text();
+    in.date = ui->txtTgTibaJalan->text();
+    in.time = ui->txtJamTibaJalan->text();
+    in.agenda = ui->txtNoaju->text();
+    return in;
+}
+
+bool frmManifest::SaveForm()
+{
+    brutoInduk = 0;
+    if (!ui->txtsubpos->text().trimmed().isEmpty() && headerHasRow()) {
+        // The gross weight of the parent pos, against which a sub-pos is checked.
+        try {
+            QSqlQuery q = Database::exec(
+                QStringLiteral("SELECT bruto FROM %1 WHERE car = ? AND kdgrup = ? AND nopos = ?").arg(m_mode.tables.tblDetil),
+                {headerValue(QStringLiteral("car")).toString().trimmed(), currentGroup(), ui->txtnopos->text().trimmed()});
+            if (q.next())
+                brutoInduk = q.value(0).toDouble();
+        } catch (const KavError&) {
+        }
+    }
+
+    if (ui->txtKodeAgen->text().trimmed().isEmpty()) {
+        if (!yes(QStringLiteral("ID Kavrindolo Tidak Boleh Kosong !!!..Lanjutkan ?"), QStringLiteral("Konfirmasi"), 0)) {
+            // Nothing is written and the edit goes on with what was typed.
+            blnSaveBatal = true;
+            return false;
+        }
+        if (MainState::instance().var_mKdagen.trimmed() == QLatin1String("QAV")) {
+            // The all-agents user types the agent code and saves again.
+            blnAdd = true;
+            m_agentOpen = true;
+            EditMode::instance().SetEditModeOnSave(true);
+            ui->txtKodeAgen->setReadOnly(false);
+            ui->cboKdmoang->setEnabled(false);
+            ui->txtKodeAgen->setFocus();
+            blnSaveBatal = true;
+            return false;
+        }
+    }
+    blnSaveBatal = false;
+
+    if (IndexMan != 0) {
+        // The pos page: the pos save clears blnSaveBatal once the pos is stored.
+        blnSaveBatal = true;
+        SaveformDetil();
+        return !blnSaveBatal;
+    }
+
+    if (!SaveHeader()) {
+        blnSaveBatal = true;
+        return false;
+    }
+    setStatusBox(headerValue(QStringLiteral("status")));
+    SetBusyCursor(true, this);
+    CekmanHeader();
+    SetBusyCursor(false, this);
+    return true;
+}
+
+bool frmManifest::SaveHeader()
+{
+    if (!isNew && !headerHasRow()) {
+        MsgBox(QStringLiteral("Tidak ada data!"), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+        return false;
+    }
+    const QString car = isNew ? QString() : headerValue(QStringLiteral("car")).toString();
+    const ManifestSave::HeaderInput input = headerInput();
+    try {
+        // A BC 1.0 number that another manifest carries: asked for a new
+        // header, and for a changed one whose number was changed.
+        const bool asked = isNew || input.nobc10.trimmed() != v_bc10.trimmed();
+        if (asked && ManifestSave::bc10UsedElsewhere(m_mode.tables, input.nobc10, car)
+            && !yes(QStringLiteral("No BC 1.0 sudah terpakai ,apa anda ingin tetap menyimpan doc manifest ini?"), MsgTitle(),
+                    MsgBoxFlag::Information)) {
+            if (!isNew)
+                ui->txt_bc10->setText(v_bc10);
+            return false;
+        }
+        if (isNew && input.kodeagen.trimmed().isEmpty()) {
+            ShowMBox(ManifestSave::EmptyAgentMessage(), 8, 0, 8, QStringLiteral("Pesan Kesalahan"));
+            return false;
+        }
+        const ManifestSave::Result result =
+            isNew ? ManifestSave::insertHeader(m_mode, input, MainState::instance().var_mKdagen, QDate::currentDate())
+                  : ManifestSave::updateHeader(m_mode, car, input, QDate::currentDate());
+        if (!result.saved()) {
+            MsgBox(result.refusal, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+            if (auto* box = findChild<QLineEdit*>(result.field); box && box->isVisible() && !box->isReadOnly())
+                box->setFocus();
+            return false;
+        }
+        isNew = false;
+        m_agentOpen = false;
+        m_header->Requery();
+        m_header->FindValue(QStringLiteral("car"), result.car);
+        m_top = m_header.get();
+        if (m_watch)
+            m_watch->announce({result.car});
+    } catch (const KavError& e) {
+        // Nothing was written: the window keeps what was typed.
+        ShowErrorMessage(e);
+        return false;
+    }
+    ShowFields();
+    blnEdit = false;
+    blnAdd = false;
+    return true;
+}
+
+void frmManifest::CekmanHeader()
+{
+    if (!headerHasRow())
+        return;
+    const QString car = headerValue(QStringLiteral("car")).toString();
+    RunCekmanHeader(this);
+    if (m_watch)
+        m_watch->announce({car});
+}

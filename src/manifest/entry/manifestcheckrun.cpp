@@ -1,0 +1,185 @@
+#include "manifest/entry/manifestcheckrun.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlRecord>
+
+#include "common/dialogseam.h"
+#include "common/frmlist.h"
+#include "common/inputbehaviour.h"
+#include "common/recordset.h"
+#include "manifest/entry/frmmanifest.h"
+#include "manifest/record/manifestcheck.h"
+#include "manifest/record/manifestgroups.h"
+#include "manifest/detail/manifestsplit.h"
+#include "manifest/record/manifeststatus.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+namespace {
+constexpr int px(int twips) { return twips / 15; }
+
+QString boxText(const frmManifest* w, const char* name)
+{
+    const auto* box = w->findChild<QLineEdit*>(QLatin1String(name));
+    return box ? box->text() : QString();
+}
+
+bool hasRow(const Recordset* rs) { return rs && !rs->BOF() && !rs->EOF_(); }
+
+void info(const QString& text, const QString& title)
+{
+    MsgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, title);
+}
+}
+
+void RunCekmanHeader(frmManifest* w)
+{
+    QCoreApplication::processEvents();
+    Recordset* header = w->rsHMan();
+    if (!hasRow(header))
+        return;
+    SetBusyCursor(true, w);
+    const QString car = header->text(QStringLiteral("car"));
+    ManifestCheckContext context;
+    context.tables = w->mode().tables;
+    context.tiba = w->mode().inward();
+    context.needsBc10 = w->mode().inward();
+    context.bc10Box = boxText(w, "txt_bc10");
+    ManifestHeaderCheck result;
+    try {
+        result = ManifestCheck::CekmanHeader(context, car);
+        header->Requery();
+        header->FindValue(QStringLiteral("car"), car);
+    } catch (const KavError& e) {
+        SetBusyCursor(false, w);
+        ShowErrorMessage(e);
+        return;
+    }
+    SetBusyCursor(false, w);
+    if (!result.hasHeader)
+        return;
+
+    if (auto* status = w->findChild<QLineEdit*>(QStringLiteral("txtsts")))
+        status->setText(ManifestStatusBoxText(result.status));
+    if (result.nihil)
+        for (const char* label : {"lblNihilI", "lblNihilO"})
+            if (auto* nihil = w->findChild<QLabel*>(QLatin1String(label)))
+                nihil->setVisible(true);
+
+    frmList list(w);
+    list.key_tx = true;
+    list.lstData()->clear();
+    list.lstData()->addItems(result.lines.data);
+    list.lstKesalahan()->addItems(result.lines.errors);
+    list.cmdCancel()->setVisible(false);
+    list.cmdOK()->move(px(4050), list.cmdOK()->y());
+    if (result.detailRows > 0) {
+        const bool errors = list.lstKesalahan()->count() > 0;
+        list.resize(px(9075), errors ? px(7020) : px(4065));
+        list.lstKesalahan()->setVisible(errors);
+        if (auto* caption = list.findChild<QLabel*>(QStringLiteral("Label3")))
+            caption->setVisible(errors);
+    }
+    list.ShowModal();
+}
+
+void RunRowCheck(frmManifest* w, bool recap)
+{
+    Recordset* rows = w->rsDMan();
+    if (!hasRow(rows))
+        return;
+    SetBusyCursor(true, w);
+    ManifestCheckLines lines;
+    try {
+        Transaction tx;
+        const QSqlRecord row = rows->record();
+        if (recap)
+            ManifestCheck::CekmanRekap(w->mode().tables, row, true, lines);
+        else
+            ManifestCheck::CekmanDetil(w->mode().tables, row, true, lines);
+        tx.commit();
+        const int at = rows->AbsolutePosition();
+        rows->Requery();
+        rows->setAbsolutePosition(at);
+    } catch (const KavError& e) {
+        SetBusyCursor(false, w);
+        ShowErrorMessage(e);
+        return;
+    }
+    SetBusyCursor(false, w);
+    frmList list(w);
+    list.lstData()->clear();
+    list.lstData()->addItems(lines.data);
+    list.lstKesalahan()->addItems(lines.errors);
+    list.cmdCancel()->setVisible(false);
+    list.cmdOK()->move(px(4050), list.cmdOK()->y());
+    list.ShowModal();
+}
+
+void RunPecahPos(frmManifest* w)
+{
+    const QString title = MsgTitle();
+    const auto* detailPage = w->findChild<QWidget*>(QStringLiteral("picManifest_1"));
+    const auto* posPanel = w->findChild<QWidget*>(QStringLiteral("picDetil"));
+    if (w->IndexMan != 1 || (detailPage && detailPage->isHidden()) || (posPanel && posPanel->isHidden())) {
+        info(QStringLiteral("Pecah Pos hanya di detil Manifest !"), title);
+        return;
+    }
+    if (!ManifestSplit::statusAllowsSplit(boxText(w, "txtsts"))) {
+        info(ManifestSplit::message(ManifestSplit::Outcome::NotAnswered), title);
+        return;
+    }
+    Recordset* rows = w->rsDMan();
+    if (!hasRow(rows)) {
+        info(ManifestSplit::message(ManifestSplit::Outcome::NoPos), AppTitle());
+        return;
+    }
+    if (rows->text(QStringLiteral("npecah")).toDouble() > 0) {
+        info(ManifestSplit::message(ManifestSplit::Outcome::AlreadySplit), AppTitle());
+        return;
+    }
+    const QString nopos = boxText(w, "txtnopos");
+    const QString answer = InputBox(QStringLiteral("Masukkan jumlah pemecahan terhadap manifest pos ") + nopos
+                                        + QStringLiteral(" ini"),
+                                    QStringLiteral("Pecah Pos manifest"));
+    int n = 0;
+    switch (ManifestSplit::readCount(answer, &n)) {
+    case ManifestSplit::Answer::Silent:
+        return;
+    case ManifestSplit::Answer::OutOfRange:
+        MsgBox(QStringLiteral("Isian valid : 1 - 99 "), MsgBoxFlag::OKOnly, AppTitle());
+        return;
+    case ManifestSplit::Answer::Valid:
+        break;
+    }
+    const ManifestPosKey key{rows->text(QStringLiteral("car")), rows->text(QStringLiteral("kdgrup")),
+                             rows->text(QStringLiteral("nopos")), rows->text(QStringLiteral("subpos")),
+                             rows->text(QStringLiteral("subsubpos"))};
+    ManifestSplit::Outcome outcome;
+    try {
+        outcome = ManifestSplit::split(w->mode().tables, key, n);
+    } catch (const KavError& e) {
+        // Nothing was written: the parts and the count go together.
+        ShowErrorMessage(e);
+        return;
+    }
+    if (outcome != ManifestSplit::Outcome::Done) {
+        info(ManifestSplit::message(outcome), outcome == ManifestSplit::Outcome::NotAnswered ? title : AppTitle());
+        return;
+    }
+    // The group again, standing on the pos that was split.
+    w->OpenDetil(w->currentGroup());
+    Recordset* fresh = w->rsDMan();
+    if (fresh)
+        fresh->Find(
+            [&key](const Recordset& r) {
+                return r.text(QStringLiteral("nopos")) == key.nopos && r.text(QStringLiteral("subpos")) == key.subpos
+                    && r.text(QStringLiteral("subsubpos")) == key.subsubpos;
+            },
+            true);
+    w->ShowFields();
+}

@@ -1,0 +1,65 @@
+#include "manifest/entry/registermanifest.h"
+
+#include "app/windowregistry.h"
+#include "manifest/print/frmcetakmanifes.h"
+#include "manifest/print/frmcetaksspcp.h"
+#include "manifest/upload/frmdepan.h"
+#include "manifest/upload/frmdepanbgt.h"
+#include "manifest/print/frmmanifescetak.h"
+#include "manifest/lists/frmlistmanif.h"
+#include "manifest/lists/frmlistmanifdtl.h"
+#include "manifest/lists/frmmanifest_konsol.h"
+#include "manifest/entry/frmmanifest.h"
+#include "manifest/split/frmmanifestpecah.h"
+#include "common/mainstate.h"
+#include "manifest/message/manifestcomm.h"
+#include "manifest/lists/manifestlistprint.h"
+#include "manifest/print/manifestprint.h"
+#include "manifest/print/manifestprintparams.h"
+#include "manifest/message/manifestresponseregister.h"
+#include "manifest/entry/registermanifestcheck.h"
+
+void registerManifestWindows()
+{
+    ManifestComm::registerCommHandler();
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmManifest"),
+                                              [](QWidget* parent) { return new frmManifest(parent); });
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmCetakSSPCP"),
+                                              [](QWidget* parent) { return new frmCetakSSPCP(parent); });
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmManifestPecah"),
+                                              [](QWidget* parent) { return new frmManifestPecah(parent); });
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmDepan_bgt"),
+                                              [](QWidget* parent) { return new frmDepan_bgt(parent); });
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmDepan"),
+                                              [](QWidget* parent) { return new frmDepan(parent); });
+    WindowRegistry::instance().registerWindow(QStringLiteral("FrmCetakManifes"),
+                                              [](QWidget* parent) { return new FrmCetakManifes(parent); });
+    WindowRegistry::instance().registerWindow(QStringLiteral("FrmManifesCetak"),
+                                              [](QWidget* parent) { return new FrmManifesCetak(parent); });
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmListmanif"),
+                                              [](QWidget* parent) { return new frmListmanif(parent); });
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmListmanifDtl"),
+                                              [](QWidget* parent) { return new frmListmanifDtl(parent); });
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmManifest_konsol"),
+                                              [](QWidget* parent) { return new frmManifest_konsol(parent); });
+    // The browse list's "Cetak" and the pos list's "&Cetak": the list's
+    // manifest, direction, group and last filter go to the manifest print.
+    WindowRegistry::instance().registerAction(QStringLiteral("CetakManifesGrup"), [] {
+        ManifestListPrint& l = ManifestListPrint::instance();
+        ManifestPrint::Parameters& p = ManifestPrint::Parameters::instance();
+        p.strJnsCetak = l.strJnsCetak;
+        p.blnCetakList = l.blnCetakList;
+        p.blnCetakPos = l.blnCetakPos;
+        p.listCar = l.car;
+        QString condition = l.strCetakSql.sql.trimmed();
+        if (condition.startsWith(QLatin1String("and "), Qt::CaseInsensitive))
+            condition = condition.mid(4);
+        p.strCetakSql = {condition, l.strCetakSql.binds};
+        MainState::instance().strPJnManf = l.inward ? QStringLiteral("IN") : QStringLiteral("OUT");
+        ManifestPrint::CetakManifesGrup(l.group);
+        l.blnCetakList = false;
+        l.blnCetakPos = false;
+    });
+    registerManifestResponses();
+    registerManifestCheckWindows();
+}

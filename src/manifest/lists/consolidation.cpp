@@ -1,0 +1,263 @@
+#include "manifest/lists/consolidation.h"
+
+#include "common/flatfields.h"
+#include "common/vbformat.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+#include <QSqlQuery>
+#include <QStringEncoder>
+#include <QVariant>
+
+namespace {
+
+const QString kSource = QStringLiteral("KonsolFiles");
+
+// Columns of the list and of the print: the earlier pos number is the
+// stored one, else the present one; the partner's name when the partner is
+// known.
+QString select(const QString& table, const QString& runningOrder)
+{
+    return QStringLiteral("SELECT d.rowid AS rid, row_number() OVER (ORDER BY %2) AS nourut, d.car, "
+                          "ifnull(d.old_nopos, d.nopos) AS pscar, d.nobl, d.nopos, "
+                          "ifnull(d.old_nopos, d.nopos) AS old_nopos, d.kodeagen, "
+                          "(SELECT s.partner FROM tbl_shipping AS s WHERE s.kode = d.kodeagen) AS namaagen "
+                          "FROM %1 AS d WHERE d.car = ?")
+        .arg(table, runningOrder);
+}
+
+QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+struct Place
+{
+    QString car, nopos;
+    QString field(const QString& name) const
+    {
+        return QStringLiteral("Manifest %1 pos %2, %3").arg(car, nopos.trimmed(), name);
+    }
+};
+
+// A whole number zero-filled to at least `digits`; one that needs more
+// digits would move every later field, and is refused.
+QString count(const QVariant& v, int digits, const Place& at, const QString& name)
+{
+    const QString picture = u'#' + QString(digits, u'0');
+    const QString s = Format(v, picture);
+    if (s.size() > digits || s.startsWith(u'-'))
+        throw KavError(kFlatFieldError,
+                       QStringLiteral("%1 tidak muat: %2, maksimal %3 digit.").arg(at.field(name), s).arg(digits), kSource);
+    return s;
+}
+
+// The B/L date as yyyyMMdd from its stored day-first or ISO text.
+QString blDate(const QVariant& v, const Place& at)
+{
+    const QString s = text(v).trimmed();
+    if (v.isNull())
+        return QStringLiteral("20000101");
+    QDate d = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!d.isValid()) {
+        const QStringList parts = QString(s).replace(u'-', u'/').split(u'/');
+        if (parts.size() == 3)
+            d = QDate(parts.at(2).toInt(), parts.at(1).toInt(), parts.at(0).toInt());
+    }
+    if (!d.isValid())
+        throw KavError(kFlatFieldError, QStringLiteral("%1 bukan tanggal: \"%2\".").arg(at.field(QStringLiteral("tanggal B/L")), s),
+                       kSource);
+    return d.toString(QStringLiteral("yyyyMMdd"));
+}
+
+QString measure(const QVariant& v, int integerDigits, const Place& at, const QString& name)
+{
+    // A measure that was never filled stays blank rather than pass for 0.
+    if (v.isNull())
+        return QString(integerDigits + 4, u' ');
+    return FlatDecimal(NumberText(v), integerDigits, 4, at.field(name));
+}
+
+QByteArray encode(const QStringList& lines)
+{
+    QString all;
+    for (const QString& line : lines)
+        all += line + QStringLiteral("\r\n");
+    QStringEncoder encoder("windows-1252");
+    return encoder(all);
+}
+
+}
+
+QString Consolidation::detailTable(bool inward)
+{
+    return inward ? QStringLiteral("tblinmandetil") : QStringLiteral("tbloutmandetil");
+}
+
+QStringList Consolidation::cars(const QString& table)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT DISTINCT car FROM %1 WHERE car IS NOT NULL ORDER BY car").arg(table));
+    QStringList out;
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+QStringList Consolidation::partners()
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT kode, partner FROM tbl_shipping"));
+    QStringList out{QStringLiteral("Semua")};
+    while (q.next())
+        out << text(q.value(0)) + QStringLiteral(" - ") + text(q.value(1));
+    return out;
+}
+
+ListStatement Consolidation::list(const QString& table, const QString& car)
+{
+    ListStatement s;
+    s.sql = select(table, QStringLiteral("d.nopos, d.rowid"));
+    s.binds = {car};
+    s.order = QStringLiteral("nopos");
+    s.tieBreak = QStringLiteral("rid");
+    return s;
+}
+
+ListStatement Consolidation::partnerList(const QString& table, const QString& car, const QString& partnerEntry)
+{
+    ListStatement s;
+    s.sql = select(table, QStringLiteral("d.rowid"));
+    s.binds = {car};
+    if (partnerEntry != QLatin1String("Semua")) {
+        s.sql += QStringLiteral(" AND d.kodeagen = ?");
+        s.binds << partnerEntry.left(3);
+    }
+    s.tieBreak = QStringLiteral("rid");
+    return s;
+}
+
+QList<SqlListModel::Column> Consolidation::columns()
+{
+    const Qt::Alignment centre = Qt::AlignCenter;
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    // "No" sorts by the present pos number, as the running number follows it.
+    return {{QString(), QStringLiteral("''"), left},
+            {QStringLiteral("No"), QStringLiteral("nopos"), left},
+            {QStringLiteral("No B L"), QStringLiteral("nobl"), left},
+            {QStringLiteral("No Pos Lama"), QStringLiteral("old_nopos"), centre},
+            {QStringLiteral("No Pos Baru"), QStringLiteral("nopos"), centre},
+            {QStringLiteral("Agent"), QStringLiteral("kodeagen"), centre},
+            {QStringLiteral("Nama Agen"), QStringLiteral("namaagen"), left}};
+}
+
+QStringList Consolidation::cells(const QSqlRecord& r)
+{
+    return {QString(),
+            r.value(QStringLiteral("nourut")).toString(),
+            text(r.value(QStringLiteral("nobl"))),
+            text(r.value(QStringLiteral("old_nopos"))),
+            text(r.value(QStringLiteral("nopos"))),
+            text(r.value(QStringLiteral("kodeagen"))),
+            text(r.value(QStringLiteral("namaagen")))};
+}
+
+Report Consolidation::report(const ListStatement& list, bool inward, const QDate& today, int* rows)
+{
+    Report r = Report::fromResource(QStringLiteral("rpt_konsolidasi_manif"));
+    const ReportData data = ReportData::fromQuery(list.ordered(), list.binds);
+    if (rows)
+        *rows = data.rowCount();
+    r.setCaption(QStringLiteral("txtJudul"),
+                 inward ? QStringLiteral("Konsolidasi Inward Manifest") : QStringLiteral("Konsolidasi Outward Manifest"));
+    if (data.rowCount() > 0)
+        r.setCaption(QStringLiteral("lblCAR"), data.value(0, data.column(QStringLiteral("car"))).toString());
+    r.setCaption(QStringLiteral("lbl_dt"), QLocale::c().toString(today, QStringLiteral("dd - MMM - yyyy")));
+    r.setField(QStringLiteral("lbdetil"), QStringLiteral("rc_bl"), QStringLiteral("nobl"));
+    r.setField(QStringLiteral("lbdetil"), QStringLiteral("rc_nopos"), QStringLiteral("pscar"));
+    r.setField(QStringLiteral("lbdetil"), QStringLiteral("rc_old_nopos"), QStringLiteral("nopos"));
+    r.setField(QStringLiteral("lbdetil"), QStringLiteral("rc_agen"), QStringLiteral("kodeagen"));
+    r.setField(QStringLiteral("lbdetil"), QStringLiteral("rc_namaagen"), QStringLiteral("NamaAgen"));
+    r.setData(data);
+    return r;
+}
+
+QString KonsolFiles::detailLine(const QSqlRecord& row)
+{
+    auto v = [&](const char* column) { return row.value(QLatin1String(column)); };
+    const Place at{text(v("car")), text(v("nopos"))};
+    auto field = [&](const char* column, int width) {
+        return PadRight(text(v(column)), width, at.field(QLatin1String(column)));
+    };
+    auto cleaned = [&](const char* column, int width) {
+        return PadRight(StripLineBreaks(v(column)), width, at.field(QLatin1String(column)));
+    };
+    QString line = field("kdgrup", 3) + field("nopos", 4) + field("dpelmuat", 5) + field("dpelbkr", 5)
+                   + field("kpbcmuat", 6) + field("kpbcbkr", 6) + field("register", 20) + field("angkutke", 2)
+                   + field("nobl", 20) + blDate(v("tgbl"), at) + field("nmshipper", 40) + field("alshipper", 50)
+                   + field("nmconsg", 40) + field("alconsg", 50) + field("nmnotify", 40) + field("alnotify", 50)
+                   + field("mothervessel", 20);
+    // A container count never filled stays blank; a missing package count
+    // is written as none.
+    line += v("jmlcont").isNull() ? QString(5, u' ') : count(v("jmlcont"), 5, at, QStringLiteral("jumlah kontainer"));
+    line += count(v("jmlkemas").isNull() ? QVariant(0) : v("jmlkemas"), 8, at, QStringLiteral("jumlah kemasan"));
+    line += field("jnkemas", 2) + cleaned("merkkemas", 50) + cleaned("urbrg", 240);
+    line += measure(v("bruto"), 13, at, QStringLiteral("bruto"));
+    line += measure(v("volume"), 17, at, QStringLiteral("volume"));
+    return line;
+}
+
+QString KonsolFiles::containerLine(const QSqlRecord& row)
+{
+    auto v = [&](const char* column) { return row.value(QLatin1String(column)); };
+    const Place at{text(v("car")), text(v("nopos"))};
+    auto field = [&](const char* column, int width) {
+        return PadRight(text(v(column)), width, at.field(QLatin1String(column)));
+    };
+    return field("kdgrup", 3) + field("nopos", 4) + field("nourut", 4) + field("nocont", 17) + field("ukcont", 2)
+           + field("tipecont", 1);
+}
+
+QByteArray KonsolFiles::detailBytes(const QString& car)
+{
+    QSqlQuery q = Database::exec(
+        QStringLiteral("SELECT * FROM tblInManDetil WHERE car = ? ORDER BY car, nopos, old_nopos, rowid"), {car});
+    QStringList lines;
+    while (q.next())
+        lines << detailLine(q.record());
+    return encode(lines);
+}
+
+QByteArray KonsolFiles::containerBytes(const QString& car)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblInManContainer WHERE car = ? ORDER BY rowid"), {car});
+    QStringList lines;
+    while (q.next())
+        lines << containerLine(q.record());
+    return encode(lines);
+}
+
+void KonsolFiles::write(const QString& car, const QString& basePath)
+{
+    // Every line is made before a file is touched: a refused value leaves
+    // the files of an earlier run as they were.
+    const QByteArray detail = detailBytes(car);
+    const QByteArray containers = containerBytes(car);
+    QSaveFile detailFile(basePath + QStringLiteral("_detil.txt"));
+    QSaveFile containerFile(basePath + QStringLiteral("_cont.txt"));
+    auto fail = [&](const QSaveFile& f) {
+        throw KavError(75, QStringLiteral("File %1 tidak dapat ditulis: %2").arg(f.fileName(), f.errorString()), kSource);
+    };
+    if (!detailFile.open(QIODevice::WriteOnly) || detailFile.write(detail) != detail.size())
+        fail(detailFile);
+    if (!containerFile.open(QIODevice::WriteOnly) || containerFile.write(containers) != containers.size())
+        fail(containerFile);
+    if (!detailFile.commit())
+        fail(detailFile);
+    if (!containerFile.commit())
+        fail(containerFile);
+}
+
+QString KonsolFiles::message(const QString& basePath)
+{
+    const QString n = QFileInfo(basePath).fileName();
+    return QStringLiteral("File Create : ") + n + QStringLiteral(" _detil.txt dan  ") + n + QStringLiteral("_cont.txt");
+}

@@ -1,0 +1,282 @@
+#include "manifest/lists/frmlistmanif.h"
+#include "ui_frmlistmanif.h"
+
+#include "app/entrywindow.h"
+#include "app/windowregistry.h"
+#include "arrival/lists/listchoice.h"
+#include "common/dialogseam.h"
+#include "common/inputbehaviour.h"
+#include "common/mainstate.h"
+#include "common/recordset.h"
+#include "common/sqllistmodel.h"
+#include "manifest/lists/manifestbrowselist.h"
+#include "manifest/lists/manifestlistprint.h"
+#include "manifest/lists/manifesttext.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "platform/programfolder.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QTimer>
+
+namespace {
+// The sort direction flag: the next heading click sorts descending when set.
+// Kept from one opening of the list to the next, clear when the program starts.
+bool& descendingNextSort()
+{
+    static bool descending = false;
+    return descending;
+}
+
+const QString kEntry = QStringLiteral("frmManifest");
+const QString kPosList = QStringLiteral("frmListmanifDtl");
+}
+
+frmListmanif::frmListmanif(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::frmListmanif>()), m_model(new SqlListModel(this)),
+      m_finder(nullptr, nullptr, nullptr, nullptr, {})
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    m_model->setColumns(ManifestBrowseList::columns(), &ManifestBrowseList::cells, QStringLiteral("car"));
+    ui->lvRKSP->setModel(m_model);
+    m_finder = ArrivalListFinder(ui->lvRKSP, m_model, ui->txtCari, ui->cmdCari, &ManifestBrowseList::findCondition);
+    m_finder.setDescendingNext(descendingNextSort());
+    InstallUpperCase(ui->txtCari);
+    InstallSelectAllOnFocus(ui->txtCari);
+    ui->cbo_sts->installEventFilter(this);
+    ui->lvRKSP->header()->setSectionsClickable(true);
+    ui->lvRKSP->header()->setSortIndicatorShown(false);
+    const int widths[] = {140, 70, 140, 160, 140, 50, 80, 90, 90, 90};
+    for (int i = 0; i < 10; ++i)
+        ui->lvRKSP->setColumnWidth(i, widths[i]);
+
+    connect(ui->cmd_fil, &QPushButton::clicked, this, &frmListmanif::Filter);
+    connect(ui->cmd_clear, &QPushButton::clicked, this, &frmListmanif::Clear);
+    connect(ui->cmdCari, &QPushButton::clicked, this, [this] { m_finder.find(); });
+    connect(ui->txtCari, &QLineEdit::returnPressed, this, [this] { m_finder.find(); });
+    connect(ui->lvRKSP->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        m_finder.sortBy(column);
+        descendingNextSort() = m_finder.descendingNext();
+    });
+    connect(ui->lvRKSP, &QTreeView::doubleClicked, this, [this] { Lihat(); });
+    connect(ui->cmdProses, &QPushButton::clicked, this, &frmListmanif::Lihat);
+    connect(ui->cmd_detil, &QPushButton::clicked, this, &frmListmanif::Pos);
+    connect(ui->cmd_ref, &QPushButton::clicked, this, &frmListmanif::Cetak);
+    connect(ui->cmd_flat, &QPushButton::clicked, this, &frmListmanif::BuatFlat);
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, &frmListmanif::cmdKeluar_Click);
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
+}
+
+frmListmanif::~frmListmanif() = default;
+
+void frmListmanif::showEvent(QShowEvent* event)
+{
+    // The members the opener sets come after the window is made: the list
+    // is loaded when it is first shown.
+    if (!m_loaded)
+        load();
+    QWidget::showEvent(event);
+}
+
+void frmListmanif::load()
+{
+    m_loaded = true;
+    PlaceChildForm(this);
+    if (set_child) {
+        m_inward = set_trans == QLatin1String("In");
+    } else {
+        QWidget* entry = WindowRegistry::instance().window(kEntry);
+        m_inward = !(entry && EntryWindow::caption(entry).contains(QLatin1String("Outward")));
+        set_trans = m_inward ? QStringLiteral("In") : QStringLiteral("Out");
+        if (entry) {
+            entry->setEnabled(false);
+            m_disabled = entry;
+        }
+        ui->cmd_detil->setVisible(false);
+    }
+    tbl_detil = m_inward ? QStringLiteral("tblInManDetil") : QStringLiteral("tblOutManDetil");
+    strMyCar.clear();
+    ui->cbo_sts->clear();
+    ui->cbo_sts->addItems(ManifestBrowseList::statusWords());
+    ui->cbo_sts->setCurrentIndex(-1);
+    ui->cbo_sts->setEditText(QString());
+    ui->cboKdGrup->clear();
+    ui->cboKdGrup->addItems(ManifestBrowseList::groups(m_inward));
+    ui->cboKdGrup->setCurrentText(ManifestBrowseList::defaultGroup(m_inward));
+    LoadBrowseList();
+}
+
+void frmListmanif::fill(const ListStatement& statement)
+{
+    try {
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), statement.sql, statement.binds,
+                              statement.order, statement.tieBreak);
+        if (m_model->rowCount() > 0)
+            ui->lvRKSP->setCurrentIndex(m_model->index(0, 0));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmListmanif::LoadBrowseList() { fill(ManifestBrowseList::full(m_inward)); }
+
+void frmListmanif::Filter()
+{
+    ManifestBrowseFilter f;
+    f.car = ui->txt_find_0->text();
+    f.carrksp = ui->txt_find_1->text();
+    f.carrier = ui->txt_find_2->text();
+    f.vessel = ui->txt_find_3->text();
+    f.status = ui->cbo_sts->currentText();
+    fill(ManifestBrowseList::filtered(m_inward, f));
+}
+
+void frmListmanif::Clear()
+{
+    m_finder.clear();
+    for (QLineEdit* box : {ui->txt_find_0, ui->txt_find_1, ui->txt_find_2, ui->txt_find_3})
+        box->clear();
+    ui->cbo_sts->setCurrentIndex(-1);
+    ui->cbo_sts->setEditText(QString());
+    LoadBrowseList();
+}
+
+int frmListmanif::selectedRow() const
+{
+    if (m_model->rowCount() == 0)
+        return -1;
+    const QModelIndex current = ui->lvRKSP->currentIndex();
+    return current.isValid() ? current.row() : 0;
+}
+
+QString frmListmanif::selectedCar() const
+{
+    const int row = selectedRow();
+    return row < 0 ? QString() : m_model->key(row);
+}
+
+void frmListmanif::Lihat()
+{
+    const QString car = selectedCar();
+    if (car.isEmpty())
+        return;
+    strMyCar = car;
+    MainState::instance().ManForm = m_inward ? QStringLiteral("RekamManifest") : QStringLiteral("OutWardManifest");
+    WindowRegistry& registry = WindowRegistry::instance();
+    QWidget* entry = registry.load(kEntry);
+    if (entry) {
+        if (!entry->isVisible())
+            registry.showLoaded(entry);
+        if (Recordset* top = EntryWindow::topRS(entry))
+            top->MoveFirst();
+        EntryWindow::set(entry, "car_find", strMyCar);
+        EntryWindow::call(entry, "get_car");
+    }
+    cmdKeluar_Click();
+}
+
+void frmListmanif::Pos()
+{
+    // The row's own car: a key rebuilt from the shown texts and the agent's
+    // registration could name another manifest.
+    strMyCar = selectedCar();
+    WindowRegistry& registry = WindowRegistry::instance();
+    QWidget* list = registry.load(kPosList);
+    if (!list)
+        return;
+    list->setProperty("set_trans", set_trans);
+    list->setProperty("to_detil", strMyCar);
+    registry.showLoaded(list);
+}
+
+void frmListmanif::Cetak()
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    strMyCar = m_model->key(row);
+    MainState::instance().bCetakPosTertentu = false;
+    ManifestListPrint request;
+    request.strJnsCetak = QStringLiteral("Detil");
+    request.blnCetakList = true;
+    request.car = strMyCar;
+    request.inward = m_inward;
+    request.group = ui->cboKdGrup->currentText().left(3);
+    ManifestListPrint::run(request);
+}
+
+void frmListmanif::BuatFlat()
+{
+    const int row = selectedRow();
+    if (row < 0) {
+        MsgBox(QStringLiteral("Choose Manifest to create flat file!"), MsgBoxFlag::Information);
+        return;
+    }
+    strflat_fl = m_model->key(row);
+    strflat_sts = m_model->text(row, 9);
+    // The status as stored now decides, not the word the list showed.
+    QString refusal;
+    try {
+        refusal = ManifestBrowseList::flatRefusal(m_inward, strflat_fl);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    if (refusal == QLatin1String("Status Masih EDIT . ")) {
+        MsgBox(refusal, MsgBoxFlag::OKOnly);
+        return;
+    }
+    if (!refusal.isEmpty()) {
+        MsgBox(refusal, MsgBoxFlag::Information);
+        return;
+    }
+    const QString name = AskSaveFile(
+        QStringLiteral(".: Create Flat Manifest with Agenda No = ") + strflat_fl.right(6) + u' ', ProgramFolder::path(),
+        QString());
+    if (name.isEmpty())
+        return;
+    try {
+        const QString path = ManifestTextFile::WriteManifestTextFile(strflat_fl, m_inward, name);
+        MsgBox(QStringLiteral("File Create : ") + path, MsgBoxFlag::Information);
+    } catch (const KavError& e) {
+        // A value that does not fit names the manifest, the pos and the
+        // field; nothing was written.
+        MsgBox(e.description(), MsgBoxFlag::Exclamation);
+    }
+}
+
+void frmListmanif::cmdKeluar_Click()
+{
+    m_model->clear();
+    close();
+}
+
+QString frmListmanif::GetMyCar(const QString& kddok, const QString& agen)
+{
+    myDokumen = kddok;
+    myAgen = agen;
+    WindowRegistry::instance().showLoaded(this);
+    return strMyCar;
+}
+
+bool frmListmanif::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->cbo_sts && event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        QTimer::singleShot(0, ui->cmd_fil, [this] { ui->cmd_fil->setFocus(); });
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmListmanif::closeEvent(QCloseEvent* event)
+{
+    if (m_disabled)
+        m_disabled->setEnabled(true);
+    m_disabled = nullptr;
+    set_child = false;
+    m_model->clear();
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,79 @@
+#pragma once
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+#include "arrival/lists/arrivallistfinder.h"
+
+class SqlListModel;
+namespace Ui { class frmListmanif; }
+
+// "Browse Manifest": the manifests of one direction with the status word of
+// each, narrowed by four filter boxes and the status box, searched, sorted,
+// and acted on by the selected row's stored car: opened in the manifest
+// entry window ("&Lihat"), its pos listed ("&Pos"), a group printed
+// ("Cetak"), written as a manifest flat text file ("&Buat Flat").
+//
+// Opened from a menu (set_child true) it is a window of its own for the
+// menu's direction; opened from the manifest entry window it follows the
+// entry window's direction, keeps it disabled while open and has no "&Pos".
+class frmListmanif : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString set_trans MEMBER set_trans)
+    Q_PROPERTY(bool set_child MEMBER set_child)
+    Q_PROPERTY(QString tbl_detil MEMBER tbl_detil)
+    Q_PROPERTY(QString strflat_fl MEMBER strflat_fl)
+    Q_PROPERTY(QString strflat_sts MEMBER strflat_sts)
+    Q_PROPERTY(QString myDokumen MEMBER myDokumen)
+    Q_PROPERTY(QString myAgen MEMBER myAgen)
+
+public:
+    explicit frmListmanif(QWidget* parent = nullptr);
+    ~frmListmanif() override;
+
+    QString set_trans;
+    bool set_child = false;
+    QString tbl_detil;
+    QString strflat_fl;
+    QString strflat_sts;
+    QString myDokumen;
+    QString myAgen;
+
+    // "&Tutup": empties the list and unloads the window.
+    Q_INVOKABLE void cmdKeluar_Click();
+    // Shows the window and returns strMyCar (nothing in the system asks).
+    Q_INVOKABLE QString GetMyCar(const QString& kddok, const QString& agen);
+
+    bool inward() const { return m_inward; }
+    SqlListModel* model() const { return m_model; }
+    // The stored car of the selected row (the first when none is chosen),
+    // empty for an empty list.
+    QString selectedCar() const;
+
+    void LoadBrowseList();
+    void Filter();
+    void Clear();
+    void Lihat();
+    void Pos();
+    void Cetak();
+    void BuatFlat();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void load();
+    void fill(const struct ListStatement& statement);
+    int selectedRow() const;
+
+    std::unique_ptr<Ui::frmListmanif> ui;
+    SqlListModel* m_model = nullptr;
+    ArrivalListFinder m_finder;
+    bool m_inward = true;
+    bool m_loaded = false;
+    QPointer<QWidget> m_disabled;
+};

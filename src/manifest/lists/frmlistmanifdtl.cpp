@@ -1,0 +1,210 @@
+#include "manifest/lists/frmlistmanifdtl.h"
+#include "ui_frmlistmanifdtl.h"
+
+#include "app/entrywindow.h"
+#include "app/windowregistry.h"
+#include "arrival/lists/listchoice.h"
+#include "common/dialogseam.h"
+#include "common/inputbehaviour.h"
+#include "common/mainstate.h"
+#include "common/recordset.h"
+#include "common/sqllistmodel.h"
+#include "manifest/lists/manifestlistprint.h"
+#include "manifest/lists/manifestposlist.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+
+namespace {
+// The sort direction of the last opening of the list, for the next one.
+bool& lastSortAscending()
+{
+    static bool ascending = false;
+    return ascending;
+}
+}
+
+frmListmanifDtl::frmListmanifDtl(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::frmListmanifDtl>()), m_model(new SqlListModel(this)),
+      m_finder(nullptr, nullptr, nullptr, nullptr, {})
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    m_model->setColumns(ManifestPosList::columns(), &ManifestPosList::cells, QStringLiteral("rid"));
+    ui->lst_dtl->setModel(m_model);
+    m_finder = ArrivalListFinder(ui->lst_dtl, m_model, ui->txt_cari, ui->cmd_cari, &ManifestPosList::findCondition);
+    m_finder.setMissCaption(QStringLiteral("Cari"));
+    srt_od = lastSortAscending();
+    m_finder.setDescendingNext(srt_od);
+    m_find[0] = ui->txt_find_0;
+    m_find[1] = ui->txt_find_1;
+    m_find[2] = ui->txt_find_2;
+    m_find[3] = ui->txt_find_3;
+    m_find[4] = ui->txt_find_4;
+    for (QLineEdit* box : m_find)
+        InstallUpperCase(box);
+    ui->lst_dtl->header()->setSectionsClickable(true);
+    ui->lst_dtl->header()->setSortIndicatorShown(false);
+    for (int i = 0; i < 13; ++i)
+        ui->lst_dtl->setColumnWidth(i, i == 4 ? 130 : 65);
+
+    connect(ui->cboKdGrup, &QComboBox::activated, this, [this] { GroupChosen(); });
+    connect(ui->cmd_fil, &QPushButton::clicked, this, &frmListmanifDtl::Filter);
+    connect(ui->Command2, &QPushButton::clicked, this, &frmListmanifDtl::Refresh);
+    connect(ui->cmd_cari, &QPushButton::clicked, this, [this] { m_finder.find(); });
+    connect(ui->cmdClear, &QPushButton::clicked, this, [this] {
+        ui->txt_cari->clear();
+        ui->cmd_cari->setText(QStringLiteral("Cari"));
+    });
+    connect(ui->lst_dtl->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        m_finder.sortBy(column);
+        srt_od = m_finder.descendingNext();
+        lastSortAscending() = srt_od;
+    });
+    connect(ui->cmd_pos, &QPushButton::clicked, this, &frmListmanifDtl::Lihat);
+    connect(ui->cmd_print, &QPushButton::clicked, this, &frmListmanifDtl::Cetak);
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
+}
+
+frmListmanifDtl::~frmListmanifDtl() = default;
+
+QWidget* frmListmanifDtl::browseList() const
+{
+    return WindowRegistry::instance().window(QStringLiteral("frmListmanif"));
+}
+
+void frmListmanifDtl::showEvent(QShowEvent* event)
+{
+    if (!m_loaded)
+        load();
+    QWidget::showEvent(event);
+}
+
+void frmListmanifDtl::load()
+{
+    m_loaded = true;
+    if (QWidget* browse = browseList()) {
+        if (set_trans.isEmpty())
+            set_trans = browse->property("set_trans").toString();
+        browse->setEnabled(false);
+        browse->hide();
+    }
+    PlaceChildForm(this);
+    ui->lbl_car->setText(to_detil);
+    FillPosList(ManifestPosList::full(inward(), to_detil));
+    ui->cboKdGrup->clear();
+    ui->cboKdGrup->addItems(ManifestPosList::groups(inward()));
+    ui->cboKdGrup->setCurrentIndex(0);
+}
+
+void frmListmanifDtl::FillPosList(const ListStatement& statement)
+{
+    m_statement = statement;
+    try {
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), statement.sql, statement.binds,
+                              statement.order, statement.tieBreak);
+        if (m_model->rowCount() > 0)
+            ui->lst_dtl->setCurrentIndex(m_model->index(0, 0));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmListmanifDtl::GroupChosen()
+{
+    FillPosList(ManifestPosList::group(inward(), to_detil, ui->cboKdGrup->currentText()));
+}
+
+void frmListmanifDtl::Filter()
+{
+    ManifestPosFilter f;
+    f.nobl = m_find[0]->text();
+    f.dpelmuat = m_find[1]->text();
+    f.dpelbkr = m_find[2]->text();
+    f.kpbcmuat = m_find[3]->text();
+    f.kpbcbkr = m_find[4]->text();
+    f.pos1 = ui->txt_pos1->text();
+    f.pos2 = ui->txt_pos2->text();
+    f.group = ui->cboKdGrup->currentText();
+    sqlst = ManifestPosList::conditions(f);
+    FillPosList(ManifestPosList::filtered(inward(), to_detil, sqlst));
+}
+
+void frmListmanifDtl::Refresh()
+{
+    for (QLineEdit* box : m_find)
+        box->clear();
+    FillPosList(ManifestPosList::refreshed(inward(), to_detil));
+}
+
+int frmListmanifDtl::selectedRow() const
+{
+    if (m_model->rowCount() == 0)
+        return -1;
+    const QModelIndex current = ui->lst_dtl->currentIndex();
+    return current.isValid() ? current.row() : 0;
+}
+
+void frmListmanifDtl::Lihat()
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    const QString pos = ManifestPosList::posOf(m_model->text(row, 0));
+    const QString group = m_model->text(row, 3);
+    MainState::instance().ManForm = inward() ? QStringLiteral("RekamManifest") : QStringLiteral("OutWardManifest");
+    WindowRegistry& registry = WindowRegistry::instance();
+    if (QWidget* entry = registry.load(QStringLiteral("frmManifest"))) {
+        if (!entry->isVisible())
+            registry.showLoaded(entry);
+        if (Recordset* top = EntryWindow::topRS(entry))
+            top->MoveFirst();
+        // The manifest listed here, by its stored car.
+        EntryWindow::set(entry, "car_find", to_detil);
+        EntryWindow::call(entry, "get_car");
+        QMetaObject::invokeMethod(entry, "ToDetil", Qt::DirectConnection, Q_ARG(QString, group), Q_ARG(QString, QString()));
+        if (Recordset* top = EntryWindow::topRS(entry))
+            top->MoveFirst();
+        if (Recordset* detail = EntryWindow::recordset(entry, "rsDMan"))
+            detail->FindValue(QStringLiteral("nopos"), pos, false);
+        EntryWindow::call(entry, "ShowFields");
+    }
+    m_toEntry = true;
+    close();
+    if (QWidget* browse = browseList())
+        QMetaObject::invokeMethod(browse, "cmdKeluar_Click", Qt::DirectConnection);
+}
+
+void frmListmanifDtl::Cetak()
+{
+    const int row = selectedRow();
+    if (row < 0) {
+        MsgBox(QStringLiteral("Data Detail Tidak Ada...!"), MsgBoxFlag::Information);
+        return;
+    }
+    MainState::instance().bCetakPosTertentu = false;
+    ManifestListPrint request;
+    request.strJnsCetak = QStringLiteral("Detil");
+    request.blnCetakList = true;
+    request.blnCetakPos = true;
+    request.strCetakSql = sqlst;
+    request.car = to_detil;
+    request.inward = inward();
+    request.group = m_model->text(row, 3);
+    ManifestListPrint::run(request);
+}
+
+void frmListmanifDtl::closeEvent(QCloseEvent* event)
+{
+    if (!m_toEntry)
+        if (QWidget* browse = browseList()) {
+            browse->setEnabled(true);
+            browse->show();
+        }
+    m_model->clear();
+    QWidget::closeEvent(event);
+}

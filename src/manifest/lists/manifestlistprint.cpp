@@ -1,0 +1,15 @@
+#include "manifest/lists/manifestlistprint.h"
+
+#include "app/windowregistry.h"
+
+ManifestListPrint& ManifestListPrint::instance()
+{
+    static ManifestListPrint request;
+    return request;
+}
+
+bool ManifestListPrint::run(const ManifestListPrint& request)
+{
+    instance() = request;
+    return WindowRegistry::instance().runAction(QStringLiteral("CetakManifesGrup"));
+}

@@ -1,0 +1,193 @@
+#include "manifest/message/frmflatmanf.h"
+#include "ui_frmflatmanf.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QHash>
+#include <QSqlQuery>
+
+#include "common/dialogseam.h"
+#include "common/inputbehaviour.h"
+#include "common/mainstate.h"
+#include "common/regional.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+namespace {
+FrmFlatmanf::Builder& builderSlot()
+{
+    static FrmFlatmanf::Builder b;
+    return b;
+}
+
+QString word(const QString& direction)
+{
+    return direction == QLatin1String("OUT") ? QStringLiteral("Outward") : QStringLiteral("Inward");
+}
+}  // namespace
+
+void FrmFlatmanf::setBuilder(Builder builder)
+{
+    builderSlot() = std::move(builder);
+}
+
+const FrmFlatmanf::Builder& FrmFlatmanf::builder()
+{
+    return builderSlot();
+}
+
+QString FrmFlatmanf::Caption(bool pis09i, const QString& channel, const QString& direction, const QString& kind)
+{
+    QString caption;
+    const QString ldp = QStringLiteral("Barang Impor Angkut Lanjut Tujuan LDP");
+    if (channel == QLatin1String("DISKET"))
+        caption = pis09i ? QStringLiteral("Pembentukan Disket Outward Manifest ") + ldp
+                         : QStringLiteral("Pembentukan Disket ") + word(direction) + QStringLiteral(" Manifest ");
+    else if (channel == QLatin1String("EDI"))
+        caption = pis09i ? QStringLiteral("Pembentukan EDIFACT Outward Manifest ") + ldp
+                         : QStringLiteral("Pembentukan EDIFACT ") + word(direction) + QStringLiteral(" Manifest");
+    else
+        caption = QStringLiteral("Pembentukan FlatFile Manifest");
+    return caption + QStringLiteral(" (") + kind + u')';
+}
+
+QString FrmFlatmanf::Banner(bool pis09i, const QString& channel, const QString& direction)
+{
+    if (!pis09i && channel == QLatin1String("DISKET"))
+        return QStringLiteral("Transfer ") + word(direction) + QStringLiteral(" Manifest ");
+    return QString();
+}
+
+QStringList FrmFlatmanf::Tables(const QString& direction)
+{
+    if (direction == QLatin1String("OUT"))
+        return {QStringLiteral("tblOutManHeader"), QStringLiteral("tblOutManDetil"), QStringLiteral("tblOutManContainer"),
+                QStringLiteral("tblOutManDokumen")};
+    return {QStringLiteral("tblInManHeader"), QStringLiteral("tblInManDetil"), QStringLiteral("tblInManContainer"),
+            QStringLiteral("tblInManDokumen")};
+}
+
+FrmFlatmanf::FrmFlatmanf(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::FrmFlatmanf>())
+{
+    ui->setupUi(this);
+    connect(ui->cmdproses, &QPushButton::clicked, this, &FrmFlatmanf::Proses);
+    connect(ui->ListInManhReady, &QListWidget::itemDoubleClicked, this, &FrmFlatmanf::Proses);
+    connect(ui->ListInManhReady, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const QString car = item->text().right(26);
+        try {
+            QSqlQuery q = Database::exec(QStringLiteral("SELECT car FROM tblInManHeader WHERE car = ?"), {car});
+            if (q.next())
+                crk = q.value(0).toString();
+        } catch (const KavError& e) {
+            ShowErrorMessage(e);
+        }
+    });
+    connect(ui->cmdtutup, &QPushButton::clicked, this, &QWidget::close);
+
+    PlaceChildForm(this);
+    const MainState& s = MainState::instance();
+    setWindowTitle(Caption(s.Pis09i, s.strPChannel, s.strPJnManf, s.strKodeKirim));
+    const QString banner = Banner(s.Pis09i, s.strPChannel, s.strPJnManf);
+    if (!banner.isEmpty())
+        ui->Label7->setText(banner);
+    ui->Text1->setText(QStringLiteral("   No   Agenda Date ") + QStringLiteral("  Carrier                   ")
+                       + QStringLiteral("   KPBC  ") + QStringLiteral(" Status "));
+    const QStringList t = Tables(s.strPJnManf);
+    tblManh = t[0];
+    tblMand = t[1];
+    tblManc = t[2];
+    tblMandk = t[3];
+    FillManifestList();
+}
+
+FrmFlatmanf::~FrmFlatmanf() = default;
+
+void FrmFlatmanf::FillManifestList()
+{
+    const MainState& s = MainState::instance();
+    const QString channel = s.strPChannel;
+    const QString direction = s.strPJnManf == QLatin1String("OUT") ? QStringLiteral("OUT") : QStringLiteral("IN");
+    ui->ListInManhReady->clear();
+    try {
+        const bool edi = channel == QLatin1String("EDI");
+        // tblManh holds one of the four names of Tables(), never user text.
+        QSqlQuery q = Database::exec(
+            edi ? QStringLiteral("SELECT car, nmangk, kdkpbc FROM %1 WHERE lengkap <> 0 AND (nobc11 IS NULL OR "
+                                 "TRIM(nobc11) = '') ORDER BY SUBSTR(car, 21, 6)")
+                      .arg(tblManh)
+                : QStringLiteral("SELECT car, nmangk, kdkpbc FROM %1 WHERE lengkap <> 0").arg(tblManh));
+        // The first status row of each manifest's original message of the direction.
+        QHash<QString, QString> status;
+        QSqlQuery st = Database::exec(QStringLiteral("SELECT car, status FROM tblStatusKom WHERE TRIM(jndokumen) = ? "
+                                                     "AND TRIM(kodekirim) = 'Original'"),
+                                      {direction});
+        while (st.next()) {
+            const QString car = st.value(0).toString().trimmed();
+            if (!status.contains(car))
+                status.insert(car, st.value(1).toString());
+        }
+        bool any = false;
+        while (q.next()) {
+            any = true;
+            const QString car = q.value(0).toString();
+            bool listed = false;
+            if (channel == QLatin1String("DISKET"))
+                listed = true;
+            else if (edi)
+                listed = !status.contains(car.trimmed()) || status.value(car.trimmed()) == QLatin1String("05");
+            if (!listed)
+                continue;
+            const QDate d = QDate::fromString(car.mid(12, 8), QStringLiteral("yyyyMMdd"));
+            ui->ListInManhReady->addItem(car.right(6) + u' ' + d.toString(Regional::current().shortDate) + u' '
+                                         + q.value(1).toString().leftJustified(20, u' ', true) + u' '
+                                         + q.value(2).toString() + u' ' + QStringLiteral("Ready  ") + QString(20, u' ')
+                                         + car.leftJustified(26, u' ', true));
+        }
+        if (!any)
+            MsgBox(QStringLiteral("Data siap dibentuk EDIFACT tidak ada"), MsgBoxFlag::Information, MsgTitle());
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void FrmFlatmanf::Proses()
+{
+    QApplication::processEvents();
+    const MainState& s = MainState::instance();
+    QString target;
+    if (s.strPChannel == QLatin1String("DISKET")) {
+        fl_name = AskSaveFile(QStringLiteral("Save File"), QString(), QStringLiteral("EDI Flat|*.flt"));
+        if (fl_name.isEmpty())
+            return;
+        target = fl_name;
+    }
+    const QListWidgetItem* item = ui->ListInManhReady->currentItem();
+    strCarDipilih = item && item->isSelected() ? item->text().right(26) : QString();
+    if (strCarDipilih.trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Data Is empty .. "), MsgBoxFlag::Exclamation, MsgTitle());
+        return;
+    }
+    if (MsgBox(QStringLiteral("Buat Flat Manifest \r\nNo.Aju : ") + strCarDipilih + QStringLiteral("\r\n"),
+               MsgBoxFlag::YesNo | MsgBoxFlag::Information, MsgTitle())
+        != MsgBoxResult::Yes)
+        return;
+    if (!builder()) {
+        MsgBox(QStringLiteral("Pembentukan flat file manifes belum tersedia."), MsgBoxFlag::Exclamation, MsgTitle());
+        return;
+    }
+    ManifestMessageOrder order;
+    order.car = strCarDipilih;
+    order.kind = s.strKodeKirim;
+    order.channel = s.strPChannel;
+    order.direction = s.strPJnManf;
+    order.pis09i = s.Pis09i;
+    order.tblManh = tblManh;
+    order.tblMand = tblMand;
+    order.tblManc = tblManc;
+    order.tblMandk = tblMandk;
+    order.target = target;
+    hide();
+    builder()(order);
+    FillManifestList();
+    show();
+}

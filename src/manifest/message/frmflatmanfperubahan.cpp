@@ -1,0 +1,234 @@
+#include "manifest/message/frmflatmanfperubahan.h"
+#include "ui_frmflatmanfperubahan.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QHash>
+#include <QSqlQuery>
+
+#include "common/dialogseam.h"
+#include "common/inputbehaviour.h"
+#include "common/mainstate.h"
+#include "manifest/message/frmflatmanf.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+namespace {
+int px(int twips)
+{
+    return twips / 15;
+}
+}  // namespace
+
+QString FrmFlatmanfPerubahan::Caption(const QString& channel, const QString& direction, const QString& kind)
+{
+    const QString word = direction == QLatin1String("OUT") ? QStringLiteral("Outward") : QStringLiteral("Inward");
+    QString caption = QStringLiteral("Pembentukan FlatFile Perubahan Data Manifest");
+    if (channel == QLatin1String("DISKET"))
+        caption = QStringLiteral("Pembentukan ") + word + QStringLiteral(" Manifest Disket");
+    else if (channel == QLatin1String("EDI"))
+        caption = QStringLiteral("Pembentukan EDIFACT ") + word + QStringLiteral(" Manifest");
+    return caption + QStringLiteral(" (") + kind + u')';
+}
+
+FrmFlatmanfPerubahan::FrmFlatmanfPerubahan(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::FrmFlatmanfPerubahan>())
+{
+    ui->setupUi(this);
+    connect(ui->ListManhReady, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        QApplication::processEvents();
+        strCarDipilih = item->text().right(26);
+        if (posLevel())
+            FillPosList();
+    });
+    connect(ui->ListPosDalamManifes, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { m_posClicked = item->text(); });
+    connect(ui->OptHeader, &QRadioButton::clicked, this, [this] { setPosLayout(false, 7575); });
+    connect(ui->OptPos, &QRadioButton::clicked, this, [this] {
+        setPosLayout(true, 6500);
+        if (!strCarDipilih.isEmpty())
+            FillPosList();
+    });
+    connect(ui->cmdproses, &QPushButton::clicked, this, &FrmFlatmanfPerubahan::Proses);
+    connect(ui->cmdtutup, &QPushButton::clicked, this, &QWidget::close);
+
+    PlaceChildForm(this);
+    const MainState& s = MainState::instance();
+    if (s.strKodeKirim == QLatin1String("PecahPos")) {
+        setPosLayout(true, 6600);
+        ui->OptHeader->hide();
+        ui->OptPos->hide();
+        ui->Label6->setText(QStringLiteral("Pos/SubPos dalam Manifest yang telah dipecah"));
+    } else {
+        setPosLayout(false, 7575);
+        ui->Label6->setText(QStringLiteral("Pos/SubPos/SubsubPos dalam Manifest yang dipilih"));
+    }
+    intPosIndex = 0;
+    setWindowTitle(Caption(s.strPChannel, s.strPJnManf, s.strKodeKirim));
+    ui->Text1->setText(QStringLiteral("No.Aju Tgl.Aju    Nama kapal           KPBC   Status "));
+    ui->Text2->setText(QStringLiteral("  Grup Pos"));
+    const QStringList t = FrmFlatmanf::Tables(s.strPJnManf);
+    tblManh = t[0];
+    tblMand = t[1];
+    tblManc = t[2];
+    tblMandk = t[3];
+    FillManifestList();
+}
+
+FrmFlatmanfPerubahan::~FrmFlatmanfPerubahan() = default;
+
+bool FrmFlatmanfPerubahan::posLevel() const
+{
+    const QString kind = MainState::instance().strKodeKirim;
+    return kind == QLatin1String("PecahPos") || (kind == QLatin1String("Perubahan") && ui->OptPos->isChecked());
+}
+
+void FrmFlatmanfPerubahan::setPosLayout(bool pos, int widthTwips)
+{
+    ui->Label6->setVisible(pos);
+    ui->Text2->setVisible(pos);
+    ui->ListPosDalamManifes->setVisible(pos);
+    if (pos) {
+        resize(px(widthTwips), px(5220));
+        ui->cmdproses->move(px(5280), px(3120));
+        ui->cmdtutup->move(px(5285), px(3600));
+    } else {
+        resize(px(7575), px(3330));
+        ui->cmdproses->move(px(6480), px(720));
+        ui->cmdtutup->move(px(6480), px(1200));
+    }
+}
+
+void FrmFlatmanfPerubahan::FillManifestList()
+{
+    const MainState& s = MainState::instance();
+    const QString direction = s.strPJnManf == QLatin1String("OUT") ? QStringLiteral("OUT") : QStringLiteral("IN");
+    const bool edi = s.strPChannel == QLatin1String("EDI");
+    ui->ListManhReady->clear();
+    try {
+        QSqlQuery q = Database::exec(
+            edi ? QStringLiteral("SELECT car, nmangk, kdkpbc FROM %1 WHERE lengkap <> 0 AND TRIM(ifnull(nobc11, '')) <> '' "
+                                 "ORDER BY SUBSTR(car, 21, 6)")
+                      .arg(tblManh)
+                : QStringLiteral("SELECT car, nmangk, kdkpbc FROM %1 WHERE lengkap <> 0 ORDER BY car").arg(tblManh));
+        // The status rows of whole-manifest messages of the direction: the
+        // queue writes them with the pos "0000" (and no sub-pos), older rows
+        // may hold empty texts; both count as no pos.
+        QHash<QString, QString> words;
+        QSqlQuery st = Database::exec(
+            QStringLiteral("SELECT s.car, t.Uraian FROM tblStatusKom s, tblTabel t WHERE TRIM(s.jndokumen) = ? "
+                           "AND TRIM(ifnull(s.nopos, '')) IN ('', '0000') AND TRIM(ifnull(s.subpos, '')) IN ('', '00') "
+                           "AND t.KdTab = '01' AND t.KdRec = s.status ORDER BY s.car"),
+            {direction});
+        while (st.next()) {
+            const QString car = st.value(0).toString().trimmed();
+            if (!words.contains(car))
+                words.insert(car, st.value(1).toString());
+        }
+        bool any = false;
+        while (q.next()) {
+            any = true;
+            const QString car = q.value(0).toString();
+            QString word;
+            if (s.strPChannel == QLatin1String("DISKET"))
+                word = QStringLiteral("Ready  ");
+            else if (edi)
+                word = words.contains(car.trimmed()) ? words.value(car.trimmed()) : QStringLiteral("BC 1.1 ");
+            else
+                continue;
+            const QDate d = QDate::fromString(car.mid(12, 8), QStringLiteral("yyyyMMdd"));
+            ui->ListManhReady->addItem(car.right(6) + u' ' + d.toString(QStringLiteral("dd-MM-yyyy")) + u' '
+                                       + q.value(1).toString().leftJustified(20, u' ', true) + u' '
+                                       + q.value(2).toString() + u' ' + word + QString(10, u' ')
+                                       + car.leftJustified(26, u' ', true));
+        }
+        if (!any)
+            MsgBox(QStringLiteral("Data siap dibentuk EDIFACT tidak ada"), MsgBoxFlag::OKOnly, AppTitle());
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void FrmFlatmanfPerubahan::FillPosList()
+{
+    QApplication::processEvents();
+    ui->ListPosDalamManifes->clear();
+    m_posClicked.clear();
+    try {
+        const bool change = MainState::instance().strKodeKirim == QLatin1String("Perubahan");
+        // Pos rows only: a recap row has no pos a message could name.
+        QSqlQuery q = Database::exec(
+            QStringLiteral("SELECT ifnull(kdgrup, ''), ifnull(nopos, ''), ifnull(subpos, ''), ifnull(subsubpos, '') "
+                           "FROM %1 WHERE car = ? AND TRIM(ifnull(nopos, '')) <> ''%2 ORDER BY car, kdgrup, nopos, subpos, subsubpos")
+                .arg(tblMand, change ? QStringLiteral(" AND NOT (ifnull(npecah, 0) > 0)") : QString()),
+            {strCarDipilih});
+        int n = 0;
+        while (q.next()) {
+            ui->ListPosDalamManifes->addItem(q.value(0).toString() + u' ' + q.value(1).toString() + u' '
+                                             + q.value(2).toString() + u' ' + q.value(3).toString());
+            ++n;
+        }
+        if (n > 0)
+            intPosIndex = n - 1;
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void FrmFlatmanfPerubahan::Proses()
+{
+    const MainState& s = MainState::instance();
+    if (posLevel()) {
+        const QListWidgetItem* item = ui->ListPosDalamManifes->currentItem();
+        if (!item || !item->isSelected())
+            return;
+        strPosDipilih = m_posClicked.isEmpty() ? item->text() : m_posClicked;
+    }
+    // No manifest chosen: nothing to build.
+    if (strCarDipilih.trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Data Is empty .. "), MsgBoxFlag::Exclamation, MsgTitle());
+        strPosDipilih.clear();
+        return;
+    }
+    strKdmsg = ui->OptHeader->isChecked() ? QStringLiteral("33") : QStringLiteral("36");
+    if (MsgBox(QStringLiteral("Benarkah dokumen ini akan dibuat Flatfile EDI?"), MsgBoxFlag::OKCancel, MsgTitle())
+        == MsgBoxResult::OK) {
+        // The diskette copy goes only to a file chosen for this build.
+        QString target;
+        bool go = true;
+        if (s.strPChannel == QLatin1String("DISKET")) {
+            target = AskSaveFile(QStringLiteral("Save File"), QString(), QStringLiteral("EDI Flat|*.flt"));
+            go = !target.isEmpty();
+        }
+        if (go && !FrmFlatmanf::builder()) {
+            MsgBox(QStringLiteral("Pembentukan flat file manifes belum tersedia."), MsgBoxFlag::Exclamation, MsgTitle());
+            go = false;
+        }
+        if (go) {
+            ManifestMessageOrder order;
+            order.car = strCarDipilih;
+            order.kind = s.strKodeKirim;
+            order.channel = s.strPChannel;
+            order.direction = s.strPJnManf;
+            order.pis09i = s.Pis09i;
+            order.tblManh = tblManh;
+            order.tblMand = tblMand;
+            order.tblManc = tblManc;
+            order.tblMandk = tblMandk;
+            order.kdmsg = strKdmsg;
+            order.withPos = ui->OptPos->isChecked();
+            order.posLine = strPosDipilih;
+            order.posIndex = intPosIndex;
+            order.posCount = ui->ListPosDalamManifes->count();
+            for (int i = 0; i < order.posCount; ++i) {
+                const QListWidgetItem* line = ui->ListPosDalamManifes->item(i);
+                order.posLines << line->text();
+                order.posSelected << line->isSelected();
+            }
+            order.currentPos = ui->ListPosDalamManifes->currentRow();
+            order.target = target;
+            FrmFlatmanf::builder()(order);
+        }
+    }
+    strPosDipilih.clear();
+}

@@ -1,0 +1,66 @@
+#include "manifest/message/frmresumum.h"
+#include "ui_frmresumum.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlQuery>
+
+#include "common/dialogseam.h"
+#include "common/frmlist.h"
+#include "common/inputbehaviour.h"
+#include "common/vbformat.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+frmResUmum::frmResUmum(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmResUmum>())
+{
+    ui->setupUi(this);
+    ui->lstRes->setColumnWidth(0, 110);
+    connect(ui->lstRes, &QTreeWidget::itemDoubleClicked, this, &frmResUmum::ShowSelectedText);
+    connect(ui->cmdOK, &QPushButton::clicked, this, &QWidget::close);
+    PlaceChildForm(this);
+    LoadList();
+}
+
+frmResUmum::~frmResUmum() = default;
+
+void frmResUmum::LoadList()
+{
+    ui->lstRes->clear();
+    try {
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT tgres, keterangan FROM tblResponMan WHERE kdres = '90'"));
+        while (q.next()) {
+            const auto d = ToDateValue(q.value(0));
+            if (q.value(0).toString().trimmed().isEmpty() || !d)
+                continue;
+            new QTreeWidgetItem(ui->lstRes, {d->date().toString(QStringLiteral("dd-MM-yyyy")), q.value(1).toString()});
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmResUmum::ShowSelectedText()
+{
+    if (ui->lstRes->topLevelItemCount() == 0)
+        return;
+    const QTreeWidgetItem* item = ui->lstRes->currentItem() ? ui->lstRes->currentItem() : ui->lstRes->topLevelItem(0);
+    if (!m_list) {
+        m_list = new frmList(window());
+        m_list->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_list->lstData()->addItem(item->text(1));
+    m_list->key_tx = false;
+    if (QLabel* label = m_list->findChild<QLabel*>(QStringLiteral("Label2")))
+        label->hide();
+    m_list->cmdCancel()->hide();
+    m_list->cmdOK()->move(4050 / 15, m_list->cmdOK()->y());
+    m_list->setModal(false);
+    m_list->show();
+}
+
+frmList* frmResUmum::textList() const
+{
+    return m_list;
+}

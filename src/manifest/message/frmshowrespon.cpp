@@ -1,0 +1,143 @@
+#include "manifest/message/frmshowrespon.h"
+#include "ui_frmshowrespon.h"
+
+#include <QDate>
+#include <QListView>
+#include <QSqlQuery>
+
+#include "arrival/lists/liststatement.h"
+#include "common/sqllistmodel.h"
+#include "common/dialogseam.h"
+#include "common/inputbehaviour.h"
+#include "common/mainstate.h"
+#include "common/regional.h"
+#include "common/settings.h"
+#include "common/vbformat.h"
+#include "manifest/message/manifestresponseprint.h"
+#include "manifest/message/manifestresponseshow.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+namespace {
+QString fit(const QString& s, int width)
+{
+    return s.leftJustified(width, u' ', true);
+}
+
+QString shortDate(const QDate& d)
+{
+    return d.isValid() ? d.toString(Regional::current().shortDate) : QString();
+}
+}  // namespace
+
+FrmShowRespon::FrmShowRespon(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::FrmShowRespon>())
+{
+    ui->setupUi(this);
+    m_manifests = new SqlListModel(this);
+    m_manifests->setColumns({{QString(), QString()}},
+                            [](const QSqlRecord& r) {
+                                return QStringList{ManifestLine(r.value(0).isNull() ? QString() : r.value(0).toString())};
+                            },
+                            QStringLiteral("car"));
+    ui->ListStatusDokumen->setModel(m_manifests);
+    ui->ListStatusDokumen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(ui->ListStatusDokumen, &QListView::clicked, this, [this](const QModelIndex& index) {
+        if (!index.isValid())
+            return;
+        m_car = m_manifests->text(index.row(), 0).right(26);
+        if (MainState::instance().strJob == QLatin1String("Show Respon"))
+            LoadResponseList();
+    });
+    connect(ui->cmdprint, &QPushButton::clicked, this, &FrmShowRespon::PrintSelected);
+    connect(ui->ListResponManifes, &QListWidget::itemDoubleClicked, this, &FrmShowRespon::PrintSelected);
+    connect(ui->cmdtutup, &QPushButton::clicked, this, &QWidget::close);
+
+    PlaceChildForm(this);
+    ui->Shape3->setGeometry(0, 0, width(), height());
+    ui->Shape3->lower();
+    ui->Text1->setText(QStringLiteral("No            Tgl Agenda"));
+    ui->Text2->setText(QStringLiteral("    Respon Manifes                              KPBC       Waktu Respon                "
+                                      "                 Keterangan"));
+    LoadManifestList();
+}
+
+FrmShowRespon::~FrmShowRespon() = default;
+
+QString FrmShowRespon::ManifestLine(const QString& car)
+{
+    return car.right(6) + u' ' + shortDate(QDate::fromString(car.mid(12, 8), QStringLiteral("yyyyMMdd")))
+        + QString(11, u' ') + fit(car, 26);
+}
+
+QString FrmShowRespon::ResponseLine(const QString& uraian, const QString& kdkpbc, const QVariant& tgres,
+                                    const QString& wkres, const QString& keterangan, const QString& kdres,
+                                    const QString& car)
+{
+    const auto d = ToDateValue(tgres);
+    return fit(uraian, 30) + kdkpbc + u' ' + (d ? shortDate(d->date()) : QString()) + u',' + fit(wkres.left(2), 2)
+        + u':' + wkres.mid(2, 2) + u' ' + keterangan + QString(51, u' ') + fit(kdres, 3) + fit(car, 26) + kdkpbc;
+}
+
+ListStatement FrmShowRespon::ManifestStatement(bool client, const QString& first)
+{
+    // A manifest's first response row stands for its others, found through
+    // the CAR's index.
+    ListStatement st;
+    st.sql = QStringLiteral("SELECT car FROM tblResponMan "
+                            "WHERE rowid = (SELECT min(x.rowid) FROM tblResponMan x WHERE x.car IS tblResponMan.car)");
+    if (client) {
+        st.sql += QStringLiteral(" AND SUBSTR(car, LENGTH(car) - 5, 1) = ?");
+        st.binds = {first};
+    }
+    st.order = QStringLiteral("car");
+    return st;
+}
+
+void FrmShowRespon::LoadManifestList()
+{
+    try {
+        // A gateway client lists the gateway's responses to its own
+        // manifests: those whose agenda number begins with the first
+        // character of this installation's manifest counter ("9" when it
+        // has none).
+        const bool client = ReadConfigFlag(0);
+        QString first = ReadSetting(8).trimmed().left(1);
+        if (first.isEmpty())
+            first = QStringLiteral("9");
+        const ListStatement st = ManifestStatement(client, first);
+        const QString connection =
+            client ? ManifestResponsePrint::ResponseDatabase().connectionName() : QString::fromLatin1(Database::kMainConnection);
+        m_manifests->setStatement(connection, st.sql, st.binds, st.order, st.tieBreak);
+        if (m_manifests->rowCount() == 0)
+            MsgBox(QStringLiteral("Data status komunikasi tidak ada"), MsgBoxFlag::OKOnly, AppTitle());
+    } catch (const KavError& e) {
+        m_manifests->clear();
+        MsgBox(QString::number(e.number()) + QStringLiteral(" - ") + e.description(), MsgBoxFlag::OKOnly, AppTitle());
+    }
+}
+
+void FrmShowRespon::LoadResponseList()
+{
+    ui->ListResponManifes->clear();
+    try {
+        QSqlQuery q = Database::exec(ManifestResponsePrint::ResponseDatabase(),
+            QStringLiteral("SELECT t.Uraian, r.kdkpbc, r.tgres, r.wkres, r.keterangan, r.kdres, r.car "
+                           "FROM tblResponMan r, tblTabel t WHERE r.car = ? AND t.KdRec = r.kdres AND t.KdTab = '20'"),
+            {m_car});
+        while (q.next()) {
+            ui->ListResponManifes->addItem(ResponseLine(q.value(0).toString(), q.value(1).toString(), q.value(2),
+                                                        q.value(3).toString(), q.value(4).toString(),
+                                                        q.value(5).toString(), q.value(6).toString()));
+        }
+    } catch (const KavError& e) {
+        MsgBox(QString::number(e.number()) + QStringLiteral(" - ") + e.description(), MsgBoxFlag::OKOnly, AppTitle());
+    }
+}
+
+void FrmShowRespon::PrintSelected()
+{
+    const QListWidgetItem* item = ui->ListResponManifes->currentItem();
+    if (!item || !item->isSelected() || item->text().isEmpty())
+        return;
+    ManifestResponseShow::PrintListedResponse(item->text());
+}

@@ -1,0 +1,147 @@
+#include "manifest/message/frmstatusdokumen.h"
+#include "ui_frmstatusdokumen.h"
+
+#include <QApplication>
+#include <QListView>
+#include <QSqlQuery>
+
+#include "arrival/lists/liststatement.h"
+#include "common/sqllistmodel.h"
+#include "platform/database.h"
+
+#include "app/windowregistry.h"
+#include "common/dialogseam.h"
+#include "common/frma_bar.h"
+#include "common/inputbehaviour.h"
+#include "common/mainstate.h"
+#include "manifest/message/manifestqueue.h"
+#include "platform/kaverror.h"
+
+FrmStatusDokumen::FrmStatusDokumen(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::FrmStatusDokumen>())
+{
+    ui->setupUi(this);
+    m_model = new SqlListModel(this);
+    // The first cell is the line; the others keep the row's own columns,
+    // so the cancel never reads a reference back from the line's text.
+    m_model->setColumns({{QString(), QString()}}, [](const QSqlRecord& r) {
+        auto cell = [&r](const char* column) {
+            const QVariant v = r.value(QLatin1String(column));
+            return v.isNull() ? QString() : v.toString();
+        };
+        const ManifestResponseCancel::StatusRow row{cell("snrf"),     cell("car"),       cell("kodekirim"),
+                                                    cell("jndokumen"), cell("kdkpbc"),    cell("tgproses"),
+                                                    cell("jamproses"), cell("status"),    cell("uraian")};
+        return QStringList{ManifestResponseCancel::Line(row), row.snrf,     row.car,       row.kodekirim, row.jndokumen,
+                           row.kdkpbc,                       row.tgproses, row.jamproses, row.status,    row.uraian};
+    });
+    ui->ListStatusDokumen->setModel(m_model);
+    ui->ListStatusDokumen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(ui->cmdbataledi, &QPushButton::clicked, this, &FrmStatusDokumen::CancelByButton);
+    connect(ui->cmdtutup, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->ListStatusDokumen, &QListView::doubleClicked, this, [this] {
+        if (m_cancelMode)
+            CancelSelectedMessage();
+    });
+
+    PlaceChildForm(this);
+    m_cancelMode = MainState::instance().strJob == QLatin1String("UnQueued");
+    ui->cmdbataledi->setVisible(m_cancelMode);
+    ui->Image1->setVisible(m_cancelMode);
+    ui->Image2->setVisible(!m_cancelMode);
+    ui->lbl_jdl->setText(m_cancelMode ? QStringLiteral("Batal Manifes Document")
+                                      : QStringLiteral("Manifes Document Status"));
+    ui->Text1->setText(
+        QStringLiteral(" Document        No    Document Date KPBC   Snrf          Date Time Proses     Status"));
+    LoadStatusList();
+}
+
+FrmStatusDokumen::~FrmStatusDokumen() = default;
+
+ListStatement FrmStatusDokumen::Statement(bool cancelMode)
+{
+    // Rows alike in every listed column are one line: the first of them
+    // stands for the others, found through the reference's index.
+    ListStatement st;
+    st.sql = QStringLiteral(
+        "SELECT rowid AS rid, snrf, car, kodekirim, jndokumen, kdkpbc, tgproses, jamproses, status, "
+        "(SELECT t.Uraian FROM tblTabel t WHERE TRIM(t.KdTab) = '01' AND TRIM(t.KdRec) = TRIM(tblStatusKom.status) "
+        "ORDER BY t.KdTab, t.KdRec LIMIT 1) AS uraian "
+        "FROM tblStatusKom "
+        "WHERE EXISTS (SELECT 1 FROM tblTabel t WHERE TRIM(t.KdTab) = '01' AND TRIM(t.KdRec) = TRIM(tblStatusKom.status)) "
+        "AND rowid = (SELECT min(x.rowid) FROM tblStatusKom x WHERE x.snrf IS tblStatusKom.snrf "
+        "AND x.car IS tblStatusKom.car AND x.kodekirim IS tblStatusKom.kodekirim "
+        "AND x.jndokumen IS tblStatusKom.jndokumen AND x.kdkpbc IS tblStatusKom.kdkpbc "
+        "AND x.tgproses IS tblStatusKom.tgproses AND x.jamproses IS tblStatusKom.jamproses "
+        "AND x.status IS tblStatusKom.status)");
+    if (cancelMode)
+        st.sql += QStringLiteral(" AND status = '02'");
+    st.order = QStringLiteral("tgproses, jamproses");
+    st.tieBreak = QStringLiteral("rid");
+    return st;
+}
+
+void FrmStatusDokumen::LoadStatusList()
+{
+    try {
+        const ListStatement st = Statement(m_cancelMode);
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
+        if (m_model->rowCount() > 0)
+            return;
+        // The message tells of no status at all, not of no queued one.
+        if (m_cancelMode) {
+            const ListStatement every = Statement(false);
+            QSqlQuery q = Database::exec(QStringLiteral("SELECT 1 FROM (") + every.sql + QStringLiteral(") LIMIT 1"),
+                                         every.binds);
+            if (q.next())
+                return;
+        }
+        MsgBox(QStringLiteral("Data status komunikasi tidak ada"), MsgBoxFlag::Information, MsgTitle());
+    } catch (const KavError& e) {
+        MsgBox(QString::number(e.number()) + QStringLiteral(" - ") + e.description(), MsgBoxFlag::OKOnly, AppTitle());
+    }
+}
+
+std::optional<ManifestResponseCancel::StatusRow> FrmStatusDokumen::selectedRow() const
+{
+    const QModelIndex current = ui->ListStatusDokumen->currentIndex();
+    if (!current.isValid() || current.row() >= m_model->rowCount()
+        || !ui->ListStatusDokumen->selectionModel()->isSelected(current))
+        return std::nullopt;
+    const QStringList c = m_model->rowTexts(current.row());
+    return ManifestResponseCancel::StatusRow{c.value(1), c.value(2), c.value(3), c.value(4), c.value(5),
+                                             c.value(6), c.value(7), c.value(8), c.value(9)};
+}
+
+void FrmStatusDokumen::CancelByButton()
+{
+    if (!selectedRow())
+        return;
+    if (MsgBox(QStringLiteral("Cancel Manifes Document?"),
+               MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2 | MsgBoxFlag::Question, MsgTitle())
+        != MsgBoxResult::Yes)
+        return;
+    // The please-wait window shows while the cancel runs; the cancel closes
+    // it before the translator starts, and a refused cancel here.
+    frmA_bar::instance(WindowRegistry::instance().mainWindow())->show();
+    hide();
+    CancelSelectedMessage();
+    closeProgress();
+    show();
+}
+
+void FrmStatusDokumen::closeProgress()
+{
+    if (frmA_bar* bar = frmA_bar::openInstance())
+        bar->max_br();
+}
+
+void FrmStatusDokumen::CancelSelectedMessage()
+{
+    const std::optional<ManifestResponseCancel::StatusRow> row = selectedRow();
+    if (!row)
+        return;
+    const ManifestResponseCancel::StatusRow copy = *row;
+    QApplication::processEvents();
+    if (ManifestQueue::CancelManifest(copy.snrf, &FrmStatusDokumen::closeProgress))
+        LoadStatusList();
+}

@@ -1,0 +1,301 @@
+#include "manifest/message/manifestmessage.h"
+
+#include "common/dialogseam.h"
+#include "common/mainstate.h"
+#include "common/settings.h"
+#include "edi/arrivalflatfile.h"
+#include "edi/translatorrun.h"
+#include "manifest/record/manifestmode.h"
+#include "manifest/message/manifestqueue.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "platform/programfolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+const QString kNotReady = QStringLiteral("Tidak Siap untuk Pembuatan Flatfile");
+
+void inform(const QString& text)
+{
+    MsgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+}
+
+QString text(const QSqlRecord& r, const char* column)
+{
+    const QVariant v = r.value(QLatin1String(column));
+    return v.isNull() ? QString() : v.toString();
+}
+
+bool outward(const QString& direction)
+{
+    return direction.trimmed() == QLatin1String("OUT");
+}
+
+ManifestTables tablesOf(const QString& direction)
+{
+    return ManifestTables::of(outward(direction) ? ManifestDirection::Outward : ManifestDirection::Inward);
+}
+
+QList<QSqlRecord> records(const QString& sql, const QVariantList& binds)
+{
+    QList<QSqlRecord> out;
+    QSqlQuery q = Database::exec(sql, binds);
+    while (q.next())
+        out << q.record();
+    return out;
+}
+
+// The rows of one statement run many times with other values (the HS,
+// container and document rows of each pos): each statement is prepared
+// once and run again with the values of the next pos.
+class RepeatedReads
+{
+public:
+    QList<QSqlRecord> records(const QString& sql, const QVariantList& binds)
+    {
+        auto it = m_queries.find(sql);
+        if (it == m_queries.end()) {
+            QSqlQuery q(Database::main());
+            q.setForwardOnly(true);
+            if (!q.prepare(sql))
+                return ::records(sql, binds);  // reports the failure as every read does
+            it = m_queries.emplace(sql, std::move(q));
+        }
+        QSqlQuery& q = *it;
+        for (int i = 0; i < binds.size(); ++i)
+            q.bindValue(i, binds[i]);
+        if (!q.exec())
+            return ::records(sql, binds);
+        QList<QSqlRecord> out;
+        while (q.next())
+            out << q.record();
+        q.finish();
+        return out;
+    }
+
+private:
+    QHash<QString, QSqlQuery> m_queries;
+};
+
+bool carriesPos(const ManifestMessage::Request& r)
+{
+    return r.kind == QLatin1String("Original") || r.kind == QLatin1String("PecahPos")
+        || (r.kind == QLatin1String("Perubahan") && r.withPos);
+}
+
+ManifestMessageSelection::Choice choiceOf(const ManifestMessage::Request& r)
+{
+    ManifestMessageSelection::Choice c;
+    c.kind = r.kind;
+    c.posList = r.posList;
+    c.current = r.currentEntry;
+    c.posDipilih = r.posDipilih;
+    return c;
+}
+}
+
+ManifestMessage::Request ManifestMessage::Request::FromMainState(const QString& car)
+{
+    const MainState& m = MainState::instance();
+    Request r;
+    r.car = car;
+    r.direction = m.strPJnManf;
+    r.kind = m.strKodeKirim;
+    r.channel = m.strPChannel;
+    r.group09i = m.Pis09i;
+    return r;
+}
+
+QString ManifestMessage::GetPartnerLocalName(const QString& kdkpbc)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT nmlokal FROM tblPartner WHERE kdkpbc = ?"), {kdkpbc});
+    return q.next() ? q.value(0).toString().trimmed() : QString();
+}
+
+QString ManifestMessage::FindPartnerEdiNumber(const QString& kdkpbc)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT edinumber FROM tblPartner WHERE kdkpbc = ? ORDER BY rowid LIMIT 1"),
+                                 {kdkpbc});
+    if (!q.next()) {
+        inform(QStringLiteral("Data trading partner belum direkam"));
+        return QString();
+    }
+    return q.value(0).isNull() ? QString() : q.value(0).toString();
+}
+
+QString ManifestMessage::FlatFilePath(int kind, const QString& channel)
+{
+    const QString folder = TranslatorRun::Folder();
+    if (channel.trimmed() == QLatin1String("DISKET"))
+        return Paths::findNoCase(folder, QStringLiteral("DOKMANIF.FLT"));
+    if (kind == 1)
+        return Paths::findNoCase(Paths::findNoCase(folder, QStringLiteral("ipdata")), QStringLiteral("DOKMANIF.FLT"));
+    if (kind == 2)
+        return Paths::findNoCase(folder, QStringLiteral("DOKMANIF.FLT"));
+    return QString();
+}
+
+ManifestMessage::Readiness ManifestMessage::CheckFlatFileReady(const Request& request, const QSqlRecord& header,
+                                                              bool headerFound)
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+    Readiness r;
+    if (!headerFound) {
+        inform(QStringLiteral("Tidak ada Manifest yang dipilih"));
+        return r;
+    }
+    // Only a manifest that passed its check (READY) becomes a message.
+    if (header.value(QStringLiteral("lengkap")).toInt() == 0) {
+        inform(QStringLiteral("Manifest belum lengkap (status EDIT). Jalankan Cek lebih dulu."));
+        return r;
+    }
+    bool ok = true;
+    const QString agent = text(header, "kodeagen");
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT pemberitahu FROM tblShipping WHERE kodeagen = ?"), {agent});
+    if (q.next()) {
+        r.notifier = (q.value(0).isNull() ? QString() : q.value(0).toString().trimmed()) + u'-';
+    } else if (request.kind == QLatin1String("Original")) {
+        // Without the agent there is no notifier for the message.
+        inform(QStringLiteral("Data Shipping Agent %1 belum direkam").arg(agent.trimmed()));
+        ok = false;
+    } else {
+        r.notifier = QStringLiteral("-");
+    }
+    if (!outward(request.direction) && text(header, "nobc10").trimmed().isEmpty()) {
+        inform(QStringLiteral("No BC 1.0 belum di rekam"));
+        ok = false;
+    }
+    r.ediNumber = FindPartnerEdiNumber(text(header, "kdkpbc"));
+    if (r.ediNumber.trimmed().isEmpty()) {
+        inform(QStringLiteral("Edi Number Partner belum direkam"));
+        ok = false;
+    }
+    r.ready = ok;
+    return r;
+}
+
+ManifestMessageFile::Data ManifestMessage::LoadData(const Request& request, const QSqlRecord& header)
+{
+    ManifestMessageFile::Data d;
+    d.header = header;
+    const ManifestMessageSelection::Choice choice = choiceOf(request);
+    d.allGroups = request.kind != QLatin1String("Perubahan") && request.kind != QLatin1String("PecahPos");
+    if (header.value(QStringLiteral("nihil")).toInt() != 0 || !carriesPos(request))
+        return d;
+    const ManifestTables t = tablesOf(request.direction);
+    const QString car = text(header, "car");
+    QVariantList binds;
+    const QString sql = ManifestMessageSelection::DetailQuery(t.tblDetil, car, choice, &binds);
+    RepeatedReads reads;
+    for (const QSqlRecord& row : records(sql, binds)) {
+        ManifestMessageFile::Pos pos;
+        pos.row = row;
+        pos.written = ManifestMessageSelection::IsPosSelected(choice, row);
+        const QString group = text(row, "kdgrup");
+        if (!d.allGroups && ManifestMessageSelection::IsGroupSelected(choice, group))
+            d.groups.insert(group.trimmed());
+        if (pos.written) {
+            // The rows of the pos by its number, sub-pos and sub-sub-pos (a
+            // blank and a Null alike), found through the tables' pos index:
+            // a manifest of thousands of pos reads each pos's rows alone.
+            auto blank = [](const QString& v) { return v.isNull() ? QStringLiteral("") : v; };
+            const QString nopos = blank(text(row, "nopos"));
+            const QString posIs = nopos.isEmpty() ? QStringLiteral("ifnull(%1, '') = ?") : QStringLiteral("%1 = ?");
+            const QVariantList key{car, group, nopos, blank(text(row, "subpos")), blank(text(row, "subsubpos"))};
+            pos.hs = reads.records(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND %2 "
+                                            "AND ifnull(subpos, '') = ? AND ifnull(subsubpos, '') = ? ORDER BY rowid")
+                                 .arg(t.tblhs, posIs.arg(QStringLiteral("pos"))),
+                             key);
+            pos.containers = reads.records(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND %2 "
+                                                    "AND ifnull(subpos, '') = ? AND ifnull(subsubpos, '') = ? "
+                                                    "ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid")
+                                         .arg(t.tblContainer, posIs.arg(QStringLiteral("nopos"))),
+                                     key);
+            // The documents of the pos number: a sub-pos carries those of
+            // every row of its pos.
+            pos.documents = reads.records(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND %2 "
+                                                   "ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid")
+                                        .arg(t.tblDokumen, posIs.arg(QStringLiteral("nopos"))),
+                                    {car, group, nopos});
+        }
+        d.rows << pos;
+    }
+    return d;
+}
+
+ManifestMessage::Result ManifestMessage::Build(const Request& request)
+{
+    Result result;
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+    const QDateTime now = request.now.isValid() ? request.now : QDateTime::currentDateTime();
+    try {
+        const ManifestTables t = tablesOf(request.direction);
+        QSqlQuery hq = Database::exec(QStringLiteral("SELECT * FROM %1 WHERE car = ?").arg(t.tblHeader), {request.car});
+        const bool found = hq.next();
+        const QSqlRecord header = found ? hq.record() : QSqlRecord();
+        const Readiness ready = CheckFlatFileReady(request, header, found);
+        if (!ready.ready) {
+            inform(kNotReady);
+            return result;
+        }
+        const int kind = TranslatorRun::Kind();
+        const bool diskette = request.channel.trimmed() == QLatin1String("DISKET");
+        const QString path = FlatFilePath(kind, request.channel);
+        if (path.isEmpty()) {
+            inform(QStringLiteral("Jenis translator (konfigurasi 004) \"%1\" tidak dikenal.").arg(strCfgKorvu));
+            inform(kNotReady);
+            return result;
+        }
+        if (diskette && request.diskTarget.trimmed().isEmpty()) {
+            inform(QStringLiteral("File tujuan disket belum dipilih."));
+            inform(kNotReady);
+            return result;
+        }
+        result.ready = true;
+
+        ManifestMessageFile::Options o;
+        o.recipient = ready.ediNumber;
+        o.notifier = ready.notifier;
+        o.kind = request.kind;
+        // The change window's rule when the caller leaves the function out:
+        // "33" for the header alone, "36" with its pos.
+        o.kdmsg = request.kdmsg.isEmpty() ? (request.withPos ? QStringLiteral("36") : QStringLiteral("33")) : request.kdmsg;
+        o.outward = outward(request.direction);
+        o.body = carriesPos(request);
+        o.diskette = diskette;
+        o.mark006 = LongFieldWidths();
+        o.built = now;
+        // Every field is checked before the file is touched.
+        const QByteArray bytes = ManifestMessageFile::Encode(ManifestMessageFile::Lines(LoadData(request, header), o));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        ArrivalFlatFile::WriteFile(path, bytes, false);
+        result.written = true;
+        result.path = path;
+        if (diskette) {
+            ArrivalFlatFile::WriteFile(request.diskTarget, bytes, false);
+            result.handedOn = true;
+            return result;
+        }
+        ManifestQueue::Message m;
+        m.car = request.car;
+        m.kdkpbc = text(header, "kdkpbc");
+        m.partnerName = GetPartnerLocalName(m.kdkpbc);
+        m.date = now.date().toString(QStringLiteral("dd/MM/yyyy"));
+        m.time = now.time().toString(QStringLiteral("HHmm"));
+        m.direction = request.direction.trimmed();
+        m.kind = request.kind;
+        m.group09i = request.group09i;
+        result.handedOn = ManifestQueue::QueueManifestMessage(m);
+    } catch (const KavError& e) {
+        ShowErrMsg(e.number(), e.description(), QStringLiteral("MakeManifestFlatFile at modManifest"));
+    }
+    return result;
+}

@@ -1,0 +1,95 @@
+#pragma once
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "manifest/message/manifestmessagefile.h"
+#include "manifest/message/manifestmessageselection.h"
+
+// Builds the message of one manifest as DOKMANIF.FLT and hands it on: to the
+// translator's queue (channel "EDI", ManifestQueue) or to a diskette file
+// (channel "DISKET").
+//
+// The message windows and the gateway's run call it:
+//
+//     ManifestMessage::Request r = ManifestMessage::Request::FromMainState(car);
+//     // change and pos-split messages: the window's choice
+//     r.kdmsg = "36"; r.withPos = true;
+//     r.posList = {{"01I 0001  ", true}, ...}; r.currentEntry = 0;
+//     r.posDipilih = "01I 0001 02";            // pos split
+//     r.diskTarget = chosenPath;               // channel "DISKET"
+//     ManifestMessage::Build(r);
+//
+// Build first checks that the manifest is ready, by what is stored at that
+// moment: the header exists and is complete (lengkap, set by the check),
+// its agent is known (the notifier of the message), an inward manifest has
+// its BC 1.0 number, the customs office has a trading partner with an EDI
+// number. Each missing item is told, then "Tidak Siap untuk Pembuatan
+// Flatfile", and no file is touched. Nothing of an earlier build is reused.
+//
+// The whole file is formed in memory first; a value that does not fit its
+// field is refused with a message naming the manifest, pos and field, and no
+// file is written. The file is written under a temporary name and renamed
+// into place: ipdata/DOKMANIF.FLT in the translator folder for translator
+// kind 1, DOKMANIF.FLT in the translator folder for kind 2 and for the
+// diskette channel, whose file is then copied (again through a temporary
+// name) to the chosen target.
+class ManifestMessage
+{
+public:
+    struct Request
+    {
+        QString car;
+        QString direction = QStringLiteral("IN");     // "IN" or "OUT"
+        QString kind = QStringLiteral("Original");    // "Original", "Perubahan", "PecahPos"
+        QString channel = QStringLiteral("EDI");      // "EDI" or "DISKET"
+        QString kdmsg;           // change message function: "33" header only, "36" with pos
+                                 // (empty: "36" when withPos, else "33")
+        bool withPos = false;    // change with "Header dan Pos/SubPos/SubsubPos"
+        QList<ManifestMessageSelection::PosEntry> posList;  // the window's pos list
+        int currentEntry = -1;   // its current entry
+        QString posDipilih;      // the entry last clicked (pos split)
+        bool group09i = false;   // outward message of group 09I
+        QString diskTarget;      // the diskette file chosen (channel "DISKET")
+        QDateTime now;           // when the message is made; the clock when not set
+
+        // Direction, kind, channel and group flag from the main window's members.
+        static Request FromMainState(const QString& car);
+    };
+
+    struct Result
+    {
+        bool ready = false;    // the readiness check passed
+        bool written = false;  // the flat file was written
+        bool handedOn = false; // queued and recorded, or copied to the diskette file
+        QString path;          // the flat file
+    };
+
+    // MakeManifestFlatFile.
+    static Result Build(const Request& request);
+
+    // Whether the manifest is ready; shows each missing item. On success the
+    // notifier and the partner's EDI number for the message.
+    struct Readiness
+    {
+        bool ready = false;
+        QString notifier;
+        QString ediNumber;
+    };
+    static Readiness CheckFlatFileReady(const Request& request, const QSqlRecord& header, bool headerFound);
+
+    // tblPartner.nmlokal of a customs office, trimmed; empty when none.
+    static QString GetPartnerLocalName(const QString& kdkpbc);
+    // tblPartner.edinumber of a customs office; "Data trading partner belum
+    // direkam" and empty text when the office has no partner row.
+    static QString FindPartnerEdiNumber(const QString& kdkpbc);
+
+    // Where the flat file goes for a translator kind and channel; empty for
+    // an unknown kind on the "EDI" channel.
+    static QString FlatFilePath(int kind, const QString& channel);
+
+    // The rows of the message (detail selection, HS rows, containers and
+    // documents of each pos). Throws KavError.
+    static ManifestMessageFile::Data LoadData(const Request& request, const QSqlRecord& header);
+};

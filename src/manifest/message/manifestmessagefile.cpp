@@ -1,0 +1,621 @@
+#include "manifest/message/manifestmessagefile.h"
+
+#include "common/flatfields.h"
+#include "common/vbformat.h"
+#include "edi/arrivalflatfile.h"
+#include "platform/kaverror.h"
+
+#include <QHash>
+#include <QTime>
+#include <QVariant>
+
+using Pos = ManifestMessageFile::Pos;
+using Data = ManifestMessageFile::Data;
+using Options = ManifestMessageFile::Options;
+
+namespace {
+
+[[noreturn]] void refuse(const QString& text)
+{
+    throw KavError(kFlatFieldError, text, QStringLiteral("Flat file manifest"));
+}
+
+// A row's value by column name. The rows of one statement share their
+// columns' order, so the place a name was last found is tried first: a
+// message of thousands of pos looks up its fields without searching some
+// fifty column names each time.
+QVariant value(const QSqlRecord& r, const char* column)
+{
+    static QHash<const char*, int> last;
+    const QLatin1String name(column);
+    const auto it = last.constFind(column);
+    if (it != last.constEnd() && *it < r.count() && r.fieldName(*it) == name)
+        return r.value(*it);
+    const int at = r.indexOf(name);
+    last.insert(column, at);
+    return at < 0 ? r.value(name) : r.value(at);
+}
+
+QString text(const QSqlRecord& r, const char* column)
+{
+    const QVariant v = value(r, column);
+    return v.isNull() ? QString() : v.toString();
+}
+
+bool blank(const QVariant& v)
+{
+    return v.isNull() || v.toString().trimmed().isEmpty();
+}
+
+QString headerLabel(const Data& d, const QString& field)
+{
+    return QStringLiteral("Manifest %1, %2").arg(text(d.header, "car"), field);
+}
+
+QString posLabel(const Data& d, const QSqlRecord& row, const QString& field)
+{
+    QString pos = text(row, "nopos").trimmed();
+    if (pos.isEmpty())
+        pos = QStringLiteral("rekap ") + text(row, "serirekap").trimmed();
+    for (const char* sub : {"subpos", "subsubpos"}) {
+        if (!text(row, sub).trimmed().isEmpty())
+            pos += u'/' + text(row, sub).trimmed();
+    }
+    return QStringLiteral("Manifest %1, pos %2 %3, %4")
+        .arg(text(d.header, "car"), text(row, "kdgrup").trimmed(), pos, field);
+}
+
+// The name a refusal gives a field ("Manifest <car>, pos 01I 0001, nomor
+// B/L"), formed only when a value is refused: a message of thousands of pos
+// checks some forty fields a pos, nearly always good.
+class Label
+{
+public:
+    enum class Part { None, Container, Document };
+    Label(const QString& fixed) : m_field(fixed) {}  // NOLINT: a plain name converts
+    Label(const Data& d, const QString& field) : m_data(&d), m_field(field) {}
+    Label(const Data& d, const QSqlRecord& row, const QString& field, Part part = Part::None,
+          const QSqlRecord* partRow = nullptr)
+        : m_data(&d), m_row(&row), m_part(part), m_partRow(partRow), m_field(field)
+    {
+    }
+    QString text() const
+    {
+        if (!m_data)
+            return m_field;
+        if (!m_row)
+            return headerLabel(*m_data, m_field);
+        if (m_part == Part::Container)
+            return posLabel(*m_data, *m_row,
+                            QStringLiteral("kontainer %1, %2").arg(::text(*m_partRow, "nocont").trimmed(), m_field));
+        if (m_part == Part::Document)
+            return posLabel(*m_data, *m_row,
+                            QStringLiteral("dokumen %1, %2").arg(::text(*m_partRow, "dokno").trimmed(), m_field));
+        return posLabel(*m_data, *m_row, m_field);
+    }
+
+private:
+    const Data* m_data = nullptr;
+    const QSqlRecord* m_row = nullptr;
+    Part m_part = Part::None;
+    const QSqlRecord* m_partRow = nullptr;
+    QString m_field;
+};
+
+// A shared formatter run without the field's name first; only when it
+// refuses the value is it run again with the name, so that the refusal
+// names the field exactly as before.
+template <class Format>
+QString named(const Label& label, Format format)
+{
+    try {
+        return format(QString());
+    } catch (const KavError&) {
+        return format(label.text());
+    }
+}
+
+void checkText(const QString& value, const Label& label)
+{
+    named(label, [&](const QString& field) {
+        CheckFlatText(value, field);
+        return QString();
+    });
+}
+
+QString oneLine(QString s)
+{
+    s.replace(u'\r', u' ');
+    s.replace(u'\n', u' ');
+    return s;
+}
+
+// A text field: the value as stored (not trimmed) padded with blanks to its
+// width. Only trailing blanks may be cut; a longer text is refused.
+QString pad(const QString& value, int width, const Label& label)
+{
+    QString v = oneLine(value);
+    checkText(v, label);
+    if (FlatLength(v) > width) {
+        const QString kept = RTrimBlanks(v);
+        if (FlatLength(kept) > width)
+            refuse(QStringLiteral("%1 terlalu panjang: %2 karakter, maksimal %3.").arg(label.text()).arg(FlatLength(kept)).arg(width));
+        v.truncate(width);
+    }
+    return v + QString(width - v.size(), u' ');
+}
+
+// A code written as stored: its own length, never more than its width.
+QString stored(const QString& value, int width, const Label& label)
+{
+    checkText(value, label);
+    if (FlatLength(value) > width)
+        refuse(QStringLiteral("%1 terlalu panjang: %2 karakter, maksimal %3.").arg(label.text()).arg(FlatLength(value)).arg(width));
+    return value;
+}
+
+// A free text of a record that ends the line: checked, never cut.
+QString free(const QString& value, const Label& label)
+{
+    checkText(value, label);
+    return value;
+}
+
+// yyyymmdd of a stored date (ISO "yyyy-MM-dd" or day first "dd/mm/yyyy");
+// eight blanks when empty; a text that is no date is refused.
+QString flatDate(const QVariant& v, const Label& label)
+{
+    if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
+        return v.toDate().isValid() ? v.toDate().toString(QStringLiteral("yyyyMMdd")) : QString(8, u' ');
+    if (blank(v))
+        return QString(8, u' ');
+    const std::optional<QDateTime> d = ToDateValue(QVariant(v.toString().trimmed()));
+    if (!d || !d->date().isValid())
+        refuse(QStringLiteral("%1 bukan tanggal yang sah: \"%2\".").arg(label.text(), v.toString()));
+    return d->date().toString(QStringLiteral("yyyyMMdd"));
+}
+
+// hhmm of a stored time ("HH:mm", "HH:mm:ss" or "HHmm"); four blanks when empty.
+QString flatTime(const QVariant& v, const Label& label)
+{
+    if (blank(v))
+        return QString(4, u' ');
+    const QString s = v.toString().trimmed();
+    for (const char* form : {"H:mm:ss", "H:mm", "HHmm"}) {
+        const QTime t = QTime::fromString(s, QString::fromLatin1(form));
+        if (t.isValid())
+            return t.toString(QStringLiteral("HHmm"));
+    }
+    refuse(QStringLiteral("%1 bukan jam yang sah: \"%2\".").arg(label.text(), s));
+}
+
+// A whole number zero-filled to n digits (Null is 0).
+QString digits(const QVariant& v, int n, const Label& label)
+{
+    const QString number = NumberText(v);
+    return named(label, [&](const QString& field) { return FlatDecimal(number, n, 0, field); });
+}
+
+// A count in measure form: the whole number in 13 (14) digits and "0000".
+QString count(const QVariant& v, bool longNames, const Label& label)
+{
+    return digits(v, longNames ? 14 : 13, label) + QStringLiteral("0000");
+}
+
+// A measure: 13 (14) integer digits and four implied decimals (Null is 0).
+QString amount(const QVariant& v, bool longNames, const Label& label)
+{
+    const QString number = NumberText(v);
+    return named(label, [&](const QString& field) {
+        return longNames ? FlatNumber14(number, field) : FlatNumber13(number, field);
+    });
+}
+
+// The exact sum of a column over rows, in ten-thousandths.
+qint64 sumOf(const Data& d, const QList<int>& rows, const char* column, const QString& field)
+{
+    qint64 sum = 0;
+    for (int i : rows) {
+        const QSqlRecord& r = d.rows[i].row;
+        const QString t = NumberText(value(r, column));
+        if (t.isEmpty())
+            continue;
+        const std::optional<qint64> v = ToTenThousandths(t);
+        if (!v)
+            refuse(QStringLiteral("%1 bukan angka: \"%2\".").arg(posLabel(d, r, field), t));
+        sum += *v;
+    }
+    return sum;
+}
+
+// Rounds half to even: the number of pieces a text of length l takes.
+int roundedPieces(qsizetype l, int n)
+{
+    const qsizetype q = l / n;
+    const qsizetype r = l % n;
+    if (2 * r > n || (2 * r == n && (q % 2) == 1))
+        return int(q + 1);
+    return int(q);
+}
+
+QString cleanName(const QVariant& v)
+{
+    QString s = v.isNull() ? QString() : v.toString();
+    s.remove(u'\r');
+    s.replace(u'\n', u' ');
+    return TrimBlanks(s);
+}
+
+QString cleanHs(const QVariant& v)
+{
+    if (blank(v))
+        return QStringLiteral("-");
+    QString s = TrimBlanks(v.toString());
+    s.replace(u'\r', u' ');
+    s.remove(u'\n');
+    return s;
+}
+
+QString cleanMarks(const QVariant& v)
+{
+    QString s = v.isNull() ? QStringLiteral(" ") : TrimBlanks(v.toString());
+    s.replace(u'\r', u' ');
+    s.replace(u'\n', u' ');
+    return s;
+}
+
+bool longNames(const Options& o)
+{
+    return o.mark006 != 0;
+}
+
+bool inwardDirection(const Options& o)
+{
+    return !o.outward;
+}
+
+QString transportMode(const Data& d)
+{
+    return text(d.header, "kdmoang");
+}
+
+QList<int> groupRows(const Data& d, int first)
+{
+    QList<int> rows;
+    const QString group = text(d.rows[first].row, "kdgrup");
+    for (int i = first; i < d.rows.size(); ++i) {
+        if (text(d.rows[i].row, "kdgrup") == group)
+            rows << i;
+    }
+    return rows;
+}
+
+// The container total of the group of a row, over the whole selection;
+// summed once a group, the pos of a group of thousands asking it each.
+qint64 groupContainers(const Data& d, int index)
+{
+    const QString group = text(d.rows[index].row, "kdgrup");
+    const auto known = d.groupContainerTotals.constFind(group);
+    if (known != d.groupContainerTotals.constEnd())
+        return *known;
+    QList<int> rows;
+    for (int i = 0; i < d.rows.size(); ++i) {
+        if (text(d.rows[i].row, "kdgrup") == group)
+            rows << i;
+    }
+    const qint64 total = sumOf(d, rows, "jmlcont", QStringLiteral("jumlah kontainer"));
+    d.groupContainerTotals.insert(group, total);
+    return total;
+}
+
+QString documentCode(const QSqlRecord& doc, const Label& label)
+{
+    static const QString kCodes = QStringLiteral("785 913 830 831 950 831");
+    const QVariant v = value(doc, "dokkode");
+    const double n = Val(v.isNull() ? QString() : v.toString());
+    const int k = int(n);
+    if (n != k || k < 0 || k > 5)
+        refuse(QStringLiteral("%1 tidak dikenal: \"%2\".").arg(label.text(), v.toString()));
+    return kCodes.mid(k * 4, 3);
+}
+
+}  // namespace
+
+QStringList ManifestMessageFile::Pieces(const QString& cleaned, int n, bool marks)
+{
+    const int r = roundedPieces(cleaned.size(), n);
+    if (r == 0) {
+        const QString t = TrimBlanks(cleaned);
+        return {marks && t.isEmpty() ? QStringLiteral("-") : t};
+    }
+    QStringList out;
+    for (int k = 0; k <= r; ++k) {
+        const QString piece = cleaned.mid(k * n, n);
+        if (marks)
+            out << (piece.trimmed().isEmpty() ? QStringLiteral("-") : TrimBlanks(piece));
+        else if (!piece.trimmed().isEmpty())
+            out << piece;
+    }
+    return out;
+}
+
+QStringList ManifestMessageFile::HeaderRecords(const Data& d, const Options& o)
+{
+    const QSqlRecord& h = d.header;
+    const bool wide = longNames(o);
+    auto label = [&](const QString& field) { return Label(d, field); };
+    QStringList lines;
+
+    lines << QStringLiteral("ENV00101") + pad(o.recipient, 20, label(QStringLiteral("EDI number partner")))
+            + QStringLiteral("DOKMANIF  2");
+
+    const QString mode = transportMode(d);
+    if (mode == QLatin1String("1") || mode == QLatin1String("2")) {
+        QString function = QStringLiteral("9 ");
+        if (o.kind == QLatin1String("PecahPos"))
+            function = QStringLiteral("95");
+        else if (o.kind == QLatin1String("Perubahan"))
+            function = pad(o.kdmsg, 2, label(QStringLiteral("fungsi pesan")));
+        const QString docKind = QString(o.outward ? u'O' : u'I') + QString(mode == QLatin1String("2") ? u'A' : u'S');
+        lines << QStringLiteral("HCAR0101") + pad(text(h, "car"), 26, label(QStringLiteral("nomor CAR"))) + function
+                + pad(docKind, 10, QString()) + QStringLiteral("242") + o.built.date().toString(QStringLiteral("yyyyMMdd"))
+                + o.built.time().toString(QStringLiteral("HHmm")) + QStringLiteral("203");
+    }
+
+    const QString office = stored(text(h, "kdkpbc"), 6, label(QStringLiteral("kode KPBC")));
+    if (!blank(value(h, "tgbc10"))) {
+        lines << QStringLiteral("HCAR020110") + office
+                + stored(text(h, "nobc10"), 6, label(QStringLiteral("nomor BC 1.0"))) + QStringLiteral("182")
+                + flatDate(value(h, "tgbc10"), label(QStringLiteral("tanggal BC 1.0"))) + QStringLiteral("102");
+    }
+    if (!text(h, "nobc11").trimmed().isEmpty()) {
+        lines << QStringLiteral("HCAR020111") + office
+                + stored(text(h, "nobc11"), 6, label(QStringLiteral("nomor BC 1.1"))) + QStringLiteral("182")
+                + flatDate(value(h, "tgbc11"), label(QStringLiteral("tanggal BC 1.1"))) + QStringLiteral("102");
+    }
+
+    lines << QStringLiteral("HCAR0301CG ") + stored(text(h, "idpguna"), 1, label(QStringLiteral("jenis identitas")))
+            + pad(text(h, "npwppguna"), 15, label(QStringLiteral("NPWP pengguna")))
+            + pad(text(h, "namapguna"), 40, label(QStringLiteral("nama pengguna")))
+            + pad(text(h, "almtpguna"), 50, label(QStringLiteral("alamat pengguna")))
+            + pad(o.notifier, 30, label(QStringLiteral("pemberitahu")));
+
+    if (!value(h, "description").isNull()) {
+        const QString description = free(oneLine(text(h, "description")), label(QStringLiteral("keterangan")));
+        int from = 0;
+        do {
+            lines << QStringLiteral("HCAR3A01ADU") + description.mid(from, 280);
+            from += 280;
+        } while (from < description.size());
+    }
+
+    lines << QStringLiteral("HCAR040111 ") + stored(mode, 1, label(QStringLiteral("moda angkut"))) + u' '
+            + pad(text(h, "regkapal").trimmed(), 9, label(QStringLiteral("register kapal")))
+            + pad(text(h, "nmangk").trimmed(), wide ? 35 : 17, label(QStringLiteral("nama sarana angkut")))
+            + pad(text(h, "novoy").trimmed(), wide ? 10 : 7, label(QStringLiteral("nomor voyage")))
+            + free(text(h, "voyflag").trimmed(), label(QStringLiteral("bendera")))
+            + free(text(h, "kodeagen").trimmed(), label(QStringLiteral("kode agen")));
+
+    const QString loading = stored(text(h, "pelmuat"), 5, label(QStringLiteral("pelabuhan muat")));
+    lines << QStringLiteral("HCAR050141 ") + office << QStringLiteral("HCAR05019  ") + loading
+          << QStringLiteral("HCAR050176 ") + loading
+          << QStringLiteral("HCAR050111 ") + pad(text(h, "pelbkr"), 6, label(QStringLiteral("pelabuhan bongkar")))
+                 + pad(text(h, "kade"), 6, label(QStringLiteral("kade")))
+          << QStringLiteral("HCAR0501127") + stored(text(h, "pelakhir"), 5, label(QStringLiteral("pelabuhan akhir")))
+          << QStringLiteral("HCAR050161 ") + stored(text(h, "pelnext"), 5, label(QStringLiteral("pelabuhan berikutnya")));
+
+    if (inwardDirection(o))
+        lines << QStringLiteral("HCAR0601132") + flatDate(value(h, "tgtiba"), label(QStringLiteral("tanggal tiba")))
+                + flatTime(value(h, "jamtiba"), label(QStringLiteral("jam tiba"))) + QStringLiteral("203");
+    else
+        lines << QStringLiteral("HCAR0601133") + flatDate(value(h, "tgjalan"), label(QStringLiteral("tanggal berangkat")))
+                + flatTime(value(h, "jamjalan"), label(QStringLiteral("jam berangkat"))) + QStringLiteral("203");
+
+    lines << QStringLiteral("HCAR070110 ") + count(value(h, "hjmlbl"), wide, label(QStringLiteral("jumlah B/L")))
+          << QStringLiteral("HCAR070116 ") + count(value(h, "hjmlcont"), wide, label(QStringLiteral("jumlah kontainer")))
+          << QStringLiteral("HCAR07017  ") + amount(value(h, "hbruto"), wide, label(QStringLiteral("bruto")))
+          << QStringLiteral("HCAR070190 ") + amount(value(h, "hvolume"), wide, label(QStringLiteral("volume")))
+          << QStringLiteral("HCAR070111 ") + amount(value(h, "hjmlkemas"), wide, label(QStringLiteral("jumlah kemasan")));
+    return lines;
+}
+
+QStringList ManifestMessageFile::GroupRecords(const Data& d, int first, const Options& o)
+{
+    const bool wide = longNames(o);
+    const QSqlRecord& row = d.rows[first].row;
+    const QList<int> rows = groupRows(d, first);
+    auto label = [&](const QString& field) { return Label(d, row, field); };
+    auto measure = [&](qint64 tenThousandths, const QString& field) {
+        const QString t = FromTenThousandths(tenThousandths, 4);
+        return named(label(field), [&](const QString& name) { return wide ? FlatNumber14(t, name) : FlatNumber13(t, name); });
+    };
+    auto whole = [&](qint64 tenThousandths, const QString& field) {
+        const QString t = FromTenThousandths(tenThousandths, 4);
+        return named(label(field), [&](const QString& name) { return FlatDecimal(t, wide ? 14 : 13, 0, name); })
+            + QStringLiteral("0000");
+    };
+    const QString group = text(row, "kdgrup");
+    return {QStringLiteral("DCAR0101") + group.left(2),
+            QStringLiteral("DCAR020110 ") + whole(qint64(rows.size()) * 10000, QStringLiteral("jumlah pos grup")),
+            QStringLiteral("DCAR020116 ") + whole(sumOf(d, rows, "jmlcont", QStringLiteral("jumlah kontainer")),
+                                                  QStringLiteral("jumlah kontainer grup")),
+            QStringLiteral("DCAR020111 ") + whole(sumOf(d, rows, "jmlkemas", QStringLiteral("jumlah kemasan")),
+                                                  QStringLiteral("jumlah kemasan grup")),
+            QStringLiteral("DCAR02017  ") + measure(sumOf(d, rows, "bruto", QStringLiteral("bruto")), QStringLiteral("bruto grup")),
+            QStringLiteral("DCAR020190 ") + measure(sumOf(d, rows, "volume", QStringLiteral("volume")), QStringLiteral("volume grup")),
+            QStringLiteral("DCAR020199 ") + QString(wide ? 18 : 17, u'0')};
+}
+
+QStringList ManifestMessageFile::PosRecords(const Data& d, int index, const Options& o)
+{
+    const QSqlRecord& row = d.rows[index].row;
+    const Pos& pos = d.rows[index];
+    const bool wide = longNames(o);
+    auto label = [&](const QString& field) { return Label(d, row, field); };
+    const bool sea = transportMode(d).trimmed() == QLatin1String("1");
+    QStringList lines;
+
+    const QString console = stored(text(row, "console"), 1, label(QStringLiteral("konsolidasi")));
+    const QString except = stored(text(row, "except"), 1, label(QStringLiteral("pengiriman sebagian")));
+    const bool master = !text(row, "mnobl").trimmed().isEmpty();
+    if (master) {
+        const QString nopos = blank(value(row, "nopos")) ? QStringLiteral("0000")
+                                                          : pad(text(row, "nopos"), 4, label(QStringLiteral("nomor pos")));
+        lines << QStringLiteral("DCAR0301") + nopos + QStringLiteral("0000") + (sea ? QStringLiteral("MB ") : QStringLiteral("MWB"))
+                + pad(text(row, "mnobl"), 30, label(QStringLiteral("nomor master B/L")))
+                + flatDate(value(row, "mtgbl"), label(QStringLiteral("tanggal master B/L"))) + console + except;
+    }
+    const QString house = blank(value(row, "nopos"))
+        ? pad(QStringLiteral("00") + text(row, "serirekap"), 4, label(QStringLiteral("seri rekap")))
+        : pad(text(row, "nopos"), 4, label(QStringLiteral("nomor pos")));
+    lines << QStringLiteral("DCAR0301") + house + QStringLiteral("0000") + (sea ? QStringLiteral("BH ") : QStringLiteral("AWB"))
+            + pad(blank(value(row, "nobl")) ? QString() : text(row, "nobl"), 30, label(QStringLiteral("nomor B/L")))
+            + flatDate(value(row, "tgbl"), label(QStringLiteral("tanggal B/L"))) + console + except;
+
+    lines << QStringLiteral("DCAR3A0116 ") + digits(value(row, "jmlcont"), 5, label(QStringLiteral("jumlah kontainer")));
+    if (master)
+        lines << QStringLiteral("DCAR3A0150 ") + digits(value(row, "mjmlcont"), 5, label(QStringLiteral("jumlah kontainer master")));
+    if (!except.trimmed().isEmpty())
+        lines << QStringLiteral("DCAR3A0152 ") + digits(value(row, "pjmlcont"), 5, label(QStringLiteral("jumlah kontainer sebagian")));
+
+    auto port = [&](const char* column, const QString& field) { return stored(text(row, column), 5, label(field)); };
+    const QString dpelmuat = port("dpelmuat", QStringLiteral("pelabuhan muat"));
+    const QString kpbcmuat = port("kpbcmuat", QStringLiteral("pelabuhan asal"));
+    const QString dpelbkr = port("dpelbkr", QStringLiteral("pelabuhan bongkar"));
+    const QString kpbcbkr = port("kpbcbkr", QStringLiteral("pelabuhan tujuan"));
+    lines << QStringLiteral("DCAR04019  ") + dpelmuat + kpbcmuat << QStringLiteral("DCAR040110 ") + dpelbkr + kpbcbkr
+          << QStringLiteral("DCAR040111 ") + dpelbkr + kpbcbkr << QStringLiteral("DCAR04018  ") + kpbcbkr;
+
+    const bool outwardGroup = text(row, "kdgrup").endsWith(u'E');
+    lines << QStringLiteral("DCAR0501") + (outwardGroup ? QStringLiteral("22 21") : QStringLiteral("23 21")) + u' '
+            + stored(transportMode(d), 1, Label(d, QStringLiteral("moda angkut"))) + u' '
+            + pad(text(row, "mothervessel"), wide ? 35 : 30, label(QStringLiteral("mother vessel")))
+            + pad(text(row, "voyage"), 17, label(QStringLiteral("voyage")));
+
+    const struct
+    {
+        const char* party;
+        const char* kind;
+        const char* column;
+        const char* field;
+    } parties[] = {
+        {"CZ", "NAM", "nmshipper", "nama shipper"}, {"CZ", "ADD", "alshipper", "alamat shipper"},
+        {"CN", "NAM", "nmconsg", "nama consignee"}, {"CN", "ADD", "alconsg", "alamat consignee"},
+        {"NI", "NAM", "nmnotify", "nama notify"},   {"NI", "ADD", "alnotify", "alamat notify"},
+    };
+    for (const auto& p : parties) {
+        const QString cleaned = free(cleanName(value(row, p.column)), label(QLatin1String(p.field)));
+        // An empty text still gives its record, ending after the text kind.
+        for (const QString& piece : Pieces(cleaned, 172, false))
+            lines << QStringLiteral("DCAR0601") + QLatin1String(p.party) + u' ' + QLatin1String(p.kind) + piece;
+    }
+
+    const bool partial = text(row, "except").toUpper() == QLatin1String("E");
+    auto kind = [&](const char* column, const QString& field) {
+        return pad(blank(value(row, column)) ? QStringLiteral("PK") : text(row, column), 2, label(field));
+    };
+    lines << QStringLiteral("DCAR0701") + pad(text(row, "jnkemas"), 2, label(QStringLiteral("jenis kemasan")))
+            + digits(value(row, partial ? "pjmlkemas" : "jmlkemas"), 8, label(QStringLiteral("jumlah kemasan")))
+            + kind("mjnskemas", QStringLiteral("jenis kemasan master"))
+            + digits(value(row, "mjmlkemas"), 8, label(QStringLiteral("jumlah kemasan master")))
+            + kind("pjnskemas", QStringLiteral("jenis kemasan sebagian"))
+            + (partial ? digits(value(row, "jmlkemas"), 8, label(QStringLiteral("jumlah kemasan"))) : QStringLiteral("00000000"));
+
+    for (const QSqlRecord& hs : pos.hs) {
+        lines << QStringLiteral("DCAR7A01AAH")
+                + (blank(value(hs, "hs")) ? QStringLiteral("-") : free(TrimBlanks(text(hs, "hs")), label(QStringLiteral("kode HS"))));
+        const QString description = free(cleanHs(value(hs, "description")), label(QStringLiteral("uraian HS")));
+        for (const QString& piece : Pieces(description, 350, false))
+            lines << QStringLiteral("DCAR7A01AAA") + piece;
+    }
+
+    lines << QStringLiteral("DCAR0801EGW") + amount(value(row, "bruto"), wide, label(QStringLiteral("bruto"))) + QStringLiteral("KGM")
+          << QStringLiteral("DCAR0801VOL") + amount(value(row, "volume"), wide, label(QStringLiteral("volume"))) + QStringLiteral("M3");
+
+    lines << ContainerRecords(d, index, o);
+
+    const QString marks = free(cleanMarks(value(row, "merkkemas")), label(QStringLiteral("merk kemasan")));
+    for (const QString& piece : Pieces(marks, 70, true))
+        lines << QStringLiteral("DCAR100128 ") + piece;
+
+    lines << DocumentRecords(d, index);
+
+    if (!blank(value(row, "nodokasal")))
+        lines << QStringLiteral("DCAR1101ZZZ913") + pad(text(row, "nodokasal"), 12, label(QStringLiteral("nomor dokumen asal")))
+                + flatDate(value(row, "tgdokasal"), label(QStringLiteral("tanggal dokumen asal")));
+    lines << QStringLiteral("DCAR1101END");
+    return lines;
+}
+
+QStringList ManifestMessageFile::ContainerRecords(const Data& d, int index, const Options& o)
+{
+    QStringList lines;
+    if (groupContainers(d, index) == 0)
+        return lines;
+    const QSqlRecord& row = d.rows[index].row;
+    const bool air = transportMode(d) == QLatin1String("2");
+    const int width = o.mark006 == 1 ? 30 : 13;
+    for (const QSqlRecord& c : d.rows[index].containers) {
+        auto label = [&](const QString& field) { return Label(d, row, field, Label::Part::Container, &c); };
+        const QString type = text(c, "tipecont");
+        const QString indicator = type == QLatin1String("L") ? QStringLiteral("7")
+            : type == QLatin1String("F")                     ? QStringLiteral("8")
+                                                             : QStringLiteral("4");
+        lines << QStringLiteral("DCAR0901") + (air ? QStringLiteral("PBP") : QStringLiteral("CN "))
+                + pad(text(c, "nocont"), width, label(QStringLiteral("nomor kontainer")))
+                + stored(text(c, "ukcont"), 2, label(QStringLiteral("ukuran"))) + indicator
+                + pad(text(c, "sealnum"), 15, label(QStringLiteral("nomor segel")));
+    }
+    return lines;
+}
+
+QStringList ManifestMessageFile::DocumentRecords(const Data& d, int index)
+{
+    QStringList lines;
+    const QSqlRecord& row = d.rows[index].row;
+    for (const QSqlRecord& doc : d.rows[index].documents) {
+        auto label = [&](const QString& field) { return Label(d, row, field, Label::Part::Document, &doc); };
+        lines << QStringLiteral("DCAR1101ZZZ") + documentCode(doc, label(QStringLiteral("kode dokumen")))
+                + stored(text(doc, "dokkpbc"), 6, label(QStringLiteral("kode KPBC")))
+                + free(text(doc, "dokno"), label(QStringLiteral("nomor dokumen")))
+                + flatDate(value(doc, "doktg"), label(QStringLiteral("tanggal dokumen")));
+    }
+    return lines;
+}
+
+QStringList ManifestMessageFile::BodyRecords(const Data& d, const Options& o)
+{
+    if (value(d.header, "nihil").toInt() != 0)
+        return {QStringLiteral("DCAR010199NIHIL")};
+    if (d.rows.isEmpty())
+        return {QStringLiteral("DETIL TIDAK ADA DATANYA. Silakan Cek datanya")};
+    QStringList lines;
+    QString lastGroup;
+    bool anyGroup = false;
+    for (int i = 0; i < d.rows.size(); ++i) {
+        const QString group = text(d.rows[i].row, "kdgrup");
+        if (!(anyGroup && group == lastGroup) && (d.allGroups || d.groups.contains(group.trimmed()))) {
+            lastGroup = group;
+            anyGroup = true;
+            lines << GroupRecords(d, i, o);
+        }
+        if (d.rows[i].written)
+            lines << PosRecords(d, i, o);
+    }
+    return lines;
+}
+
+QStringList ManifestMessageFile::Lines(const Data& d, const Options& o)
+{
+    QStringList lines = HeaderRecords(d, o);
+    if (o.body)
+        lines << BodyRecords(d, o);
+    if (o.diskette)
+        lines << QStringLiteral("UNZ00101");
+    return lines;
+}
+
+QByteArray ManifestMessageFile::Encode(const QStringList& lines)
+{
+    return ArrivalFlatFile::Encode(lines);
+}

@@ -1,0 +1,90 @@
+#include "manifest/message/manifestmessageselection.h"
+
+#include <QVariant>
+
+namespace {
+QString text(const QSqlRecord& r, const char* column)
+{
+    const QVariant v = r.value(QLatin1String(column));
+    return v.isNull() ? QString() : v.toString();
+}
+
+// The words of the chosen entry: split at every single blank, so two blanks
+// in a row give an empty word.
+QStringList words(const QString& posDipilih)
+{
+    const QString t = posDipilih.trimmed();
+    return t.isEmpty() ? QStringList() : t.split(u' ');
+}
+
+const QString kOrder = QStringLiteral(" ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid");
+}
+
+QString ManifestMessageSelection::DetailQuery(const QString& detailTable, const QString& car, const Choice& choice,
+                                              QVariantList* binds)
+{
+    const QString select = QStringLiteral("SELECT * FROM %1 WHERE car = ?").arg(detailTable);
+    *binds = {car};
+    if (choice.kind == QLatin1String("Perubahan")) {
+        const QString entry =
+            choice.current >= 0 && choice.current < choice.posList.size() ? choice.posList[choice.current].text : QString();
+        *binds << entry.left(3) << entry.mid(4, 4);
+        return select + QStringLiteral(" AND kdgrup = ? AND nopos = ?") + kOrder;
+    }
+    if (choice.kind == QLatin1String("PecahPos")) {
+        const QStringList w = words(choice.posDipilih);
+        QString sql = select;
+        if (w.size() == 3 || w.size() == 4) {
+            sql += QStringLiteral(" AND ifnull(subpos, '') = ?");
+            *binds << w[2];
+        }
+        if (w.size() == 4) {
+            sql += QStringLiteral(" AND ifnull(subsubpos, '') = ?");
+            *binds << w[3];
+        }
+        return sql + kOrder;
+    }
+    // A Null sub-pos counts as empty: plain pos and recap rows, no sub-pos rows.
+    return select + QStringLiteral(" AND ifnull(subpos, '') = ''") + kOrder;
+}
+
+bool ManifestMessageSelection::IsPosSelected(const Choice& choice, const QSqlRecord& row)
+{
+    if (choice.kind == QLatin1String("PecahPos")) {
+        const QStringList w = words(choice.posDipilih);
+        return !choice.posList.isEmpty() && w.size() >= 3 && text(row, "nopos") == w[1];
+    }
+    if (choice.kind == QLatin1String("Perubahan")) {
+        const QString key = RowKey(row);
+        for (const PosEntry& e : choice.posList) {
+            if (e.selected && e.text.trimmed() == key)
+                return true;
+        }
+        return false;
+    }
+    return true;
+}
+
+bool ManifestMessageSelection::IsGroupSelected(const Choice& choice, const QString& group)
+{
+    if (choice.kind != QLatin1String("Perubahan") && choice.kind != QLatin1String("PecahPos"))
+        return true;
+    const QString g = group.trimmed();
+    for (const PosEntry& e : choice.posList) {
+        if (e.selected && e.text.left(3) == g)
+            return true;
+        if (choice.kind == QLatin1String("PecahPos") && !e.selected)
+            return true;
+    }
+    return false;
+}
+
+QString ManifestMessageSelection::RowKey(const QSqlRecord& row)
+{
+    return EntryText(row).trimmed();
+}
+
+QString ManifestMessageSelection::EntryText(const QSqlRecord& row)
+{
+    return text(row, "kdgrup") + u' ' + text(row, "nopos") + u' ' + text(row, "subpos") + u' ' + text(row, "subsubpos");
+}

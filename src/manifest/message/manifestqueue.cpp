@@ -1,0 +1,315 @@
+#include "manifest/message/manifestqueue.h"
+
+#include "common/dialogseam.h"
+#include "common/documentevents.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "platform/programfolder.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSqlQuery>
+
+Q_LOGGING_CATEGORY(lcManifestQueue, "kavrindolo.manifest.queue")
+
+bool ManifestQueue::blnGatewayQueue = false;
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kMessage = QStringLiteral("DOKMANIF");
+
+QString quoted(const QString& text)
+{
+    return u'"' + text + u'"';
+}
+
+void inform(const QString& text)
+{
+    MsgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+}
+
+void critical(const QString& text)
+{
+    MsgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, MsgTitle());
+}
+
+QString headerTable(const QString& direction)
+{
+    return direction.trimmed() == QLatin1String("IN") ? QStringLiteral("tblInManHeader") : QStringLiteral("tblOutManHeader");
+}
+
+void notifyManifest(const QString& car)
+{
+    DocumentEvents::notify(QStringLiteral("manifest"), {car});
+}
+}
+
+TranslatorRun::Command ManifestQueue::QueueCommand(int kind, const QString& script, const QString& folder,
+                                                   const QString& partner)
+{
+    TranslatorRun::Command c;
+    const QString description = QStringLiteral("DOKUMEN MANIFEST");
+    if (kind == 1) {
+        c.program = QStringLiteral("esp");
+        c.arguments = {script, QStringLiteral("-p"), QStringLiteral("ipdata/DOKMANIF.FLT"), description, kMessage};
+        c.line = QStringLiteral("esp ") + script + QStringLiteral(" -p ipdata/DOKMANIF.FLT ") + quoted(description)
+            + QStringLiteral("  ") + kMessage;
+    } else {
+        const QString flat = Paths::folderWithSlash(folder) + QStringLiteral("DOKMANIF.FLT");
+        c.program = QStringLiteral("Trenvik");
+        c.arguments = {script, flat, partner, description, kMessage};
+        c.line = QStringLiteral("Trenvik ") + script + u' ' + flat + u' ' + quoted(partner) + u' ' + quoted(description)
+            + u' ' + kMessage;
+    }
+    return c;
+}
+
+TranslatorRun::Command ManifestQueue::CancelCommand(int kind, const QString& script, const QString& partner,
+                                                    const QString& snrf)
+{
+    TranslatorRun::Command c;
+    if (kind == 1) {
+        c.program = QStringLiteral("esp");
+        c.arguments = {script, QStringLiteral("-p"), partner, kMessage, snrf};
+        c.line = QStringLiteral("esp ") + script + QStringLiteral(" -p ") + quoted(partner) + u' ' + kMessage + u' ' + snrf;
+    } else {
+        c.program = QStringLiteral("Trenvik");
+        c.arguments = {script, partner, kMessage, snrf};
+        c.line = QStringLiteral("Trenvik ") + script + u' ' + quoted(partner) + u' ' + kMessage + u' ' + snrf;
+    }
+    return c;
+}
+
+QString ManifestQueue::ReadQueueSnrf(int kind, const QStringList& lines)
+{
+    QString snrf;
+    for (const QString& line : lines) {
+        if (line.isEmpty())
+            continue;
+        if (kind == 1) {
+            const QStringList w = line.split(u' ');
+            QString s = w.size() > 2 ? w[2] : QString();
+            if (s.isEmpty() && w.size() > 3)
+                s = w[3];
+            snrf = s;
+        } else {
+            const QStringList f = line.split(u';');
+            snrf = f.size() > 1 ? f[1] : QString();
+        }
+    }
+    return snrf.trimmed();
+}
+
+bool ManifestQueue::QueueManifestMessage(const Message& m)
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+    const bool attended = !blnGatewayQueue;
+    const int kind = TranslatorRun::Kind();
+    if (kind != 1 && kind != 2)
+        return false;
+    const QString folder = TranslatorRun::Folder();
+    QString script;
+    if (kind == 1) {
+        script = TranslatorRun::ProgramFile(QStringLiteral("STDQ.ESP"));
+        bool ready = true;
+        if (script.isEmpty()) {
+            inform(QStringLiteral("Tdk ada STDQ.ESP (File pendukung KORVU)"));
+            ready = false;
+        }
+        if (!QFileInfo(Paths::findNoCase(Paths::findNoCase(folder, QStringLiteral("ipdata")), QStringLiteral("DOKMANIF.FLT")))
+                 .isFile()) {
+            inform(QStringLiteral("Tdk ada Flatfile Manifest (DOKMANIF.flt)"));
+            ready = false;
+        }
+        if (!ready && attended) {
+            inform(QStringLiteral("Tidak siap untuk Pembentukan EDIFACT"));
+            return false;
+        }
+        // Without the script there is nothing to start.
+        if (script.isEmpty())
+            return false;
+    } else {
+        script = TranslatorRun::ProgramFile(QStringLiteral("ext/STDQ.EXT"));
+        if (script.isEmpty()) {
+            inform(QStringLiteral("Tdk ada STDQ.EXT (File pendukung Trenvik)"));
+            return false;
+        }
+    }
+
+    const QString failure = QStringLiteral("Proses pembentukan format Edifact gagal. (Cek ") + folder + QStringLiteral("STDQ.STA)");
+    const TranslatorRun::Outcome out =
+        TranslatorRun::Run(QueueCommand(kind, script, folder, m.partnerName), QStringLiteral("STDQ.STA"),
+                           QStringLiteral("StdQ.Log"), QStringLiteral("DOKMANIF_q.log"), TranslatorRun::LogJoin::Blank);
+    if (!out.started) {
+        qCWarning(lcManifestQueue) << "queue not started:" << out.startError;
+        if (attended)
+            inform(failure + kCrLf + TranslatorRun::FailureDetail(out, QStringLiteral("STDQ.STA"), QString()));
+        return false;
+    }
+    if (!out.hasStatus)
+        inform(QStringLiteral("Tidak ada file ") + Paths::findNoCase(folder, QStringLiteral("STDQ.STA")));
+    if (!out.succeeded() && attended) {
+        inform(out.hasStatus ? failure + kCrLf + QStringLiteral("Error no: ") + out.status.trimmed() : failure);
+        return false;
+    }
+    const QString snrf = out.hasLog ? ReadQueueSnrf(kind, out.lines) : QString();
+    if (snrf.isEmpty()) {
+        // "0" alone does not say which message was queued: nothing of this
+        // run can be recorded.
+        qCWarning(lcManifestQueue) << "queue log names no reference";
+        if (attended)
+            inform(failure + kCrLf + QStringLiteral("File StdQ.Log tidak menyebut nomor referensi pesan."));
+        return false;
+    }
+    return RecordQueuedManifest(m, snrf);
+}
+
+bool ManifestQueue::RecordQueuedManifest(const Message& m, const QString& snrf)
+{
+    const bool original = m.kind == QLatin1String("Original");
+    if (!original && m.kind != QLatin1String("Perubahan") && m.kind != QLatin1String("PecahPos")) {
+        critical(QStringLiteral("Kode Pengiriman tidak dikenal. Tidak bisa Update Status"));
+        return false;
+    }
+    try {
+        Transaction t;
+        const QVariantList values{m.group09i ? QStringLiteral("09I") : QStringLiteral(""), QStringLiteral("0000"),
+                                  QStringLiteral(""), QStringLiteral(""),
+                                  QStringLiteral("02"), snrf, m.date, m.time, m.kdkpbc, m.direction, m.kind};
+        qint64 rowid = -1;
+        if (original) {
+            QSqlQuery q = Database::exec(QStringLiteral("SELECT rowid FROM tblStatusKom WHERE jndokumen = ? AND car = ? "
+                                                        "ORDER BY rowid LIMIT 1"),
+                                         {m.direction, m.car});
+            if (q.next())
+                rowid = q.value(0).toLongLong();
+        }
+        if (rowid >= 0) {
+            QVariantList binds = values;
+            binds << rowid;
+            Database::exec(QStringLiteral("UPDATE tblStatusKom SET kdgrup = ?, nopos = ?, subpos = ?, subsubpos = ?, "
+                                          "status = ?, snrf = ?, tgproses = ?, jamproses = ?, kdkpbc = ?, jndokumen = ?, "
+                                          "kodekirim = ? WHERE rowid = ?"),
+                           binds);
+        } else {
+            QVariantList binds{m.car};
+            binds << values;
+            Database::exec(QStringLiteral("INSERT INTO tblStatusKom (car, kdgrup, nopos, subpos, subsubpos, status, snrf, "
+                                          "tgproses, jamproses, kdkpbc, jndokumen, kodekirim) "
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                           binds);
+        }
+        Database::exec(QStringLiteral("UPDATE %1 SET status = '02' WHERE car = ?").arg(headerTable(m.direction)),
+                       {m.car.trimmed()});
+        t.commit();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e, QStringLiteral("Pesan sudah masuk antrian translator dengan nomor referensi %1,").arg(snrf)
+                                + kCrLf + QStringLiteral("tetapi status manifest tidak tercatat."));
+        return false;
+    }
+    notifyManifest(m.car);
+    if (!blnGatewayQueue)
+        inform(QStringLiteral("Pembentukan Edifact / Add Queued berhasil"));
+    return true;
+}
+
+bool ManifestQueue::CancelManifest(const QString& snrf, const std::function<void()>& beforeRun)
+{
+    const QString ref = snrf.trimmed();
+    if (ref.isEmpty()) {
+        inform(QStringLiteral("Pesan ini tidak mempunyai nomor referensi (snrf).") + kCrLf
+               + QStringLiteral("Pembatalan Edifact tidak dapat diproses."));
+        return false;
+    }
+    try {
+        QSqlQuery row = Database::exec(
+            QStringLiteral("SELECT car, jndokumen, kdkpbc, status FROM tblStatusKom WHERE snrf = ? ORDER BY rowid LIMIT 1"),
+            {ref});
+        if (!row.next()) {
+            inform(QStringLiteral("Pesan dengan nomor referensi %1 tidak ada lagi.").arg(ref));
+            return false;
+        }
+        const QString car = row.value(0).toString();
+        const QString direction = row.value(1).toString();
+        // Only a message still queued can be taken out of the queue: one the
+        // communication run has sent meanwhile stays as it is.
+        if (row.value(3).toString().trimmed() != QLatin1String("02")) {
+            inform(QStringLiteral("Pesan dengan nomor referensi %1 tidak berstatus QUEUED lagi.").arg(ref) + kCrLf
+                   + QStringLiteral("Pembatalan Edifact tidak dapat diproses."));
+            return false;
+        }
+        QSqlQuery p = Database::exec(QStringLiteral("SELECT nmlokal FROM tblPartner WHERE kdkpbc = ?"), {row.value(2)});
+        if (!p.next()) {
+            MsgBox(QStringLiteral("Data Nomor Edi Dokumen tidak ada"), MsgBoxFlag::AbortRetryIgnore, MsgTitle());
+            return false;
+        }
+        const QString partner = p.value(0).toString().trimmed();
+        p.finish();
+        // The translator folder must be set: the cancel never falls back to
+        // a default folder whose queue may not hold the message.
+        QSqlQuery settings = Database::exec(QStringLiteral("SELECT korvudir FROM tblSetting"));
+        if (!settings.next()) {
+            inform(QStringLiteral("Seting Aplikasi belum ada"));
+            return false;
+        }
+        if (settings.value(0).toString().trimmed().isEmpty()) {
+            inform(QStringLiteral("Seting direktory KORVU tidak benar"));
+            return false;
+        }
+        settings.finish();
+        if (partner.isEmpty()) {
+            inform(QStringLiteral("Data Edinumber Trading Partner tidak ditemukan"));
+            return false;
+        }
+        // Without a translator of kind 1 or 2 there is no queue to take the
+        // message out of: only its status row goes.
+        const int kind = TranslatorRun::Kind();
+        if (kind == 1 || kind == 2) {
+            const QString script = TranslatorRun::ProgramFile(kind == 1 ? QStringLiteral("STDUNQ.ESP")
+                                                                        : QStringLiteral("ext/STDUNQ.EXT"));
+            if (script.isEmpty()) {
+                inform(kind == 1 ? QStringLiteral("Tdk ada STDUnQ.ESP (File pendukung KORVU)")
+                                 : QStringLiteral("Tdk ada STDUnQ.EXT (File pendukung Trenvik)"));
+                return false;
+            }
+            if (beforeRun)
+                beforeRun();
+            const TranslatorRun::Outcome out =
+                TranslatorRun::Run(CancelCommand(kind, script, partner, ref), QStringLiteral("STDUNQ.STA"),
+                                   QStringLiteral("STDUNQ.LOG"), QStringLiteral("DOKMANIF_unq.log"));
+            if (!out.succeeded()) {
+                if (!out.hasStatus && out.started)
+                    inform(QStringLiteral("Tidak ada file ") + TranslatorRun::FolderFile(QStringLiteral("STDUNQ.STA")));
+                critical(QStringLiteral("Proses pembatalan Edifact gagal. (Cek ") + TranslatorRun::Folder()
+                         + QStringLiteral("STDUNQ.STA)") + kCrLf
+                         + TranslatorRun::FailureDetail(out, QStringLiteral("STDUNQ.STA"), QStringLiteral("Error no: ")));
+                return false;
+            }
+        }
+        Transaction t;
+        // Read again in the transaction: a row the communication run moved on
+        // meanwhile stays.
+        const int removed =
+            Database::exec(QStringLiteral("DELETE FROM tblStatusKom WHERE snrf = ? AND status = '02'"), {ref})
+                .numRowsAffected();
+        if (removed == 0) {
+            t.commit();
+            inform(QStringLiteral("Pesan dengan nomor referensi %1 tidak berstatus QUEUED lagi.").arg(ref) + kCrLf
+                   + QStringLiteral("Pembatalan Edifact tidak dapat diproses."));
+            return false;
+        }
+        // The header goes back to READY only from QUEUED: a header that has
+        // moved on (sent, answered) keeps its status.
+        Database::exec(QStringLiteral("UPDATE %1 SET status = '01' WHERE car = ? AND status = '02'").arg(headerTable(direction)),
+                       {car});
+        t.commit();
+        notifyManifest(car);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return false;
+    }
+    inform(QStringLiteral("Pembatalan Status Queued berhasil"));
+    return true;
+}

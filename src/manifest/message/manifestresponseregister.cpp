@@ -1,0 +1,48 @@
+#include "manifest/message/manifestresponseregister.h"
+
+#include "app/windowregistry.h"
+#include "edi/commrun.h"
+#include "manifest/message/frmflatmanf.h"
+#include "manifest/message/frmflatmanfperubahan.h"
+#include "manifest/message/frmresumum.h"
+#include "manifest/message/frmshowrespon.h"
+#include "manifest/message/frmstatusdokumen.h"
+#include "manifest/message/manifestmessage.h"
+#include "manifest/message/resmanifreader.h"
+
+ManifestMessage::Request manifestMessageRequest(const ManifestMessageOrder& order)
+{
+    ManifestMessage::Request r;
+    r.car = order.car;
+    r.direction = order.direction;
+    r.kind = order.kind;
+    r.channel = order.channel;
+    r.kdmsg = order.kdmsg;
+    r.withPos = order.withPos;
+    for (int i = 0; i < order.posLines.size(); ++i) {
+        // A window that does not say which lines are selected has only its
+        // current line selected.
+        const bool selected = i < order.posSelected.size() ? order.posSelected[i] : i == order.currentPos;
+        r.posList.append({order.posLines[i], selected});
+    }
+    r.currentEntry = order.currentPos;
+    r.posDipilih = order.posLine;
+    r.group09i = order.pis09i;
+    r.diskTarget = order.target;
+    return r;
+}
+
+void registerManifestResponses()
+{
+    // Build checks readiness, writes DOKMANIF.FLT and queues it (or copies it
+    // to the diskette file) and tells the user each outcome itself.
+    FrmFlatmanf::setBuilder([](const ManifestMessageOrder& order) { ManifestMessage::Build(manifestMessageRequest(order)); });
+    CommRun::setManifestResponseReader(&ResManifReader::ReadForRun);
+    WindowRegistry& r = WindowRegistry::instance();
+    r.registerWindow(QStringLiteral("FrmStatusDokumen"), [](QWidget* parent) { return new FrmStatusDokumen(parent); });
+    r.registerWindow(QStringLiteral("FrmShowRespon"), [](QWidget* parent) { return new FrmShowRespon(parent); });
+    r.registerWindow(QStringLiteral("FrmFlatmanf"), [](QWidget* parent) { return new FrmFlatmanf(parent); });
+    r.registerWindow(QStringLiteral("FrmFlatmanfPerubahan"),
+                     [](QWidget* parent) { return new FrmFlatmanfPerubahan(parent); });
+    r.registerWindow(QStringLiteral("frmResUmum"), [](QWidget* parent) { return new frmResUmum(parent); });
+}

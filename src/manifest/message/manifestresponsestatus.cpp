@@ -1,0 +1,63 @@
+#include "manifest/message/manifestresponsestatus.h"
+
+#include <QLoggingCategory>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "common/vbformat.h"
+#include "platform/database.h"
+
+Q_LOGGING_CATEGORY(lcManifestStatus, "kavrindolo.manifest.status")
+
+QString ManifestResponseStatus::StatusCode(const QString& word)
+{
+    const QString w = word.trimmed();
+    if (w == QLatin1String("QUEUED"))
+        return QStringLiteral("02");
+    if (w == QLatin1String("SENT") || w == QLatin1String("DELIVERED"))
+        return QStringLiteral("03");
+    if (w == QLatin1String("COMPLETED"))
+        return QStringLiteral("04");
+    if (w == QLatin1String("TRANSLATED"))
+        return QStringLiteral("06");
+    if (w == QLatin1String("ERROR") || w == QLatin1String("ERRORS"))
+        return QStringLiteral("99");
+    return QString();
+}
+
+ManifestResponseStatus::Outcome ManifestResponseStatus::UpdateManifestStatus(const QString& snrf, const QString& word,
+                                                                             const QString& date, const QString& time)
+{
+    // An empty reference would reach every row that was never queued.
+    if (snrf.trimmed().isEmpty())
+        return Outcome::NoRow;
+    const QString code = StatusCode(word);
+    Transaction t;
+    QSqlQuery q = Database::exec(
+        QStringLiteral("SELECT rowid, status, jndokumen, car FROM tblStatusKom WHERE snrf = ? ORDER BY rowid LIMIT 1"),
+        {snrf});
+    if (!q.next())
+        return Outcome::NoRow;
+    const qint64 rowid = q.value(0).toLongLong();
+    const QString stored = q.value(1).toString();
+    const QString direction = q.value(2).toString();
+    const QString car = q.value(3).toString().trimmed();
+    q.finish();
+    // A status that is not a number counts as 0.
+    if (Val(stored) >= 5)
+        return Outcome::Final;
+    if (code.isEmpty()) {
+        // An empty status is no status: the row and its header keep theirs.
+        qCWarning(lcManifestStatus) << "unknown status word" << word << "for" << snrf << "- nothing written";
+        return Outcome::UnknownWord;
+    }
+    if (stored.trimmed() == code)
+        return Outcome::Unchanged;
+    Database::exec(QStringLiteral("UPDATE tblStatusKom SET status = ?, tgproses = ?, jamproses = ? WHERE rowid = ?"),
+                   {code, date, time, rowid});
+    const QString table = direction == QLatin1String("IN") ? QStringLiteral("tblInManHeader")
+                                                            : QStringLiteral("tblOutManHeader");
+    Database::exec(QStringLiteral("UPDATE %1 SET status = ? WHERE car = ?").arg(table), {code, car});
+    t.commit();
+    return Outcome::Updated;
+}

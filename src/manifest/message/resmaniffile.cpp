@@ -1,0 +1,228 @@
+#include "manifest/message/resmaniffile.h"
+
+#include <QStringDecoder>
+
+namespace {
+// Characters [from, from + width) of a line, columns counted from 1; a short
+// line gives what it has.
+QString field(const QString& line, int from, int width)
+{
+    return line.mid(from - 1, width);
+}
+
+// A field read by value: blanks skipped, digits read up to the first other
+// character; an empty field is 0.
+qint64 number(const QString& text)
+{
+    qint64 v = 0;
+    for (const QChar c : text) {
+        if (c == u' ')
+            continue;
+        if (c < u'0' || c > u'9')
+            break;
+        v = v * 10 + (c.unicode() - u'0');
+    }
+    return v;
+}
+
+// A whole part plus four decimals, computed in ten-thousandths so no digit
+// is lost on the way.
+double measure(const QString& whole, const QString& decimals)
+{
+    return double(number(whole) * 10000 + number(decimals)) / 10000.0;
+}
+
+QDate flatDate(const QString& yyyymmdd)
+{
+    if (yyyymmdd.size() != 8)
+        return QDate();
+    for (const QChar c : yyyymmdd)
+        if (c < u'0' || c > u'9')
+            return QDate();
+    return QDate(yyyymmdd.left(4).toInt(), yyyymmdd.mid(4, 2).toInt(), yyyymmdd.mid(6, 2).toInt());
+}
+
+QString blankTo(const QString& text, const QString& empty)
+{
+    return text.trimmed().isEmpty() ? empty : text;
+}
+}  // namespace
+
+bool ResManifFile::Parsed::ok() const
+{
+    for (const ManifestResponse& r : responses)
+        if (!r.error.isEmpty())
+            return false;
+    return true;
+}
+
+QString ResManifFile::FileName(int translatorKind)
+{
+    return translatorKind == 1 ? QStringLiteral("RESMANIF.FLT") : QStringLiteral("RESMANIF.DAT");
+}
+
+QString ResManifFile::ResponseDirection(const QString& code)
+{
+    static const QStringList in{QStringLiteral("21"), QStringLiteral("22"), QStringLiteral("23"),
+                                QStringLiteral("24"), QStringLiteral("25"), QStringLiteral("26"),
+                                QStringLiteral("46"), QStringLiteral("47"), QStringLiteral("50")};
+    const QString c = code.trimmed();
+    if (in.contains(c))
+        return QStringLiteral("IN ");
+    if (c == QLatin1String("31") || c == QLatin1String("48"))
+        return QStringLiteral("OUT");
+    return QStringLiteral("   ");
+}
+
+ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString& fileName, const QDate& today)
+{
+    Parsed parsed;
+    QList<QByteArray> raw = bytes.split('\n');
+    if (!raw.isEmpty() && raw.last().isEmpty())
+        raw.removeLast();
+
+    ManifestResponse* r = nullptr;
+    int envelopeLine = 0;  // an ENV00101 line not followed by another record yet
+    // Running totals of the group being read; a closed group starts the next
+    // from zero, so no group takes over another's numbers.
+    ManifestGroupTotals totals;
+
+    auto fail = [&](int lineNo, const QString& why) {
+        if (r && r->error.isEmpty())
+            r->error = fileName + QStringLiteral(", baris ") + QString::number(lineNo) + QStringLiteral(": ") + why;
+    };
+
+    for (int i = 0; i < raw.size(); ++i) {
+        const int lineNo = i + 1;
+        QByteArray b = raw[i];
+        if (b.endsWith('\r'))
+            b.chop(1);
+        QStringDecoder decode("windows-1252");
+        const QString line = decode(b);
+        if (line.trimmed().isEmpty())
+            continue;
+        const QString tag = line.left(8);
+        if (tag == QLatin1String("ENV00101")) {
+            envelopeLine = lineNo;
+            continue;
+        }
+        const int firstLine = envelopeLine ? envelopeLine : lineNo;
+        envelopeLine = 0;
+
+        if (tag == QLatin1String("RES00101")) {
+            if (r)
+                r->endLine = firstLine;
+            parsed.responses.append(ManifestResponse());
+            r = &parsed.responses.last();
+            r->line = lineNo;
+            r->firstLine = firstLine;
+            totals = ManifestGroupTotals();
+            r->jndokumen = ResponseDirection(QString());
+            r->kodekirim = QStringLiteral("Original");
+            r->car = field(line, 9, 26);
+            r->agendaNumber = r->car.right(6);
+            r->agendaDate = flatDate(field(line, 21, 8));
+            if (r->car.trimmed().size() != 26)
+                fail(lineNo, QStringLiteral("nomor CAR tidak lengkap (RES00101)"));
+            else if (!r->agendaDate.isValid())
+                fail(lineNo, QStringLiteral("tanggal CAR bukan tanggal (RES00101)"));
+            continue;
+        }
+        if (!r) {
+            ++parsed.linesBeforeFirst;
+            continue;
+        }
+
+        if (tag == QLatin1String("RES00201")) {
+            if (field(line, 9, 3) == QLatin1String("137")) {
+                r->tgres = flatDate(field(line, 12, 8));
+                r->wkres = field(line, 20, 6);
+                if (!r->tgres.isValid())
+                    fail(lineNo, QStringLiteral("tanggal respon bukan tanggal (RES00201)"));
+            }
+        } else if (tag == QLatin1String("RES00301")) {
+            r->text += field(line, 12, 70).trimmed();
+        } else if (tag == QLatin1String("RES00401")) {
+            r->kdkpbc = field(line, 9, 6);
+            r->kdres = field(line, 15, 2);
+            r->jndokumen = ResponseDirection(r->kdres);
+            const QString c = r->code();
+            r->kodekirim = (c == QLatin1String("22") || c == QLatin1String("32")) ? QStringLiteral("Perubahan")
+                                                                                  : QStringLiteral("Original");
+        } else if (tag == QLatin1String("RES00701")) {
+            const QString qualifier = field(line, 9, 3);
+            const QString no = field(line, 18, 6);
+            const QString dateField = field(line, 32, 8);
+            QString dateText;
+            QDate date;
+            if (line.trimmed().size() <= 11) {
+                dateText = QStringLiteral(" ");
+            } else if (dateField.trimmed().isEmpty()) {
+                date = today;
+                dateText = today.toString(QStringLiteral("dd/MM/yyyy"));
+            } else {
+                date = flatDate(dateField);
+                dateText = dateField.mid(6, 2) + u'/' + dateField.mid(4, 2) + u'/' + dateField.left(4);
+            }
+            if (qualifier == QLatin1String("AFB")) {
+                r->nobc11 = no;
+                r->tgbc11 = dateText;
+                if (!date.isValid() && dateText != QLatin1String(" "))
+                    fail(lineNo, QStringLiteral("tanggal BC 1.1 bukan tanggal (RES00701)"));
+            } else if (qualifier == QLatin1String("AHZ")) {
+                r->nobantu = no;
+                r->tgbantu = date;
+                if (!date.isValid())
+                    fail(lineNo, QStringLiteral("tanggal dokumen bukan tanggal (RES00701)"));
+            }
+        } else if (tag == QLatin1String("RES01001")) {
+            const QString c = r->code();
+            if (c == QLatin1String("21") || c == QLatin1String("50")) {
+                const QString kind = field(line, 26, 3).trimmed();
+                if (kind == QLatin1String("POS"))
+                    totals.posgrup = double(number(field(line, 29, 5)));
+                else if (kind == QLatin1String("CN"))
+                    totals.contgrup = double(number(field(line, 29, 5)));
+            }
+            if (line.size() >= 12) {
+                const QString padded = line + QString(20, u' ');
+                const QString group = padded.mid(11, 2);
+                r->kdgrup = group.trimmed() + (group.startsWith(u'1') ? u'E' : u'I');
+                const QString pos = padded.mid(14, 4);
+                const QString sub = padded.mid(18, 2);
+                r->nopos = pos == QLatin1String("0000") ? QString() : pos;
+                r->subpos = sub == QLatin1String("00") ? QString() : sub;
+            }
+        } else if (tag == QLatin1String("RES01201")) {
+            const QString qualifier = field(line, 9, 3);
+            if (qualifier == QLatin1String("AAO")) {
+                if (line.size() >= 12)
+                    r->splits.append({r->kdgrup, r->nopos, r->subpos, field(line, 12, 8)});
+            } else if (qualifier == QLatin1String("AAF")) {
+                const QString what = field(line, 12, 3);
+                if (what == QLatin1String("POS")) {
+                    totals.posgrup = double(number(field(line, 23, 5)));
+                } else if (what == QLatin1String("CN ")) {
+                    totals.contgrup = double(number(field(line, 23, 5)));
+                } else if (what == QLatin1String("NMP")) {
+                    totals.kemasgrup = double(number(field(line, 20, 8)));
+                } else if (what == QLatin1String("KGM")) {
+                    totals.brutogrup = measure(field(line, 15, 13), field(line, 28, 4));
+                } else if (what == QLatin1String("MTQ")) {
+                    totals.volgrup = measure(field(line, 15, 13), field(line, 28, 4));
+                    totals.kdgrup = r->kdgrup;
+                    r->groups.append(totals);
+                    totals = ManifestGroupTotals();
+                }
+            }
+        }
+        // RES00901, RES01101 and other tags carry nothing kept.
+    }
+    if (r)
+        r->endLine = int(raw.size()) + 1;
+    for (ManifestResponse& each : parsed.responses) {
+        each.kdkpbc = blankTo(each.kdkpbc, QString());
+        each.kdres = blankTo(each.kdres, QString());
+    }
+    return parsed;
+}

@@ -1,0 +1,290 @@
+#include "manifest/message/resmanifreader.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "common/dialogseam.h"
+#include "edi/responsereader.h"
+#include "edi/translatorrun.h"
+#include "platform/database.h"
+#include "platform/faultpoint.h"
+#include "platform/kaverror.h"
+
+namespace {
+QVariant isoDate(const QDate& d)
+{
+    return d.isValid() ? QVariant(d.toString(QStringLiteral("yyyy-MM-dd"))) : QVariant(QMetaType(QMetaType::QString));
+}
+
+QString dmy(const QDate& d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+// A text kept as held, or empty text when it holds only blanks.
+QString held(const QString& s)
+{
+    return s.trimmed().isEmpty() ? QStringLiteral("") : s;
+}
+
+bool isOneOf(const QString& code, std::initializer_list<const char*> codes)
+{
+    for (const char* c : codes)
+        if (code == QLatin1String(c))
+            return true;
+    return false;
+}
+
+void addSplitResults(const ManifestResponse& r)
+{
+    for (const ManifestSplitResult& s : r.splits) {
+        Database::exec(QStringLiteral("INSERT INTO tblResponManDetil (car, kdgrup, kdres, tgres, wkres, nopos, subpos, "
+                                      "pecahan, jndokumen) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       {r.car, held(s.kdgrup), r.kdres, isoDate(r.tgres), r.wkres, held(s.nopos), held(s.subpos),
+                        s.pecahan, r.jndokumen});
+    }
+}
+
+// One totals row per manifest and group: the last totals received for it.
+void writeGroupTotals(const ManifestResponse& r)
+{
+    for (const ManifestGroupTotals& g : r.groups) {
+        const QVariantList values{r.jndokumen, r.kdres, isoDate(r.tgres), r.wkres, g.posgrup, g.contgrup,
+                                  g.kemasgrup, g.brutogrup, g.volgrup, r.car, held(g.kdgrup)};
+        QSqlQuery q = Database::exec(QStringLiteral("UPDATE tblResponManGrup SET jndokumen = ?, kdres = ?, tgres = ?, "
+                                                    "wkres = ?, posgrup = ?, contgrup = ?, kemasgrup = ?, brutogrup = ?, "
+                                                    "volgrup = ? WHERE car = ? AND kdgrup = ?"),
+                                     values);
+        if (q.numRowsAffected() > 0)
+            continue;
+        Database::exec(QStringLiteral("INSERT INTO tblResponManGrup (jndokumen, kdres, tgres, wkres, posgrup, contgrup, "
+                                      "kemasgrup, brutogrup, volgrup, car, kdgrup) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       values);
+    }
+}
+
+// The response row of the manifest: the first response makes it; a later
+// one only adds its text.
+void writeResponseRow(const ManifestResponse& r, const QString& code, const QDate& today)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT keterangan FROM tblResponMan WHERE car = ?"), {r.car});
+    if (q.next()) {
+        const QString old = q.value(0).toString();
+        q.finish();
+        // Only the first row of the manifest is extended, as it is the one read.
+        Database::exec(QStringLiteral("UPDATE tblResponMan SET keterangan = ? WHERE rowid = "
+                                      "(SELECT MIN(rowid) FROM tblResponMan WHERE car = ?)"),
+                       {old + r.text, r.car});
+        return;
+    }
+    QString nodok;
+    QString tgdok;
+    if (code == QLatin1String("21") || code == QLatin1String("31")) {
+        nodok = r.nobc11;
+        tgdok = r.tgbc11;
+    } else if (code == QLatin1String("33")) {
+        nodok = r.nobantu;
+        tgdok = dmy(r.tgbantu);
+    } else if (code == QLatin1String("50")) {
+        nodok = r.nobantu;
+        tgdok = dmy(today);
+    }
+    Database::exec(QStringLiteral("INSERT INTO tblResponMan (car, kdgrup, kdres, wkres, nopos, subpos, kdkpbc, tgres, "
+                                  "nodok, tgdok, keterangan) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {r.car, held(r.kdgrup), held(r.kdres), held(r.wkres), held(r.nopos), held(r.subpos), held(r.kdkpbc),
+                    isoDate(r.tgres), held(nodok), held(tgdok), r.text});
+}
+
+void applyToHeader(const ManifestResponse& r, const QString& code)
+{
+    const QString in = QStringLiteral("tblInManHeader");
+    const QString out = QStringLiteral("tblOutManHeader");
+    auto setStatus = [&r](const QString& table, const QString& status) {
+        Database::exec(QStringLiteral("UPDATE %1 SET status = ? WHERE car = ?").arg(table), {status, r.car});
+    };
+    if (code == QLatin1String("21")) {
+        Database::exec(QStringLiteral("UPDATE tblInManHeader SET status = '21', nobc11 = ?, tgbc11 = ? WHERE car = ?"),
+                       {r.nobc11, r.tgbc11, r.car});
+    } else if (code == QLatin1String("31")) {
+        const QDate d = QDate::fromString(r.tgbc11.trimmed(), QStringLiteral("dd/MM/yyyy"));
+        if (!d.isValid())
+            throw KavError(13, QStringLiteral("Tanggal BC 1.1 \"") + r.tgbc11 + QStringLiteral("\" bukan tanggal"));
+        Database::exec(QStringLiteral("UPDATE tblOutManHeader SET status = '31', nobc11 = ?, tgbc11 = ? WHERE car = ?"),
+                       {r.nobc11, dmy(d), r.car});
+    } else if (code == QLatin1String("50")) {
+        setStatus(in, code);
+    } else if (code == QLatin1String("33")) {
+        // Only a manifest that has an outward header gets the number.
+        Database::exec(QStringLiteral("UPDATE tblOutManHeader SET nobkbantu = ?, tgbkbantu = ? WHERE car = ?"),
+                       {r.nobantu, isoDate(r.tgbantu), r.car});
+    } else if (code == QLatin1String("47") || code == QLatin1String("05")) {
+        setStatus(in, code);
+    } else if (code == QLatin1String("48")) {
+        setStatus(out, code);
+    }
+}
+
+// The message row the response answers: for 21 the "Original" / "IN" row of
+// the manifest, for 31 and 33 the "Original" / "OUT" row (a BCP number
+// answers the outward message), for 50 the "PecahPos" / "IN" row.
+void applyToStatusKom(const ManifestResponse& r, const QString& code, const QString& kind)
+{
+    if (!isOneOf(code, {"21", "31", "33", "50"}))
+        return;
+    const QString direction = code == QLatin1String("33") ? QStringLiteral("OUT") : r.jndokumen.trimmed();
+    Database::exec(QStringLiteral("UPDATE tblStatusKom SET status = ? WHERE TRIM(car) = ? AND TRIM(kodekirim) = ? "
+                                  "AND TRIM(jndokumen) = ?"),
+                   {code, r.car.trimmed(), kind.trimmed(), direction});
+}
+
+// One line under the newest communication run; with no run recorded yet
+// there is nothing to file it under.
+void logResponse(const ManifestResponse& r, const QString& code, const QString& kind)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT MAX(kom_id) FROM tblHeaderKom"));
+    if (!q.next() || q.value(0).isNull())
+        return;
+    const qint64 komId = q.value(0).toLongLong();
+    q.finish();
+    const QString side = isOneOf(code, {"31", "48", "33"}) ? QStringLiteral("OM ") : QStringLiteral("IM ");
+    Database::exec(QStringLiteral("INSERT INTO tblDetilKom (kom_id, jenis, nmdok, noaju, tgaju, status) "
+                                  "VALUES (?, '', ?, ?, ?, ?)"),
+                   {komId, kind + side + r.kdgrup, r.agendaNumber, isoDate(r.agendaDate), code});
+}
+
+const QString kProgressKey = QStringLiteral("resmanif.progress");
+}  // namespace
+
+QString ResManifReader::ResponseFile()
+{
+    return TranslatorRun::FolderFile(ResManifFile::FileName(TranslatorRun::Kind()));
+}
+
+QString ResManifReader::ResponseKind(const QString& code, const QString& readerKind)
+{
+    const QString c = code.trimmed();
+    if (isOneOf(c, {"21", "31"}))
+        return QStringLiteral("Original");
+    if (isOneOf(c, {"22", "32"}))
+        return QStringLiteral("Perubahan");
+    if (isOneOf(c, {"23", "24", "25", "26", "50"}))
+        return QStringLiteral("PecahPos");
+    if (isOneOf(c, {"45", "46"}))
+        return QStringLiteral("RejectHS");
+    if (isOneOf(c, {"47", "48"}))
+        return QStringLiteral("RejectData");
+    if (c.isEmpty())
+        return QString(9, u' ');
+    if (c == QLatin1String("90"))
+        return QStringLiteral("ResponUmum");
+    return readerKind;
+}
+
+void ResManifReader::Apply(const ManifestResponse& r, const QDate& today)
+{
+    const QString code = r.code();
+    const QString kind = ResponseKind(code, r.kodekirim);
+    Transaction t;
+    addSplitResults(r);
+    writeGroupTotals(r);
+    writeResponseRow(r, code, today);
+    applyToHeader(r, code);
+    applyToStatusKom(r, code, kind);
+    logResponse(r, code, kind);
+    t.commit();
+}
+
+ResManifReader::Result ResManifReader::ReadFile(const QString& path, const QDate& today)
+{
+    Result result;
+    if (!QFileInfo(path).isFile())
+        return result;
+    result.found = true;
+    const QString name = QFileInfo(path).fileName();
+
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        result.ok = false;
+        result.errors << name + QStringLiteral(": ") + f.errorString();
+        return result;
+    }
+    const QByteArray bytes = f.readAll();
+    f.close();
+
+    const ResManifFile::Parsed parsed = ResManifFile::parse(bytes, name, today);
+    result.responses = int(parsed.responses.size());
+    const QString fingerprint =
+        QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    int done = 0;
+    if (const QString progress = Database::metaValue(kProgressKey); progress.section(u':', 0, 0) == fingerprint)
+        done = progress.section(u':', 1, 1).toInt();
+
+    QList<const ManifestResponse*> refused;
+    for (int i = 0; i < parsed.responses.size(); ++i) {
+        const ManifestResponse& r = parsed.responses[i];
+        QString error = r.error;
+        if (error.isEmpty() && i < done)
+            continue;
+        if (error.isEmpty()) {
+            try {
+                Transaction t;
+                Apply(r, today);
+                Database::setMetaValue(kProgressKey, fingerprint + u':' + QString::number(i + 1));
+                t.commit();
+                ++result.applied;
+                FaultPoint::hit("resmanif.applied");
+                continue;
+            } catch (const KavError& e) {
+                error = name + QStringLiteral(", baris ") + QString::number(r.line) + QStringLiteral(": ")
+                    + e.description();
+            }
+        }
+        if (!r.car.trimmed().isEmpty())
+            error += QStringLiteral(" (CAR ") + r.car.trimmed() + u')';
+        result.errors << error;
+        refused << &r;
+    }
+
+    if (refused.isEmpty()) {
+        result.consumed = true;
+        return result;
+    }
+    result.ok = false;
+    QList<QByteArray> lines = bytes.split('\n');
+    QByteArray kept;
+    for (const ManifestResponse* r : refused) {
+        for (int n = r->firstLine; n < r->endLine && n - 1 < lines.size(); ++n) {
+            QByteArray l = lines[n - 1];
+            if (!l.endsWith('\r'))
+                l += '\r';
+            kept += l + '\n';
+        }
+    }
+    result.keptAs = ResponseReader::WriteToErrlog(path, kept);
+    // Without its copy of the refused responses the file stays where it is.
+    result.consumed = !result.keptAs.isEmpty();
+    return result;
+}
+
+bool ResManifReader::ReadForRun(const QString& path)
+{
+    const ResManifReader::Result r = ReadFile(path);
+    if (r.found && !r.ok) {
+        // Shown in the unattended cycle too: the refused responses wait in
+        // errlog/ for someone to look at them.
+        const QString crlf = QStringLiteral("\r\n");
+        QString text = QStringLiteral("Respon manifes tidak dapat diproses.") + crlf + r.error() + crlf;
+        if (r.applied > 0 || r.responses > r.errors.size())
+            text += QStringLiteral("Respon lain dalam file sudah diproses.") + crlf;
+        if (!r.keptAs.isEmpty())
+            text += QStringLiteral("Respon yang tidak dapat diproses disimpan di ") + r.keptAs + u'.';
+        else
+            text += QStringLiteral("File respon tetap di ") + path + u'.';
+        ShowMBox(text, 7, 0, 4, QStringLiteral("Komunikasi"));
+    }
+    return r.consumed;
+}
+

@@ -1,0 +1,10 @@
+#include "manifest/print/frmcetakmanifes.h"
+#include "ui_frmcetakmanifes.h"
+
+FrmCetakManifes::FrmCetakManifes(QWidget* parent) : ManifestPrintDialog(false, parent), ui(std::make_unique<Ui::FrmCetakManifes>())
+{
+    ui->setupUi(this);
+    bindControls();
+}
+
+FrmCetakManifes::~FrmCetakManifes() = default;

@@ -1,0 +1,53 @@
+#include "manifest/print/frmcetaksspcp.h"
+#include "ui_frmcetaksspcp.h"
+
+#include "app/windowregistry.h"
+#include "common/inputbehaviour.h"
+#include "manifest/print/sspcp.h"
+#include "platform/kaverror.h"
+#include "reports/reportpreview.h"
+
+frmCetakSSPCP::frmCetakSSPCP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmCetakSSPCP>())
+{
+    ui->setupUi(this);
+    ui->cmbJnsManif->addItems({QStringLiteral("Inward Manifest"), QStringLiteral("Outward Manifest")});
+    ui->cmbJnsManif->setCurrentIndex(0);
+    connect(ui->cmbJnsManif, &QComboBox::activated, this, &frmCetakSSPCP::FillManifestList);
+    connect(ui->cmdCari, &QPushButton::clicked, this, &frmCetakSSPCP::SearchManifestList);
+    connect(ui->lvManifest, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        if (item)
+            ui->txtCar->setText(item->text(0));
+    });
+    connect(ui->cmdCetak, &QPushButton::clicked, this, &frmCetakSSPCP::PrintSlip);
+    connect(ui->cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    PlaceChildForm(this);
+    FillManifestList();
+}
+
+frmCetakSSPCP::~frmCetakSSPCP() = default;
+
+void frmCetakSSPCP::FillManifestList()
+{
+    showList(QString());
+}
+
+void frmCetakSSPCP::SearchManifestList()
+{
+    showList(ui->txtCar->text());
+}
+
+void frmCetakSSPCP::showList(const QString& search)
+{
+    ui->lvManifest->clear();
+    for (const Sspcp::ManifestLine& line : Sspcp::ManifestList(ui->cmbJnsManif->currentText(), search))
+        new QTreeWidgetItem(ui->lvManifest, {line.car, line.nmangk, line.status});
+}
+
+bool frmCetakSSPCP::PrintSlip()
+{
+    const auto slip = Sspcp::BuildSlip(ui->cmbJnsManif->currentText(), ui->txtCar->text());
+    if (!slip)
+        return false;
+    ReportPreview::showReport(*slip, WindowRegistry::instance().mainWindow());
+    return true;
+}

@@ -1,0 +1,292 @@
+#include "manifest/print/manifestprintdialog.h"
+
+#include "app/windowregistry.h"
+#include "common/dialogseam.h"
+#include "common/inputbehaviour.h"
+#include "common/mainstate.h"
+#include "common/vbformat.h"
+#include "manifest/print/manifestprint.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include <QEvent>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+QString str(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+QString fit(const QString& text, int width)
+{
+    return text.leftJustified(width, u' ', true);
+}
+}
+
+ManifestPrintDialog::ManifestPrintDialog(bool entryWindowPrint, QWidget* parent)
+    : QWidget(parent), m_entry(entryWindowPrint)
+{
+}
+
+ManifestPrintDialog::~ManifestPrintDialog() = default;
+
+void ManifestPrintDialog::bindControls()
+{
+    m_label3 = findChild<QLabel*>(QStringLiteral("Label3"));
+    m_text1 = findChild<QLineEdit*>(QStringLiteral("Text1"));
+    m_manifests = findChild<QListWidget*>(QStringLiteral("ListManhReady"));
+    m_groups = findChild<QListWidget*>(QStringLiteral("ListGrupinManifes"));
+    m_kdgrup = findChild<QLineEdit*>(QStringLiteral("txtkdgrup"));
+    m_nopos = findChild<QLineEdit*>(QStringLiteral("txtnopos"));
+    m_subpos = findChild<QLineEdit*>(QStringLiteral("txtsubpos"));
+    m_subsubpos = findChild<QLineEdit*>(QStringLiteral("txtsubsubpos"));
+    auto* cetak = findChild<QPushButton*>(QStringLiteral("cmdproses"));
+    auto* tutup = findChild<QPushButton*>(QStringLiteral("cmdtutup"));
+
+    connect(m_manifests, &QListWidget::itemClicked, this, [this] { ChooseManifest(); });
+    connect(m_groups, &QListWidget::itemPressed, this, [this] { PressGroup(); });
+    if (!m_entry)
+        connect(m_groups, &QListWidget::itemDoubleClicked, this, [this] { Cetak(); });
+    connect(cetak, &QPushButton::clicked, this, &ManifestPrintDialog::Cetak);
+    connect(tutup, &QPushButton::clicked, this, &QWidget::close);
+    m_text1->installEventFilter(this);
+
+    // A later opener's direction or pos-range mode, or another manifest of
+    // the entry window, is followed: the window loads again.
+    connect(&WindowRegistry::instance(), &WindowRegistry::windowShown, this, [this](const QString&, QWidget* w) {
+        if (w != this || !m_loaded)
+            return;
+        const MainState& s = MainState::instance();
+        if (s.strPJnManf != m_direction || s.bCetakPosTertentu != m_posRange)
+            loadWindow();
+    });
+}
+
+void ManifestPrintDialog::showEvent(QShowEvent* event)
+{
+    if (!m_loaded)
+        loadWindow();
+    QWidget::showEvent(event);
+}
+
+bool ManifestPrintDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_text1 && event->type() == QEvent::FocusIn)
+        m_manifests->setFocus();
+    return QWidget::eventFilter(watched, event);
+}
+
+QString ManifestPrintDialog::heading() const
+{
+    return QStringLiteral(" No.Aju Tgl.Aju   ") +
+           (m_entry ? QStringLiteral(" Nama kapal      ") : QStringLiteral("     Nama kapal      ")) +
+           QStringLiteral(" KPBC   ") + QStringLiteral("Status ");
+}
+
+void ManifestPrintDialog::loadWindow()
+{
+    m_loaded = true;
+    const MainState& s = MainState::instance();
+    m_direction = s.strPJnManf;
+    m_posRange = s.bCetakPosTertentu;
+    try {
+        PlaceChildForm(this);
+        const bool out = m_direction == QLatin1String("OUT");
+        setWindowTitle(QStringLiteral("Pencetakan ") + (out ? QStringLiteral("Outward Manifest") : QStringLiteral("Inward Manifes")));
+        m_text1->setText(heading());
+        bNihil = false;
+        m_tables = ManifestPrint::Tables::For(out ? QStringLiteral("OUT") : QStringLiteral("IN"));
+        m_whereGrup = out ? QStringLiteral("outward <> 0") : QStringLiteral("inward <> 0");
+        m_groups->clear();
+        strCarDipilih.clear();
+        strKdgrup.clear();
+        // The print dialog shows the pos-range boxes only in the pos-range
+        // mode; the entry window's dialog always shows them (and ignores
+        // them while the mode is off).
+        setRangeBoxesVisible(m_entry || m_posRange);
+        LoadReadyManifests();
+        if (m_entry && m_manifests->count() > 0) {
+            m_manifests->setCurrentRow(0);
+            ChooseManifest();
+        }
+    } catch (const KavError& e) {
+        MsgBox(QString::number(e.number()) + u'-' + e.description(), MsgBoxFlag::OKOnly);
+    }
+}
+
+QString ManifestPrintDialog::ManifestLine(const QString& car, const QString& nmangk, const QString& kdkpbc,
+                                          const QString& status, bool nihil)
+{
+    const QString date = car.mid(18, 2) + u'-' + car.mid(16, 2) + u'-' + car.mid(12, 4);
+    return car.right(6) + u' ' + date + u' ' + fit(nmangk, 20) + u' ' + kdkpbc + u' ' + status + QString(20, u' ') +
+           (nihil ? QStringLiteral("Nihil") : QString(5, u' ')) + fit(car, 26);
+}
+
+void ManifestPrintDialog::LoadReadyManifests()
+{
+    QString sql = QStringLiteral("SELECT car, nmangk, kdkpbc, nihil FROM %1 WHERE lengkap <> 0").arg(m_tables.header);
+    QVariantList binds;
+    if (m_entry) {
+        sql += QStringLiteral(" AND car = ?");
+        binds << car_ctk;
+    }
+    QSqlQuery headers = Database::exec(sql + QStringLiteral(" ORDER BY rowid"), binds);
+
+    // The state of each manifest's first message of the direction, and the
+    // status texts by code, whatever their table number.
+    QHash<QString, QString> states;
+    QSqlQuery st = Database::exec(QStringLiteral("SELECT car, status FROM tblStatusKom WHERE jndokumen = ? ORDER BY rowid"),
+                                  {m_direction});
+    while (st.next()) {
+        const QString car = str(st.value(0)).toUpper();
+        if (!states.contains(car))
+            states.insert(car, str(st.value(1)));
+    }
+    QHash<QString, QString> texts;
+    const auto statusText = [&texts](const QString& code) {
+        if (auto it = texts.constFind(code.toUpper()); it != texts.constEnd())
+            return *it;
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT uraian FROM tblTabel WHERE kdrec = ? ORDER BY rowid"), {code});
+        const QString t = q.next() ? str(q.value(0)) : QStringLiteral("?");
+        texts.insert(code.toUpper(), t);
+        return t;
+    };
+
+    m_manifests->clear();
+    QStringList lines;
+    while (headers.next()) {
+        const QString car = str(headers.value(0));
+        const auto state = states.constFind(car.toUpper());
+        const QString status = state == states.constEnd() ? QStringLiteral("Ready  ") : statusText(*state);
+        lines << ManifestLine(car, str(headers.value(1)), str(headers.value(2)), status,
+                              headers.value(3).toLongLong() != 0);
+    }
+    if (lines.isEmpty()) {
+        if (m_entry)
+            MsgBox(QStringLiteral("Data siap cetak (telah berstatus Ready) tidak ada"), MsgBoxFlag::OKOnly);
+        else
+            MsgBox(QStringLiteral("Data siap cetak (telah berstatus Ready) tidak ada"), MsgBoxFlag::Information, MsgTitle());
+        return;
+    }
+    m_manifests->addItems(lines);
+}
+
+void ManifestPrintDialog::ChooseManifest()
+{
+    bNihil = false;
+    if (QListWidgetItem* item = m_manifests->currentItem())
+        strCarDipilih = item->text().right(26);
+    SetBusyCursor(true, this);
+    try {
+        LoadManifestGroups();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    SetBusyCursor(false, this);
+}
+
+void ManifestPrintDialog::LoadManifestGroups()
+{
+    m_groups->clear();
+    QHash<QString, QString> names;
+    QSqlQuery g = Database::exec(QStringLiteral("SELECT kdgrup, urkdgrup FROM tblGrup") +
+                                 (m_entry ? QString() : QStringLiteral(" WHERE ") + m_whereGrup) +
+                                 QStringLiteral(" ORDER BY rowid"));
+    while (g.next())
+        if (!names.contains(str(g.value(0)).toUpper()))
+            names.insert(str(g.value(0)).toUpper(), str(g.value(1)));
+
+    QSqlQuery used = Database::exec(
+        QStringLiteral("SELECT DISTINCT kdgrup FROM %1 WHERE car = ? ORDER BY kdgrup").arg(m_tables.detil), {strCarDipilih});
+    QStringList lines;
+    while (used.next()) {
+        const QString code = str(used.value(0));
+        lines << code + u' ' + names.value(code.toUpper());
+    }
+    if (lines.isEmpty()) {
+        const QListWidgetItem* item = m_manifests->currentItem();
+        const QString line = item ? item->text() : QString();
+        bNihil = line.size() >= 31 && line.mid(line.size() - 31, 5) == QLatin1String("Nihil");
+        if (bNihil)
+            m_groups->addItem(QStringLiteral("(Cetak Manifes Nihil)"));
+    } else {
+        m_groups->addItems(lines);
+    }
+}
+
+void ManifestPrintDialog::setRangeBoxesVisible(bool visible)
+{
+    for (QWidget* w : {static_cast<QWidget*>(m_kdgrup), static_cast<QWidget*>(m_nopos),
+                       static_cast<QWidget*>(m_subpos), static_cast<QWidget*>(m_subsubpos),
+                       static_cast<QWidget*>(m_label3)})
+        w->setVisible(visible);
+}
+
+void ManifestPrintDialog::PressGroup()
+{
+    const QListWidgetItem* item = m_groups->currentItem();
+    strKdgrup = item ? item->text().left(3) : QString();
+    if (!m_posRange)
+        return;
+    static const QStringList whole = {QStringLiteral("05I"), QStringLiteral("03I"), QStringLiteral("07X"),
+                                      QStringLiteral("10E")};
+    if (whole.contains(strKdgrup) || bNihil) {
+        m_nopos->clear();
+        m_subpos->clear();
+        m_subsubpos->clear();
+        setRangeBoxesVisible(false);
+    } else {
+        setRangeBoxesVisible(true);
+    }
+    m_kdgrup->setText(strKdgrup);
+}
+
+ManifestPrintDialog::Choice ManifestPrintDialog::choice() const
+{
+    Choice c;
+    if (const QListWidgetItem* item = m_manifests->currentItem())
+        c.line = item->text();
+    c.nihil = bNihil;
+    c.range = {strKdgrup, LevelCetak, m_nopos->text(), m_subpos->text(), m_subsubpos->text()};
+    return c;
+}
+
+void ManifestPrintDialog::Cetak()
+{
+    const QListWidgetItem* m = m_manifests->currentItem();
+    strCarDipilih = m ? m->text().right(26) : QString();
+    const QListWidgetItem* g = m_groups->currentItem();
+    strKdgrup = g ? g->text().left(3) : QString();
+    if (!bNihil && MainState::instance().bCetakPosTertentu) {
+        if (Val(m_subsubpos->text()) > 0)
+            LevelCetak = QStringLiteral("SubSubPos");
+        else if (Val(m_subpos->text()) > 0)
+            LevelCetak = QStringLiteral("SubPos");
+        else if (Val(m_nopos->text()) != 0)
+            LevelCetak = QStringLiteral("Nopos");
+        else if (Val(m_kdgrup->text()) != 0)
+            LevelCetak = QStringLiteral("Grup");
+        else
+            return;
+    }
+    CetakManifesDialog();
+}
+
+void ManifestPrintDialog::CetakManifesDialog()
+{
+    ManifestPrint::Parameters& p = ManifestPrint::Parameters::instance();
+    if (bNihil) {
+        p.strJnsCetak.clear();
+        ManifestPrint::CetakManifesGrup(QStringLiteral("Nihil"), this);
+    } else {
+        p.strJnsCetak = QStringLiteral("Detil");
+        ManifestPrint::CetakManifesGrup(strKdgrup, this);
+    }
+}

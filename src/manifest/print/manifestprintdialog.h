@@ -1,0 +1,90 @@
+#pragma once
+#include "manifest/print/manifestprintparams.h"
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+// What the two manifest print dialogs share: the list of complete manifests,
+// the groups of the chosen one (or the nil line), the pos-range boxes and
+// "&Cetak", which hands the choice to the print. FrmCetakManifes offers every
+// complete manifest of the direction; FrmManifesCetak, opened by the entry
+// window's "Print", only the entry window's manifest, and runs the entry
+// window's own print.
+class ManifestPrintDialog : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString strCarDipilih MEMBER strCarDipilih)
+    Q_PROPERTY(QString strKdgrup MEMBER strKdgrup)
+    Q_PROPERTY(QString LevelCetak MEMBER LevelCetak)
+    Q_PROPERTY(bool bNihil MEMBER bNihil)
+public:
+    ~ManifestPrintDialog() override;
+
+    // The choice a print reads at the moment it starts.
+    struct Choice
+    {
+        QString line;  // the current line of the manifest list
+        bool nihil = false;
+        ManifestPrint::PosRange range;
+    };
+    Choice choice() const;
+    bool entryWindowPrint() const { return m_entry; }
+    // The tables of the direction the dialog was loaded for.
+    ManifestPrint::Tables tables() const { return m_tables; }
+
+    // The steps of the window, callable by tests as the events run them.
+    void LoadReadyManifests();
+    void LoadManifestGroups();
+    void ChooseManifest();            // a click in the manifest list
+    void PressGroup();                // a mouse press in the group list
+    void Cetak();                     // "&Cetak"
+    void CetakManifesDialog();
+
+    // One line of the manifest list for a header row's values.
+    static QString ManifestLine(const QString& car, const QString& nmangk, const QString& kdkpbc,
+                                const QString& status, bool nihil);
+
+    QString strCarDipilih;
+    QString strKdgrup;
+    QString LevelCetak;
+    bool bNihil = false;
+
+protected:
+    ManifestPrintDialog(bool entryWindowPrint, QWidget* parent);
+    // Finds the controls by name after the subclass has set up its form.
+    void bindControls();
+    // Loads the window: caption, heading, tables and lists, from the main
+    // window's direction and pos-range mode (and car_ctk).
+    void loadWindow();
+    bool loaded() const { return m_loaded; }
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QString car_ctk;  // FrmManifesCetak: the manifest offered
+
+private:
+    void setRangeBoxesVisible(bool visible);
+    QString heading() const;
+
+    bool m_entry = false;
+    bool m_loaded = false;
+    QString m_direction;
+    bool m_posRange = false;
+    ManifestPrint::Tables m_tables;
+    QString m_whereGrup;
+
+    QLabel* m_label3 = nullptr;
+    QLineEdit* m_text1 = nullptr;
+    QListWidget* m_manifests = nullptr;
+    QListWidget* m_groups = nullptr;
+    QLineEdit* m_kdgrup = nullptr;
+    QLineEdit* m_nopos = nullptr;
+    QLineEdit* m_subpos = nullptr;
+    QLineEdit* m_subsubpos = nullptr;
+};

@@ -1,0 +1,71 @@
+#include "manifest/print/manifestprintparams.h"
+
+#include "manifest/print/manifestprintfilter.h"
+
+namespace ManifestPrint {
+
+namespace {
+RowFilter fromFilter(const ManifestPrintFilter::Filter& f)
+{
+    QString c = f.where;
+    const QString lead = QStringLiteral(" WHERE ");
+    if (c.startsWith(lead))
+        c = c.mid(lead.size());
+    return {c, f.binds};
+}
+}
+
+RowFilter RowFilter::operator&&(const RowFilter& other) const
+{
+    if (condition.isEmpty())
+        return other;
+    if (other.condition.isEmpty())
+        return *this;
+    return {u'(' + condition + QStringLiteral(") AND (") + other.condition + u')', binds + other.binds};
+}
+
+Tables Tables::For(const QString& direction)
+{
+    if (direction == QLatin1String("IN"))
+        return {QStringLiteral("tblInManHeader"), QStringLiteral("tblInManDetil"), QStringLiteral("tblInManContainer"),
+                QStringLiteral("tblInManDokumen"), QStringLiteral("tblInManHS")};
+    return {QStringLiteral("tblOutManHeader"), QStringLiteral("tblOutManDetil"), QStringLiteral("tblOutManContainer"),
+            QStringLiteral("tblOutManDokumen"), QStringLiteral("tblOutManHS")};
+}
+
+Parameters& Parameters::instance()
+{
+    static Parameters p;
+    return p;
+}
+
+RowFilter BuildCetakWhere(Source source, bool posRangeMode, const QString& car, const QString& group,
+                          const PosRange& range, const RowFilter& posListSql)
+{
+    if (!posRangeMode || source != Source::Dialog) {
+        const RowFilter f = fromFilter(ManifestPrintFilter::Group(car, group));
+        return source == Source::PosList ? f && posListSql : f;
+    }
+    return fromFilter(
+        ManifestPrintFilter::PosRange(range.level, car, range.kdgrup, range.nopos, range.subpos, range.subsubpos));
+}
+
+RowFilter ThroughPosRows(const RowFilter& detailFilter, const QString& detailTable, const QString& alias,
+                         const QString& car)
+{
+    // Inside the sub-query the filter's unqualified columns name the pos
+    // rows; the pos key joins them to the outer table's row. The outer rows
+    // are those of the printed manifest first: without that every container
+    // of every manifest was tried against the pos rows (seconds at 300,000).
+    const QString d = QStringLiteral("kavpos");
+    QString c = QStringLiteral("%1.car = ? AND EXISTS (SELECT 1 FROM %2 %3 WHERE ").arg(alias, detailTable, d);
+    if (!detailFilter.condition.isEmpty())
+        c += u'(' + detailFilter.condition + QStringLiteral(") AND ");
+    QStringList keys;
+    for (const char* k : {"car", "kdgrup", "nopos", "subpos", "subsubpos"})
+        keys << QStringLiteral("ifnull(%1.%3,'') = ifnull(%2.%3,'')").arg(d, alias, QLatin1String(k));
+    c += keys.join(QStringLiteral(" AND ")) + u')';
+    return {c, QVariantList{car} + detailFilter.binds};
+}
+
+}  // namespace ManifestPrint

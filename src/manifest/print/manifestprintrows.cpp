@@ -1,0 +1,397 @@
+#include "manifest/print/manifestprintrows.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "common/vbformat.h"
+#include "manifest/print/manifestprinttext.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+namespace ManifestPrintRows {
+
+namespace {
+
+const QChar CR = QChar(13);
+const QChar LF = QChar(10);
+
+// A value as it joins into a printed text: Null as empty text, numbers as
+// the runtime writes them.
+QString str(const QVariant& v)
+{
+    if (v.isNull())
+        return QString();
+    return v.typeId() == QMetaType::QString ? v.toString() : CStr(v);
+}
+
+QString trimmed(const QVariant& v)
+{
+    return TrimBlanks(str(v));
+}
+
+// A stored date in a picture; a text that is no date stays as it is.
+QString dateText(const QVariant& v, const QString& picture)
+{
+    if (v.isNull() || str(v).trimmed().isEmpty())
+        return QString();
+    try {
+        return Format(v, picture);
+    } catch (const KavError&) {
+        return str(v);
+    }
+}
+
+// Names of codes in the reference tables, read once per print.
+class Names
+{
+public:
+    Names(QString table, QString key, QString column, QString extra = QString())
+        : m_sql(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4 ORDER BY rowid LIMIT 1")
+                    .arg(column, table, key, extra))
+    {
+    }
+    QString operator()(const QVariant& code)
+    {
+        const QString c = str(code);
+        const QString k = c.toUpper();
+        auto it = m_cache.constFind(k);
+        if (it != m_cache.constEnd())
+            return *it;
+        QString name;
+        if (!c.isEmpty()) {
+            QSqlQuery q = Database::exec(m_sql, {c});
+            if (q.next())
+                name = str(q.value(0));
+        }
+        m_cache.insert(k, name);
+        return name;
+    }
+
+private:
+    QString m_sql;
+    QHash<QString, QString> m_cache;
+};
+
+Names portNames() { return Names(QStringLiteral("tblPelabuhan"), QStringLiteral("kdport"), QStringLiteral("nmport")); }
+Names officeNames() { return Names(QStringLiteral("tblKpbc"), QStringLiteral("kdkpbc"), QStringLiteral("urkdkpbc")); }
+Names packageNames() { return Names(QStringLiteral("tblKemasan1"), QStringLiteral("kdedi"), QStringLiteral("uredi")); }
+
+QString v(const QSqlRecord& r, const char* name, bool* found = nullptr)
+{
+    const int i = r.indexOf(QLatin1String(name));
+    if (found)
+        *found = i >= 0;
+    return i < 0 ? QString() : str(r.value(i));
+}
+QVariant raw(const QSqlRecord& r, const char* name)
+{
+    const int i = r.indexOf(QLatin1String(name));
+    return i < 0 ? QVariant() : r.value(i);
+}
+
+// The pos key as the scratch-table lookups compare it: car and group as
+// stored, the three pos levels trimmed, case not counted.
+QString lookupKey(const QVariant& car, const QVariant& kdgrup, const QVariant& nopos, const QVariant& subpos,
+                  const QVariant& subsubpos)
+{
+    return (str(car) + str(kdgrup) + str(nopos).trimmed() + str(subpos).trimmed() + str(subsubpos).trimmed())
+        .toUpper();
+}
+
+// The exact pos key, case not counted, for grouping rows of one pos.
+QString posKey(const QSqlRecord& r)
+{
+    return QStringList{v(r, "car"), v(r, "kdgrup"), v(r, "nopos"), v(r, "subpos"), v(r, "subsubpos")}
+        .join(QChar(31))
+        .toUpper();
+}
+
+QSqlQuery prepared(const QString& sql)
+{
+    QSqlQuery q(Database::main());
+    if (!q.prepare(sql))
+        Database::raise(q.lastError(), sql.left(60));
+    return q;
+}
+
+void run(QSqlQuery& q, const QVariantList& binds)
+{
+    for (int i = 0; i < binds.size(); ++i)
+        q.bindValue(i, binds.at(i));
+    if (!q.exec())
+        Database::raise(q.lastError(), q.lastQuery().left(60));
+}
+
+void yield()
+{
+    QCoreApplication::processEvents();
+}
+
+// The first scratch row of each pos key: its text column.
+QHash<QString, QString> scratchTexts(const QString& table, const QString& column)
+{
+    QHash<QString, QString> texts;
+    QSqlQuery q = Database::exec(
+        QStringLiteral("SELECT car, kdgrup, nopos, subpos, subsubpos, %1 FROM %2 ORDER BY rowid").arg(column, table));
+    while (q.next()) {
+        const QString k = lookupKey(q.value(0), q.value(1), q.value(2), q.value(3), q.value(4));
+        if (!texts.contains(k))
+            texts.insert(k, str(q.value(5)));
+    }
+    return texts;
+}
+
+}  // namespace
+
+QString ManifesContainerText(const QList<Container>& containers, Style style, const QString& mark003)
+{
+    QString text;
+    if (!containers.isEmpty())
+        text = QStringLiteral("** ") + QString::number(containers.size()) + QStringLiteral(" Kontainer **") + CR;
+    for (const Container& c : containers) {
+        if (style == Style::EntryWindow) {
+            text = TrimBlanks(text) + trimmed(c.nocont) + QStringLiteral("; ") + str(c.ukcont) + u'"' + u'/' +
+                   str(c.tipecont) + QStringLiteral("CL") + CR;
+        } else if (mark003 == QLatin1String("2")) {
+            text += trimmed(c.nocont) + QStringLiteral("; ") + CR + QStringLiteral("Seal Number:") + str(c.sealnum) + CR;
+        } else {
+            // Sea, and any installation whose mode is neither sea nor air:
+            // every container still gets its line with size, type and seal.
+            text += trimmed(c.nocont) + QStringLiteral("; ") + str(c.ukcont) + u'"' + u'/' + str(c.tipecont) +
+                    QStringLiteral("CL") + CR + QStringLiteral("Seal Number:") + str(c.sealnum) + CR;
+        }
+    }
+    return text;
+}
+
+QString ManifesDocumentText(const QList<Document>& documents)
+{
+    Names kinds(QStringLiteral("tblTabel"), QStringLiteral("KdRec"), QStringLiteral("Uraian"),
+                QStringLiteral(" AND KdTab = '04'"));
+    QString text(u' ');
+    for (const Document& d : documents)
+        text += TrimBlanks(kinds(d.dokkode)) + QStringLiteral("/ ") + str(d.dokkpbc) + QStringLiteral("/ ") +
+                str(d.dokno) + QStringLiteral("/ ") + dateText(d.doktg, QStringLiteral("DD-MM-YYYY")) + CR;
+    return text;
+}
+
+void FillManifesContainerRows(const Input& in)
+{
+    yield();
+    Database::exec(QStringLiteral("DELETE FROM tblTmpCont"));
+    const ManifestPrint::RowFilter f = ManifestPrint::ThroughPosRows(in.where, in.tables.detil, in.tables.cont, in.car);
+
+    // Every container of the printed pos, grouped by pos in entry order.
+    QHash<QString, QList<Container>> byPos;
+    QSqlQuery all = Database::exec(QStringLiteral("SELECT * FROM %1").arg(in.tables.cont) + f.where() +
+                                       QStringLiteral(" ORDER BY kdgrup, nopos, subpos, subsubpos, rowid"),
+                                   f.binds);
+    while (all.next()) {
+        const QSqlRecord r = all.record();
+        byPos[posKey(r)].append(
+            {raw(r, "nocont"), raw(r, "ukcont"), raw(r, "tipecont"), raw(r, "sealnum")});
+    }
+
+    QSqlQuery insert = prepared(QStringLiteral(
+        "INSERT INTO tblTmpCont (car, kdgrup, nopos, subpos, subsubpos, Urcont) VALUES (?, ?, ?, ?, ?, ?)"));
+    QSqlQuery pos = Database::exec(
+        QStringLiteral("SELECT DISTINCT car, kdgrup, nopos, subpos, subsubpos FROM %1").arg(in.tables.cont) +
+            f.where() + QStringLiteral(" ORDER BY kdgrup, nopos, subpos, subsubpos"),
+        f.binds);
+    while (pos.next()) {
+        yield();
+        const QSqlRecord r = pos.record();
+        run(insert, {r.value(0), r.value(1), r.value(2), r.value(3), r.value(4),
+                     ManifesContainerText(byPos.value(posKey(r)), in.style, in.mark003)});
+    }
+}
+
+void FillManifesDocumentRows(const Input& in)
+{
+    yield();
+    Database::exec(QStringLiteral("DELETE FROM tbltmpdokman"));
+    const ManifestPrint::RowFilter f = ManifestPrint::ThroughPosRows(in.where, in.tables.detil, in.tables.dok, in.car);
+
+    // The documents of each pos itself: a document of a recap series (its
+    // serirekap filled) is not one of them. A pos document's serirekap is
+    // missing, empty or the one blank the entry window writes.
+    QHash<QString, QList<Document>> byPos;
+    QSqlQuery all = Database::exec(QStringLiteral("SELECT * FROM %1").arg(in.tables.dok) + f.where() +
+                                       (f.condition.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
+                                       QStringLiteral("trim(ifnull(serirekap,'')) = '' "
+                                                      "ORDER BY kdgrup, nopos, subpos, subsubpos, rowid"),
+                                   f.binds);
+    while (all.next()) {
+        const QSqlRecord r = all.record();
+        byPos[posKey(r)].append({raw(r, "dokkode"), raw(r, "dokno"), raw(r, "doktg"), raw(r, "dokkpbc")});
+    }
+
+    QSqlQuery insert = prepared(QStringLiteral(
+        "INSERT INTO tbltmpdokman (car, kdgrup, nopos, subpos, subsubpos, Urdok) VALUES (?, ?, ?, ?, ?, ?)"));
+    QHash<QString, QString> texts;
+    QSqlQuery pos = Database::exec(
+        QStringLiteral("SELECT DISTINCT car, kdgrup, nopos, subpos, subsubpos, serirekap FROM %1").arg(in.tables.dok) +
+            f.where() + QStringLiteral(" ORDER BY kdgrup, nopos, subpos, subsubpos, serirekap"),
+        f.binds);
+    while (pos.next()) {
+        yield();
+        const QSqlRecord r = pos.record();
+        const QString k = posKey(r);
+        auto it = texts.find(k);
+        if (it == texts.end())
+            it = texts.insert(k, ManifesDocumentText(byPos.value(k)));
+        run(insert, {r.value(0), r.value(1), r.value(2), r.value(3), r.value(4), *it});
+    }
+}
+
+void FillManifesDetailRows(const Input& in)
+{
+    yield();
+    Database::exec(QStringLiteral("DELETE FROM tbltmpdatasourceman"));
+    const QHash<QString, QString> containers = scratchTexts(QStringLiteral("tblTmpCont"), QStringLiteral("Urcont"));
+    const QHash<QString, QString> documents = scratchTexts(QStringLiteral("tbltmpdokman"), QStringLiteral("Urdok"));
+    Names ports = portNames();
+    Names offices = officeNames();
+    Names packages = packageNames();
+    const bool entry = in.style == Style::EntryWindow;
+    const QChar nl = entry ? CR : LF;
+    // The upload writes the mode with a blank after it ("1 ").
+    const QString mode = in.kdmoang.trimmed();
+
+    QSqlQuery hs = prepared(QStringLiteral(
+        "SELECT hs, description FROM %1 WHERE car = ? AND kdgrup = ? AND ifnull(pos,'') = ? "
+        "AND ifnull(subpos,'') = ? AND ifnull(subsubpos,'') = ? ORDER BY rowid").arg(in.tables.hs));
+    // The HS rows of the printed manifest, read once by pos: looking them up
+    // pos by pos read every HS row of the manifest for each pos. A pos row of
+    // another car (never in a print of one manifest) still asks the table.
+    QHash<QString, QList<std::pair<QVariant, QVariant>>> hsByPos;
+    if (!entry) {
+        QSqlQuery all = Database::exec(QStringLiteral("SELECT kdgrup, ifnull(pos,''), ifnull(subpos,''), ifnull(subsubpos,''), "
+                                                      "hs, description FROM %1 WHERE car = ? AND kdgrup IS NOT NULL "
+                                                      "ORDER BY rowid")
+                                           .arg(in.tables.hs),
+                                       {in.car});
+        while (all.next())
+            hsByPos[QStringList{str(all.value(0)).toUpper(), str(all.value(1)), str(all.value(2)), str(all.value(3))}
+                        .join(QChar(31))]
+                .append({all.value(4), all.value(5)});
+    }
+    QSqlQuery insert = prepared(QStringLiteral(
+        "INSERT INTO tbltmpdatasourceman (car, kdgrup, nopos, subpos, subsubpos, xnopos, xnobl, xnmshipper, xnocont, "
+        "xkemasan, xkpbcmuat) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+
+    QSqlQuery rows = Database::exec(QStringLiteral("SELECT * FROM %1").arg(in.tables.detil) + in.where.where() +
+                                        QStringLiteral(" ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid"),
+                                    in.where.binds);
+    while (rows.next()) {
+        yield();
+        const QSqlRecord r = rows.record();
+        const QString nopos = v(r, "nopos"), subpos = v(r, "subpos"), subsubpos = v(r, "subsubpos");
+
+        QString xnopos = nopos + u'-' + subpos + u'-' + subsubpos + nl;
+        if (Val(v(r, "npecah")) > 1)
+            xnopos += QStringLiteral("    POS INI TELAH DIPECAH ");
+
+        QString xnobl;
+        const QString mother = v(r, "mothervessel");
+        if (entry) {
+            xnobl = v(r, "nobl") + CR + dateText(raw(r, "tgbl"), QStringLiteral("DD-MM-YYYY")) + CR;
+            if (!mother.isEmpty())
+                xnobl += QStringLiteral("Mother Vessel: ") + mother;
+        } else if (mode == QLatin1String("1") || mode == QLatin1String("2")) {
+            const bool sea = mode == QLatin1String("1");
+            xnobl = sea ? QStringLiteral("No. BL : ") + trimmed(raw(r, "nobl")) : QStringLiteral("No. AWB : ") + v(r, "nobl");
+            xnobl += CR + (sea ? QStringLiteral("Tg. BL : ") : QStringLiteral("Tg. AWB : ")) +
+                     dateText(raw(r, "tgbl"), QStringLiteral("dd-MM-yyyy")) + CR;
+            if (!mother.isEmpty())
+                xnobl += (sea ? QStringLiteral("Mother Vessel : ") : QStringLiteral("Origin Kavrindolo : ")) + u' ' + mother;
+            xnobl += CR;
+            if (!trimmed(raw(r, "mnobl")).isEmpty())
+                xnobl += (sea ? QStringLiteral("No. Master BL :") : QStringLiteral("No. MWB :")) + CR +
+                         trimmed(raw(r, "mnobl")) + CR +
+                         (sea ? QStringLiteral("Tgl Master BL : ") : QStringLiteral("Tgl Master AWB : ")) +
+                         dateText(raw(r, "mtgbl"), QStringLiteral("dd/mm/yyyy"));
+        }
+
+        static const char* const parties[] = {"nmshipper", "alshipper", "nmconsg", "alconsg", "nmnotify", "alnotify"};
+        static const char* const labels[] = {"Shipper Name :", "Shipper Address :", "Consignee Name :",
+                                             "Consignee Address :", "Notify Name :", "Notify Address :"};
+        QStringList items;
+        for (int i = 0; i < 6; ++i) {
+            if (entry)
+                items << trimmed(raw(r, parties[i]));
+            else
+                items << QLatin1String(labels[i]) + u' ' + trimmed(raw(r, parties[i])).remove(CR);
+        }
+        const QString xnmshipper = items.join(entry ? QString(CR) : QStringLiteral("\n\n"));
+
+        const QString dpelmuat = v(r, "dpelmuat"), dpelbkr = v(r, "dpelbkr");
+        const QString kpbcmuat = v(r, "kpbcmuat"), kpbcbkr = v(r, "kpbcbkr");
+        QString xkemasan;
+        if (entry) {
+            xkemasan = trimmed(raw(r, "urbrg")) + CR + trimmed(raw(r, "bruto")) + QStringLiteral(" Kgm / ") +
+                       trimmed(raw(r, "volume")) + QStringLiteral(" M3") + CR + dpelmuat + u'/' + ports(dpelmuat) + CR +
+                       dpelbkr + u'/' + ports(dpelbkr);
+        } else {
+            QString goods;
+            // car and group compare without case, as the table's columns do.
+            if (v(r, "car").compare(in.car, Qt::CaseInsensitive) == 0) {
+                const auto found =
+                    hsByPos.constFind(QStringList{v(r, "kdgrup").toUpper(), nopos, subpos, subsubpos}.join(QChar(31)));
+                if (found != hsByPos.constEnd())
+                    for (const auto& [code, description] : *found)
+                        goods += str(code) + u' ' + str(description).remove(LF) + LF;
+            } else {
+                run(hs, {v(r, "car"), v(r, "kdgrup"), nopos, subpos, subsubpos});
+                while (hs.next())
+                    goods += str(hs.value(0)) + u' ' + str(hs.value(1)).remove(LF) + LF;
+            }
+            if (goods.isEmpty())
+                goods = QStringLiteral("-");
+            xkemasan = goods + LF + LF + ManifestPrintText::WeightLine(raw(r, "except"), raw(r, "bruto"), raw(r, "volume"));
+        }
+
+        const QString key = lookupKey(raw(r, "car"), raw(r, "kdgrup"), raw(r, "nopos"), raw(r, "subpos"), raw(r, "subsubpos"));
+        const QString packageName = packages(raw(r, "jnkemas"));
+        QString xnocont = trimmed(raw(r, "merkkemas")) + CR;
+        if (!entry && trimmed(raw(r, "except")).toUpper() == QLatin1String("E")) {
+            xnocont += QStringLiteral("Partial Shippment") + LF + QStringLiteral("Barang terbawa : ") + v(r, "pjmlkemas") +
+                       LF + QStringLiteral(" dari : ") + v(r, "jmlkemas") + LF + QStringLiteral("Jenis Kemasan :") +
+                       packageName + LF + QStringLiteral("Container Terangkut : ") + v(r, "pjmlcont") + LF +
+                       QStringLiteral(" dari : ") + v(r, "jmlcont") + LF;
+        } else {
+            xnocont += trimmed(raw(r, "jmlkemas")) + u' ' + trimmed(raw(r, "jnkemas")) + u'/' + packageName + nl;
+        }
+        // The master package count, when the pos has one.
+        if (!entry && Val(v(r, "mjmlkemas")) > 0)
+            xnocont += QStringLiteral("Jumlah Kemasan Master : ") + trimmed(raw(r, "mjmlkemas")) + v(r, "mjnskemas");
+        if (const auto c = containers.constFind(key); c != containers.constEnd())
+            xnocont += (entry ? QString() : QString(LF)) + TrimBlanks(*c);
+
+        QString xkpbcmuat;
+        if (entry)
+            xkpbcmuat = kpbcmuat + u'/' + offices(kpbcmuat) + CR + kpbcbkr + u'/' + offices(kpbcbkr) + CR;
+        else
+            for (const QString& code : {dpelmuat, kpbcmuat, dpelbkr, kpbcbkr})
+                xkpbcmuat += code + u'/' + ports(code) + LF;
+        if (const auto d = documents.constFind(key); d != documents.constEnd())
+            xkpbcmuat = TrimBlanks(xkpbcmuat) + (d->isEmpty() ? QStringLiteral(" ") : *d);
+
+        run(insert, {raw(r, "car"), raw(r, "kdgrup"), raw(r, "nopos"), raw(r, "subpos"), raw(r, "subsubpos"), xnopos,
+                     xnobl, xnmshipper, xnocont, xkemasan, xkpbcmuat});
+    }
+}
+
+void FillManifesBody(const Input& in)
+{
+    Transaction t;
+    FillManifesContainerRows(in);
+    FillManifesDocumentRows(in);
+    FillManifesDetailRows(in);
+    t.commit();
+}
+
+}  // namespace ManifestPrintRows

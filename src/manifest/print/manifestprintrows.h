@@ -1,0 +1,61 @@
+#pragma once
+#include "manifest/print/manifestprintparams.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+// The scratch rows of a manifest group print. The report does not read the
+// manifest tables: every printed pos row first becomes one row of
+// tbltmpdatasourceman whose six printed columns are finished multi-line
+// texts (pos, bill of lading, parties, marks and containers, goods with
+// weight and volume, ports with documents). The container text and the
+// document text of each pos are written beforehand to tblTmpCont and
+// tbltmpdokman, where the detail step finds them.
+//
+// Two prints fill the same tables with texts of their own: the print of the
+// print dialog and the browse lists, and the print started from the manifest
+// entry window, which writes plainer texts (no labels, carriage returns
+// only).
+namespace ManifestPrintRows {
+
+enum class Style { Dialog, EntryWindow };
+
+struct Input
+{
+    Style style = Style::Dialog;
+    QString car;
+    ManifestPrint::Tables tables;
+    ManifestPrint::RowFilter where;  // on the pos rows of tables.detil
+    QString kdmoang;   // transport mode of the manifest header (empty: no header)
+    QString mark003;   // the installation's transport mode: "1" sea, "2" air
+};
+
+struct Container
+{
+    QVariant nocont, ukcont, tipecont, sealnum;
+};
+struct Document
+{
+    QVariant dokkode, dokno, doktg, dokkpbc;
+};
+
+// The container text of a pos: "** n Kontainer **" and one entry per
+// container.
+QString ManifesContainerText(const QList<Container>& containers, Style style, const QString& mark003);
+// The document text of a pos: one blank, then one line per document.
+QString ManifesDocumentText(const QList<Document>& documents);
+
+// The three builders. Each empties its whole table first, whatever manifest
+// the old rows belonged to. The detail builder reads the rows of the other
+// two, so they run first. They write on cnMain inside the caller's
+// transaction, if any.
+void FillManifesContainerRows(const Input& in);
+void FillManifesDocumentRows(const Input& in);
+void FillManifesDetailRows(const Input& in);
+
+// The three in their order, in one transaction: a failure leaves the tables
+// as the last print left them. Throws KavError.
+void FillManifesBody(const Input& in);
+
+}  // namespace ManifestPrintRows

@@ -1,0 +1,49 @@
+#pragma once
+#include "manifest/print/manifestprintparams.h"
+#include "manifest/print/manifestprintrows.h"
+#include "reports/report.h"
+
+#include <QDateTime>
+#include <QString>
+
+// The report of a manifest print: one group of a manifest (or the pos rows a
+// pos range or a browse-list search selects) on RptManifesDetil, or a nil
+// manifest on RptManifesNihil. It writes the header and footer captions from
+// the manifest header row, the totals of the printed rows, fills the scratch
+// rows of a group print and binds the layout to them. Its messages go
+// through the dialog seam; it shows nothing else and asks nothing.
+//
+// Two prints share it: the print of the print dialog and the browse lists,
+// and the print started from the manifest entry window, which checks the
+// manifest's RKSP/JKSP arrival, builds its footer first and writes plainer
+// captions and texts.
+namespace ManifestPrintRun {
+
+struct Request
+{
+    ManifestPrintRows::Style style = ManifestPrintRows::Style::Dialog;
+    ManifestPrint::Source source = ManifestPrint::Source::Dialog;
+    QString direction;              // "IN" or "OUT": title, dates, group names
+    ManifestPrint::Tables tables;   // the manifest tables the print reads
+    QString group;                  // the group printed, "Nihil" for a nil print
+    bool nihil = false;             // a nil print
+    QString car;
+    QString agenda;                 // entry-window print: agenda number of the chosen line
+    bool posRangeMode = false;
+    ManifestPrint::PosRange range;  // the dialog's pos-range selection
+    ManifestPrint::RowFilter posListSql;  // the pos list's search
+    QString media;                  // transport of the installation: "2" air, else sea
+};
+
+// The captions set, the rows bound, the scratch tables filled (group print;
+// one transaction). `now` is the date the pages print. Throws KavError when
+// the database fails; the scratch tables then keep the last print's rows.
+Report Prepare(const Request& request, const QDateTime& now = QDateTime::currentDateTime());
+
+// The car cut 6-6-8-rest and joined by "-".
+QString SplitCar(const QString& car);
+
+// The confirmation question of a print of that group.
+QString Question(const QString& group);
+
+}  // namespace ManifestPrintRun

@@ -1,0 +1,89 @@
+#include "manifest/print/sspcp.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "common/lookups.h"
+#include "common/vbformat.h"
+#include "manifest/record/manifeststatus.h"
+#include "manifest/print/terbilang.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+namespace Sspcp {
+
+namespace {
+const QString kDetail = QStringLiteral("detail");
+}
+
+QString HeaderTable(const QString& kindText)
+{
+    return kindText.startsWith(u'I', Qt::CaseInsensitive) ? QStringLiteral("tblinmanheader")
+                                                          : QStringLiteral("tbloutmanheader");
+}
+
+QList<ManifestLine> ManifestList(const QString& kindText, const QString& search)
+{
+    QString sql = QStringLiteral("SELECT car, nmangk, status FROM %1").arg(HeaderTable(kindText));
+    QVariantList binds;
+    if (!search.isEmpty()) {
+        // The typed text is matched as it stands, its "%" and "_" included.
+        sql += QStringLiteral(" WHERE instr(car, ?) > 0");
+        binds << search;
+    }
+    QSqlQuery q = Database::exec(sql + QStringLiteral(" ORDER BY car ASC"), binds);
+    QList<ManifestLine> lines;
+    while (q.next())
+        lines.append({q.value(0).toString(), q.value(1).toString(), GetStatusManifest(q.value(2).toString())});
+    return lines;
+}
+
+QString FeeKind(const QVariant& hjmlbl)
+{
+    // A count too big for the slip's 16-bit field is still "10 or more".
+    bool ok = false;
+    const double n = hjmlbl.toString().trimmed().toDouble(&ok);
+    return ok && n >= 10 ? QStringLiteral("D2") : QStringLiteral("D1");
+}
+
+QString GetBesarPnbp(const QVariant& hjmlbl)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT besarpnbp FROM tblpnbp WHERE jnspnbp = ? ORDER BY rowid"),
+                                 {FeeKind(hjmlbl)});
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+std::optional<Report> BuildSlip(const QString& kindText, const QString& car)
+{
+    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE car = ?").arg(HeaderTable(kindText));
+    QSqlQuery q = Database::exec(sql, {car});
+    if (!q.next())
+        return std::nullopt;
+    const QSqlRecord h = q.record();
+
+    Report report = Report::fromResource(QStringLiteral("RptSspcp1"));
+    report.setLandscape(false);
+    report.setQuery(sql, {car});
+
+    // Fifteen cells: a longer number prints its first fifteen characters.
+    const QString npwp = h.value(QStringLiteral("npwppguna")).toString().trimmed();
+    for (int i = 1; i <= 15; ++i)
+        report.setCaption(kDetail, QStringLiteral("lblNPWP%1").arg(i), npwp.mid(i - 1, 1));
+    const QString kpbc = h.value(QStringLiteral("kdkpbc")).toString();
+    report.setCaption(kDetail, QStringLiteral("lblKdKantor"), kpbc);
+    report.setCaption(kDetail, QStringLiteral("label89"),
+                      kpbc.isEmpty() ? QString()
+                                     : GetFieldValue(kpbc, QStringLiteral("tblkpbc"), QStringLiteral("kdkpbc"),
+                                                     QStringLiteral("urkdkpbc")));
+    report.setCaption(kDetail, QStringLiteral("lblNamaPerusahaan"), h.value(QStringLiteral("namapguna")).toString().toUpper());
+    report.setCaption(kDetail, QStringLiteral("lblAlamat"), h.value(QStringLiteral("almtpguna")).toString().toUpper());
+
+    const QString fee = GetBesarPnbp(h.value(QStringLiteral("hjmlbl")));
+    const QString figures = fee.isEmpty() ? QString() : Format(QVariant(fee), QStringLiteral("###,###,###.00"));
+    report.setCaption(kDetail, QStringLiteral("lblPNBP"), figures);
+    report.setCaption(kDetail, QStringLiteral("lbljmlbayar"), figures);
+    report.setCaption(kDetail, QStringLiteral("lblTerbilang"), Terbilang(fee) + QStringLiteral("Rupiah"));
+    return report;
+}
+
+}  // namespace Sspcp

@@ -1,0 +1,25 @@
+#include "manifest/record/manifestdelete.h"
+
+#include "manifest/record/manifeststatus.h"
+#include "platform/database.h"
+
+#include <QSqlQuery>
+
+ManifestDelete::Result ManifestDelete::deleteManifest(const ManifestTables& t, const QString& car)
+{
+    Transaction tx;
+    QSqlQuery header = Database::exec(QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(t.tblHeader), {car});
+    if (!header.next())
+        return Result::Missing;
+    const QString word = ManifestStatusBoxText(header.value(0));
+    if (word != QLatin1String("EDIT") && word != QLatin1String("READY"))
+        return Result::Refused;
+    // The header goes last, as the rows hanging from it are found by its car.
+    Database::exec(QStringLiteral("DELETE FROM %1 WHERE car = ?").arg(t.tblhs), {car});
+    Database::exec(QStringLiteral("DELETE FROM %1 WHERE car = ?").arg(t.tblDetil), {car});
+    Database::exec(QStringLiteral("DELETE FROM %1 WHERE car = ?").arg(t.tblContainer), {car});
+    Database::exec(QStringLiteral("DELETE FROM %1 WHERE car = ?").arg(t.tblDokumen), {car});
+    Database::exec(QStringLiteral("DELETE FROM %1 WHERE car = ?").arg(t.tblHeader), {car});
+    tx.commit();
+    return Result::Deleted;
+}

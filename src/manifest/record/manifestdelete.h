@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+
+#include "manifest/record/manifestmode.h"
+
+// Deletes a whole manifest: the HS, pos and recap, container and document
+// rows that carry its car, then its header, all in one transaction, so a
+// failure leaves the manifest whole. The history, message status and
+// response tables keep their rows, and the counter keeps its value.
+namespace ManifestDelete {
+enum class Result {
+    Deleted,
+    Refused,  // its stored status is neither EDIT nor READY
+    Missing,  // no header with that car
+};
+// The stored status is read inside the transaction that deletes, so a
+// manifest queued or answered since the window showed it is kept. Throws
+// KavError when a statement fails (nothing is deleted then).
+Result deleteManifest(const ManifestTables& tables, const QString& car);
+}

@@ -1,0 +1,101 @@
+#include "manifest/record/manifestnew.h"
+
+#include "common/settings.h"
+#include "common/vbformat.h"
+#include "manifest/record/manifestdisplay.h"
+#include "manifest/record/manifestnumber.h"
+#include "platform/database.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+const QString kListSql = QStringLiteral(
+    "SELECT H.*, H.car AS carr, D.nobc, D.tgbc, D.novoy, D.tgvoy, D.jamvoy, D.tgtiba, D.jamtiba, D.tgjalan, D.jamjalan "
+    "FROM tblDetilPKK AS D, tblHeaderPKK AS H WHERE H.car = D.car AND H.kddok = '781' ORDER BY H.car, D.rowid");
+
+QString str(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+QString padCut(const QString& s, int width) { return s.left(width).leftJustified(width, u' '); }
+
+// An arrival-table date (ISO text) in the given format; other text as it is.
+QString isoDate(const QVariant& v, const QString& format)
+{
+    const QString s = str(v).trimmed();
+    const QDate d = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
+    return d.isValid() ? d.toString(format) : s;
+}
+}
+
+QList<ManifestNew::RkspRow> ManifestNew::rkspRows()
+{
+    QList<RkspRow> rows;
+    QSqlQuery q = Database::exec(kListSql);
+    while (q.next()) {
+        const QSqlRecord r = q.record();
+        rows.append({str(r.value(QStringLiteral("carr"))), str(r.value(QStringLiteral("nmkapal"))),
+                     r.value(QStringLiteral("tgtiba")), r.value(QStringLiteral("nobc")), r.value(QStringLiteral("tgbc"))});
+    }
+    return rows;
+}
+
+QString ManifestNew::listLine(const RkspRow& row)
+{
+    QString line = padCut(row.carr, 30) + padCut(row.nmkapal, 20) + isoDate(row.tgtiba, QStringLiteral("dd/MM/yyyy"));
+    if (!row.nobc.isNull() && !row.tgbc.isNull())
+        line += QStringLiteral("  ") + padCut(str(row.nobc), 10) + isoDate(row.tgbc, QStringLiteral("dd-MM-yyyy"));
+    return line;
+}
+
+bool ManifestNew::rkspUsed(const ManifestTables& tables, const QString& rkspCar)
+{
+    return Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE carrksp = ? LIMIT 1").arg(tables.tblHeader), {rkspCar})
+        .next();
+}
+
+ManifestNew::Result ManifestNew::create(const ManifestMode& mode, const QString& rkspCar, bool rkspAlreadyUsed,
+                                        const QString& user, const QDate& today)
+{
+    Transaction tx;
+    QSqlQuery q = Database::exec(kListSql.left(kListSql.indexOf(QStringLiteral(" ORDER BY")))
+                                     + QStringLiteral(" AND H.car = ? ORDER BY D.rowid LIMIT 1"),
+                                 {rkspCar});
+    if (!q.next())
+        return {QString(), QStringLiteral("Data RKSP %1 tidak ditemukan.").arg(rkspCar)};
+    const QSqlRecord r = q.record();
+    auto v = [&](const char* column) { return str(r.value(QLatin1String(column))); };
+
+    const QString installation = rkspAlreadyUsed ? ReadSetting(6).trimmed() : QString();
+    const QString prefix = ManifestNumber::rkspPrefix(rkspCar, rkspAlreadyUsed, user, installation);
+    if (rkspCar.size() != 26 || rkspCar.left(12).contains(u' '))
+        return {QString(), QStringLiteral("Nomor CAR tidak dapat dibuat: CAR RKSP tidak lengkap "
+                                          "(kode kantor pabean atau nomor registrasi agen kosong).")};
+    if (prefix.size() != 12 || prefix.contains(u' '))
+        return {QString(), QStringLiteral("Nomor CAR tidak dapat dibuat: nomor registrasi instalasi belum diisi.")};
+    const QString sequence = ManifestNumber::nextSequence(ReadSetting(8));
+    const QString car = ManifestNumber::car(QString(), prefix, today, sequence);
+    if (car.size() != 26)
+        return {QString(), QStringLiteral("Nomor CAR tidak dapat dibuat: panjang CAR harus 26 karakter.")};
+    WriteSetting(8, sequence);
+
+    const QString idagen = v("idagen");
+    const bool inward = mode.inward();
+    const QVariant date = isoDate(r.value(inward ? QStringLiteral("tgtiba") : QStringLiteral("tgjalan")),
+                                  QStringLiteral("dd/MM/yyyy"));
+    const QVariant time = ManifestDisplay::timeText(r.value(inward ? QStringLiteral("jamtiba") : QStringLiteral("jamjalan")))
+                              .left(5);
+    const QVariant status = rkspAlreadyUsed ? QVariant(QMetaType(QMetaType::QString)) : QVariant(QStringLiteral("00"));
+    Database::exec(
+        QStringLiteral("INSERT INTO %1 (car, carrksp, kdkpbc, idpguna, npwppguna, nobc10, tgbc10, namapguna, almtpguna, "
+                       "kodeagen, regkapal, kdmoang, nmangk, voyflag, novoy, tgvoy, hjmlcont, hjmlbl, hjmlkemas, hbruto, "
+                       "hvolume, pelmuat, pelbkr, pelnext, pelakhir, %2, %3, status) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?)")
+            .arg(mode.tables.tblHeader, mode.dateColumn(), mode.timeColumn()),
+        {car, rkspCar, v("kdkpbc"), idagen.left(1), idagen.mid(1, 15), r.value(QStringLiteral("nobc")),
+         isoDate(r.value(QStringLiteral("tgbc")), QStringLiteral("dd/MM/yyyy")), v("nmagen"), v("almagen"), v("kdagen"),
+         v("regkapal"), v("moda"), v("nmkapal").left(17), v("flagvoy"), r.value(QStringLiteral("novoy")),
+         isoDate(r.value(QStringLiteral("tgvoy")), QStringLiteral("dd/MM/yyyy")), v("pelasal"), v("pelbkr"), v("pelnext"),
+         v("pelakhir"), date, time, status});
+    tx.commit();
+    return {car, QString()};
+}

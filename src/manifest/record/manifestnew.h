@@ -1,0 +1,52 @@
+#pragma once
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include "manifest/record/manifestmode.h"
+
+// A new manifest header made from an RKSP arrival: the list of RKSP arrival
+// rows to choose from, whether a manifest of the direction already uses an
+// RKSP, and the header itself with its car and the counter nomanif
+// (setting 8), written together.
+namespace ManifestNew {
+
+// One arrival row of an RKSP, as the list offers it.
+struct RkspRow
+{
+    QString carr;
+    QString nmkapal;
+    QVariant tgtiba;
+    QVariant nobc;
+    QVariant tgbc;
+};
+
+// Every arrival row of every RKSP (not limited by agent), ordered by the
+// RKSP's car. Throws KavError.
+QList<RkspRow> rkspRows();
+// The line of the list: car (30), ship name (20), arrival date, and, when
+// the row has a BC 1.0 number and date, two blanks, the number (10) and the
+// date.
+QString listLine(const RkspRow& row);
+
+// Whether a manifest header of the direction carries the RKSP as carrksp.
+bool rkspUsed(const ManifestTables& tables, const QString& rkspCar);
+
+struct Result
+{
+    QString car;      // the new header's car; empty when refused
+    QString refusal;  // why no header was made (the message to show)
+};
+
+// Makes the header from the RKSP's first arrival row: the next sequence
+// after nomanif, the car (the RKSP's office and registration, or, when
+// rkspAlreadyUsed and the user is not "QAV", the installation's
+// registration, setting 6), the counter and the header row in one
+// transaction. Status "00", except for an RKSP already used (the status
+// stays empty, shown as EDIT). A car that would not be 26 characters is
+// refused and nothing is written. Throws KavError when a statement fails
+// (nothing is written then).
+Result create(const ManifestMode& mode, const QString& rkspCar, bool rkspAlreadyUsed, const QString& user,
+              const QDate& today);
+}

@@ -1,0 +1,34 @@
+#include "manifest/record/manifestnotes.h"
+
+#include "common/lookups.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include <QSqlQuery>
+
+namespace {
+QString checked(const QString& table)
+{
+    if (!IsSqlIdentifier(table))
+        throw KavError(5, QStringLiteral("Invalid procedure call or argument"), QStringLiteral("ManifestNotes"));
+    return table;
+}
+}
+
+QString ManifestNotes::headerTableFor(const QString& entryCaption)
+{
+    return entryCaption.contains(QLatin1String("In")) ? QStringLiteral("tblInManHeader") : QStringLiteral("tblOutManHeader");
+}
+
+std::optional<QString> ManifestNotes::load(const QString& headerTable, const QString& car)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT description FROM %1 WHERE car = ?").arg(checked(headerTable)), {car});
+    if (!q.next())
+        return std::nullopt;
+    return q.value(0).isNull() ? QString() : q.value(0).toString();
+}
+
+void ManifestNotes::save(const QString& headerTable, const QString& car, const QString& text)
+{
+    Database::exec(QStringLiteral("UPDATE %1 SET description = ? WHERE car = ?").arg(checked(headerTable)), {text, car});
+}

@@ -1,0 +1,83 @@
+#include "manifest/record/manifestrows.h"
+
+namespace {
+QVariantList keyBinds(const ManifestPosKey& k) { return {k.car, k.kdgrup, k.nopos, k.subpos, k.subsubpos}; }
+
+// Sub pos numbers stored as Null and as empty text are the same pos.
+const char* const kSubposMatch = "ifnull(subpos, '') = ifnull(?, '') AND ifnull(subsubpos, '') = ifnull(?, '')";
+}
+
+QStringList ManifestRows::headerKey() { return {QStringLiteral("car")}; }
+
+QStringList ManifestRows::posKey()
+{
+    return {QStringLiteral("car"), QStringLiteral("kdgrup"), QStringLiteral("nopos"), QStringLiteral("subpos"),
+            QStringLiteral("subsubpos")};
+}
+
+ManifestQuery ManifestRows::headers(const ManifestTables& t)
+{
+    return {QStringLiteral("SELECT * FROM %1 ORDER BY CAST(substr(car, 21) AS INTEGER), car").arg(t.tblHeader), {}};
+}
+
+ManifestQuery ManifestRows::groupRows(const ManifestTables& t, const QString& car, const QString& kdgrup)
+{
+    return {QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? ORDER BY nopos, subpos, subsubpos").arg(t.tblDetil),
+            {car, kdgrup}};
+}
+
+ManifestQuery ManifestRows::groupKeys(const ManifestTables& t, const QString& car, const QString& kdgrup)
+{
+    return {QStringLiteral("SELECT nopos, subpos, subsubpos, rowid AS rid FROM %1 WHERE car = ? AND kdgrup = ? "
+                           "ORDER BY nopos, subpos, subsubpos, rowid")
+                .arg(t.tblDetil),
+            {car, kdgrup}};
+}
+
+QString ManifestRows::groupRowByKey(const ManifestTables& t)
+{
+    return QStringLiteral("SELECT *, rowid AS rid FROM %1 WHERE nopos IS ? AND subpos IS ? AND subsubpos IS ? AND rowid = ?")
+        .arg(t.tblDetil);
+}
+
+ManifestQuery ManifestRows::groupRowOfKey(const ManifestTables& t, const ManifestPosKey& k)
+{
+    return {QStringLiteral("SELECT rowid FROM %1 WHERE car = ? AND kdgrup = ? AND trim(ifnull(nopos, '')) = ? "
+                           "AND trim(ifnull(subpos, '')) = ? AND trim(ifnull(subsubpos, '')) = ? "
+                           "ORDER BY nopos, subpos, subsubpos, rowid LIMIT 1")
+                .arg(t.tblDetil),
+            {k.car, k.kdgrup, k.nopos.trimmed(), k.subpos.trimmed(), k.subsubpos.trimmed()}};
+}
+
+ListStatement ManifestRows::groupList(const ManifestTables& t, const QString& car, const QString& kdgrup)
+{
+    ListStatement st;
+    st.sql = QStringLiteral("SELECT rowid AS rid, nopos, subpos, subsubpos, nobl, nmshipper FROM %1 "
+                            "WHERE car = ? AND kdgrup = ?")
+                 .arg(t.tblDetil);
+    st.binds = {car, kdgrup};
+    st.order = QStringLiteral("nopos, subpos, subsubpos");
+    st.tieBreak = QStringLiteral("rid");
+    return st;
+}
+
+ManifestQuery ManifestRows::hsOfPos(const ManifestTables& t, const ManifestPosKey& k)
+{
+    return {QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND pos = ? AND %2 ORDER BY hs")
+                .arg(t.tblhs, QLatin1String(kSubposMatch)),
+            keyBinds(k)};
+}
+
+ManifestQuery ManifestRows::containersOfPos(const ManifestTables& t, const ManifestPosKey& k)
+{
+    return {QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND nopos = ? AND %2 ORDER BY nocont")
+                .arg(t.tblContainer, QLatin1String(kSubposMatch)),
+            keyBinds(k)};
+}
+
+ManifestQuery ManifestRows::documentsOfPos(const ManifestTables& t, const ManifestPosKey& k)
+{
+    return {QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND nopos = ? AND %2")
+                .arg(t.tblDokumen, QLatin1String(kSubposMatch)),
+            keyBinds(k)};
+}

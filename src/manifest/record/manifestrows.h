@@ -1,0 +1,57 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include "arrival/lists/liststatement.h"
+#include "manifest/record/manifestmode.h"
+
+// The key of a pos row, which its HS, container and document rows carry as
+// well (the HS table names its pos number column "pos").
+struct ManifestPosKey
+{
+    QString car;
+    QString kdgrup;
+    QString nopos;
+    QString subpos;
+    QString subsubpos;
+};
+
+// A statement with its bound values.
+struct ManifestQuery
+{
+    QString sql;
+    QVariantList binds;
+};
+
+// The statements that read a manifest's rows: its header among the headers
+// of the direction, the pos rows of a group, and the HS, container and
+// document rows of a pos. Every value is bound.
+namespace ManifestRows {
+// The key columns the rows are written back by.
+QStringList headerKey();
+QStringList posKey();
+
+// Every header of the direction in the order of the agenda number at the
+// end of the car.
+ManifestQuery headers(const ManifestTables& tables);
+// The rows of one group of a manifest, by pos number, sub pos and sub sub
+// pos (text order).
+ManifestQuery groupRows(const ManifestTables& tables, const QString& car, const QString& kdgrup);
+// The same rows as the entry window holds them: the keys of every row of
+// the group in that order (nopos, subpos, subsubpos and the row's "rid",
+// which tells recap rows without a pos number apart), and the statement that
+// reads one row by those keys (every column and "rid").
+ManifestQuery groupKeys(const ManifestTables& tables, const QString& car, const QString& kdgrup);
+QString groupRowByKey(const ManifestTables& tables);
+// The "rid" of the first row of the group (in the order above) whose pos,
+// sub pos and sub sub pos are those of the key, blanks around them aside.
+ManifestQuery groupRowOfKey(const ManifestTables& tables, const ManifestPosKey& key);
+// The pos list of the detail page, a few columns a row, in the same order,
+// read a page at a time.
+ListStatement groupList(const ManifestTables& tables, const QString& car, const QString& kdgrup);
+// The HS codes, containers and documents of a pos.
+ManifestQuery hsOfPos(const ManifestTables& tables, const ManifestPosKey& key);
+ManifestQuery containersOfPos(const ManifestTables& tables, const ManifestPosKey& key);
+ManifestQuery documentsOfPos(const ManifestTables& tables, const ManifestPosKey& key);
+}

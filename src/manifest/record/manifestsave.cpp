@@ -1,0 +1,280 @@
+#include "manifest/record/manifestsave.h"
+
+#include "common/settings.h"
+#include "manifest/record/manifestfields.h"
+#include "manifest/record/manifestnumber.h"
+#include "platform/database.h"
+
+#include <QRegularExpression>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+QString str(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+// A text stored as one blank when the box is empty.
+QString blankAsSpace(const QString& text) { return text.trimmed().isEmpty() ? QStringLiteral(" ") : text; }
+
+bool headerExists(const QString& table, const QString& car)
+{
+    return Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE car = ?").arg(table), {car}).next();
+}
+
+// The agent's office code or registration number.
+QString agentValue(const char* column, const QString& agent)
+{
+    QSqlQuery q = Database::exec(
+        QStringLiteral("SELECT %1 FROM tblShipping WHERE kodeagen = ?").arg(QLatin1String(column)), {agent});
+    return q.next() ? str(q.value(0)).trimmed() : QString();
+}
+
+ManifestSave::Result refuse(const QString& message, const QString& field = QString())
+{
+    return {QString(), message, field};
+}
+
+// The date boxes and the time box of the page, checked before anything is
+// written: a text that names no date or time is refused with the box's own
+// message (the toolbar's save does not pass through the boxes' leave rules).
+ManifestSave::Result checkDatesAndTime(const ManifestSave::HeaderInput& in, QString* date, QString* bc10Date,
+                                       QString* voyDate, QString* time)
+{
+    bool ok = true;
+    const struct { const QString& text; QString* out; const char* box; } dates[] = {
+        {in.date, date, "txtTgTibaJalan"}, {in.tgbc10, bc10Date, "txttglBC10"}, {in.tgvoy, voyDate, "txtTgvoy"}};
+    for (const auto& d : dates) {
+        *d.out = ManifestSave::storedDate(d.text, &ok);
+        if (!ok)
+            return refuse(TypedDateWronglyWrittenMessage(), QLatin1String(d.box));
+    }
+    if (!ManifestFields::timeText(in.time, time))
+        return refuse(ManifestFields::TimeRefusedMessage(), QStringLiteral("txtJamTibaJalan"));
+    return {};
+}
+
+// The columns that the header page writes on both kinds of save.
+QList<QPair<QString, QVariant>> pageColumns(const ManifestMode& mode, const ManifestSave::HeaderInput& in)
+{
+    return {
+        {QStringLiteral("kdkpbc"), in.kdkpbc},       {QStringLiteral("idpguna"), in.idpguna.left(1)},
+        {QStringLiteral("npwppguna"), in.npwppguna}, {QStringLiteral("namapguna"), in.namapguna},
+        {QStringLiteral("almtpguna"), in.almtpguna}, {QStringLiteral("nobc10"), in.nobc10},
+        {QStringLiteral("kodeagen"), in.kodeagen},   {QStringLiteral("kdmoang"), in.kdmoang.left(1)},
+        {QStringLiteral("regkapal"), in.regkapal},   {QStringLiteral("voyflag"), in.voyflag},
+        {QStringLiteral("pelmuat"), in.pelmuat},     {QStringLiteral("pelbkr"), in.pelbkr},
+        {QStringLiteral("pelnext"), in.pelnext},     {QStringLiteral("pelakhir"), in.pelakhir},
+        {QStringLiteral("kade"), in.kade},
+        {mode.dateColumn(), QVariant()},  // filled by the caller
+    };
+}
+
+// Copies the header row into the history table of the direction, column by
+// column name, with the day and the user.
+void copyToHistory(const ManifestTables& t, const QString& car, const QDate& today)
+{
+    const QSqlRecord live = Database::main().record(t.tblHeader);
+    const QSqlRecord history = Database::main().record(t.v_tblhisHeader);
+    QStringList columns;
+    for (int i = 0; i < live.count(); ++i) {
+        const QString name = live.fieldName(i);
+        if (history.indexOf(name) >= 0 && name.compare(QLatin1String("Date"), Qt::CaseInsensitive) != 0
+            && name.compare(QLatin1String("user"), Qt::CaseInsensitive) != 0)
+            columns << u'"' + name + u'"';
+    }
+    const QString list = columns.join(QStringLiteral(", "));
+    Database::exec(QStringLiteral("INSERT INTO %1 (%2, \"Date\", \"user\") SELECT %2, ?, ? FROM %3 WHERE car = ?")
+                       .arg(t.v_tblhisHeader, list, t.tblHeader),
+                   {today.toString(QStringLiteral("ddMMyyyy")), ReadSetting(17), car});
+}
+}
+
+QString ManifestSave::EmptyAgentMessage() { return QStringLiteral("ID Kavrindolo Tidak Boleh Kosong...!"); }
+
+bool ManifestSave::blankBc10(const QString& nobc10)
+{
+    for (const QChar c : nobc10)
+        if (c != u'0' && c != u' ')
+            return false;
+    return true;
+}
+
+QString ManifestSave::carrkspFor(const QString& nobc10)
+{
+    const QString number = nobc10.trimmed();
+    if (blankBc10(number))
+        return QString();
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT car FROM tblDetilPKK WHERE nobc = ? ORDER BY rowid LIMIT 1"), {number});
+    return q.next() ? str(q.value(0)) : QString();
+}
+
+bool ManifestSave::bc10UsedElsewhere(const ManifestTables& t, const QString& nobc10, const QString& exceptCar)
+{
+    const QString number = nobc10.trimmed();
+    if (blankBc10(number))
+        return false;
+    return Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE nobc10 = ? AND car <> coalesce(?, '') LIMIT 1").arg(t.tblHeader),
+                          {number, exceptCar})
+        .next();
+}
+
+QString ManifestSave::storedDate(const QString& box, bool* ok)
+{
+    if (ok)
+        *ok = true;
+    const QString t = box.trimmed();
+    if (t.isEmpty())
+        return QString();
+    QDate d = TypedDateValue(t, ManifestFields::DateFormat());
+    if (!d.isValid()) {
+        // Day first, with "/", "-" or "." between day, month and a four-digit year.
+        const QStringList parts = t.split(QRegularExpression(QStringLiteral("[/.-]")));
+        bool okDay = false, okMonth = false, okYear = false;
+        if (parts.size() == 3 && parts[2].size() == 4) {
+            const int day = parts[0].toInt(&okDay), month = parts[1].toInt(&okMonth), year = parts[2].toInt(&okYear);
+            if (okDay && okMonth && okYear)
+                d = QDate(year, month, day);
+        }
+    }
+    if (!d.isValid()) {
+        if (ok)
+            *ok = false;
+        return t;
+    }
+    return d.toString(ManifestFields::DateFormat());
+}
+
+ManifestSave::Result ManifestSave::insertHeader(const ManifestMode& mode, const HeaderInput& in, const QString& user,
+                                                const QDate& today)
+{
+    const QString agent = in.kodeagen.trimmed();
+    if (agent.isEmpty())
+        return refuse(EmptyAgentMessage(), QStringLiteral("txtKodeAgen"));
+    QString date, bc10Date, voyDate, time;
+    if (Result r = checkDatesAndTime(in, &date, &bc10Date, &voyDate, &time); !r.saved())
+        return r;
+
+    Transaction tx;
+    const bool allAgents = user.trimmed() == QLatin1String("QAV");
+    const QString office = agentValue("kdkpbc", agent);
+    const QString registration = allAgents ? agentValue("noreg", agent) : ReadSetting(6).trimmed();
+    if (office.size() != 6)
+        return refuse(office.isEmpty()
+                          ? QStringLiteral("Nomor CAR tidak dapat dibuat: kode kantor pabean agen %1 belum diisi.").arg(agent)
+                          : QStringLiteral("Nomor CAR tidak dapat dibuat: kode kantor pabean agen %1 tidak 6 karakter.").arg(agent),
+                      QStringLiteral("txtKodeAgen"));
+    if (registration.size() != 6) {
+        const QString whose = allAgents ? QStringLiteral("nomor registrasi agen %1").arg(agent)
+                                        : QStringLiteral("nomor registrasi instalasi");
+        return refuse(QStringLiteral("Nomor CAR tidak dapat dibuat: %1 %2.")
+                          .arg(whose, registration.isEmpty() ? QStringLiteral("belum diisi") : QStringLiteral("tidak 6 karakter")),
+                      QStringLiteral("txtKodeAgen"));
+    }
+
+    QString agenda = in.agenda.trimmed();
+    if (agenda.isEmpty())
+        agenda = ReadSetting(8).left(1) + QStringLiteral("00000");
+    QString sequence = ManifestNumber::handSequence(agenda);
+    QString car = ManifestNumber::car(office, registration, today, sequence);
+    if (headerExists(mode.tables.tblHeader, car)) {
+        // The number shown is taken meanwhile: the next one after the counter.
+        sequence = ManifestNumber::nextSequence(ReadSetting(8));
+        car = ManifestNumber::car(office, registration, today, sequence);
+    }
+    WriteSetting(8, sequence);
+
+    QList<QPair<QString, QVariant>> columns = pageColumns(mode, in);
+    columns.last().second = blankAsSpace(date);
+    const QString name = in.nmangk.trimmed();
+    columns << qMakePair(QStringLiteral("car"), QVariant(car))
+            << qMakePair(QStringLiteral("carrksp"), QVariant(carrkspFor(in.nobc10)))
+            << qMakePair(QStringLiteral("tgbc10"), QVariant(bc10Date))
+            << qMakePair(QStringLiteral("nmangk"), QVariant(name.isEmpty() ? QStringLiteral(" ") : name))
+            << qMakePair(QStringLiteral("novoy"), QVariant(in.novoy))
+            << qMakePair(QStringLiteral("tgvoy"), QVariant(blankAsSpace(voyDate)))
+            << qMakePair(mode.timeColumn(), QVariant(time));
+    for (const char* total : {"hjmlcont", "hjmlbl", "hjmlkemas", "hbruto", "hvolume"})
+        columns << qMakePair(QLatin1String(total), QVariant(0));
+    // The status stays empty text (not Null) until the check sets it.
+    QStringList names{QStringLiteral("status")}, marks{QStringLiteral("''")};
+    QVariantList values;
+    for (const auto& c : columns) {
+        names << c.first;
+        marks << QStringLiteral("?");
+        values << c.second;
+    }
+    Database::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(mode.tables.tblHeader, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                   values);
+    tx.commit();
+    return {car, QString(), QString()};
+}
+
+ManifestSave::Result ManifestSave::updateHeader(const ManifestMode& mode, const QString& car, const HeaderInput& in,
+                                                const QDate& today)
+{
+    QString date, bc10Date, voyDate, time;
+    if (Result r = checkDatesAndTime(in, &date, &bc10Date, &voyDate, &time); !r.saved())
+        return r;
+
+    const ManifestTables& t = mode.tables;
+    Transaction tx;
+    QSqlQuery stored = Database::exec(QStringLiteral("SELECT status, flagubah FROM %1 WHERE car = ?").arg(t.tblHeader), {car});
+    if (!stored.next())
+        return refuse(QStringLiteral("Data manifest %1 tidak ditemukan.").arg(car));
+    const QVariant status = stored.value(0);
+    const QString code = str(status).trimmed();
+    // Queued, delivered or completed since the edit began: the message on its
+    // way must match what is stored.
+    if (code == QLatin1String("02") || code == QLatin1String("03") || code == QLatin1String("04"))
+        return refuse(QStringLiteral("Data Tidak Bisa Diubah"));
+    if (!status.isNull() && str(status) == QLatin1String("21") && str(stored.value(1)).trimmed().isEmpty()) {
+        copyToHistory(t, car, today);
+        Database::exec(QStringLiteral("UPDATE %1 SET flagubah = '1' WHERE car = ?").arg(t.tblHeader), {car});
+    }
+
+    QList<QPair<QString, QVariant>> columns = pageColumns(mode, in);
+    columns.last().second = blankAsSpace(date);
+    columns << qMakePair(QStringLiteral("nmangk"), QVariant(in.nmangk))
+            << qMakePair(QStringLiteral("novoy"), QVariant(blankAsSpace(in.novoy)))
+            << qMakePair(QStringLiteral("tgvoy"), QVariant(blankAsSpace(voyDate)))
+            << qMakePair(mode.timeColumn(), QVariant(time));
+    // Without a BC 1.0 number the stored date stays.
+    if (!in.nobc10.trimmed().isEmpty())
+        columns << qMakePair(QStringLiteral("tgbc10"), QVariant(bc10Date));
+    QStringList sets;
+    QVariantList values;
+    for (const auto& c : columns) {
+        sets << c.first + QStringLiteral(" = ?");
+        values << c.second;
+    }
+    values << car;
+    Database::exec(QStringLiteral("UPDATE %1 SET %2, status = coalesce(status, '00') WHERE car = ?")
+                       .arg(t.tblHeader, sets.join(QStringLiteral(", "))),
+                   values);
+    tx.commit();
+    return {car, QString(), QString()};
+}
+
+QStringList ManifestSave::checkHeader(const ManifestMode& mode, const QString& car)
+{
+    const ManifestTables& t = mode.tables;
+    Transaction tx;
+    QSqlQuery header = Database::exec(QStringLiteral("SELECT nobc10 FROM %1 WHERE car = ?").arg(t.tblHeader), {car});
+    if (!header.next())
+        return {};
+    QStringList findings;
+    if (mode.inward()) {
+        const QString number = str(header.value(0)).trimmed();
+        if (number.isEmpty()
+            || !Database::exec(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE nobc = ? LIMIT 1"), {number}).next())
+            findings << QStringLiteral("Header: No BC 1.0 %1 tidak ada di data RKSP").arg(number);
+    }
+    const bool noRows =
+        !Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE car = ? LIMIT 1").arg(t.tblDetil), {car}).next();
+    Database::exec(QStringLiteral("UPDATE %1 SET lengkap = ?, status = ?%2 WHERE car = ?")
+                       .arg(t.tblHeader, noRows ? QStringLiteral(", nihil = -1") : QString()),
+                   {findings.isEmpty() ? -1 : 0, findings.isEmpty() ? QStringLiteral("01") : QStringLiteral("00"), car});
+    tx.commit();
+    return findings;
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+#include "manifest/split/manifestsplitimport.h"
+
+class QKeyEvent;
+class SqlListModel;
+namespace Ui { class frmManifestPecah; }
+
+// "Pecah Pos" after BC 1.1: the user chooses a complete inward manifest with
+// a BC 1.1 number, one of its pos and a split file, and "Pecah Pos" adds the
+// file's pos as new rows below the chosen pos. A finished split closes the
+// window; a refusal leaves it open as it was.
+class frmManifestPecah : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmManifestPecah(QWidget* parent = nullptr);
+    ~frmManifestPecah() override;
+
+    // What the last clicks chose: the manifest's car, and the pos's group
+    // and key (nopos, subpos and subsubpos joined).
+    QString chosenCar() const { return m_car; }
+    QString chosenGroup() const { return m_group; }
+    QString chosenPosKey() const { return m_posKey; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FillManifestList();
+    void FillPosList();
+    void filter();
+    void refresh();
+    void chooseManifest();
+    void choosePos();
+    void searchPos();
+    void chooseFile();
+    void SplitPosFromFile();
+
+    std::unique_ptr<Ui::frmManifestPecah> ui;
+    SqlListModel* m_headers;
+    SqlListModel* m_pos;
+    ManifestSplitImport::Statement m_headerQuery;
+    QString m_car;
+    QString m_group;
+    QString m_posKey;
+    int m_searchRow = 0;
+};

@@ -1,0 +1,199 @@
+#include "manifest/split/manifestsplitimport.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QSqlQuery>
+
+#include "common/sqllistmodel.h"
+#include "common/vbformat.h"
+#include "manifest/detail/manifestsplit.h"
+#include "manifest/split/manifestsplitimportfile.h"
+#include "platform/ansi.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "platform/programfolder.h"
+
+using namespace ManifestSplitImport;
+
+namespace {
+
+constexpr int kMaxNumber = 99;
+
+Result refused(Outcome outcome, const QString& message)
+{
+    Result r;
+    r.outcome = outcome;
+    r.message = message;
+    return r;
+}
+
+QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+} // namespace
+
+QString ManifestSplitImport::cannotSplitMessage() { return QStringLiteral("Pos tidak dapat dipecah lagi ... "); }
+
+QByteArray ManifestSplitImport::LogRecord(const QString& car, const QStringList& lastKey, const QDateTime& now)
+{
+    const QString lastNumber = lastKey.isEmpty() ? QString() : lastKey.last();
+    const QString record = QStringLiteral("Dilakukan pecah pos Setelah kirim\n\r\n")
+                         + QStringLiteral(" Tanggal  : ") + QLocale::c().toString(now.date(), QStringLiteral("dd-MMM-yyyy"))
+                         + QStringLiteral(" - ") + now.time().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("\r\n")
+                         + QStringLiteral(" No aju   : ") + car.right(6) + QStringLiteral("\r\n")
+                         + QStringLiteral(" Pos ke   : ") + lastKey.join(QStringLiteral(" - ")) + QStringLiteral("\r\n")
+                         + QStringLiteral(" Sebanyak : ") + lastNumber.right(2) + QStringLiteral(" Pos\r\n");
+    return Ansi::encode(record);
+}
+
+Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QString& path, const QDateTime& now)
+{
+    // The level below the chosen pos.
+    const bool subSubLevel = chosen.key.size() == 6;
+    if (chosen.key.size() != 4 && !subSubLevel)
+        return refused(Outcome::CannotSplit, cannotSplitMessage());
+    const QString nopos = chosen.key.left(4);
+    // Bound as text: an empty sub number is '', never Null.
+    const QString subpos = subSubLevel ? chosen.key.mid(4, 2) : QStringLiteral("");
+
+    // The whole file first: a file that cannot be read stores nothing.
+    ManifestSplitFile file;
+    try {
+        file = ManifestSplitFile::Read(path);
+    } catch (const KavError& e) {
+        return refused(Outcome::FileError, e.description());
+    }
+    if (file.pos.isEmpty())
+        return refused(Outcome::NoPosRecords, QStringLiteral("File tidak berisi pos (DTL01), pos tidak dipecah!"));
+    // The new rows stand under the chosen pos, in its group; a file written
+    // for another group is not this pos's split.
+    for (const ManifestSplitFile::Pos& p : std::as_const(file.pos))
+        if (p.kdgrup != QStringLiteral(" ") && p.kdgrup.compare(chosen.kdgrup.trimmed(), Qt::CaseInsensitive) != 0)
+            return refused(Outcome::OtherGroup,
+                           QStringLiteral("Grup %1 pada baris %2 file tidak sama dengan grup pos yang dipilih (%3), pos tidak dipecah!")
+                               .arg(p.kdgrup)
+                               .arg(p.line)
+                               .arg(chosen.kdgrup.trimmed()));
+
+    Result result;
+    const int count = int(file.pos.size());
+    {
+        Transaction tx;
+        // The manifest as stored now: complete and registered (BC 1.1).
+        QSqlQuery header = Database::exec(QStringLiteral("SELECT 1 FROM tblInManHeader WHERE car = ? AND ifnull(lengkap, 0) <> 0 "
+                                                         "AND ltrim(trim(ifnull(nobc11, '')), '0') <> ''"),
+                                          {chosen.car});
+        if (!header.next())
+            return refused(Outcome::NotRegistered, ManifestSplit::message(ManifestSplit::Outcome::NotAnswered));
+        header.finish();
+        // The chosen pos itself, read where the rows are written.
+        QSqlQuery parent = Database::exec(
+            QStringLiteral("SELECT 1 FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ? AND ifnull(subpos, '') = ? "
+                           "AND ifnull(subsubpos, '') = ''"),
+            {chosen.car, chosen.kdgrup, nopos, subpos});
+        if (!parent.next())
+            return refused(Outcome::NoPos, ManifestSplit::message(ManifestSplit::Outcome::NoPos));
+        parent.finish();
+
+        QSqlQuery highest = subSubLevel
+            ? Database::exec(QStringLiteral("SELECT max(subsubpos) FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ? "
+                                            "AND subpos = ?"),
+                             {chosen.car, chosen.kdgrup, nopos, subpos})
+            : Database::exec(QStringLiteral("SELECT max(subpos) FROM tblInManDetil WHERE car = ? AND kdgrup = ? AND nopos = ?"),
+                             {chosen.car, chosen.kdgrup, nopos});
+        const int inUse = highest.next() ? int(Val(text(highest.value(0)))) : 0;
+        highest.finish();
+        if (inUse + count > kMaxNumber)
+            return refused(Outcome::TooMany,
+                           QStringLiteral("Jumlah sub pos melebihi %1 (terpakai %2, di file %3 pos), pos tidak dipecah!")
+                               .arg(kMaxNumber)
+                               .arg(inUse)
+                               .arg(count));
+
+        const QString insertDetil = QStringLiteral(
+            "INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, dpelmuat, dpelbkr, kpbcmuat, kpbcbkr, register, "
+            "angkutke, nobl, tgbl, nmshipper, alshipper, nmconsg, alconsg, nmnotify, alnotify, mothervessel, jmlcont, jmlkemas, "
+            "jnkemas, merkkemas, urbrg, bruto, volume, dtlok) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '', '00', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '-', ?, ?, -1)");
+        const QString insertHs = QStringLiteral(
+            "INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) VALUES (?, ?, ?, ?, ?, ?, ?)");
+        const QString insertContainer = QStringLiteral(
+            "INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, tipecont) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+        const QVariant none{QMetaType(QMetaType::QString)};
+        int offset = 1;
+        for (const ManifestSplitFile::Pos& p : std::as_const(file.pos)) {
+            const QString number = ManifestSplit::partNumber(inUse + offset++);
+            const QVariant rowSubpos = subSubLevel ? QVariant(subpos) : QVariant(number);
+            const QVariant rowSubsubpos = subSubLevel ? QVariant(number) : none;
+            Database::exec(insertDetil, {chosen.car, chosen.kdgrup, nopos, rowSubpos, rowSubsubpos, p.dpelmuat, p.dpelbkr,
+                                         p.kpbcmuat, p.kpbcbkr, p.nobl, p.tgbl, p.nmshipper, p.alshipper, p.nmconsg, p.alconsg,
+                                         p.nmnotify, p.alnotify, p.mothervessel, p.jmlcont, p.jmlkemas, p.jnkemas, p.merkkemas,
+                                         p.bruto, p.volume});
+            for (const ManifestSplitFile::Hs& hs : p.hs)
+                Database::exec(insertHs, {chosen.car, chosen.kdgrup, nopos, rowSubpos, rowSubsubpos, hs.code, hs.description});
+            for (const ManifestSplitFile::Container& c : p.containers)
+                Database::exec(insertContainer,
+                               {chosen.car, chosen.kdgrup, nopos, rowSubpos, rowSubsubpos, c.nocont, c.ukcont, c.tipecont});
+            result.lastKey = subSubLevel ? QStringList{nopos, subpos, number} : QStringList{nopos, number};
+        }
+        Database::exec(QStringLiteral("UPDATE tblInManDetil SET npecah = coalesce(nullif(npecah, ''), 0) + ? "
+                                      "WHERE car = ? AND kdgrup = ? AND nopos = ? AND ifnull(subpos, '') = ? "
+                                      "AND ifnull(subsubpos, '') = ''"),
+                       {count, chosen.car, chosen.kdgrup, nopos, subpos});
+        tx.commit();
+    }
+    result.added = count;
+
+    // The log comes after the commit: a log that cannot be written leaves
+    // the split stored and is reported.
+    QFile log(ProgramFolder::file(QStringLiteral("pecah.log")));
+    const QByteArray record = LogRecord(chosen.car, result.lastKey, now);
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append) || log.write(record) != record.size() || !log.flush())
+        result.logError = QStringLiteral("File %1 tidak dapat ditulis: %2").arg(log.fileName(), log.errorString());
+    return result;
+}
+
+Statement ManifestSplitImport::ManifestList(const QString& vesselName, const QString& bc11, bool byAgenda)
+{
+    Statement s;
+    // nobc11 taken as a truth value: missing, empty or zero is no number.
+    s.sql = QStringLiteral("SELECT car, ifnull(nmangk, '') AS nmangk, ifnull(nobc11, '') AS nobc11, ifnull(kodeagen, '') AS "
+                           "kodeagen FROM tblInManHeader WHERE ifnull(lengkap, 0) <> 0 "
+                           "AND ltrim(trim(ifnull(nobc11, '')), '0') <> ''");
+    if (!vesselName.trimmed().isEmpty()) {
+        s.sql += QStringLiteral(" AND nmangk LIKE ? ESCAPE '!'");
+        s.binds << SqlListModel::containsPattern(vesselName.trimmed());
+    }
+    if (!bc11.trimmed().isEmpty()) {
+        s.sql += QStringLiteral(" AND nobc11 LIKE ? ESCAPE '!'");
+        s.binds << SqlListModel::containsPattern(bc11.trimmed());
+    }
+    s.order = byAgenda ? QStringLiteral("substr(car, 21, 6)") : QStringLiteral("car");
+    s.tieBreak = QStringLiteral("car");
+    return s;
+}
+
+Statement ManifestSplitImport::PosList(const QString& car)
+{
+    Statement s;
+    s.sql = QStringLiteral("SELECT rowid AS rid, trim(ifnull(kdgrup, '')) AS kdgrup, ifnull(nobl, '') AS nobl, "
+                           "ifnull(nopos, '') AS nopos, ifnull(subpos, '') AS subpos, ifnull(subsubpos, '') AS subsubpos "
+                           "FROM tblInManDetil WHERE car = ?");
+    s.binds << car;
+    s.order = QStringLiteral("nopos, subpos, subsubpos");
+    s.tieBreak = QStringLiteral("rid");
+    return s;
+}
+
+QString ManifestSplitImport::PosSearchCondition()
+{
+    // The item text followed directly by each further column, each followed
+    // by a blank; instr compares exactly.
+    return QStringLiteral("instr(kdgrup || nobl || ' ' || nopos || ' ' || subpos || ' ' || subsubpos || ' ', ?) > 0");
+}
+
+QString ManifestSplitImport::ManifestItemText(const QString& car)
+{
+    const QString date = car.mid(12, 8);
+    return date.mid(6, 2) + u'-' + date.mid(4, 2) + u'-' + date.left(4) + QStringLiteral(" | ") + car.right(6);
+}

@@ -1,0 +1,639 @@
+#include "manifest/upload/frmdepan.h"
+#include "ui_frmdepan.h"
+
+#include "app/windowregistry.h"
+#include "arrival/lists/frmgetrksp.h"
+#include "arrival/rksp/rkspgetdata.h"
+#include "common/datetimehelpers.h"
+#include "common/dialogseam.h"
+#include "common/inputbehaviour.h"
+#include "common/lookups.h"
+#include "common/mdlreferences.h"
+#include "common/openwindow.h"
+#include "common/settings.h"
+#include "common/vbformat.h"
+#include "manifest/upload/frmdepanbgt.h"
+#include "manifest/upload/frmdepanpos.h"
+#include "manifest/upload/frmdepantransfer.h"
+#include "manifest/record/manifestdisplay.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "ppkb/ppkbmaster.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+bool frmDepan::in_man = true;
+bool frmDepan::v_satuflt = false;
+bool frmDepan::v_chk_gbg = false;
+bool frmDepan::sts_plus_satu = false;
+bool frmDepan::sts_konsol = false;
+bool frmDepan::sts_combine = false;
+bool frmDepan::sts_plus = false;
+bool frmDepan::sts_tipe_up = false;
+QString frmDepan::v_now;
+QString frmDepan::myRKSP;
+QString frmDepan::myRKSP_carr;
+QString frmDepan::posPecah;
+QString frmDepan::carBase;
+QString frmDepan::carManif;
+bool frmDepan::blnManual = false;
+QString frmDepan::namaHeader;
+QString frmDepan::namaDetil;
+QString frmDepan::namaContainer;
+QString frmDepan::uploadRegistration = QStringLiteral("-");
+QString frmDepan::uploadVersion;
+
+namespace {
+// The upper-case cut of each header box as it is typed (box 3 keeps 2).
+constexpr int kBoxLength[10] = {9, 40, 7, 2, 6, 5, 5, 5, 5, 26};
+
+bool isF1(QEvent* e) { return static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1; }
+}
+
+frmDepan::frmDepan(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmDepan>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmDepan"));
+    ui->cbomoda->setEditable(true);
+    ui->cboIdPguna->setEditable(true);
+    ui->chk_sts_asc->setChecked(true);
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    connect(ui->Check1, &QCheckBox::toggled, this, &frmDepan::Check1_Click);
+    connect(ui->chk_gbg, &QCheckBox::toggled, this, &frmDepan::chk_gbg_Click);
+    connect(ui->chk_gabung, &QCheckBox::toggled, this, &frmDepan::chk_gabung_Click);
+    connect(ui->cmd_hdr_0, &QPushButton::clicked, this, [this] { cmd_hdr_Click(0); });
+    connect(ui->cmd_hdr_1, &QPushButton::clicked, this, [this] { cmd_hdr_Click(1); });
+    connect(ui->cmd_hdr_3, &QPushButton::clicked, this, [this] { cmd_hdr_Click(3); });
+    connect(ui->cmdOke, &QPushButton::clicked, this, &frmDepan::cmdOke_Click);
+    connect(ui->cmdBatal, &QPushButton::clicked, this, &QWidget::close);
+    wireBoxes();
+    InstallFormKeyPress(this);
+    load();
+}
+
+frmDepan::~frmDepan() = default;
+
+QLineEdit* frmDepan::box(int index) const
+{
+    return findChild<QLineEdit*>(QStringLiteral("txt_Newman_et_%1").arg(index));
+}
+
+QLabel* frmDepan::portLabel(int index) const { return findChild<QLabel*>(QStringLiteral("lbl_pel_%1").arg(index)); }
+
+void frmDepan::wireBoxes()
+{
+    for (QLineEdit* b : {ui->txtNoaju, ui->txtKodeKPBC, ui->txt_jm_tb})
+        InstallSelectAllOnFocus(b);
+    for (int i = 0; i < 10; ++i) {
+        InstallSelectAllOnFocus(box(i));
+        InstallLimitTextInput(box(i), true, kBoxLength[i]);
+        box(i)->installEventFilter(this);
+    }
+    InstallFilterNumeric(ui->txtKodeKPBC, 6);
+    for (QLineEdit* b : {ui->txtKodeKPBC, ui->txt_jm_tb, ui->txtKodeAgen})
+        b->installEventFilter(this);
+}
+
+void frmDepan::load()
+{
+    PlaceChildForm(this);
+    ui->txt_fl_0->clear();
+    ui->txt_fl_1->clear();
+    ui->txt_fl_3->clear();
+    if (in_man) {
+        ui->optInward->setChecked(true);
+        ui->lblTglJam->setText(QStringLiteral("Tgl/Jam Tiba :"));
+    } else {
+        ui->optOutward->setChecked(true);
+        ui->lblTglJam->setText(QStringLiteral("Tgl/Jam Berangkat :"));
+    }
+    sts_combine = false;
+    ui->dt_jm_tb->setDate(QDate::currentDate());
+    ui->dtpic_et->setDate(QDate::currentDate());
+    namaDetil.clear();
+    namaContainer.clear();
+    blnManual = false;
+    try {
+        ui->cbomoda->setCurrentIndex(-1);
+        ui->cbomoda->setEditText(DepanRules::TransportText(ConfigMark(QStringLiteral("003"))));
+        ui->cboIdPguna->clear();
+        QSqlQuery kinds = Database::exec(QStringLiteral("SELECT KdRec, Uraian FROM tblTabel WHERE KdTab = '05' ORDER BY KdRec"));
+        while (kinds.next())
+            ui->cboIdPguna->addItem(FieldText(kinds.value(0)) + u'-' + kinds.value(1).toString());
+        const QString code = ReadSetting(17);
+        QString nama, alamat, kdnpwp, npwp;
+        QSqlQuery agent = Database::exec(
+            QStringLiteral("SELECT NamaAgen, alamat, kdnpwp, NPWP FROM tblShipping WHERE kodeagen = ?"), {code});
+        if (agent.next()) {
+            nama = FieldText(agent.value(0));
+            alamat = FieldText(agent.value(1));
+            kdnpwp = FieldText(agent.value(2));
+            npwp = FieldText(agent.value(3));
+        }
+        const bool allAgents = code.trimmed() == QLatin1String("QAV");
+        for (QLineEdit* b : {ui->txtKodeAgen, ui->txtAlmtPguna, ui->txtNpwpPguna, ui->txtNamaPguna})
+            b->setReadOnly(!allAgents);
+        ui->cboIdPguna->setEnabled(allAgents);
+        if (allAgents) {
+            ui->txtKodeAgen->clear();
+            ui->txtAlmtPguna->clear();
+            ui->txtNpwpPguna->clear();
+            ui->txtNamaPguna->clear();
+        } else {
+            ui->txtKodeAgen->setText(code);
+            ui->txtAlmtPguna->setText(alamat);
+            ui->txtNpwpPguna->setText(npwp);
+            ui->txtNamaPguna->setText(nama);
+        }
+        ui->cboIdPguna->setEditText(kdnpwp + u'-' + GetUraian(QStringLiteral("05"), kdnpwp));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    Activate();
+}
+
+void frmDepan::Activate()
+{
+    ui->dt_bc->setDate(QDate::currentDate());
+    const bool inward = ui->optInward->isChecked();
+    if (inward) {
+        m_tblHeader = QStringLiteral("tblinmanheader");
+        m_tblDetil = QStringLiteral("tblinmandetil");
+        m_tblhs = QStringLiteral("tblInManHs");
+        m_tblContainer = QStringLiteral("tblinmancontainer");
+        m_strTblDokMan = QStringLiteral("tblInManDokumen");
+        m_colTgl = QStringLiteral("tgtiba");
+        m_colJam = QStringLiteral("jamtiba");
+    } else if (ui->optOutward->isChecked()) {
+        m_tblHeader = QStringLiteral("tbloutmanheader");
+        m_tblDetil = QStringLiteral("tbloutmandetil");
+        m_tblhs = QStringLiteral("tblOutManHs");
+        m_tblContainer = QStringLiteral("tbloutmancontainer");
+        m_strTblDokMan = QStringLiteral("tblOutManDokumen");
+        m_colTgl = QStringLiteral("tgjalan");
+        m_colJam = QStringLiteral("jamjalan");
+        // An outward manifest has no BC 1.0.
+        box(4)->hide();
+        ui->lbl_bc->hide();
+        ui->dt_bc->hide();
+    }
+}
+
+bool frmDepan::event(QEvent* e)
+{
+    // The window becomes the active child of the main window: a modal
+    // picker closing over it does not count, only a change of child.
+    if (e->type() == QEvent::Show) {
+        if (QMdiSubWindow* frame = ChildFormFrame(this))
+            if (QMdiArea* area = frame->mdiArea())
+                connect(area, &QMdiArea::subWindowActivated, this,
+                        [this, frame](QMdiSubWindow* w) {
+                            if (w == frame)
+                                Activate();
+                        },
+                        Qt::UniqueConnection);
+    }
+    return QWidget::event(e);
+}
+
+void frmDepan::ShowProses(const QString& strHeaderFile, const QString& strDetilFile, const QString& strContainerFile)
+{
+    namaHeader = strHeaderFile;
+    namaDetil = strDetilFile;
+    namaContainer = strContainerFile;
+    move(5 / 15, 5 / 15);
+    WindowRegistry::instance().showLoaded(this);
+    PlaceChildForm(this);
+}
+
+void frmDepan::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void frmDepan::closeEvent(QCloseEvent* e)
+{
+    sts_plus = false;
+    frmGetRKSP::str_ccl = false;
+    QWidget::closeEvent(e);
+}
+
+// --- Choosing a file
+
+void frmDepan::cmd_hdr_Click(int index)
+{
+    const QString name = AskOpenFile(QString(), QString(), QString());
+    if (name.isEmpty())
+        return;
+    if (index == 3) {
+        ui->txt_fl_3->setText(name);
+    } else if (index == 0) {
+        ui->txt_fl_0->setText(name);
+        namaDetil = name;
+    } else if (index == 1) {
+        ui->txt_fl_1->setText(name);
+        namaContainer = name;
+    }
+    if (!name.trimmed().isEmpty())
+        ReadFileHeader(name);
+}
+
+void frmDepan::ReadFileHeader(const QString& fileName)
+{
+    const bool readFile = !v_chk_gbg && !sts_combine && !ui->frm_satu->isHidden();
+    const ManifestUpload::FileHeader h =
+        ManifestUpload::ReadFileHeader(fileName, readFile, sts_plus_satu, QDate::currentDate());
+    if (h.read) {
+        if (!h.moda.isEmpty())
+            setTransport(h.moda);
+        box(1)->setText(h.nmangk);
+        box(0)->setText(h.regkapal);
+        box(3)->setText(h.voyflag);
+        try {
+            ui->lblVoyFlagg->setText(GetFieldValue(box(3)->text(), QStringLiteral("tblCountry"),
+                                                   QStringLiteral("KdCountry"), QStringLiteral("NmCountry")));
+        } catch (const KavError&) {
+            ui->lblVoyFlagg->clear();
+        }
+        box(2)->setText(h.novoy);
+        box(5)->setText(h.pelmuat);
+        box(6)->setText(h.pelbkr);
+        box(7)->setText(h.pelakhir);
+        box(8)->setText(h.pelnext);
+        if (h.date.isValid())
+            ui->dt_jm_tb->setDate(h.date);
+        ui->txt_jm_tb->setText(h.time);
+        for (int i = 5; i <= 8; ++i)
+            txtNewmanLostFocus(i);
+        box(9)->setText(carBase.trimmed());
+        uploadRegistration = h.registration;
+        if (!h.version.isEmpty())
+            uploadVersion = h.version;
+    }
+    if (!h.message.isEmpty())
+        MsgBox(h.message.text, MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, h.message.title);
+    if (h.transferEnabled)
+        ui->cmdOke->setEnabled(true);
+    else if (!h.message.isEmpty())
+        ui->cmdOke->setEnabled(false);
+    if (!h.message.focus.isEmpty())
+        if (QWidget* w = findChild<QWidget*>(h.message.focus))
+            w->setFocus();
+}
+
+// --- The upload-type boxes
+
+void frmDepan::Check1_Click(bool checked)
+{
+    if (!checked)
+        return;
+    ui->txtNoaju->setReadOnly(true);
+    ClearHeaderLabels();
+    ShowHeaderEntry();
+    blnManual = true;
+    try {
+        ui->txtNoaju->setText(DepanRules::ProposeAgendaNumber(ReadSetting(8)));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmDepan::chk_gbg_Click(bool checked)
+{
+    if (!checked)
+        return;
+    sts_tipe_up = true;
+    sts_plus = true;
+    look_data();
+}
+
+void frmDepan::chk_gabung_Click(bool checked)
+{
+    if (!checked) {
+        ClearHeaderLabels();
+        return;
+    }
+    QPointer<frmDepan> self(this);
+    const QString answer = frmDepanPos::manif(this);
+    if (!self)
+        return;
+    if (frmDepanPos::ppos && !answer.trimmed().isEmpty()) {
+        const QStringList parts = answer.split(u'|');
+        sts_combine = true;
+        myRKSP = parts.value(0);
+        myRKSP_carr = parts.value(1);
+        posPecah = QStringLiteral("%1").arg(qint64(Val(parts.value(2))), 4, 10, QLatin1Char('0'));
+        FillHeaderFromRKSP();
+        return;
+    }
+    sts_combine = false;
+    ClearHeaderLabels();
+    ui->chk_gabung->setChecked(false);
+    // Left after "Wrong Pos Number .. ": the choice once more.
+    if (!frmDepanPos::tak_pilih)
+        ui->chk_gabung->setChecked(true);
+    if (self)
+        close();
+}
+
+void frmDepan::ClearHeaderLabels()
+{
+    for (const char* name : {"lblTglAju", "lblAlatAngkut", "lblNamaAngkut", "lblFlag", "lblVoyFlag", "lblVoy",
+                              "lblPelMuat", "lblPelBkr", "lblTglTiba"})
+        if (QLabel* l = findChild<QLabel*>(QLatin1String(name)))
+            l->clear();
+    sts_konsol = false;
+    ui->txt_fl_0->clear();
+    ui->txt_fl_1->clear();
+}
+
+void frmDepan::ShowHeaderEntry()
+{
+    for (int i = 1; i <= 8; ++i)
+        box(i)->show();
+    portLabel(0)->show();
+    portLabel(1)->show();
+    ui->lbl_bc->show();
+    ui->cbomoda->show();
+    ui->txt_jm_tb->show();
+    ui->dt_jm_tb->show();
+    ui->dtpic_et->show();
+    ui->fraBc->show();
+    // An outward upload keeps its BC 1.0 boxes hidden.
+    if (ui->optOutward->isChecked()) {
+        box(4)->hide();
+        ui->lbl_bc->hide();
+        ui->dt_bc->hide();
+    }
+}
+
+// --- The base document
+
+void frmDepan::look_data()
+{
+    try {
+        QPointer<frmDepan> self(this);
+        const QString answer = frmGetRKSP::pick(sts_tipe_up ? QStringLiteral("ALL") : QStringLiteral("PLUS"), this);
+        if (!self)
+            return;
+        myRKSP = answer;
+        if (myRKSP.isEmpty())
+            return;
+        if (frmGetRKSP::mClick)
+            ui->cmdOke->setEnabled(true);
+        FillHeaderFromRKSP();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e.number(), e.description());
+    }
+}
+
+void frmDepan::setTransport(const QString& text)
+{
+    ui->cbomoda->setEditText(text);
+}
+
+void frmDepan::fillFrom(const DepanRules::BaseHeader& b, bool manifest)
+{
+    if (manifest) {
+        ui->txtNoaju->setText(b.noaju);
+        ui->txtKodeKPBC->setText(b.kdkpbc);
+        ui->txtKodeAgen->setText(b.kodeagen);
+        ui->cboIdPguna->setEditText(b.idpguna);
+        ui->txtNpwpPguna->setText(b.npwppguna);
+        ui->txtNamaPguna->setText(b.namapguna);
+        ui->txtAlmtPguna->setText(b.almtpguna);
+    }
+    const QString transport = DepanRules::TransportText(b.moda);
+    if (!transport.isEmpty())
+        setTransport(transport);
+    box(0)->setText(b.regkapal);
+    box(1)->setText(b.nmangk);
+    box(3)->setText(b.voyflag);
+    box(5)->setText(b.pelmuat);
+    box(6)->setText(b.pelbkr);
+    box(7)->setText(b.pelakhir);
+    box(8)->setText(b.pelnext);
+    if (manifest || b.hasArrival) {
+        box(2)->setText(b.novoy);
+        if (b.tanggal.isValid())
+            ui->dt_jm_tb->setDate(b.tanggal);
+        ui->txt_jm_tb->setText(b.jam);
+        box(4)->setText(b.nobc10);
+        ui->dt_bc->setDate(b.tgbc10.isValid() ? b.tgbc10 : QDate::currentDate());
+    }
+    for (int i = 5; i <= 8; ++i)
+        txtNewmanLostFocus(i);
+    box(9)->setText(carBase);
+}
+
+void frmDepan::FillHeaderFromRKSP()
+{
+    ui->txtNoaju->setText(myRKSP.right(6));
+    ui->Check1->setChecked(true);
+    carBase = myRKSP.right(26);
+    QString key = carBase;
+    if (ui->chk_gabung->isChecked()) {
+        key = myRKSP;
+        blnManual = false;
+        carManif = myRKSP;
+    }
+    try {
+        const DepanRules::BaseHeader rksp = DepanRules::ReadRkspBase(key);
+        carManif = myRKSP.right(26);
+        if (rksp.found)
+            fillFrom(rksp, false);
+        if (sts_combine || ui->chk_gbg->isChecked()) {
+            const bool arrival = ui->optInward->isChecked() && !ui->optOutward->isChecked();
+            const DepanRules::BaseHeader m = DepanRules::ReadManifestBase(m_tblHeader, myRKSP.right(26), arrival);
+            if (m.found)
+                fillFrom(m, true);
+            blnManual = false;
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e.number(), e.description());
+    }
+    if (ui->optInward->isChecked())
+        box(4)->setFocus();
+    txtKodeKPBCLostFocus();
+}
+
+int frmDepan::GetNewPos(const QString& car, const QString& kdgrup)
+{
+    return DepanRules::GetNewPos(m_tblDetil, car, kdgrup);
+}
+
+// --- Header box events
+
+bool frmDepan::eventFilter(QObject* watched, QEvent* e)
+{
+    auto* b = qobject_cast<QLineEdit*>(watched);
+    if (!b)
+        return QWidget::eventFilter(watched, e);
+    const QString name = b->objectName();
+    const int index = name.startsWith(QLatin1String("txt_Newman_et_")) ? name.mid(14).toInt() : -1;
+    switch (e->type()) {
+    case QEvent::FocusOut:
+        if (index >= 0)
+            txtNewmanLostFocus(index);
+        else if (b == ui->txtKodeKPBC)
+            txtKodeKPBCLostFocus();
+        else if (b == ui->txt_jm_tb)
+            txtJamLostFocus();
+        break;
+    case QEvent::KeyPress:
+        if (isF1(e)) {
+            if (index == 1 || index == 3) {
+                txtNewmanF1(index);
+                return true;
+            }
+            if (b == ui->txtKodeAgen) {
+                txtKodeAgenF1();
+                return true;
+            }
+        }
+        break;
+    case QEvent::KeyRelease:
+        if (isF1(e)) {
+            if (index >= 5 && index <= 8) {
+                txtNewmanF1(index);
+                return true;
+            }
+            if (b == ui->txtKodeKPBC) {
+                txtKodeKPBCF1();
+                return true;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void frmDepan::txtNewmanF1(int index)
+{
+    try {
+        if (index == 1 || index == 3) {
+            // The two lists are offered only to the Inward "Load Flat File" and
+            // to the add-pos method.
+            if (!v_satuflt && !v_chk_gbg)
+                return;
+            if (index == 1)
+                ShowReferenceList(box(1), nullptr,
+                                  QStringLiteral("tblkapal as a,tblcountry as b where a.flag=b.kdcountry and kdagen=?"),
+                                  QStringLiteral("nmkapal"), QStringLiteral("regkapal"),
+                                  {ui->txtKodeAgen->text().trimmed()});
+            else
+                ShowReferenceList(box(3), ui->lblVoyFlagg, QStringLiteral("tblCountry"), QStringLiteral("KdCountry"),
+                                  QStringLiteral("nmCountry"));
+        } else if (index >= 5 && index <= 8) {
+            ShowReferenceList(box(index), portLabel(index - 5), QStringLiteral("tblpelabuhan"),
+                              QStringLiteral("kdport"), QStringLiteral("nmport"));
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmDepan::txtKodeAgenF1()
+{
+    if (ui->txtKodeAgen->isReadOnly())
+        return;
+    try {
+        ShowReferenceList(ui->txtKodeAgen, nullptr, QStringLiteral("TblShipping"), QStringLiteral("kodeagen"),
+                          QStringLiteral("namaagen"));
+        agentChosen();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmDepan::agentChosen()
+{
+    const QString code = ui->txtKodeAgen->text();
+    const QString kind = ManifestDisplay::identityKindText(RkspGetData::GetData(QStringLiteral("kdnpwp"), code));
+    if (!kind.isEmpty())
+        ui->cboIdPguna->setEditText(kind);
+    ui->txtNpwpPguna->setText(RkspGetData::GetData(QStringLiteral("NPWP"), code));
+    ui->txtNamaPguna->setText(RkspGetData::GetData(QStringLiteral("Agen"), code));
+    ui->txtAlmtPguna->setText(RkspGetData::GetData(QStringLiteral("Alamat"), code));
+    ui->cboIdPguna->setEnabled(true);
+}
+
+void frmDepan::txtKodeKPBCF1()
+{
+    try {
+        ShowReferenceList(ui->txtKodeKPBC, ui->lblKPBC, QStringLiteral("tblkpbc"), QStringLiteral("kdkpbc"),
+                          QStringLiteral("URKDKPBC"));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmDepan::txtNewmanLostFocus(int index)
+{
+    QLineEdit* b = box(index);
+    if (!b)
+        return;
+    try {
+        if (index == 1) {
+            QSqlQuery q = Database::exec(QStringLiteral("SELECT regkapal FROM tblkapal WHERE nmkapal = ?"), {b->text()});
+            while (q.next())
+                box(0)->setText(FieldText(q.value(0)));
+        } else if (index == 3) {
+            GetDescription(QStringLiteral("tblCountry"), QStringLiteral("KdCountry"), QStringLiteral("NmCountry"), b,
+                           ui->lblVoyFlagg);
+        } else if (index == 4) {
+            b->setText(DepanRules::Bc10BoxText(b->text()));
+            const QDate tgbc = DepanRules::Bc10DateOf(b->text());
+            ui->dt_bc->setDate(tgbc.isValid() ? tgbc : QDate::currentDate());
+        } else if (index >= 5 && index <= 8) {
+            GetDescription(QStringLiteral("tblPelabuhan"), QStringLiteral("KdPort"), QStringLiteral("NmPort"), b,
+                           portLabel(index - 5));
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmDepan::txtJamLostFocus()
+{
+    QString t = ui->txt_jm_tb->text();
+    ValidateTimeText(t);
+    ui->txt_jm_tb->setText(t);
+}
+
+void frmDepan::txtKodeKPBCLostFocus()
+{
+    const QString code = ui->txtKodeKPBC->text();
+    if (code.trimmed().isEmpty()) {
+        ui->lblKPBC->clear();
+        return;
+    }
+    try {
+        ui->lblKPBC->setText(PpkbMaster::GetMasterValue(QStringLiteral("KPBC"), code));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+// --- "&Transfer"
+
+void frmDepan::cmdOke_Click()
+{
+    DepanTransfer::run(this);
+}
+
+void frmDepan::closeUploadWindow() { close(); }

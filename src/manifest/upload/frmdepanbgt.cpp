@@ -1,0 +1,141 @@
+#include "manifest/upload/frmdepanbgt.h"
+#include "ui_frmdepanbgt.h"
+
+#include "app/windowregistry.h"
+#include "arrival/lists/frmgetrksp.h"
+#include "manifest/upload/frmdepan.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+
+int frmDepan_bgt::PecahTipe = 1;
+bool frmDepan_bgt::satu_fl = false;
+
+namespace {
+QAbstractButton* buttonOf(QWidget* w, const char* name)
+{
+    return w ? w->findChild<QAbstractButton*>(QLatin1String(name)) : nullptr;
+}
+}
+
+frmDepan_bgt::frmDepan_bgt(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmDepan_bgt>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmDepan_bgt"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // The fourth method is never offered; the three others stack at fixed tops.
+    ui->cmd_pecah->hide();
+    ui->cmd_rksp->move(ui->cmd_rksp->x(), 400 / 15);
+    ui->cmd_addpos->move(ui->cmd_addpos->x(), 1200 / 15);
+    ui->cmd_cbn->move(ui->cmd_cbn->x(), 1900 / 15);
+    // Only the opener sets the direction; the window opens on "Inward".
+    ui->opt_in->setChecked(true);
+    // The frame of the direction and the cancel button lie outside the part shown.
+    setFixedSize(300, 200);
+    ui->Picture1->installEventFilter(this);
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        if (auto* p = qobject_cast<QPushButton*>(b)) {
+            p->setAutoDefault(false);
+            p->setDefault(false);
+        }
+    connect(ui->cmd_rksp, &QPushButton::clicked, this, &frmDepan_bgt::cmd_rksp_Click);
+    connect(ui->cmd_addpos, &QPushButton::clicked, this, &frmDepan_bgt::cmd_addpos_Click);
+    connect(ui->cmd_cbn, &QPushButton::clicked, this, &frmDepan_bgt::cmd_cbn_Click);
+    connect(ui->Command2, &QPushButton::clicked, this, &QWidget::close);
+}
+
+frmDepan_bgt::~frmDepan_bgt() = default;
+
+void frmDepan_bgt::SetUploadDirection()
+{
+    frmDepan::in_man = ui->opt_in->isChecked();
+    frmDepan::sts_tipe_up = false;
+}
+
+QWidget* frmDepan_bgt::ShowUploadWindow()
+{
+    WindowRegistry& reg = WindowRegistry::instance();
+    // An open window is not loaded again.
+    QWidget* upload = reg.show(QStringLiteral("frmDepan"), true);
+    if (!upload)
+        return nullptr;
+    // Ticking "Manual Entry" runs its handling once; an open window that
+    // has it ticked is left as it is.
+    if (QAbstractButton* manual = buttonOf(upload, "Check1"))
+        manual->setChecked(true);
+    close();
+    reg.showLoaded(upload);
+    if (QAbstractButton* fileButton = buttonOf(upload, "cmd_hdr_3"))
+        fileButton->setFocus();
+    if (auto* depan = qobject_cast<frmDepan*>(upload))
+        depan->Activate();
+    const bool one = satu_fl;
+    if (QWidget* satu = upload->findChild<QWidget*>(QStringLiteral("frm_satu")))
+        satu->setVisible(one);
+    if (QWidget* dua = upload->findChild<QWidget*>(QStringLiteral("frm_dua")))
+        dua->setVisible(!one);
+    return upload;
+}
+
+void frmDepan_bgt::cmd_rksp_Click()
+{
+    PecahTipe = 1;
+    frmDepan::v_chk_gbg = false;
+    frmDepan::sts_plus_satu = false;
+    frmDepan::sts_combine = false;
+    SetUploadDirection();
+    ShowUploadWindow();
+    frmGetRKSP::str_ccl = true;
+    frmGetRKSP::str_add = false;
+}
+
+void frmDepan_bgt::cmd_addpos_Click()
+{
+    PecahTipe = 0;
+    frmDepan::v_chk_gbg = true;
+    frmDepan::sts_plus_satu = true;
+    frmDepan::sts_combine = false;
+    SetUploadDirection();
+    QPointer<QWidget> upload = ShowUploadWindow();
+    frmGetRKSP::str_ccl = false;
+    frmGetRKSP::str_add = true;
+    // Returns when the manifest to add to has been chosen (or not).
+    if (upload)
+        if (QAbstractButton* addPos = buttonOf(upload, "chk_gbg"))
+            addPos->setChecked(true);
+    frmDepan::sts_konsol = true;
+}
+
+void frmDepan_bgt::cmd_cbn_Click()
+{
+    PecahTipe = 2;
+    SetUploadDirection();
+    QPointer<QWidget> upload = ShowUploadWindow();
+    frmDepan::v_chk_gbg = false;
+    // Returns when the target and its pos were chosen, or the window closed.
+    if (upload)
+        if (QAbstractButton* combine = buttonOf(upload, "chk_gabung"))
+            combine->setChecked(true);
+    frmDepan::sts_combine = true;
+}
+
+void frmDepan_bgt::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes the chooser and sets nothing.
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool frmDepan_bgt::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->Picture1 && event->type() == QEvent::MouseButtonRelease) {
+        close();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,227 @@
+#include "manifest/upload/frmdepanpos.h"
+#include "ui_frmdepanpos.h"
+
+#include "app/windowregistry.h"
+#include "common/dialogseam.h"
+#include "common/inputbehaviour.h"
+#include "common/mainstate.h"
+#include "common/sqllistmodel.h"
+#include "common/vbformat.h"
+#include "manifest/upload/frmdepanpos_dtl.h"
+#include "manifest/upload/frmdepanrules.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+QString frmDepanPos::tbl;
+QString frmDepanPos::Man_sel;
+QString frmDepanPos::pos_sel;
+QString frmDepanPos::myCar;
+bool frmDepanPos::ppos = false;
+bool frmDepanPos::tak_pilih = false;
+bool frmDepanPos::srt_od = false;
+
+namespace {
+// The pos count of the row last clicked or taken by F1, and whether the
+// picker was last left by OK: both outlive the window.
+QString jml_sel;
+bool sts_oke = false;
+
+enum Column { Blank, TglAju, Sarana, PosAmount, Carr };
+
+bool uploadOption(const char* name)
+{
+    QWidget* upload = WindowRegistry::instance().window(QStringLiteral("frmDepan"));
+    auto* option = upload ? upload->findChild<QAbstractButton*>(QLatin1String(name)) : nullptr;
+    return option && option->isChecked();
+}
+}
+
+frmDepanPos::frmDepanPos(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::frmDepanPos>()), m_model(new SqlListModel(this))
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    ui->Shape1->lower();
+    m_model->setColumns({{QString(), QStringLiteral("''")},
+                         {QStringLiteral("Tgl, No Aju"), QStringLiteral("tglaju"), Qt::AlignCenter},
+                         {QStringLiteral("Sarana Kavrindolo"), QStringLiteral("nmangk"), Qt::AlignCenter},
+                         {QStringLiteral("Pos Amount"), QStringLiteral("CAST(poscount AS TEXT)"), Qt::AlignCenter},
+                         {QStringLiteral("carr"), QString()}},
+                        [](const QSqlRecord& r) {
+                            return QStringList{QString(), r.value(QStringLiteral("tglaju")).toString(),
+                                               r.value(QStringLiteral("nmangk")).toString(),
+                                               r.value(QStringLiteral("poscount")).toString(),
+                                               r.value(QStringLiteral("car")).toString()};
+                        },
+                        QStringLiteral("car"));
+    ui->ListView1->setModel(m_model);
+    ui->ListView1->header()->setSectionsClickable(true);
+    ui->ListView1->header()->resizeSection(Blank, 4);
+    ui->ListView1->header()->resizeSection(TglAju, 170);
+    ui->ListView1->header()->resizeSection(Sarana, 220);
+    ui->ListView1->header()->resizeSection(PosAmount, 100);
+    ui->ListView1->header()->resizeSection(Carr, 4);
+    ui->ListView1->installEventFilter(this);
+    ui->Text1->installEventFilter(this);
+    InstallFilterNumeric(ui->Text1, 6);
+    InstallSelectAllOnFocus(ui->Text1);
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    connect(ui->Option1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Option_Click(true);
+    });
+    connect(ui->Option2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Option_Click(false);
+    });
+    connect(ui->ListView1, &QTreeView::clicked, this, [this](const QModelIndex& i) { ListView1_ItemClick(i.row()); });
+    connect(ui->ListView1->header(), &QHeaderView::sectionClicked, this, &frmDepanPos::ListView1_ColumnClick);
+    connect(ui->cmd_oke, &QPushButton::clicked, this, &frmDepanPos::cmd_oke_Click);
+    connect(ui->cmd_cancel, &QPushButton::clicked, this, &frmDepanPos::cmd_cancel_Click);
+}
+
+frmDepanPos::~frmDepanPos() = default;
+
+QString frmDepanPos::manif(QWidget* parent)
+{
+    frmDepanPos picker(parent);
+    picker.setObjectName(QStringLiteral("frmDepanPos"));
+    picker.load();
+    DialogSeam::runModal(&picker, [&picker] { picker.exec(); });
+    if (!sts_oke)
+        return QString();
+    if (Val(jml_sel) >= Val(pos_sel)) {
+        ppos = true;
+        return Man_sel + u'|' + pos_sel;
+    }
+    MsgBox(QStringLiteral("Wrong Pos Number .. "), MsgBoxFlag::OKOnly, AppTitle());
+    ppos = false;
+    tak_pilih = false;
+    return QString();
+}
+
+void frmDepanPos::load()
+{
+    PlaceChildForm(this);
+    ui->Shape1->setGeometry(0, 0, width(), height());
+    Man_sel.clear();
+    // Setting the option fills the list.
+    if (uploadOption("optInward"))
+        ui->Option1->setChecked(true);
+    else if (uploadOption("optOutward"))
+        ui->Option2->setChecked(true);
+}
+
+void frmDepanPos::Option_Click(bool inward)
+{
+    SetBusyCursor(true, this);
+    tbl = inward ? QStringLiteral("tblinmanheader") : QStringLiteral("tbloutmanheader");
+    FillTargetList();
+    SetBusyCursor(false, this);
+}
+
+void frmDepanPos::FillTargetList()
+{
+    const QString direction =
+        MainState::instance().ManForm.startsWith(QLatin1String("Out")) ? QStringLiteral("OUT") : QStringLiteral("IN");
+    try {
+        const DepanRules::ListSql s = DepanRules::TargetListStatement(tbl, direction);
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), s.sql, s.binds, s.order, s.tieBreak);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmDepanPos::ListView1_ItemClick(int row)
+{
+    if (m_model->rowCount() == 0 || row < 0)
+        return;
+    ui->ListView1->setCurrentIndex(m_model->index(row, TglAju));
+    jml_sel = m_model->text(row, PosAmount);
+    Man_sel = m_model->key(row) + u'|' + jml_sel;
+}
+
+void frmDepanPos::ListView1_ColumnClick(int column)
+{
+    // Column 5 keeps the key; the direction alternates with every click.
+    if (column >= Blank && column <= PosAmount)
+        m_sortKey = column;
+    m_model->sort(m_sortKey, srt_od ? Qt::DescendingOrder : Qt::AscendingOrder);
+    srt_od = !srt_od;
+}
+
+void frmDepanPos::showPosList()
+{
+    const QModelIndex current = ui->ListView1->currentIndex();
+    if (m_model->rowCount() == 0 || !current.isValid())
+        return;
+    const int row = current.row();
+    jml_sel = m_model->text(row, PosAmount);
+    // The manifest's own number, as stored: one rebuilt from the agent's
+    // present office and registration would miss a manifest numbered with
+    // another registration, and the split would then find no pos.
+    Man_sel = m_model->key(row) + u'|' + jml_sel;
+    frmdepanpos_dtl::pick(this);
+}
+
+void frmDepanPos::setPosText(const QString& text) { ui->Text1->setText(text); }
+
+QString frmDepanPos::posText() const { return ui->Text1->text(); }
+
+void frmDepanPos::cmd_oke_Click()
+{
+    sts_oke = true;
+    if (Man_sel.trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Pilih Pos untuk di Pecah"), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+        ui->ListView1->setFocus();
+        return;
+    }
+    if (ui->Text1->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Pilih Pos untuk di Pecah"), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+        ui->Text1->setFocus();
+        return;
+    }
+    const QModelIndex current = ui->ListView1->currentIndex();
+    myCar = current.isValid() ? QStringLiteral("a") + m_model->key(current.row()) : QString();
+    pos_sel = ui->Text1->text().trimmed();
+    accept();
+}
+
+void frmDepanPos::cmd_cancel_Click()
+{
+    // Unticking "Combine Pos" runs its handling on the upload window.
+    if (QWidget* upload = WindowRegistry::instance().window(QStringLiteral("frmDepan")))
+        if (auto* combine = upload->findChild<QAbstractButton*>(QStringLiteral("chk_gabung")))
+            combine->setChecked(false);
+    sts_oke = false;
+    tak_pilih = true;
+    reject();
+}
+
+bool frmDepanPos::eventFilter(QObject* watched, QEvent* e)
+{
+    if ((watched == ui->ListView1 || watched == ui->Text1) && e->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
+        showPosList();
+        return true;
+    }
+    if (watched == ui->Text1 && e->type() == QEvent::FocusOut)
+        ui->Text1->setText(DepanRules::PosBoxText(ui->Text1->text()));
+    return QDialog::eventFilter(watched, e);
+}
+
+void frmDepanPos::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        cmd_cancel_Click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}

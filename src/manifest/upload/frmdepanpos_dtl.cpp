@@ -1,0 +1,144 @@
+#include "manifest/upload/frmdepanpos_dtl.h"
+#include "ui_frmdepanpos_dtl.h"
+
+#include "common/dialogseam.h"
+#include "common/inputbehaviour.h"
+#include "common/sqllistmodel.h"
+#include "manifest/upload/frmdepanpos.h"
+#include "manifest/upload/frmdepanrules.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+QString frmdepanpos_dtl::pickedPos;
+int frmdepanpos_dtl::searchPosition = 0;
+
+namespace {
+enum Column { Pos, BL, BLDate };
+}
+
+frmdepanpos_dtl::frmdepanpos_dtl(frmDepanPos* picker, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::frmdepanpos_dtl>()), m_picker(picker), m_model(new SqlListModel(this))
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmdepanpos_dtl"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    m_model->setColumns({{QStringLiteral("Pos"), QStringLiteral("nopos")},
+                         {QStringLiteral("BL"), QStringLiteral("nobl")},
+                         {QStringLiteral("BL Date"), QStringLiteral("bldate")}},
+                        [](const QSqlRecord& r) {
+                            return QStringList{r.value(QStringLiteral("nopos")).toString(),
+                                               r.value(QStringLiteral("nobl")).toString(),
+                                               r.value(QStringLiteral("bldate")).toString()};
+                        },
+                        QStringLiteral("nopos"));
+    ui->lst_dtl->setModel(m_model);
+    InstallSelectAllOnFocus(ui->txtCari);
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    connect(ui->lst_dtl, &QTreeView::clicked, this, [this](const QModelIndex& i) { lst_dtl_Click(i.row()); });
+    connect(ui->lst_dtl, &QTreeView::doubleClicked, this, [this](const QModelIndex& i) {
+        lst_dtl_Click(i.row());
+        Command3_Click();
+    });
+    connect(ui->cmd_src_dtl, &QPushButton::clicked, this, &frmdepanpos_dtl::cmd_src_dtl_Click);
+    connect(ui->Command3, &QPushButton::clicked, this, &frmdepanpos_dtl::Command3_Click);
+    connect(ui->Command4, &QPushButton::clicked, this, &frmdepanpos_dtl::Command4_Click);
+    // Load: the CAR of the picker's choice, and its pos.
+    PlaceChildForm(this);
+    m_car = frmDepanPos::Man_sel.left(26);
+    show_data();
+}
+
+frmdepanpos_dtl::~frmdepanpos_dtl() = default;
+
+void frmdepanpos_dtl::pick(frmDepanPos* picker)
+{
+    frmdepanpos_dtl list(picker, picker);
+    DialogSeam::runModal(&list, [&list] { list.exec(); });
+}
+
+void frmdepanpos_dtl::show_data()
+{
+    try {
+        const DepanRules::ListSql s = DepanRules::PosListStatement(m_car);
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), s.sql, s.binds, s.order, s.tieBreak);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmdepanpos_dtl::lst_dtl_Click(int row)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    pickedPos = m_model->text(row, Pos);
+}
+
+void frmdepanpos_dtl::cmd_src_dtl_Click()
+{
+    if (m_model->rowCount() == 0)
+        return;
+    if (ui->cmd_src_dtl->text() != QLatin1String("Next")) {
+        ui->cmd_src_dtl->setText(QStringLiteral("Next"));
+        searchPosition = 0;
+    }
+    int found = -1;
+    try {
+        // The search text is upper-cased; the rows are not.
+        found = m_model->findRow(DepanRules::PosSearchCondition(), {ui->txtCari->text().toUpper()}, searchPosition);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    if (found >= 0) {
+        searchPosition = found + 1;
+        m_model->fetchTo(found);
+        const QModelIndex index = m_model->index(found, Pos);
+        ui->lst_dtl->scrollTo(index);
+        ui->lst_dtl->setCurrentIndex(index);
+        ui->lst_dtl->setFocus();
+        ui->cmd_src_dtl->setText(QStringLiteral("Next"));
+        return;
+    }
+    ShowMBox(QStringLiteral("Tidak ditemukan data yang dicari."), 7, 0, 4, QStringLiteral("Informasi"));
+    ui->cmd_src_dtl->setText(QStringLiteral("Find"));
+    ui->txtCari->clear();
+    ui->txtCari->setFocus();
+}
+
+void frmdepanpos_dtl::done(int result)
+{
+    // Every closing first leaves "2" in the picker's pos box; the buttons
+    // then write their own value over it.
+    if (m_picker)
+        m_picker->setPosText(QStringLiteral("2"));
+    QDialog::done(result);
+}
+
+void frmdepanpos_dtl::Command3_Click()
+{
+    accept();
+    if (m_picker)
+        m_picker->setPosText(pickedPos);
+}
+
+void frmdepanpos_dtl::Command4_Click()
+{
+    reject();
+    if (m_picker)
+        m_picker->setPosText(QString());
+}
+
+void frmdepanpos_dtl::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        Command4_Click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}

@@ -1,0 +1,184 @@
+#include "manifest/upload/frmdepantransfer.h"
+
+#include "app/windowregistry.h"
+#include "common/dialogseam.h"
+#include "common/inputbehaviour.h"
+#include "manifest/upload/frmdepan.h"
+#include "manifest/upload/frmdepanbgt.h"
+#include "manifest/upload/frmmsg.h"
+#include "manifest/upload/frmvalid.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace DepanTransfer {
+
+namespace {
+QString boxText(const frmDepan* w, const QString& name)
+{
+    if (auto* b = w->findChild<QLineEdit*>(name))
+        return b->text();
+    if (auto* c = w->findChild<QComboBox*>(name))
+        return c->currentText();
+    return QString();
+}
+
+QDate dateOf(const frmDepan* w, const char* name)
+{
+    auto* d = w->findChild<QDateEdit*>(QLatin1String(name));
+    return d ? d->date() : QDate();
+}
+
+bool ticked(const frmDepan* w, const char* name)
+{
+    auto* b = w->findChild<QAbstractButton*>(QLatin1String(name));
+    return b && b->isChecked();
+}
+
+QString newman(const frmDepan* w, int i) { return boxText(w, QStringLiteral("txt_Newman_et_%1").arg(i)); }
+
+// A control by its name, an element of a control array ("cmd_hdr(3)") by
+// the name its box carries ("cmd_hdr_3").
+QWidget* control(const frmDepan* w, QString name)
+{
+    if (name.endsWith(u')') && name.contains(u'('))
+        name = name.chopped(1).replace(u'(', u'_');
+    return w->findChild<QWidget*>(name);
+}
+
+void setProgress(frmDepan* w, int value)
+{
+    if (auto* bar = w->findChild<QProgressBar*>(QStringLiteral("pg_br_upl")))
+        bar->setValue(value);
+}
+}
+
+ManifestUpload::UploadRequest request(const frmDepan* w)
+{
+    using ManifestUpload::Method;
+    ManifestUpload::UploadRequest r;
+    // The mode comes from the window's members and boxes: a split when
+    // "Combine Pos" holds a target, pos added when "Add Pos" chose a
+    // manifest, else a new manifest.
+    if (ticked(w, "chk_gabung") && frmDepan::sts_combine)
+        r.method = Method::SplitPos;
+    else if (frmDepan::v_chk_gbg || ticked(w, "chk_gbg"))
+        r.method = Method::AddPos;
+    else
+        r.method = Method::NewManifest;
+    r.direction = ticked(w, "optOutward") && !ticked(w, "optInward") ? ManifestDirection::Outward
+                                                                      : ManifestDirection::Inward;
+    // The load reads the one file of the one-file panel. While the two-file
+    // panel is shown instead, that box is out of sight and a name it still
+    // holds from an earlier choice is not taken: no file is chosen.
+    const QWidget* satu = w->findChild<QWidget*>(QStringLiteral("frm_satu"));
+    if (satu && !satu->isHidden())
+        r.filePath = boxText(w, QStringLiteral("txt_fl_3")).trimmed();
+    r.carManif = frmDepan::carManif;
+    r.posPecah = frmDepan::posPecah;
+    r.manual = frmDepan::blnManual;
+    r.registration = frmDepan::uploadRegistration;
+    r.version = frmDepan::uploadVersion;
+    ManifestUpload::HeaderBoxes& h = r.header;
+    h.noaju = boxText(w, QStringLiteral("txtNoaju"));
+    h.agendaDate = dateOf(w, "dtpic_et");
+    h.kdkpbc = boxText(w, QStringLiteral("txtKodeKPBC"));
+    if (auto* l = w->findChild<QLabel*>(QStringLiteral("lblKPBC")))
+        h.kpbcName = l->text();
+    h.kodeagen = boxText(w, QStringLiteral("txtKodeAgen"));
+    h.idpguna = boxText(w, QStringLiteral("cboIdPguna"));
+    h.npwppguna = boxText(w, QStringLiteral("txtNpwpPguna"));
+    h.namapguna = boxText(w, QStringLiteral("txtNamaPguna"));
+    h.almtpguna = boxText(w, QStringLiteral("txtAlmtPguna"));
+    h.moda = boxText(w, QStringLiteral("cbomoda"));
+    h.regkapal = newman(w, 0);
+    h.nmangk = newman(w, 1);
+    h.novoy = newman(w, 2);
+    h.voyflag = newman(w, 3);
+    h.nobc10 = newman(w, 4);
+    h.tgbc10 = dateOf(w, "dt_bc");
+    h.pelmuat = newman(w, 5);
+    h.pelbkr = newman(w, 6);
+    h.pelakhir = newman(w, 7);
+    h.pelnext = newman(w, 8);
+    h.carBase = newman(w, 9);
+    h.date = dateOf(w, "dt_jm_tb");
+    h.time = boxText(w, QStringLiteral("txt_jm_tb"));
+    r.now = QDateTime::currentDateTime();
+    return r;
+}
+
+void showMessage(const ManifestUpload::Message& m)
+{
+    if (m.isEmpty())
+        return;
+    if (m.title == QLatin1String("Informasi")) {
+        ShowMBox(m.text, 7, 0, m.warning ? 2 : 4, m.title);
+        return;
+    }
+    const int icon = m.warning ? MsgBoxFlag::Exclamation : MsgBoxFlag::Information;
+    MsgBox(m.text, MsgBoxFlag::OKOnly | icon, m.title.isEmpty() ? MsgTitle() : m.title);
+}
+
+void run(frmDepan* w)
+{
+    QPointer<frmDepan> window(w);
+    const ManifestUpload::UploadRequest r = request(w);
+    SetBusyCursor(true, w);
+    const ManifestUpload::TransferCheck check = ManifestUpload::CheckTransfer(r);
+    SetBusyCursor(false, w);
+    if (!check.version.isEmpty())
+        frmDepan::uploadVersion = check.version;
+    if (!check.proceed()) {
+        showMessage(check.stop);
+        if (!check.stop.focus.isEmpty())
+            if (QWidget* c = control(w, check.stop.focus))
+                c->setFocus();
+        return;
+    }
+    // The findings only warn: the load follows when their window is closed.
+    if (!check.findingsText.isEmpty())
+        frmValid::showFindings(ManifestUpload::FindingsWindowText(r.filePath, check.findingsText), w);
+    if (!window)
+        return;
+    SetBusyCursor(true, w);
+    const ManifestUpload::UploadResult result = ManifestUpload::ImportFlatFile(request(w));
+    SetBusyCursor(false, w);
+    if (!result.version.isEmpty())
+        frmDepan::uploadVersion = result.version;
+    if (!result.timeStamp.isEmpty())
+        frmDepan::v_now = result.timeStamp;
+    if (result.ok) {
+        setProgress(w, 100);
+        showMessage(result.message);
+        // The entry window shows the new rows when it is opened again.
+        if (QWidget* manifest = WindowRegistry::instance().window(QStringLiteral("frmManifest")))
+            manifest->close();
+        frmDepan::v_chk_gbg = false;
+        frmDepan::sts_plus_satu = false;
+        frmDepan::sts_combine = false;
+        if (window)
+            window->close();
+        return;
+    }
+    if (!result.findings.isEmpty()) {
+        // Nothing was stored: the entries, their log, and the window stays
+        // until the list is closed.
+        setProgress(w, 100);
+        frm_msg::showEntries(result.findings, result.errorLog);
+        return;
+    }
+    // A failure of the load itself: nothing was stored.
+    showMessage(result.message);
+    frmDepan::v_chk_gbg = false;
+    frmDepan::sts_plus_satu = false;
+    frmDepan::sts_combine = false;
+    setProgress(w, 0);
+}
+}

@@ -1,0 +1,75 @@
+#include "manifest/upload/frmmsg.h"
+#include "ui_frmmsg.h"
+
+#include "app/windowregistry.h"
+#include "common/dialogseam.h"
+#include "common/inputbehaviour.h"
+#include "manifest/upload/frmmsglog.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+frm_msg::frm_msg(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frm_msg>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frm_msg"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    connect(ui->viewlog, &QPushButton::clicked, this, &frm_msg::viewlog_Click);
+    connect(ui->cmdOk, &QPushButton::clicked, this, &QWidget::close);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    // Nothing else can be used while the window is open.
+    if (QWidget* main = MainWindowWidget())
+        main->setEnabled(false);
+}
+
+frm_msg::~frm_msg() = default;
+
+frm_msg* frm_msg::showEntries(const QStringList& entries, const QString& logFile)
+{
+    // Its own window, kept above the others: disabling the main window must
+    // not disable it.
+    auto* w = new frm_msg(nullptr);
+    w->setWindowFlag(Qt::WindowStaysOnTopHint);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    for (int i = 0; i < entries.size(); ++i)
+        w->addEntry(QString::number(i + 1) + u'.' + entries.at(i));
+    w->setLogFile(logFile);
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+void frm_msg::addEntry(const QString& text) { ui->list2->addItem(text); }
+
+QStringList frm_msg::rows() const
+{
+    QStringList r;
+    for (int i = 0; i < ui->list2->count(); ++i)
+        r << ui->list2->item(i)->text();
+    return r;
+}
+
+void frm_msg::viewlog_Click() { frmMsgLog::view(m_logFile, this); }
+
+void frm_msg::closeEvent(QCloseEvent* event)
+{
+    if (!m_closed) {
+        m_closed = true;
+        ShowMBox(QStringLiteral("Data gagal di load..... "), 7, 0, 4, QStringLiteral("Informasi"));
+        if (QWidget* upload = WindowRegistry::instance().window(QStringLiteral("frmDepan")))
+            upload->close();
+        if (QWidget* main = MainWindowWidget())
+            main->setEnabled(true);
+    }
+    // The dialog's own closing would reject it again.
+    QWidget::closeEvent(event);
+}
+
+void frm_msg::reject() { close(); }

@@ -1,0 +1,171 @@
+#include "manifest/upload/uploadfile.h"
+
+#include "common/flatfields.h"
+#include "common/vbformat.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+namespace UploadFile {
+
+QString versionOf(const QString& headerLine)
+{
+    return Cut(headerLine, Hdr::version).toUpper();
+}
+
+bool namedVersion(const QString& version)
+{
+    static const QStringList named = {QStringLiteral("V21"), QStringLiteral("V22"), QStringLiteral("V23"),
+                                      QStringLiteral("V30"), QStringLiteral("V31")};
+    return named.contains(version.trimmed().toUpper());
+}
+
+Layout layoutOf(const QString& version)
+{
+    const QString v = version.trimmed().toUpper();
+    if (v == QLatin1String("V21") || v == QLatin1String("V22") || v == QLatin1String("V23") || v == QLatin1String("V30"))
+        return Layout::V21ToV30;
+    return Layout::V31;
+}
+
+const PosFields& posFields(Layout layout)
+{
+    static const PosFields v30 = {
+        .group = {6, 3}, .posNumber = {9, 4}, .subpos = {13, 4}, .subsubpos = {}, .console = {17, 1}, .except = {18, 1},
+        .dpelmuat = {20, 5}, .kpbcmuat = {25, 5}, .dpelbkr = {30, 5}, .kpbcbkr = {35, 5}, .mothervessel = {40, 40},
+        .reserved = {80, 10}, .nobl = {90, 30}, .tgbl = {120, 8}, .mnobl = {128, 30}, .mtgbl = {158, 8},
+        .bruto = {168, 18}, .volume = {186, 18}, .jmlcont = {204, 5}, .jmlkemas = {209, 8}, .mjmlcont = {217, 5},
+        .mjmlkemas = {222, 8}, .pjmlcont = {230, 5}, .pjmlkemas = {235, 8}, .jnkemas = {243, 2}};
+    static const PosFields v31 = {
+        .group = {6, 3}, .posNumber = {9, 4}, .subpos = {13, 2}, .subsubpos = {15, 2}, .console = {}, .except = {},
+        .dpelmuat = {20, 5}, .kpbcmuat = {25, 5}, .dpelbkr = {30, 5}, .kpbcbkr = {35, 5}, .mothervessel = {40, 20},
+        .reserved = {80, 10}, .nobl = {90, 20}, .tgbl = {110, 8}, .mnobl = {}, .mtgbl = {},
+        .bruto = {120, 18}, .volume = {138, 18}, .jmlcont = {156, 5}, .jmlkemas = {161, 8}, .mjmlcont = {},
+        .mjmlkemas = {}, .pjmlcont = {}, .pjmlkemas = {}, .jnkemas = {169, 2}};
+    return layout == Layout::V21ToV30 ? v30 : v31;
+}
+
+const DocumentFields& documentFields(Layout layout)
+{
+    static const DocumentFields v30 = {{6, 3}, {12, 6}, {18, 6}, {24, 8}};
+    static const DocumentFields v31 = {{6, 3}, {9, 6}, {15, 6}, {21, 8}};
+    return layout == Layout::V21ToV30 ? v30 : v31;
+}
+
+std::optional<QStringList> ReadLines(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QStringDecoder decode("windows-1252");
+    const QString all = decode(f.readAll());
+    QStringList lines = all.split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString& l : lines)
+        if (l.endsWith(u'\r'))
+            l.chop(1);
+    return lines;
+}
+
+QString CleanFlatText(const QString& line)
+{
+    if (TrimBlanks(line).isEmpty())
+        return QString();
+    QString out = line;
+    for (QChar& c : out)
+        if (c.unicode() < 32 || c.unicode() > 127)
+            c = u' ';
+    return out;
+}
+
+QString Cut(const QString& line, Field field)
+{
+    if (field.length <= 0)
+        return QStringLiteral(" ");
+    return GetFlatField(line, field.start, field.length);
+}
+
+QString Tag(const QString& line)
+{
+    return Cut(line, {1, 5});
+}
+
+QString DateText(const QString& yyyymmdd, const QDate& today)
+{
+    if (TrimBlanks(yyyymmdd).isEmpty())
+        return today.toString(QStringLiteral("dd/MM/yyyy"));
+    return yyyymmdd.mid(6, 2) + u'/' + yyyymmdd.mid(4, 2) + u'/' + yyyymmdd.left(4);
+}
+
+QString LeadingNumber(const QString& text)
+{
+    QString digits;
+    bool point = false;
+    for (const QChar c : text) {
+        if (c == u' ')
+            continue;
+        if (c.isDigit() && c.unicode() < 128)
+            digits += c;
+        else if (c == u'.' && !point) {
+            point = true;
+            digits += c;
+        } else
+            break;
+    }
+    if (digits.endsWith(u'.'))
+        digits.chop(1);
+    if (digits.isEmpty() || digits == QLatin1String("."))
+        return QStringLiteral("0");
+    if (digits.startsWith(u'.'))
+        digits.prepend(u'0');
+    return NumberText(TenThousandths(digits));
+}
+
+bool IsNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    bool point = false, digit = false;
+    for (const QChar c : t) {
+        if (c.isDigit() && c.unicode() < 128)
+            digit = true;
+        else if (c == u'.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digit;
+}
+
+qint64 TenThousandths(const QString& number)
+{
+    return ToTenThousandths(number.trimmed()).value_or(0);
+}
+
+QString NumberText(qint64 tenThousandths)
+{
+    QString s = FromTenThousandths(tenThousandths, 4);
+    if (s.contains(u'.')) {
+        while (s.endsWith(u'0'))
+            s.chop(1);
+        if (s.endsWith(u'.'))
+            s.chop(1);
+    }
+    return s;
+}
+
+QString DecimalText(const QString& field)
+{
+    return GetFlatField(field, 1, 14) + u'.' + GetFlatField(field, 15, 4);
+}
+
+QString DecimalValue(const QString& field)
+{
+    return LeadingNumber(field.left(14).trimmed() + u'.' + field.right(4));
+}
+
+QString cek_trim(const QString& text)
+{
+    return TrimBlanks(text).isEmpty() ? QStringLiteral("-") : text;
+}
+}

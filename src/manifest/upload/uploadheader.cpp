@@ -1,0 +1,115 @@
+#include "manifest/upload/uploadfile.h"
+#include "manifest/upload/uploadimport.h"
+
+#include "common/flatfields.h"
+#include "common/vbformat.h"
+
+namespace ManifestUpload {
+
+namespace {
+QString modaText(const QString& mark)
+{
+    const QString m = mark.trimmed();
+    if (m == QLatin1String("1"))
+        return QStringLiteral("1 - Vessel");
+    if (m == QLatin1String("2"))
+        return QStringLiteral("2 - Air Craft");
+    if (m == QLatin1String("3"))
+        return QStringLiteral("3 - Land Tools");
+    return QString();
+}
+
+// A day, month or year piece as a whole number; empty when it is not made of digits.
+std::optional<int> wholeNumber(const QString& piece)
+{
+    bool ok = false;
+    const int n = piece.trimmed().toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return n;
+}
+}
+
+FileHeader ReadFileHeader(const QString& path, bool readFile, bool stsPlusSatu, const QDate& today)
+{
+    using namespace UploadFile;
+    FileHeader h;
+    const QString dash = QStringLiteral("-");
+    h.nmangk = h.regkapal = h.voyflag = h.novoy = h.pelmuat = h.pelbkr = h.pelakhir = h.pelnext = dash;
+    if (!readFile) {
+        h.transferEnabled = true;
+        return h;
+    }
+    if (stsPlusSatu)
+        return h;
+    h.read = true;
+    const Message wrongFile{QStringLiteral("Format File Tidak Dikenal, Silahkan Pilih File Yang Lain...!"),
+                            QStringLiteral("Salah File"), true, QString()};
+    const Message noHeader{QStringLiteral("Informasi Header Manifest \r\nKavrindolo dan Sarana Kavrindolo Tidak Ditemukan\r\n"
+                                          "Silahkan Entry Data Header terlebih dahulu"),
+                           QStringLiteral("Header Kosong"), true, QStringLiteral("txtKodeKPBC")};
+    const std::optional<QStringList> lines = ReadLines(path);
+    if (!lines || lines->isEmpty()) {
+        h.message = wrongFile;
+        return h;
+    }
+    QString header;
+    bool found = false;
+    for (const QString& raw : *lines) {
+        const QString line = CleanFlatText(raw);
+        if (Tag(line) == QLatin1String("HDR01")) {
+            header = line;
+            found = true;
+        }
+    }
+    // Without a header record the values stay "-" and the date cannot be
+    // read: the user enters the header by hand, unless the file's last line
+    // is blank, which marks a file of another kind.
+    const auto fail = [&]() {
+        h.message = Tag(CleanFlatText(lines->last())).trimmed().isEmpty() ? wrongFile : noHeader;
+        h.transferEnabled = h.message.title == noHeader.title;
+    };
+    if (!found) {
+        fail();
+        return h;
+    }
+    h.moda = modaText(Cut(header, Hdr::moda));
+    h.nmangk = cek_trim(Cut(header, Hdr::nmangk));
+    h.registration = cek_trim(Cut(header, Hdr::regkapal));
+    h.regkapal = h.registration.left(9);
+    h.voyflag = cek_trim(Cut(header, Hdr::voyflag));
+    h.novoy = cek_trim(Cut(header, Hdr::novoy)).left(7);
+    h.pelmuat = cek_trim(Cut(header, Hdr::pelmuat));
+    h.pelbkr = cek_trim(Cut(header, Hdr::pelbkr));
+    h.pelakhir = cek_trim(Cut(header, Hdr::pelakhir));
+    h.pelnext = cek_trim(Cut(header, Hdr::pelnext));
+    h.version = versionOf(header);
+    const QString date = Cut(header, Hdr::date);
+    if (TrimBlanks(date).isEmpty()) {
+        h.date = today;
+    } else {
+        const auto day = wholeNumber(GetFlatField(date, 7, 2));
+        const auto month = wholeNumber(GetFlatField(date, 5, 2));
+        const auto year = wholeNumber(GetFlatField(date, 1, 4));
+        if (!day || !month || !year) {
+            h.message = noHeader;
+            h.transferEnabled = true;
+            return h;
+        }
+        const int d = (*day < 1 || *day > 31) ? today.day() : *day;
+        const int m = (*month < 1 || *month > 12) ? today.month() : *month;
+        if (*year != 0) {
+            const QDate value(*year, m, d);
+            if (!value.isValid()) {
+                h.message = noHeader;
+                h.transferEnabled = true;
+                return h;
+            }
+            h.date = value;
+        }
+    }
+    h.time = cek_trim(Cut(header, Hdr::hour) + u':' + Cut(header, Hdr::minute));
+    h.transferEnabled = true;
+    return h;
+}
+}

@@ -1,0 +1,676 @@
+#include "manifest/upload/uploadimport.h"
+
+#include "manifest/detail/headertotals.h"
+#include "manifest/detail/manifestpos.h"
+#include "manifest/upload/uploadfile.h"
+#include "manifest/upload/uploadrules.h"
+
+#include "common/dialogseam.h"
+#include "common/settings.h"
+#include "common/vbformat.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "platform/programfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QLocale>
+#include <QSaveFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace ManifestUpload {
+
+namespace {
+using namespace UploadFile;
+
+constexpr int kMaxEntries = 99999;
+
+// The pos being assembled from its pos record and the text records after it.
+struct DetilRecord
+{
+    QString kdgrup, nopos, subpos, subsubpos;
+    QString dpelmuat, kpbcmuat, dpelbkr, kpbcbkr, mothervessel, nobl, tgbl;
+    QString nmshipper, alshipper, nmconsg, alconsg, nmnotify, alnotify, merkkemas;
+    QString bruto, volume;  // number texts
+    QString jmlcont = QStringLiteral("0"), jmlkemas;
+    QString pjmlcont = QStringLiteral("0"), pjmlkemas = QStringLiteral("0");
+    QString jnkemas, console, except;
+    QString mnobl, mtgbl, mjmlcont = QStringLiteral("0"), mjmlkemas = QStringLiteral("0"), mnopos;
+    QString reg;
+};
+
+// The HS item being assembled from a HSC record and its DES records.
+struct HsItem
+{
+    QString code, description;
+    int lines = 0;
+    QString group, pos;
+};
+
+// The pos a split takes the place of.
+struct SplitPos
+{
+    QString nobl, jmlcont, jmlkemas, nopos;
+    qint64 bruto = 0, volume = 0, kemas = 0;
+};
+
+// The detail columns of a stored number: a count or amount as written.
+double stored(const QString& number)
+{
+    return HeaderTotals::storedAmount(TenThousandths(LeadingNumber(number)));
+}
+
+qint64 tt(const QVariant& v)
+{
+    return v.isNull() ? 0 : ToTenThousandths(::NumberText(v)).value_or(0);
+}
+
+// The header column a group raises for the direction; empty for none.
+QString groupColumn(ManifestDirection d, const QString& group)
+{
+    static const QHash<QString, QString> inward = {{"01I", "g01i"}, {"02I", "g02i"}, {"03I", "g03i"}, {"04E", "g04i"},
+                                                   {"05E", "g05i"}, {"08X", "g06i"}, {"07X", "g07i"}};
+    static const QHash<QString, QString> outward = {{"02I", "g02i"}, {"03I", "g03i"}, {"04E", "g04e"}, {"05E", "g05e"},
+                                                    {"07X", "g07x"}, {"08X", "g08x"}, {"09E", "g09e"}, {"10E", "g10e"}};
+    return (d == ManifestDirection::Inward ? inward : outward).value(group);
+}
+
+class Import
+{
+public:
+    explicit Import(const UploadRequest& r)
+        : m_r(r), m_t(ManifestTables::of(r.direction)), m_now(r.now.isValid() ? r.now : QDateTime::currentDateTime()),
+          m_today(m_now.date()), m_version(r.version.trimmed().toUpper())
+    {
+    }
+
+    UploadResult run();
+
+private:
+    void cleanSheet();
+    void prepareSplit();
+    void line(const QString& raw);
+    void posLine(const QString& line);
+    ManifestPos::NextNumber nextPos(const QString& group);
+    void readV30(const QString& line);
+    void readV31(const QString& line);
+    void numbers(const QString& line, const PosFields& f);
+    void textLine(const QString& line);
+    void writeHs();
+    void storeDetil();
+    void addEntry(const QString& text);
+    void finishHeader();
+    void insertHeader();
+    void updateHeader();
+    QString writeErrorLog() const;
+    void appendSplitLog() const;
+
+    const UploadRequest& m_r;
+    const ManifestTables m_t;
+    const QDateTime m_now;
+    const QDate m_today;
+    QString m_version;
+    QString m_car;
+    QString m_vNow;
+
+    DetilRecord m_rec;
+    bool m_pending = false;
+    QString m_group, m_nopos;
+    HsItem m_hs;
+    int m_counter = 0;
+    QString m_tag;
+    QString m_first12;
+    int m_lastPosLength = 0;
+
+    int m_posErrors = 0;
+    QString m_partBruto, m_partVolume, m_partPackages, m_partGroup;
+    qint64 m_totBruto = 0, m_totVolume = 0, m_totCont = 0, m_totKemas = 0;
+    int m_cntJmlbl = 0;
+    QStringList m_errors;
+    QSet<QString> m_flags;
+    std::optional<SplitPos> m_split;
+    int m_stored = 0;
+    // The greatest pos number of each group of the manifest: read once per
+    // group, then moved on by the rows this load stores.
+    QHash<QString, int> m_greatestPos;
+};
+
+void Import::cleanSheet()
+{
+    m_partBruto.clear();
+    m_partVolume.clear();
+    m_partPackages.clear();
+    m_partGroup.clear();
+    m_errors.clear();
+    m_hs = HsItem();
+    m_rec = DetilRecord();
+    m_rec.nmshipper = m_rec.alshipper = m_rec.nmconsg = m_rec.alconsg = m_rec.nmnotify = m_rec.alnotify = m_rec.merkkemas =
+        QStringLiteral(" ");
+    m_cntJmlbl = 0;
+    m_totBruto = m_totVolume = m_totCont = m_totKemas = 0;
+    m_vNow = m_now.toString(QStringLiteral("ddMMyyHHmmss"));
+    m_flags.clear();
+}
+
+void Import::prepareSplit()
+{
+    const QString p = m_r.posPecah.trimmed();
+    QSqlQuery q = Database::exec(
+        QStringLiteral("SELECT nobl, jmlcont, jmlkemas, nopos, bruto, volume FROM tblInManDetil "
+                       "WHERE car = ? AND nopos = ? AND kdgrup = '01I' AND ifnull(subpos, '') = '' AND ifnull(subsubpos, '') = ''"),
+        {m_car, p});
+    if (!q.next())
+        throw KavError(3021, QStringLiteral("Pos %1 tidak ada pada manifest %2.").arg(p, m_car));
+    SplitPos s;
+    s.nobl = q.value(0).toString().trimmed();
+    s.jmlcont = ::NumberText(q.value(1));
+    s.jmlkemas = ::NumberText(q.value(2));
+    s.nopos = q.value(3).toString().trimmed();
+    s.kemas = tt(q.value(2));
+    s.bruto = tt(q.value(4));
+    s.volume = tt(q.value(5));
+    q.finish();
+    // The split pos goes with every row of it, and the pos after it close up.
+    const int number = TenThousandths(LeadingNumber(p)) / 10000;
+    for (const auto& [table, column] : {std::pair{QStringLiteral("tblInManDetil"), QStringLiteral("nopos")},
+                                        std::pair{QStringLiteral("tblInManHS"), QStringLiteral("pos")},
+                                        std::pair{QStringLiteral("tblInManContainer"), QStringLiteral("nopos")},
+                                        std::pair{QStringLiteral("tblInManDokumen"), QStringLiteral("nopos")}}) {
+        Database::exec(QStringLiteral("DELETE FROM %1 WHERE car = ? AND %2 = ? AND kdgrup = '01I'").arg(table, column), {m_car, p});
+        Database::exec(QStringLiteral("UPDATE %1 SET %2 = substr('0000' || (CAST(%2 AS INTEGER) - 1), -4) "
+                                      "WHERE car = ? AND kdgrup = '01I' AND CAST(%2 AS INTEGER) > ?")
+                           .arg(table, column),
+                       {m_car, number});
+    }
+    m_split = s;
+}
+
+void Import::addEntry(const QString& text)
+{
+    if (m_errors.size() >= kMaxEntries)
+        throw KavError(9, QStringLiteral("Subscript out of range"));
+    m_errors << text;
+}
+
+void Import::line(const QString& raw)
+{
+    ++m_counter;
+    const QString line = CleanFlatText(raw);
+    m_tag = Tag(line);
+    if (m_tag == QLatin1String("HDR01")) {
+        m_version = versionOf(line);
+    } else if (m_tag == QLatin1String("DTL01")) {
+        m_lastPosLength = raw.size();
+        posLine(line);
+    } else if (m_tag == QLatin1String("DTL02")) {
+        textLine(line);
+    } else if (m_tag == QLatin1String("CNT01")) {
+        if (m_errors.isEmpty())
+            Database::exec(QStringLiteral("INSERT INTO %1 (kdgrup, nopos, subpos, nocont, ukcont, tipecont, sealnum, car) "
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                               .arg(m_t.tblContainer),
+                           {m_group, m_nopos, m_rec.subpos, Cut(line, Cnt::nocont), Cut(line, Cnt::ukcont),
+                            Cut(line, Cnt::tipecont), Cut(line, Cnt::sealnum), m_car});
+    } else if (m_tag == QLatin1String("DOK01")) {
+        if (!m_group.endsWith(u'E'))
+            return;
+        const DocumentFields& f = documentFields(layoutOf(m_version));
+        const QString kind = Cut(line, f.kind);
+        const QString code = kind == QLatin1String("PEB")   ? QStringLiteral("1")
+                             : kind == QLatin1String("SAD") ? QStringLiteral("2")
+                             : kind == QLatin1String("PBB") ? QStringLiteral("3")
+                                                            : QStringLiteral("4");
+        Database::exec(QStringLiteral("INSERT INTO %1 (car, kdgrup, nopos, subpos, subsubpos, serirekap, dokkode, dokno, doktg, dokkpbc) "
+                                      "VALUES (?, ?, ?, ?, ?, ' ', ?, ?, ?, ?)")
+                           .arg(m_t.tblDokumen),
+                       {m_car, m_group, m_nopos, m_rec.subpos, m_rec.subsubpos, code,
+                        (QStringLiteral("000000") + Cut(line, f.number)).right(6), DateText(Cut(line, f.date), m_today),
+                        Cut(line, f.office)});
+    }
+}
+
+void Import::posLine(const QString& line)
+{
+    ++m_counter;
+    m_posErrors = 0;
+    m_partBruto.clear();
+    m_partVolume.clear();
+    m_partPackages.clear();
+    m_partGroup.clear();
+    if (m_pending && m_errors.isEmpty())
+        storeDetil();
+    m_pending = true;
+    ++m_cntJmlbl;
+
+    QString group = Cut(line, {6, 3}).toUpper();
+    {
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT kdgrup FROM tblGrup WHERE kdgrup = ?"), {group});
+        if (!q.next()) {
+            ++m_posErrors;
+            m_partGroup = QStringLiteral(";Manifest group tidak ditemukan(") + group + u')';
+        }
+    }
+    if (group.trimmed().isEmpty())
+        group = m_r.direction == ManifestDirection::Inward ? QStringLiteral("01I") : QStringLiteral("04E");
+    m_group = group;
+    m_first12 = line.trimmed().left(12);
+
+    const ManifestPos::NextNumber next = nextPos(group);
+    if (!next.refusal.isEmpty()) {
+        ++m_posErrors;
+        m_partGroup += u';' + next.refusal;
+    }
+    m_nopos = next.number;
+    m_rec.kdgrup = group;
+    m_rec.nopos = m_nopos;
+
+    if (layoutOf(m_version) == Layout::V21ToV30)
+        readV30(line);
+    else
+        readV31(line);
+
+    if (m_posErrors > 0)
+        addEntry(QStringLiteral("BL Counter ke:") + QString::number(m_counter) + QStringLiteral(" cek Pos:") + m_nopos
+                 + QStringLiteral(" ;BL:") + m_rec.nobl + u' ' + m_partVolume + u' ' + m_partBruto + u' ' + m_partPackages
+                 + m_partGroup);
+}
+
+ManifestPos::NextNumber Import::nextPos(const QString& group)
+{
+    // Reading every pos number of the group for every pos made a file of
+    // n pos read n * n / 2 rows. The number after the last stored one is the
+    // one the database would give; at the limit it answers itself.
+    const auto it = m_greatestPos.constFind(group);
+    if (it != m_greatestPos.constEnd() && *it < 9999)
+        return {QStringLiteral("%1").arg(*it + 1, 4, 10, QChar(u'0')), QString()};
+    const ManifestPos::NextNumber next = ManifestPos::GetNextNoPos(m_t, m_car, group);
+    m_greatestPos.insert(group, next.refusal.isEmpty() ? next.number.toInt() - 1 : 9999);
+    return next;
+}
+
+void Import::numbers(const QString& line, const PosFields& f)
+{
+    const QString bruto = Cut(line, f.bruto);
+    m_rec.bruto = DecimalValue(bruto);
+    if (IsNumber(DecimalText(bruto))) {
+        m_totBruto += TenThousandths(m_rec.bruto);
+    } else {
+        ++m_posErrors;
+        m_partBruto = QStringLiteral(";bruto:") + m_rec.bruto;
+    }
+    const QString volume = Cut(line, f.volume);
+    m_rec.volume = DecimalValue(volume);
+    if (IsNumber(DecimalText(volume))) {
+        m_totVolume += TenThousandths(m_rec.volume);
+    } else {
+        ++m_posErrors;
+        m_partVolume = QStringLiteral(";Volume:") + m_rec.volume;
+    }
+    m_rec.jmlcont = LeadingNumber(Cut(line, f.jmlcont));
+    m_totCont += TenThousandths(m_rec.jmlcont);
+    const QString packages = Cut(line, f.jmlkemas);
+    QString check = packages.trimmed();
+    if (check.isEmpty())
+        check = QStringLiteral("0");
+    m_rec.jmlkemas = LeadingNumber(check);
+    if (IsNumber(check)) {
+        m_totKemas += TenThousandths(m_rec.jmlkemas);
+    } else {
+        ++m_posErrors;
+        m_partPackages = QStringLiteral(";Packages:") + packages;
+    }
+}
+
+void Import::readV30(const QString& line)
+{
+    const PosFields& f = posFields(Layout::V21ToV30);
+    const auto dashed = [&](Field field) {
+        const QString v = Cut(line, field);
+        return v.trimmed().isEmpty() ? QStringLiteral("-") : v;
+    };
+    const QString subpos = Cut(line, f.subpos);
+    m_rec.subpos = TenThousandths(LeadingNumber(subpos)) == 0 ? QString() : subpos;
+    m_rec.subsubpos.clear();
+    m_rec.console = dashed(f.console);
+    m_rec.except = dashed(f.except);
+    m_rec.dpelmuat = Cut(line, f.dpelmuat);
+    m_rec.kpbcmuat = Cut(line, f.kpbcmuat);
+    m_rec.dpelbkr = Cut(line, f.dpelbkr);
+    m_rec.kpbcbkr = Cut(line, f.kpbcbkr);
+    m_rec.mothervessel = dashed(f.mothervessel);
+    m_rec.nobl = Cut(line, f.nobl);
+    m_rec.tgbl = DateText(Cut(line, f.tgbl), m_today);
+    m_rec.mtgbl = DateText(Cut(line, f.mtgbl), m_today);
+    if (m_split) {
+        m_rec.mnobl = m_split->nobl;
+        m_rec.mjmlcont = m_split->jmlcont;
+        m_rec.mjmlkemas = m_split->jmlkemas;
+        m_rec.mnopos = m_split->nopos;
+    } else {
+        m_rec.mnobl = Cut(line, f.mnobl);
+        m_rec.mjmlcont = Cut(line, f.mjmlcont);
+        m_rec.mjmlkemas = Cut(line, f.mjmlkemas);
+        m_rec.mnopos = QStringLiteral("0000");
+    }
+    m_rec.pjmlcont = Cut(line, f.pjmlcont);
+    m_rec.pjmlkemas = Cut(line, f.pjmlkemas);
+    m_rec.jnkemas = Cut(line, f.jnkemas);
+    numbers(line, f);
+}
+
+void Import::readV31(const QString& line)
+{
+    const PosFields& f = posFields(Layout::V31);
+    const QString subpos = Cut(line, f.subpos);
+    const QString subsubpos = Cut(line, f.subsubpos);
+    m_rec.subpos = TenThousandths(LeadingNumber(subpos)) == 0 ? QString() : subpos;
+    m_rec.subsubpos = TenThousandths(LeadingNumber(subsubpos)) == 0 ? QString() : subsubpos;
+    m_rec.dpelmuat = Cut(line, f.dpelmuat);
+    m_rec.kpbcmuat = Cut(line, f.kpbcmuat);
+    m_rec.dpelbkr = Cut(line, f.dpelbkr);
+    m_rec.kpbcbkr = Cut(line, f.kpbcbkr);
+    const QString mother = Cut(line, f.mothervessel);
+    m_rec.mothervessel = mother.trimmed().isEmpty() ? QStringLiteral("-") : mother;
+    m_rec.nobl = Cut(line, f.nobl);
+    m_rec.tgbl = DateText(Cut(line, f.tgbl), m_today);
+    m_rec.jnkemas = Cut(line, f.jnkemas).trimmed();
+    numbers(line, f);
+}
+
+void Import::textLine(const QString& line)
+{
+    const QString kind = Cut(line, Txt::kind);
+    QString text = Cut(line, Txt::text);
+    text.replace(u'\n', u' ');
+    text.replace(u'\r', u' ');
+    if (text.trimmed().isEmpty())
+        text = QStringLiteral("-");
+    if (kind == QLatin1String("SNM"))
+        m_rec.nmshipper += text;
+    else if (kind == QLatin1String("SNA"))
+        m_rec.alshipper += text;
+    else if (kind == QLatin1String("CNM"))
+        m_rec.nmconsg += text;
+    else if (kind == QLatin1String("CNA"))
+        m_rec.alconsg += text;
+    else if (kind == QLatin1String("NNM"))
+        m_rec.nmnotify += text;
+    else if (kind == QLatin1String("NNA"))
+        m_rec.alnotify += text;
+    else if (kind == QLatin1String("SMR"))
+        m_rec.merkkemas += text + u'\r';
+    else if (kind == QLatin1String("HSC")) {
+        if (m_hs.lines >= 1) {
+            if (!m_errors.isEmpty())
+                return;
+            writeHs();
+            m_hs = HsItem{text, QString(), 0, m_group, m_nopos};
+        } else {
+            m_hs.code = text;
+            m_hs.group = m_group;
+            m_hs.pos = m_nopos;
+        }
+    } else if (kind == QLatin1String("DES")) {
+        text.replace(QStringLiteral("||"), QStringLiteral("\n"));
+        m_hs.description += u' ' + text + u'\n';
+        ++m_hs.lines;
+        m_hs.group = m_group;
+    }
+}
+
+void Import::writeHs()
+{
+    if (m_hs.code.trimmed().isEmpty())
+        return;
+    Database::exec(QStringLiteral("INSERT INTO %1 (car, kdgrup, pos, hs, description) VALUES (?, ?, ?, ?, ?)").arg(m_t.tblhs),
+                   {m_car, m_hs.group, m_hs.pos, m_hs.code.left(12), TrimBlanks(m_hs.description)});
+}
+
+void Import::storeDetil()
+{
+    DetilRecord& r = m_rec;
+    QString* texts[] = {&r.nmshipper, &r.alshipper, &r.nmconsg, &r.alconsg, &r.nmnotify, &r.alnotify, &r.merkkemas};
+    for (QString* t : texts) {
+        *t = TrimBlanks(*t);
+        if (t->isEmpty())
+            *t = QStringLiteral("-");
+    }
+    const bool partial = r.except.toUpper() == QLatin1String("E");
+    const QString jmlcont = partial ? r.pjmlcont : r.jmlcont;
+    const QString jmlkemas = partial ? r.pjmlkemas : r.jmlkemas;
+    const QString pjmlcont = partial ? r.jmlcont : r.pjmlcont;
+    const QString pjmlkemas = partial ? r.jmlkemas : r.pjmlkemas;
+    const QString reg = m_r.method == Method::NewManifest ? m_r.registration : QStringLiteral("-");
+    try {
+        Database::exec(QStringLiteral("INSERT INTO %1 (kdgrup, nopos, dpelmuat, dpelbkr, kpbcmuat, kpbcbkr, register, angkutke, "
+                                      "nobl, tgbl, nmshipper, alshipper, nmconsg, alconsg, nmnotify, alnotify, mothervessel, "
+                                      "jnkemas, merkkemas, urbrg, bruto, volume, dtlok, mnobl, mtgbl, mjmlcont, mjmlkemas, car, "
+                                      "console, \"except\", mnopos, pjmlkemas, pjmlcont, jmlkemas, jmlcont, pjnskemas, mjnskemas) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, '00', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '-', ?, ?, 0, ?, ?, ?, ?, "
+                                      "?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                           .arg(m_t.tblDetil),
+                       {r.kdgrup, r.nopos, r.dpelmuat, r.dpelbkr, r.kpbcmuat, r.kpbcbkr, reg.isEmpty() ? QStringLiteral("-") : reg,
+                        r.nobl, r.tgbl, r.nmshipper, r.alshipper, r.nmconsg, r.alconsg, r.nmnotify, r.alnotify, r.mothervessel,
+                        r.jnkemas, r.merkkemas, stored(r.bruto), stored(r.volume), r.mnobl, r.mtgbl, stored(r.mjmlcont),
+                        stored(r.mjmlkemas), m_car, r.console, r.except, r.mnopos, stored(pjmlkemas), stored(pjmlcont),
+                        stored(jmlkemas), stored(jmlcont), r.jnkemas, r.jnkemas});
+    } catch (const KavError&) {
+        addEntry(m_lastPosLength > 175
+                     ? QStringLiteral("Error find in file struktur...begin at(") + m_first12 + u')'
+                     : QStringLiteral("Find error in (") + m_first12 + QStringLiteral(") => format flat salah atau flat file salah."));
+        return;
+    }
+    ++m_stored;
+    if (const auto it = m_greatestPos.find(r.kdgrup); it != m_greatestPos.end())
+        *it = std::max(*it, r.nopos.toInt());
+    for (QString* t : texts)
+        t->clear();
+    const QString column = groupColumn(m_r.direction, r.kdgrup);
+    if (!column.isEmpty())
+        m_flags.insert(column);
+}
+
+void Import::insertHeader()
+{
+    const HeaderBoxes& h = m_r.header;
+    const bool inward = m_r.direction == ManifestDirection::Inward;
+    const QString bc10 = h.nobc10.trimmed();
+    const QString tgbc10 = bc10.isEmpty() ? QStringLiteral(" ") : h.tgbc10.toString(QStringLiteral("dd/MM/yyyy"));
+    QString time = h.time;
+    if (time.trimmed() == QLatin1String(":"))
+        time = QStringLiteral(" ");
+    const QString regkapal = h.regkapal.trimmed().isEmpty() ? QStringLiteral("-") : h.regkapal;
+    QString columns = QStringLiteral("status, kdkpbc, kdmoang, nmangk, regkapal, voyflag, novoy, pelmuat, pelbkr, %1, %2, car, carrksp, "
+                                     "hjmlbl, hjmlcont, hbruto, hvolume, hjmlkemas, nobc10, ")
+                          .arg(inward ? QStringLiteral("tgtiba") : QStringLiteral("tgjalan"),
+                               inward ? QStringLiteral("jamtiba") : QStringLiteral("jamjalan"));
+    QVariantList values = {QStringLiteral("00"), h.kdkpbc, h.moda.trimmed().left(1), h.nmangk, regkapal, h.voyflag, h.novoy,
+                           h.pelmuat, h.pelbkr, h.date.toString(QStringLiteral("dd/MM/yyyy")), time, m_car, h.carBase,
+                           m_cntJmlbl, HeaderTotals::storedAmount(m_totCont), HeaderTotals::storedAmount(m_totBruto),
+                           HeaderTotals::storedAmount(m_totVolume), HeaderTotals::storedAmount(m_totKemas), bc10};
+    if (inward) {
+        columns += QStringLiteral("tgbc10, ");
+        values << tgbc10;
+    }
+    columns += QStringLiteral("pelnext, pelakhir, idpguna, namapguna, npwppguna, almtpguna, kodeagen");
+    values << h.pelnext << h.pelakhir << h.idpguna.trimmed().left(1) << h.namapguna.trimmed() << h.npwppguna.trimmed()
+           << h.almtpguna.trimmed() << h.kodeagen.trimmed();
+    QStringList marks;
+    for (int i = 0; i < values.size(); ++i)
+        marks << QStringLiteral("?");
+    Database::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_t.tblHeader, columns, marks.join(QStringLiteral(", "))),
+                   values);
+    // The counter moves with the header, in the same transaction.
+    const qint64 counter = TenThousandths(LeadingNumber(ReadSetting(8))) / 10000;
+    WriteSetting(8, QStringLiteral("%1").arg(counter + 1, 6, 10, QChar(u'0')));
+}
+
+void Import::updateHeader()
+{
+    QSqlQuery q = Database::exec(
+        QStringLiteral("SELECT hjmlcont, hjmlbl, hjmlkemas, hbruto, hvolume, lengkap FROM %1 WHERE car = ?").arg(m_t.tblHeader),
+        {m_car});
+    if (!q.next())
+        throw KavError(3021, QStringLiteral("Data Header Manifest %1 tidak ada.").arg(m_car));
+    const qint64 cont = tt(q.value(0)), bl = tt(q.value(1)), kemas = tt(q.value(2)), bruto = tt(q.value(3)),
+                 volume = tt(q.value(4));
+    const bool complete = !q.value(5).isNull() && q.value(5).toLongLong() != 0;
+    q.finish();
+    qint64 newBl = bl + qint64(m_cntJmlbl) * 10000;
+    qint64 newKemas = kemas + m_totKemas, newBruto = bruto + m_totBruto, newVolume = volume + m_totVolume;
+    int lengkap = 0;
+    if (m_split) {
+        // The split pos is gone: its B/L, packages, weight and volume leave
+        // the totals as the file's pos come in.
+        newBl -= 10000;
+        newKemas -= m_split->kemas;
+        newBruto -= m_split->bruto;
+        newVolume -= m_split->volume;
+        lengkap = complete ? -1 : 0;
+    }
+    Database::exec(QStringLiteral("UPDATE %1 SET hjmlcont = ?, hjmlbl = ?, hjmlkemas = ?, hbruto = ?, hvolume = ?, lengkap = ?, "
+                                  "status = '00' WHERE car = ?")
+                       .arg(m_t.tblHeader),
+                   {HeaderTotals::storedAmount(cont + m_totCont), HeaderTotals::storedAmount(newBl),
+                    HeaderTotals::storedAmount(newKemas), HeaderTotals::storedAmount(newBruto),
+                    HeaderTotals::storedAmount(newVolume), lengkap, m_car});
+}
+
+void Import::finishHeader()
+{
+    if (m_r.method == Method::NewManifest)
+        insertHeader();
+    else
+        updateHeader();
+    for (const QString& column : m_flags)
+        Database::exec(QStringLiteral("UPDATE %1 SET %2 = 1 WHERE car = ?").arg(m_t.tblHeader, column), {m_car});
+    // The header's container count is the number of different container
+    // numbers of the whole manifest.
+    Database::exec(QStringLiteral("UPDATE %1 SET hjmlcont = ? WHERE car = ?").arg(m_t.tblHeader),
+                   {QVariant::fromValue(HeaderTotals::containerCount(m_t, m_car)), m_car});
+}
+
+QString Import::writeErrorLog() const
+{
+    QDir(ProgramFolder::path()).mkpath(QStringLiteral("errlog"));
+    const QString path = ProgramFolder::file(QStringLiteral("errlog/") + m_vNow + QStringLiteral(".log"));
+    QByteArray bytes;
+    for (const QString& e : m_errors)
+        bytes += e.toLatin1() + "\r\n";
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        throw KavError(75, QStringLiteral("Path/File access error: %1").arg(QDir::toNativeSeparators(path)));
+    return path;
+}
+
+void Import::appendSplitLog() const
+{
+    QFile f(ProgramFolder::file(QStringLiteral("pecah.log")));
+    if (!f.open(QIODevice::Append))
+        return;
+    const QString text = QStringLiteral("\nDilakukan pecah pos sebelum kirim\r\n") + QStringLiteral(" Tanggal  : ")
+                         + QLocale::c().toString(m_today, QStringLiteral("dd-MMM-yyyy")) + QStringLiteral(" - ")
+                         + m_now.time().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("\r\n") + QStringLiteral(" No aju   : ")
+                         + m_car.right(6) + QStringLiteral("\r\n") + QStringLiteral(" Pos ke   : ") + m_r.posPecah
+                         + QStringLiteral("\r\n") + QStringLiteral(" No BL    : ") + (m_split ? m_split->nobl : QString())
+                         + QStringLiteral("\n\r\n") + QStringLiteral(" Pos baru : ") + QString::number(m_cntJmlbl)
+                         + QStringLiteral("\r\n");
+    f.write(text.toLatin1());
+}
+
+UploadResult Import::run()
+{
+    UploadResult out;
+    try {
+        Transaction tx;
+        if (m_r.method != Method::AddPos) {
+            QSqlQuery q = Database::exec(QStringLiteral("SELECT kdkpbc, noreg FROM tblShipping WHERE kodeagen = ?"),
+                                         {m_r.header.kodeagen.trimmed()});
+            if (!q.next()) {
+                out.message = Message{QStringLiteral("Agen kavrindolo tidak terdaftar !!! "), MsgTitle(), true,
+                                      QStringLiteral("txtKodeAgen")};
+                return out;
+            }
+            if (m_r.method == Method::NewManifest) {
+                // A CAR is 26 characters: a short piece would shift the date
+                // and the agenda number, so such a CAR is refused.
+                const QString agent = m_r.header.kodeagen.trimmed();
+                const QString office = q.value(0).toString().trimmed();
+                const QString registration = q.value(1).toString().trimmed();
+                const QString agenda = m_r.header.noaju.trimmed();
+                const auto refuse = [&](const QString& why, const QString& focus) {
+                    out.message = Message{QStringLiteral("Nomor CAR tidak dapat dibuat: ") + why, MsgTitle(), true, focus};
+                    return out;
+                };
+                if (office.size() != 6)
+                    return refuse(QStringLiteral("kode kantor pabean agen %1 %2.")
+                                      .arg(agent, office.isEmpty() ? QStringLiteral("belum diisi") : QStringLiteral("tidak 6 karakter")),
+                                  QStringLiteral("txtKodeAgen"));
+                if (registration.size() != 6)
+                    return refuse(QStringLiteral("nomor registrasi agen %1 %2.")
+                                      .arg(agent, registration.isEmpty() ? QStringLiteral("belum diisi")
+                                                                         : QStringLiteral("tidak 6 karakter")),
+                                  QStringLiteral("txtKodeAgen"));
+                if (agenda.size() != 6 || !m_r.header.agendaDate.isValid())
+                    return refuse(QStringLiteral("nomor aju \"%1\" tidak 6 digit.").arg(agenda), QStringLiteral("txtNoaju"));
+                m_car = office + registration + m_r.header.agendaDate.toString(QStringLiteral("yyyyMMdd")) + agenda;
+                QSqlQuery used = Database::exec(QStringLiteral("SELECT car FROM %1 WHERE car = ?").arg(m_t.tblHeader), {m_car});
+                if (used.next())
+                    return refuse(QStringLiteral("nomor %1 sudah dipakai manifest lain.").arg(m_car), QStringLiteral("txtNoaju"));
+            }
+        }
+        if (m_r.method != Method::NewManifest)
+            m_car = m_r.carManif.trimmed();
+        out.car = m_car;
+        cleanSheet();
+        out.timeStamp = m_vNow;
+        if (m_r.method == Method::SplitPos)
+            prepareSplit();
+        const std::optional<QStringList> lines = ReadLines(m_r.filePath.trimmed());
+        if (!lines)
+            throw KavError(53, QStringLiteral("File not found"));
+        for (const QString& raw : *lines)
+            line(raw);
+        if (m_pending && m_errors.isEmpty())
+            storeDetil();
+        out.version = m_version;
+        if (!m_errors.isEmpty()) {
+            out.findings = m_errors;
+            out.errorLog = writeErrorLog();
+            out.message = Message{QStringLiteral("Data gagal di load..... "), QStringLiteral("Informasi"), false, QString()};
+            return out;  // the transaction rolls back: nothing of the file stays
+        }
+        if (m_hs.lines >= 1) {
+            writeHs();
+            m_hs = HsItem();
+        }
+        finishHeader();
+        tx.commit();
+    } catch (const KavError& e) {
+        out.findings.clear();
+        out.message = Message{QStringLiteral("Ditemukan kesalahan pada segmen : ") + m_tag + u' ' + QStringLiteral("baris ke : ")
+                                  + QString::number(m_counter) + u' ' + QStringLiteral("BL Number : ") + m_rec.nobl,
+                              MsgTitle(), false, QString()};
+        return out;
+    }
+    out.ok = true;
+    out.posStored = m_stored;
+    out.message = Message{QStringLiteral("Data telah berhasil di-load."), QStringLiteral("Informasi"), false, QString()};
+    if (m_r.method == Method::SplitPos)
+        appendSplitLog();
+    return out;
+}
+}
+
+UploadResult ImportFlatFile(const UploadRequest& request)
+{
+    return Import(request).run();
+}
+
+QString RulesFile()
+{
+    return UploadRules::file();
+}
+}

@@ -1,0 +1,141 @@
+#pragma once
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include "manifest/record/manifestmode.h"
+
+// The manifest upload without its windows: reading the upload file's header
+// record, checking the file and the header before the load ("&Transfer"),
+// and the load itself into the manifest tables in one transaction. The
+// upload window fills an UploadRequest from its mode members and boxes,
+// calls these and shows what they return; nothing here shows a window.
+namespace ManifestUpload {
+
+// The upload method the chooser recorded (its PecahTipe: 1, 0, 2).
+enum class Method {
+    NewManifest,  // "BARU": the file becomes a new manifest
+    AddPos,       // "PENGGABUNGAN": the file's pos go after the last pos of carManif
+    SplitPos,     // "PECAH POS (Sebelum Kirim)": the file's pos replace pos posPecah of carManif
+};
+
+// What the upload window's header boxes hold, as shown.
+struct HeaderBoxes
+{
+    QString noaju;      // txtNoaju, the agenda number (six digits)
+    QDate agendaDate;   // dtpic_et
+    QString kdkpbc;     // txtKodeKPBC
+    QString kpbcName;   // lblKPBC: empty when the code names no known office
+    QString kodeagen;   // txtKodeAgen
+    QString idpguna;    // cboIdPguna text ("5-NPWP 15 Digit"); its first character is stored
+    QString npwppguna;  // txtNpwpPguna
+    QString namapguna;  // txtNamaPguna
+    QString almtpguna;  // txtAlmtPguna
+    QString moda;       // cbomoda text ("1 - Vessel"); empty when none chosen
+    QString regkapal;   // txt_Newman_et(0)
+    QString nmangk;     // txt_Newman_et(1)
+    QString novoy;      // txt_Newman_et(2)
+    QString voyflag;    // txt_Newman_et(3)
+    QString nobc10;     // txt_Newman_et(4)
+    QDate tgbc10;       // dt_bc
+    QString pelmuat;    // txt_Newman_et(5), port of origin
+    QString pelbkr;     // txt_Newman_et(6), port of discharge
+    QString pelakhir;   // txt_Newman_et(7), previous port
+    QString pelnext;    // txt_Newman_et(8), next port
+    QString carBase;    // txt_Newman_et(9), the CAR of the base RKSP
+    QDate date;         // dt_jm_tb, arrival (inward) or departure (outward) date
+    QString time;       // txt_jm_tb, "HH:mm"
+};
+
+// Everything the check and the load read of the upload window.
+struct UploadRequest
+{
+    Method method = Method::NewManifest;
+    ManifestDirection direction = ManifestDirection::Inward;  // optInward / optOutward
+    QString filePath;   // txt_fl(3)
+    QString carManif;   // the target manifest's CAR (add pos and split); ignored for a new manifest
+    QString posPecah;   // split: the number of the pos to split, four digits
+    bool manual = true;  // blnManual: the header was typed or read from the file
+    // The carrier registration the header reader took from the file (all ten
+    // characters), the pos rows' `register`; "-" when none was read.
+    QString registration = QStringLiteral("-");
+    // The version of the last header record the window read, used for lines
+    // before the file's own header record; empty at first.
+    QString version;
+    HeaderBoxes header;
+    QDateTime now;  // the moment of the load (time stamp, today); the current time when invalid
+};
+
+// One message box to show: the text, its title and whether it warns
+// (exclamation) rather than informs; focus names the control to focus
+// (objectName), empty when none.
+struct Message
+{
+    QString text;
+    QString title;
+    bool warning = false;
+    QString focus;
+    bool isEmpty() const { return text.isEmpty(); }
+};
+
+// The header reader's result for the chosen file.
+struct FileHeader
+{
+    bool read = false;             // the file was read (new manifest from one file)
+    bool transferEnabled = false;  // "&Transfer" enabled afterwards
+    Message message;               // "Salah File" or "Header Kosong"; empty when the header was read
+    // The values for the boxes, "-" for a blank value; the registration and
+    // voyage cut to their boxes (9 and 7 characters).
+    QString moda;  // "1 - Vessel", "2 - Air Craft", "3 - Land Tools"; empty: leave the box as it is
+    QString nmangk, regkapal, voyflag, novoy, pelmuat, pelbkr, pelakhir, pelnext;
+    QDate date;    // the date box's new date; invalid: leave it
+    QString time;  // hour + ":" + minute
+    QString registration = QStringLiteral("-");  // the pos rows' register (ten characters)
+    QString version;  // columns 109-111 of the last header record, upper-cased
+};
+
+// Reads the upload file's header record. `readFile` is true only for a new
+// manifest from the one-file panel; otherwise nothing is read and Transfer
+// is enabled (stsPlusSatu false) or left as it is (stsPlusSatu true).
+FileHeader ReadFileHeader(const QString& path, bool readFile, bool stsPlusSatu, const QDate& today);
+
+// The check "&Transfer" makes before the load.
+struct TransferCheck
+{
+    // Set when the Transfer ends here (file missing, incomplete header, an
+    // unknown office, a used BC 1.0 number, an unreadable file ...); nothing
+    // is loaded then.
+    Message stop;
+    // The numbered findings of the file check, each line ending in CR LF;
+    // empty when none. They only warn: the window shows them in frmValid
+    // and loads when it is closed.
+    QString findingsText;
+    QStringList findings;  // the same, one finding an item, without line ends
+    QString version;       // the upload version after the check
+    bool proceed() const { return stop.isEmpty(); }
+};
+TransferCheck CheckTransfer(const UploadRequest& request);
+
+// The text frmValid shows for the findings.
+QString FindingsWindowText(const QString& filePath, const QString& findingsText);
+
+// The load's result.
+struct UploadResult
+{
+    bool ok = false;        // committed
+    QString car;            // the manifest written into
+    QStringList findings;   // the error entries (without their numbers); nothing was stored
+    QString errorLog;       // the error log written for the findings
+    QString timeStamp;      // v_now, "ddmmyyhhmmss"
+    Message message;        // "Data telah berhasil di-load.", "Data gagal di load..... " or the failure
+    QString version;        // the upload version after the load
+    int posStored = 0;      // pos rows written
+};
+// Loads the file into the manifest tables in one transaction on the working
+// connection: everything or nothing.
+UploadResult ImportFlatFile(const UploadRequest& request);
+
+// The rules database validate.mdb in the program folder.
+QString RulesFile();
+}
