@@ -33,15 +33,12 @@ QString baseSql()
                           "FROM tblHeaderPKK AS h INNER JOIN tblDetilPKK AS d ON h.car = d.car WHERE h.kddok = ?");
 }
 
-ListStatement scoped(const QString& kddok, const QString& agent)
+// Every document of the kind, in agenda order.
+ListStatement ofKind(const QString& kddok)
 {
     ListStatement st;
     st.sql = baseSql();
     st.binds << kddok;
-    if (agent != QLatin1String("QAV")) {
-        st.sql += QStringLiteral(" AND h.kdagen = ?");
-        st.binds << agent;
-    }
     st.order = QStringLiteral("tgaju, noaju");
     st.tieBreak = QStringLiteral("car, nodatang");
     return st;
@@ -83,13 +80,22 @@ QString BackupList::statusCode(const QString& word)
     return QString();
 }
 
-ListStatement BackupList::statement(const QString& kddok, const QString& agent) { return scoped(kddok, agent); }
-
-ListStatement BackupList::filtered(const QString& kddok, const QString& agent, const Filter& f)
+ListStatement BackupList::statement(const QString& kddok, const QString& agent)
 {
-    // A filter narrows the window's own list: the same kind of document and
-    // the same agent, so every row it shows can be backed up.
-    ListStatement st = scoped(kddok, agent);
+    ListStatement st = ofKind(kddok);
+    if (agent != QLatin1String("QAV")) {
+        st.sql += QStringLiteral(" AND h.kdagen = ?");
+        st.binds << agent;
+    }
+    return st;
+}
+
+ListStatement BackupList::filtered(const QString& kddok, const Filter& f)
+{
+    // A filter keeps the window's own kind of document, so every row it shows
+    // can be backed up or restored as that kind, but reaches every agent: the
+    // way to another agent's documents (the "Agen Code" filter among others).
+    ListStatement st = ofKind(kddok);
     const QString iso = QStringLiteral("yyyy-MM-dd");
     if (f.kind == QLatin1String("Agenda No")) {
         st.sql += QStringLiteral(" AND h.noaju = ?");

@@ -8,9 +8,10 @@
 #include <QStringList>
 
 // The rows of the RKSP and JKSP backup and restore lists: one per arrival row
-// of the documents of one kind ("781" RKSP, "957" JKSP) of the installation's
-// agent (every agent for "QAV"), in agenda order. The statements are paged
-// by SqlListModel; each row's key is its car and arrival number (rowKey).
+// of the documents of one kind ("781" RKSP, "957" JKSP), in agenda order; the
+// full list holds the installation's agent's (every agent's for "QAV"), a
+// filter reaches every agent. The statements are paged by SqlListModel; each
+// row's key is its car and arrival number (rowKey).
 namespace BackupList {
 
 enum Column { AgendaNo, AgendaDate, Carrier, ArriveDate, Kbpc, AgenCode, Status, Car, IncomingNo, ColumnCount };
@@ -34,11 +35,11 @@ struct Filter
     QString statusCode;
 };
 
-// Every document of the kind and agent.
+// Every document of the kind and the installation's agent.
 ListStatement statement(const QString& kddok, const QString& agent);
-// The documents the filter picks, of the same kind and agent. A kind that is
-// none of filterKinds() gives an empty statement.
-ListStatement filtered(const QString& kddok, const QString& agent, const Filter& filter);
+// The documents the filter picks, of the same kind and of every agent. A kind
+// that is none of filterKinds() gives an empty statement.
+ListStatement filtered(const QString& kddok, const Filter& filter);
 // The find: the text in a row's shown texts from the agenda date on (the
 // agenda number itself is not searched), with its case.
 ListStatement findCondition(const QString& text);

@@ -126,7 +126,7 @@ void BackupListPanel::filter()
     if (f.kind == QLatin1String("Status") && !code.isNull())
         m_lastStatusCode = code;
     f.statusCode = m_lastStatusCode;
-    const ListStatement st = BackupList::filtered(m_kddok, m_agent, f);
+    const ListStatement st = BackupList::filtered(m_kddok, f);
     try {
         // A kind that is none of the eight runs the last list statement again.
         run(st.isEmpty() ? m_current : st);

@@ -64,6 +64,8 @@ private slots:
     void rkspPickerArrivals();
     void statusList();
     void bc10ImportCopies();
+    void bc10ImportStatusOnlyForward_data();
+    void bc10ImportStatusOnlyForward();
     void bc10ImportFailureChangesNothing();
     void bc10ImportPaths();
 };
@@ -415,6 +417,37 @@ void TestListsCore::bc10ImportCopies()
     steps.clear();
     QCOMPARE(Bc10Import::run(empty, [&steps](int d, int t) { steps << qMakePair(d, t); }).headers, 0);
     QVERIFY(steps.isEmpty());
+}
+
+void TestListsCore::bc10ImportStatusOnlyForward_data()
+{
+    QTest::addColumn<QString>("own");
+    QTest::addColumn<QString>("older");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("delivered not set back to EDIT") << "03" << "00" << "03";
+    QTest::newRow("completed not set back to READY") << "04" << "01" << "04";
+    QTest::newRow("BC 1.0 not set back to QUEUED") << "05" << "02" << "05";
+    QTest::newRow("errors kept") << "99" << "05" << "99";
+    QTest::newRow("READY to BC 1.0") << "01" << "05" << "05";
+    QTest::newRow("QUEUED to DELIVERED") << "02" << "03" << "03";
+    QTest::newRow("empty takes any") << "" << "02" << "02";
+    QTest::newRow("unknown takes any") << "XX" << "01" << "01";
+    QTest::newRow("empty older changes nothing") << "01" << "" << "01";
+}
+
+void TestListsCore::bc10ImportStatusOnlyForward()
+{
+    QFETCH(QString, own);
+    QFETCH(QString, older);
+    QFETCH(QString, after);
+    TestHome home;
+    const QString a = car("20110314", "000101");
+    addDoc(home.db(), {a, "781", "000101", "2011-03-14", "AG1", own}, {{"000001"}});
+    const QString file = makeOlder(home, [&](QSqlDatabase db) {
+        addDoc(db, {a, "781", "000101", "2011-03-14", "AG1", older}, {{"000001"}});
+    });
+    QCOMPARE(Bc10Import::run(file).documents, 1);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {a}).toString(), after);
 }
 
 void TestListsCore::bc10ImportFailureChangesNothing()

@@ -162,7 +162,7 @@ private slots:
     void documentsRefusedByStatus();
     void documentsClose();
 
-    void hsOfOwnPos();
+    void hsOfPosAndSubPos();
     void hsDescriptionFromMaster();
     void hsStatus();
     void hsMaster();
@@ -399,45 +399,54 @@ void TestManifestCheckWindows::documentsClose()
     }
 }
 
-void TestManifestCheckWindows::hsOfOwnPos()
+void TestManifestCheckWindows::hsOfPosAndSubPos()
 {
     TestHome home;
     DialogScript script;
     addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("00"));
     addHs(home, QStringLiteral("0001"), QString(), "0101210000", "KUDA");
     addHs(home, QStringLiteral("0001"), QStringLiteral("01"), "0101", "HEWAN");
+    addHs(home, QStringLiteral("0001"), QStringLiteral("02"), "0101", "HEWAN");
     addHs(home, QStringLiteral("0002"), QString(), "0101", "HEWAN LAIN");
 
+    // A pos whose sub-pos number is blank lists the codes of its sub-pos too.
     frmman_hs_cld hs;
     hs.setPos(kIn, pos(QStringLiteral("0001")));
     auto* list = child<QTreeWidget>(&hs, QStringLiteral("lst_hs"));
     auto* code = child<QLineEdit>(&hs, QStringLiteral("txt_hs_0"));
     auto* description = child<QPlainTextEdit>(&hs, QStringLiteral("txt_hs_m"));
-    QCOMPARE(column(list, 0), QStringList{"0101210000"});
+    QCOMPARE(column(list, 0), (QStringList{"0101", "0101", "0101210000"}));
 
-    // The beginning of a listed code is a code of its own.
-    code->setText(QStringLiteral("0101"));
-    description->setPlainText(QStringLiteral("HEWAN\r\nHIDUP 'A'"));
+    // The beginning of a listed code is a code of its own, added to the pos.
+    code->setText(QStringLiteral("0101210"));
+    description->setPlainText(QStringLiteral("KUDA\r\nPONI 'A'"));
     hs.cmd_isi_Click();
-    QCOMPARE(column(list, 0), (QStringList{"0101", "0101210000"}));
+    QCOMPARE(column(list, 0), (QStringList{"0101", "0101", "0101210", "0101210000"}));
     QVERIFY(code->text().isEmpty() && description->toPlainText().isEmpty());
-    // A listed code gets its new description on this pos only.
+    // A listed code gets its new description in every sub-pos that carries it.
     code->setText(QStringLiteral("0101"));
     description->setPlainText(QStringLiteral("TERNAK"));
     hs.cmd_isi_Click();
-    QCOMPARE(hsRows(home), (QStringList{"0001/ 0101 TERNAK", "0001/ 0101210000 KUDA", "0001/01 0101 HEWAN",
-                                        "0002/ 0101 HEWAN LAIN"}));
+    QCOMPARE(hsRows(home), (QStringList{"0001/ 0101210 KUDA PONI 'A'", "0001/ 0101210000 KUDA", "0001/01 0101 TERNAK",
+                                        "0001/02 0101 TERNAK", "0002/ 0101 HEWAN LAIN"}));
 
-    // The Delete key removes the selected code of this pos only.
+    // A sub-pos lists its own codes; a change there reaches the whole pos.
+    hs.setPos(kIn, pos(QStringLiteral("0001"), QStringLiteral("01")));
+    QCOMPARE(column(list, 0), QStringList{"0101"});
+    code->setText(QStringLiteral("0101"));
+    description->setPlainText(QStringLiteral("SAPI"));
+    hs.cmd_isi_Click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(description) FROM tblInManHS WHERE hs = '0101' "
+                                        "AND pos = '0001'")).toString(),
+             QStringLiteral("SAPI,SAPI"));
+
+    // The Delete key on the pos removes the selected code from its sub-pos too.
+    hs.setPos(kIn, pos(QStringLiteral("0001")));
     list->setCurrentItem(list->topLevelItem(0));
     script.answer(MsgBoxResult::Yes);
     key(list, Qt::Key_Delete);
     QCOMPARE(script.last().prompt, QStringLiteral("Hapus HS Code ? 0101"));
-    QCOMPARE(hsRows(home), (QStringList{"0001/ 0101210000 KUDA", "0001/01 0101 HEWAN", "0002/ 0101 HEWAN LAIN"}));
-
-    // A sub-pos keeps its own list.
-    hs.setPos(kIn, pos(QStringLiteral("0001"), QStringLiteral("01")));
-    QCOMPARE(column(list, 0), QStringList{"0101"});
+    QCOMPARE(hsRows(home), (QStringList{"0001/ 0101210 KUDA PONI 'A'", "0001/ 0101210000 KUDA", "0002/ 0101 HEWAN LAIN"}));
 }
 
 void TestManifestCheckWindows::hsDescriptionFromMaster()

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QFile>
 #include <QLineEdit>
@@ -73,6 +74,7 @@ private slots:
     void browsePosListAndBack();
     void browseLihatHandsStoredCar();
     void browseFromEntryWindow();
+    void sortAndFindAcrossOpenings();
     void consolidationWindow();
 
 private:
@@ -240,6 +242,62 @@ void TestManifestListWindows::browseFromEntryWindow()
     list->close();
     flushDeletes();
     QVERIFY(entry->isEnabled());
+}
+
+// Both lists keep their sort direction from one opening to the next: the first
+// heading click after reopening sorts opposite to the last one before. A
+// failed find sets the button to "Find" in the browse list, "Cari" in the pos
+// list.
+void TestManifestListWindows::sortAndFindAcrossOpenings()
+{
+    TestHome home;
+    addManifests(home);
+    DialogScript script;
+    auto openBrowse = [this] {
+        MainMenus::trigger(m_main.get(), QStringLiteral("bs_mnf_in"));
+        return WindowRegistry::instance().window(QStringLiteral("frmListmanif"));
+    };
+    auto firstCell = [](QWidget* w, const char* view, int column) {
+        return child<QTreeView>(w, QLatin1String(view))->model()->index(0, column).data().toString();
+    };
+    auto clickHeading = [](QWidget* w, const char* view, int column) {
+        emit child<QTreeView>(w, QLatin1String(view))->header()->sectionClicked(column);
+    };
+
+    QPointer<QWidget> list = openBrowse();
+    clickHeading(list, "lvRKSP", 4);
+    const QString firstVessel = firstCell(list, "lvRKSP", 4);
+    list->close();
+    flushDeletes();
+    list = openBrowse();
+    clickHeading(list, "lvRKSP", 4);
+    QCOMPARE_NE(firstCell(list, "lvRKSP", 4), firstVessel);
+    child<QLineEdit>(list, QStringLiteral("txtCari"))->setText(QStringLiteral("TIDAK ADA"));
+    child<QPushButton>(list, QStringLiteral("cmdCari"))->click();
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Tidak ditemukan data yang dicari.")});
+    QCOMPARE(child<QPushButton>(list, QStringLiteral("cmdCari"))->text(), QStringLiteral("Find"));
+
+    auto openPos = [&list] {
+        child<QPushButton>(list, QStringLiteral("cmd_detil"))->click();
+        return qobject_cast<frmListmanifDtl*>(WindowRegistry::instance().window(QStringLiteral("frmListmanifDtl")));
+    };
+    QPointer<frmListmanifDtl> pos = openPos();
+    clickHeading(pos, "lst_dtl", 3);
+    const bool ascending = pos->srt_od;
+    const QString firstGroup = firstCell(pos, "lst_dtl", 3);
+    QCOMPARE(firstGroup, ascending ? QStringLiteral("01I") : QStringLiteral("02I"));
+    child<QPushButton>(pos, QStringLiteral("cmdKeluar"))->click();
+    flushDeletes();
+    pos = openPos();
+    QCOMPARE(pos->srt_od, ascending);
+    clickHeading(pos, "lst_dtl", 3);
+    QCOMPARE(pos->srt_od, !ascending);
+    QCOMPARE_NE(firstCell(pos, "lst_dtl", 3), firstGroup);
+    script.clear();
+    child<QLineEdit>(pos, QStringLiteral("txt_cari"))->setText(QStringLiteral("TIDAK ADA"));
+    child<QPushButton>(pos, QStringLiteral("cmd_cari"))->click();
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Tidak ditemukan data yang dicari.")});
+    QCOMPARE(child<QPushButton>(pos, QStringLiteral("cmd_cari"))->text(), QStringLiteral("Cari"));
 }
 
 void TestManifestListWindows::consolidationWindow()

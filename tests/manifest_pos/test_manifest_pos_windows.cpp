@@ -121,6 +121,7 @@ class TestManifestPosWindows : public QObject
     Q_OBJECT
 private slots:
     void posDisplay();
+    void masterBillFrame();
     void customsDocumentFrame();
     void addChangeAndDeletePos();
     void failedSaveKeepsEditMode();
@@ -159,6 +160,38 @@ void TestManifestPosWindows::posDisplay()
     QCOMPARE(f.c<QLineEdit>("txtPartialG")->text(), QStringLiteral("4"));
     QCOMPARE(f.c<QLineEdit>("txtPJnsKemas")->text(), QStringLiteral("CT"));
     QCOMPARE(f.w->pos_dlt, QStringLiteral("0002"));
+}
+
+// The master bill frame shows (its number box open) for a pos with a master
+// B/L number only, its date box only when the date is stored too.
+void TestManifestPosWindows::masterBillFrame()
+{
+    Fixture f;
+    f.home.exec(QStringLiteral("UPDATE tblInManDetil SET mnobl = 'MBL1', mtgbl = '01/03/2024' WHERE nopos = '0001' "
+                               "AND subpos = ''"));
+    f.home.exec(QStringLiteral("UPDATE tblInManDetil SET mnobl = 'MBL1', mtgbl = ' ' WHERE subpos = '01'"));
+    f.home.exec(QStringLiteral("UPDATE tblInManDetil SET mnobl = '  ', mtgbl = '01/03/2024' WHERE nopos = '0002'"));
+    f.openGroup();
+    auto* frame = f.c<QGroupBox>("fraMaster");
+    auto* number = f.c<QLineEdit>("txtNoMasBl");
+    auto* date = f.c<QLineEdit>("txttgMasBl");
+    const struct
+    {
+        int row;
+        bool shown;
+        bool dateShown;
+        const char* dateText;
+    } cases[] = {{0, true, true, "01/03/2024"}, {1, true, false, ""}, {2, false, true, "01/03/2024"},
+                 {0, true, true, "01/03/2024"}};
+    for (const auto& c : cases) {
+        f.w->rsDMan()->setAbsolutePosition(c.row);
+        f.w->ShowFields();
+        const QByteArray at = QByteArray::number(c.row);
+        QVERIFY2(frame->isHidden() == !c.shown, at);
+        QVERIFY2(number->isEnabled() == c.shown, at);
+        QVERIFY2(date->isVisibleTo(frame) == c.dateShown, at);
+        QCOMPARE(date->text(), QString::fromLatin1(c.dateText));
+    }
 }
 
 void TestManifestPosWindows::customsDocumentFrame()

@@ -2,6 +2,7 @@
 // dialog seam: the cancel of queued messages, the captions and lists of the
 // message windows, the response browser's lines and the general responses.
 #include "common/dialogseam.h"
+#include "common/frma_bar.h"
 #include "common/frmlist.h"
 #include "common/mainstate.h"
 #include "common/settings.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QSqlQuery>
 #include <QListWidget>
@@ -110,6 +112,8 @@ class TestManifestResponseWindows : public QObject
 
 private slots:
     void statusWindow_cancelKeepsRowDataAndResetsItsHeader();
+    void statusWindow_cancelRefusedWithoutTranslatorFolder_data();
+    void statusWindow_cancelRefusedWithoutTranslatorFolder();
     void statusWindow_statusModeListsAll();
     void captions_data();
     void captions();
@@ -127,6 +131,7 @@ void TestManifestResponseWindows::statusWindow_cancelKeepsRowDataAndResetsItsHea
 {
     TestHome home;
     ManifestFixture::addManifests(home);
+    home.addSettingsRow();
     home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '3' WHERE code = '004'"));  // no translator run
     LoadConfigMarks();
     home.exec(QStringLiteral("INSERT INTO tblPartner (kdkpbc, nmlokal, edinumber) VALUES ('040300', 'KPPBC TPK', 'X1')"));
@@ -173,6 +178,56 @@ void TestManifestResponseWindows::statusWindow_cancelKeepsRowDataAndResetsItsHea
     QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), QStringLiteral("21"));
     QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarB), QStringLiteral("01"));
     QVERIFY(lines(&w, "ListStatusDokumen").isEmpty());
+}
+
+void TestManifestResponseWindows::statusWindow_cancelRefusedWithoutTranslatorFolder_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("no settings row") << QString() << QStringLiteral("Seting Aplikasi belum ada");
+    QTest::newRow("empty folder") << QStringLiteral("''") << QStringLiteral("Seting direktory KORVU tidak benar");
+    QTest::newRow("blank folder") << QStringLiteral("'  '") << QStringLiteral("Seting direktory KORVU tidak benar");
+    QTest::newRow("no folder") << QStringLiteral("NULL") << QStringLiteral("Seting direktory KORVU tidak benar");
+}
+
+// Without a translator folder the cancel refuses and cancels nothing, even
+// where a translator folder of its own would be found; the please-wait window
+// shows while the cancel runs and is gone afterwards.
+void TestManifestResponseWindows::statusWindow_cancelRefusedWithoutTranslatorFolder()
+{
+    QFETCH(QString, settings);
+    QFETCH(QString, refusal);
+    TestHome home;
+    QVERIFY(readyForMessages(home));
+    if (settings.isEmpty())
+        home.exec(QStringLiteral("DELETE FROM tblSetting"));
+    else
+        home.exec(QStringLiteral("UPDATE tblSetting SET korvudir = ") + settings);
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '02' WHERE car = ?"), {kCarA});
+    home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, kodekirim, jndokumen, kdkpbc, snrf, tgproses, jamproses, "
+                             "status, kdgrup, nopos) VALUES (?, 'Original', 'IN', '040300', 'SNRF00001', '20240301', "
+                             "'0900', '02', '', '0000')"),
+              {kCarA});
+    MainState::instance().strJob = QStringLiteral("UnQueued");
+
+    QStringList prompts;
+    bool waitShown = false;
+    DialogSeam::setBackend([&](DialogRequest& r) -> QVariant {
+        prompts << r.prompt;
+        if (r.prompt == refusal)
+            waitShown = frmA_bar::openInstance() && frmA_bar::openInstance()->isVisible();
+        return r.prompt == QLatin1String("Cancel Manifes Document?") ? MsgBoxResult::Yes : MsgBoxResult::OK;
+    });
+    const auto restore = qScopeGuard([] { DialogSeam::setBackend({}); });
+    FrmStatusDokumen w;
+    select(&w, "ListStatusDokumen", 0);
+    w.CancelByButton();
+    QCOMPARE(prompts, QStringList({QStringLiteral("Cancel Manifes Document?"), refusal}));
+    QVERIFY(waitShown);
+    QVERIFY(!frmA_bar::openInstance());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblStatusKom")).toInt(), 1);
+    QCOMPARE(status(home, QStringLiteral("tblInManHeader"), kCarA), QStringLiteral("02"));
+    QVERIFY(!QFile::exists(home.file(QStringLiteral("DOKMANIF_unq.log"))));
 }
 
 void TestManifestResponseWindows::statusWindow_statusModeListsAll()

@@ -3,6 +3,7 @@
 #include "testhome.h"
 
 #include "common/dialogseam.h"
+#include "common/settings.h"
 #include "common/sqllistmodel.h"
 #include "transfer/backuplistpanel.h"
 #include "transfer/frmextimptpkk.h"
@@ -10,6 +11,8 @@
 #include "transfer/jkspbackupfile.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QFile>
 #include <QtTest>
 
@@ -23,6 +26,7 @@ private Q_SLOTS:
     void nothingCheckedAsksNothing();
     void restoreFromTextFileSaysHowMany();
     void restoreWindowBringsBackTheCheckedRksp();
+    void restoreWindowReachesAnotherAgentsRkspByFilter();
 };
 
 void TestBackupWindows::backupCopiesCheckedRowsAndDeletesOnYes()
@@ -107,6 +111,47 @@ void TestBackupWindows::restoreWindowBringsBackTheCheckedRksp()
     QCOMPARE(script.last().prompt, QString("Proses Restore selesai ... "));
     QCOMPARE(rows(home.db(), "tblHeaderPKK"), hdr);
     QCOMPARE(list->rowCount(), 0);  // deleted from the backup
+}
+
+// The restore list holds the installation's agent's RKSPs; the "Agen Code"
+// filter lists another agent's, which restores like any other.
+void TestBackupWindows::restoreWindowReachesAnotherAgentsRkspByFilter()
+{
+    TestHome home;
+    home.addSettingsRow("AG1");
+    addDocument(home, "CAR1", "000001", "781", "05");
+    addDocument(home, "CAR2", "000002", "781", "05");
+    home.exec("UPDATE tblHeaderPKK SET kdagen = 'AG2' WHERE car = 'CAR2'");
+    DialogScript script;
+    {
+        WriteSetting(0, "QAV");
+        frmExtImptPKK w;
+        GuiTest::child<QCheckBox>(&w, "chk_all")->setChecked(true);
+        w.panel()->checkAll();
+        script.answer(MsgBoxResult::Yes);
+        w.cmdProses_Click();
+        WriteSetting(0, "AG1");
+    }
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 0);
+    frmExtImptPKKImp r;
+    SqlListModel* list = r.panel()->model();
+    QCOMPARE(list->rowCount(), 1);
+    QCOMPARE(list->text(0, 7), QString("CAR1"));
+    GuiTest::child<QComboBox>(&r, "cbo_filter")->setCurrentText("Agen Code");
+    GuiTest::child<QLineEdit>(&r, "txt_fil")->setText("AG2");
+    r.panel()->filter();
+    QCOMPARE(list->rowCount(), 1);
+    QCOMPARE(list->text(0, 7), QString("CAR2"));
+    list->setData(list->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    script.clear();
+    script.answer(MsgBoxResult::Yes);
+    r.cmdProses_Click();
+    QCOMPARE(script.last().prompt, QString("Proses Restore selesai ... "));
+    QCOMPARE(home.scalar("SELECT kdagen FROM tblHeaderPKK").toString(), QString("AG2"));
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilPKK WHERE car = 'CAR2'").toInt(), 1);
+    // Back to the agent's own list, without the restored RKSP.
+    QCOMPARE(list->rowCount(), 1);
+    QCOMPARE(list->text(0, 7), QString("CAR1"));
 }
 
 QTEST_MAIN(TestBackupWindows)

@@ -48,8 +48,8 @@ private Q_SLOTS:
     void backupWritesFileThenDeletesOnlyOnYes();
     void noCheckedRowOrCancelledDialogWritesNothing();
     void restoreSaysHowManyAndSkipsExisting();
-    void filtersKeepKindAndAgent_data();
-    void filtersKeepKindAndAgent();
+    void filtersKeepKindReachEveryAgent_data();
+    void filtersKeepKindReachEveryAgent();
     void pagedListChecksFindsAndSortsEveryRow();
 };
 
@@ -132,24 +132,25 @@ void TestJkspBackupWindow::restoreSaysHowManyAndSkipsExisting()
     QCOMPARE(column(w.panel()->model(), 8), QStringList({"ARR1", "ARR2"}));
 }
 
-void TestJkspBackupWindow::filtersKeepKindAndAgent_data()
+void TestJkspBackupWindow::filtersKeepKindReachEveryAgent_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QStringList>("listed");
-    QTest::newRow("agenda no") << "Agenda No" << "000011" << QStringList{"ARR2"};
-    QTest::newRow("carrier") << "Carrier" << "kapal contoh" << QStringList{"ARR1", "ARR2"};
+    QTest::newRow("agenda no") << "Agenda No" << "000011" << QStringList{"ARR2", "ARR3"};
+    QTest::newRow("carrier") << "Carrier" << "kapal contoh" << QStringList{"ARR1", "ARR2", "ARR3"};
     QTest::newRow("car") << "Car" << "JK2" << QStringList{"ARR2"};
-    QTest::newRow("status word") << "Status" << "READY" << QStringList{"ARR2"};
+    QTest::newRow("status word") << "Status" << "READY" << QStringList{"ARR2", "ARR3"};
     QTest::newRow("unknown status word") << "Status" << "BOGUS" << QStringList{};
-    QTest::newRow("agenda date") << "Agenda Date" << "" << QStringList{"ARR1", "ARR2"};
-    QTest::newRow("other agent's code") << "Agen Code" << "AG2" << QStringList{};
+    QTest::newRow("agenda date") << "Agenda Date" << "" << QStringList{"ARR1", "ARR2", "ARR3"};
+    QTest::newRow("other agent's code") << "Agen Code" << "AG2" << QStringList{"ARR3"};
+    QTest::newRow("a quote in the value") << "Car" << "JK2' OR '1'='1" << QStringList{};
 }
 
-// A filter lists the window's own kind of document of the installation's
-// agent only, with the arrival number filled, so every row it shows can be
-// backed up.
-void TestJkspBackupWindow::filtersKeepKindAndAgent()
+// The full list holds the installation's agent's documents; a filter keeps the
+// window's own kind of document, with the arrival number filled so every row
+// it shows can be backed up, and reaches every agent's.
+void TestJkspBackupWindow::filtersKeepKindReachEveryAgent()
 {
     QFETCH(QString, kind);
     QFETCH(QString, value);

@@ -39,7 +39,7 @@ void ArrivalListFinder::find()
         return;
     }
     ShowMBox(QStringLiteral("Tidak ditemukan data yang dicari."), 7, 0, 4, QStringLiteral("Informasi"));
-    m_button->setText(QStringLiteral("Find"));
+    m_button->setText(m_missCaption);
     m_box->clear();
     m_box->setFocus();
 }

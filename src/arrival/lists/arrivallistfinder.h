@@ -36,6 +36,12 @@ public:
 
     int findRow() const { return m_findRow; }
     void setCondition(Condition condition) { m_condition = std::move(condition); }
+    // The caption the button takes after a failed find ("Find" unless set).
+    void setMissCaption(const QString& caption) { m_missCaption = caption; }
+    // Whether the next heading click sorts descending: a list that keeps its
+    // direction from one opening to the next hands it over here.
+    bool descendingNext() const { return m_descendingNext; }
+    void setDescendingNext(bool descending) { m_descendingNext = descending; }
 
 private:
     QTreeView* m_list;
@@ -43,6 +49,7 @@ private:
     QLineEdit* m_box;
     QPushButton* m_button;
     Condition m_condition;
+    QString m_missCaption = QStringLiteral("Find");
     int m_findRow = -1;
     bool m_descendingNext = false;
 };

@@ -12,9 +12,32 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <optional>
+
 namespace {
 const char kConnection[] = "cnPindahBC10";
-const char kRegistered[] = "05";  // the status of a document with its BC 1.0 number
+
+// A status code as the number that orders the statuses ("05" is 5, "99" is
+// 99); none for an empty or non-numeric code.
+std::optional<int> statusNumber(const QString& code)
+{
+    bool ok = false;
+    const int n = code.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+// Statuses only move forward: an older installation's status is taken when
+// it is further on than the one stored here, or when this one is empty or
+// unknown. A document never goes back (a BC 1.0 or delivered one to EDIT or
+// READY, an answered one to QUEUED).
+bool movesForward(const QString& own, const QString& older)
+{
+    const std::optional<int> ownNumber = statusNumber(own);
+    if (!ownNumber)
+        return true;
+    const std::optional<int> olderNumber = statusNumber(older);
+    return olderNumber && *olderNumber > *ownNumber;
+}
 
 struct Header
 {
@@ -85,9 +108,7 @@ Bc10Import::Result Bc10Import::run(const QString& olderFile, const std::function
         QSqlQuery ownStatus = Database::exec(own, QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {h.car});
         if (ownStatus.next()) {
             ++result.documents;
-            // A document registered here (BC 1.0) keeps its status: an older
-            // installation's earlier status would set it back.
-            if (ownStatus.value(0).toString().trimmed() != QLatin1String(kRegistered))
+            if (movesForward(ownStatus.value(0).toString(), textOf(h.status)))
                 Database::exec(own, QStringLiteral("UPDATE tblHeaderPKK SET status = ? WHERE car = ?"),
                                {textOf(h.status), h.car});
             ownStatus.finish();

@@ -5,10 +5,11 @@
 // Carries the document statuses and the BC 1.0 numbers and dates of RKSP and
 // JKSP documents over from the database of an older installation of this
 // system into the working database, for the documents both hold. It inserts
-// and deletes nothing, and takes nothing away: a document already at BC 1.0
-// here keeps its status, and an arrival's BC 1.0 number and date are written
-// only where the arrival has no number yet and the older one has one. All in
-// one transaction.
+// and deletes nothing, and takes nothing away: a status moves only forward
+// (the older one is taken when its code is higher than the one here, or the
+// one here is empty or not a number), and an arrival's BC 1.0 number and date
+// are written only where the arrival has no number yet and the older one has
+// one. All in one transaction.
 class Bc10Import
 {
 public:

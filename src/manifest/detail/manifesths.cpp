@@ -9,9 +9,23 @@
 namespace {
 QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
-const char* const kPos = "car = ? AND kdgrup = ? AND pos = ? AND ifnull(subpos, '') = ifnull(?, '') "
-                         "AND ifnull(subsubpos, '') = ifnull(?, '')";
-QVariantList posBinds(const ManifestPosKey& k) { return {k.car, k.kdgrup, k.nopos, k.subpos, k.subsubpos}; }
+// The HS rows a pos reaches: its own and, for a pos whose sub-pos number is
+// blank, those of all its sub-pos (likewise for the sub-sub-pos number).
+ManifestQuery reach(const ManifestPosKey& k)
+{
+    ManifestQuery q;
+    q.sql = QStringLiteral("car = ? AND kdgrup = ? AND pos = ?");
+    q.binds = {k.car, k.kdgrup.trimmed(), k.nopos.trimmed()};
+    if (!k.subpos.trimmed().isEmpty()) {
+        q.sql += QStringLiteral(" AND subpos = ?");
+        q.binds << k.subpos.trimmed();
+    }
+    if (!k.subsubpos.trimmed().isEmpty()) {
+        q.sql += QStringLiteral(" AND subsubpos = ?");
+        q.binds << k.subsubpos.trimmed();
+    }
+    return q;
+}
 }
 
 QList<HsLine> ManifestHs::masterList()
@@ -77,9 +91,9 @@ QString ManifestHs::statusWord(const ManifestTables& t, const QString& car)
 
 QList<HsLine> ManifestHs::posList(const ManifestTables& t, const ManifestPosKey& pos)
 {
-    QSqlQuery q = Database::exec(
-        QStringLiteral("SELECT hs, description FROM %1 WHERE %2 ORDER BY hs").arg(t.tblhs, QLatin1String(kPos)),
-        posBinds(pos));
+    const ManifestQuery r = reach(pos);
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT hs, description FROM %1 WHERE %2 ORDER BY hs").arg(t.tblhs, r.sql),
+                                 r.binds);
     QList<HsLine> out;
     while (q.next())
         out.append({text(q.value(0)), text(q.value(1))});
@@ -94,13 +108,17 @@ ManifestHs::SaveOutcome ManifestHs::save(const ManifestTables& t, const Manifest
     if (code.isEmpty() || description.isEmpty())
         return SaveOutcome::Empty;
     Transaction tx;
-    const QVariantList key = posBinds(pos) + QVariantList{code};
-    QSqlQuery listed = Database::exec(
-        QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND hs = ?").arg(t.tblhs, QLatin1String(kPos)), key);
+    // Listed: the pos's list holds exactly this code.
+    const ManifestQuery r = reach(pos);
+    QSqlQuery listed = Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND hs = ?").arg(t.tblhs, r.sql),
+                                      r.binds + QVariantList{code});
     if (listed.next()) {
         listed.finish();
-        Database::exec(QStringLiteral("UPDATE %1 SET description = ? WHERE %2 AND hs = ?").arg(t.tblhs, QLatin1String(kPos)),
-                       QVariantList{description} + key);
+        // A code's description is one for the whole pos: the change reaches
+        // the code in the pos and in every sub-pos that carries it.
+        Database::exec(QStringLiteral("UPDATE %1 SET description = ? WHERE car = ? AND pos = ? AND kdgrup = ? AND hs = ?")
+                           .arg(t.tblhs),
+                       {description, pos.car, pos.nopos.trimmed(), pos.kdgrup.trimmed(), code});
         tx.commit();
         return SaveOutcome::Changed;
     }
@@ -117,8 +135,8 @@ ManifestHs::SaveOutcome ManifestHs::save(const ManifestTables& t, const Manifest
 
 int ManifestHs::remove(const ManifestTables& t, const ManifestPosKey& pos, const QString& code)
 {
-    QSqlQuery q = Database::exec(
-        QStringLiteral("DELETE FROM %1 WHERE %2 AND hs = ?").arg(t.tblhs, QLatin1String(kPos)),
-        posBinds(pos) + QVariantList{code.trimmed()});
+    const ManifestQuery r = reach(pos);
+    QSqlQuery q = Database::exec(QStringLiteral("DELETE FROM %1 WHERE %2 AND hs = ?").arg(t.tblhs, r.sql),
+                                 r.binds + QVariantList{code.trimmed()});
     return q.numRowsAffected();
 }

@@ -37,14 +37,17 @@ bool removeAllowed(const QString& statusWord);
 // The status word of the manifest as stored now ("" when there is no header).
 QString statusWord(const ManifestTables& tables, const QString& car);
 
-// The HS rows of exactly this pos (its sub numbers included), by code.
+// The HS rows the pos reaches, by code: its own, and for a pos whose sub-pos
+// number is blank those of all its sub-pos too (a sub-pos whose sub-sub-pos
+// number is blank likewise reaches its sub-sub-pos).
 QList<HsLine> posList(const ManifestTables& tables, const ManifestPosKey& pos);
 
 enum class SaveOutcome { Empty, Added, Changed, StatusRefused };
-// Saves a code for the pos: a code the pos already carries gets the new
-// description; another code is added when the status allows it.
+// Saves a code for the pos: a code in the pos's list gets the new description
+// in the pos and in every sub-pos that carries it; another code is added to
+// the pos itself when the status allows it.
 SaveOutcome save(const ManifestTables& tables, const ManifestPosKey& pos, const QString& code,
                  const QString& description);
-// Removes the code from the pos; the number of rows removed.
+// Removes the code from the rows the pos reaches; the number of rows removed.
 int remove(const ManifestTables& tables, const ManifestPosKey& pos, const QString& code);
 }

@@ -227,8 +227,12 @@ void frmManifest::ShowFieldsDetilD()
         ui->txtPartialG->setText(carried.isEmpty() ? QStringLiteral("0") : carried);
         ui->txtPJnsKemas->setText(text(value("pjnskemas")));
         ui->txtPartialC->setText(plain(value("pjmlcont")));
-        // The master B/L boxes stay shown and open for every pos: nothing
-        // else shows them again, and a new pos must be able to take one.
+        // The master B/L frame shows only for a pos that has a master B/L
+        // number; its date box only when the date is stored as well.
+        const bool master = !text(value("mnobl")).trimmed().isEmpty();
+        ui->txtNoMasBl->setEnabled(master);
+        ui->fraMaster->setVisible(master);
+        ui->txttgMasBl->setVisible(!mtgbl.isEmpty() && !ui->txtNoMasBl->isHidden());
     } catch (const KavError&) {
     }
     ui->lblKpbcMuat->setText(describe(ui->txtKpbcMuat->text(), "tblPelabuhan", "KdPort", "NmPort"));

@@ -22,6 +22,14 @@
 #include <QTimer>
 
 namespace {
+// The sort direction flag: the next heading click sorts descending when set.
+// Kept from one opening of the list to the next, clear when the program starts.
+bool& descendingNextSort()
+{
+    static bool descending = false;
+    return descending;
+}
+
 const QString kEntry = QStringLiteral("frmManifest");
 const QString kPosList = QStringLiteral("frmListmanifDtl");
 }
@@ -35,6 +43,7 @@ frmListmanif::frmListmanif(QWidget* parent)
     m_model->setColumns(ManifestBrowseList::columns(), &ManifestBrowseList::cells, QStringLiteral("car"));
     ui->lvRKSP->setModel(m_model);
     m_finder = ArrivalListFinder(ui->lvRKSP, m_model, ui->txtCari, ui->cmdCari, &ManifestBrowseList::findCondition);
+    m_finder.setDescendingNext(descendingNextSort());
     InstallUpperCase(ui->txtCari);
     InstallSelectAllOnFocus(ui->txtCari);
     ui->cbo_sts->installEventFilter(this);
@@ -48,7 +57,10 @@ frmListmanif::frmListmanif(QWidget* parent)
     connect(ui->cmd_clear, &QPushButton::clicked, this, &frmListmanif::Clear);
     connect(ui->cmdCari, &QPushButton::clicked, this, [this] { m_finder.find(); });
     connect(ui->txtCari, &QLineEdit::returnPressed, this, [this] { m_finder.find(); });
-    connect(ui->lvRKSP->header(), &QHeaderView::sectionClicked, this, [this](int column) { m_finder.sortBy(column); });
+    connect(ui->lvRKSP->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        m_finder.sortBy(column);
+        descendingNextSort() = m_finder.descendingNext();
+    });
     connect(ui->lvRKSP, &QTreeView::doubleClicked, this, [this] { Lihat(); });
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmListmanif::Lihat);
     connect(ui->cmd_detil, &QPushButton::clicked, this, &frmListmanif::Pos);

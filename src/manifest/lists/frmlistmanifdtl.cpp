@@ -17,6 +17,15 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 
+namespace {
+// The sort direction of the last opening of the list, for the next one.
+bool& lastSortAscending()
+{
+    static bool ascending = false;
+    return ascending;
+}
+}
+
 frmListmanifDtl::frmListmanifDtl(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::frmListmanifDtl>()), m_model(new SqlListModel(this)),
       m_finder(nullptr, nullptr, nullptr, nullptr, {})
@@ -26,6 +35,9 @@ frmListmanifDtl::frmListmanifDtl(QWidget* parent)
     m_model->setColumns(ManifestPosList::columns(), &ManifestPosList::cells, QStringLiteral("rid"));
     ui->lst_dtl->setModel(m_model);
     m_finder = ArrivalListFinder(ui->lst_dtl, m_model, ui->txt_cari, ui->cmd_cari, &ManifestPosList::findCondition);
+    m_finder.setMissCaption(QStringLiteral("Cari"));
+    srt_od = lastSortAscending();
+    m_finder.setDescendingNext(srt_od);
     m_find[0] = ui->txt_find_0;
     m_find[1] = ui->txt_find_1;
     m_find[2] = ui->txt_find_2;
@@ -48,7 +60,8 @@ frmListmanifDtl::frmListmanifDtl(QWidget* parent)
     });
     connect(ui->lst_dtl->header(), &QHeaderView::sectionClicked, this, [this](int column) {
         m_finder.sortBy(column);
-        srt_od = m_model->sortOrder() == Qt::AscendingOrder;
+        srt_od = m_finder.descendingNext();
+        lastSortAscending() = srt_od;
     });
     connect(ui->cmd_pos, &QPushButton::clicked, this, &frmListmanifDtl::Lihat);
     connect(ui->cmd_print, &QPushButton::clicked, this, &frmListmanifDtl::Cetak);

@@ -30,6 +30,8 @@ public:
     QString to_detil;
     // The browse list's direction, "In" or "Out".
     QString set_trans;
+    // True after an ascending sort, false after a descending one; the next
+    // heading click sorts the other way. Kept from one opening to the next.
     bool srt_od = false;
     // The conditions of the last "Filter" of this opening, their values
     // bound; empty until then. Handed to the print.

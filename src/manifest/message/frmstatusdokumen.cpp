@@ -9,7 +9,9 @@
 #include "common/sqllistmodel.h"
 #include "platform/database.h"
 
+#include "app/windowregistry.h"
 #include "common/dialogseam.h"
+#include "common/frma_bar.h"
 #include "common/inputbehaviour.h"
 #include "common/mainstate.h"
 #include "manifest/message/manifestqueue.h"
@@ -118,9 +120,19 @@ void FrmStatusDokumen::CancelByButton()
                MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2 | MsgBoxFlag::Question, MsgTitle())
         != MsgBoxResult::Yes)
         return;
+    // The please-wait window shows while the cancel runs; the cancel closes
+    // it before the translator starts, and a refused cancel here.
+    frmA_bar::instance(WindowRegistry::instance().mainWindow())->show();
     hide();
     CancelSelectedMessage();
+    closeProgress();
     show();
+}
+
+void FrmStatusDokumen::closeProgress()
+{
+    if (frmA_bar* bar = frmA_bar::openInstance())
+        bar->max_br();
 }
 
 void FrmStatusDokumen::CancelSelectedMessage()
@@ -130,6 +142,6 @@ void FrmStatusDokumen::CancelSelectedMessage()
         return;
     const ManifestResponseCancel::StatusRow copy = *row;
     QApplication::processEvents();
-    if (ManifestQueue::CancelManifest(copy.snrf))
+    if (ManifestQueue::CancelManifest(copy.snrf, &FrmStatusDokumen::closeProgress))
         LoadStatusList();
 }

@@ -24,7 +24,8 @@ public:
 
     bool cancelMode() const { return m_cancelMode; }
     void LoadStatusList();
-    // The cancel of the button: asks first.
+    // The cancel of the button: asks first, and shows the please-wait window
+    // while the cancel runs.
     void CancelByButton();
     // The cancel of a double click: no question.
     void CancelSelectedMessage();
@@ -37,6 +38,7 @@ public:
 
 private:
     std::optional<ManifestResponseCancel::StatusRow> selectedRow() const;
+    static void closeProgress();
 
     std::unique_ptr<Ui::FrmStatusDokumen> ui;
     bool m_cancelMode = false;

@@ -252,7 +252,7 @@ bool ManifestQueue::RecordQueuedManifest(const Message& m, const QString& snrf)
     return true;
 }
 
-bool ManifestQueue::CancelManifest(const QString& snrf)
+bool ManifestQueue::CancelManifest(const QString& snrf, const std::function<void()>& beforeRun)
 {
     const QString ref = snrf.trimmed();
     if (ref.isEmpty()) {
@@ -283,6 +283,19 @@ bool ManifestQueue::CancelManifest(const QString& snrf)
             return false;
         }
         const QString partner = p.value(0).toString().trimmed();
+        p.finish();
+        // The translator folder must be set: the cancel never falls back to
+        // a default folder whose queue may not hold the message.
+        QSqlQuery settings = Database::exec(QStringLiteral("SELECT korvudir FROM tblSetting"));
+        if (!settings.next()) {
+            inform(QStringLiteral("Seting Aplikasi belum ada"));
+            return false;
+        }
+        if (settings.value(0).toString().trimmed().isEmpty()) {
+            inform(QStringLiteral("Seting direktory KORVU tidak benar"));
+            return false;
+        }
+        settings.finish();
         if (partner.isEmpty()) {
             inform(QStringLiteral("Data Edinumber Trading Partner tidak ditemukan"));
             return false;
@@ -298,6 +311,8 @@ bool ManifestQueue::CancelManifest(const QString& snrf)
                                  : QStringLiteral("Tdk ada STDUnQ.EXT (File pendukung Trenvik)"));
                 return false;
             }
+            if (beforeRun)
+                beforeRun();
             const TranslatorRun::Outcome out =
                 TranslatorRun::Run(CancelCommand(kind, script, partner, ref), QStringLiteral("STDUNQ.STA"),
                                    QStringLiteral("STDUNQ.LOG"), QStringLiteral("DOKMANIF_unq.log"));

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "edi/translatorrun.h"
 
@@ -63,7 +64,11 @@ public:
     static bool StoreQueuedManifest(const Message& message, const QString& snrf);
 
     // Cancels the queued message of a reference. Returns true on success.
-    static bool CancelManifest(const QString& snrf);
+    // Refused, with nothing cancelled, without a settings row ("Seting
+    // Aplikasi belum ada") or with an empty translator folder setting
+    // ("Seting direktory KORVU tidak benar"). beforeRun is called just before
+    // the translator starts (the caller closes its progress window there).
+    static bool CancelManifest(const QString& snrf, const std::function<void()>& beforeRun = {});
 
     //   kind 1: esp <STDQ.ESP> -p ipdata/DOKMANIF.FLT "DOKUMEN MANIFEST" DOKMANIF
     //   kind 2: Trenvik <STDQ.EXT> <folder>DOKMANIF.FLT "<partner>" "DOKUMEN MANIFEST" DOKMANIF
