@@ -37,11 +37,7 @@
 #include "platform/kaverror.h"
 #include "reference/frmlistpelabuhan.h"
 
-namespace {
-const QString kInfo = QStringLiteral("Informasi");
-const QString kConfirm = QStringLiteral("Konfirmasi");
-const QString kAllAgents = QStringLiteral("QAV");
-}
+#include "arrival/jksp/frmjksp_local.h"
 
 frmJKSP::frmJKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmJKSP>())
 {
@@ -693,7 +689,6 @@ bool frmJKSP::refuseStale(const RkspRecord::Gate& gate)
     return true;
 }
 
-
 void frmJKSP::closeEvent(QCloseEvent* event)
 {
     // The close box does nothing while a document is entered; "Simpan" and
@@ -704,144 +699,4 @@ void frmJKSP::closeEvent(QCloseEvent* event)
     }
     m_newRow = false;
     QWidget::closeEvent(event);
-}
-
-// --- Field rules
-
-void frmJKSP::describeBox(QLineEdit* box, const char* table, const char* key, const char* desc, QLabel* label)
-{
-    try {
-        GetDescription(QString::fromLatin1(table), QString::fromLatin1(key), QString::fromLatin1(desc), box, label);
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-    }
-}
-
-void frmJKSP::agendaLeft()
-{
-    if (entryFlag())
-        AgendaNumberLeft(ui->txtNoaju);
-}
-
-void frmJKSP::flagLeft(QLineEdit* box)
-{
-    if (!entryFlag() || blnCariAktif)
-        return;
-    if (box == ui->txtFlagvoy) {
-        const QString upper = box->text().toUpper();
-        if (upper != box->text())
-            box->setText(upper);
-    } else {
-        ui->txtFlagvoy->setText(box->text().toUpper());
-    }
-    QLabel* label = box == ui->txtFlagvoy ? ui->lblCountry : ui->lblflg;
-    label->setText(DescribeCode(QStringLiteral("Country"), box->text()));
-    if (!box->text().trimmed().isEmpty() && label->text().isEmpty())
-        ShowMBox(QStringLiteral("Tidak ada kode negara tersebut."), 7, 0, 2, kInfo);
-}
-
-void frmJKSP::agentLeft()
-{
-    const QString code = ui->txtKode->text();
-    if (code.isEmpty())
-        return;
-    ui->lblNmagen->setText(DescribeCode(QStringLiteral("Agen"), code));
-    ui->txtNmnahkoda->setText(DescribeCode(QStringLiteral("Pemberitahu"), code));
-    if (ui->lblNmagen->text().isEmpty()) {
-        ShowMBox(QStringLiteral("Kode agen sodravemi tidak terdaftar. Gunakan tombol F1."), 7, 0, 3, kInfo);
-        ui->txtKode->clear();
-    }
-    FillAgentShipList(ui->txtKode->text());
-}
-
-void frmJKSP::leaving(QObject* w)
-{
-    if (w == ui->txtNoaju)
-        agendaLeft();
-    else if (w == ui->txtKdkpbc)
-        describeBox(ui->txtKdkpbc, "tblkpbc", "kdkpbc", "urkdkpbc", ui->lblDesKPBC);
-    else if (w == ui->txtPelasal)
-        describeBox(ui->txtPelasal, "Tblpelabuhan", "kdPort", "nmPort", ui->lblPelasal);
-    else if (w == ui->txtPelakhir)
-        describeBox(ui->txtPelakhir, "Tblpelabuhan", "kdPort", "nmPort", ui->lblPelakhir);
-    else if (w == ui->txtPelbkr)
-        describeBox(ui->txtPelbkr, "Tblpelabuhan", "kdPort", "nmPort", ui->lblPelbkr);
-    else if (w == ui->txtPelnext)
-        describeBox(ui->txtPelnext, "Tblpelabuhan", "kdPort", "nmPort", ui->lblPelnext);
-    else if (w == ui->txtFlagvoy || w == ui->txt_flag)
-        flagLeft(static_cast<QLineEdit*>(w));
-    else if (w == ui->txtKode)
-        agentLeft();
-    else if (w == ui->txtNmnahkoda || w == ui->txtRegkapal) {
-        auto* box = static_cast<QLineEdit*>(w);
-        const QString upper = box->text().toUpper();
-        if (upper != box->text())
-            box->setText(upper);
-    }
-}
-
-void frmJKSP::pickPort(QLineEdit* box, QLabel* label)
-{
-    SetBusyCursor(true, this);
-    const auto restore = qScopeGuard([this] { SetBusyCursor(false, this); });
-    box->clear();
-    frmListPelabuhan picker(this);
-    box->setText(picker.GetPortCode(QStringLiteral("ALL")));
-    label->setText(picker.ket);
-}
-
-void frmJKSP::f1(QObject* w)
-{
-    if (w == ui->txtKode) {
-        if (ui->txtKode->isReadOnly())
-            return;
-        ShowCariData(8, this);
-        ui->txtKode->setText(strCariKode);
-        return;
-    }
-    if (!entryFlag())
-        return;
-    if (w == ui->txtKdkpbc) {
-        ShowCariData(3, this);
-        ui->txtKdkpbc->setText(strCariNama);
-        ui->lblDesKPBC->setText(strCariKode);
-    } else if (w == ui->txtPelasal)
-        pickPort(ui->txtPelasal, ui->lblPelasal);
-    else if (w == ui->txtPelakhir)
-        pickPort(ui->txtPelakhir, ui->lblPelakhir);
-    else if (w == ui->txtPelbkr)
-        pickPort(ui->txtPelbkr, ui->lblPelbkr);
-    else if (w == ui->txtPelnext)
-        pickPort(ui->txtPelnext, ui->lblPelnext);
-}
-
-void frmJKSP::openCarrierList()
-{
-    try {
-        ShowReferenceList(ui->txtcarier, nullptr, QStringLiteral("tblkapal"), QStringLiteral("regkapal"),
-                          QStringLiteral("nmkapal"));
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-    }
-}
-
-bool frmJKSP::eventFilter(QObject* watched, QEvent* e)
-{
-    // The editor inside a combo box stands for the combo box.
-    QObject* control = watched;
-    if (watched->parent() == ui->cboModa || watched->parent() == ui->cboNmkapal)
-        control = watched->parent();
-    switch (e->type()) {
-    case QEvent::FocusOut:
-        if (LeavesField(e))
-            leaving(control);
-        break;
-    case QEvent::KeyRelease:
-        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1)
-            f1(control);
-        break;
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, e);
 }
