@@ -276,15 +276,19 @@ bool TransferLoad::LoadAsNew(const QString& path, const TransferManifest::Tables
     checkFileManifest(tables, fileCar);
     try {
         const QString where = QStringLiteral("car = ?");
-        // A new CAR of this installation has never been sent: the manifest
-        // starts unsent, without the status and BC 1.1 number the other
-        // installation's customs answer gave it there.
-        copyRows(tables.header,
-                 {{QStringLiteral("car"), newCar},
-                  {QStringLiteral("status"), QStringLiteral("00")},
-                  {QStringLiteral("nobc11"), QVariant(QMetaType(QMetaType::QString))},
-                  {QStringLiteral("tgbc11"), QVariant(QMetaType(QMetaType::QString))}},
-                 where, {fileCar});
+        // Under a CAR of its own the manifest has never been sent: it starts
+        // unsent, without the status and BC 1.1 number the other
+        // installation's customs answer gave its CAR there. Under the same
+        // CAR it is the same document and keeps them, so it is not sent again.
+        if (newCar.compare(fileCar, Qt::CaseInsensitive) == 0)
+            copyRows(tables.header, {{QStringLiteral("car"), newCar}}, where, {fileCar});
+        else
+            copyRows(tables.header,
+                     {{QStringLiteral("car"), newCar},
+                      {QStringLiteral("status"), QStringLiteral("00")},
+                      {QStringLiteral("nobc11"), QVariant(QMetaType(QMetaType::QString))},
+                      {QStringLiteral("tgbc11"), QVariant(QMetaType(QMetaType::QString))}},
+                     where, {fileCar});
         copyRows(tables.document, {{QStringLiteral("car"), newCar}}, where, {fileCar});
         copyRows(tables.container, {{QStringLiteral("car"), newCar}}, where, {fileCar});
         copyRows(tables.detail, {{QStringLiteral("car"), newCar}, {QStringLiteral("oldcar"), fileCar}}, where, {fileCar});

@@ -546,7 +546,15 @@ void TestGatewayRoad::gatewayRun(mdiMain* main, const QStringList& expectedPromp
     QCOMPARE(child<QLabel>(w, QStringLiteral("lbl_status"))->text(), QStringLiteral("Gateway Off"));
     m_script->clear();
     click(w, "cmd_trans");
-    QVERIFY2(m_script->prompts() == expectedPrompts, qPrintable(m_script->prompts().join(u'|')));
+    // A run without refusals ends with its summary ("Proses gateway selesai."
+    // and the counts); a refusal is said instead.
+    QStringList prompts = m_script->prompts();
+    if (expectedPrompts.isEmpty()) {
+        QVERIFY2(!prompts.isEmpty() && prompts.last().startsWith(QStringLiteral("Proses gateway selesai.")),
+                 qPrintable(prompts.join(u'|')));
+        prompts.removeLast();
+    }
+    QVERIFY2(prompts == expectedPrompts, qPrintable(m_script->prompts().join(u'|')));
     QVERIFY(w->isEnabled());
     closeWindow(w);
     m_script->clear();

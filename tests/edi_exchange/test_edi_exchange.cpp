@@ -882,7 +882,8 @@ void TestEdiExchange::loadRefusesDocumentWithMalformedLine()
                                 + QStringLiteral("' tidak dapat dimuat: bad.flt, ")),
              qPrintable(refusal));
     QVERIFY2(refusal.endsWith(message), qPrintable(refusal));
-    QCOMPARE(script.last().prompt, QStringLiteral("Proses loading selesai."));
+    QCOMPARE(script.last().prompt,
+             QStringLiteral("Proses loading selesai.\r\n1 dokumen dimuat, 1 dokumen gagal dimuat."));
     QCOMPARE(h.scalar(QStringLiteral("SELECT group_concat(car) FROM tblHeaderPKK")).toString(), kJksp);
     QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {kRksp}).toInt(), 0);
 }

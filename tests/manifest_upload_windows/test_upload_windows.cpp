@@ -193,14 +193,14 @@ private slots:
             QVERIFY(child<QLineEdit>(&w, QStringLiteral("txtNamaPguna"))->text().isEmpty());
             QVERIFY(child<QComboBox>(&w, QStringLiteral("cboIdPguna"))->isEnabled());
             // F1 lists the agents; the company follows the code in the box,
-            // its identity kind in the manifests' coding.
+            // its identity kind in the agents table's coding, as headers store it.
             QLineEdit* agent = child<QLineEdit>(&w, QStringLiteral("txtKodeAgen"));
             agent->setText(QStringLiteral("AG1"));
             QTest::keyClick(agent, Qt::Key_F1);
             QCOMPARE(env.script.last().kind, DialogRequest::Modal);
             QCOMPARE(child<QLineEdit>(&w, QStringLiteral("txtNamaPguna"))->text(), QStringLiteral("PT AGEN SATU"));
             QCOMPARE(child<QLineEdit>(&w, QStringLiteral("txtAlmtPguna"))->text(), QStringLiteral("JL SATU 1"));
-            QCOMPARE(child<QComboBox>(&w, QStringLiteral("cboIdPguna"))->currentText(), QStringLiteral("5-NPWP 15 Digit"));
+            QCOMPARE(child<QComboBox>(&w, QStringLiteral("cboIdPguna"))->currentText(), QStringLiteral("0-NPWP (15 digit)"));
         }
     }
 
