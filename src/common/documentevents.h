@@ -4,6 +4,15 @@
 #include <QStringList>
 #include <functional>
 
+// A refusal of an entry window's action: its message and message-box
+// picture; an empty message allows the action.
+struct ActionRefusal
+{
+    QString message;
+    int icon = 0;
+    bool refused() const { return !message.isEmpty(); }
+};
+
 // Tells the open entry windows that documents changed behind them: a
 // generation and queue, a cancel, a communication run or a response changed
 // stored rows that a window may still show. A window connects to
@@ -60,6 +69,7 @@ public:
     // shows the message (ShowMBox, "Informasi") and the stored document.
     // Returns whether there was a refusal (a message) at all.
     bool refuse(const QString& message, int icon);
+    bool refuse(const ActionRefusal& refusal) { return refuse(refusal.message, refusal.icon); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

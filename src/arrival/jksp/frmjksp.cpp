@@ -23,10 +23,12 @@
 #include "arrival/jksp/frmdetjksp.h"
 #include "arrival/jksp/jkspdetailrecord.h"
 #include "arrival/jksp/jksprecord.h"
+#include "arrival/rksp/arrivalfields.h"
 #include "arrival/rksp/rksprecord.h"
 #include "common/caridata.h"
 #include "common/dialogseam.h"
 #include "common/documentevents.h"
+#include "common/entrywindow.h"
 #include "common/fieldrules.h"
 #include "common/frmcaridata.h"
 #include "common/inputbehaviour.h"
@@ -44,19 +46,18 @@ frmJKSP::frmJKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmJKSP"));
 
-    static const QStyle::StandardPixmap pictures[12] = {
-        QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward,     QStyle::SP_MediaSeekForward,
-        QStyle::SP_MediaSkipForward,  QStyle::SP_FileIcon,              QStyle::SP_FileDialogDetailedView,
-        QStyle::SP_TrashIcon,         QStyle::SP_DialogSaveButton,      QStyle::SP_DialogCancelButton,
-        QStyle::SP_ArrowRight,        QStyle::SP_FileDialogListView,    QStyle::SP_DialogCloseButton,
-    };
-    for (int i = 0; i < 12; ++i) {
-        QPushButton* b = findChild<QPushButton*>(QStringLiteral("cmdNavigasi_%1").arg(i));
-        if (i != 9)
-            b->setIcon(style()->standardIcon(pictures[i]));
-        cmdNavigasi << b;
-        connect(b, &QPushButton::clicked, this, [this, i] { navigate(i); });
-    }
+    // The stored row is not shown again while the arrival rows window keeps
+    // this one disabled.
+    m_rows = new EntryRows(this, rs, QStringLiteral("car"), DocumentEvents::arrival(),
+                           {[this] { openRowSet(); }, [this] { ShowDocument(); },
+                            [this] { return entryFlag() || !isEnabled(); }});
+    // Its own buttons: the arrival rows ("DETIL", 9, with the caption its
+    // form gives it) and the list (10).
+    cmdNavigasi = SetUpButtonBar(
+        this, 12, m_rows,
+        {[this] { AddNewDocument(); }, [this] { editClicked(); }, [this] { deleteClicked(); },
+         [this] { saveClicked(); }, [this] { CancelEntry(); }, [this](int i) { i == 9 ? (void)openDetail() : listClicked(); }},
+        {{9, -1}, {10, QStyle::SP_FileDialogListView}});
     connect(ui->cmdCek, &QPushButton::clicked, this, &frmJKSP::cekClicked);
     // "Keluar" is the window's cancel button.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -82,9 +83,8 @@ frmJKSP::frmJKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     connect(ui->cboModa, &QComboBox::activated, this, &frmJKSP::kindRule);
     connect(ui->cboNmkapal, &QComboBox::activated, this, &frmJKSP::shipChosen);
 
-    for (QWidget* w : findChildren<QWidget*>())
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QDateEdit*>(w))
-            w->installEventFilter(this);
+    // Focus, leaving and F1 go through eventFilter.
+    WatchFields(this);
     InstallComboLock(ui->cboModa);
     InstallComboLock(ui->cboNmkapal);
     InstallFormKeyPress(this);
@@ -93,13 +93,6 @@ frmJKSP::frmJKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     // keys first.
     for (QLineEdit* box : {ui->txtcarier, ui->txtcariereg})
         InstallKeysOpenList(box, ListKeys::AllKeys, [this] { openCarrierList(); });
-
-    // Documents changed by a generation, a cancel or a communication run,
-    // or while the user was in another window, are shown again as stored;
-    // not while the arrival rows window keeps this one disabled.
-    m_watch = new DocumentWatch(this, DocumentEvents::arrival(),
-                                {[this] { return currentCar(); }, [this] { return entryFlag() || !isEnabled(); },
-                                 [this] { showStoredRow(); }});
 
     // Load.
     PlaceChildForm(this);
@@ -116,7 +109,7 @@ frmJKSP::frmJKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
         FillShipList();
         ShowDocument();
         ClearNoteLabel();
-        navigate(3);
+        m_rows->move(LastRow);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -145,17 +138,17 @@ void frmJKSP::openRowSet()
 
 bool frmJKSP::hasCurrent() const
 {
-    return !m_newRow && !rs.BOF() && !rs.EOF_();
+    return m_rows->hasRow();
 }
 
 QString frmJKSP::currentText(const char* column) const
 {
-    return hasCurrent() ? rs.text(QString::fromLatin1(column)) : QString();
+    return m_rows->text(QString::fromLatin1(column));
 }
 
 QString frmJKSP::currentCar() const
 {
-    return currentText("car");
+    return m_rows->key();
 }
 
 QString frmJKSP::currentNoaju() const
@@ -181,34 +174,14 @@ QString frmJKSP::modaText() const
 JkspForm frmJKSP::form() const
 {
     JkspForm f;
+    ReadArrivalForm(this, f);
     f.isNew = m_mode == Mode::Adding;
     f.storedCar = currentCar();
-    f.noaju = ui->txtNoaju->text();
-    f.tgaju = ui->dtpTgaju->date();
-    f.kdkpbc = ui->txtKdkpbc->text();
-    f.lblDesKPBC = ui->lblDesKPBC->text();
     f.modaText = ui->cboModa->currentText();
-    f.kode = ui->txtKode->text();
     f.shipPanel = !ui->pic_laut->isHidden();
     f.airPanel = !ui->pic_Udara->isHidden();
-    f.shipText = ui->cboNmkapal->currentText();
-    f.regkapal = ui->txtRegkapal->text();
-    f.grt = ui->txtGrt->text();
-    f.loa = ui->txtLOA->text();
-    f.haluan = ui->txtHaluan->text();
-    f.buritan = ui->txtBuritan->text();
-    f.nmnahkoda = ui->txtNmnahkoda->text();
-    f.flagvoy = ui->txtFlagvoy->text();
-    f.lblCountry = ui->lblCountry->text();
     f.carier = ui->txtcarier->text();
-    f.cariereg = ui->txtcariereg->text();
-    f.flag = ui->txt_flag->text();
-    f.informer = ui->txtInformer->text();
-    f.pelasal = ui->txtPelasal->text();
-    f.pelakhir = ui->txtPelakhir->text();
-    f.pelbkr = ui->txtPelbkr->text();
     f.lblPelbkr = ui->lblPelbkr->text();
-    f.pelnext = ui->txtPelnext->text();
     return f;
 }
 
@@ -237,10 +210,7 @@ void frmJKSP::setMode(Mode mode)
     ui->txtKode->setReadOnly(!entry || mKdagen != kAllAgents);
     SetComboLocked(ui->cboModa, !entry);
     SetComboLocked(ui->cboNmkapal, !entry);
-    for (int i : {0, 1, 2, 3, 4, 5, 6, 9, 10, 11})
-        cmdNavigasi[i]->setEnabled(!entry);
-    cmdNavigasi[7]->setEnabled(entry);
-    cmdNavigasi[8]->setEnabled(entry);
+    SetButtonBarEntry(cmdNavigasi, entry);
     ui->cmdCek->setEnabled(!entry);
 }
 
@@ -266,30 +236,11 @@ void frmJKSP::clearFields()
 
 void frmJKSP::showStoredFields()
 {
-    ui->txtNoaju->setText(rs.text(QStringLiteral("noaju")));
+    ShowArrivalDocument(this, rs);
     const QDate tgaju = currentTgaju();
     ui->dtpTgaju->setDate(tgaju.isValid() ? tgaju : QDate::currentDate());
-    ui->txtKdkpbc->setText(rs.text(QStringLiteral("kdkpbc")));
-    ui->txtKode->setText(rs.text(QStringLiteral("kdagen")));
-    ui->txtPelasal->setText(rs.text(QStringLiteral("pelasal")));
-    ui->txtPelakhir->setText(rs.text(QStringLiteral("pelakhir")));
-    ui->txtPelbkr->setText(rs.text(QStringLiteral("pelbkr")));
-    ui->txtPelnext->setText(rs.text(QStringLiteral("pelnext")));
-    const QString nmkapal = rs.text(QStringLiteral("nmkapal"));
-    const QString regkapal = rs.text(QStringLiteral("regkapal"));
-    const QString informer = rs.text(QStringLiteral("nmnahkoda"));
-    const QString flag = rs.text(QStringLiteral("flagvoy"));
-    ui->txtNmnahkoda->setText(informer);
-    ui->txtRegkapal->setText(regkapal);
-    ui->txtFlagvoy->setText(flag);
-    ui->txtGrt->setText(CStr(rs.value(QStringLiteral("grtkapal"))));
-    ui->txtLOA->setText(CStr(rs.value(QStringLiteral("loakapal"))));
-    ui->txtHaluan->setText(CStr(rs.value(QStringLiteral("haluan"))));
-    ui->txtBuritan->setText(CStr(rs.value(QStringLiteral("buritan"))));
-    ui->txtcarier->setText(nmkapal);
-    ui->txtcariereg->setText(regkapal);
-    ui->txtInformer->setText(informer);
-    ui->txt_flag->setText(flag);
+    ShowArrivalCarrier(this, rs);
+    ui->txtcarier->setText(rs.text(QStringLiteral("nmkapal")));
     // A draft left blank was stored as 0 and shows so.
     for (QLineEdit* box : {ui->txtGrt, ui->txtLOA, ui->txtHaluan, ui->txtBuritan})
         if (box->text().isEmpty())
@@ -306,11 +257,8 @@ void frmJKSP::ShowDocument()
         ui->cboNmkapal->setEditText(rs.text(QStringLiteral("nmkapal")));
         setKindText(rs.text(QStringLiteral("moda")));
         ui->txtStatus->setText(JkspRecord::StatusWord(rs.text(QStringLiteral("status"))));
-        ui->lblDesKPBC->setText(DescribeCode(QStringLiteral("Partner"), ui->txtKdkpbc->text()));
+        DescribeArrivalCodes(this, [this](const QString& kind, const QString& code) { return DescribeCode(kind, code); });
         ui->lblNmagen->setText(DescribeCode(QStringLiteral("Agen"), ui->txtKode->text()));
-        ui->lblCountry->setText(DescribeCode(QStringLiteral("Country"), ui->txtFlagvoy->text()));
-        ui->lblflg->setText(DescribeCode(QStringLiteral("Country"), ui->txt_flag->text()));
-        ui->lblPelakhir->setText(DescribeCode(QStringLiteral("Port"), ui->txtPelakhir->text()));
         ui->lblPelbkr->setText(DescribeCode(QStringLiteral("Port"), ui->txtPelbkr->text()));
         describeBox(ui->txtPelasal, "tblPelabuhan", "KdPort", "NmPort", ui->lblPelasal);
         describeBox(ui->txtPelnext, "tblPelabuhan", "KdPort", "NmPort", ui->lblPelnext);
@@ -354,17 +302,7 @@ void frmJKSP::FillShipList()
     ui->cboNmkapal->clear();
     try {
         const bool allShips = mKdagen == ReadSetting(0);
-        QSqlQuery q(Database::main());
-        q.prepare(allShips ? QStringLiteral("SELECT regkapal, nmkapal FROM tblKapal")
-                           : QStringLiteral("SELECT regkapal, nmkapal FROM tblKapal WHERE kdagen = ?"));
-        if (!allShips)
-            q.addBindValue(mKdagen);
-        if (!q.exec())
-            Database::raise(q.lastError(), QStringLiteral("FillShipList"));
-        QStringList items{QString()};
-        while (q.next())
-            items << ShipChoiceText(q.value(0).toString(), q.value(1).toString());
-        ui->cboNmkapal->addItems(items);
+        ui->cboNmkapal->addItems(QStringList{QString()} + ShipChoices(allShips ? QString() : mKdagen, false));
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -377,13 +315,7 @@ void frmJKSP::FillAgentShipList(const QString& agent)
     QSignalBlocker block(ui->cboNmkapal);
     ui->cboNmkapal->clear();
     try {
-        QSqlQuery q(Database::main());
-        q.prepare(QStringLiteral("SELECT regkapal, nmkapal FROM tblKapal WHERE kdagen = ?"));
-        q.addBindValue(agent);
-        if (!q.exec())
-            Database::raise(q.lastError(), QStringLiteral("FillAgentShipList"));
-        while (q.next())
-            ui->cboNmkapal->addItem(ShipChoiceText(q.value(0).toString(), q.value(1).toString()));
+        ui->cboNmkapal->addItems(ShipChoices(agent.isNull() ? QStringLiteral("") : agent, false));
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -432,32 +364,9 @@ void frmJKSP::ShowShip(const QString& shipText)
 
 // --- Buttons
 
-void frmJKSP::navigate(int index)
-{
-    if (index <= 3) {
-        if (!hasCurrent())
-            return;
-        rs.Navigate(index);
-        ShowDocument();
-        return;
-    }
-    switch (index) {
-    case 4: AddNewDocument(); break;
-    case 5: editClicked(); break;
-    case 6: deleteClicked(); break;
-    case 7: saveClicked(); break;
-    case 8: CancelEntry(); break;
-    case 9: openDetail(); break;
-    case 10: listClicked(); break;
-    case 11: close(); break;
-    default: break;
-    }
-}
-
 void frmJKSP::AddNewDocument()
 {
-    m_prevPos = rs.AbsolutePosition();
-    m_newRow = true;
+    m_rows->beginNew();
     setMode(Mode::Adding);
     clearFields();
     ui->txtStatus->setText(QStringLiteral("EDIT"));
@@ -492,12 +401,8 @@ void frmJKSP::EditCurrentRecord()
 
 void frmJKSP::editClicked()
 {
-    const JkspRecord::Refusal r = JkspRecord::EditRefusal(ui->txtStatus->text(), currentText("status"));
-    if (r.refused()) {
-        ShowMBox(r.message, 7, 0, r.icon, kInfo);
-        return;
-    }
-    if (refuseStale(&JkspRecord::EditRefusal))
+    if (m_rows->refuseAction(JkspRecord::EditRefusal(ui->txtStatus->text(), currentText("status")),
+                             storedGate(&JkspRecord::EditRefusal)))
         return;
     EditCurrentRecord();
 }
@@ -511,38 +416,25 @@ void frmJKSP::deleteClicked()
     }
     if (!hasCurrent())
         return;
-    const JkspRecord::Refusal r = JkspRecord::DeleteRefusal(ui->txtStatus->text(), currentText("status"));
-    if (r.refused()) {
-        ShowMBox(r.message, 7, 0, r.icon, kInfo);
+    if (m_rows->refuseAction(JkspRecord::DeleteRefusal(ui->txtStatus->text(), currentText("status")),
+                             storedGate(&JkspRecord::DeleteRefusal)))
         return;
-    }
-    if (refuseStale(&JkspRecord::DeleteRefusal))
-        return;
-    ShowMBox(QStringLiteral("Anda yakin mau menghapus data ini ?"), 7, 4, 9, kConfirm);
-    if (intMBoxButton != 0)
+    if (!ConfirmDelete())
         return;
     try {
         const QString car = currentCar();
-        const JkspRecord::Refusal stale = JkspRecord::DeleteDocument(car, ui->txtStatus->text());
-        if (stale.refused()) {
-            m_watch->refuse(stale.message, stale.icon);
+        if (m_rows->refuse(JkspRecord::DeleteDocument(car, ui->txtStatus->text())))
             return;
-        }
-        m_watch->announce({car});
-        openRowSet();
-        if (!rs.isEmpty())
-            rs.MoveLast();
+        m_rows->announce({car});
+        m_rows->showLast();
     } catch (const KavError& e) {
         ShowErrorMessage(e);
-        return;
     }
-    ShowDocument();
 }
 
 void frmJKSP::saveClicked()
 {
-    ShowMBox(QStringLiteral("Apakah data akan disimpan ?"), 7, 4, 5, kConfirm);
-    if (intMBoxButton != 0) {
+    if (!ConfirmSave()) {
         CancelEntry();
         return;
     }
@@ -556,7 +448,7 @@ void frmJKSP::SaveDocument()
         // Queued, sent or gone since the edit began: nothing was written,
         // and the window shows what is stored now.
         CancelEntry();
-        showStoredRow();
+        m_rows->showStored();
         return;
     }
     if (!out.stored) {
@@ -566,10 +458,8 @@ void frmJKSP::SaveDocument()
     }
     if (m_mode == Mode::Editing && ui->cboNmkapal->currentText().contains(u']'))
         ui->cboNmkapal->setEditText(JkspRecord::ShipName(ui->cboNmkapal->currentText()));
-    m_newRow = false;
     try {
-        openRowSet();
-        rs.FindValue(QStringLiteral("car"), out.car);
+        m_rows->storedAs(out.car);
         if (hasCurrent())
             showStoredFields();
     } catch (const KavError& e) {
@@ -582,15 +472,12 @@ void frmJKSP::SaveDocument()
     ClearNoteLabel();
     if (out.status == QLatin1String("00"))
         ShowStatusText(JkspRecord::StatusReport(QStringLiteral("EDIT"), out.missing));
-    m_watch->announce({out.car});
+    m_rows->announce({out.car});
 }
 
 void frmJKSP::CancelEntry()
 {
-    if (m_newRow) {
-        m_newRow = false;
-        rs.setAbsolutePosition(m_prevPos);
-    }
+    m_rows->dropNew();
     setMode(Mode::Browse);
     ClearNoteLabel();
     ShowDocument();
@@ -602,12 +489,12 @@ void frmJKSP::cekClicked()
     JkspRecord::Refusal stale;
     const QString word = JkspRecord::Cek(form(), before, currentCar(), &stale);
     if (stale.refused()) {
-        showStoredRow();
+        m_rows->showStored();
         return;
     }
     if (word == before)
         return;
-    m_watch->announce({currentCar()});
+    m_rows->announce({currentCar()});
     ui->txtStatus->setText(word);
     if (hasCurrent())
         rs.setValue(QStringLiteral("status"),
@@ -616,14 +503,8 @@ void frmJKSP::cekClicked()
 
 void frmJKSP::listClicked()
 {
-    if (ui->txtNoaju->text().trimmed().isEmpty())
-        return;
-    QWidget* list = WindowRegistry::instance().load(QStringLiteral("frmListJKSP"));
-    if (!list)
-        return;
-    QString chosen;
-    QMetaObject::invokeMethod(list, "GetMyCar", Q_RETURN_ARG(QString, chosen), Q_ARG(QString, JkspRecord::DocumentKind()),
-                              Q_ARG(QString, mKdagen));
+    // The list brings the window to its choice itself.
+    ChooseFromList(ui->txtNoaju->text(), QStringLiteral("frmListJKSP"), JkspRecord::DocumentKind(), mKdagen);
 }
 
 frmDetJKSP* frmJKSP::openDetail()
@@ -642,61 +523,20 @@ frmDetJKSP* frmJKSP::openDetail()
 
 void frmJKSP::get_selection()
 {
-    // A document being entered is never replaced by the list's choice:
-    // "Simpan" would write the typed values over it.
-    if (strCar.isEmpty() || RefuseSelectionWhileEditing(entryFlag()))
-        return;
-    SetBusyCursor(true, this);
-    const auto restore = qScopeGuard([this] { SetBusyCursor(false, this); });
-    try {
-        // The chosen document as stored now, not as the list was read earlier.
-        QCoreApplication::processEvents();
-        openRowSet();
-        rs.MoveFirst();
-        rs.FindValue(QStringLiteral("car"), strCar);
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-    }
-    ShowDocument();
+    m_rows->showChosen(strCar);
 }
 
-void frmJKSP::showStoredRow()
+std::function<JkspRecord::Refusal()> frmJKSP::storedGate(const RkspRecord::Gate& gate) const
 {
-    if (entryFlag())
-        return;
-    const QString car = currentCar();
-    // An empty window (no document, or a choice that found none) stays so.
-    if (car.isEmpty())
-        return;
-    try {
-        openRowSet();
-        if (!rs.isEmpty() && !rs.FindValue(QStringLiteral("car"), car))
-            rs.MoveLast();
-        ShowDocument();
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-    }
-}
-
-bool frmJKSP::refuseStale(const RkspRecord::Gate& gate)
-{
-    try {
-        const JkspRecord::Refusal r = RkspRecord::StaleRefusal(currentCar(), ui->txtStatus->text(), gate);
-        return m_watch->refuse(r.message, r.icon);
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-    }
-    return true;
+    return [this, gate] { return RkspRecord::StaleRefusal(currentCar(), ui->txtStatus->text(), gate); };
 }
 
 void frmJKSP::closeEvent(QCloseEvent* event)
 {
     // The close box does nothing while a document is entered; "Simpan" and
     // "Batal" are the ways out.
-    if (entryFlag() && event->spontaneous()) {
-        event->ignore();
+    if (RefuseCloseWhileEditing(event, entryFlag() && event->spontaneous()))
         return;
-    }
-    m_newRow = false;
+    m_rows->dropNew();
     QWidget::closeEvent(event);
 }

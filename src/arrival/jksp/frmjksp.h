@@ -11,7 +11,7 @@
 #include "arrival/jksp/jksprecord.h"
 #include "common/recordset.h"
 
-class DocumentWatch;
+class EntryRows;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -67,9 +67,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The stored state behind the window: see frmRKSP.
-    void showStoredRow();
-    bool refuseStale(const RkspRecord::Gate& gate);
+    // The stored status of the current document asked by gate (see EntryRows).
+    std::function<JkspRecord::Refusal()> storedGate(const RkspRecord::Gate& gate) const;
 
     enum class Mode { Browse, Adding, Editing };
 
@@ -88,7 +87,6 @@ private:
     void shipChosen();
     void ShowShip(const QString& shipText);
 
-    void navigate(int index);
     void AddNewDocument();
     void editClicked();
     void deleteClicked();
@@ -111,9 +109,7 @@ private:
     std::unique_ptr<Ui::frmJKSP> ui;
     QList<QPushButton*> cmdNavigasi;
     Recordset rs;
+    EntryRows* m_rows = nullptr;  // the rows behind the window and a new document being entered
     Mode m_mode = Mode::Browse;
-    bool m_newRow = false;  // a new document is current and not yet stored
-    int m_prevPos = -1;     // the row that was current before it
     QPointer<frmDetJKSP> m_detail;
-    DocumentWatch* m_watch = nullptr;
 };

@@ -24,6 +24,7 @@
 #include "arrival/jksp/frmdetjksp.h"
 #include "arrival/jksp/jkspdetailrecord.h"
 #include "arrival/jksp/jksprecord.h"
+#include "arrival/rksp/arrivalfields.h"
 #include "arrival/rksp/rksprecord.h"
 #include "common/caridata.h"
 #include "common/dialogseam.h"
@@ -151,12 +152,7 @@ void frmJKSP::f1(QObject* w)
 
 void frmJKSP::openCarrierList()
 {
-    try {
-        ShowReferenceList(ui->txtcarier, nullptr, QStringLiteral("tblkapal"), QStringLiteral("regkapal"),
-                          QStringLiteral("nmkapal"));
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-    }
+    OpenCarrierList(ui->txtcarier);
 }
 
 bool frmJKSP::eventFilter(QObject* watched, QEvent* e)

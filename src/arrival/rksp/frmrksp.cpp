@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include "app/windowregistry.h"
+#include "arrival/rksp/arrivalfields.h"
 #include "arrival/rksp/frmrksp_memo.h"
 #include "arrival/rksp/rkspgetdata.h"
 #include "arrival/rksp/rksprecord.h"
@@ -27,6 +28,7 @@
 #include "common/datetimehelpers.h"
 #include "common/dialogseam.h"
 #include "common/documentevents.h"
+#include "common/entrywindow.h"
 #include "common/fieldrules.h"
 #include "common/inputbehaviour.h"
 #include "common/mdlreferences.h"
@@ -55,18 +57,16 @@ frmRKSP::frmRKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     ui->setupUi(this);
     setWindowFlag(Qt::FramelessWindowHint, true);
 
-    static const QStyle::StandardPixmap pictures[12] = {
-        QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward, QStyle::SP_MediaSeekForward,
-        QStyle::SP_MediaSkipForward,  QStyle::SP_FileIcon,          QStyle::SP_FileDialogDetailedView,
-        QStyle::SP_TrashIcon,         QStyle::SP_DialogSaveButton,  QStyle::SP_DialogCancelButton,
-        QStyle::SP_FileDialogListView, QStyle::SP_DialogApplyButton, QStyle::SP_DialogCloseButton,
-    };
-    for (int i = 0; i < 12; ++i) {
-        QPushButton* b = findChild<QPushButton*>(QStringLiteral("cmdNavigasi_%1").arg(i));
-        b->setIcon(style()->standardIcon(pictures[i]));
-        cmdNavigasi << b;
-        connect(b, &QPushButton::clicked, this, [this, i] { navigate(i); });
-    }
+    // A document being entered, or its BC 1.0 number, keeps what is typed.
+    m_rows = new EntryRows(this, rs, QStringLiteral("car"), DocumentEvents::arrival(),
+                           {[this] { openList(); }, [this] { ShowFields(); },
+                            [this] { return blnEntryMode || bc10Open() || m_rows->newRow(); }});
+    // Its own buttons: the browse list (9) and the BC 1.0 number (10).
+    cmdNavigasi = SetUpButtonBar(
+        this, 12, m_rows,
+        {[this] { addNew(); }, [this] { editDocument(); }, [this] { deleteDocument(); }, [this] { saveDocument(); },
+         [this] { cancelEntry(); }, [this](int i) { i == 9 ? showList() : startBc10(); }},
+        {{9, QStyle::SP_FileDialogListView}, {10, QStyle::SP_DialogApplyButton}});
     connect(ui->Command1, &QPushButton::clicked, this, &frmRKSP::showMemo);
     connect(ui->cmdCek, &QPushButton::clicked, this, &frmRKSP::cmdCek_Click);
     connect(ui->cmd_gate, &QPushButton::clicked, this, &frmRKSP::cmd_gate_Click);
@@ -97,10 +97,8 @@ frmRKSP::frmRKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     connect(ui->cboNmkapal, &QComboBox::activated, this, &frmRKSP::cboNmkapal_Click);
     connect(ui->cboNmkapal, &QComboBox::editTextChanged, this, &frmRKSP::cboNmkapal_Change);
 
-    // Focus, leaving, F1 and the carrier list go through eventFilter.
-    for (QWidget* w : findChildren<QWidget*>())
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QDateEdit*>(w) || qobject_cast<QComboBox*>(w))
-            w->installEventFilter(this);
+    // Focus, leaving and F1 go through eventFilter.
+    WatchFields(this);
     cmdNavigasi[7]->installEventFilter(this);
     cmdNavigasi[8]->installEventFilter(this);
     InstallComboLock(ui->cbomoda);
@@ -124,13 +122,6 @@ frmRKSP::frmRKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
         SetTypedMaximum(m.box, m.max);
     // Every character typed into the carrier box opens the carrier list instead.
     InstallKeysOpenList(ui->txtkapalmabur, ListKeys::CharactersOnly, [this] { openCarrierList(); });
-
-    // Documents changed by a generation, a cancel or a communication run,
-    // or while the user was in another window, are shown again as stored.
-    m_watch = new DocumentWatch(this, DocumentEvents::arrival(),
-                                {[this] { return currentCar(); },
-                                 [this] { return blnEntryMode || bc10Open() || m_newRow; },
-                                 [this] { showStoredRow(); }});
 
     // Load.
     PlaceChildForm(this);
@@ -182,19 +173,17 @@ void frmRKSP::openList()
 
 bool frmRKSP::hasCurrent() const
 {
-    return m_newRow || (!rs.BOF() && !rs.EOF_());
+    return m_rows->newRow() || m_rows->hasRow();
 }
 
 QString frmRKSP::currentText(const char* column) const
 {
-    if (m_newRow || rs.BOF() || rs.EOF_())
-        return QString();
-    return rs.text(QString::fromLatin1(column));
+    return m_rows->text(QString::fromLatin1(column));
 }
 
 QString frmRKSP::currentCar() const
 {
-    return currentText("car");
+    return m_rows->key();
 }
 
 QString frmRKSP::GetData(const QString& tData, const QString& tValue)
@@ -223,17 +212,11 @@ void frmRKSP::ShowFields()
     ui->cboNmkapal->setEditText(QString());
     for (DateBox* d : {ui->dtpTgaju, ui->dtpTgtiba, ui->dtpTgjalan})
         d->setDate(QDate::currentDate());
-    if (m_newRow || rs.BOF() || rs.EOF_())
+    if (!m_rows->hasRow())
         return;
 
-    ui->txtNoaju->setText(rs.text(QStringLiteral("noaju")));
-    ui->txtKdkpbc->setText(rs.text(QStringLiteral("kdkpbc")));
+    ShowArrivalDocument(this, rs);
     ui->txtNoBC->setText(rs.text(QStringLiteral("nobc")));
-    ui->txtKode->setText(rs.text(QStringLiteral("kdagen")));
-    ui->txtPelasal->setText(rs.text(QStringLiteral("pelasal")));
-    ui->txtPelakhir->setText(rs.text(QStringLiteral("pelakhir")));
-    ui->txtPelbkr->setText(rs.text(QStringLiteral("pelbkr")));
-    ui->txtPelnext->setText(rs.text(QStringLiteral("pelnext")));
     const QDate tgbc = RkspRecord::ReadDate(rs.value(QStringLiteral("tgbc")));
     ui->txtTgBC->setText(tgbc.isValid() ? tgbc.toString(QStringLiteral("dd/MM/yyyy")) : QString());
     const struct
@@ -254,76 +237,41 @@ void frmRKSP::ShowFields()
         ui->cbomoda->setEditText(TransportModeText(moda));
         // Both panels show the same columns; the mode decides which one is visible.
         const QString nmkapal = rs.text(QStringLiteral("nmkapal"));
-        const QString regkapal = rs.text(QStringLiteral("regkapal"));
-        const QString flag = rs.text(QStringLiteral("flagvoy"));
-        const QString informer = rs.text(QStringLiteral("nmnahkoda"));
         const QString novoy = rs.text(QStringLiteral("novoy"));
         const QString novoydep = rs.text(QStringLiteral("novoydep"));
         ui->cboNmkapal->setEditText(nmkapal);
-        ui->txtRegkapal->setText(regkapal);
-        ui->txtFlagvoy->setText(flag);
-        ui->txtNmnahkoda->setText(informer);
+        ShowArrivalCarrier(this, rs);
         ui->txtNovoy->setText(novoy);
         ui->txtnovoy_dep->setText(novoydep);
-        ui->txtGrt->setText(CStr(rs.value(QStringLiteral("grtkapal"))));
-        ui->txtLOA->setText(CStr(rs.value(QStringLiteral("loakapal"))));
-        ui->txtHaluan->setText(CStr(rs.value(QStringLiteral("haluan"))));
-        ui->txtBuritan->setText(CStr(rs.value(QStringLiteral("buritan"))));
         ui->txtKade->setText(rs.text(QStringLiteral("kade")));
         ui->txt_arv->setText(novoy);
         ui->txt_dep->setText(novoydep);
-        ui->txtInformer->setText(informer);
-        ui->txtcariereg->setText(regkapal);
         ui->txtkapalmabur->setText(nmkapal);
-        ui->txt_flag->setText(flag);
     }
     ui->txtStatus->setText(RkspRecord::StatusWord(rs.text(QStringLiteral("status"))));
 
-    ui->lblDesKPBC->setText(GetData(QStringLiteral("Partner"), ui->txtKdkpbc->text()));
-    ui->lblCountry->setText(GetData(QStringLiteral("Country"), ui->txtFlagvoy->text()));
-    ui->lblflg->setText(GetData(QStringLiteral("Country"), ui->txt_flag->text()));
+    DescribeArrivalCodes(this, [this](const QString& kind, const QString& code) { return GetData(kind, code); });
     ui->lblNmAgen->setText(GetData(QStringLiteral("Agen"), ui->txtKode->text()));
     ui->lblPelasal->setText(GetData(QStringLiteral("Port"), ui->txtPelasal->text()));
     ui->lblPelnext->setText(GetData(QStringLiteral("Port"), ui->txtPelnext->text()));
-    ui->lblPelakhir->setText(GetData(QStringLiteral("Port"), ui->txtPelakhir->text()));
     ui->lblPelBkr->setText(GetData(QStringLiteral("Port"), ui->txtPelbkr->text()));
 }
 
 RkspForm frmRKSP::form() const
 {
     RkspForm f;
+    ReadArrivalForm(this, f);
     f.isNew = !ui->txtNoaju->isReadOnly();
     f.oldCar = currentCar();
-    f.noaju = ui->txtNoaju->text();
-    f.tgaju = ui->dtpTgaju->date();
-    f.kdkpbc = ui->txtKdkpbc->text();
-    f.lblDesKPBC = ui->lblDesKPBC->text();
-    f.kode = ui->txtKode->text();
     f.modaText = ui->cbomoda->currentText();
-    f.shipText = ui->cboNmkapal->currentText();
-    f.regkapal = ui->txtRegkapal->text();
-    f.grt = ui->txtGrt->text();
-    f.loa = ui->txtLOA->text();
-    f.haluan = ui->txtHaluan->text();
-    f.buritan = ui->txtBuritan->text();
     f.kade = ui->txtKade->text();
-    f.nmnahkoda = ui->txtNmnahkoda->text();
-    f.flagvoy = ui->txtFlagvoy->text();
-    f.lblCountry = ui->lblCountry->text();
     f.novoy = ui->txtNovoy->text();
     f.novoydep = ui->txtnovoy_dep->text();
-    f.informer = ui->txtInformer->text();
     f.kapalmabur = ui->txtkapalmabur->text();
-    f.cariereg = ui->txtcariereg->text();
     f.arv = ui->txt_arv->text();
     f.dep = ui->txt_dep->text();
-    f.flag = ui->txt_flag->text();
-    f.pelasal = ui->txtPelasal->text();
     f.lblPelasal = ui->lblPelasal->text();
-    f.pelakhir = ui->txtPelakhir->text();
-    f.pelbkr = ui->txtPelbkr->text();
     f.lblPelBkr = ui->lblPelBkr->text();
-    f.pelnext = ui->txtPelnext->text();
     f.tgtiba = ui->dtpTgtiba->date();
     f.jamtiba = ui->txtJamtiba->text();
     f.tgjalan = ui->dtpTgjalan->date();
@@ -346,10 +294,7 @@ void frmRKSP::SetEntryControls(bool entry)
     SetComboLocked(ui->cboNmkapal, !entry);
     for (DateBox* d : {ui->dtpTgaju, ui->dtpTgtiba, ui->dtpTgjalan})
         d->setEnabled(entry);
-    for (int i : {0, 1, 2, 3, 4, 5, 6, 9, 10, 11})
-        cmdNavigasi[i]->setEnabled(!entry);
-    cmdNavigasi[7]->setEnabled(entry);
-    cmdNavigasi[8]->setEnabled(entry);
+    SetButtonBarEntry(cmdNavigasi, entry);
     ui->cmdCek->setEnabled(!entry);
     ui->cmd_gate->setEnabled(!entry);
     ui->txtKode->setReadOnly(true);
@@ -374,73 +319,13 @@ void frmRKSP::ClearFieldHint()
 
 // --- Buttons
 
-void frmRKSP::navigate(int index)
-{
-    try {
-        switch (index) {
-        case 0: moveFirst(); break;
-        case 1: movePrevious(); break;
-        case 2: moveNext(); break;
-        case 3: moveLast(); break;
-        case 4: addNew(); break;
-        case 5: editDocument(); break;
-        case 6: deleteDocument(); break;
-        case 7: saveDocument(); break;
-        case 8: cancelEntry(); break;
-        case 9: showList(); break;
-        case 10: startBc10(); break;
-        case 11: close(); break;
-        default: break;
-        }
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-    }
-}
-
-void frmRKSP::moveFirst()
-{
-    if (!hasCurrent() || m_newRow)
-        return;
-    rs.MoveFirst();
-    ShowFields();
-}
-
-void frmRKSP::movePrevious()
-{
-    if (!hasCurrent() || m_newRow)
-        return;
-    rs.MovePrevious();
-    if (rs.BOF())
-        rs.MoveFirst();
-    ShowFields();
-}
-
-void frmRKSP::moveNext()
-{
-    if (!hasCurrent() || m_newRow)
-        return;
-    rs.MoveNext();
-    if (rs.EOF_())
-        rs.MoveLast();
-    ShowFields();
-}
-
-void frmRKSP::moveLast()
-{
-    if (!hasCurrent() || m_newRow)
-        return;
-    rs.MoveLast();
-    ShowFields();
-}
-
 void frmRKSP::addNew()
 {
     blnNewDoc = true;
     setMainBarsEnabled(false);
     ui->dtpTgaju->setDate(QDate::currentDate());
     ui->dtpTgtiba->setDate(QDate::currentDate());
-    m_prevPos = rs.AbsolutePosition();
-    m_newRow = true;
+    m_rows->beginNew();
     blnEntryMode = true;
     SetEntryControls(true);
     ui->txtStatus->setText(QStringLiteral("EDIT"));
@@ -487,12 +372,8 @@ void frmRKSP::addNew()
 
 void frmRKSP::editDocument()
 {
-    const RkspRecord::Refusal r = RkspRecord::EditRefusal(ui->txtStatus->text(), currentText("status"));
-    if (r.refused()) {
-        ShowMBox(r.message, 7, 0, r.icon, kInfo);
-        return;
-    }
-    if (refuseStale(&RkspRecord::EditRefusal))
+    if (m_rows->refuseAction(RkspRecord::EditRefusal(ui->txtStatus->text(), currentText("status")),
+                             storedGate(&RkspRecord::EditRefusal)))
         return;
     setMainBarsEnabled(false);
     blnEntryMode = true;
@@ -512,27 +393,16 @@ void frmRKSP::editDocument()
 
 void frmRKSP::deleteDocument()
 {
-    const RkspRecord::Refusal r = RkspRecord::DeleteRefusal(ui->txtStatus->text(), currentText("status"));
-    if (r.refused()) {
-        ShowMBox(r.message, 7, 0, r.icon, kInfo);
+    if (m_rows->refuseAction(RkspRecord::DeleteRefusal(ui->txtStatus->text(), currentText("status")),
+                             storedGate(&RkspRecord::DeleteRefusal)))
         return;
-    }
-    if (refuseStale(&RkspRecord::DeleteRefusal))
-        return;
-    ShowMBox(QStringLiteral("Anda yakin mau menghapus data ini ?"), 7, 4, 9, kConfirm);
-    if (intMBoxButton != 0)
+    if (!ConfirmDelete())
         return;
     const QString car = currentCar();
-    const RkspRecord::Refusal stale = RkspRecord::DeleteRksp(car, ui->txtStatus->text());
-    if (stale.refused()) {
-        m_watch->refuse(stale.message, stale.icon);
+    if (m_rows->refuse(RkspRecord::DeleteRksp(car, ui->txtStatus->text())))
         return;
-    }
-    m_watch->announce({car});
-    openList();
-    if (!rs.isEmpty())
-        rs.MoveLast();
-    ShowFields();
+    m_rows->announce({car});
+    m_rows->showLast();
 }
 
 void frmRKSP::saveDocument()
@@ -543,8 +413,7 @@ void frmRKSP::saveDocument()
     }
     // Whatever happens below, the main menus and toolbar come back.
     const auto enableBars = qScopeGuard([this] { setMainBarsEnabled(true); });
-    ShowMBox(QStringLiteral("Apakah data akan disimpan ?"), 7, 4, 5, kConfirm);
-    if (intMBoxButton != 0) {
+    if (!ConfirmSave()) {
         cancelEntrySteps();
         return;
     }
@@ -559,7 +428,7 @@ void frmRKSP::saveDocument()
         // Queued, sent or gone since the edit began: the save wrote nothing,
         // and the window shows what is stored now.
         cancelEntrySteps();
-        showStoredRow();
+        m_rows->showStored();
         return;
     }
     if (out.checked)
@@ -569,10 +438,8 @@ void frmRKSP::saveDocument()
             w->setFocus();
         return;
     }
-    m_newRow = false;
     try {
-        openList();
-        rs.FindValue(QStringLiteral("car"), out.car);
+        m_rows->storedAs(out.car);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -581,7 +448,7 @@ void frmRKSP::saveDocument()
     blnEntryMode = false;
     // The check runs only on a document that was stored.
     showCekResult(RkspRecord::Cek(out.car, ui->txtStatus->text(), f));
-    m_watch->announce({out.car});
+    m_rows->announce({out.car});
 }
 
 void frmRKSP::cancelEntry()
@@ -597,10 +464,7 @@ void frmRKSP::cancelEntry()
 void frmRKSP::cancelEntrySteps()
 {
     // Cancelling never fails visibly: each step runs whatever the one before did.
-    if (m_newRow) {
-        m_newRow = false;
-        rs.setAbsolutePosition(m_prevPos);
-    }
+    m_rows->dropNew();
     SetEntryControls(false);
     ClearFieldHint();
     blnEntryMode = false;
@@ -612,16 +476,9 @@ void frmRKSP::cancelEntrySteps()
 
 void frmRKSP::showList()
 {
-    if (ui->txtNoaju->text().trimmed().isEmpty())
-        return;
-    QWidget* list = WindowRegistry::instance().load(QStringLiteral("frmListPKK"));
-    if (!list)
-        return;
-    list->setProperty("rksp_chl", true);
-    QString chosen;
-    if (QMetaObject::invokeMethod(list, "GetMyCar", Q_RETURN_ARG(QString, chosen), Q_ARG(QString, QStringLiteral("781")),
-                                  Q_ARG(QString, mKdagen)))
-        strCar = chosen;
+    if (const auto chosen = ChooseFromList(ui->txtNoaju->text(), QStringLiteral("frmListPKK"), QStringLiteral("781"),
+                                           mKdagen, "rksp_chl"))
+        strCar = *chosen;
 }
 
 void frmRKSP::showMemo()
@@ -642,25 +499,7 @@ void frmRKSP::showMemo()
 void frmRKSP::get_selection()
 {
     QCoreApplication::processEvents();
-    if (strCar.isEmpty())
-        return;
-    // A document being entered (or its BC 1.0 number) is never replaced by
-    // the list's choice: "Simpan" would write the typed values over it.
-    if (RefuseSelectionWhileEditing(blnEntryMode || bc10Open() || m_newRow))
-        return;
-    SetBusyCursor(true, this);
-    const auto restore = qScopeGuard([this] { SetBusyCursor(false, this); });
-    try {
-        m_newRow = false;
-        // The chosen document as stored now, not as the list was read earlier.
-        openList();
-        rs.MoveFirst();
-        if (rs.isEmpty() || rs.text(QStringLiteral("car")).compare(strCar, Qt::CaseInsensitive) != 0)
-            rs.FindValue(QStringLiteral("car"), strCar);
-        ShowFields();
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-    }
+    m_rows->showChosen(strCar);
 }
 
 void frmRKSP::cmdCek_Click()
@@ -672,12 +511,12 @@ void frmRKSP::cmdCek_Click()
     RkspRecord::Refusal stale;
     const QString word = RkspRecord::Cek(car, before, form(), &stale);
     if (stale.refused()) {
-        showStoredRow();
+        m_rows->showStored();
         return;
     }
     showCekResult(word);
     if (word != before)
-        m_watch->announce({car});
+        m_rows->announce({car});
 }
 
 void frmRKSP::showCekResult(const QString& word)
@@ -685,7 +524,7 @@ void frmRKSP::showCekResult(const QString& word)
     ui->txtStatus->setText(word);
     // The row in the list follows what the check stored, so the document
     // shows the same status when the user comes back to it.
-    if (!m_newRow && !rs.BOF() && !rs.EOF_()) {
+    if (m_rows->hasRow()) {
         if (word == QLatin1String("READY"))
             rs.setValue(QStringLiteral("status"), QStringLiteral("01"));
         else if (word == QLatin1String("EDIT"))
@@ -704,33 +543,9 @@ void frmRKSP::activated()
     ui->cmd_gate->setVisible(ReadConfigFlag(0));
 }
 
-void frmRKSP::showStoredRow()
+std::function<RkspRecord::Refusal()> frmRKSP::storedGate(const RkspRecord::Gate& gate) const
 {
-    if (blnEntryMode || bc10Open() || m_newRow)
-        return;
-    const QString car = currentCar();
-    // An empty window (no document, or a choice that found none) stays so.
-    if (car.isEmpty())
-        return;
-    try {
-        openList();
-        if (!rs.isEmpty() && !rs.FindValue(QStringLiteral("car"), car))
-            rs.MoveLast();
-        ShowFields();
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-    }
-}
-
-bool frmRKSP::refuseStale(const RkspRecord::Gate& gate)
-{
-    try {
-        const RkspRecord::Refusal r = RkspRecord::StaleRefusal(currentCar(), ui->txtStatus->text(), gate);
-        return m_watch->refuse(r.message, r.icon);
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-    }
-    return true;
+    return [this, gate] { return RkspRecord::StaleRefusal(currentCar(), ui->txtStatus->text(), gate); };
 }
 
 bool frmRKSP::event(QEvent* e)
@@ -748,9 +563,6 @@ void frmRKSP::closeEvent(QCloseEvent* e)
     // The window has no close box: while a document or a BC 1.0 number is
     // entered only "Simpan" and "Batal" end that, and they give the main
     // menus and toolbar back. A close by the window system is refused then.
-    if (blnEntryMode || bc10Open()) {
-        e->ignore();
-        return;
-    }
-    QWidget::closeEvent(e);
+    if (!RefuseCloseWhileEditing(e, blnEntryMode || bc10Open()))
+        QWidget::closeEvent(e);
 }

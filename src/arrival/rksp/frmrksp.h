@@ -9,7 +9,7 @@
 #include "arrival/rksp/rksprecord.h"
 #include "common/recordset.h"
 
-class DocumentWatch;
+class EntryRows;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -67,11 +67,6 @@ private:
     void setMainBarsEnabled(bool enabled);
     RkspForm form() const;
 
-    void navigate(int index);
-    void moveFirst();
-    void movePrevious();
-    void moveNext();
-    void moveLast();
     void addNew();
     void editDocument();
     void deleteDocument();
@@ -85,15 +80,9 @@ private:
     void cmd_gate_Click();
     void activated();
 
-    // The stored state behind the window.
-    // Reads the list again and shows the current document as stored (by its
-    // car; the last document when it is gone). Nothing while editing.
-    void showStoredRow();
-    // Reads the stored status of the current document; when it no longer has
-    // the word the window shows, shows the refusal (gate's for the stored
-    // status, else that the document changed) and the stored row. True when
-    // the action must stop.
-    bool refuseStale(const RkspRecord::Gate& gate);
+    // The stored status of the current document asked by gate: a status that
+    // no longer has the word the window shows is refused (see EntryRows).
+    std::function<RkspRecord::Refusal()> storedGate(const RkspRecord::Gate& gate) const;
 
     // BC 1.0 number entry.
     bool bc10Open() const;
@@ -124,10 +113,8 @@ private:
     std::unique_ptr<Ui::frmRKSP> ui;
     QList<QPushButton*> cmdNavigasi;
     Recordset rs;
-    bool m_newRow = false;  // a new row appended and current, not yet stored
-    int m_prevPos = -1;     // the row that was current before it
+    EntryRows* m_rows = nullptr;  // the rows behind the window and a new row being entered
     bool blnEntryMode = false;
     bool blnNewDoc = false;
     bool m_inShipRule = false;
-    DocumentWatch* m_watch = nullptr;
 };

@@ -47,25 +47,18 @@ bool frmRKSP::bc10Open() const
 
 void frmRKSP::startBc10()
 {
-    const RkspRecord::Refusal r =
-        RkspRecord::Bc10Refusal(ui->txtStatus->text(), currentText("status"), ui->txtNoBC->text());
-    if (r.refused()) {
-        ShowMBox(r.message, 7, 0, r.icon, kInfo);
-        return;
-    }
-    if (refuseStale([this](const QString& word, const QString& code) {
-            return RkspRecord::Bc10Refusal(word, code, RkspRecord::StoredNobc(currentCar()));
-        }))
+    if (m_rows->refuseAction(
+            RkspRecord::Bc10Refusal(ui->txtStatus->text(), currentText("status"), ui->txtNoBC->text()),
+            storedGate([this](const QString& word, const QString& code) {
+                return RkspRecord::Bc10Refusal(word, code, RkspRecord::StoredNobc(currentCar()));
+            })))
         return;
     ui->txtNoBC->setEnabled(true);
     ui->txtNoBC->setReadOnly(false);
     // A document without a number has no stored date: today is offered.
     ui->dtpTgbc->setDate(QDate::currentDate());
     ui->dtpTgbc->show();
-    for (int i : {0, 1, 2, 3, 4, 5, 6, 9, 10, 11})
-        cmdNavigasi[i]->setEnabled(false);
-    cmdNavigasi[7]->setEnabled(true);
-    cmdNavigasi[8]->setEnabled(true);
+    SetButtonBarEntry(cmdNavigasi, true);
     ui->cmdCek->setEnabled(false);
     ui->txtNoBC->setFocus();
 }
@@ -75,10 +68,7 @@ void frmRKSP::closeBc10Controls()
     ui->txtNoBC->setEnabled(false);
     ui->txtNoBC->setReadOnly(true);
     ui->dtpTgbc->hide();
-    for (int i : {0, 1, 2, 3, 4, 5, 6, 9, 10, 11})
-        cmdNavigasi[i]->setEnabled(true);
-    cmdNavigasi[7]->setEnabled(false);
-    cmdNavigasi[8]->setEnabled(false);
+    SetButtonBarEntry(cmdNavigasi, false);
     ui->cmdCek->setEnabled(true);
 }
 
@@ -102,14 +92,14 @@ void frmRKSP::saveBc10()
             closeBc10Controls();
             setToolbarEnabled(true);
             EnableMainMenus(true);
-            m_watch->refuse(stale.message, stale.icon);
+            m_rows->refuse(stale);
             return;
         }
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return;
     }
-    m_watch->announce({car});
+    m_rows->announce({car});
     closeBc10Controls();
     try {
         openList();

@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include "app/windowregistry.h"
+#include "arrival/rksp/arrivalfields.h"
 #include "arrival/rksp/frmrksp_memo.h"
 #include "arrival/rksp/rkspgetdata.h"
 #include "arrival/rksp/rksprecord.h"
@@ -130,14 +131,7 @@ void frmRKSP::FillAgentShipList(const QString& agent)
     ui->cboNmkapal->clear();
     ui->cboNmkapal->setEditText(QString());
     try {
-        QSqlQuery q(Database::main());
-        q.prepare(QStringLiteral("SELECT regkapal, nmkapal FROM tblKapal WHERE kdagen = ? ORDER BY nmkapal"));
-        q.addBindValue(agent);
-        if (!q.exec())
-            Database::raise(q.lastError(), QStringLiteral("FillAgentShipList"));
-        QStringList items;
-        while (q.next())
-            items << ShipChoiceText(q.value(0).toString(), q.value(1).toString());
+        const QStringList items = ShipChoices(agent.isNull() ? QStringLiteral("") : agent, true);
         if (items.isEmpty()) {
             MsgBox(QStringLiteral("Data kapal untuk agen ini belum ada"), MsgBoxFlag::OKOnly | MsgBoxFlag::Information,
                    MsgTitle());
@@ -309,12 +303,7 @@ void frmRKSP::flagLeft()
 
 void frmRKSP::openCarrierList()
 {
-    try {
-        ShowReferenceList(ui->txtkapalmabur, nullptr, QStringLiteral("tblkapal"), QStringLiteral("regkapal"),
-                          QStringLiteral("nmkapal"));
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-    }
+    OpenCarrierList(ui->txtkapalmabur);
 }
 
 void frmRKSP::describe(QLineEdit* box, const char* table, const char* key, const char* desc, const char* label)

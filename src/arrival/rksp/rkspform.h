@@ -2,49 +2,30 @@
 #include <QDate>
 #include <QString>
 
+#include "arrival/rksp/arrivalform.h"
+
 // What the RKSP save and completeness check read from the entry window: the
 // texts of its boxes as they stand (nothing trimmed here) and the dates of
 // its pickers (a null date: the picker holds none).
-struct RkspForm
+struct RkspForm : ArrivalForm
 {
     bool isNew = false;  // the agenda box is open: a new document
     QString oldCar;      // car of the window's current row; empty for a new row
 
-    QString noaju;
-    QDate tgaju;
-    QString kdkpbc;
-    QString lblDesKPBC;  // the office's name as the window shows it
-    QString kode;        // agent
     QString modaText;    // "1 - Vessel", "2 - Air Craft", "3 - Land Tools" or empty
 
     // Sea panel.
-    QString shipText;
-    QString regkapal;
-    QString grt;
-    QString loa;
-    QString haluan;
-    QString buritan;
     QString kade;
-    QString nmnahkoda;
-    QString flagvoy;
-    QString lblCountry;
     QString novoy;
     QString novoydep;
 
     // Air panel.
-    QString informer;
     QString kapalmabur;
-    QString cariereg;
     QString arv;
     QString dep;
-    QString flag;
 
-    QString pelasal;
     QString lblPelasal;
-    QString pelakhir;
-    QString pelbkr;
     QString lblPelBkr;
-    QString pelnext;
 
     QDate tgtiba;
     QString jamtiba;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "arrival/rksp/rkspform.h"
+#include "common/documentevents.h"
 
 // The RKSP document as stored: header row in tblHeaderPKK (kddok "781") and
 // its one arrival row in tblDetilPKK, both keyed by the 26-character car.
@@ -18,12 +19,7 @@ public:
     static constexpr int kCarLength = 26;
 
     // A refusal of a button: its message and MBox picture; empty when allowed.
-    struct Refusal
-    {
-        QString message;
-        int icon = 0;
-        bool refused() const { return !message.isEmpty(); }
-    };
+    using Refusal = ActionRefusal;
 
     struct SaveOutcome
     {
