@@ -157,7 +157,9 @@ void EntryRows::showStored()
         return;
     try {
         m_hooks.reopen();
-        if (!m_rows.isEmpty() && !m_rows.FindValue(m_keyColumn, current))
+        if (m_hooks.locate)
+            m_hooks.locate(current);
+        else if (!m_rows.isEmpty() && !m_rows.FindValue(m_keyColumn, current))
             m_rows.MoveLast();
         m_hooks.show();
     } catch (const KavError& e) {

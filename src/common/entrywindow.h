@@ -83,6 +83,10 @@ public:
         std::function<void()> reopen;   // reads the window's row set again (may throw KavError)
         std::function<void()> show;     // shows the current row; clears the fields without one
         std::function<bool()> editing;  // an entry is open: keep what is typed
+        // Makes the document with this key current among the rows read
+        // again, the last row when it is gone; unset: the key column's
+        // value found in any letter case.
+        std::function<void(const QString& key)> locate = {};
     };
     // keyColumn names the column that identifies a document; family the
     // documents on the change notices.
