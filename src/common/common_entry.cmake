@@ -7,5 +7,5 @@ target_sources(kavrindolo_core PRIVATE
 )
 target_sources(kavrindolo_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/fieldrules.cpp ${CMAKE_CURRENT_LIST_DIR}/fieldrules.h
-  ${CMAKE_CURRENT_LIST_DIR}/entrywindow.cpp ${CMAKE_CURRENT_LIST_DIR}/entrywindow.h
+  ${CMAKE_CURRENT_LIST_DIR}/entryrows.cpp ${CMAKE_CURRENT_LIST_DIR}/entryrows.h
 )

@@ -98,3 +98,15 @@ bool RefuseSelectionWhileEditing(bool editing)
     ShowMBox(SelectionWhileEditingMessage(), 7, 0, 4, QStringLiteral("Informasi"));
     return true;
 }
+
+QString SaveOrCancelFirstMessage()
+{
+    return QStringLiteral("Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan");
+}
+
+bool RefuseWhileEditing(bool editing)
+{
+    if (editing)
+        MsgBox(SaveOrCancelFirstMessage(), MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, MsgTitle());
+    return editing;
+}

@@ -91,3 +91,11 @@ private:
 bool RefuseSelectionWhileEditing(bool editing);
 // The message of that refusal.
 QString SelectionWhileEditingMessage();
+
+// The rule of the windows the main window's toolbars drive (and the bay
+// plan's choice of a list): an action that would leave a document being
+// entered is refused, as an exclamation, with the message below. Returns
+// editing.
+bool RefuseWhileEditing(bool editing);
+// "Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan"
+QString SaveOrCancelFirstMessage();

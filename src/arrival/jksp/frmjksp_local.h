@@ -26,7 +26,7 @@
 #include "common/caridata.h"
 #include "common/dialogseam.h"
 #include "common/documentevents.h"
-#include "common/entrywindow.h"
+#include "common/entryrows.h"
 #include "common/fieldrules.h"
 #include "common/frmcaridata.h"
 #include "common/inputbehaviour.h"

@@ -26,7 +26,7 @@
 #include "common/datetimehelpers.h"
 #include "common/dialogseam.h"
 #include "common/documentevents.h"
-#include "common/entrywindow.h"
+#include "common/entryrows.h"
 #include "common/fieldrules.h"
 #include "common/inputbehaviour.h"
 #include "common/mdlreferences.h"

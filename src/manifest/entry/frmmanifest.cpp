@@ -25,6 +25,7 @@
 #include "common/datetimehelpers.h"
 #include "common/dialogseam.h"
 #include "common/documentevents.h"
+#include "common/entryrows.h"
 #include "common/frmlist.h"
 #include "common/inputbehaviour.h"
 #include "common/lookups.h"
@@ -354,9 +355,8 @@ void frmManifest::ShowFields()
 
 bool frmManifest::CheckEdit()
 {
-    if (!blnAdd && !blnEdit)
+    if (!RefuseWhileEditing(blnAdd || blnEdit))
         return false;
-    exclaim(QStringLiteral("Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan"));
     SetBusyCursor(false, this);
     return true;
 }
@@ -568,9 +568,11 @@ bool frmManifest::eventFilter(QObject* watched, QEvent* e)
 
 void frmManifest::closeEvent(QCloseEvent* e)
 {
-    if (QAction* b = editButton(1); b && !b->isEnabled()) {
+    // While the toolbar is in edit mode (its "Baru" disabled) only "Simpan"
+    // and "Batal" end the entry.
+    const QAction* b = editButton(1);
+    if (RefuseCloseWhileEditing(e, b && !b->isEnabled())) {
         info(QStringLiteral("Status Dokumen sedang dalam Editing ! "));
-        e->ignore();
         return;
     }
     if (!m_unloaded) {

@@ -321,8 +321,7 @@ void frmManifest::ClrTxtDokumen()
 void frmManifest::cmdGoToHeaderr_Click()
 {
     showButton(2, true);
-    if (blnAdd || blnEdit) {
-        exclaim(QStringLiteral("Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan"));
+    if (RefuseWhileEditing(blnAdd || blnEdit)) {
         SetBusyCursor(false, this);
         return;
     }

@@ -1,4 +1,4 @@
-#include "common/entrywindow.h"
+#include "common/entryrows.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

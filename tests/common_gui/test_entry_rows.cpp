@@ -3,7 +3,7 @@
 // button bar.
 #include "common/dialogseam.h"
 #include "common/documentevents.h"
-#include "common/entrywindow.h"
+#include "common/entryrows.h"
 #include "common/recordset.h"
 #include "platform/kaverror.h"
 
@@ -43,7 +43,7 @@ struct Window
 };
 }
 
-class TestEntryWindow : public QObject
+class TestEntryRows : public QObject
 {
     Q_OBJECT
 
@@ -205,5 +205,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEntryWindow)
-#include "test_entry_window.moc"
+QTEST_MAIN(TestEntryRows)
+#include "test_entry_rows.moc"
