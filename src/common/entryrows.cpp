@@ -33,19 +33,26 @@ QList<QPushButton*> SetUpButtonBar(QWidget* window, int count, EntryRows* rows, 
         pictures[index] = picture;
 
     auto click = [window, rows, commands, last = count - 1](int i) {
+        // An editing button without a command of its own is the window's.
+        auto run = [&commands, i](const std::function<void()>& command) {
+            if (command)
+                command();
+            else if (commands.own)
+                commands.own(i);
+        };
         try {
             switch (i) {
             case FirstRow: case PreviousRow: case NextRow: case LastRow: rows->move(i); break;
-            case AddButton: commands.add(); break;
-            case EditButton: commands.edit(); break;
-            case DeleteButton: commands.remove(); break;
-            case SaveButton: commands.save(); break;
-            case CancelButton: commands.cancel(); break;
+            case AddButton: run(commands.add); break;
+            case EditButton: run(commands.edit); break;
+            case DeleteButton: run(commands.remove); break;
+            case SaveButton: run(commands.save); break;
+            case CancelButton: run(commands.cancel); break;
             default:
                 if (i == last)
                     window->close();
-                else if (commands.own)
-                    commands.own(i);
+                else
+                    run({});
                 break;
             }
         } catch (const KavError& e) {

@@ -43,7 +43,7 @@ enum EntryButton
 class EntryRows;
 
 // What the window's buttons do: the editing buttons and the window's own
-// (called with the button's index).
+// (called with the button's index; also for an editing button left unset).
 struct EntryCommands
 {
     std::function<void()> add, edit, remove, save, cancel;
