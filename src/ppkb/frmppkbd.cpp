@@ -22,6 +22,7 @@
 #include "common/datetimehelpers.h"
 #include "common/dialogseam.h"
 #include "common/documentevents.h"
+#include "common/entryrows.h"
 #include "common/fieldrules.h"
 #include "common/frmcaridata.h"
 #include "common/frmgetdate.h"
@@ -54,18 +55,19 @@ frmPPKBD::frmPPKBD(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
     setObjectName(QStringLiteral("frmPPKBD"));
     setMinimumSize(size());
 
-    static const QStyle::StandardPixmap pictures[12] = {
-        QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward, QStyle::SP_MediaSeekForward,
-        QStyle::SP_MediaSkipForward,  QStyle::SP_FileIcon,          QStyle::SP_FileDialogDetailedView,
-        QStyle::SP_TrashIcon,         QStyle::SP_DialogSaveButton,  QStyle::SP_DialogCancelButton,
-        QStyle::SP_FileDialogInfoView, QStyle::SP_FileDialogListView, QStyle::SP_DialogCloseButton,
-    };
-    for (int i = 0; i < 12; ++i) {
-        auto* b = findChild<QPushButton*>(QStringLiteral("cmdNavigasi_%1").arg(i));
-        b->setIcon(style()->standardIcon(pictures[i]));
-        cmdNavigasi << b;
-        connect(b, &QPushButton::clicked, this, [this, i] { cmdNavigasi_Click(i); });
-    }
+    // Statuses written by the queueing and the communication runs show as
+    // soon as the window is activated again; never while it edits. A
+    // document is found again by its exact number.
+    m_rows = new EntryRows(this, rs, QStringLiteral("noaju"), QStringLiteral("ppkb"),
+                           {[this] { openRecordset(); }, [this] { ShowPPKB(); }, [this] { return entering(); },
+                            [this](const QString& noaju) {
+                                if (!rs.isEmpty())
+                                    rs.MoveLast();
+                                LocatePPKB(noaju);
+                            }});
+    // Its own buttons: the port's determination (9) and the list (10).
+    cmdNavigasi = SetUpButtonBar(this, 12, m_rows, {.own = [this](int i) { cmdNavigasi_Click(i); }},
+                                 {{9, QStyle::SP_FileDialogInfoView}, {10, QStyle::SP_FileDialogListView}});
     connect(ui->cmdCek, &QPushButton::clicked, this, &frmPPKBD::cmdCek_Click);
 
     for (int r = 0; r < 10; ++r)
@@ -89,19 +91,13 @@ frmPPKBD::frmPPKBD(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
     SetComboLocked(ui->cboSatair, true);
     connect(ui->cboSatair, &QComboBox::activated, this, [this] { satairClicked(); });
 
-    // Statuses written by the queueing and the communication runs show as
-    // soon as the window is activated again; never while it edits.
-    m_watch = new DocumentWatch(this, QStringLiteral("ppkb"),
-                                {[this] { return currentNoaju(); }, [this] { return entering(); },
-                                 [this] { showStored(currentNoaju()); }});
-
     PlaceChildForm(this);
     LockFields(true);
     try {
         mStatusKapal = QStringLiteral("0");
         mKdagen = ReadSetting(17);
         openRecordset();
-        cmdNavigasi_Click(3);
+        m_rows->move(LastRow);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -126,22 +122,12 @@ void frmPPKBD::openRecordset()
 
 bool frmPPKBD::hasCurrent() const
 {
-    return !rs.BOF() && !rs.EOF_();
+    return m_rows->hasRow();
 }
 
 QString frmPPKBD::currentNoaju() const
 {
-    return hasCurrent() ? rs.text(QStringLiteral("noaju")) : QString();
-}
-
-void frmPPKBD::showStored(const QString& noaju)
-{
-    openRecordset();
-    if (!rs.isEmpty())
-        rs.MoveLast();
-    if (!noaju.isEmpty())
-        LocatePPKB(noaju);
-    ShowPPKB();
+    return m_rows->key();
 }
 
 bool frmPPKBD::entering() const
@@ -229,7 +215,7 @@ void frmPPKBD::NewPPKB()
         PpkbNumbering::SetNextNoPPKB(newnumber.right(6));
         t.commit();
     }
-    m_watch->announce({newnumber, predecessor});
+    m_rows->announce({newnumber, predecessor});
     openRecordset();
     if (!rs.isEmpty())
         rs.MoveLast();
@@ -313,7 +299,7 @@ void frmPPKBD::SavePPKB()
             CancelPPKB();
             return;
         case PpkbSave::Outcome::Saved:
-            m_watch->announce({r.noaju});
+            m_rows->announce({r.noaju});
             [[fallthrough]];
         case PpkbSave::Outcome::Refused:
             openRecordset();
@@ -346,7 +332,7 @@ void frmPPKBD::DeletePPKB(const QString& noaju)
         if (!r.deleted)
             info(r.refusal, 2);
         else
-            m_watch->announce({noaju});
+            m_rows->announce({noaju});
         // The set is read again: a deleted document is never shown again,
         // and an empty set leaves the window cleared.
         openRecordset();
@@ -373,15 +359,6 @@ void frmPPKBD::cmdNavigasi_Click(int index)
 {
     try {
         switch (index) {
-        case 0:
-        case 1:
-        case 2:
-        case 3:
-            if (hasCurrent()) {
-                rs.Navigate(index);
-                ShowPPKB();
-            }
-            return;
         case 4:
             NewPPKB();
             return;
@@ -436,9 +413,6 @@ void frmPPKBD::cmdNavigasi_Click(int index)
                 ShowPPKB();
             }
             return;
-        case 11:
-            close();
-            return;
         default:
             return;
         }
@@ -455,7 +429,7 @@ void frmPPKBD::cmdCek_Click()
         ui->lblStatus->setText(f.lblStatus);
         takeDates(f);
         if (!entering())
-            m_watch->announce({currentNoaju()});
+            m_rows->announce({currentNoaju()});
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

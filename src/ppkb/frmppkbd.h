@@ -8,7 +8,7 @@
 #include "common/recordset.h"
 #include "ppkb/ppkbform.h"
 
-class DocumentWatch;
+class EntryRows;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -57,7 +57,8 @@ public:
     Q_INVOKABLE void CancelPPKB();
     Q_INVOKABLE void DeletePPKB(const QString& noaju);
 
-    // The button bar (0..11) and the check button.
+    // The button bar's editing buttons and the window's own (4..10; the
+    // moves and "Keluar" are the bar's) and the check button.
     Q_INVOKABLE void cmdNavigasi_Click(int index);
     Q_INVOKABLE void cmdCek_Click();
 
@@ -82,7 +83,6 @@ private:
     void openRecordset();
     bool hasCurrent() const;
     QString currentNoaju() const;
-    void showStored(const QString& noaju);
     QLineEdit* box(const char* name) const;
     QLabel* label(const char* name) const;
     void setText(const char* name, const QString& text);
@@ -119,6 +119,6 @@ private:
     std::array<std::array<QLineEdit*, 6>, 10> m_grid{};
     std::array<QLabel*, 6> m_jmlBM{};
     Recordset rs;
-    DocumentWatch* m_watch = nullptr;
+    EntryRows* m_rows = nullptr;  // the rows behind the window
     bool m_upper = false;
 };

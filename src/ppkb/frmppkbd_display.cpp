@@ -244,8 +244,7 @@ void frmPPKBD::LockFields(bool locked)
     ui->cboKepil->setEnabled(!locked);
     ui->optBahaya_0->setEnabled(!locked);
     ui->optBahaya_1->setEnabled(!locked);
-    for (int i = 0; i < 12; ++i)
-        cmdNavigasi[i]->setEnabled(i == 7 || i == 8 ? !locked : locked);
+    SetButtonBarEntry(cmdNavigasi, !locked);
 }
 
 void frmPPKBD::ShowHint(QLineEdit* b)

@@ -21,6 +21,7 @@
 #include "common/datetimehelpers.h"
 #include "common/dialogseam.h"
 #include "common/documentevents.h"
+#include "common/entryrows.h"
 #include "common/fieldrules.h"
 #include "common/frmcaridata.h"
 #include "common/frmgetdate.h"
