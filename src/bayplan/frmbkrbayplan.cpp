@@ -17,6 +17,8 @@
 #include "common/caridata.h"
 #include "common/datetimehelpers.h"
 #include "common/dialogseam.h"
+#include "common/documentevents.h"
+#include "common/entryrows.h"
 #include "common/frmcaridata.h"
 #include "common/inputbehaviour.h"
 #include "common/lookups.h"
@@ -71,6 +73,7 @@ frmBkrBayplan::frmBkrBayplan(QWidget* parent) : QWidget(parent), ui(std::make_un
                           ui->cmdNavigasi_8, ui->cmdNavigasi_9};
     for (int i = 0; i < 10; ++i)
         connect(nav[i], &QPushButton::clicked, this, [this, i] { navigate(i); });
+    m_bar = QList<QPushButton*>(std::begin(nav), std::end(nav));
     connect(ui->cmdCek, &QPushButton::clicked, this, &frmBkrBayplan::Cek);
     connect(ui->cmdDetil_0, &QPushButton::clicked, this, &frmBkrBayplan::addDetil);
     connect(ui->cmdDetil_1, &QPushButton::clicked, this, &frmBkrBayplan::deleteDetil);
@@ -287,18 +290,16 @@ void frmBkrBayplan::LockFields(bool locked)
     m_editing = !locked;
     for (QLineEdit* b : boxes())
         b->setReadOnly(locked);
-    for (QPushButton* b : {ui->cmdNavigasi_0, ui->cmdNavigasi_1, ui->cmdNavigasi_2, ui->cmdNavigasi_3,
-                           ui->cmdNavigasi_4, ui->cmdNavigasi_5, ui->cmdNavigasi_6, ui->cmdNavigasi_9,
-                           ui->cmdDetil_0, ui->cmdDetil_1})
-        b->setEnabled(locked);
-    ui->cmdNavigasi_7->setEnabled(!locked);
-    ui->cmdNavigasi_8->setEnabled(!locked);
+    SetButtonBarEntry(m_bar, !locked);
+    // The cargo rows are added and deleted only while browsing.
+    ui->cmdDetil_0->setEnabled(locked);
+    ui->cmdDetil_1->setEnabled(locked);
 }
 
 bool frmBkrBayplan::ShowDocument(const QString& noaju, const QString& tgaju)
 {
     if (m_editing) {
-        info(QStringLiteral("Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan"));
+        info(SaveOrCancelFirstMessage());
         return false;
     }
     for (int i = 0; i < m_rows.size(); ++i) {
@@ -392,18 +393,24 @@ void frmBkrBayplan::AddBayplan()
     ui->txtNoaju->setFocus();
 }
 
-void frmBkrBayplan::EditBayplan()
+bool frmBkrBayplan::refusedAsStored(bool (*allowed)(const QString& word), const QString& message)
 {
-    if (!IsFilled(ui->txtNoaju->text()) || !IsFilled(ui->txtTgaju->text()))
-        return;
     // The stored row decides, not what the window showed earlier.
     const QString noaju = ui->txtNoaju->text(), tgaju = ui->txtTgaju->text();
     RefreshShown();
     const bool same = ui->txtNoaju->text() == noaju && ui->txtTgaju->text() == tgaju;
-    if (!same || !BayplanRecord::CanEdit(ui->lblStatus->text())) {
-        info(QStringLiteral("Dokumen ini tidak dapat diedit."));
+    if (same && allowed(ui->lblStatus->text()))
+        return false;
+    info(message);
+    return true;
+}
+
+void frmBkrBayplan::EditBayplan()
+{
+    if (!IsFilled(ui->txtNoaju->text()) || !IsFilled(ui->txtTgaju->text()))
         return;
-    }
+    if (refusedAsStored(&BayplanRecord::CanEdit, QStringLiteral("Dokumen ini tidak dapat diedit.")))
+        return;
     LockFields(false);
     ui->txtNoaju->setReadOnly(true);
     ui->txtTgaju->setReadOnly(true);
@@ -414,13 +421,9 @@ void frmBkrBayplan::DeleteBayplan()
 {
     if (!IsFilled(ui->txtNoaju->text()) || !IsFilled(ui->txtTgaju->text()))
         return;
-    const QString noaju = ui->txtNoaju->text(), tgaju = ui->txtTgaju->text();
-    RefreshShown();
-    const bool same = ui->txtNoaju->text() == noaju && ui->txtTgaju->text() == tgaju;
-    if (!same || !BayplanRecord::CanDelete(ui->lblStatus->text())) {
-        info(QStringLiteral("Dokumen ini tidak dapat dihapus."));
+    if (refusedAsStored(&BayplanRecord::CanDelete, QStringLiteral("Dokumen ini tidak dapat dihapus.")))
         return;
-    }
+    const QString noaju = ui->txtNoaju->text(), tgaju = ui->txtTgaju->text();
     ShowMBox(QStringLiteral("Anda yakin akan menghapus data ini ?"), 7, 4, 9, kConfirm);
     if (intMBoxButton != 0)
         return;
@@ -649,9 +652,6 @@ void frmBkrBayplan::closeEvent(QCloseEvent* event)
 {
     // While a header is being edited the window stays until it is saved or
     // cancelled.
-    if (m_editing) {
-        event->ignore();
-        return;
-    }
-    QWidget::closeEvent(event);
+    if (!RefuseCloseWhileEditing(event, m_editing))
+        QWidget::closeEvent(event);
 }

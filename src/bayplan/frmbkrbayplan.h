@@ -9,6 +9,7 @@
 #include "bayplan/bayplanheader.h"
 
 class QLineEdit;
+class QPushButton;
 namespace Ui { class frmBkrBayplan; }
 
 // "Bayplan / Stowage Plan": bay plan headers one at a time within the user's
@@ -54,6 +55,9 @@ private:
     void ClearFields();
     void AddBayplan();
     void EditBayplan();
+    // Reads the shown bay plan again and refuses an action its stored status
+    // (or its absence) no longer allows, with message. True when refused.
+    bool refusedAsStored(bool (*allowed)(const QString& word), const QString& message);
     void DeleteBayplan();
     void SaveBayplan();
     void CancelEdit();
@@ -75,4 +79,5 @@ private:
     int m_pos = -1;
     QString m_agent;
     bool m_editing = false;
+    QList<QPushButton*> m_bar;  // cmdNavigasi_0 .. cmdNavigasi_9
 };
