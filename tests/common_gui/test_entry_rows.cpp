@@ -1,10 +1,10 @@
 // The protocol the document entry windows share: the rows behind a window,
 // the new row, the stored row shown again, a list's choice, refusals and the
 // button bar.
-#include "common/dialogseam.h"
-#include "common/documentevents.h"
-#include "common/entryrows.h"
-#include "common/recordset.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/documentevents.h"
+#include "common/dialogs/entryrows.h"
+#include "common/data/recordset.h"
 #include "platform/kaverror.h"
 
 #include <QCloseEvent>

@@ -5,14 +5,14 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 
-#include "app/windowregistry.h"
-#include "common/dialogseam.h"
-#include "common/fieldrules.h"
-#include "common/mdlreferences.h"
+#include "app/shell/windowregistry.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/fieldrules.h"
+#include "common/windows/mdlreferences.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
-#include "common/recordset.h"
-#include "common/vbformat.h"
+#include "common/data/recordset.h"
+#include "common/text/vbformat.h"
 
 namespace {
 QString text(const QWidget* window, const char* name)

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "arrival/rksp/rkspform.h"
-#include "common/documentevents.h"
+#include "common/data/documentevents.h"
 
 // The RKSP document as stored: header row in tblHeaderPKK (kddok "781") and
 // its one arrival row in tblDetilPKK, both keyed by the 26-character car.

@@ -1,0 +1,240 @@
+#include "common/dialogs/entryrows.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QCoreApplication>
+#include <QMap>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QWidget>
+
+#include "common/dialogs/dialogseam.h"
+#include "common/data/documentevents.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/recordset.h"
+#include "platform/kaverror.h"
+
+QList<QPushButton*> SetUpButtonBar(QWidget* window, int count, EntryRows* rows, EntryCommands commands,
+                                   std::initializer_list<std::pair<int, int>> ownPictures)
+{
+    static const QStyle::StandardPixmap editing[] = {
+        QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward,      QStyle::SP_MediaSeekForward,
+        QStyle::SP_MediaSkipForward,  QStyle::SP_FileIcon,               QStyle::SP_FileDialogDetailedView,
+        QStyle::SP_TrashIcon,         QStyle::SP_DialogSaveButton,       QStyle::SP_DialogCancelButton,
+    };
+    QMap<int, int> pictures;
+    for (int i = 0; i <= CancelButton; ++i)
+        pictures[i] = editing[i];
+    pictures[count - 1] = QStyle::SP_DialogCloseButton;
+    for (const auto& [index, picture] : ownPictures)
+        pictures[index] = picture;
+
+    auto click = [window, rows, commands, last = count - 1](int i) {
+        // An editing button without a command of its own is the window's.
+        auto run = [&commands, i](const std::function<void()>& command) {
+            if (command)
+                command();
+            else if (commands.own)
+                commands.own(i);
+        };
+        try {
+            switch (i) {
+            case FirstRow: case PreviousRow: case NextRow: case LastRow: rows->move(i); break;
+            case AddButton: run(commands.add); break;
+            case EditButton: run(commands.edit); break;
+            case DeleteButton: run(commands.remove); break;
+            case SaveButton: run(commands.save); break;
+            case CancelButton: run(commands.cancel); break;
+            default:
+                if (i == last)
+                    window->close();
+                else
+                    run({});
+                break;
+            }
+        } catch (const KavError& e) {
+            ShowErrorMessage(e);
+        }
+    };
+    QList<QPushButton*> bar;
+    for (int i = 0; i < count; ++i) {
+        auto* b = window->findChild<QPushButton*>(QStringLiteral("cmdNavigasi_%1").arg(i));
+        if (pictures.value(i, -1) >= 0)
+            b->setIcon(window->style()->standardIcon(QStyle::StandardPixmap(pictures.value(i))));
+        bar << b;
+        QObject::connect(b, &QPushButton::clicked, window, [click, i] { click(i); });
+    }
+    return bar;
+}
+
+void SetButtonBarEntry(const QList<QPushButton*>& bar, bool entry)
+{
+    for (int i = 0; i < bar.size(); ++i)
+        bar[i]->setEnabled(i == SaveButton || i == CancelButton ? entry : !entry);
+}
+
+void WatchFields(QWidget* window)
+{
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QDateEdit*>(w))
+            w->installEventFilter(window);
+}
+
+bool RefuseCloseWhileEditing(QCloseEvent* event, bool keepOpen)
+{
+    if (!keepOpen)
+        return false;
+    event->ignore();
+    return true;
+}
+
+EntryRows::EntryRows(QWidget* window, Recordset& rows, const QString& keyColumn, const QString& family,
+                     Hooks hooks)
+    : QObject(window), m_window(window), m_rows(rows), m_keyColumn(keyColumn), m_hooks(std::move(hooks))
+{
+    // Documents changed by a generation, a cancel or a communication run,
+    // or while the user was in another window, are shown again as stored.
+    m_watch = new DocumentWatch(window, family,
+                                {[this] { return key(); }, [this] { return m_hooks.editing(); },
+                                 [this] { showStored(); }});
+}
+
+bool EntryRows::hasRow() const
+{
+    return !m_newRow && !m_rows.BOF() && !m_rows.EOF_();
+}
+
+QString EntryRows::text(const QString& column) const
+{
+    return hasRow() ? m_rows.text(column) : QString();
+}
+
+QString EntryRows::key() const
+{
+    return text(m_keyColumn);
+}
+
+void EntryRows::move(int button)
+{
+    if (!hasRow())
+        return;
+    m_rows.Navigate(button);
+    m_hooks.show();
+}
+
+void EntryRows::beginNew()
+{
+    m_prevPos = m_rows.AbsolutePosition();
+    m_newRow = true;
+}
+
+void EntryRows::dropNew()
+{
+    if (!m_newRow)
+        return;
+    m_newRow = false;
+    m_rows.setAbsolutePosition(m_prevPos);
+}
+
+void EntryRows::storedAs(const QString& key)
+{
+    m_newRow = false;
+    m_hooks.reopen();
+    m_rows.FindValue(m_keyColumn, key);
+}
+
+void EntryRows::showLast()
+{
+    m_hooks.reopen();
+    if (!m_rows.isEmpty())
+        m_rows.MoveLast();
+    m_hooks.show();
+}
+
+void EntryRows::showStored()
+{
+    if (m_hooks.editing())
+        return;
+    const QString current = key();
+    // An empty window (no document, or a choice that found none) stays so.
+    if (current.isEmpty())
+        return;
+    try {
+        m_hooks.reopen();
+        if (m_hooks.locate)
+            m_hooks.locate(current);
+        else if (!m_rows.isEmpty() && !m_rows.FindValue(m_keyColumn, current))
+            m_rows.MoveLast();
+        m_hooks.show();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void EntryRows::showChosen(const QString& key)
+{
+    // A document being entered is never replaced by the list's choice:
+    // "Simpan" would write the typed values over it.
+    if (key.isEmpty() || RefuseSelectionWhileEditing(m_hooks.editing()))
+        return;
+    SetBusyCursor(true, m_window);
+    const auto restore = qScopeGuard([this] { SetBusyCursor(false, m_window); });
+    try {
+        // Lets the list that made the choice finish closing first.
+        QCoreApplication::processEvents();
+        m_hooks.reopen();
+        m_rows.MoveFirst();
+        m_rows.FindValue(m_keyColumn, key);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    try {
+        m_hooks.show();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+bool EntryRows::refuseAction(const ActionRefusal& shown, const std::function<ActionRefusal()>& stored)
+{
+    if (shown.refused()) {
+        ShowMBox(shown.message, 7, 0, shown.icon, QStringLiteral("Informasi"));
+        return true;
+    }
+    return refuse(stored);
+}
+
+bool EntryRows::refuse(const std::function<ActionRefusal()>& stored)
+{
+    try {
+        return m_watch->refuse(stored());
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    return true;
+}
+
+bool EntryRows::refuse(const ActionRefusal& refusal)
+{
+    return m_watch->refuse(refusal);
+}
+
+void EntryRows::announce(const QStringList& keys)
+{
+    m_watch->announce(keys);
+}
+
+bool ConfirmDelete()
+{
+    ShowMBox(QStringLiteral("Anda yakin mau menghapus data ini ?"), 7, 4, 9, QStringLiteral("Konfirmasi"));
+    return intMBoxButton == 0;
+}
+
+bool ConfirmSave()
+{
+    ShowMBox(QStringLiteral("Apakah data akan disimpan ?"), 7, 4, 5, QStringLiteral("Konfirmasi"));
+    return intMBoxButton == 0;
+}
