@@ -180,6 +180,16 @@ void frmRKSP::openList()
             + QStringLiteral(" AND tblHeaderPKK.car = ? AND b.nodatang = ?"));
 }
 
+bool frmRKSP::rereadInPlace(const QString& car)
+{
+    // An edit seldom moves a document in the agenda order (its date and
+    // number): then it is read again where it stands, and the list keeps
+    // the keys it holds instead of reading every key to find it.
+    return !m_newRow && !rs.BOF() && !rs.EOF_()
+        && rs.text(QStringLiteral("car")).compare(car, Qt::CaseInsensitive) == 0
+        && rs.RereadCurrent({QStringLiteral("tgaju"), QStringLiteral("noaju")});
+}
+
 bool frmRKSP::hasCurrent() const
 {
     return m_newRow || (!rs.BOF() && !rs.EOF_());
@@ -571,8 +581,10 @@ void frmRKSP::saveDocument()
     }
     m_newRow = false;
     try {
-        openList();
-        rs.FindValue(QStringLiteral("car"), out.car);
+        if (!rereadInPlace(out.car)) {
+            openList();
+            rs.FindValue(QStringLiteral("car"), out.car);
+        }
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -713,9 +725,11 @@ void frmRKSP::showStoredRow()
     if (car.isEmpty())
         return;
     try {
-        openList();
-        if (!rs.isEmpty() && !rs.FindValue(QStringLiteral("car"), car))
-            rs.MoveLast();
+        if (!rereadInPlace(car)) {
+            openList();
+            if (!rs.isEmpty() && !rs.FindValue(QStringLiteral("car"), car))
+                rs.MoveLast();
+        }
         ShowFields();
     } catch (const KavError& e) {
         ShowErrorMessage(e);

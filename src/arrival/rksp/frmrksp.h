@@ -60,6 +60,9 @@ protected:
 
 private:
     void openList();
+    // Reads the document shown again in place when it is car and keeps its
+    // place in the list; false when the list must be read again.
+    bool rereadInPlace(const QString& car);
     bool hasCurrent() const;
     QString currentText(const char* column) const;
     void ShowFields();
