@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "platform/database.h"
+#include "platform/preparedstatement.h"
 
 // The communication log: tblHeaderKom holds one entry per communication run
 // the translator reported as successful, tblDetilKom the documents sent and
