@@ -134,6 +134,16 @@ void installTranslators(const QString& home)
     }
 }
 
+// The translators installed, translator kind 2 (Trenvik and its command
+// files, the delivered mark), the rows kept aside.
+void prepareHome(const QString& home)
+{
+    installTranslators(home);
+    sql(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '004'"));
+    LoadConfigMarks();
+    keepSnapshot();
+}
+
 // ---- one DOKRKSP.FLT built and queued
 
 void queueFigure(Bench::SqliteAlone& alone, const QString& home)
@@ -199,7 +209,9 @@ void queueFigure(Bench::SqliteAlone& alone, const QString& home)
 
 // ---- a communication run applying 10,000 status lines
 
-void commRunFigure(Bench::SqliteAlone& alone, const QString& home)
+// table: feed the line of the table (what a user waits for: the run with
+// its translator starts; first the first run of the process, then again).
+void commRunFigure(Bench::SqliteAlone& alone, const QString& home, bool table)
 {
     useTranslatorFolder(QStringLiteral("STUB/"));
     // The translator's log: a SENT and a DELIVERED line for each of 5,000
@@ -229,6 +241,11 @@ void commRunFigure(Bench::SqliteAlone& alone, const QString& home)
     int statements = 0;
     int moved = 0;
     QStringList recorded;
+    restoreSnapshot();
+    QElapsedTimer firstRun;
+    firstRun.start();
+    CommRun::RunCommunication();
+    const double firstMs = Bench::elapsedMs(firstRun);
     const double ms = Bench::median(
         [&] {
             Bench::StatementCounter c(true);
@@ -272,6 +289,8 @@ void commRunFigure(Bench::SqliteAlone& alone, const QString& home)
                       .arg(logged));
     std::printf("translator starts of the communication run: %d starts, %.1f ms (%.1f ms each)\n", runs,
                 translatorMs, processMs);
+    if (table)
+        Bench::tableLine(Bench::Wait::CommRun, firstMs, ms, sqliteMs);
 }
 
 // ---- a response file of 1,000 BC 1.0 answers
@@ -304,6 +323,8 @@ void responseFigure(Bench::SqliteAlone& alone, const QString& home)
     const QString path = QDir(home).filePath(QStringLiteral("TRENVIK/RESRKSP.DAT"));
     auto prepare = [&] {
         restoreSnapshot();
+        // The reader remembers how far it got in a file: each run reads it whole.
+        sql(QStringLiteral("DELETE FROM kav_meta WHERE key = 'resrksp.progress'"));
         // The communication run has entered its log entry before it reads.
         sql(QStringLiteral("INSERT INTO tblHeaderKom (tgkom, jamkom) VALUES ('2024-01-16', '10:15:00')"));
         writeFile(path, bytes);
@@ -389,32 +410,39 @@ int main(int argc, char** argv)
     Bench::prepareEnvironment();
     QApplication app(argc, argv);
     DialogScript script;  // nothing is shown; every box is recorded
-    Bench::Home home;
-    const SyntheticDb::Summary& s = home.summary();
-    std::printf("working database: %d RKSPs, %d JKSPs, %d arrival rows, %d agents, %d ships (built in %.0f ms)\n",
-                s.rksp, s.jksp, s.arrivalRows, s.agents, s.ships, home.buildMs());
-    installTranslators(home.path());
-    // Translator kind 2 (Trenvik and its command files), the delivered mark.
-    sql(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '004'"));
-    LoadConfigMarks();
-    keepSnapshot();
-    Bench::SqliteAlone alone(home.databaseFile());
+    const bool small = qEnvironmentVariableIntValue("KAV_BENCH_SMALL") != 0;
+    {
+        Bench::Home home;
+        const SyntheticDb::Summary& s = home.summary();
+        std::printf("working database: %d RKSPs, %d JKSPs, %d arrival rows, %d agents, %d ships (built in %.0f ms)\n",
+                    s.rksp, s.jksp, s.arrivalRows, s.agents, s.ships, home.buildMs());
+        prepareHome(home.path());
+        Bench::SqliteAlone alone(home.databaseFile());
 
-    // The lists of the exchange windows over every agent's documents.
-    std::printf("-- the lists of the exchange windows, their rows read\n");
-    Bench::listFigure(QStringLiteral("READY RKSPs of the generation window"), alone,
-                      [] { return int(EdiLists::ReadyRksp().size()); });
-    Bench::listFigure(QStringLiteral("READY JKSPs of the generation window"), alone,
-                      [] { return int(EdiLists::ReadyJksp().size()); });
-    Bench::listFigure(QStringLiteral("queued RKSPs and JKSPs of the cancel window"), alone,
-                      [] { return int(EdiLists::QueuedArrivals().size()); });
-    Bench::listFigure(QStringLiteral("queue of the communication console"), alone,
-                      [] { return int(EdiLists::Queue().size()); });
+        // The lists of the exchange windows over every agent's documents.
+        std::printf("-- the lists of the exchange windows, their rows read\n");
+        Bench::listFigure(QStringLiteral("READY RKSPs of the generation window"), alone,
+                          [] { return int(EdiLists::ReadyRksp().size()); });
+        Bench::listFigure(QStringLiteral("READY JKSPs of the generation window"), alone,
+                          [] { return int(EdiLists::ReadyJksp().size()); });
+        Bench::listFigure(QStringLiteral("queued RKSPs and JKSPs of the cancel window"), alone,
+                          [] { return int(EdiLists::QueuedArrivals().size()); });
+        Bench::listFigure(QStringLiteral("queue of the communication console"), alone,
+                          [] { return int(EdiLists::Queue().size()); });
 
-    std::printf("-- the road of a message\n");
-    queueFigure(alone, home.path());
-    restoreSnapshot();
-    commRunFigure(alone, home.path());
-    responseFigure(alone, home.path());
+        std::printf("-- the road of a message\n");
+        queueFigure(alone, home.path());
+        restoreSnapshot();
+        commRunFigure(alone, home.path(), small);
+        responseFigure(alone, home.path());
+    }
+    if (!small) {
+        // The run at a busy office's size, for the table.
+        Bench::Home home(SyntheticDb::Options::large());
+        std::printf("-- at %d RKSPs and %d JKSPs\n", home.summary().rksp, home.summary().jksp);
+        prepareHome(home.path());
+        Bench::SqliteAlone alone(home.databaseFile());
+        commRunFigure(alone, home.path(), true);
+    }
     return 0;
 }

@@ -14,7 +14,9 @@
 #include "app/shell/editmode.h"
 #include "common/data/settings.h"
 #include "manifest/entry/frmmanifest.h"
+#include "manifest/message/frmflatmanf.h"
 #include "manifest/message/manifestmessage.h"
+#include "manifest/message/manifestresponseregister.h"
 #include "manifest/entry/registermanifest.h"
 #include "manifest/message/resmanifreader.h"
 #include "platform/database.h"
@@ -27,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QSqlError>
@@ -143,8 +146,57 @@ void messageFigure(Bench::SqliteAlone& alone, const QString& car, const QString&
         bytes = QFileInfo(target).size();
     };
     auto prepare = [&] { sql(QStringLiteral("UPDATE tblInManHeader SET status = '00' WHERE car = ?"), {car}); };
-    Bench::recordedFigure(QStringLiteral("DOKMANIF.FLT of a manifest of 1,000 pos"), alone, work, prepare);
+    const Bench::Figure f =
+        Bench::recordedFigure(QStringLiteral("DOKMANIF.FLT of a manifest of 1,000 pos"), alone, work, prepare);
     Bench::detail(QStringLiteral("file: %1 bytes").arg(bytes));
+    Bench::tableLine(Bench::Wait::DokmanifFlt, f.first, f.again, f.sqliteMs);
+}
+
+// The same through its window ("Pembentukan FlatFile Manifest", the
+// diskette channel): the manifest chosen in the list, "&Proses", the file
+// named and the question answered, until the file is written and the window
+// painted again with its list read anew.
+void messageWindowFigure(Bench::SqliteAlone& alone, const QString& car, const QString& home)
+{
+    const QString target = QDir(home).filePath(QStringLiteral("disket/DOKMANIF.FLT"));
+    MainState& m = MainState::instance();
+    m.strPChannel = QStringLiteral("DISKET");
+    m.strPJnManf = QStringLiteral("IN");
+    m.strKodeKirim = QStringLiteral("Original");
+    m.Pis09i = false;
+    auto* w = new FrmFlatmanf;
+    const QStringList tables = FrmFlatmanf::Tables(QStringLiteral("IN"));
+    w->tblManh = tables.value(0);
+    w->tblMand = tables.value(1);
+    w->tblManc = tables.value(2);
+    w->tblMandk = tables.value(3);
+    w->FillManifestList();
+    w->show();
+    QApplication::processEvents();
+    auto* list = w->findChild<QListWidget*>(QStringLiteral("ListInManhReady"));
+    if (!list)
+        fail(QStringLiteral("the message window has no list"));
+    auto prepare = [&] {
+        sql(QStringLiteral("UPDATE tblInManHeader SET status = '00' WHERE car = ?"), {car});
+        QFile::remove(target);
+        const QList<QListWidgetItem*> found = list->findItems(car, Qt::MatchEndsWith);
+        if (found.isEmpty())
+            fail(QStringLiteral("the manifest is not in the message window's list"));
+        list->setCurrentItem(found.first());
+        found.first()->setSelected(true);
+        DialogSeam::queue(QVariant(target));
+        DialogSeam::queue(QVariant(int(MsgBoxResult::Yes)));
+    };
+    auto work = [&] {
+        w->Proses();
+        QApplication::processEvents();  // painted
+        if (!QFile::exists(target))
+            fail(QStringLiteral("DOKMANIF.FLT not written through its window"));
+    };
+    const Bench::Figure f = Bench::recordedFigure(QStringLiteral("DOKMANIF.FLT of a manifest of 1,000 pos, through its window"),
+                                                  alone, work, prepare);
+    Bench::tableLine(Bench::Wait::DokmanifFltWindow, f.first, f.again, f.sqliteMs);
+    delete w;
 }
 
 // ---- RESMANIF of 1,000 answers
@@ -220,8 +272,11 @@ int main(int argc, char** argv)
     MainState::instance().var_mKdagen = s.userAgent;
     Bench::SqliteAlone alone(home.databaseFile());
 
-    entryWindowFigure(alone, s.bigManifestCar);
+    // The message first: its first run is the first work of the process.
+    registerManifestResponses();
     messageFigure(alone, s.thousandManifestCar, home.path());
+    messageWindowFigure(alone, s.thousandManifestCar, home.path());
+    entryWindowFigure(alone, s.bigManifestCar);
     responseFigure(alone, home.path());
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "app/shell/windowregistry.h"
 #include "arrival/lists/frmlistpkk.h"
 #include "common/dialogs/guibackend.h"
+#include "common/dialogs/dialogseam.h"
 #include "platform/database.h"
 
 #include "benchsupport.h"
@@ -203,6 +204,73 @@ int probeFind(int argc, char** argv, const QString& agent, const QString& needle
     std::_Exit(0);
 }
 
+// The child for the RKSP entry window, opened from the menu (untimed):
+// "first", the first-row button; "save", "Ubah" then "Simpan" (the question
+// answered yes) on the document the window opens on; "save-middle", the
+// same after the window was sent to the document `car` (untimed), which
+// stands in neither the first nor the last keys. Twice each: the first time
+// and again (the first-row button again after the last-row one).
+int probeRksp(int argc, char** argv, const QString& what, const QString& car)
+{
+    QApplication app(argc, argv);
+    QMainWindow* main = loggedIn();
+    DialogSeam::beginScript();
+    WindowRegistry& registry = WindowRegistry::instance();
+    MainMenus::trigger(main, QStringLiteral("mnurksp"));
+    waitFor([&] {
+        QWidget* w = registry.window(QStringLiteral("frmRKSP"));
+        return w && w->isVisible();
+    });
+    painted();
+    QWidget* w = registry.window(QStringLiteral("frmRKSP"));
+    if (!w)
+        probeFail("no RKSP entry window");
+    auto button = [&](int i) {
+        auto* b = w->findChild<QPushButton*>(QStringLiteral("cmdNavigasi_%1").arg(i));
+        if (!b)
+            probeFail("RKSP entry window without its buttons");
+        return b;
+    };
+    if (what == QLatin1String("save-middle")) {
+        w->setProperty("strCar", car);
+        QMetaObject::invokeMethod(w, "get_selection");
+        painted();
+    }
+    auto once = [&]() -> double {
+        QElapsedTimer t;
+        t.start();
+        if (what == QLatin1String("first")) {
+            button(0)->click();
+        } else {
+            button(5)->click();
+            painted();
+            if (!button(7)->isEnabled())
+                probeFail("\"Ubah\" was refused");
+            button(7)->click();
+        }
+        painted();
+        return Bench::elapsedMs(t);
+    };
+    QStringList statements;
+    double first = 0;
+    {
+        Bench::StatementCounter c(true);
+        first = once();
+        statements = c.statements();
+    }
+    if (what != QLatin1String("first") && button(7)->isEnabled())
+        probeFail("\"Simpan\" did not store the document");
+    printStatements(statements);
+    if (what == QLatin1String("first")) {
+        button(3)->click();
+        painted();
+    }
+    const double again = once();
+    std::printf("opened first=%.2f again=%.2f\n", first, again);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 struct Times
 {
     double first = 0, again = 0;
@@ -254,9 +322,14 @@ double medianOf(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+struct Figure
+{
+    double first = 0, again = 0, sqliteMs = 0;
+};
+
 // Five fresh processes after a warm-up; the medians beside SQLite alone
 // running the statements of the first open.
-void figure(const QString& caption, const QString& self, const QString& home, const QStringList& args, bool x,
+Figure figure(const QString& caption, const QString& self, const QString& home, const QStringList& args, bool x,
             Bench::SqliteAlone& alone)
 {
     runProbe(self, home, args, x);  // warm-up
@@ -276,6 +349,7 @@ void figure(const QString& caption, const QString& self, const QString& home, co
                 qlonglong(t.statements.size()),
                 t.row >= 0 ? qPrintable(QStringLiteral(", row %1").arg(t.row)) : "", qPrintable(Bench::load()));
     std::fflush(stdout);
+    return {medianOf(first), medianOf(again), sqliteMs};
 }
 
 // The agenda number of the oldest or the newest RKSP.
@@ -287,34 +361,82 @@ QString agendaNumber(bool newest)
     return q.next() ? q.value(0).toString() : QString();
 }
 
-void runAll(const SyntheticDb::Options& options, bool realX)
+// The RKSP the entry window shows at a place of its order (agenda date and
+// number): the last one, or the one in the middle; made editable (READY) so
+// that "Ubah" goes ahead.
+QString editableRksp(bool middle)
+{
+    const QString order = QStringLiteral("FROM tblHeaderPKK AS h JOIN tblDetilPKK AS b ON b.car = h.car "
+                                         "WHERE h.kddok = '781' ORDER BY h.tgaju %1, h.noaju %1, h.car %1, b.nodatang %1 ");
+    QString car;
+    if (middle) {
+        QSqlQuery n = Database::exec(QStringLiteral("SELECT count(*) FROM tblHeaderPKK AS h JOIN tblDetilPKK AS b "
+                                                    "ON b.car = h.car WHERE h.kddok = '781'"));
+        const int rows = n.next() ? n.value(0).toInt() : 0;
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT h.car ") + order.arg(QString()) + QStringLiteral("LIMIT 1 OFFSET ?"),
+                                     {rows / 2});
+        car = q.next() ? q.value(0).toString() : QString();
+    } else {
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT h.car ") + order.arg(QStringLiteral("DESC")) + QStringLiteral("LIMIT 1"));
+        car = q.next() ? q.value(0).toString() : QString();
+    }
+    Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '01' WHERE car = ?"), {car});
+    return car;
+}
+
+// Every figure at one size (10,000 RKSPs and JKSPs, or the large setting),
+// offscreen and, with xvfb-run, under X; the table's lines from X when
+// there is one.
+void runAll(const SyntheticDb::Options& options, bool large, bool realX)
 {
     Bench::Home home(options);
     const SyntheticDb::Summary& s = home.summary();
-    std::printf("working database: %d RKSPs, %d JKSPs, %d arrival rows (built in %.0f ms)\n", s.rksp, s.jksp,
-                s.arrivalRows, home.buildMs());
+    std::printf("working database: %d RKSPs, %d JKSPs, %d arrival rows (%s in %.0f ms)\n", s.rksp, s.jksp,
+                s.arrivalRows, home.cached() ? "copied from the kept one" : "generated", home.buildMs());
     const QString oldest = agendaNumber(false), newest = agendaNumber(true);
+    const QString lastCar = editableRksp(false), middleCar = editableRksp(true);
     Database::closeMain();
     Bench::SqliteAlone alone(home.databaseFile());
     const QString self = QCoreApplication::applicationFilePath();
     // KAV_BENCH_WINDOWS=frmRKSP,frmJKSP times only those windows (frmListPKK
-    // the find too).
+    // the find too, frmRKSP its first row and its save).
     const QStringList only = qEnvironmentVariable("KAV_BENCH_WINDOWS").split(u',', Qt::SkipEmptyParts);
+    auto wanted = [&](const char* window) { return only.isEmpty() || only.contains(QString::fromLatin1(window)); };
     for (bool x : {false, true}) {
         if (x && !realX)
             continue;
+        const bool table = x == realX;
         for (const Item& item : kItems) {
-            if (!only.isEmpty() && !only.contains(QString::fromLatin1(item.window)))
+            if (!wanted(item.window))
                 continue;
             figure(QString::fromLatin1(item.caption), self, home.path(),
                    {QStringLiteral("--probe"), QString::fromLatin1(item.command), QString::fromLatin1(item.window)}, x,
                    alone);
         }
-        if (!only.isEmpty() && !only.contains(QStringLiteral("frmListPKK")))
+        if (wanted("frmListPKK")) {
+            for (const auto& [which, needle] : {std::pair{"oldest", oldest}, std::pair{"newest", newest}}) {
+                const Figure f = figure(
+                    QStringLiteral("Browse > RKSP, every agent's: find the %1 document (\"%2\")").arg(which, needle), self,
+                    home.path(), {QStringLiteral("--probe-find"), QStringLiteral("QAV"), needle}, x, alone);
+                if (table && QLatin1String(which) == QLatin1String("oldest"))
+                    Bench::tableLine(large ? Bench::Wait::FindOldest50k : Bench::Wait::FindOldest10k, f.first, f.again,
+                                     f.sqliteMs);
+            }
+        }
+        if (!large || !wanted("frmRKSP"))
             continue;
-        for (const auto& [which, needle] : {std::pair{"oldest", oldest}, std::pair{"newest", newest}})
-            figure(QStringLiteral("Browse > RKSP, every agent's: find the %1 document (\"%2\")").arg(which, needle),
-                   self, home.path(), {QStringLiteral("--probe-find"), QStringLiteral("QAV"), needle}, x, alone);
+        const Figure first = figure(QStringLiteral("RKSP entry window: the first document"), self, home.path(),
+                                    {QStringLiteral("--probe-rksp"), QStringLiteral("first"), QString()}, x, alone);
+        const Figure save = figure(QStringLiteral("RKSP entry window: \"Ubah\" + \"Simpan\" on the last document"), self,
+                                   home.path(), {QStringLiteral("--probe-rksp"), QStringLiteral("save"), lastCar}, x, alone);
+        const Figure middle = figure(
+            QStringLiteral("RKSP entry window: \"Ubah\" + \"Simpan\" on the document in the middle"), self, home.path(),
+            {QStringLiteral("--probe-rksp"), QStringLiteral("save-middle"), middleCar}, x, alone);
+        if (table) {
+            Bench::tableLine(Bench::Wait::RkspFirst50k, first.first, first.again, first.sqliteMs);
+            Bench::tableLine(Bench::Wait::RkspSave50k, save.first, save.again, save.sqliteMs);
+            Bench::tableLine(Bench::Wait::RkspSaveMiddle50k, middle.first, middle.again, middle.sqliteMs);
+        }
     }
     Database::openMain();
 }
@@ -326,19 +448,16 @@ int main(int argc, char** argv)
     Bench::prepareEnvironment();
     if (argc > 3 && qstrcmp(argv[1], "--probe-find") == 0)
         return probeFind(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (argc > 3 && qstrcmp(argv[1], "--probe-rksp") == 0)
+        return probeRksp(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc > 3 && qstrcmp(argv[1], "--probe") == 0)
         return probe(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     QApplication app(argc, argv);
     const bool realX = !QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty();
     if (!realX)
         std::printf("xvfb-run is not installed: offscreen figures only\n");
-    runAll(SyntheticDb::Options(), realX);
-    if (qEnvironmentVariableIntValue("KAV_BENCH_SMALL") == 0) {
-        SyntheticDb::Options large;
-        large.rksp = 50000;
-        large.jksp = 30000;
-        large.jkspArrivalRows = 5;
-        runAll(large, realX);
-    }
+    runAll(SyntheticDb::Options(), false, realX);
+    if (qEnvironmentVariableIntValue("KAV_BENCH_SMALL") == 0)
+        runAll(SyntheticDb::Options::large(), true, realX);
     return 0;
 }

@@ -12,3 +12,5 @@ add_library(kav_bench_support STATIC
   ${CMAKE_CURRENT_LIST_DIR}/benchsupport.cpp ${CMAKE_CURRENT_LIST_DIR}/benchsupport.h)
 target_include_directories(kav_bench_support PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(kav_bench_support PUBLIC kavrindolo_gui SQLite::SQLite3)
+# The generated databases are kept here between runs (see Bench::Home).
+target_compile_definitions(kav_bench_support PRIVATE KAV_BENCH_CACHE_DIR="${CMAKE_BINARY_DIR}/bench/cache")

@@ -4,6 +4,7 @@
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -76,6 +77,30 @@ void Bench::prepareEnvironment()
     }
 }
 
+namespace {
+// The folder of the generated databases; empty when they are not kept.
+QString cacheFolder()
+{
+    const QString chosen = qEnvironmentVariable("KAV_BENCH_CACHE");
+    if (chosen == QLatin1String("off"))
+        return QString();
+    return chosen.isEmpty() ? QString::fromUtf8(KAV_BENCH_CACHE_DIR) : chosen;
+}
+
+// The name of a generated database: its options and the schema it has.
+QString cacheName(const SyntheticDb::Options& options)
+{
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    h.addData(options.key().toUtf8());
+    for (const QString& script : Database::schemaScripts()) {
+        QFile f(QStringLiteral(":/db/") + script);
+        if (f.open(QIODevice::ReadOnly))
+            h.addData(f.readAll());
+    }
+    return QString::fromLatin1(h.result().toHex().left(16));
+}
+}
+
 Bench::Home::Home(const SyntheticDb::Options& options)
 {
     if (!m_dir.isValid())
@@ -84,10 +109,39 @@ Bench::Home::Home(const SyntheticDb::Options& options)
     QDir(m_dir.path()).mkpath(QStringLiteral("errlog"));
     QElapsedTimer t;
     t.start();
+    const QString folder = cacheFolder();
+    const QString name = folder.isEmpty() ? QString() : QDir(folder).filePath(cacheName(options));
     try {
-        Database::createFromSchema(Database::workingFile(), Database::defaultPassword());
-        Database::openMain();
-        m_summary = SyntheticDb::fill(Database::main(), options);
+        if (!name.isEmpty() && QFile::exists(name + QStringLiteral(".mdb"))
+            && QFile::exists(name + QStringLiteral(".json"))) {
+            if (!QFile::copy(name + QStringLiteral(".mdb"), Database::workingFile()))
+                fail(QStringLiteral("cannot copy the kept database ") + name);
+            QFile json(name + QStringLiteral(".json"));
+            json.open(QIODevice::ReadOnly);
+            m_summary = SyntheticDb::fromJson(json.readAll());
+            Database::openMain();
+            m_cached = true;
+        } else {
+            Database::createFromSchema(Database::workingFile(), Database::defaultPassword());
+            Database::openMain();
+            m_summary = SyntheticDb::fill(Database::main(), options);
+            if (!name.isEmpty()) {
+                // Written under a temporary name and renamed: a run cut short
+                // leaves no half database behind.
+                QDir().mkpath(folder);
+                const QString part = name + QStringLiteral(".part");
+                QFile::remove(part);
+                QSqlQuery q(Database::main());
+                QFile json(name + QStringLiteral(".json"));
+                if (q.exec(QStringLiteral("VACUUM INTO '%1'").arg(QString(part).replace(u'\'', QStringLiteral("''"))))
+                    && json.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                    && json.write(SyntheticDb::toJson(m_summary)) > 0 && json.flush()) {
+                    json.close();
+                    QFile::remove(name + QStringLiteral(".mdb"));
+                    QFile::rename(part, name + QStringLiteral(".mdb"));
+                }
+            }
+        }
     } catch (const KavError& e) {
         fail(QStringLiteral("cannot build the working database: ") + e.description());
     }
@@ -154,6 +208,41 @@ void Bench::report(const QString& name, double ms, double sqliteMs)
 {
     const double ratio = sqliteMs > 0 ? ms / sqliteMs : 0;
     std::printf("%s: %.1f ms (sqlite alone %.1f ms, ratio %.1f; %s)\n", qPrintable(name), ms, sqliteMs, ratio,
+                qPrintable(load()));
+    std::fflush(stdout);
+}
+
+void Bench::tableLine(Wait line, double firstMs, double againMs, double sqliteMs)
+{
+    struct Row
+    {
+        const char* caption;
+        const char* goal;
+        double goalMs;
+    };
+    static const Row rows[] = {
+        {"find in Browse > RKSP (the oldest document), 50k", "< 100 ms", 100},
+        {"the same at 10k", "< 100 ms", 100},
+        {"RKSP entry window: go to the first document, 50k", "< 100 ms", 100},
+        {"RKSP \"Ubah\" + \"Simpan\", 50k", "< 100 ms", 100},
+        {"the same on a document in the middle of the list, 50k", "< 100 ms", 100},
+        {"communication run applying 10,000 status lines", "< 1,000 ms", 1000},
+        {"DOKMANIF.FLT of 1,000 pos", "< 100 ms", 100},
+        {"the same through its window", "< 100 ms", 100},
+        {"scrolling the pos list of a 5,000-pos manifest to its end", "< 150 ms", 150},
+        {"Aplikasi > Inward Manifest, first open", "< 100 ms", 100},
+        {"print of a group of 1,000 pos: the preview's first page", "< 500 ms", 500},
+        {"print of a group of 1,000 pos: the PDF", "< 2,000 ms", 2000},
+        {"start-up: process start to the login window mapped", "< 300 ms", 300},
+    };
+    const int i = int(line);
+    const Row& r = rows[i];
+    auto ms = [](double v) { return v < 0 ? QStringLiteral("-") : QString::number(v, 'f', 0); };
+    const double worst = qMax(firstMs, againMs);
+    // One tab-separated line run.sh picks out: "table", the line's place,
+    // then the columns of the table.
+    std::printf("table\t%02d\t%s\t%s / %s\t%s\t%s\t%s\t%s\n", i, r.caption, qPrintable(ms(firstMs)),
+                qPrintable(ms(againMs)), qPrintable(ms(sqliteMs)), r.goal, worst < r.goalMs ? "yes" : "NO",
                 qPrintable(load()));
     std::fflush(stdout);
 }
@@ -313,10 +402,16 @@ void slowest(SqliteAlone& alone, const QStringList& statements, const std::funct
         detail(QStringLiteral("slow: %1 ms: %2").arg(times[i].first, 0, 'f', 1).arg(times[i].second.left(300)));
 }
 
-void recordedFigure(const QString& name, SqliteAlone& alone, const std::function<void()>& work,
-                    const std::function<void()>& prepare, int runs)
+Figure recordedFigure(const QString& name, SqliteAlone& alone, const std::function<void()>& work,
+                      const std::function<void()>& prepare, int runs)
 {
     QStringList statements;
+    if (prepare)
+        prepare();
+    QElapsedTimer t;
+    t.start();
+    work();
+    const double first = elapsedMs(t);
     if (prepare)
         prepare();
     {
@@ -333,7 +428,8 @@ void recordedFigure(const QString& name, SqliteAlone& alone, const std::function
         },
         runs, prepare);
     report(name, ms, sqliteMs);
-    detail(QStringLiteral("statements run: %1").arg(statements.size()));
+    detail(QStringLiteral("first run: %1 ms; statements run: %2").arg(first, 0, 'f', 1).arg(statements.size()));
+    return {first, ms, sqliteMs};
 }
 
 }  // namespace Bench

@@ -25,6 +25,10 @@ void prepareEnvironment();
 
 // A temporary program folder holding zov.mdb filled by SyntheticDb, made
 // the program folder, with cnMain open. Everything goes with the object.
+// A database is generated once for its options and the schema and kept in
+// the build folder (bench/cache, or $KAV_BENCH_CACHE); later runs copy it
+// (the 50,000-document one takes a minute to generate on a loaded machine).
+// KAV_BENCH_CACHE=off generates every time.
 class Home
 {
 public:
@@ -35,11 +39,13 @@ public:
     QString databaseFile() const;
     const SyntheticDb::Summary& summary() const { return m_summary; }
     double buildMs() const { return m_buildMs; }
+    bool cached() const { return m_cached; }
 
 private:
     QTemporaryDir m_dir;
     SyntheticDb::Summary m_summary;
     double m_buildMs = 0;
+    bool m_cached = false;
 };
 
 // Milliseconds since the timer started, as a double.
@@ -57,6 +63,31 @@ QString load();
 void report(const QString& name, double ms, double sqliteMs);
 // A line of detail under a figure (rows read, statements run).
 void detail(const QString& text);
+
+// The table `make bench` ends with (bench/run.sh gathers it from every
+// benchmark): what a user waits for, each line fed by the benchmark that
+// measures it, as the user meets it (a fresh process, the window painted or
+// the file written), beside SQLite alone running the same statements, with
+// its goal and the machine's load when it was measured. A line no benchmark
+// fed shows as not measured.
+enum class Wait {
+    FindOldest50k,        // bench_userwait: find in Browse > RKSP, the oldest document
+    FindOldest10k,
+    RkspFirst50k,         // bench_userwait: RKSP entry window, go to the first document
+    RkspSave50k,          // bench_userwait: "Ubah" + "Simpan" on the document the window opens on
+    RkspSaveMiddle50k,    // ... on a document in neither the first nor the last keys
+    CommRun,              // bench_edi: the communication run applying 10,000 status lines
+    DokmanifFlt,          // bench_manifest: DOKMANIF.FLT of 1,000 pos
+    DokmanifFltWindow,    // ... through its window
+    PosListScroll,        // the pos list of a 5,000-pos manifest scrolled to its end
+    InwardManifestOpen,   // Aplikasi > Inward Manifest, first open
+    PrintPreview,         // print of a group of 1,000 pos: the preview's first page
+    PrintPdf,             // ... the PDF
+    StartUp,              // start-up: process start to the login window mapped
+};
+// Prints the line for run.sh: first and again (again < 0: none), SQLite
+// alone (< 0: none).
+void tableLine(Wait line, double firstMs, double againMs, double sqliteMs);
 
 // Counts the statements SQLite runs on a Qt connection while it lives
 // (nested statements of triggers not included). Shows an operation that
@@ -135,7 +166,13 @@ void slowest(SqliteAlone& alone, const QStringList& statements, const std::funct
 // Records the statements of one run of `work` on the working database, then
 // reports the median of the work beside the median of SQLite alone replaying
 // them; `prepare` (untimed) puts the database back before every run of either.
-void recordedFigure(const QString& name, SqliteAlone& alone, const std::function<void()>& work,
-                    const std::function<void()>& prepare = {}, int runs = 5);
+// Returns the first run (before any other, timed alone), the median and
+// SQLite alone's median.
+struct Figure
+{
+    double first = 0, again = 0, sqliteMs = 0;
+};
+Figure recordedFigure(const QString& name, SqliteAlone& alone, const std::function<void()>& work,
+                      const std::function<void()>& prepare = {}, int runs = 5);
 
 }  // namespace Bench

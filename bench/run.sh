@@ -1,7 +1,9 @@
 #!/bin/sh
 # Runs every benchmark that the build made:  sh bench/run.sh [build folder]
 # (default: $BUILD, else build/ of the source tree). Each prints one line per
-# figure: "<name>: <ms> ms (sqlite alone <ms> ms, ratio <x>)".
+# figure: "<name>: <ms> ms (sqlite alone <ms> ms, ratio <x>)". At the end,
+# the table of what a user waits for, gathered from the "table" lines of
+# every benchmark (Bench::tableLine), in its own order.
 set -e
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 DIR=${1:-${BUILD:-build}}
@@ -9,14 +11,33 @@ case "$DIR" in
   /*) ;;
   *) DIR="$ROOT/$DIR" ;;
 esac
+LINES=$(mktemp)
+STATUS=$(mktemp)
+trap 'rm -f "$LINES" "$STATUS"' EXIT
 found=0
 for b in "$DIR"/bench/bench_*; do
   [ -f "$b" ] && [ -x "$b" ] || continue
   found=1
   echo "== $(basename "$b")"
-  QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$b"
+  { QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$b"; echo $? >"$STATUS"; } | while IFS= read -r line; do
+    case "$line" in
+      table"	"*) printf '%s\n' "$line" >>"$LINES" ;;
+      *) printf '%s\n' "$line" ;;
+    esac
+  done
+  rc=$(cat "$STATUS")
+  if [ "$rc" != 0 ]; then
+    echo "$(basename "$b") failed ($rc)" >&2
+    exit "$rc"
+  fi
 done
 if [ "$found" = 0 ]; then
   echo "no benchmarks in $DIR/bench: build first (make bench)" >&2
   exit 1
 fi
+echo
+echo "What a user waits for (ms; a fresh process, to the window painted or the file written):"
+echo
+echo "| what the user waits for | first / again | SQLite alone | goal | under it | load |"
+echo "|---|---:|---:|---:|:-:|---|"
+sort -t '	' -k2,2n "$LINES" | awk -F '\t' '{ printf "| %s | %s | %s | %s | %s | %s |\n", $3, $4, $5, $6, $7, $8 }'

@@ -4,6 +4,8 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -259,6 +261,64 @@ void fillManifests(QSqlDatabase db, const SyntheticDb::Options& o, QRandomGenera
 }
 
 }  // namespace
+
+SyntheticDb::Options SyntheticDb::Options::large()
+{
+    Options o;
+    o.rksp = 50000;
+    o.jksp = 30000;
+    o.jkspArrivalRows = 5;
+    return o;
+}
+
+QString SyntheticDb::Options::key() const
+{
+    // The time this file was compiled stands for the generator's own
+    // version: a changed generator builds its databases anew.
+    return QStringLiteral("%1-%2-%3-%4-%5-%6-%7-%8-%9")
+        .arg(agents).arg(shipsPerAgent).arg(rksp).arg(jksp).arg(jkspArrivalRows).arg(longJkspRows).arg(manifests)
+        .arg(manifestPos).arg(bigManifestPos)
+        + QStringLiteral("-%1-%2-%3-%4-%5-%6")
+              .arg(thousandManifestPos).arg(containersPerPos).arg(firstDay.toString(Qt::ISODate)).arg(days).arg(seed)
+              .arg(QStringLiteral(__DATE__ " " __TIME__));
+}
+
+QByteArray SyntheticDb::toJson(const Summary& s)
+{
+    QJsonObject o{{"agents", s.agents}, {"ships", s.ships}, {"rksp", s.rksp}, {"jksp", s.jksp},
+                  {"arrivalRows", s.arrivalRows}, {"userAgent", s.userAgent}, {"installationCode", s.installationCode},
+                  {"longJkspCar", s.longJkspCar}, {"longJkspNoaju", s.longJkspNoaju}, {"longJkspKdkpbc", s.longJkspKdkpbc},
+                  {"longJkspKdagen", s.longJkspKdagen}, {"longJkspTgaju", s.longJkspTgaju.toString(Qt::ISODate)},
+                  {"manifests", s.manifests}, {"manifestPos", s.manifestPos}, {"containers", s.containers},
+                  {"bigManifestCar", s.bigManifestCar}, {"thousandManifestCar", s.thousandManifestCar},
+                  {"outwardManifestCar", s.outwardManifestCar}};
+    return QJsonDocument(o).toJson();
+}
+
+SyntheticDb::Summary SyntheticDb::fromJson(const QByteArray& json)
+{
+    const QJsonObject o = QJsonDocument::fromJson(json).object();
+    Summary s;
+    s.agents = o.value("agents").toInt();
+    s.ships = o.value("ships").toInt();
+    s.rksp = o.value("rksp").toInt();
+    s.jksp = o.value("jksp").toInt();
+    s.arrivalRows = o.value("arrivalRows").toInt();
+    s.userAgent = o.value("userAgent").toString();
+    s.installationCode = o.value("installationCode").toString();
+    s.longJkspCar = o.value("longJkspCar").toString();
+    s.longJkspNoaju = o.value("longJkspNoaju").toString();
+    s.longJkspKdkpbc = o.value("longJkspKdkpbc").toString();
+    s.longJkspKdagen = o.value("longJkspKdagen").toString();
+    s.longJkspTgaju = QDate::fromString(o.value("longJkspTgaju").toString(), Qt::ISODate);
+    s.manifests = o.value("manifests").toInt();
+    s.manifestPos = o.value("manifestPos").toInt();
+    s.containers = o.value("containers").toInt();
+    s.bigManifestCar = o.value("bigManifestCar").toString();
+    s.thousandManifestCar = o.value("thousandManifestCar").toString();
+    s.outwardManifestCar = o.value("outwardManifestCar").toString();
+    return s;
+}
 
 SyntheticDb::Summary SyntheticDb::fill(QSqlDatabase db, const Options& o)
 {

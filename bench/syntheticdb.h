@@ -33,6 +33,13 @@ struct Options
     QDate firstDay{2021, 1, 4};
     int days = 3 * 365;        // agenda dates fall in [firstDay, firstDay + days)
     quint32 seed = 20240115;
+
+    // A busy agent's office at its largest: 50,000 RKSPs and 30,000 JKSPs
+    // with five arrival rows each.
+    static Options large();
+    // The options as text: two databases built from the same text are the
+    // same (the name of a cached database).
+    QString key() const;
 };
 
 struct Summary
@@ -52,6 +59,10 @@ struct Summary
     // average size.
     QString bigManifestCar, thousandManifestCar, outwardManifestCar;
 };
+
+// Summary to and from text (kept beside a cached database).
+QByteArray toJson(const Summary& s);
+Summary fromJson(const QByteArray& json);
 
 // Writes the rows into an open database that holds the delivered schema and
 // no documents yet: the settings row (counters after the generated numbers,

@@ -65,6 +65,7 @@ private slots:
     void keyedRecordsetReadsRowsWhenReached();
     void dateFindOverStoredColumnMatchesShownText();
     void keyedFromEndReadsEveryKeyWhenNeeded();
+    void rereadCurrentKeepsItsPlaceOnlyWhileTheOrderHolds();
 };
 
 void TestListPlans::listStatementsUseIndexes_data()
@@ -491,6 +492,50 @@ void TestListPlans::dateFindOverStoredColumnMatchesShownText()
         if (needle == QLatin1String("4-03-20"))
             QCOMPARE(shown, (QList<int>{1, 4}));
     }
+}
+
+// A row written by its window is read again where it stands, as long as its
+// key still gives it and the columns of the order hold what they held.
+void TestListPlans::rereadCurrentKeepsItsPlaceOnlyWhileTheOrderHolds()
+{
+    TestHome home;
+    for (int i = 0; i < 100; ++i) {
+        const QString noaju = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
+        addDoc(home.db(), {car("20110314", noaju), "781", noaju, "2011-03-14", "AG1", "00", "KM A", "R1"},
+               {{noaju, "2011-03-20"}});
+    }
+    const QString keys = QStringLiteral(
+        "SELECT h.car AS car, b.nodatang AS nodatang FROM tblHeaderPKK AS h INNER JOIN tblDetilPKK AS b "
+        "ON h.car = b.car WHERE h.kddok = '781' ORDER BY ");
+    Recordset rs = Recordset::keyedFromEnd(
+        home.db(), keys + QStringLiteral("h.tgaju, h.noaju, h.car, b.nodatang"), {},
+        keys + QStringLiteral("h.tgaju DESC, h.noaju DESC, h.car DESC, b.nodatang DESC LIMIT ?"),
+        QStringLiteral("SELECT h.*, b.nodatang AS nodatang FROM tblHeaderPKK AS h INNER JOIN tblDetilPKK AS b "
+                       "ON h.car = b.car WHERE h.kddok = '781' AND h.car = ? AND b.nodatang = ?"));
+    const QStringList order{QStringLiteral("tgaju"), QStringLiteral("noaju")};
+    QVERIFY(rs.FindValue(QStringLiteral("car"), car("20110314", "000050")));
+    const int place = rs.AbsolutePosition();
+    QCOMPARE(rs.text(QStringLiteral("nmkapal")), QStringLiteral("KM A"));
+
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET nmkapal = 'KM B' WHERE car = ?"), {car("20110314", "000050")});
+    QCOMPARE(rs.text(QStringLiteral("nmkapal")), QStringLiteral("KM A"));  // as read before
+    QVERIFY(rs.RereadCurrent(order));
+    QCOMPARE(rs.text(QStringLiteral("nmkapal")), QStringLiteral("KM B"));
+    QCOMPARE(rs.AbsolutePosition(), place);
+    rs.MoveNext();
+    QCOMPARE(rs.text(QStringLiteral("noaju")), QStringLiteral("000051"));
+    rs.MovePrevious();
+
+    // The date moved it in the order, or the row is gone, or no row is
+    // current: the set must be read again.
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET tgaju = '2011-03-15' WHERE car = ?"), {car("20110314", "000050")});
+    QVERIFY(!rs.RereadCurrent(order));
+    home.exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ?"), {car("20110314", "000049")});
+    rs.MovePrevious();
+    QVERIFY(!rs.RereadCurrent(order));
+    rs.MoveLast();
+    rs.MoveNext();
+    QVERIFY(!rs.RereadCurrent(order));
 }
 
 QTEST_GUILESS_MAIN(TestListPlans)

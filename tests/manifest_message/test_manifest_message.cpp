@@ -9,7 +9,9 @@
 #include "manifest/message/manifestcomm.h"
 #include "manifest/message/manifestmessage.h"
 #include "manifest/message/manifestmessagefile.h"
+#include "manifest/message/manifestmessageselection.h"
 #include "manifest/message/manifestqueue.h"
+#include "platform/database.h"
 #include "platform/kaverror.h"
 #include "testhome.h"
 
@@ -225,6 +227,7 @@ private Q_SLOTS:
     void longTextsCutAndMeasuresCut();
     void changeWithHeaderOnly();
     void splitWithoutSubPosWritesNoPos();
+    void rowsOfAWholeManifestMatchEachPos();
     void diskette();
 
     void readinessRefusals_data();
@@ -527,6 +530,81 @@ void TestManifestMessage::splitWithoutSubPosWritesNoPos()
     QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^DCAR0101"))), (QStringList{"DCAR010101", "DCAR010102"}));
     QVERIFY(lines.filter(QStringLiteral("DCAR0301")).isEmpty());
     QVERIFY(lines[1].contains(QStringLiteral("95IS")));
+}
+
+// A whole manifest reads its HS, container and document rows once per table
+// and hands them to its pos; a change of one pos reads them pos by pos. Both
+// give each pos the same rows in the same order: the group and pos number
+// without regard to case, a blank and a Null sub-pos alike (the Null first),
+// a sub-pos's documents on its pos too, and nothing for a row without group
+// or with another pos number (trailing blanks count).
+void TestManifestMessage::rowsOfAWholeManifestMatchEachPos()
+{
+    TestHome h;
+    addManifests(h);
+    for (int k = 1; k <= 20; ++k) {
+        const QString nopos = QStringLiteral("%1").arg(k, 4, 10, QLatin1Char('0'));
+        addPos(h, QStringLiteral("tblInManDetil"), kIn, QStringLiteral("03I"), nopos, QString(), {{"jmlcont", 1}});
+        h.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, nocont) VALUES (?, '03I', ?, ?)"),
+               {kIn, nopos, QStringLiteral("FILU%1").arg(k, 7, 10, QLatin1Char('0'))});
+        h.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, hs) VALUES (?, '03I', ?, ?)"),
+               {kIn, nopos, QStringLiteral("84%1").arg(k, 8, 10, QLatin1Char('0'))});
+    }
+    h.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont) VALUES "
+                          "(?, '01i', '0001', NULL, NULL, 'LOWU0000001'), (?, '01I', '0001', '', '', 'EMPU0000002'), "
+                          "(?, '01I', '0003', '01', NULL, 'SUBU0000003'), (?, NULL, '0001', NULL, NULL, 'NULU0000004'), "
+                          "(?, '01I', '0001 ', NULL, NULL, 'SPCU0000005')"),
+           {kIn, kIn, kIn, kIn, kIn});
+    h.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, hs) VALUES (?, '01i', '0002', '', '9999')"),
+           {kIn});
+    h.exec(QStringLiteral("INSERT INTO tblInManDokumen (car, kdgrup, nopos, subpos, dokno) VALUES "
+                          "(?, '01I', '0003', '01', '000444')"),
+           {kIn});
+    QSqlQuery hq = Database::exec(QStringLiteral("SELECT * FROM tblInManHeader WHERE car = ?"), {kIn});
+    QVERIFY(hq.next());
+    const QSqlRecord header = hq.record();
+
+    auto values = [](const QList<QSqlRecord>& rows, const char* column) {
+        QStringList out;
+        for (const QSqlRecord& r : rows)
+            out << r.value(QLatin1String(column)).toString();
+        return out;
+    };
+    const ManifestMessageFile::Data whole = ManifestMessage::LoadData(request(kIn), header);
+    QCOMPARE(whole.rows.size(), 24);  // the original message leaves the sub-pos rows out
+    QHash<QString, ManifestMessageFile::Pos> byKey;
+    for (const ManifestMessageFile::Pos& pos : whole.rows)
+        byKey.insert(ManifestMessageSelection::RowKey(pos.row), pos);
+    const auto& first = byKey[QStringLiteral("01I 0001")];
+    QCOMPARE(values(first.containers, "nocont"),
+             QStringList({QStringLiteral("ABCU1234567"), QStringLiteral("LOWU0000001"), QStringLiteral("EMPU0000002")}));
+    QCOMPARE(values(byKey[QStringLiteral("01I 0002")].hs, "hs"), QStringList{QStringLiteral("9999")});
+    for (const ManifestMessageFile::Pos& pos : whole.rows)
+        for (const QString& nocont : values(pos.containers, "nocont"))
+            QVERIFY2(!nocont.startsWith(QLatin1String("SUBU")) && !nocont.startsWith(QLatin1String("NULU"))
+                         && !nocont.startsWith(QLatin1String("SPCU")),
+                     qPrintable(nocont));
+    QCOMPARE(values(byKey[QStringLiteral("01I 0003")].documents, "dokno"), QStringList{QStringLiteral("000444")});
+
+    for (const ManifestMessageFile::Pos& pos : whole.rows) {
+        const QString key = ManifestMessageSelection::RowKey(pos.row);
+        ManifestMessage::Request one = request(kIn, QStringLiteral("IN"), QStringLiteral("Perubahan"));
+        one.withPos = true;
+        one.posList = {{key + u' ', true}};
+        one.currentEntry = 0;
+        const ManifestMessageFile::Data alone = ManifestMessage::LoadData(one, header);
+        bool seen = false;
+        for (const ManifestMessageFile::Pos& p : alone.rows) {
+            if (!p.written)
+                continue;
+            QCOMPARE(ManifestMessageSelection::RowKey(p.row), key);
+            QCOMPARE(values(p.containers, "nocont"), values(pos.containers, "nocont"));
+            QCOMPARE(values(p.hs, "hs"), values(pos.hs, "hs"));
+            QCOMPARE(values(p.documents, "dokno"), values(pos.documents, "dokno"));
+            seen = true;
+        }
+        QVERIFY2(seen, qPrintable(key));
+    }
 }
 
 void TestManifestMessage::diskette()

@@ -50,7 +50,9 @@ frmJKSP::frmJKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     // this one disabled.
     m_rows = new EntryRows(this, rs, QStringLiteral("car"), DocumentEvents::arrival(),
                            {[this] { openRowSet(); }, [this] { ShowDocument(); },
-                            [this] { return entryFlag() || !isEnabled(); }});
+                            [this] { return entryFlag() || !isEnabled(); },
+                            {},
+                            {QStringLiteral("noaju")}});
     // Its own buttons: the arrival rows ("DETIL", 9, with the caption its
     // form gives it) and the list (10).
     cmdNavigasi = SetUpButtonBar(

@@ -60,7 +60,9 @@ frmRKSP::frmRKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     // A document being entered, or its BC 1.0 number, keeps what is typed.
     m_rows = new EntryRows(this, rs, QStringLiteral("car"), DocumentEvents::arrival(),
                            {[this] { openList(); }, [this] { ShowFields(); },
-                            [this] { return blnEntryMode || bc10Open() || m_rows->newRow(); }});
+                            [this] { return blnEntryMode || bc10Open() || m_rows->newRow(); },
+                            {},
+                            {QStringLiteral("tgaju"), QStringLiteral("noaju")}});
     // Its own buttons: the browse list (9) and the BC 1.0 number (10).
     cmdNavigasi = SetUpButtonBar(
         this, 12, m_rows,

@@ -283,6 +283,25 @@ void Recordset::Requery()
     }
 }
 
+bool Recordset::RereadCurrent(const QStringList& orderColumns)
+{
+    if (!m_keyed || m_pos < 0 || m_pos >= held())
+        return false;
+    QVariantList before;
+    for (const QString& c : orderColumns)
+        before << value(c);
+    m_cache.remove(m_pos);
+    QSqlQuery q = Database::exec(database(), m_rowSql, keyAt(m_pos));
+    if (!q.next())
+        return false;
+    const QSqlRecord r = q.record();
+    m_cache.insert(m_pos, Row{r, r});
+    for (int i = 0; i < orderColumns.size(); ++i)
+        if (value(orderColumns[i]) != before[i])
+            return false;
+    return true;
+}
+
 void Recordset::setAbsolutePosition(int pos) { m_pos = qBound(-1, pos, count()); }
 
 void Recordset::MoveFirst()

@@ -53,6 +53,14 @@ public:
     // Runs the query again, keeping the position by key when it can.
     void Requery();
 
+    // Reads the current row of a keyed set again as stored, after the
+    // window wrote it, and tells whether it still stands at its place: its
+    // key gives a row whose columns named (those the set's order follows)
+    // hold what they held. When it does not, the caller reads the set again.
+    // A set that holds only some of its keys reads no other key for it.
+    // Throws KavError.
+    bool RereadCurrent(const QStringList& orderColumns);
+
     int RecordCount() const { return count(); }
     bool BOF() const { return m_pos < 0 || held() == 0; }
     bool EOF_() const { return m_pos >= held() || held() == 0; }

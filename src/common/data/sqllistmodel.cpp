@@ -460,11 +460,40 @@ int SqlListModel::findRow(const QString& condition, const QVariantList& binds, i
     QSqlQuery hit = Database::exec(db, hitSql(hitWhere, false), hitBinds);
     if (!hit.next())
         return -1;
-    // Its place: the rows before it in the list's order.
-    QVariantList countBinds = m_binds;
-    const QString before = beforeSql(valuesOf(hit), countBinds);
-    QSqlQuery n = Database::exec(db, QStringLiteral("SELECT count(*) FROM (") + m_sql + QStringLiteral(") AS l WHERE ")
-                                         + before, countBinds);
+    // Its place: the rows before it in the list's order, counted in parts
+    // that exclude each other (equal on the first terms and before on the
+    // next one, a Null apart), so that each part is a range of the order's
+    // index: a hit near the start counts few rows, however long the list.
+    const QVariantList values = valuesOf(hit);
+    const QList<OrderTerm> terms = orderTerms();
+    QStringList parts;
+    QVariantList countBinds;
+    QStringList same;
+    QVariantList sameBinds;
+    auto part = [&](const QString& condition, const QVariantList& binds) {
+        parts << QStringLiteral("(SELECT count(*) FROM (") + m_sql + QStringLiteral(") AS l WHERE ")
+                     + QStringList(same + QStringList{condition}).join(QStringLiteral(" AND ")) + u')';
+        countBinds += m_binds + sameBinds + binds;
+    };
+    for (int i = 0; i < terms.size() && i < values.size(); ++i) {
+        const QString e = u'(' + terms[i].expression + u')';
+        const QVariant& v = values[i];
+        // Null sorts first ascending and last descending, as SQLite orders it.
+        if (!terms[i].descending && !v.isNull()) {
+            part(e + QStringLiteral(" IS NULL"), {});
+            part(e + QStringLiteral(" < ?"), {v});
+        } else if (terms[i].descending) {
+            if (v.isNull())
+                part(e + QStringLiteral(" IS NOT NULL"), {});
+            else
+                part(e + QStringLiteral(" > ?"), {v});
+        }
+        same << e + QStringLiteral(" IS ?");
+        sameBinds << v;
+    }
+    if (parts.isEmpty())
+        return 0;
+    QSqlQuery n = Database::exec(db, QStringLiteral("SELECT ") + parts.join(QStringLiteral(" + ")), countBinds);
     return n.next() ? n.value(0).toInt() : -1;
 }
 

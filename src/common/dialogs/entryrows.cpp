@@ -139,9 +139,19 @@ void EntryRows::dropNew()
     m_rows.setAbsolutePosition(m_prevPos);
 }
 
+bool EntryRows::rereadInPlace(const QString& key)
+{
+    return !m_hooks.orderColumns.isEmpty() && hasRow()
+        && m_rows.text(m_keyColumn).compare(key, Qt::CaseInsensitive) == 0
+        && m_rows.RereadCurrent(m_hooks.orderColumns);
+}
+
 void EntryRows::storedAs(const QString& key)
 {
+    const bool wasNew = m_newRow;
     m_newRow = false;
+    if (!wasNew && rereadInPlace(key))
+        return;
     m_hooks.reopen();
     m_rows.FindValue(m_keyColumn, key);
 }
@@ -163,6 +173,10 @@ void EntryRows::showStored()
     if (current.isEmpty())
         return;
     try {
+        if (rereadInPlace(current)) {
+            m_hooks.show();
+            return;
+        }
         m_hooks.reopen();
         if (m_hooks.locate)
             m_hooks.locate(current);

@@ -87,6 +87,10 @@ public:
         // again, the last row when it is gone; unset: the key column's
         // value found in any letter case.
         std::function<void(const QString& key)> locate = {};
+        // The columns the rows are ordered by. When set, a stored document
+        // that keeps its place in that order is read again where it stands,
+        // so the rows are not read again (nor every key) to find it.
+        QStringList orderColumns = {};
     };
     // keyColumn names the column that identifies a document; family the
     // documents on the change notices.
@@ -137,6 +141,10 @@ public:
     void announce(const QStringList& keys);
 
 private:
+    // Reads the current row again in place when it is the document with
+    // this key and it kept its place in the order (orderColumns).
+    bool rereadInPlace(const QString& key);
+
     QWidget* m_window;
     Recordset& m_rows;
     QString m_keyColumn;

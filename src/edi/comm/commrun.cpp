@@ -14,6 +14,7 @@
 #include "edi/comm/komlog.h"
 #include "edi/comm/responsereader.h"
 #include "edi/exchange/translatorrun.h"
+#include "arrival/rksp/rksprecord.h"
 #include "platform/database.h"
 #include "platform/faultpoint.h"
 #include "platform/kaverror.h"
@@ -46,44 +47,149 @@ void inform(const QString& text, int icon)
     ShowMBox(text, 7, 0, icon, kTitle);
 }
 
+// Whether a stored status moves to the code: only forward, except that an
+// empty, missing or "XX" status takes any code; "99" is never left. A PPKB's
+// blank status counts as empty, and a word outside the table ("XX") never
+// overwrites an RKSP's or JKSP's status.
+bool moves(const QVariant& stored, const QString& code, bool ppkb)
+{
+    const QString s = stored.toString();
+    const bool open = stored.isNull() || (ppkb ? s.trimmed().isEmpty() : s.isEmpty()) || s == QLatin1String("XX");
+    if (open)
+        return true;
+    if (CommRun::StatusValue(s) >= CommRun::StatusValue(code))
+        return false;
+    return ppkb || code != QLatin1String("XX");
+}
+
+QString codeOf(const QString& word)
+{
+    const QString code = TranslatorRun::StatusCode(word, true);
+    return code.isEmpty() ? QStringLiteral("XX") : code;
+}
+
 // Moves a header forward. `table` comes from this file only.
 CommRun::Forward forward(const QString& table, const QString& snrf, const QString& word, const QString& date,
                          const QString& time, bool ppkb)
 {
     CommRun::Forward f;
-    QString code = TranslatorRun::StatusCode(word, true);
-    if (code.isEmpty())
-        code = QStringLiteral("XX");
+    const QString code = codeOf(word);
     QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM %1 WHERE snrf = ?").arg(table), {snrf});
     if (!q.next())
         return f;
     f.found = true;
     const QVariant stored = q.value(0);
-    const QString s = stored.toString();
-    const bool open = stored.isNull() || (ppkb ? s.trimmed().isEmpty() : s.isEmpty()) || s == QLatin1String("XX");
-    if (!open) {
-        // Only forward: a status never goes back, and "99" is never left.
-        if (CommRun::StatusValue(s) >= CommRun::StatusValue(code))
-            return f;
-        if (!ppkb && code == QLatin1String("XX"))
-            return f;
-    }
-    f.sent = s == QLatin1String("02");
+    if (!moves(stored, code, ppkb))
+        return f;
+    f.sent = stored.toString() == QLatin1String("02");
     Database::exec(QStringLiteral("UPDATE %1 SET status = ?, tgkirim = ?, jamkirim = ? WHERE snrf = ?").arg(table),
                    {code, date, time, snrf});
     f.changed = true;
     return f;
 }
 
-void handleArrival(const CommLogLine& line)
+// The status lines of one log: RKSPs and JKSPs (DOKRKSP) and PPKBs
+// (BERMAN). A log names each message two or three times (QUEUED, SENT,
+// DELIVERED): each header is read once by its snrf and its status then kept
+// here, the update and the communication log's line run on statements
+// prepared once, and the log's newest entry is looked up once. A line that
+// writes both its status and its log line does so in a savepoint, so a line
+// that fails is undone alone; a single write is undone alone by itself.
+class StatusLines
 {
-    // The status and the log line of one message are written together.
-    Transaction t;
-    const CommRun::Forward f = CommRun::UpdateStatusKom(line.snrf, line.word, line.date, line.time);
-    const QString word = f.sent ? QStringLiteral("SENT") : line.word;
-    if (word == QLatin1String("SENT"))
-        KomLog::AddKomDetail(line.snrf, QStringLiteral("SENT"), QStringLiteral("0"), QString(), QString(), QDate());
-    t.commit();
+public:
+    static bool handles(const QString& message)
+    {
+        return message == QLatin1String("DOKRKSP") || message == QLatin1String("BERMAN");
+    }
+
+    void apply(const CommLogLine& line)
+    {
+        const bool ppkb = line.message == QLatin1String("BERMAN");
+        const QString table = ppkb ? QStringLiteral("tblHeaderPPKB") : QStringLiteral("tblHeaderPKK");
+        Header& h = header(ppkb, table, line.snrf);
+        if (!h.found)
+            return;
+        const QString code = codeOf(line.word);
+        const bool move = moves(h.status, code, ppkb);
+        const bool sent = move && h.status.toString() == QLatin1String("02");
+        const bool log = !ppkb && (sent || line.word == QLatin1String("SENT"));
+        std::optional<Transaction> both;
+        if (move && log)
+            both.emplace();
+        if (move) {
+            Lazy& update = m_update[ppkb];
+            if (!update.has_value())
+                update.emplace(QStringLiteral("UPDATE %1 SET status = ?, tgkirim = ?, jamkirim = ? WHERE snrf = ?")
+                                   .arg(table));
+            update->run({code, line.date, line.time, line.snrf});
+        }
+        if (log)
+            m_log.add(QStringLiteral("0"), KomLog::DocumentKind(h.kddok), h.noaju, RkspRecord::ReadDate(h.tgaju),
+                      QStringLiteral("SENT"));
+        if (both)
+            both->commit();
+        if (move)
+            h.status = code;
+    }
+
+private:
+    struct Header
+    {
+        bool found = false;
+        QVariant status;
+        QString kddok, noaju;
+        QVariant tgaju;
+    };
+    using Lazy = std::optional<PreparedStatement>;  // prepared on its first use
+
+    Header& header(bool ppkb, const QString& table, const QString& snrf)
+    {
+        QHash<QString, Header>& known = m_headers[ppkb];
+        auto it = known.find(snrf);
+        if (it != known.end())
+            return *it;
+        Lazy& read = m_read[ppkb];
+        if (!read.has_value())
+            read.emplace(ppkb ? QStringLiteral("SELECT status FROM %1 WHERE snrf = ?").arg(table)
+                              : QStringLiteral("SELECT status, kddok, noaju, tgaju FROM %1 WHERE snrf = ?").arg(table));
+        QSqlQuery& q = read->run({snrf});
+        Header h;
+        if (q.next()) {
+            h.found = true;
+            h.status = q.value(0);
+            if (!ppkb) {
+                h.kddok = q.value(1).toString();
+                h.noaju = q.value(2).toString();
+                h.tgaju = q.value(3);
+            }
+        }
+        q.finish();
+        return *known.insert(snrf, h);
+    }
+
+    QHash<QString, Header> m_headers[2];  // by snrf; [1]: PPKBs
+    Lazy m_read[2], m_update[2];
+    KomLog::Writer m_log;
+};
+
+// Handles one line by its message name; errors are noted and passed over.
+void handleLine(const CommLogLine& line, StatusLines& statusLines)
+{
+    try {
+        if (StatusLines::handles(line.message)) {
+            statusLines.apply(line);
+            return;
+        }
+        const auto it = handlers().constFind(line.message);
+        if (it == handlers().constEnd()) {
+            qCInfo(lcCommRun) << "no handler for message" << line.message << "snrf" << line.snrf << "word" << line.word;
+            return;
+        }
+        it.value()(line);
+    } catch (const KavError& e) {
+        qCWarning(lcCommRun) << "log line" << line.lineNo << line.message << line.snrf << ":" << e.description();
+    }
 }
 
 // Tells the user that a response file could not be read, also in the
@@ -203,8 +309,8 @@ QString logFingerprint(const QStringList& lines)
 }
 
 // Applies the lines of one log in one transaction: the run's entry of the
-// communication log first when `header` is valid, then every line (each its
-// own savepoint, so a bad line is undone alone), then the log's fingerprint.
+// communication log first when `header` is valid, then every line (a bad
+// line is undone alone), then the log's fingerprint.
 void applyLog(int kind, const QStringList& lines, const QDateTime& header)
 {
     Transaction all;
@@ -215,6 +321,7 @@ void applyLog(int kind, const QStringList& lines, const QDateTime& header)
             qCWarning(lcCommRun) << "communication log entry:" << e.description();
         }
     }
+    StatusLines statusLines;
     for (int i = 0; i < lines.size(); ++i) {
         const std::optional<CommLogLine> line = CommRun::ParseLogLine(kind, lines[i], i + 1);
         if (!line) {
@@ -222,7 +329,7 @@ void applyLog(int kind, const QStringList& lines, const QDateTime& header)
                 qCInfo(lcCommRun) << "log line" << i + 1 << "passed over:" << lines[i];
             continue;
         }
-        CommRun::HandleLine(*line);
+        handleLine(*line, statusLines);
     }
     Database::setMetaValue(kAppliedLogKey, logFingerprint(lines));
     all.commit();
@@ -323,26 +430,8 @@ std::optional<CommLogLine> CommRun::ParseLogLine(int kind, const QString& line, 
 
 void CommRun::HandleLine(const CommLogLine& line)
 {
-    try {
-        if (line.message == QLatin1String("DOKRKSP")) {
-            handleArrival(line);
-            return;
-        }
-        if (line.message == QLatin1String("BERMAN")) {
-            Transaction t;
-            UpdateStatusPPKBKom(line.snrf, line.word, line.date, line.time);
-            t.commit();
-            return;
-        }
-        const auto it = handlers().constFind(line.message);
-        if (it == handlers().constEnd()) {
-            qCInfo(lcCommRun) << "no handler for message" << line.message << "snrf" << line.snrf << "word" << line.word;
-            return;
-        }
-        it.value()(line);
-    } catch (const KavError& e) {
-        qCWarning(lcCommRun) << "log line" << line.lineNo << line.message << line.snrf << ":" << e.description();
-    }
+    StatusLines statusLines;
+    handleLine(line, statusLines);
 }
 
 CommRun::Forward CommRun::UpdateStatusKom(const QString& snrf, const QString& word, const QString& date,

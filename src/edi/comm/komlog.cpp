@@ -18,6 +18,15 @@ QVariant dateValue(const QDate& d)
 {
     return d.isValid() ? QVariant(RkspRecord::DbDate(d)) : QVariant(QMetaType(QMetaType::QString));
 }
+
+const QString kInsertLine = QStringLiteral("INSERT INTO tblDetilKom (kom_id, jenis, nmdok, noaju, tgaju, status) "
+                                           "VALUES (?, ?, ?, ?, ?, ?)");
+
+QVariantList lineValues(qint64 komId, const QString& jenis, const QString& kind, const QString& number,
+                        const QDate& date, const QString& statusWord)
+{
+    return {komId, text(jenis), text(kind), text(number), dateValue(date), text(statusWord)};
+}
 }
 
 qint64 KomLog::AddKomHeader(const QDate& date, const QTime& time)
@@ -69,9 +78,22 @@ bool KomLog::AddKomDetail(const QString& snrf, const QString& statusWord, const 
         number = h.value(1).toString();
         date = RkspRecord::ReadDate(h.value(2));
     }
-    Database::exec(QStringLiteral("INSERT INTO tblDetilKom (kom_id, jenis, nmdok, noaju, tgaju, status) "
-                                  "VALUES (?, ?, ?, ?, ?, ?)"),
-                   {komId, text(jenis), text(kind), text(number), dateValue(date), text(statusWord)});
+    Database::exec(kInsertLine, lineValues(komId, jenis, kind, number, date, statusWord));
+    return true;
+}
+
+bool KomLog::Writer::add(const QString& jenis, const QString& nmdok, const QString& noaju, const QDate& tgaju,
+                         const QString& statusWord)
+{
+    if (!m_komId) {
+        QSqlQuery newest = Database::exec(QStringLiteral("SELECT Max(kom_id) FROM tblHeaderKom"));
+        m_komId = newest.next() && !newest.value(0).isNull() ? newest.value(0).toLongLong() : 0;
+    }
+    if (*m_komId == 0)
+        return false;
+    if (!m_insert)
+        m_insert.emplace(kInsertLine);
+    m_insert->run(lineValues(*m_komId, jenis, nmdok, noaju, tgaju, statusWord));
     return true;
 }
 

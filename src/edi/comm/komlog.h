@@ -4,6 +4,10 @@
 #include <QString>
 #include <QTime>
 
+#include <optional>
+
+#include "platform/preparedstatement.h"
+
 // The communication log: tblHeaderKom holds one entry per communication run
 // the translator reported as successful, tblDetilKom the documents sent and
 // the responses received, each line under the entry that was newest when it
@@ -29,6 +33,22 @@ public:
     // (no entry yet, or no header with that snrf).
     static bool AddKomDetail(const QString& snrf, const QString& statusWord, const QString& jenis,
                              const QString& nmdok, const QString& noaju, const QDate& tgaju);
+
+    // Writes many lines under the newest entry, as a run applying its log
+    // does: the entry looked up once, on the first line, the insert prepared
+    // once. Throws KavError.
+    class Writer
+    {
+    public:
+        // One line with the values as given; false when the log has no
+        // entry yet (nothing written).
+        bool add(const QString& jenis, const QString& nmdok, const QString& noaju, const QDate& tgaju,
+                 const QString& statusWord);
+
+    private:
+        std::optional<qint64> m_komId;  // 0: no entry
+        std::optional<PreparedStatement> m_insert;
+    };
 
     // The newest entry (highest kom_id); id 0 when there is none.
     static Entry Newest();

@@ -87,6 +87,104 @@ private:
     QHash<QString, QSqlQuery> m_queries;
 };
 
+// A blank and a Null alike.
+QString blank(const QString& v)
+{
+    return v.isNull() ? QStringLiteral("") : v;
+}
+
+// The HS, container and document rows of one pos by its number, sub-pos and
+// sub-sub-pos (a blank and a Null alike), found through the tables' pos
+// index. The documents are those of the pos number: a sub-pos carries those
+// of every row of its pos.
+void readPosRows(RepeatedReads& reads, const ManifestTables& t, const QString& car, ManifestMessageFile::Pos& pos)
+{
+    const QString group = text(pos.row, "kdgrup");
+    const QString nopos = blank(text(pos.row, "nopos"));
+    const QString posIs = nopos.isEmpty() ? QStringLiteral("ifnull(%1, '') = ?") : QStringLiteral("%1 = ?");
+    const QVariantList key{car, group, nopos, blank(text(pos.row, "subpos")), blank(text(pos.row, "subsubpos"))};
+    pos.hs = reads.records(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND %2 "
+                                          "AND ifnull(subpos, '') = ? AND ifnull(subsubpos, '') = ? ORDER BY rowid")
+                               .arg(t.tblhs, posIs.arg(QStringLiteral("pos"))),
+                           key);
+    pos.containers = reads.records(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND %2 "
+                                                  "AND ifnull(subpos, '') = ? AND ifnull(subsubpos, '') = ? "
+                                                  "ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid")
+                                       .arg(t.tblContainer, posIs.arg(QStringLiteral("nopos"))),
+                                   key);
+    pos.documents = reads.records(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND %2 "
+                                                 "ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid")
+                                      .arg(t.tblDokumen, posIs.arg(QStringLiteral("nopos"))),
+                                  {car, group, nopos});
+}
+
+// Up to this many pos written, their rows are read pos by pos.
+constexpr int kFewPos = 16;
+
+// The HS, container and document rows of a whole manifest, each table read
+// once in the order the pos-by-pos reads give, and handed out by pos with
+// the same matching: the group and the pos number compare without regard
+// to ASCII case, as their columns do, a Null group matches nothing, and the
+// sub-pos and sub-sub-pos compare exactly, a blank and a Null alike.
+class PosRows
+{
+public:
+    PosRows(const ManifestTables& t, const QString& car)
+    {
+        read(m_hs, QStringLiteral("SELECT * FROM %1 WHERE car = ? ORDER BY rowid").arg(t.tblhs), car, "pos", true);
+        read(m_containers,
+             QStringLiteral("SELECT * FROM %1 WHERE car = ? ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid")
+                 .arg(t.tblContainer),
+             car, "nopos", true);
+        read(m_documents,
+             QStringLiteral("SELECT * FROM %1 WHERE car = ? ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid")
+                 .arg(t.tblDokumen),
+             car, "nopos", false);
+    }
+
+    void fill(ManifestMessageFile::Pos& pos) const
+    {
+        if (pos.row.value(QStringLiteral("kdgrup")).isNull())
+            return;
+        pos.hs = m_hs.value(key(pos.row, "nopos", true));
+        pos.containers = m_containers.value(key(pos.row, "nopos", true));
+        pos.documents = m_documents.value(key(pos.row, "nopos", false));
+    }
+
+private:
+    using Rows = QHash<QStringList, QList<QSqlRecord>>;
+
+    // SQLite's NOCASE folds the ASCII letters only.
+    static QString folded(const QString& v)
+    {
+        QString out = v;
+        for (QChar& c : out)
+            if (c >= u'a' && c <= u'z')
+                c = QChar(c.unicode() - 'a' + 'A');
+        return out;
+    }
+
+    static QStringList key(const QSqlRecord& r, const char* posColumn, bool withSubpos)
+    {
+        QStringList k{folded(text(r, "kdgrup")), folded(blank(text(r, posColumn)))};
+        if (withSubpos)
+            k << blank(text(r, "subpos")) << blank(text(r, "subsubpos"));
+        return k;
+    }
+
+    static void read(Rows& rows, const QString& sql, const QString& car, const char* posColumn, bool withSubpos)
+    {
+        QSqlQuery q = Database::exec(sql, {car});
+        while (q.next()) {
+            const QSqlRecord r = q.record();
+            if (!r.value(QStringLiteral("kdgrup")).isNull())
+                rows[key(r, posColumn, withSubpos)] << r;
+        }
+    }
+
+    Rows m_hs, m_containers, m_documents;
+};
+
 bool carriesPos(const ManifestMessage::Request& r)
 {
     return r.kind == QLatin1String("Original") || r.kind == QLatin1String("PecahPos")
@@ -224,7 +322,7 @@ ManifestMessageFile::Data ManifestMessage::LoadData(const Request& request, cons
     const QString car = text(header, "car");
     QVariantList binds;
     const QString sql = ManifestMessageSelection::DetailQuery(t.tblDetil, car, choice, &binds);
-    RepeatedReads reads;
+    int written = 0;
     for (const QSqlRecord& row : records(sql, binds)) {
         ManifestMessageFile::Pos pos;
         pos.row = row;
@@ -232,31 +330,21 @@ ManifestMessageFile::Data ManifestMessage::LoadData(const Request& request, cons
         const QString group = text(row, "kdgrup");
         if (!d.allGroups && ManifestMessageSelection::IsGroupSelected(choice, group))
             d.groups.insert(group.trimmed());
-        if (pos.written) {
-            // The rows of the pos by its number, sub-pos and sub-sub-pos (a
-            // blank and a Null alike), found through the tables' pos index:
-            // a manifest of thousands of pos reads each pos's rows alone.
-            auto blank = [](const QString& v) { return v.isNull() ? QStringLiteral("") : v; };
-            const QString nopos = blank(text(row, "nopos"));
-            const QString posIs = nopos.isEmpty() ? QStringLiteral("ifnull(%1, '') = ?") : QStringLiteral("%1 = ?");
-            const QVariantList key{car, group, nopos, blank(text(row, "subpos")), blank(text(row, "subsubpos"))};
-            pos.hs = reads.records(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND %2 "
-                                            "AND ifnull(subpos, '') = ? AND ifnull(subsubpos, '') = ? ORDER BY rowid")
-                                 .arg(t.tblhs, posIs.arg(QStringLiteral("pos"))),
-                             key);
-            pos.containers = reads.records(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND %2 "
-                                                    "AND ifnull(subpos, '') = ? AND ifnull(subsubpos, '') = ? "
-                                                    "ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid")
-                                         .arg(t.tblContainer, posIs.arg(QStringLiteral("nopos"))),
-                                     key);
-            // The documents of the pos number: a sub-pos carries those of
-            // every row of its pos.
-            pos.documents = reads.records(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND %2 "
-                                                   "ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid")
-                                        .arg(t.tblDokumen, posIs.arg(QStringLiteral("nopos"))),
-                                    {car, group, nopos});
-        }
+        written += pos.written ? 1 : 0;
         d.rows << pos;
+    }
+    // A few pos (a change of one pos) read their rows pos by pos through
+    // the tables' pos index; more read each table once for the manifest.
+    if (written <= kFewPos) {
+        RepeatedReads reads;
+        for (ManifestMessageFile::Pos& pos : d.rows)
+            if (pos.written)
+                readPosRows(reads, t, car, pos);
+    } else {
+        const PosRows rows(t, car);
+        for (ManifestMessageFile::Pos& pos : d.rows)
+            if (pos.written)
+                rows.fill(pos);
     }
     return d;
 }
