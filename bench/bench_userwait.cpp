@@ -15,7 +15,7 @@
 #include "app/appwiring.h"
 #include "app/mainmenus.h"
 #include "app/windowregistry.h"
-#include "arrival/frmlistpkk.h"
+#include "arrival/lists/frmlistpkk.h"
 #include "common/guibackend.h"
 #include "platform/database.h"
 
@@ -56,6 +56,8 @@ const Item kItems[] = {
     {"mnuKonstrukJKSP", "frmGenJKSP", "Transfer EDI > Bentuk EDIFACT > J K S P"},
     {"mnuUnqueuedRKSP", "frmDokunq", "Transfer EDI > Batal EDIFACT > RKSP / JKSP"},
     {"mnuLog", "frmLogKom", "Transfer EDI > Log Komunikasi"},
+    {"mnuPerekamanInman", "frmManifest", "Aplikasi > Inward Manifest"},
+    {"mnuOutward", "frmManifest", "Aplikasi > Outward Manifest"},
 };
 
 [[noreturn]] void probeFail(const char* what)
@@ -332,12 +334,19 @@ int main(int argc, char** argv)
     const bool realX = !QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty();
     if (!realX)
         std::printf("xvfb-run is not installed: offscreen figures only\n");
-    runAll(SyntheticDb::Options(), realX);
+    // The manifest windows read the manifest headers: 1,000 manifests
+    // beside the documents, as a busy agent has them.
+    SyntheticDb::Options usual;
+    usual.manifests = 1000;
+    usual.manifestPos = 10000;
+    runAll(usual, realX);
     if (qEnvironmentVariableIntValue("KAV_BENCH_SMALL") == 0) {
         SyntheticDb::Options large;
         large.rksp = 50000;
         large.jksp = 30000;
         large.jkspArrivalRows = 5;
+        large.manifests = 1000;
+        large.manifestPos = 100000;
         runAll(large, realX);
     }
     return 0;
