@@ -342,11 +342,7 @@ void SqlListModel::fetchMore(const QModelIndex& parent)
 {
     if (parent.isValid() || m_atEnd)
         return;
-    // As many rows as the list holds (a page at least, twenty at most): a
-    // user who scrolls far down gets there in a few reads instead of one
-    // read and one relayout of the view for every hundred rows.
-    const int have = int(m_rows.size());
-    readPage(have, qBound(kPageRows, have, 20 * kPageRows));
+    readPage(int(m_rows.size()), kPageRows);
 }
 
 bool SqlListModel::fetchTo(int row)

@@ -9,9 +9,7 @@
 #include <functional>
 
 // The rows of a list window, read from the database a page at a time as the
-// view scrolls to them (canFetchMore/fetchMore: the first read a page, each
-// further read as many rows as the list holds, up to twenty pages), sorted
-// and searched by SQL.
+// view scrolls to them (canFetchMore/fetchMore), sorted and searched by SQL.
 //
 // The list's statement is a plain SELECT with its values bound and without an
 // ORDER BY; the model wraps it, orders it by the sort of the column clicked
