@@ -33,10 +33,12 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QSqlError>
+#include <QPointer>
 #include <QSqlQuery>
 
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -121,6 +123,70 @@ void entryWindowFigure(Bench::SqliteAlone& alone, const QString& car)
     Bench::detail(QStringLiteral("statements run: %1").arg(statements.size()));
     EditMode::instance().setActiveWindowProvider({});
     delete main;
+}
+
+// ---- memory: what the entry window on the big manifest keeps after it closes
+
+// The process's resident memory in megabytes.
+double residentMb()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = f.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
+// The window opened on the manifest of 5,000 pos (its header and the group
+// page with the pos rows shown) and closed, twice; the resident memory
+// before each opening, with the window open, and after it closed and was
+// deleted. The first round also pays for what any first window loads once
+// (fonts, styles); the second shows what a closed window leaves behind.
+void memoryFigure(const QString& car)
+{
+    auto* main = new QMainWindow;
+    main->setObjectName(QStringLiteral("mdiMain"));
+    MainToolbar::install(main);
+    registerManifestWindows();
+    frmManifest* w = nullptr;
+    EditMode::instance().setActiveWindowProvider([&w] { return static_cast<QObject*>(w); });
+    for (int round = 1; round <= 2; ++round) {
+        QCoreApplication::processEvents();
+        const double before = residentMb();
+        MainState::instance().ManForm = QStringLiteral("RekamManifest");
+        w = qobject_cast<frmManifest*>(WindowRegistry::instance().load(QStringLiteral("frmManifest")));
+        if (!w)
+            fail(QStringLiteral("no manifest window"));
+        w->show();
+        w->car_find = car;
+        w->get_car();
+        QLabel* group = w->findChild<QLabel*>(QStringLiteral("lblI01I"));
+        if (!group)
+            fail(QStringLiteral("no label of group 01I"));
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(group, &e);
+        paint(w);
+        const double open = residentMb();
+        QPointer<frmManifest> gone(w);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        if (gone) {
+            delete gone;
+            std::printf("note: the closed manifest window was not deleted; deleted here\n");
+        }
+        w = nullptr;
+        const double after = residentMb();
+        std::printf("manifest entry window, 5,000 pos, round %d: resident %.1f MB before, %.1f MB open, %.1f MB "
+                    "after closing (kept %+.1f MB; %s)\n",
+                    round, before, open, after, after - before, qPrintable(Bench::load()));
+        std::fflush(stdout);
+    }
+    EditMode::instance().setActiveWindowProvider({});
+    delete main;
+    WindowRegistry::instance().reset();
+    QCoreApplication::processEvents();
 }
 
 // ---- DOKMANIF.FLT of 1,000 pos
@@ -276,6 +342,7 @@ int main(int argc, char** argv)
     registerManifestResponses();
     messageFigure(alone, s.thousandManifestCar, home.path());
     messageWindowFigure(alone, s.thousandManifestCar, home.path());
+    memoryFigure(s.bigManifestCar);
     entryWindowFigure(alone, s.bigManifestCar);
     responseFigure(alone, home.path());
     return 0;

@@ -28,6 +28,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "reports/reportoutput.h"
+#include "reports/reportpreview.h"
 #include "transfer/backup/backupdatabase.h"
 #include "transfer/backup/manifestbackup.h"
 
@@ -37,6 +38,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -127,6 +129,61 @@ void listWindowFigure(const QString& name, Bench::SqliteAlone& alone, const std:
     Bench::detail(QStringLiteral("statements run: %1, rows shown: %2").arg(statements.size()).arg(rows));
 }
 
+// The pos list of a manifest of 5,000 pos opened and painted, then scrolled
+// to its last row as a user does it: Ctrl+End in the list until the last
+// row is the current one and painted (each press at the foot of the rows
+// read makes the list read more).
+void posListScrollFigure(Bench::SqliteAlone& alone, const SyntheticDb::Summary& s)
+{
+    frmListmanifDtl* w = nullptr;
+    QTreeView* list = nullptr;
+    auto open = [&] {
+        delete w;
+        w = new frmListmanifDtl;
+        w->to_detil = s.bigManifestCar;
+        w->set_trans = QStringLiteral("In");
+        w->show();
+        QApplication::processEvents();
+        list = w->findChild<QTreeView*>(QStringLiteral("lst_dtl"));
+        if (!list || !list->model())
+            fail(QStringLiteral("pos list without its list"));
+        list->setFocus();
+    };
+    int presses = 0;
+    auto scroll = [&] {
+        presses = 0;
+        QAbstractItemModel* m = list->model();
+        while (presses < 10000) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+            QApplication::sendEvent(list, &press);
+            QApplication::processEvents();
+            ++presses;
+            if (!m->canFetchMore(QModelIndex()) && list->currentIndex().row() == m->rowCount() - 1)
+                break;
+        }
+        list->repaint();
+    };
+    QStringList statements;
+    open();
+    {
+        Bench::StatementCounter c(true);
+        scroll();
+        statements = c.statements();
+    }
+    const int rows = list->model()->rowCount();
+    const double ms = Bench::median(scroll, 5, open);
+    delete w;
+    QApplication::processEvents();
+    if (rows != 5000)
+        fail(QStringLiteral("the pos list ended at %1 rows").arg(rows));
+    const double sqliteMs = Bench::median([&] {
+        for (const QString& st : std::as_const(statements))
+            alone.run(st);
+    });
+    Bench::report(QStringLiteral("pos list of a manifest of 5,000 pos scrolled to its end"), ms, sqliteMs);
+    Bench::detail(QStringLiteral("statements run: %1, key presses: %2, rows: %3").arg(statements.size()).arg(presses).arg(rows));
+}
+
 void listFigures(Bench::SqliteAlone& alone, const SyntheticDb::Summary& s)
 {
     listWindowFigure<frmListmanif>(QStringLiteral("Browse > Manifest, inward manifests opened"), alone, [](frmListmanif* w) {
@@ -139,6 +196,7 @@ void listFigures(Bench::SqliteAlone& alone, const SyntheticDb::Summary& s)
                                           w->to_detil = s.bigManifestCar;
                                           w->set_trans = QStringLiteral("In");
                                       });
+    posListScrollFigure(alone, s);
 }
 
 // ---- the upload of a manifest file of 1,000 pos
@@ -422,6 +480,27 @@ void printFigure(Bench::SqliteAlone& alone, const SyntheticDb::Summary& s, const
                       .arg(QFileInfo(pdf).size())
                       .arg(fillMs, 0, 'f', 1)
                       .arg(layoutMs, 0, 'f', 1));
+
+    // The same print to the preview, as the print dialog shows it: the
+    // clock stops when its first page is painted.
+    ReportPreview* preview = nullptr;
+    auto close = [&] {
+        delete preview;
+        preview = nullptr;
+        QApplication::processEvents();
+    };
+    auto show = [&] {
+        try {
+            preview = ReportPreview::showReport(ManifestPrintRun::Prepare(r, now));
+            QApplication::processEvents();
+            preview->repaint();
+        } catch (const KavError& e) {
+            fail(QStringLiteral("print preview: ") + e.description());
+        }
+    };
+    Bench::recordedFigure(QStringLiteral("print of a group of 1,000 pos: the preview's first page"), alone, show,
+                          close, 5);
+    close();
 }
 
 }  // namespace
@@ -452,11 +531,20 @@ int main(int argc, char** argv)
     main->setObjectName(QStringLiteral("mdiMain"));
     MainToolbar::install(main);
 
-    listFigures(alone, s);
-    uploadFigure(alone, s, home.path());
-    gatewayFigure(alone, s, home.path());
-    backupFigures(alone, s);
-    printFigure(alone, s, home.path());
+    // KAV_BENCH_FIGURES=lists,print runs only those (lists, upload, gateway,
+    // backup, print).
+    const QStringList only = qEnvironmentVariable("KAV_BENCH_FIGURES").split(u',', Qt::SkipEmptyParts);
+    auto wanted = [&](const char* name) { return only.isEmpty() || only.contains(QLatin1String(name)); };
+    if (wanted("lists"))
+        listFigures(alone, s);
+    if (wanted("upload"))
+        uploadFigure(alone, s, home.path());
+    if (wanted("gateway"))
+        gatewayFigure(alone, s, home.path());
+    if (wanted("backup"))
+        backupFigures(alone, s);
+    if (wanted("print"))
+        printFigure(alone, s, home.path());
 
     if (script.count() > 0)
         std::printf("note: %d message boxes were raised during the benchmarks, the last: %s\n", script.count(),

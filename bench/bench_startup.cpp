@@ -25,6 +25,12 @@
 #include <sqlite3.h>
 #include <vector>
 
+#include <QStandardPaths>
+#ifdef KAV_HAVE_XCB
+#include <poll.h>
+#include <xcb/xcb.h>
+#endif
+
 namespace {
 
 // The child: what main() does, up to the login window on screen.
@@ -50,6 +56,62 @@ int probe(int argc, char** argv)
     std::fflush(stdout);
     std::_Exit(0);
 }
+
+#ifdef KAV_HAVE_XCB
+// Under an X server (xvfb-run): the program itself started again and again,
+// the time from the process start until the X server maps its first window
+// (the login window), as a user at the screen sees it. The program is killed
+// once its window is mapped. Prints "mapped <ms> <ms> ...".
+int mapped(const QString& program, const QString& home, int runs)
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        std::printf("mapped-failed no X server\n");
+        return 1;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(c);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KAVRINDOLO_HOME"), home);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    std::printf("mapped");
+    for (int i = 0; i < runs; ++i) {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c))
+            free(e);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QElapsedTimer t;
+        t.start();
+        p.start(program, {});
+        double ms = -1;
+        pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+        while (ms < 0 && t.elapsed() < 30000) {
+            if (::poll(&fd, 1, 100) <= 0)
+                continue;
+            while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+                if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY
+                    && !reinterpret_cast<xcb_map_notify_event_t*>(e)->override_redirect && ms < 0)
+                    ms = Bench::elapsedMs(t);
+                free(e);
+            }
+        }
+        p.kill();
+        p.waitForFinished(10000);
+        if (ms < 0) {
+            std::printf("\nmapped-failed the program mapped no window\n");
+            return 1;
+        }
+        std::printf(" %.2f", ms);
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+    xcb_disconnect(c);
+    return 0;
+}
+#endif
 
 struct ProbeTimes
 {
@@ -105,6 +167,12 @@ int main(int argc, char** argv)
     Bench::prepareEnvironment();
     if (argc > 1 && qstrcmp(argv[1], "--probe") == 0)
         return probe(argc, argv);
+#ifdef KAV_HAVE_XCB
+    if (argc > 3 && qstrcmp(argv[1], "--mapped") == 0) {
+        QCoreApplication core(argc, argv);
+        return mapped(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), 8);
+    }
+#endif
 
     QApplication app(argc, argv);
     Bench::Home home;
@@ -125,6 +193,7 @@ int main(int argc, char** argv)
         startPart.push_back(p.start);
         shownPart.push_back(p.shown);
     }
+
 
     // SQLite alone: open the file with the program's settings and run what
     // the start-up reads (password hash, configuration marks, settings row).
@@ -155,6 +224,37 @@ int main(int argc, char** argv)
                       .arg(medianOf(appPart), 0, 'f', 1)
                       .arg(medianOf(startPart), 0, 'f', 1)
                       .arg(medianOf(shownPart), 0, 'f', 1));
+
+#ifdef KAV_HAVE_XCB
+    // The program itself under an X server, to its login window mapped
+    // (KAV_BENCH_PROGRAM: another build of it, to compare).
+    const QString program = qEnvironmentVariableIsEmpty("KAV_BENCH_PROGRAM") ? QStringLiteral(KAV_PROGRAM)
+                                                                             : qEnvironmentVariable("KAV_BENCH_PROGRAM");
+    if (!QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()) {
+        QProcess x;
+        x.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        x.start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), QStringLiteral("-s"),
+                                             QStringLiteral("-screen 0 1280x1024x24"), self, QStringLiteral("--mapped"),
+                                             program, home.path()});
+        x.waitForFinished(300000);
+        const QStringList times = QString::fromLatin1(x.readAllStandardOutput()).trimmed().split(u' ');
+        if (times.size() > 2 && times.first() == QLatin1String("mapped")) {
+            std::vector<double> v;
+            for (qsizetype i = 2; i < times.size(); ++i)  // the first run warms the caches
+                v.push_back(times[i].toDouble());
+            Bench::report(QStringLiteral("start-up of the program to its login window mapped (X server)"),
+                          medianOf(v), sqliteMs);
+            Bench::detail(QStringLiteral("the program %1, %2 runs after a warm-up; the process start to the "
+                                         "X server's map of its first window")
+                              .arg(program)
+                              .arg(v.size()));
+        } else {
+            std::printf("start-up under an X server not measured: %s\n", qPrintable(times.join(u' ')));
+        }
+    } else {
+        std::printf("xvfb-run is not installed: the start-up under an X server is not measured\n");
+    }
+#endif
 
     // The database password check alone, the deliberate part of the open.
     QString stored;

@@ -57,6 +57,8 @@ const Item kItems[] = {
     {"mnuKonstrukJKSP", "frmGenJKSP", "Transfer EDI > Bentuk EDIFACT > J K S P"},
     {"mnuUnqueuedRKSP", "frmDokunq", "Transfer EDI > Batal EDIFACT > RKSP / JKSP"},
     {"mnuLog", "frmLogKom", "Transfer EDI > Log Komunikasi"},
+    {"mnuPerekamanInman", "frmManifest", "Aplikasi > Inward Manifest"},
+    {"mnuOutward", "frmManifest", "Aplikasi > Outward Manifest"},
 };
 
 [[noreturn]] void probeFail(const char* what)
@@ -456,8 +458,17 @@ int main(int argc, char** argv)
     const bool realX = !QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty();
     if (!realX)
         std::printf("xvfb-run is not installed: offscreen figures only\n");
-    runAll(SyntheticDb::Options(), false, realX);
-    if (qEnvironmentVariableIntValue("KAV_BENCH_SMALL") == 0)
-        runAll(SyntheticDb::Options::large(), true, realX);
+    // The manifest windows read the manifest headers: 1,000 manifests
+    // beside the documents, as a busy agent has them.
+    SyntheticDb::Options usual;
+    usual.manifests = 1000;
+    usual.manifestPos = 10000;
+    runAll(usual, false, realX);
+    if (qEnvironmentVariableIntValue("KAV_BENCH_SMALL") == 0) {
+        SyntheticDb::Options large = SyntheticDb::Options::large();
+        large.manifests = 1000;
+        large.manifestPos = 100000;
+        runAll(large, true, realX);
+    }
     return 0;
 }

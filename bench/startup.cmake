@@ -1,7 +1,17 @@
-# bench_startup: a fresh process on the synthetic database up to the login window.
+# bench_startup: a fresh process on the synthetic database up to the login
+# window; with libxcb and xvfb-run also the program itself up to its login
+# window mapped by the X server.
 find_package(SQLite3 QUIET)
 if(NOT SQLite3_FOUND)
   return()
 endif()
 add_executable(bench_startup ${CMAKE_CURRENT_LIST_DIR}/bench_startup.cpp)
 target_link_libraries(bench_startup PRIVATE kav_bench_support)
+find_path(KAV_XCB_INCLUDE xcb/xcb.h)
+find_library(KAV_XCB_LIBRARY xcb)
+if(KAV_XCB_INCLUDE AND KAV_XCB_LIBRARY)
+  target_include_directories(bench_startup PRIVATE ${KAV_XCB_INCLUDE})
+  target_link_libraries(bench_startup PRIVATE ${KAV_XCB_LIBRARY})
+  target_compile_definitions(bench_startup PRIVATE KAV_HAVE_XCB "KAV_PROGRAM=\"$<TARGET_FILE:kavrindolo>\"")
+  add_dependencies(bench_startup kavrindolo)
+endif()

@@ -160,6 +160,12 @@ ReportDocument Report::paginate(const ReportTextMetrics& metrics) const
                                      m_printDate.isValid() ? m_printDate : QDateTime::currentDateTime());
 }
 
+ReportPaging Report::paging(std::unique_ptr<const ReportTextMetrics> metrics) const
+{
+    return ReportPaging(m_layout, m_data, std::move(metrics),
+                        m_printDate.isValid() ? m_printDate : QDateTime::currentDateTime());
+}
+
 ReportDocument Report::textDocument() const
 {
     return paginate(ReportGridMetrics());

@@ -13,6 +13,7 @@
 
 class QAbstractItemModel;
 class Recordset;
+class ReportPaging;
 class ReportTextMetrics;
 
 // A report: a layout and the rows it prints. Code loads the layout, finds
@@ -74,6 +75,9 @@ public:
     // Lays the report out on pages. Throws KavError (a field bound to a
     // column the data lacks).
     ReportDocument paginate(const ReportTextMetrics& metrics) const;
+    // The same lay-out a part at a time (see ReportPaging), on a copy of
+    // the data and with the metrics given.
+    ReportPaging paging(std::unique_ptr<const ReportTextMetrics> metrics) const;
     // The text export (see ReportTextWriter for its rule).
     QList<QStringList> textPages() const;
     QString toText() const;

@@ -15,9 +15,42 @@
 #include <QPrinterInfo>
 #include <QSaveFile>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
+
+// Qt's PDF engine (the printer's too) compresses each page through two
+// buffers of 10 MB. The C library hands blocks of that size back to the
+// system when they are freed and takes them afresh for the next page: page
+// faults and unmappings of 20 MB per page, most of the time of a long report.
+// While pages are painted such blocks stay in the process; when the pages
+// are done they go back at once, and the library returns to its usual
+// thresholds.
+class KeepLargeBlocks
+{
+public:
+    KeepLargeBlocks()
+    {
+#ifdef __GLIBC__
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+#endif
+    }
+    ~KeepLargeBlocks()
+    {
+#ifdef __GLIBC__
+        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+        malloc_trim(0);
+#endif
+    }
+    KeepLargeBlocks(const KeepLargeBlocks&) = delete;
+    KeepLargeBlocks& operator=(const KeepLargeBlocks&) = delete;
+};
 
 QPageLayout pageLayout(const ReportLayout& l)
 {
@@ -45,6 +78,7 @@ ReportDocument ReportOutput::paginate(const Report& report)
 
 void ReportOutput::paint(const ReportDocument& document, QPagedPaintDevice& device, int from, int to)
 {
+    const KeepLargeBlocks keep;
     QPainter painter;
     if (!painter.begin(&device))
         throw KavError(482, QStringLiteral("Printer error."), QStringLiteral("Report"));

@@ -72,12 +72,22 @@ public:
             m_footerRoom = m_pageFooter->height;
     }
 
-    ReportDocument run()
+    // Lays rows out until `pages` pages are whole (a later page has begun)
+    // or the rows end; true when the whole report is laid out. 0: to the end.
+    bool layOut(int pages)
     {
+        if (m_done)
+            return true;
         const int rows = m_data.rowCount();
         const int levels = int(m_groups.size());
-        openPage(true);
-        for (int i = 0; i < rows; ++i) {
+        if (!m_started) {
+            m_started = true;
+            openPage(true);
+        }
+        for (; m_row < rows; ++m_row) {
+            if (pages > 0 && m_doc.pages.size() > pages)
+                return false;
+            const int i = m_row;
             int changed = i == 0 ? 0 : levels;
             for (int k = 0; k < levels && i > 0; ++k)
                 if (key(k, i) != key(k, i - 1)) {
@@ -109,8 +119,13 @@ public:
             QString& t = m_doc.pages[page].items[item].text;
             t.replace(QLatin1String("%P"), count);
         }
-        return m_doc;
+        m_done = true;
+        return true;
     }
+
+    bool done() const { return m_done; }
+    const ReportDocument& document() const { return m_doc; }
+    ReportDocument take() { return std::move(m_doc); }
 
 private:
     std::shared_ptr<const ReportLayout> m_layout;
@@ -136,6 +151,9 @@ private:
     QHash<const ReportControl*, int> m_columns;
     QHash<int, QList<qint64>> m_sums;    // per column: prefix sums in ten-thousandths
     QHash<int, QList<int>> m_counts;     // per column (-1: rows): prefix counts
+    bool m_started = false;
+    bool m_done = false;
+    int m_row = 0;  // the next row to lay out
 
     int pageNumber() const { return int(m_doc.pages.size()); }
 
@@ -386,5 +404,42 @@ private:
 ReportDocument ReportPaginator::paginate(std::shared_ptr<const ReportLayout> layout, const ReportData& data,
                                          const ReportTextMetrics& metrics, const QDateTime& printed)
 {
-    return Run(std::move(layout), data, metrics, printed).run();
+    Run run(std::move(layout), data, metrics, printed);
+    run.layOut(0);
+    return run.take();
+}
+
+struct ReportPaging::State
+{
+    ReportData data;
+    std::unique_ptr<const ReportTextMetrics> metrics;
+    std::unique_ptr<Run> run;
+};
+
+ReportPaging::ReportPaging(std::shared_ptr<const ReportLayout> layout, const ReportData& data,
+                           std::unique_ptr<const ReportTextMetrics> metrics, const QDateTime& printed)
+    : m_state(std::make_unique<State>())
+{
+    m_state->data = data;
+    m_state->metrics = std::move(metrics);
+    m_state->run = std::make_unique<Run>(std::move(layout), m_state->data, *m_state->metrics, printed);
+}
+
+ReportPaging::~ReportPaging() = default;
+ReportPaging::ReportPaging(ReportPaging&&) noexcept = default;
+ReportPaging& ReportPaging::operator=(ReportPaging&&) noexcept = default;
+
+bool ReportPaging::layOut(int pages)
+{
+    return m_state->run->layOut(pages);
+}
+
+bool ReportPaging::done() const
+{
+    return m_state->run->done();
+}
+
+const ReportDocument& ReportPaging::document() const
+{
+    return m_state->run->document();
 }

@@ -2,6 +2,7 @@
 #include "reports/reportdocument.h"
 
 #include <QDateTime>
+#include <memory>
 
 class ReportData;
 class ReportTextMetrics;
@@ -38,4 +39,30 @@ class ReportPaginator
 public:
     static ReportDocument paginate(std::shared_ptr<const ReportLayout> layout, const ReportData& data,
                                    const ReportTextMetrics& metrics, const QDateTime& printed);
+};
+
+// The same lay-out a part at a time, for a window that shows the first pages
+// while the others are still to come. It keeps its own copy of the data and
+// the metrics it is given.
+class ReportPaging
+{
+public:
+    ReportPaging(std::shared_ptr<const ReportLayout> layout, const ReportData& data,
+                 std::unique_ptr<const ReportTextMetrics> metrics, const QDateTime& printed);
+    ~ReportPaging();
+    ReportPaging(ReportPaging&&) noexcept;
+    ReportPaging& operator=(ReportPaging&&) noexcept;
+
+    // Lays rows out until the first `pages` pages are whole or the report is
+    // laid out (0: to the end); true when the whole report is. Throws KavError
+    // as the paginator does.
+    bool layOut(int pages);
+    bool done() const;
+    // The pages so far: the last one is unfinished, and "%P" is resolved on
+    // every page, until done().
+    const ReportDocument& document() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
 };

@@ -4,17 +4,24 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "platform/kaverror.h"
+#include "reports/reportfontmetrics.h"
 #include "reports/reportoutput.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 // 100 % shows the page at its size on a 96-dpi screen.
 constexpr double kScreenDpi = 96.0;
 const int kZooms[] = {50, 75, 100, 125, 150, 200};
+// A report laid out within this time shows whole at once; a longer one shows
+// its first page and lays the others out so many at a time.
+constexpr qint64 kLayoutAtOnceMs = 50;
+constexpr int kPagesAtATime = 20;
 }  // namespace
 
 ReportPreview* ReportPreview::showReport(const Report& report, QWidget* parent)
@@ -74,7 +81,14 @@ ReportPreview::ReportPreview(const Report& report, QWidget* parent)
     : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::ReportPreview>()), m_report(report)
 {
     ui->setupUi(this);
-    m_document = ReportOutput::paginate(m_report);
+    // The first page at once; a short report is laid out whole here, a long
+    // one goes on a few pages at a time once the window shows.
+    m_paging = std::make_unique<ReportPaging>(m_report.paging(std::make_unique<ReportFontMetrics>()));
+    QElapsedTimer spent;
+    spent.start();
+    m_paging->layOut(1);
+    while (!m_paging->done() && spent.elapsed() < kLayoutAtOnceMs)
+        m_paging->layOut(int(m_paging->document().pages.size()) + kPagesAtATime);
     setWindowTitle(m_report.title().isEmpty() ? QStringLiteral("Pratinjau") : m_report.title());
     if (m_report.layout().maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -93,6 +107,40 @@ ReportPreview::ReportPreview(const Report& report, QWidget* parent)
     connect(ui->cmdExportText, &QToolButton::clicked, this, &ReportPreview::exportText);
     connect(ui->cmdClose, &QToolButton::clicked, this, &QWidget::close);
     showPage();
+    if (!m_paging->done())
+        QTimer::singleShot(0, this, &ReportPreview::layOutMore);
+}
+
+const ReportDocument& ReportPreview::document() const
+{
+    layOutTo(0);
+    return m_paging->document();
+}
+
+int ReportPreview::readyPages() const
+{
+    const int laid = int(m_paging->document().pages.size());
+    return m_paging->done() ? laid : laid - 1;
+}
+
+void ReportPreview::layOutTo(int page) const
+{
+    while (!m_paging->done() && (page <= 0 || readyPages() < page))
+        m_paging->layOut(page <= 0 ? 0 : page);
+}
+
+void ReportPreview::layOutMore()
+{
+    try {
+        m_paging->layOut(int(m_paging->document().pages.size()) + kPagesAtATime);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    // The page again once the number of pages it may print is known.
+    showPage(m_paging->done());
+    if (!m_paging->done())
+        QTimer::singleShot(0, this, &ReportPreview::layOutMore);
 }
 
 ReportPreview::~ReportPreview() = default;
@@ -105,7 +153,12 @@ void ReportPreview::closeEvent(QCloseEvent* event)
 
 void ReportPreview::setPage(int page)
 {
-    const int p = qBound(1, page, qMax(1, pageCount()));
+    try {
+        layOutTo(page);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    const int p = qBound(1, page, qMax(1, readyPages()));
     if (p == m_page && !ui->lblImage->pixmap().isNull())
         return;
     m_page = p;
@@ -121,17 +174,34 @@ void ReportPreview::setZoom(int percent)
     showPage();
 }
 
-void ReportPreview::showPage()
+void ReportPreview::showPage(bool image)
 {
-    const int count = pageCount();
-    ui->lblPage->setText(QStringLiteral("%1 / %2").arg(count ? m_page : 0).arg(count));
+    const bool done = m_paging->done();
+    const ReportDocument& laid = m_paging->document();
+    const int count = done ? laid.pageCount() : readyPages();
+    // While pages are still laid out their number is not known yet.
+    ui->lblPage->setText(done ? QStringLiteral("%1 / %2").arg(count ? m_page : 0).arg(count)
+                              : QStringLiteral("%1 / ...").arg(m_page));
     ui->cmdFirst->setEnabled(m_page > 1);
     ui->cmdPrev->setEnabled(m_page > 1);
-    ui->cmdNext->setEnabled(m_page < count);
-    ui->cmdLast->setEnabled(m_page < count);
-    if (!count)
+    ui->cmdNext->setEnabled(!done || m_page < count);
+    ui->cmdLast->setEnabled(!done || m_page < count);
+    if (!count || !image)
         return;
-    const QImage img = ReportOutput::renderPage(m_document, m_page - 1, kScreenDpi * m_zoom / 100.0);
+    QImage img;
+    const double dpi = kScreenDpi * m_zoom / 100.0;
+    if (done) {
+        img = ReportOutput::renderPage(laid, m_page - 1, dpi);
+    } else {
+        // The number of pages prints blank until it is known.
+        ReportDocument one;
+        one.layout = laid.layout;
+        one.scale = laid.scale;
+        one.pages << laid.pages.at(m_page - 1);
+        for (ReportItem& item : one.pages.first().items)
+            item.text.replace(QLatin1String("%P"), QString());
+        img = ReportOutput::renderPage(one, 0, dpi);
+    }
     ui->lblImage->setPixmap(QPixmap::fromImage(img));
     ui->lblImage->resize(img.size());
 }
@@ -139,7 +209,7 @@ void ReportPreview::showPage()
 void ReportPreview::printReport()
 {
     try {
-        ReportOutput::print(m_document, this, true);
+        ReportOutput::print(document(), this, true);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -148,7 +218,7 @@ void ReportPreview::printReport()
 void ReportPreview::exportPdf()
 {
     try {
-        ReportOutput::askExportPdf(m_document);
+        ReportOutput::askExportPdf(document());
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include "reports/report.h"
 #include "reports/reportdocument.h"
+#include "reports/reportpaginator.h"
 
 #include <QWidget>
 #include <memory>
@@ -27,9 +28,11 @@ public:
     explicit ReportPreview(const Report& report, QWidget* parent = nullptr);
     ~ReportPreview() override;
 
-    const ReportDocument& document() const { return m_document; }
+    // The whole document and its number of pages (the pages still to come
+    // are laid out first).
+    const ReportDocument& document() const;
     int page() const { return m_page; }  // 1-based
-    int pageCount() const { return m_document.pageCount(); }
+    int pageCount() const { return document().pageCount(); }
     void setPage(int page);
     int zoom() const { return m_zoom; }  // percent
     void setZoom(int percent);
@@ -46,10 +49,18 @@ protected:
 private:
     std::unique_ptr<Ui::ReportPreview> ui;
     Report m_report;
-    ReportDocument m_document;
+    // Laid out a part at a time: the first pages show at once, the others
+    // follow while the window is open.
+    std::unique_ptr<ReportPaging> m_paging;
     int m_page = 1;
     int m_zoom = 100;
-    void showPage();
+    // The pages laid out whole so far.
+    int readyPages() const;
+    // Lays out until the page is whole (0: every page). Throws KavError.
+    void layOutTo(int page) const;
+    void layOutMore();
+    // The page counter and buttons, and with `image` the page itself.
+    void showPage(bool image = true);
     void printReport();
     void exportPdf();
     void exportText();

@@ -9,6 +9,7 @@
 #include "testhome.h"
 
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -112,6 +113,7 @@ private slots:
     void nilPrint();
     void selections();
     void refillIsWholeOrNothing();
+    void containersFindTheirPosByIndex();
 };
 
 void TestManifestPrintRows::groupPrintRows()
@@ -372,6 +374,37 @@ void TestManifestPrintRows::refillIsWholeOrNothing()
     ManifestPrintRun::Prepare(groupPrint(QStringLiteral("08X")), kNow);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tbltmpdatasourceman WHERE kdgrup <> '08X'")).toInt(), 0);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblTmpCont")).toInt(), 0);
+}
+
+// The containers and documents of a print find their pos row through the
+// pos-key index, whatever selects the printed pos: trying every pos row of
+// the group for each container took seconds on a manifest of 1,000 pos.
+void TestManifestPrintRows::containersFindTheirPosByIndex()
+{
+    TestHome home;
+    ManifestPrint::PosRange range;
+    range.level = QStringLiteral("Nopos");
+    range.kdgrup = QStringLiteral("01I");
+    range.nopos = QStringLiteral("0001");
+    for (const QString& direction : {QStringLiteral("IN"), QStringLiteral("OUT")}) {
+        const ManifestPrint::Tables t = ManifestPrint::Tables::For(direction);
+        for (bool posRange : {false, true}) {
+            const ManifestPrint::RowFilter where = ManifestPrint::BuildCetakWhere(
+                ManifestPrint::Source::Dialog, posRange, kCarA, QStringLiteral("01I"), range);
+            const ManifestPrint::RowFilter f = ManifestPrint::ThroughPosRows(where, t.detil, t.cont, kCarA);
+            QSqlQuery q(home.db());
+            q.prepare(QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM ") + t.cont + f.where());
+            for (const QVariant& v : f.binds)
+                q.addBindValue(v);
+            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+            QString plan;
+            while (q.next())
+                plan += q.value(3).toString() + u'\n';
+            const QString search = QStringLiteral("SEARCH kavpos USING COVERING INDEX idx%1ManDetilPrintKey")
+                                       .arg(direction == QLatin1String("IN") ? QStringLiteral("In") : QStringLiteral("Out"));
+            QVERIFY2(plan.contains(search), qPrintable(direction + u' ' + plan));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestManifestPrintRows)

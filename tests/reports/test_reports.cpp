@@ -4,6 +4,7 @@
 #include "common/text/regional.h"
 #include "platform/kaverror.h"
 #include "reports/report.h"
+#include "reports/reportpaginator.h"
 #include "reports/reportformat.h"
 #include "reports/reportgridmetrics.h"
 
@@ -84,6 +85,7 @@ private slots:
     void fontFamilies();
     void detailAcrossPages();
     void pageCodesOnThreePages();
+    void layOutAPartAtATime();
     void groupsAtEachChange();
     void canGrowPushesBelow();
     void hiddenControlsAndSections();
@@ -250,6 +252,31 @@ void TestReports::pageCodesOnThreePages()
     const ReportDocument full = r.paginate(ReportGridMetrics());
     QCOMPARE(full.pageCount(), 3);
     QCOMPARE(bands(full, 2), (QStringList{"pageHeader:3/3 15/03/2011 100%", "rptFooter:AKHIR", "Section3:Hal 3 dari 3"}));
+}
+
+// The first pages whole while the rest is to come, "%P" left as it stands
+// until the last page, and in the end the very pages of a lay-out in one go.
+void TestReports::layOutAPartAtATime()
+{
+    Report r = fromJson(kPaged);
+    r.setRows(numbered(25));
+    r.setPrintDate(QDateTime(QDate(2011, 3, 15), QTime(14, 5, 9)));
+    const ReportDocument whole = r.paginate(ReportGridMetrics());
+    QCOMPARE(whole.pageCount(), 3);
+
+    ReportPaging paging = r.paging(std::make_unique<ReportGridMetrics>());
+    r.setRows(numbered(2));  // the paging keeps its own copy of the rows
+    QVERIFY(!paging.layOut(1));
+    QVERIFY(!paging.done());
+    QCOMPARE(paging.document().pageCount(), 2);  // page 1 whole, page 2 begun
+    QCOMPARE(bands(paging.document(), 0), bands(whole, 0).replaceInStrings(QStringLiteral("dari 3"), QStringLiteral("dari %P")));
+    QVERIFY(!paging.layOut(2));
+    QVERIFY(paging.layOut(5));
+    QVERIFY(paging.done());
+    QVERIFY(paging.layOut(1));
+    QCOMPARE(paging.document().pageCount(), 3);
+    for (int p = 0; p < 3; ++p)
+        QCOMPARE(bands(paging.document(), p), bands(whole, p));
 }
 
 void TestReports::groupsAtEachChange()

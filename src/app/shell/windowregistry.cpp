@@ -5,6 +5,11 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/openwindow.h"
@@ -103,6 +108,12 @@ QWidget* WindowRegistry::load(const QString& name)
         }
     }
     m_open.insert(name, w);
+#ifdef __GLIBC__
+    // Once an unloaded window is gone, the memory it freed goes back to the
+    // system: the C library otherwise keeps freed memory in the process, and
+    // a window over a large manifest leaves megabytes of it behind.
+    connect(w, &QObject::destroyed, this, [] { QTimer::singleShot(0, [] { malloc_trim(0); }); });
+#endif
     for (const auto& member : m_pending.take(name))
         w->setProperty(member.first.constData(), member.second);
     return w;
