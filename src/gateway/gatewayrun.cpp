@@ -7,11 +7,11 @@
 
 #include <optional>
 
-#include "common/dialogseam.h"
-#include "common/mainstate.h"
-#include "edi/arrivalmessage.h"
-#include "edi/arrivalqueue.h"
-#include "edi/commrun.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/mainstate.h"
+#include "edi/exchange/arrivalmessage.h"
+#include "edi/exchange/arrivalqueue.h"
+#include "edi/comm/commrun.h"
 #include "gateway/dropbox.h"
 #include "gateway/statusfile.h"
 #include "manifest/message/manifestmessage.h"
