@@ -437,6 +437,13 @@ QStringList ImportManifestFile(const QString& path)
 
     // The whole file is read first: a malformed one brings nothing in.
     const GatewayManifest m = GatewayManifestFile::Read(readFile(path), name);
+    // The file has no end record and no count: a file cut off right after
+    // its header line looks exactly like a nil manifest's. Taken in, it
+    // would be sent to customs unattended as a manifest without cargo, so a
+    // header alone is refused; a nil manifest is entered at the gateway.
+    if (m.pos.isEmpty())
+        refuse(name, QStringLiteral("hanya berisi header manifest tanpa pos. File yang terpotong sesudah header tidak dapat "
+                                    "dibedakan dari manifest nihil; manifest nihil direkam langsung di gateway"));
     const GatewayManifest::Header& h = m.header;
     const QString date = storedDate(h.tanggal, name, inward ? "tgtiba" : "tgjalan");
     const QString time = storedTime(h.jam, name);
@@ -536,9 +543,8 @@ QStringList ImportManifestFile(const QString& path)
     // The totals by the system's own rules, from the rows just stored.
     HeaderTotals::SumHeaderTotals(t, car);
     // The client sends a manifest only when it is READY, so it is complete
-    // here whatever its direction; one without pos rows is a nil manifest.
-    Database::exec(QStringLiteral("UPDATE %1 SET lengkap = -1, nihil = ? WHERE car = ?").arg(t.tblHeader),
-                   {m.pos.isEmpty() ? -1 : 0, car});
+    // here whatever its direction.
+    Database::exec(QStringLiteral("UPDATE %1 SET lengkap = -1, nihil = 0 WHERE car = ?").arg(t.tblHeader), {car});
     tx.commit();
     return {car};
 }

@@ -10,7 +10,8 @@
 // Each file goes in whole, in one transaction of its own, and is deleted
 // only after that commit, with an entry in GetManif.log or GetRPSP.log per
 // document. A file that cannot be imported (malformed, a document the
-// gateway already has, a value the database refuses, nothing in it) brings
+// gateway already has, a value the database refuses, nothing in it, a
+// manifest header without pos, which a file cut short can be) brings
 // nothing in: it is set aside into the folder "ditolak" of the outbox with
 // the reason in the log, and the other files go on. So no file is ever
 // deleted without its rows, and no bad file blocks the ones after it.

@@ -5,6 +5,9 @@
 #include <QSaveFile>
 #include <QSqlQuery>
 
+#include <optional>
+
+#include "common/dialogs/dialogseam.h"
 #include "common/data/mainstate.h"
 #include "edi/exchange/arrivalmessage.h"
 #include "edi/exchange/arrivalqueue.h"
@@ -165,13 +168,18 @@ QStringList LogLines()
 Result FullRun(const QString& outbox, bool automatic)
 {
     Result r;
+    // The timed run shows nothing: what any step of it would have shown
+    // goes into the run's result and so into its log line.
+    std::optional<UnattendedRun> unattended;
+    if (automatic)
+        unattended.emplace();
     BusyMarker marker(outbox);
-    if (!marker.acquire())
-        return r;
-    r.ran = true;
-    r.manifestFiles = ClientImport::ImportManifestFiles(outbox);
-    r.rkspFiles = ClientImport::ImportRkspFiles(outbox);
     try {
+        if (!marker.acquire())
+            return r;
+        r.ran = true;
+        r.manifestFiles = ClientImport::ImportManifestFiles(outbox);
+        r.rkspFiles = ClientImport::ImportRkspFiles(outbox);
         const QStringList ready = ReadyRksp();
         for (const QString& car : ready) {
             if (automatic)
@@ -192,10 +200,15 @@ Result FullRun(const QString& outbox, bool automatic)
         sendManifests(false, automatic, &r.manifestsSent, &r.notes);
         r.statusFiles = Communicate(outbox);
     } catch (const KavError& e) {
+        // Also an outbox the marker cannot be written into: the run is
+        // over, and its log line says why.
+        r.ran = true;
         r.error = e.description();
     }
     ArrivalQueue::blnSilentQueue = false;
     SilentFlags::instance().blnSilent = false;
+    if (unattended)
+        r.notes << unattended->messages();
     try {
         AppendLog(QDateTime::currentDateTime(), automatic, Summary(r));
     } catch (const KavError& e) {

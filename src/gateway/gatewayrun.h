@@ -30,7 +30,8 @@ struct Result
     QString error;                            // what stopped the run early
 };
 
-// automatic: the scheduled run; its routines show no boxes. Every run ends
+// automatic: the scheduled run; it shows nothing (what its steps would have
+// shown joins its notes, see UnattendedRun). Every run ends
 // with its result line in the gateway log.
 Result FullRun(const QString& outbox, bool automatic);
 

@@ -1,4 +1,5 @@
 #include "bayplanfixture.h"
+#include "killpoints.h"
 #include "testhome.h"
 
 #include "bayplan/record/bayplancargo.h"
@@ -277,6 +278,41 @@ private slots:
         QVERIFY2(m.hasMatch() && m.captured(1).size() >= 4, qPrintable(prompt));
         QVERIFY2(prompt.contains("status dikunci"), qPrintable(prompt));
         QCOMPARE(status(home), QString("01|"));
+
+        // Once the status can be written, the next run records that message
+        // rather than queuing the bay plan a second time.
+        home.exec("DROP TRIGGER refuse_status");
+        BayplanQueue::Gen_Bayplan(kNo, kTg);
+        QCOMPARE(status(home), "02|" + m.captured(1));
+        QCOMPARE(KillPoints::waitingMessages(home), 1);
+    }
+
+    // "Bentuk EDIFACT" killed at every statement and commit, then run again:
+    // the translator holds the bay plan once, and the bay plan carries that
+    // message's reference; a third run leaves it.
+    void killedQueueRunQueuesOnce()
+    {
+        int afterTranslator = 0;
+        const int killed = KillPoints::killAtEachPoint(
+            QStringLiteral("db.*"), {QStringLiteral("queue-bayplan"), kNo, kTg},
+            [](TestHome& home) {
+                addBayplan(home);
+                QVERIFY(installTranslator(home));
+            },
+            [&](TestHome& home, int n) {
+                const QString at = QStringLiteral("point %1").arg(n);
+                afterTranslator += KillPoints::waitingMessages(home) == 1 ? 1 : 0;
+                DialogScript script;
+                BayplanQueue::Gen_Bayplan(kNo, kTg);
+                QVERIFY2(KillPoints::waitingMessages(home) == 1, qPrintable(at));
+                const QString queued = status(home);
+                QVERIFY2(queued.startsWith("02|") && queued.size() == 11, qPrintable(at + u' ' + queued));
+                BayplanQueue::Gen_Bayplan(kNo, kTg);
+                QVERIFY2(KillPoints::waitingMessages(home) == 1, qPrintable(at));
+                QCOMPARE(status(home), queued);
+            });
+        QVERIFY(killed > 3);
+        QVERIFY(afterTranslator > 0);
     }
 
     void translatorFailureKeepsReady()

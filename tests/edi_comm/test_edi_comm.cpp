@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "commfixture.h"
+#include "killpoints.h"
 #include "testhome.h"
 
 #include "common/dialogs/dialogseam.h"
@@ -94,26 +95,8 @@ QString placeBytes(const TestHome& home, const QByteArray& bytes)
     return target;
 }
 
-struct HelperRun
-{
-    bool crashed = false;
-    QString out;
-};
-
-// The crash helper: runs an action in the folder and kills itself at the
-// n-th time it reaches the fault point.
-HelperRun killAt(const TestHome& home, const QString& point, int n, const QStringList& action)
-{
-    QProcess p;
-    p.start(QStringLiteral(CRASH_HELPER), QStringList{home.path(), point, QString::number(n)} + action);
-    HelperRun r;
-    if (!p.waitForFinished(60000))
-        return r;
-    r.crashed = p.exitStatus() == QProcess::CrashExit;
-    r.out = QString::fromLocal8Bit(p.readAllStandardError());
-    return r;
-}
-
+using KillPoints::killAt;
+using KillPoints::HelperRun;
 }
 
 class TestEdiComm : public QObject

@@ -14,6 +14,7 @@
 #include "edi/exchange/ppkbqueue.h"
 #include "edi/exchange/translatorrun.h"
 #include "platform/kaverror.h"
+#include "killpoints.h"
 #include "testhome.h"
 
 #include <QDir>
@@ -574,49 +575,33 @@ void TestEdiExchange::queueFailureLeavesDocumentReady()
     QCOMPARE(column(h, QStringLiteral("status")), QStringLiteral("02"));
 }
 
-// The number of messages waiting in the stand-in's queue.
-int waiting(const TestHome& h)
-{
-    QProcess p;
-    p.setWorkingDirectory(h.file(QStringLiteral("TRENVIK")));
-    p.start(h.file(QStringLiteral("TRENVIK/Trenvik")), {});
-    if (!p.waitForFinished(20000))
-        return -1;
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral(": (\\d+) message")).match(QString::fromLocal8Bit(p.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
 // "Bentuk EDIFACT" killed at every statement and commit (the crash helper
 // runs it in its own process), then run again: the translator holds the
 // RKSP once, and the document carries that message's reference.
 void TestEdiExchange::killedQueueRunQueuesOnce()
 {
-    int killed = 0;
-    for (int n = 1; n < 100; ++n) {
-        TestHome h;
-        addDocuments(h);
-        configure(h, QStringLiteral("1"), QStringLiteral("0"));
-        QVERIFY(installTranslator(h));
-        QProcess p;
-        p.start(QStringLiteral(CRASH_HELPER), {h.path(), QStringLiteral("db.*"), QString::number(n),
-                                               QStringLiteral("queue-rksp"), kRksp});
-        QVERIFY(p.waitForFinished(60000));
-        if (p.exitStatus() != QProcess::CrashExit) {
-            QCOMPARE(p.exitCode(), 3);  // the run ended before the n-th point
-            break;
-        }
-        ++killed;
-        DialogScript script;
-        ArrivalMessage::Gen_Rksp(kRksp);
-        QVERIFY2(waiting(h) == 1, qPrintable(QStringLiteral("point %1: %2 messages").arg(n).arg(waiting(h))));
-        QCOMPARE(column(h, QStringLiteral("status")), QStringLiteral("02"));
-        QVERIFY(!column(h, QStringLiteral("snrf")).isEmpty());
-        // A third run finds the document queued and leaves it.
-        ArrivalMessage::Gen_Rksp(kRksp);
-        QCOMPARE(waiting(h), 1);
-    }
+    int afterTranslator = 0;
+    const int killed = KillPoints::killAtEachPoint(
+        QStringLiteral("db.*"), {QStringLiteral("queue-rksp"), kRksp},
+        [](TestHome& h) {
+            addDocuments(h);
+            configure(h, QStringLiteral("1"), QStringLiteral("0"));
+            QVERIFY(installTranslator(h));
+        },
+        [&](TestHome& h, int n) {
+            afterTranslator += KillPoints::waitingMessages(h) == 1 ? 1 : 0;
+            DialogScript script;
+            ArrivalMessage::Gen_Rksp(kRksp);
+            const int waiting = KillPoints::waitingMessages(h);
+            QVERIFY2(waiting == 1, qPrintable(QStringLiteral("point %1: %2 messages").arg(n).arg(waiting)));
+            QCOMPARE(column(h, QStringLiteral("status")), QStringLiteral("02"));
+            QVERIFY(!column(h, QStringLiteral("snrf")).isEmpty());
+            // A third run finds the document queued and leaves it.
+            ArrivalMessage::Gen_Rksp(kRksp);
+            QCOMPARE(KillPoints::waitingMessages(h), 1);
+        });
     QVERIFY(killed > 3);
+    QVERIFY(afterTranslator > 0);
 }
 
 void TestEdiExchange::cancelPutsDocumentBackToReady_data()

@@ -104,7 +104,7 @@ void TestGatewayImport::manifestFiles()
     const QByteArray inward = readBytes(QFINDTESTDATA("data/inward.mcln"));
     QVERIFY(!inward.isEmpty());
     QVERIFY(writeBytes(outbox + kCar + QStringLiteral(".0.I.mcln"), inward));
-    QVERIFY(writeBytes(outbox + kCar2 + QStringLiteral(".0.O.mcln"), inward.left(inward.indexOf("\r\n") + 2)));
+    QVERIFY(writeBytes(outbox + kCar2 + QStringLiteral(".0.O.mcln"), inward));
     QByteArray quoted = inward;
     quoted.replace("PT PENERIMA", "PT O'NEIL  ");
     QVERIFY(writeBytes(outbox + kCar3 + QStringLiteral(".0.I.mcln"), quoted));
@@ -145,13 +145,13 @@ void TestGatewayImport::manifestFiles()
     // A quote in a value is a value like any other.
     QCOMPARE(home.scalar(QStringLiteral("SELECT DISTINCT nmconsg FROM tblInManDetil WHERE car = ?"), {kCar3}).toString(),
              QStringLiteral("PT O'NEIL"));
-    // The header alone: an outward nil manifest, complete, dated as its direction.
+    // An outward manifest: complete, dated as its direction.
     QCOMPARE(home.scalar(QStringLiteral("SELECT tgjalan||'|'||jamjalan||'|'||hjmlbl||'|'||lengkap||'|'||nihil FROM "
                                         "tblOutManHeader WHERE car = ?"),
                          {kCar2})
                  .toString(),
-             QStringLiteral("05/03/2024|07:05|0.0|-1|-1"));
-    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblOutManDetil")).toInt(), 0);
+             QStringLiteral("05/03/2024|07:05|2.0|-1|0"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblOutManDetil WHERE car = ?"), {kCar2}).toInt(), 2);
 
     // The same manifest again: set aside, the rows here stay as they are.
     QVERIFY(writeBytes(outbox + kCar + QStringLiteral(".0.I.mcln"), inward));
@@ -189,6 +189,9 @@ void TestGatewayImport::manifestRefused_data()
     QTest::newRow("control character") << name << QByteArray("SINGAPORE") << QByteArray("SING\x01PORE")
                                        << QStringLiteral("karakter kendali U+0001");
     QTest::newRow("cut short") << name << QByteArray() << QByteArray() << QStringLiteral("baris terpotong");
+    // No end record: a file cut right after its header is a header alone.
+    QTest::newRow("header alone") << name << QByteArray() << QByteArray()
+                                  << QStringLiteral("hanya berisi header manifest tanpa pos");
 }
 
 void TestGatewayImport::manifestRefused()
@@ -204,6 +207,8 @@ void TestGatewayImport::manifestRefused()
         bytes.clear();
     else if (QTest::currentDataTag() == QLatin1String("cut short"))
         bytes.truncate(bytes.indexOf(" BARIS B"));  // inside the first pos's consignee address
+    else if (QTest::currentDataTag() == QLatin1String("header alone"))
+        bytes.truncate(bytes.indexOf("\r\n") + 2);
     else if (!from.isEmpty())
         bytes.replace(from, to);
     QVERIFY(writeBytes(outbox + name, bytes));

@@ -195,6 +195,7 @@ private slots:
     void schedule_data();
     void schedule();
     void windowStates();
+    void timedRunLogsWhatItCannotShow();
     void road();
 };
 
@@ -322,6 +323,49 @@ void TestGatewayRoad::windowStates()
     };
     QCOMPARE(texts("lst_Rksp"), QStringList({QStringLiteral("100231")}));
     QCOMPARE(texts("lst_Manif"), QStringList({QStringLiteral("012345")}));
+}
+
+// A timed run whose communication scripts are missing: nothing is shown
+// (the seam records no box), the run ends, and its log line, which the
+// window lists, says why nothing was sent.
+void TestGatewayRoad::timedRunLogsWhatItCannotShow()
+{
+    Installation gw;
+    addSettings(gw, QStringLiteral("000000"), QStringLiteral("000001"));
+    QVERIFY(installTranslator(gw));
+    QVERIFY(QFile::remove(gw.path() + QStringLiteral("/CONNECT.ESP")));
+    QVERIFY(QFile::remove(gw.path() + QStringLiteral("/ext/STDCOM.EXT")));
+    QDateTime clock = QDateTime::fromString(QStringLiteral("2024-03-05T10:15:20"), Qt::ISODate);
+    frmGateway::setClock([&] { return clock; });
+    DialogScript script;
+    frmGateway w;
+    child<QCheckBox>(&w, QStringLiteral("Check1"))->setChecked(true);
+    clock = QDateTime::fromString(QStringLiteral("2024-03-05T10:45:01"), Qt::ISODate);
+    w.Timer1_Timer();
+    QCOMPARE(child<QLabel>(&w, QStringLiteral("lbl_lst_com"))->text(), QStringLiteral("10:45:01"));
+    QVERIFY2(script.count() == 0, qPrintable(script.prompts().join(u'|')));
+    QVERIFY(w.isEnabled() && w.timer1Active());
+    const QStringList log = GatewayRun::LogLines();
+    QCOMPARE(log.size(), 1);
+    QVERIFY2(log.first().contains(QStringLiteral(" otomatis Selesai: ")), qPrintable(log.first()));
+    QVERIFY2(log.first().endsWith(QStringLiteral("Tidak ditemukan file pendukung komunikasi.")), qPrintable(log.first()));
+    QCOMPARE(child<QLabel>(&w, QStringLiteral("lbl_result"))->text(), QStringLiteral("Hasil terakhir : ") + log.first());
+
+    // The outbox gone (a share not mounted): the next timed run ends with
+    // the reason in its log line.
+    QVERIFY(QDir(gw.outbox()).removeRecursively());
+    clock = QDateTime::fromString(QStringLiteral("2024-03-05T11:15:02"), Qt::ISODate);
+    w.Timer1_Timer();
+    QVERIFY2(script.count() == 0, qPrintable(script.prompts().join(u'|')));
+    QVERIFY(w.isEnabled() && w.timer1Active());
+    const QString failed = GatewayRun::LogLines().last();
+    QVERIFY2(failed.contains(QStringLiteral(" otomatis 0 RKSP, 0 manifest dikirim, 0 file status. GAGAL: Path/File access error")),
+             qPrintable(failed));
+    QVERIFY(QDir().mkpath(gw.outbox()));
+
+    // The same run by hand has someone to tell.
+    w.cmd_trans_Click();
+    QVERIFY(script.prompts().contains(QStringLiteral("Tidak ditemukan file pendukung komunikasi.")));
 }
 
 void TestGatewayRoad::road()

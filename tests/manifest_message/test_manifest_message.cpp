@@ -13,6 +13,7 @@
 #include "manifest/message/manifestqueue.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "killpoints.h"
 #include "testhome.h"
 
 #include <QDir>
@@ -240,6 +241,7 @@ private Q_SLOTS:
     void queueFailures_data();
     void queueFailures();
     void unattendedQueueRecordsNamedMessage();
+    void killedQueueRunQueuesOnce();
     void cancel();
     void communicationRun();
     void communicationLines();
@@ -842,6 +844,38 @@ void TestManifestMessage::unattendedQueueRecordsNamedMessage()
     QCOMPARE(script.count(), 0);
     QCOMPARE(value(h, QStringLiteral("SELECT snrf || ' ' || status FROM tblStatusKom")), QStringLiteral("00000042 02"));
     QCOMPARE(headerStatus(h, kIn), QStringLiteral("02"));
+}
+
+// "Bentuk EDIFACT" of a manifest killed at every statement and commit (the
+// crash helper runs it in its own process), then run again as the window
+// would: the translator holds the manifest once, and its status row carries
+// that message's reference.
+void TestManifestMessage::killedQueueRunQueuesOnce()
+{
+    int afterTranslator = 0;
+    const int killed = KillPoints::killAtEachPoint(
+        QStringLiteral("db.*"), {QStringLiteral("queue-manifest"), QStringLiteral("IN"), kIn},
+        [](TestHome& h) {
+            addManifests(h);
+            configure(h, QStringLiteral("1"));
+            QVERIFY(installTranslator(h));
+        },
+        [&](TestHome& h, int n) {
+            const QString at = QStringLiteral("point %1").arg(n);
+            afterTranslator += KillPoints::waitingMessages(h) == 1 ? 1 : 0;
+            DialogScript script;
+            // The window lists only a manifest without a status row of its
+            // first sending; one recorded already is not offered again.
+            if (statusRows(h) == 0)
+                ManifestMessage::Build(request(kIn));
+            QVERIFY2(KillPoints::waitingMessages(h) == 1, qPrintable(at));
+            QVERIFY2(statusRows(h) == 1, qPrintable(at));
+            QVERIFY2(headerStatus(h, kIn) == QLatin1String("02"), qPrintable(at));
+            QVERIFY2(!value(h, QStringLiteral("SELECT snrf FROM tblStatusKom")).trimmed().isEmpty(), qPrintable(at));
+        });
+    QVERIFY(killed > 3);
+    // Some points lay between the translator's queue and the status row.
+    QVERIFY(afterTranslator > 0);
 }
 
 void TestManifestMessage::cancel()

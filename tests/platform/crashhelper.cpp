@@ -12,20 +12,28 @@
 //   manifest-backup | manifest-restore <IN|OUT>
 //                      every manifest of the direction, the same way
 //   queue-rksp <car>   "Bentuk EDIFACT" of one RKSP (flat file and queue)
+//   queue-manifest <IN|OUT> <car>
+//                      "Bentuk EDIFACT" of one manifest, first sending
+//   queue-ppkb <noaju> "Bentuk EDIFACT" of one PPKB
+//   queue-bayplan <noaju> <tgaju>
+//                      "Bentuk EDIFACT" of one bay plan
 //   bayplan-transfer   the transfer file TEMP.FLT and its cover rows, of
 //                      every bay plan
 // A point ending in '*' stands for every point it begins: "db.*" is every
 // statement and commit of the working database.
+#include "bayplan/record/bayplanqueue.h"
 #include "bayplan/record/bayplantransfer.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"
 #include "edi/exchange/arrivalmessage.h"
 #include "edi/comm/commrun.h"
 #include "edi/comm/responsereader.h"
+#include "manifest/message/manifestmessage.h"
 #include "platform/database.h"
 #include "platform/faultpoint.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
+#include "ppkb/message/ppkbmessage.h"
 #include "transfer/backup/backupdatabase.h"
 #include "transfer/backup/manifestbackup.h"
 #include "transfer/backup/rkspbackup.h"
@@ -113,6 +121,19 @@ int main(int argc, char** argv)
         else if (action == QLatin1String("queue-rksp") && argc > 5) {
             LoadConfigMarks();
             ArrivalMessage::Gen_Rksp(QString::fromLatin1(argv[5]));
+        } else if (action == QLatin1String("queue-manifest") && argc > 6) {
+            LoadConfigMarks();
+            ManifestMessage::Request r;
+            r.direction = QString::fromLatin1(argv[5]);
+            r.car = QString::fromLatin1(argv[6]);
+            r.kind = QStringLiteral("Original");
+            ManifestMessage::Build(r);
+        } else if (action == QLatin1String("queue-ppkb") && argc > 5) {
+            LoadConfigMarks();
+            PpkbMessage::MakePpkbFlatFile(QString::fromLatin1(argv[5]));
+        } else if (action == QLatin1String("queue-bayplan") && argc > 6) {
+            LoadConfigMarks();
+            BayplanQueue::Gen_Bayplan(QString::fromLatin1(argv[5]), QString::fromLatin1(argv[6]));
         } else if (action == QLatin1String("bayplan-transfer")) {
             QList<QPair<QString, QString>> plans;
             QSqlQuery q = Database::exec(QStringLiteral("SELECT noaju, tgaju FROM tblHeaderBayplanBkr ORDER BY noaju"));

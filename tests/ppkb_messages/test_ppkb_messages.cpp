@@ -1,4 +1,5 @@
 #include "ppkbmessagefixture.h"
+#include "killpoints.h"
 #include "testhome.h"
 
 #include "common/dialogs/dialogseam.h"
@@ -116,6 +117,35 @@ private slots:
         QVERIFY(script.last().prompt.startsWith("Dokumen ini tidak mempunyai nomor referensi (snrf)."));
         QCOMPARE(status(home, "ABC-000999"), QStringLiteral("02|"));
         QCOMPARE(status(home), QStringLiteral("01|"));
+    }
+
+    // "Bentuk EDIFACT" killed at every statement and commit, then run again:
+    // the translator holds the PPKB once, and the document carries that
+    // message's reference; a third run leaves it.
+    void killedQueueRunQueuesOnce()
+    {
+        int afterTranslator = 0;
+        const int killed = KillPoints::killAtEachPoint(
+            QStringLiteral("db.*"), {QStringLiteral("queue-ppkb"), kNo},
+            [](TestHome& home) {
+                addReference(home);
+                insert(home, header());
+                QVERIFY(installTranslator(home));
+            },
+            [&](TestHome& home, int n) {
+                const QString at = QStringLiteral("point %1").arg(n);
+                afterTranslator += KillPoints::waitingMessages(home) == 1 ? 1 : 0;
+                DialogScript script;
+                PpkbMessage::MakePpkbFlatFile(kNo);
+                QVERIFY2(KillPoints::waitingMessages(home) == 1, qPrintable(at));
+                const QString queued = status(home);
+                QVERIFY2(queued.startsWith("02|") && queued.size() == 11, qPrintable(at + u' ' + queued));
+                PpkbMessage::MakePpkbFlatFile(kNo);
+                QVERIFY2(KillPoints::waitingMessages(home) == 1, qPrintable(at));
+                QCOMPARE(status(home), queued);
+            });
+        QVERIFY(killed > 3);
+        QVERIFY(afterTranslator > 0);
     }
 
     void translatorFailureChangesNothing()

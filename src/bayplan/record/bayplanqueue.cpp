@@ -149,6 +149,9 @@ void BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju)
             return;
         }
     } catch (const KavError& e) {
+        // The translator has the message: the note stays, so the next queue
+        // run records this answer instead of queuing the bay plan again.
+        job->recorded();
         error(queued + kCrLf + QStringLiteral("Error no: ") + QString::number(e.number()) + QStringLiteral(" - ") +
               e.description());
         return;

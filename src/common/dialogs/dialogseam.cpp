@@ -11,6 +11,8 @@ struct SeamState
     int scriptDepth = 0;
     std::deque<DialogSeam::Answer> answers;
     QList<DialogRequest> shown;
+    int unattendedDepth = 0;
+    QStringList unattended;  // what unattended runs did not show
 };
 
 SeamState& state()
@@ -40,11 +42,41 @@ QVariant defaultAnswer(const DialogRequest& r)
         return QString();
     }
 }
+
+// The answer that commits to nothing, for a box nobody is there to answer.
+QVariant cautiousAnswer(const DialogRequest& r)
+{
+    switch (r.kind) {
+    case DialogRequest::MBox:
+        return int(qMax<qsizetype>(0, r.buttons.size() - 1));
+    case DialogRequest::MsgBox:
+        switch (r.style & 7) {
+        case MsgBoxFlag::OKCancel:
+        case MsgBoxFlag::YesNoCancel:
+        case MsgBoxFlag::RetryCancel:
+            return int(MsgBoxResult::Cancel);
+        case MsgBoxFlag::YesNo:
+            return int(MsgBoxResult::No);
+        case MsgBoxFlag::AbortRetryIgnore:
+            return int(MsgBoxResult::Abort);
+        default:
+            return int(MsgBoxResult::OK);
+        }
+    case DialogRequest::Input:
+        return QVariant();
+    default:
+        return QString();
+    }
+}
 }
 
 QVariant DialogSeam::ask(DialogRequest request)
 {
     SeamState& s = state();
+    if (s.unattendedDepth > 0) {
+        s.unattended << (request.prompt.isEmpty() ? request.title : request.prompt);
+        return cautiousAnswer(request);
+    }
     if (s.scriptDepth > 0) {
         s.shown.append(request);
         if (!s.answers.empty()) {
@@ -63,6 +95,10 @@ QVariant DialogSeam::ask(DialogRequest request)
 void DialogSeam::runModal(QObject* window, const std::function<void()>& realExec)
 {
     SeamState& s = state();
+    if (s.unattendedDepth > 0) {
+        s.unattended << QStringLiteral("Jendela %1 tidak dibuka.").arg(window ? window->objectName() : QString());
+        return;
+    }
     if (s.scriptDepth > 0) {
         DialogRequest r;
         r.kind = DialogRequest::Modal;
@@ -104,6 +140,25 @@ void DialogSeam::endScript()
 void DialogSeam::queue(const Answer& answer) { state().answers.push_back(answer); }
 QList<DialogRequest>& DialogSeam::shown() { return state().shown; }
 int DialogSeam::pending() { return int(state().answers.size()); }
+
+UnattendedRun::UnattendedRun()
+{
+    SeamState& s = state();
+    ++s.unattendedDepth;
+    m_from = s.unattended.size();
+}
+
+UnattendedRun::~UnattendedRun()
+{
+    SeamState& s = state();
+    if (--s.unattendedDepth == 0)
+        s.unattended.clear();
+}
+
+QStringList UnattendedRun::messages() const
+{
+    return state().unattended.mid(m_from);
+}
 
 QStringList DialogScript::prompts() const
 {

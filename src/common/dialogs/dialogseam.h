@@ -95,6 +95,26 @@ public:
     int pending() const { return DialogSeam::pending(); }
 };
 
+// An unattended run (the gateway's timed run) waits for nobody. While one
+// lives, nothing is shown, not even to a test's script: every box is
+// answered the way that commits to nothing (OK, No, Cancel, the last button
+// of the system's own box, no file, no text) and every modal window is left
+// closed, and what would have been shown is kept for the run's log.
+class UnattendedRun
+{
+public:
+    UnattendedRun();
+    ~UnattendedRun();
+    // What would have been shown since this run began, in order: the
+    // prompt of each box, the name of each window.
+    QStringList messages() const;
+    UnattendedRun(const UnattendedRun&) = delete;
+    UnattendedRun& operator=(const UnattendedRun&) = delete;
+
+private:
+    qsizetype m_from = 0;
+};
+
 // The calls the windows make, on the seam.
 // The system's own message box; its answer is left in intMBoxButton.
 void ShowMBox(const QString& prompt, int style, int buttons, int icon, const QString& title = QString());

@@ -27,8 +27,9 @@ void removeFile(const QString& name)
         throw KavError(75, QStringLiteral("File %1 tidak dapat dihapus.").arg(path), QStringLiteral("Antrian"));
 }
 
-// Stores the leftover answer for the noted job; true when a document took it.
-bool record(const QJsonObject& job, const TranslatorRun::Outcome& left)
+// Stores the leftover answer for the noted job; returns the message's
+// reference when a document took it, else empty.
+QString record(const QJsonObject& job, const TranslatorRun::Outcome& left)
 {
     const QString message = job.value(QStringLiteral("message")).toString();
     if (message == QLatin1String("DOKRKSP")) {
@@ -36,13 +37,15 @@ bool record(const QJsonObject& job, const TranslatorRun::Outcome& left)
             TranslatorRun::ParseArrivalQueueLog(job.value(QStringLiteral("kind")).toInt(), left.lines,
                                                 QString::fromLatin1(QueueJournal::kLogFile));
         return log.found
-            && ArrivalQueue::UpdateStatus(job.value(QStringLiteral("car")).toString(), log.word, log.snrf, log.date,
-                                         log.time);
+                && ArrivalQueue::UpdateStatus(job.value(QStringLiteral("car")).toString(), log.word, log.snrf,
+                                              log.date, log.time)
+            ? log.snrf
+            : QString();
     }
     if (message == QLatin1String("DOKMANIF")) {
         const QString snrf = ManifestQueue::ReadQueueSnrf(job.value(QStringLiteral("kind")).toInt(), left.lines);
         if (snrf.isEmpty())
-            return false;
+            return QString();
         ManifestQueue::Message m;
         m.car = job.value(QStringLiteral("car")).toString();
         m.kdkpbc = job.value(QStringLiteral("kdkpbc")).toString();
@@ -51,21 +54,24 @@ bool record(const QJsonObject& job, const TranslatorRun::Outcome& left)
         m.direction = job.value(QStringLiteral("direction")).toString();
         m.kind = job.value(QStringLiteral("manifestKind")).toString();
         m.group09i = job.value(QStringLiteral("group09i")).toBool();
-        return ManifestQueue::StoreQueuedManifest(m, snrf);
+        return ManifestQueue::StoreQueuedManifest(m, snrf) ? snrf : QString();
     }
     const TranslatorRun::QueueLog log = TranslatorRun::ParsePpkbQueueLog(left.lines);
     if (!log.found)
-        return false;
+        return QString();
     if (message == QLatin1String("BERMAN"))
-        return PpkbQueue::UpdateStatusPPKB(job.value(QStringLiteral("noaju")).toString(), log.word, log.snrf);
+        return PpkbQueue::UpdateStatusPPKB(job.value(QStringLiteral("noaju")).toString(), log.word, log.snrf) ? log.snrf
+                                                                                                             : QString();
     if (message == QLatin1String("BAPLIE2B"))
         return BayplanQueue::StoreQueued(job.value(QStringLiteral("noaju")).toString(),
-                                         job.value(QStringLiteral("tgaju")).toString(), log);
-    return false;
+                                         job.value(QStringLiteral("tgaju")).toString(), log)
+            ? log.snrf
+            : QString();
+    return QString();
 }
 }
 
-QStringList QueueJournal::RecordLeftover()
+QList<QJsonObject> QueueJournal::RecordLeftover()
 {
     const QString noted = Database::metaValue(kKey);
     if (noted.isEmpty())
@@ -77,13 +83,19 @@ QStringList QueueJournal::RecordLeftover()
     left.hasStatus = ok;
     left.status = status.value(0);
     left.lines = TranslatorRun::ReadLines(TranslatorRun::FolderFile(QString::fromLatin1(kLogFile)), &left.hasLog);
-    QStringList recorded;
+    QList<QJsonObject> recorded;
     Transaction t;
     // A run killed before the translator ended, or one it refused, queued
     // nothing the program must record.
-    if (left.succeeded() && left.hasLog && record(job, left)) {
-        recorded << QJsonDocument(job).toJson(QJsonDocument::Compact);
-        qCWarning(lcQueueJournal) << "recorded the answer of an unfinished queue run:" << recorded.last();
+    if (left.succeeded() && left.hasLog) {
+        const QString snrf = record(job, left);
+        if (!snrf.isEmpty()) {
+            QJsonObject done = job;
+            done.insert(QStringLiteral("snrf"), snrf);
+            recorded << done;
+            qCWarning(lcQueueJournal) << "recorded the answer of an unfinished queue run:"
+                                      << QJsonDocument(done).toJson(QJsonDocument::Compact);
+        }
     }
     Done();
     t.commit();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -17,10 +18,11 @@ constexpr const char* kStatusFile = "STDQ.STA";
 constexpr const char* kLogFile = "STDQ.LOG";
 
 // Records what a killed queue run left, when the translator said "0" and
-// its log names the message; otherwise only drops the note. Returns a line
-// per document recorded (for the log). Throws KavError when the answer
-// cannot be stored (the note stays for the next run).
-QStringList RecordLeftover();
+// its log names the message; otherwise only drops the note. Returns the
+// job of the document recorded (what Begin was given, with "message" and
+// the message's reference "snrf"), none when nothing was. Throws KavError
+// when the answer cannot be stored (the note stays for the next run).
+QList<QJsonObject> RecordLeftover();
 
 // Right before the translator starts: records a leftover, removes the
 // translator's queue files (a stale answer is never taken for this run's)

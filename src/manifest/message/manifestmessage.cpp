@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonObject>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -357,7 +358,23 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
     const QDateTime now = request.now.isValid() ? request.now : QDateTime::currentDateTime();
     try {
         // What a killed queue run left is recorded before the header is read.
-        QueueJournal::RecordLeftover();
+        // A manifest may be queued again by choice, but not by the rerun of
+        // a run that was cut short after the translator took its message:
+        // customs would get it twice.
+        for (const QJsonObject& job : QueueJournal::RecordLeftover()) {
+            if (job.value(QStringLiteral("message")).toString() == QLatin1String("DOKMANIF")
+                && job.value(QStringLiteral("car")).toString() == request.car
+                && job.value(QStringLiteral("direction")).toString() == request.direction.trimmed()
+                && job.value(QStringLiteral("manifestKind")).toString() == request.kind) {
+                if (!ManifestQueue::blnGatewayQueue)
+                    inform(QStringLiteral("Manifest ini sudah masuk antrian translator dengan nomor referensi %1\r\n"
+                                          "pada proses sebelumnya yang terhenti. Pesan tidak dibentuk lagi.")
+                               .arg(job.value(QStringLiteral("snrf")).toString()));
+                result.ready = true;
+                result.handedOn = true;
+                return result;
+            }
+        }
         const ManifestTables t = tablesOf(request.direction);
         QSqlQuery hq = Database::exec(QStringLiteral("SELECT * FROM %1 WHERE car = ?").arg(t.tblHeader), {request.car});
         const bool found = hq.next();
