@@ -55,10 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QStringList cars = TransferLoad::FileCars(path, tables);
         if (!cars.isEmpty()) {
             const QString car = cars.at(qsizetype((size >> 2) % size_t(cars.size())));
-            TransferLoad::FileHeader(path, tables, car);
             const FuzzDatabase::Snapshot before(tablesOf(tables));
             try {
                 if (!merge) {
+                    // The window shows the file's header before it loads the manifest as new.
+                    TransferLoad::FileHeader(path, tables, car);
                     if (TransferLoad::LoadAsNew(path, tables, car, kNewCar)
                         && FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM %1 WHERE car = ? AND status = '00' "
                                                               "AND nobc11 IS NULL")

@@ -117,36 +117,57 @@ inline qint64 count(const QString& sql, const QVariantList& binds = {})
 
 // What the tables hold when an input starts, to tell afterwards whether a
 // refused load wrote nothing. Every input of a target starts from the same
-// rows (each load is undone), so their digest is taken once and checked
+// rows (each load is undone), so what they hold is taken once and checked
 // again now and then; an input first asks SQLite for the rows changed on the
 // connection (total_changes(): rows of the statements that completed, never
-// taken back by a rollback) and reads every row again only when that moved.
-// Reading a few dozen wide tables twice for every input would cost more than
-// most loads.
+// taken back by a rollback), and only when that moved does it count the rows
+// of the tables that were empty, in one statement, and read every row of the
+// others. Reading a dozen wide tables twice for every input would cost more
+// than most loads.
 class Snapshot
 {
-public:
-    explicit Snapshot(const QStringList& tables) : m_tables(tables), m_changes(changes())
+    struct Baseline
     {
-        static QHash<QString, QByteArray> digests;
+        QStringList filled;  // the tables with rows, read whole
+        QString emptyCount;  // the rows of the others, which had none
+        QByteArray digest;
+    };
+
+public:
+    explicit Snapshot(const QStringList& tables) : m_changes(changes())
+    {
+        static QHash<QString, Baseline> baselines;
         static quint64 taken = 0;
         const QString key = tables.join(u',');
-        auto it = digests.find(key);
-        if (it == digests.end()) {
-            it = digests.insert(key, digest(tables));
-        } else if (++taken % 1024 == 0 && digest(tables) != *it) {
+        auto it = baselines.find(key);
+        if (it == baselines.end()) {
+            Baseline b;
+            QStringList counts;
+            for (const QString& table : tables) {
+                if (count(QStringLiteral("SELECT count(*) FROM %1").arg(table)) == 0)
+                    counts << QStringLiteral("(SELECT count(*) FROM %1)").arg(table);
+                else
+                    b.filled << table;
+            }
+            b.emptyCount = counts.isEmpty() ? QString() : QStringLiteral("SELECT ") + counts.join(u'+');
+            b.digest = digest(b.filled);
+            it = baselines.insert(key, b);
+        } else if (++taken % 1024 == 0 && !holds(*it)) {
             broken();  // the harness let an earlier input's rows stay
         }
-        m_digest = *it;
+        m_baseline = *it;
     }
     // True when the tables hold the same rows as when the snapshot was taken.
-    bool unchanged() const { return changes() == m_changes || digest(m_tables) == m_digest; }
+    bool unchanged() const { return changes() == m_changes || holds(m_baseline); }
 
 private:
+    static bool holds(const Baseline& b)
+    {
+        return (b.emptyCount.isEmpty() || count(b.emptyCount) == 0) && digest(b.filled) == b.digest;
+    }
     static qint64 changes() { return count(QStringLiteral("SELECT total_changes()")); }
-    QStringList m_tables;
     qint64 m_changes;
-    QByteArray m_digest;
+    Baseline m_baseline;
 };
 
 }  // namespace FuzzDatabase
