@@ -20,7 +20,7 @@
 #include "arrival/lists/rksppickerquery.h"
 #include "arrival/print/rkspprint.h"
 #include "arrival/lists/statusdokumenlist.h"
-#include "common/dialogseam.h"
+#include "common/dialogs/dialogseam.h"
 #include "platform/database.h"
 #include "reports/reportoutput.h"
 

@@ -7,14 +7,14 @@
 // The communication run gets its log from a translator made for this
 // benchmark (benchtranslator.cpp), installed in a folder of its own, so the
 // log can be of any size without queueing 10,000 messages first.
-#include "common/dialogseam.h"
-#include "common/settings.h"
-#include "edi/arrivaldocument.h"
-#include "edi/arrivalflatfile.h"
-#include "edi/arrivalmessage.h"
-#include "edi/commrun.h"
-#include "edi/edilists.h"
-#include "edi/responsereader.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/settings.h"
+#include "edi/exchange/arrivaldocument.h"
+#include "edi/exchange/arrivalflatfile.h"
+#include "edi/exchange/arrivalmessage.h"
+#include "edi/comm/commrun.h"
+#include "edi/comm/edilists.h"
+#include "edi/comm/responsereader.h"
 #include "platform/ansi.h"
 #include "platform/database.h"
 #include "platform/runandwait.h"

@@ -7,12 +7,12 @@
 //     the median of reopening it);
 //   - DOKMANIF.FLT of a manifest of 1,000 pos written to a diskette file;
 //   - a RESMANIF file of 1,000 answers read and applied.
-#include "common/mainstate.h"
-#include "app/maintoolbar.h"
-#include "app/windowregistry.h"
-#include "common/dialogseam.h"
-#include "app/editmode.h"
-#include "common/settings.h"
+#include "common/data/mainstate.h"
+#include "app/shell/maintoolbar.h"
+#include "app/shell/windowregistry.h"
+#include "common/dialogs/dialogseam.h"
+#include "app/shell/editmode.h"
+#include "common/data/settings.h"
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/message/manifestmessage.h"
 #include "manifest/entry/registermanifest.h"

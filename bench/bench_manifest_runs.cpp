@@ -12,10 +12,10 @@
 //     working database) and their restore;
 //   - the print of a group of 1,000 pos: the scratch tables filled and the
 //     report laid out and painted to PDF.
-#include "app/maintoolbar.h"
-#include "common/dialogseam.h"
-#include "common/mainstate.h"
-#include "common/settings.h"
+#include "app/shell/maintoolbar.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/mainstate.h"
+#include "common/data/settings.h"
 #include "gateway/clientimport.h"
 #include "gateway/gatewaymanifestfile.h"
 #include "manifest/detail/containercheck.h"
@@ -28,8 +28,8 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "reports/reportoutput.h"
-#include "transfer/backupdatabase.h"
-#include "transfer/manifestbackup.h"
+#include "transfer/backup/backupdatabase.h"
+#include "transfer/backup/manifestbackup.h"
 
 #include "benchsupport.h"
 

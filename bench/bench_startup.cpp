@@ -6,9 +6,9 @@
 // reports its own split (database open, window built) so a slow part can be
 // named. The baseline opens the same file with SQLite alone and runs the
 // statements the start-up needs.
-#include "app/appstart.h"
-#include "app/appwiring.h"
-#include "common/guibackend.h"
+#include "app/start/appstart.h"
+#include "app/shell/appwiring.h"
+#include "common/dialogs/guibackend.h"
 #include "platform/database.h"
 #include "platform/passwordhash.h"
 

@@ -11,12 +11,12 @@
 // agent's documents is timed the same way, from the click on "Cari" to the
 // list painted on the row found. Beside each figure, SQLite alone runs the
 // statements the first open ran (the probe prints them).
-#include "app/appstart.h"
-#include "app/appwiring.h"
-#include "app/mainmenus.h"
-#include "app/windowregistry.h"
-#include "arrival/frmlistpkk.h"
-#include "common/guibackend.h"
+#include "app/start/appstart.h"
+#include "app/shell/appwiring.h"
+#include "app/shell/mainmenus.h"
+#include "app/shell/windowregistry.h"
+#include "arrival/lists/frmlistpkk.h"
+#include "common/dialogs/guibackend.h"
 #include "platform/database.h"
 
 #include "benchsupport.h"

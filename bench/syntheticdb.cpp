@@ -1,6 +1,6 @@
 #include "syntheticdb.h"
 
-#include "app/logincheck.h"
+#include "app/start/logincheck.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 

@@ -6,10 +6,10 @@
 // arrival row) or not at all; a file refused whole writes nothing. Each load
 // is undone afterwards, so the next input meets the same database; the
 // messages it shows are answered unseen.
-#include "common/dialogseam.h"
-#include "common/settings.h"
-#include "edi/arrivalflatfile.h"
-#include "edi/arrivalloader.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/settings.h"
+#include "edi/exchange/arrivalflatfile.h"
+#include "edi/exchange/arrivalloader.h"
 #include "fuzzdatabase.h"
 #include "platform/kaverror.h"
 

@@ -2,7 +2,7 @@
 // into a working database of the delivered schema: a file is loaded whole or
 // refused with a message, and a refused one writes nothing. Each load is
 // undone afterwards, so the next input meets the same database.
-#include "bayplan/bayplantransfer.h"
+#include "bayplan/record/bayplantransfer.h"
 #include "fuzzdatabase.h"
 #include "platform/kaverror.h"
 

@@ -1,7 +1,7 @@
 // The JKSP backup text file ("<name>_JKSP_Bkp.txt"); what is read back is
 // written again and must read the same.
 #include "platform/kaverror.h"
-#include "transfer/jkspbackupfile.h"
+#include "transfer/backup/jkspbackupfile.h"
 
 #include <cstddef>
 #include <cstdint>

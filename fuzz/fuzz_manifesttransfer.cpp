@@ -10,8 +10,8 @@
 // afterwards, so the next input meets the same database.
 #include "fuzzdatabase.h"
 #include "platform/kaverror.h"
-#include "transfer/transferload.h"
-#include "transfer/transfermanifest.h"
+#include "transfer/diskette/transferload.h"
+#include "transfer/diskette/transfermanifest.h"
 
 namespace {
 const QString kNewCar = QStringLiteral("040300ABC12320240302000015");

@@ -5,8 +5,8 @@
 // undone afterwards, so the next input meets the same database.
 #include "fuzzdatabase.h"
 #include "platform/kaverror.h"
-#include "ppkb/ppkbflatfile.h"
-#include "ppkb/ppkbtransfer.h"
+#include "ppkb/message/ppkbflatfile.h"
+#include "ppkb/message/ppkbtransfer.h"
 
 namespace {
 const QStringList kTables{QStringLiteral("tblHeaderPPKB"), QStringLiteral("tblDetilPPKB")};

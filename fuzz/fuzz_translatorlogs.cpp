@@ -1,7 +1,7 @@
 // The translator's log files: the communication log of both kinds, the
 // queue logs and the cancel log.
-#include "edi/commrun.h"
-#include "edi/translatorrun.h"
+#include "edi/comm/commrun.h"
+#include "edi/exchange/translatorrun.h"
 #include "platform/ansi.h"
 #include "platform/kaverror.h"
 

@@ -1,5 +1,5 @@
 // The vessel list the port's web server sends (tblMasKapal.txt).
-#include "reference/vessellist.h"
+#include "reference/rules/vessellist.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "app/appstart.h"
-#include "app/appwiring.h"
-#include "common/guibackend.h"
+#include "app/start/appstart.h"
+#include "app/shell/appwiring.h"
+#include "common/dialogs/guibackend.h"
 
 #include <QApplication>
 #include <QFont>

@@ -12,11 +12,11 @@
 #include <QSqlQuery>
 #include <QTime>
 
-#include "common/flatfields.h"
-#include "common/vbformat.h"
-#include "edi/arrivaldocument.h"
-#include "edi/arrivalflatfile.h"
-#include "edi/arrivalloader.h"
+#include "common/text/flatfields.h"
+#include "common/text/vbformat.h"
+#include "edi/exchange/arrivaldocument.h"
+#include "edi/exchange/arrivalflatfile.h"
+#include "edi/exchange/arrivalloader.h"
 #include "gateway/clientfields.h"
 #include "gateway/dropbox.h"
 #include "gateway/gatewaymanifestfile.h"

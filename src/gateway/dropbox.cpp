@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <QSaveFile>
 
-#include "common/settings.h"
+#include "common/data/settings.h"
 #include "platform/ansi.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"

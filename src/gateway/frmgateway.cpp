@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QTimer>
 
-#include "common/dialogseam.h"
-#include "common/mainstate.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/mainstate.h"
 #include "gateway/dropbox.h"
 #include "gateway/frmgateway_com.h"
 #include "gateway/gatewayrun.h"

@@ -1,8 +1,8 @@
 #include "gateway/frmgateway_com.h"
 #include "ui_frmgateway_com.h"
 
-#include "common/dialogseam.h"
-#include "common/inputbehaviour.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
 #include "gateway/gatewayrun.h"
 #include "platform/kaverror.h"
 

@@ -6,8 +6,8 @@
 #include <QSqlRecord>
 #include <QTime>
 
-#include "common/flatfields.h"
-#include "common/vbformat.h"
+#include "common/text/flatfields.h"
+#include "common/text/vbformat.h"
 #include "gateway/dropbox.h"
 #include "manifest/lists/manifesttext.h"
 #include "platform/ansi.h"

@@ -5,10 +5,10 @@
 #include <QSaveFile>
 #include <QSqlQuery>
 
-#include "common/mainstate.h"
-#include "edi/arrivalmessage.h"
-#include "edi/arrivalqueue.h"
-#include "edi/commrun.h"
+#include "common/data/mainstate.h"
+#include "edi/exchange/arrivalmessage.h"
+#include "edi/exchange/arrivalqueue.h"
+#include "edi/comm/commrun.h"
 #include "gateway/dropbox.h"
 #include "gateway/statusfile.h"
 #include "manifest/message/manifestmessage.h"

@@ -1,12 +1,12 @@
 #include "gateway/gatewaysend.h"
 
-#include "common/flatfields.h"
+#include "common/text/flatfields.h"
 
 #include <QSqlQuery>
 
-#include "common/dialogseam.h"
-#include "common/settings.h"
-#include "edi/arrivaltransferfile.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/settings.h"
+#include "edi/exchange/arrivaltransferfile.h"
 #include "gateway/dropbox.h"
 #include "gateway/gatewaymanifestfile.h"
 #include "platform/database.h"

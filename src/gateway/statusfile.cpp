@@ -5,9 +5,9 @@
 #include <QSet>
 #include <QSqlQuery>
 
-#include "common/dialogseam.h"
-#include "common/flatfields.h"
-#include "common/settings.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/text/flatfields.h"
+#include "common/data/settings.h"
 #include "gateway/dropbox.h"
 #include "platform/ansi.h"
 #include "platform/database.h"

@@ -1,6 +1,6 @@
 #include "reports/reportdata.h"
 
-#include "common/recordset.h"
+#include "common/data/recordset.h"
 #include "platform/database.h"
 
 #include <QAbstractItemModel>

@@ -1,6 +1,6 @@
 #include "reports/reportformat.h"
 
-#include "common/regional.h"
+#include "common/text/regional.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "reports/reportoutput.h"
 
-#include "common/dialogseam.h"
+#include "common/dialogs/dialogseam.h"
 #include "platform/kaverror.h"
 #include "reports/report.h"
 #include "reports/reportfontmetrics.h"

@@ -1,6 +1,6 @@
 #include "reports/reportpaginator.h"
 
-#include "common/regional.h"
+#include "common/text/regional.h"
 #include "platform/kaverror.h"
 #include "reports/reportdata.h"
 #include "reports/reportformat.h"

@@ -2,7 +2,7 @@
 
 #include "ui_reportpreview.h"
 
-#include "common/dialogseam.h"
+#include "common/dialogs/dialogseam.h"
 #include "platform/kaverror.h"
 #include "reports/reportoutput.h"
 

@@ -6,15 +6,15 @@
 #include "../manifest/manifestfixture.h"
 #include "testhome.h"
 
-#include "app/appwiring.h"
-#include "app/mainmenus.h"
-#include "app/mdimain.h"
-#include "app/windowregistry.h"
-#include "common/dialogseam.h"
-#include "common/inputbehaviour.h"
-#include "common/mainstate.h"
-#include "common/openwindow.h"
-#include "common/settings.h"
+#include "app/shell/appwiring.h"
+#include "app/shell/mainmenus.h"
+#include "app/start/mdimain.h"
+#include "app/shell/windowregistry.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/mainstate.h"
+#include "common/dialogs/openwindow.h"
+#include "common/data/settings.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>

@@ -1,15 +1,15 @@
 #include "testhome.h"
 #include "testwindows.h"
 
-#include "app/editdispatch.h"
-#include "app/editmode.h"
-#include "app/identitysave.h"
-#include "app/maintoolbar.h"
-#include "app/navdispatch.h"
-#include "app/windowregistry.h"
-#include "common/dialogseam.h"
-#include "common/frmlist.h"
-#include "common/recordset.h"
+#include "app/shell/editdispatch.h"
+#include "app/shell/editmode.h"
+#include "app/start/identitysave.h"
+#include "app/shell/maintoolbar.h"
+#include "app/shell/navdispatch.h"
+#include "app/shell/windowregistry.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/windows/frmlist.h"
+#include "common/data/recordset.h"
 
 #include <QAction>
 #include <QDate>

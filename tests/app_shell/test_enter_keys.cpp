@@ -3,14 +3,14 @@
 #include "guitest.h"
 #include "testhome.h"
 
-#include "app/appwiring.h"
-#include "app/maintoolbar.h"
-#include "app/windowregistry.h"
-#include "common/dialogseam.h"
-#include "common/enterkey.h"
-#include "common/inputbehaviour.h"
-#include "common/mainstate.h"
-#include "common/settings.h"
+#include "app/shell/appwiring.h"
+#include "app/shell/maintoolbar.h"
+#include "app/shell/windowregistry.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/enterkey.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/mainstate.h"
+#include "common/data/settings.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,12 +1,12 @@
-#include "app/mainmenus.h"
-#include "app/appwiring.h"
+#include "app/shell/mainmenus.h"
+#include "app/shell/appwiring.h"
 #include "testhome.h"
-#include "common/mainstate.h"
-#include "app/maintoolbar.h"
-#include "app/editmode.h"
-#include "app/windowregistry.h"
-#include "common/dialogseam.h"
-#include "common/inputbehaviour.h"
+#include "common/data/mainstate.h"
+#include "app/shell/maintoolbar.h"
+#include "app/shell/editmode.h"
+#include "app/shell/windowregistry.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
 
 #include <QAction>
 #include <QDateEdit>

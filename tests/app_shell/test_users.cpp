@@ -1,12 +1,12 @@
 #include "testhome.h"
 
-#include "app/frmuser.h"
-#include "app/logincheck.h"
-#include "common/mainstate.h"
-#include "app/userrules.h"
-#include "common/dialogseam.h"
-#include "common/settings.h"
-#include "common/shifttext.h"
+#include "app/shell/frmuser.h"
+#include "app/start/logincheck.h"
+#include "common/data/mainstate.h"
+#include "app/shell/userrules.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/settings.h"
+#include "common/text/shifttext.h"
 #include "platform/passwordhash.h"
 
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "common/recordset.h"
+#include "common/data/recordset.h"
 #include "platform/kaverror.h"
 
 // An entry window that follows the toolbars' protocol and writes down every

@@ -2,7 +2,7 @@
 #include "testhome.h"
 
 #include "arrival/jksp/jkspform.h"
-#include "common/settings.h"
+#include "common/data/settings.h"
 
 #include <QDate>
 #include <QString>

@@ -3,8 +3,8 @@
 
 #include "arrival/jksp/jkspdetailrecord.h"
 #include "arrival/jksp/jksprecord.h"
-#include "common/dialogseam.h"
-#include "common/settings.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/settings.h"
 #include "platform/kaverror.h"
 
 #include <QTest>

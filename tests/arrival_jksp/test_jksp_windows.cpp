@@ -1,18 +1,18 @@
-#include "common/fieldrules.h"
+#include "common/dialogs/fieldrules.h"
 #include "guitest.h"
 #include "jkspfixture.h"
 #include "testhome.h"
 
-#include "app/windowregistry.h"
+#include "app/shell/windowregistry.h"
 #include "arrival/jksp/frmdetjksp.h"
 #include "arrival/jksp/frmjksp.h"
 #include "arrival/jksp/registerjksp.h"
-#include "common/caridata.h"
-#include "common/dialogseam.h"
-#include "common/documentevents.h"
-#include "common/frmlistview.h"
-#include "common/settings.h"
-#include "reference/frmlistpelabuhan.h"
+#include "common/data/caridata.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/documentevents.h"
+#include "common/windows/frmlistview.h"
+#include "common/data/settings.h"
+#include "reference/places/frmlistpelabuhan.h"
 
 #include <QApplication>
 #include <QComboBox>

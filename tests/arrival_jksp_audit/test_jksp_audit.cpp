@@ -1,11 +1,11 @@
-#include "common/fieldrules.h"
+#include "common/dialogs/fieldrules.h"
 #include "guitest.h"
 #include "jkspfixture.h"
 #include "testhome.h"
 
 #include "arrival/jksp/frmjksp.h"
-#include "common/dialogseam.h"
-#include "common/frmlistview.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/windows/frmlistview.h"
 
 #include <QComboBox>
 #include <QDateEdit>

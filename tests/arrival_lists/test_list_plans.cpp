@@ -13,8 +13,8 @@
 #include "arrival/lists/rksplistquery.h"
 #include "arrival/lists/rksppickerquery.h"
 #include "arrival/lists/statusdokumenlist.h"
-#include "common/recordset.h"
-#include "common/sqllistmodel.h"
+#include "common/data/recordset.h"
+#include "common/data/sqllistmodel.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 

@@ -5,18 +5,18 @@
 #include "listsfixture.h"
 #include "testhome.h"
 
-#include "app/mainmenus.h"
-#include "app/windowregistry.h"
+#include "app/shell/mainmenus.h"
+#include "app/shell/windowregistry.h"
 #include "arrival/lists/frmlistpkk.h"
 #include "arrival/lists/registerlists.h"
 #include "arrival/rksp/registerrksp.h"
-#include "common/dialogseam.h"
-#include "common/mainstate.h"
-#include "common/recordset.h"
-#include "common/settings.h"
-#include "common/sqllistmodel.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/mainstate.h"
+#include "common/data/recordset.h"
+#include "common/data/settings.h"
+#include "common/data/sqllistmodel.h"
 #include "platform/database.h"
-#include "reference/frmkpbc.h"
+#include "reference/places/frmkpbc.h"
 
 #include <QLineEdit>
 #include <QMainWindow>

@@ -2,7 +2,7 @@
 #include "listsfixture.h"
 #include "testhome.h"
 
-#include "app/windowregistry.h"
+#include "app/shell/windowregistry.h"
 #include "arrival/print/arrivalprint.h"
 #include "arrival/lists/frmgetbc10.h"
 #include "arrival/lists/frmgetrksp.h"
@@ -12,9 +12,9 @@
 #include "arrival/lists/frmpkkstatus.h"
 #include "arrival/lists/listchoice.h"
 #include "arrival/lists/registerlists.h"
-#include "common/dialogseam.h"
-#include "common/mainstate.h"
-#include "common/settings.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/mainstate.h"
+#include "common/data/settings.h"
 #include "platform/database.h"
 
 #include <QComboBox>

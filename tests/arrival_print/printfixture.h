@@ -1,8 +1,8 @@
 #pragma once
 #include "testhome.h"
 
-#include "common/settings.h"
-#include "common/vbformat.h"
+#include "common/data/settings.h"
+#include "common/text/vbformat.h"
 #include "reports/reportformat.h"
 
 #include <QDateTime>

@@ -5,10 +5,10 @@
 #include "arrival/rksp/rkspgetdata.h"
 #include "arrival/rksp/rkspmemo.h"
 #include "arrival/rksp/rksprecord.h"
-#include "common/dialogseam.h"
-#include "edi/arrivaldocument.h"
-#include "edi/arrivalflatfile.h"
-#include "common/settings.h"
+#include "common/dialogs/dialogseam.h"
+#include "edi/exchange/arrivaldocument.h"
+#include "edi/exchange/arrivalflatfile.h"
+#include "common/data/settings.h"
 #include "platform/kaverror.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "common/fieldrules.h"
+#include "common/dialogs/fieldrules.h"
 #include "guitest.h"
 #include "rkspfixture.h"
 #include "testhome.h"
@@ -7,13 +7,13 @@
 #include "arrival/rksp/frmrksp_memo.h"
 #include "arrival/rksp/frmupdate.h"
 #include "arrival/rksp/registerrksp.h"
-#include "app/windowregistry.h"
-#include "common/dialogseam.h"
-#include "common/documentevents.h"
-#include "common/frmlistview.h"
-#include "common/settings.h"
-#include "edi/arrivalmessage.h"
-#include "edi/arrivalqueue.h"
+#include "app/shell/windowregistry.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/documentevents.h"
+#include "common/windows/frmlistview.h"
+#include "common/data/settings.h"
+#include "edi/exchange/arrivalmessage.h"
+#include "edi/exchange/arrivalqueue.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,7 +1,7 @@
 #pragma once
 #include "testhome.h"
 
-#include "bayplan/bayplanheader.h"
+#include "bayplan/record/bayplanheader.h"
 
 // Reference rows and a complete bay plan header for the bay plan tests.
 namespace BayplanFixture {

@@ -1,12 +1,12 @@
 #include "bayplanfixture.h"
 #include "testhome.h"
 
-#include "bayplan/bayplancargo.h"
-#include "bayplan/bayplanflatfile.h"
-#include "bayplan/bayplanqueue.h"
-#include "bayplan/bayplanrecord.h"
-#include "common/dialogseam.h"
-#include "edi/commrun.h"
+#include "bayplan/record/bayplancargo.h"
+#include "bayplan/record/bayplanflatfile.h"
+#include "bayplan/record/bayplanqueue.h"
+#include "bayplan/record/bayplanrecord.h"
+#include "common/dialogs/dialogseam.h"
+#include "edi/comm/commrun.h"
 #include "platform/kaverror.h"
 
 #include <QDir>

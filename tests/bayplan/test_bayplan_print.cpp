@@ -1,11 +1,11 @@
 #include "bayplanfixture.h"
 #include "testhome.h"
 
-#include "bayplan/bayplancargo.h"
-#include "bayplan/bayplanprint.h"
-#include "bayplan/bayplanrecord.h"
-#include "common/dialogseam.h"
-#include "common/settings.h"
+#include "bayplan/record/bayplancargo.h"
+#include "bayplan/record/bayplanprint.h"
+#include "bayplan/record/bayplanrecord.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/settings.h"
 
 #include <QFile>
 #include <QSqlQuery>

@@ -1,10 +1,10 @@
 #include "bayplanfixture.h"
 #include "testhome.h"
 
-#include "bayplan/bayplancargo.h"
-#include "bayplan/bayplanrecord.h"
-#include "bayplan/bayplanstatus.h"
-#include "common/settings.h"
+#include "bayplan/record/bayplancargo.h"
+#include "bayplan/record/bayplanrecord.h"
+#include "bayplan/record/bayplanstatus.h"
+#include "common/data/settings.h"
 #include "platform/kaverror.h"
 
 #include <QTest>

@@ -1,9 +1,9 @@
 #include "bayplanfixture.h"
 #include "testhome.h"
 
-#include "bayplan/bayplancargo.h"
-#include "bayplan/bayplanrecord.h"
-#include "bayplan/bayplantransfer.h"
+#include "bayplan/record/bayplancargo.h"
+#include "bayplan/record/bayplanrecord.h"
+#include "bayplan/record/bayplantransfer.h"
 #include "platform/kaverror.h"
 
 #include <QDir>

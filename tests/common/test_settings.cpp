@@ -1,8 +1,8 @@
 #include "testhome.h"
 
-#include "common/dialogseam.h"
-#include "common/settings.h"
-#include "common/shifttext.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/settings.h"
+#include "common/text/shifttext.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 

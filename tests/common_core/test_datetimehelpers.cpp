@@ -1,8 +1,8 @@
 #include "testcases.h"
 
-#include "common/datetimehelpers.h"
-#include "common/dialogseam.h"
-#include "common/regional.h"
+#include "common/text/datetimehelpers.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/text/regional.h"
 
 #include <QTest>
 

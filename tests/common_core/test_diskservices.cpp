@@ -1,8 +1,8 @@
 #include "testcases.h"
 #include "testhome.h"
 
-#include "common/dialogseam.h"
-#include "common/diskservices.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/diskservices.h"
 
 #include <QDir>
 #include <QFileInfo>

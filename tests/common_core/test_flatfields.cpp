@@ -1,7 +1,7 @@
 #include "testcases.h"
 
-#include "common/flatfields.h"
-#include "common/textclean.h"
+#include "common/text/flatfields.h"
+#include "common/text/textclean.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 #include "testcases.h"
 #include "testhome.h"
 
-#include "common/dialogseam.h"
-#include "common/flatfields.h"
-#include "common/lookups.h"
-#include "common/recordset.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/text/flatfields.h"
+#include "common/data/lookups.h"
+#include "common/data/recordset.h"
 #include "platform/database.h"
 
 #include <QTest>

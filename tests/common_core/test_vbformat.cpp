@@ -1,7 +1,7 @@
 #include "testcases.h"
 
-#include "common/regional.h"
-#include "common/vbformat.h"
+#include "common/text/regional.h"
+#include "common/text/vbformat.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
-#include "common/dialogseam.h"
-#include "common/frmlist.h"
-#include "common/frmstatus.h"
-#include "common/guibackend.h"
-#include "common/inputbehaviour.h"
-#include "common/mbox.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/windows/frmlist.h"
+#include "common/dialogs/frmstatus.h"
+#include "common/dialogs/guibackend.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/mbox.h"
 
 #include <QApplication>
 #include <QDialog>

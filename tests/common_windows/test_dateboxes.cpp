@@ -1,6 +1,6 @@
-#include "common/dialogseam.h"
-#include "common/fieldrules.h"
-#include "common/inputbehaviour.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/fieldrules.h"
+#include "common/dialogs/inputbehaviour.h"
 
 #include <QApplication>
 #include <QLineEdit>

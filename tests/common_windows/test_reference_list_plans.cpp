@@ -5,9 +5,9 @@
 // be read whole.
 #include "testhome.h"
 
-#include "common/frmlistview.h"
-#include "common/referencelookup.h"
-#include "common/sqllistmodel.h"
+#include "common/windows/frmlistview.h"
+#include "common/data/referencelookup.h"
+#include "common/data/sqllistmodel.h"
 #include "platform/database.h"
 
 #include <QRegularExpression>

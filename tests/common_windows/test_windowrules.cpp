@@ -1,10 +1,10 @@
 #include "testhome.h"
 
-#include "common/caridata.h"
-#include "common/recordset.h"
-#include "common/referencelookup.h"
-#include "common/settings.h"
-#include "common/settingsrules.h"
+#include "common/data/caridata.h"
+#include "common/data/recordset.h"
+#include "common/data/referencelookup.h"
+#include "common/data/settings.h"
+#include "common/data/settingsrules.h"
 #include "platform/database.h"
 
 #include <QTest>

@@ -5,11 +5,11 @@
 // through the dialog seam the test opened.
 #include "guitest.h"
 
-#include "app/mainmenus.h"
-#include "app/mdimain.h"
-#include "app/windowregistry.h"
-#include "common/dialogseam.h"
-#include "common/openwindow.h"
+#include "app/shell/mainmenus.h"
+#include "app/start/mdimain.h"
+#include "app/shell/windowregistry.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/openwindow.h"
 
 #include <QAbstractItemModel>
 #include <QAction>

@@ -11,12 +11,12 @@
 #include "commfixture.h"
 #include "testhome.h"
 
-#include "common/dialogseam.h"
-#include "common/mainstate.h"
-#include "edi/commrun.h"
-#include "edi/komlog.h"
-#include "edi/responsereader.h"
-#include "edi/resrkspfile.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/mainstate.h"
+#include "edi/comm/commrun.h"
+#include "edi/comm/komlog.h"
+#include "edi/comm/responsereader.h"
+#include "edi/comm/resrkspfile.h"
 #include "platform/kaverror.h"
 
 using namespace CommFixture;

@@ -12,17 +12,17 @@
 #include "rkspfixture.h"
 #include "testhome.h"
 
-#include "app/windowregistry.h"
+#include "app/shell/windowregistry.h"
 #include "arrival/rksp/rksprecord.h"
-#include "common/dialogseam.h"
-#include "common/mainstate.h"
-#include "edi/frmdokunq.h"
-#include "edi/frmgenjksp.h"
-#include "edi/frmgenrksp.h"
-#include "edi/frmkom.h"
-#include "edi/frmlogkom.h"
-#include "edi/komlog.h"
-#include "edi/registeredi.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/mainstate.h"
+#include "edi/comm/frmdokunq.h"
+#include "edi/comm/frmgenjksp.h"
+#include "edi/comm/frmgenrksp.h"
+#include "edi/comm/frmkom.h"
+#include "edi/comm/frmlogkom.h"
+#include "edi/comm/komlog.h"
+#include "edi/comm/registeredi.h"
 
 using GuiTest::child;
 

@@ -1,8 +1,8 @@
 #include "guitest.h"
 #include "testhome.h"
 
-#include "common/dialogseam.h"
-#include "edi/frmcreatedun.h"
+#include "common/dialogs/dialogseam.h"
+#include "edi/comm/frmcreatedun.h"
 #include "platform/wininet.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The gateway outbox: the markers that keep client and gateway apart, the
 // gateway manifest file, the client sends and the status files.
-#include "common/dialogseam.h"
-#include "common/settings.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/settings.h"
 #include "gateway/clientfields.h"
 #include "gateway/dropbox.h"
 #include "gateway/gatewaymanifestfile.h"

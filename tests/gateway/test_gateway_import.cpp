@@ -1,8 +1,8 @@
 // The gateway's import of client document files: each file whole in its own
 // transaction, deleted only after its commit, a bad one set aside with its
 // reason while the others go on.
-#include "common/dialogseam.h"
-#include "edi/arrivaltransferfile.h"
+#include "common/dialogs/dialogseam.h"
+#include "edi/exchange/arrivaltransferfile.h"
 #include "gateway/clientimport.h"
 #include "testhome.h"
 

@@ -6,9 +6,9 @@
 // numbers home. Also the gateway window's schedule and states.
 #include "guitest.h"
 
-#include "app/appwiring.h"
-#include "app/windowregistry.h"
-#include "common/dialogseam.h"
+#include "app/shell/appwiring.h"
+#include "app/shell/windowregistry.h"
+#include "common/dialogs/dialogseam.h"
 #include "gateway/frmgateway.h"
 #include "gateway/frmgateway_com.h"
 #include "gateway/gatewayrun.h"

@@ -1,7 +1,7 @@
 #include "invoicefixture.h"
 #include "testhome.h"
 
-#include "invoices/calcnote.h"
+#include "invoices/record/calcnote.h"
 #include "platform/database.h"
 
 #include <QSqlQuery>

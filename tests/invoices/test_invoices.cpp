@@ -1,11 +1,11 @@
 #include "invoicefixture.h"
 #include "testhome.h"
 
-#include "common/regional.h"
-#include "invoices/bentuk3aprint.h"
-#include "invoices/invoicelistquery.h"
-#include "invoices/invoiceprint.h"
-#include "invoices/invoicerecord.h"
+#include "common/text/regional.h"
+#include "invoices/record/bentuk3aprint.h"
+#include "invoices/record/invoicelistquery.h"
+#include "invoices/record/invoiceprint.h"
+#include "invoices/record/invoicerecord.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 

@@ -1,13 +1,13 @@
 #include "invoicefixture.h"
 #include "testhome.h"
 
-#include "common/dialogseam.h"
-#include "invoices/frmlistnota.h"
-#include "invoices/frmnota.h"
-#include "invoices/frmnotapup15.h"
-#include "invoices/frmnotarambu.h"
-#include "invoices/frmprintnota.h"
-#include "invoices/frmprintpup68.h"
+#include "common/dialogs/dialogseam.h"
+#include "invoices/nota/frmlistnota.h"
+#include "invoices/nota/frmnota.h"
+#include "invoices/calcnotes/frmnotapup15.h"
+#include "invoices/calcnotes/frmnotarambu.h"
+#include "invoices/nota/frmprintnota.h"
+#include "invoices/calcnotes/frmprintpup68.h"
 #include "reports/reportpreview.h"
 
 #include <QApplication>

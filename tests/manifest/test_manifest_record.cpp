@@ -4,7 +4,7 @@
 #include "manifest/record/manifestdelete.h"
 #include "manifest/record/manifestnew.h"
 #include "manifest/record/manifestnumber.h"
-#include "common/settings.h"
+#include "common/data/settings.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 

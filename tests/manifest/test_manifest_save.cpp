@@ -1,7 +1,7 @@
 #include "manifestfixture.h"
 #include "testhome.h"
 
-#include "common/settings.h"
+#include "common/data/settings.h"
 #include "manifest/record/manifestfields.h"
 #include "manifest/record/manifestsave.h"
 #include "platform/database.h"

@@ -5,7 +5,7 @@
 // can only sort by reading every header of the direction.
 #include "testhome.h"
 
-#include "common/sqllistmodel.h"
+#include "common/data/sqllistmodel.h"
 #include "manifest/lists/consolidation.h"
 #include "manifest/lists/manifestbrowselist.h"
 #include "manifest/lists/manifestposlist.h"

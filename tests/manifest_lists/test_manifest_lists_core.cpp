@@ -2,7 +2,7 @@
 // consolidation files, against a small manifest.
 #include "testhome.h"
 
-#include "common/sqllistmodel.h"
+#include "common/data/sqllistmodel.h"
 #include "manifest/lists/consolidation.h"
 #include "manifest/lists/manifestbrowselist.h"
 #include "manifest/lists/manifestposlist.h"

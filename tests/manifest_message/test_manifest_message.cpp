@@ -2,10 +2,10 @@
 // outward, change, pos split, nil manifest, air, diskette), the readiness of
 // a manifest, the queue and cancel through the stand-in translator run as a
 // process, and the manifest lines of the communication run.
-#include "common/dialogseam.h"
-#include "common/mainstate.h"
-#include "common/settings.h"
-#include "edi/commrun.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/mainstate.h"
+#include "common/data/settings.h"
+#include "edi/comm/commrun.h"
 #include "manifest/message/manifestcomm.h"
 #include "manifest/message/manifestmessage.h"
 #include "manifest/message/manifestmessagefile.h"

@@ -1,8 +1,8 @@
 // The manifest print: the scratch rows of a group print, the captions and
 // totals of its report, the nil print, the entry window's own print, and the
 // text export of a whole group print.
-#include "common/dialogseam.h"
-#include "common/settings.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/settings.h"
 #include "manifest/print/manifestprintrun.h"
 #include "manifestfixture.h"
 #include "platform/kaverror.h"

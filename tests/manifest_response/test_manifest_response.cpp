@@ -1,8 +1,8 @@
 // The manifest response reader against fixture files, the effects of each
 // response on the manifest tables, the status log and the communication log,
 // and the translator's status words for manifest messages.
-#include "common/dialogseam.h"
-#include "common/mainstate.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/mainstate.h"
 #include "manifest/message/manifestresponseprint.h"
 #include "manifest/message/manifestresponsestatus.h"
 #include "manifest/message/resmaniffile.h"

@@ -1,12 +1,12 @@
 // The windows of manifest messages and responses, offscreen through the
 // dialog seam: the cancel of queued messages, the captions and lists of the
 // message windows, the response browser's lines and the general responses.
-#include "common/dialogseam.h"
-#include "common/frma_bar.h"
-#include "common/frmlist.h"
-#include "common/mainstate.h"
-#include "common/settings.h"
-#include "edi/commrun.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/windows/frma_bar.h"
+#include "common/windows/frmlist.h"
+#include "common/data/mainstate.h"
+#include "common/data/settings.h"
+#include "edi/comm/commrun.h"
 #include "manifest/message/frmflatmanf.h"
 #include "manifest/message/manifestcomm.h"
 #include "manifest/message/frmflatmanfperubahan.h"

@@ -1,7 +1,7 @@
 // The pos split window offscreen: its lists, the filter, the pos search, the
 // file choice and "Pecah Pos" with its refusals, through the dialog seam.
-#include "app/windowregistry.h"
-#include "common/dialogseam.h"
+#include "app/shell/windowregistry.h"
+#include "common/dialogs/dialogseam.h"
 #include "manifest/split/frmmanifestpecah.h"
 #include "manifest/entry/registermanifest.h"
 #include "testhome.h"

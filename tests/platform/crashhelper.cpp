@@ -16,19 +16,19 @@
 //                      every bay plan
 // A point ending in '*' stands for every point it begins: "db.*" is every
 // statement and commit of the working database.
-#include "bayplan/bayplantransfer.h"
-#include "common/dialogseam.h"
-#include "common/settings.h"
-#include "edi/arrivalmessage.h"
-#include "edi/commrun.h"
-#include "edi/responsereader.h"
+#include "bayplan/record/bayplantransfer.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/settings.h"
+#include "edi/exchange/arrivalmessage.h"
+#include "edi/comm/commrun.h"
+#include "edi/comm/responsereader.h"
 #include "platform/database.h"
 #include "platform/faultpoint.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
-#include "transfer/backupdatabase.h"
-#include "transfer/manifestbackup.h"
-#include "transfer/rkspbackup.h"
+#include "transfer/backup/backupdatabase.h"
+#include "transfer/backup/manifestbackup.h"
+#include "transfer/backup/rkspbackup.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>

@@ -1,15 +1,15 @@
 #include <QtTest>
 
-#include "common/dialogseam.h"
-#include "common/settings.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/settings.h"
 #include "platform/kaverror.h"
-#include "ppkb/ppkbberths.h"
-#include "ppkb/ppkbcheck.h"
-#include "ppkb/ppkbcodes.h"
-#include "ppkb/ppkbestimate.h"
-#include "ppkb/ppkbmaster.h"
-#include "ppkb/ppkbnumbering.h"
-#include "ppkb/ppkbsave.h"
+#include "ppkb/record/ppkbberths.h"
+#include "ppkb/record/ppkbcheck.h"
+#include "ppkb/record/ppkbcodes.h"
+#include "ppkb/record/ppkbestimate.h"
+#include "ppkb/record/ppkbmaster.h"
+#include "ppkb/record/ppkbnumbering.h"
+#include "ppkb/record/ppkbsave.h"
 #include "testhome.h"
 
 namespace {

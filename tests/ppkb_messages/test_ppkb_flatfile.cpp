@@ -1,11 +1,11 @@
 #include "ppkbmessagefixture.h"
 #include "testhome.h"
 
-#include "common/flatfields.h"
+#include "common/text/flatfields.h"
 #include "platform/kaverror.h"
-#include "ppkb/ppkbflatfile.h"
-#include "ppkb/ppkbmessage.h"
-#include "ppkb/ppkbtransfer.h"
+#include "ppkb/message/ppkbflatfile.h"
+#include "ppkb/message/ppkbmessage.h"
+#include "ppkb/message/ppkbtransfer.h"
 
 #include <QTest>
 

@@ -2,13 +2,13 @@
 #include "ppkbmessagefixture.h"
 #include "testhome.h"
 
-#include "common/dialogseam.h"
-#include "common/shellservices.h"
-#include "ppkb/frmgenedippkb.h"
-#include "ppkb/frmlihattransferppkb.h"
-#include "ppkb/frmppkbstatus.h"
-#include "ppkb/frmppkbunq.h"
-#include "ppkb/frmtrans2diskppkb.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shellservices.h"
+#include "ppkb/message/frmgenedippkb.h"
+#include "ppkb/message/frmlihattransferppkb.h"
+#include "ppkb/message/frmppkbstatus.h"
+#include "ppkb/message/frmppkbunq.h"
+#include "ppkb/message/frmtrans2diskppkb.h"
 
 #include <QComboBox>
 #include <QPushButton>

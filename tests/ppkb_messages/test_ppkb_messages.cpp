@@ -1,13 +1,13 @@
 #include "ppkbmessagefixture.h"
 #include "testhome.h"
 
-#include "common/dialogseam.h"
-#include "edi/ppkbqueue.h"
+#include "common/dialogs/dialogseam.h"
+#include "edi/exchange/ppkbqueue.h"
 #include "platform/kaverror.h"
-#include "ppkb/ppkbflatfile.h"
-#include "ppkb/ppkbmessage.h"
-#include "ppkb/ppkbmessagelist.h"
-#include "ppkb/ppkbtransfer.h"
+#include "ppkb/message/ppkbflatfile.h"
+#include "ppkb/message/ppkbmessage.h"
+#include "ppkb/message/ppkbmessagelist.h"
+#include "ppkb/message/ppkbtransfer.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

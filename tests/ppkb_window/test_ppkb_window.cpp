@@ -1,16 +1,16 @@
 #include "guitest.h"
 #include "testhome.h"
 
-#include "app/mainmenus.h"
-#include "app/windowregistry.h"
+#include "app/shell/mainmenus.h"
+#include "app/shell/windowregistry.h"
 #include "arrival/lists/frmgetbc10.h"
-#include "common/dialogseam.h"
-#include "common/settings.h"
-#include "ppkb/frmaddppkb.h"
-#include "ppkb/frmlistppkb.h"
-#include "ppkb/frmppkbd.h"
-#include "ppkb/registerppkb.h"
-#include "common/sqllistmodel.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/settings.h"
+#include "ppkb/entry/frmaddppkb.h"
+#include "ppkb/entry/frmlistppkb.h"
+#include "ppkb/entry/frmppkbd.h"
+#include "ppkb/entry/registerppkb.h"
+#include "common/data/sqllistmodel.h"
 
 #include <QComboBox>
 #include <QDateTime>

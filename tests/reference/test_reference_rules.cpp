@@ -1,12 +1,12 @@
 #include "testhome.h"
 
 #include "platform/kaverror.h"
-#include "reference/agentrules.h"
-#include "reference/aircraftrules.h"
-#include "reference/berthrules.h"
-#include "reference/pbmrules.h"
-#include "reference/shippingpartnerrules.h"
-#include "reference/shiprules.h"
+#include "reference/rules/agentrules.h"
+#include "reference/rules/aircraftrules.h"
+#include "reference/rules/berthrules.h"
+#include "reference/rules/pbmrules.h"
+#include "reference/rules/shippingpartnerrules.h"
+#include "reference/rules/shiprules.h"
 
 #include <QTest>
 

@@ -2,8 +2,8 @@
 #include "testhome.h"
 
 #include "platform/kaverror.h"
-#include "reference/vesseldownload.h"
-#include "reference/vessellist.h"
+#include "reference/rules/vesseldownload.h"
+#include "reference/rules/vessellist.h"
 
 #include <QFile>
 #include <QNetworkProxy>

@@ -1,14 +1,14 @@
 #include "guitest.h"
 #include "testhome.h"
 
-#include "common/dialogseam.h"
-#include "reference/frm_shipping.h"
-#include "common/frmlistview.h"
-#include "common/settings.h"
-#include "reference/frmkade.h"
-#include "reference/frmkapal.h"
-#include "reference/frmpesawat.h"
-#include "reference/frmshipper.h"
+#include "common/dialogs/dialogseam.h"
+#include "reference/companies/frm_shipping.h"
+#include "common/windows/frmlistview.h"
+#include "common/data/settings.h"
+#include "reference/places/frmkade.h"
+#include "reference/vessels/frmkapal.h"
+#include "reference/vessels/frmpesawat.h"
+#include "reference/companies/frmshipper.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "common/dialogseam.h"
+#include "common/dialogs/dialogseam.h"
 #include "platform/kaverror.h"
 #include "reports/report.h"
 #include "reports/reportfontmetrics.h"

@@ -1,7 +1,7 @@
 #include "testhome.h"
 
-#include "common/recordset.h"
-#include "common/regional.h"
+#include "common/data/recordset.h"
+#include "common/text/regional.h"
 #include "platform/kaverror.h"
 #include "reports/report.h"
 #include "reports/reportformat.h"

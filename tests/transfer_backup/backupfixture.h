@@ -1,7 +1,7 @@
 #pragma once
 #include "testhome.h"
 
-#include "transfer/backupdatabase.h"
+#include "transfer/backup/backupdatabase.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -5,9 +5,9 @@
 #include "manifestfixture.h"
 
 #include "platform/database.h"
-#include "transfer/backupdatabase.h"
-#include "transfer/manifestbackup.h"
-#include "transfer/rkspbackup.h"
+#include "transfer/backup/backupdatabase.h"
+#include "transfer/backup/manifestbackup.h"
+#include "transfer/backup/rkspbackup.h"
 
 #include <QProcess>
 #include <QtTest>

@@ -2,13 +2,13 @@
 #include "guitest.h"
 #include "testhome.h"
 
-#include "common/dialogseam.h"
-#include "common/settings.h"
-#include "common/sqllistmodel.h"
-#include "transfer/backuplistpanel.h"
-#include "transfer/frmextimptpkk.h"
-#include "transfer/frmextimptpkkimp.h"
-#include "transfer/jkspbackupfile.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/settings.h"
+#include "common/data/sqllistmodel.h"
+#include "transfer/backupwindows/backuplistpanel.h"
+#include "transfer/backupwindows/frmextimptpkk.h"
+#include "transfer/backupwindows/frmextimptpkkimp.h"
+#include "transfer/backup/jkspbackupfile.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 #include "testhome.h"
 
 #include "platform/kaverror.h"
-#include "transfer/jkspbackup.h"
-#include "transfer/jkspbackupfile.h"
+#include "transfer/backup/jkspbackup.h"
+#include "transfer/backup/jkspbackupfile.h"
 
 #include <QFile>
 #include <QtTest>

@@ -2,10 +2,10 @@
 #include "guitest.h"
 #include "testhome.h"
 
-#include "common/dialogseam.h"
-#include "common/sqllistmodel.h"
-#include "transfer/backuplistpanel.h"
-#include "transfer/frmextimptjksp.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/sqllistmodel.h"
+#include "transfer/backupwindows/backuplistpanel.h"
+#include "transfer/backupwindows/frmextimptjksp.h"
 
 #include <QCheckBox>
 #include <QComboBox>

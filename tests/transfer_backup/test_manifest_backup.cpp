@@ -2,7 +2,7 @@
 
 #include "platform/database.h"
 #include "platform/kaverror.h"
-#include "transfer/manifestbackup.h"
+#include "transfer/backup/manifestbackup.h"
 
 #include <QtTest>
 

@@ -1,12 +1,12 @@
 #include "guitest.h"
 #include "manifestfixture.h"
 
-#include "common/dialogseam.h"
-#include "common/mainstate.h"
-#include "common/sqllistmodel.h"
-#include "transfer/frmextimptmanifest.h"
-#include "transfer/frmextimptmanifestimp.h"
-#include "transfer/manifestbackuppanel.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/mainstate.h"
+#include "common/data/sqllistmodel.h"
+#include "transfer/backupwindows/frmextimptmanifest.h"
+#include "transfer/backupwindows/frmextimptmanifestimp.h"
+#include "transfer/backupwindows/manifestbackuppanel.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

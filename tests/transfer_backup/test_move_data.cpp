@@ -2,11 +2,11 @@
 #include "guitest.h"
 #include "testhome.h"
 
-#include "common/dialogseam.h"
+#include "common/dialogs/dialogseam.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
-#include "transfer/frmpindah2.h"
-#include "transfer/movedata.h"
+#include "transfer/backupwindows/frmpindah2.h"
+#include "transfer/backup/movedata.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -3,8 +3,8 @@
 
 #include "platform/database.h"
 #include "platform/kaverror.h"
-#include "transfer/backupdatabase.h"
-#include "transfer/rkspbackup.h"
+#include "transfer/backup/backupdatabase.h"
+#include "transfer/backup/rkspbackup.h"
 
 #include <QFile>
 #include <QSqlRecord>

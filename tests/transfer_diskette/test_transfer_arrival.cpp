@@ -2,12 +2,12 @@
 #include "testhome.h"
 #include "transferfixture.h"
 
-#include "app/windowregistry.h"
-#include "common/dialogseam.h"
-#include "transfer/registertransferdiskette.h"
-#include "transfer/frmlihattransfer.h"
-#include "transfer/frmtran2disc.h"
-#include "transfer/transferarrival.h"
+#include "app/shell/windowregistry.h"
+#include "common/dialogs/dialogseam.h"
+#include "transfer/diskette/registertransferdiskette.h"
+#include "transfer/diskette/frmlihattransfer.h"
+#include "transfer/diskette/frmtran2disc.h"
+#include "transfer/diskette/transferarrival.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "guitest.h"
 #include "testhome.h"
 
-#include "app/windowregistry.h"
-#include "common/dialogseam.h"
-#include "transfer/frmtransferflat.h"
+#include "app/shell/windowregistry.h"
+#include "common/dialogs/dialogseam.h"
+#include "transfer/diskette/frmtransferflat.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,11 +2,11 @@
 #include "testhome.h"
 #include "transferfixture.h"
 
-#include "common/dialogseam.h"
+#include "common/dialogs/dialogseam.h"
 #include "platform/kaverror.h"
-#include "transfer/frmangkattransfer.h"
-#include "transfer/transferload.h"
-#include "transfer/transfermanifest.h"
+#include "transfer/diskette/frmangkattransfer.h"
+#include "transfer/diskette/transferload.h"
+#include "transfer/diskette/transfermanifest.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -2,11 +2,11 @@
 #include "testhome.h"
 #include "transferfixture.h"
 
-#include "common/dialogseam.h"
+#include "common/dialogs/dialogseam.h"
 #include "platform/database.h"
 #include "platform/plaindatabase.h"
-#include "transfer/frmtransman.h"
-#include "transfer/transfermanifest.h"
+#include "transfer/diskette/frmtransman.h"
+#include "transfer/diskette/transfermanifest.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -15,10 +15,10 @@
 #include "arrival/jksp/frmjksp.h"
 #include "arrival/jksp/jkspdetailrecord.h"
 #include "arrival/rksp/rksprecord.h"
-#include "common/dialogseam.h"
-#include "common/fieldrules.h"
-#include "common/inputbehaviour.h"
-#include "common/settings.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/fieldrules.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/settings.h"
 #include "platform/kaverror.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "arrival/jksp/jkspform.h"
 #include "arrival/jksp/jksprecord.h"
-#include "common/recordset.h"
+#include "common/data/recordset.h"
 
 class DocumentWatch;
 class QComboBox;

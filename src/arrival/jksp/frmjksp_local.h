@@ -18,23 +18,23 @@
 #include <QSqlQuery>
 #include <QStyle>
 #include <QTimer>
-#include "app/windowregistry.h"
+#include "app/shell/windowregistry.h"
 #include "arrival/jksp/frmdetjksp.h"
 #include "arrival/jksp/jkspdetailrecord.h"
 #include "arrival/jksp/jksprecord.h"
 #include "arrival/rksp/rksprecord.h"
-#include "common/caridata.h"
-#include "common/dialogseam.h"
-#include "common/documentevents.h"
-#include "common/fieldrules.h"
-#include "common/frmcaridata.h"
-#include "common/inputbehaviour.h"
-#include "common/mdlreferences.h"
-#include "common/settings.h"
-#include "common/vbformat.h"
+#include "common/data/caridata.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/documentevents.h"
+#include "common/dialogs/fieldrules.h"
+#include "common/windows/frmcaridata.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/windows/mdlreferences.h"
+#include "common/data/settings.h"
+#include "common/text/vbformat.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
-#include "reference/frmlistpelabuhan.h"
+#include "reference/places/frmlistpelabuhan.h"
 
 namespace {
 const QString kInfo = QStringLiteral("Informasi");

@@ -4,8 +4,8 @@
 #include <QVariant>
 
 #include "arrival/rksp/rksprecord.h"
-#include "common/settings.h"
-#include "common/vbformat.h"
+#include "common/data/settings.h"
+#include "common/text/vbformat.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 

@@ -9,11 +9,11 @@
 
 #include "arrival/lists/arrivalstatuswords.h"
 #include "arrival/rksp/rksprecord.h"
-#include "common/datetimehelpers.h"
-#include "common/dialogseam.h"
-#include "common/lookups.h"
-#include "common/settings.h"
-#include "common/vbformat.h"
+#include "common/text/datetimehelpers.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/lookups.h"
+#include "common/data/settings.h"
+#include "common/text/vbformat.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 

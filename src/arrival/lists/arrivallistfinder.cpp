@@ -1,7 +1,7 @@
 #include "arrival/lists/arrivallistfinder.h"
 
-#include "common/dialogseam.h"
-#include "common/sqllistmodel.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/sqllistmodel.h"
 #include "platform/kaverror.h"
 
 #include <QLineEdit>

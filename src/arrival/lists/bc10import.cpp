@@ -1,6 +1,6 @@
 #include "arrival/lists/bc10import.h"
 
-#include "common/documentevents.h"
+#include "common/data/documentevents.h"
 #include "platform/database.h"
 #include "platform/programfolder.h"
 

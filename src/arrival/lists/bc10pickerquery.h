@@ -5,7 +5,7 @@
 #include <QStringList>
 
 #include "arrival/lists/liststatement.h"
-#include "common/sqllistmodel.h"
+#include "common/data/sqllistmodel.h"
 
 // One arrival row with a BC 1.0 number, as the BC 1.0 number picker lists it.
 struct Bc10PickerRow

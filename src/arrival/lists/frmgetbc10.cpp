@@ -2,9 +2,9 @@
 #include "ui_frmgetbc10.h"
 
 #include "arrival/lists/bc10pickerquery.h"
-#include "common/dialogseam.h"
-#include "common/inputbehaviour.h"
-#include "common/sqllistmodel.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/sqllistmodel.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 

@@ -1,11 +1,11 @@
 #include "arrival/lists/frmgetrksp.h"
 #include "ui_frmgetrksp.h"
 
-#include "app/windowregistry.h"
-#include "common/dialogseam.h"
-#include "common/inputbehaviour.h"
-#include "common/lookups.h"
-#include "common/sqllistmodel.h"
+#include "app/shell/windowregistry.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/lookups.h"
+#include "common/data/sqllistmodel.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 

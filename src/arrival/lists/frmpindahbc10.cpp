@@ -2,9 +2,9 @@
 #include "ui_frmpindahbc10.h"
 
 #include "arrival/lists/bc10import.h"
-#include "common/dialogseam.h"
-#include "common/frmgetdirectory.h"
-#include "common/inputbehaviour.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/windows/frmgetdirectory.h"
+#include "common/dialogs/inputbehaviour.h"
 #include "platform/kaverror.h"
 
 #include <QFileInfo>

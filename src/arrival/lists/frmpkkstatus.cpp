@@ -3,9 +3,9 @@
 
 #include "arrival/print/arrivalprint.h"
 #include "arrival/lists/statusdokumenlist.h"
-#include "common/dialogseam.h"
-#include "common/inputbehaviour.h"
-#include "common/sqllistmodel.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/sqllistmodel.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 

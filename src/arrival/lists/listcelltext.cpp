@@ -1,6 +1,6 @@
 #include "arrival/lists/listcelltext.h"
 
-#include "common/vbformat.h"
+#include "common/text/vbformat.h"
 
 #include <QDate>
 

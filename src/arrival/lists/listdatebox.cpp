@@ -1,6 +1,6 @@
 #include "arrival/lists/listdatebox.h"
 
-#include "common/typeddate.h"
+#include "common/text/typeddate.h"
 
 #include <QDate>
 

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 #include "arrival/lists/liststatement.h"
-#include "common/sqllistmodel.h"
+#include "common/data/sqllistmodel.h"
 
 // One row of the document status list. It keeps the document's stored car,
 // by which the status sheet finds the document.

@@ -1,10 +1,10 @@
 #include "arrival/print/arrivalprint.h"
 
-#include "app/windowregistry.h"
+#include "app/shell/windowregistry.h"
 #include "arrival/print/rkspprint.h"
 #include "arrival/print/statussheet.h"
-#include "common/dialogseam.h"
-#include "common/mainstate.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/mainstate.h"
 #include "platform/kaverror.h"
 #include "reports/reportoutput.h"
 #include "reports/reportpreview.h"

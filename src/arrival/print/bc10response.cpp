@@ -2,7 +2,7 @@
 
 #include "arrival/lists/arrivalstatuswords.h"
 #include "arrival/print/printtexts.h"
-#include "common/settings.h"
+#include "common/data/settings.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"

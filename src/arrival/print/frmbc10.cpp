@@ -3,10 +3,10 @@
 
 #include "arrival/print/arrivalprint.h"
 #include "arrival/print/bc10response.h"
-#include "common/dialogseam.h"
-#include "common/documentevents.h"
-#include "common/inputbehaviour.h"
-#include "common/sqllistmodel.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/documentevents.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/sqllistmodel.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 

@@ -4,7 +4,7 @@
 #include "arrival/print/printliststatement.h"
 #include "arrival/print/printlookups.h"
 #include "arrival/print/printtexts.h"
-#include "common/vbformat.h"
+#include "common/text/vbformat.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 

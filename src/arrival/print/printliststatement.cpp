@@ -2,7 +2,7 @@
 
 #include "arrival/lists/listcelltext.h"
 #include "arrival/print/printtexts.h"
-#include "common/settings.h"
+#include "common/data/settings.h"
 
 namespace {
 ListStatement make(const QString& select, const QString& kddok, const QString& userAgent)

@@ -1,6 +1,6 @@
 #pragma once
 #include "arrival/lists/liststatement.h"
-#include "common/sqllistmodel.h"
+#include "common/data/sqllistmodel.h"
 
 #include <QSqlRecord>
 #include <QString>

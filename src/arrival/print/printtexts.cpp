@@ -1,8 +1,8 @@
 #include "arrival/print/printtexts.h"
 
 #include "arrival/print/printlookups.h"
-#include "common/settings.h"
-#include "common/vbformat.h"
+#include "common/data/settings.h"
+#include "common/text/vbformat.h"
 
 QString PrintTexts::printStamp(const QDateTime& now)
 {

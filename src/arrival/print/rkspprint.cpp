@@ -4,9 +4,9 @@
 #include "arrival/print/printliststatement.h"
 #include "arrival/print/printlookups.h"
 #include "arrival/print/printtexts.h"
-#include "common/lookups.h"
-#include "common/settings.h"
-#include "common/vbformat.h"
+#include "common/data/lookups.h"
+#include "common/data/settings.h"
+#include "common/text/vbformat.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 

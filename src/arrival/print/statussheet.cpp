@@ -1,7 +1,7 @@
 #include "arrival/print/statussheet.h"
 
 #include "arrival/print/printtexts.h"
-#include "common/lookups.h"
+#include "common/data/lookups.h"
 
 int StatusSheet::leftMargin(const QString& kind)
 {

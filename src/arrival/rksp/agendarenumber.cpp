@@ -1,7 +1,7 @@
 #include "arrival/rksp/agendarenumber.h"
 
 #include "arrival/rksp/rksprecord.h"
-#include "common/dialogseam.h"
+#include "common/dialogs/dialogseam.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 

@@ -7,7 +7,7 @@
 
 #include "arrival/rksp/rkspform.h"
 #include "arrival/rksp/rksprecord.h"
-#include "common/recordset.h"
+#include "common/data/recordset.h"
 
 class DocumentWatch;
 class QComboBox;

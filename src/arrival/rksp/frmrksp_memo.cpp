@@ -6,8 +6,8 @@
 #include <QStyle>
 
 #include "arrival/rksp/rkspmemo.h"
-#include "common/dialogseam.h"
-#include "common/inputbehaviour.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
 #include "platform/kaverror.h"
 
 frmRksp_memo::frmRksp_memo(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmRksp_memo>())

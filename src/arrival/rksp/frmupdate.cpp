@@ -6,13 +6,13 @@
 #include <QKeyEvent>
 
 #include "arrival/rksp/agendarenumber.h"
-#include "common/caridata.h"
-#include "common/dialogseam.h"
-#include "common/documentevents.h"
-#include "common/frmcaridata.h"
-#include "common/inputbehaviour.h"
-#include "common/lookups.h"
-#include "common/settings.h"
+#include "common/data/caridata.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/documentevents.h"
+#include "common/windows/frmcaridata.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/lookups.h"
+#include "common/data/settings.h"
 #include "platform/kaverror.h"
 
 frmUpdate::frmUpdate(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmUpdate>())

@@ -1,6 +1,6 @@
 #include "manifest/detail/headertotals.h"
 
-#include "common/vbformat.h"
+#include "common/text/vbformat.h"
 #include "platform/database.h"
 
 #include <QSqlQuery>

@@ -3,7 +3,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "common/vbformat.h"
+#include "common/text/vbformat.h"
 #include "platform/database.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "manifest/detail/manifestpos.h"
 
-#include "common/datetimehelpers.h"
-#include "common/vbformat.h"
+#include "common/text/datetimehelpers.h"
+#include "common/text/vbformat.h"
 #include "manifest/detail/headertotals.h"
 #include "manifest/record/manifestdisplay.h"
 #include "manifest/record/manifestgroups.h"

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "common/typeddate.h"
-#include "common/vbformat.h"
+#include "common/text/typeddate.h"
+#include "common/text/vbformat.h"
 #include "manifest/record/manifestdisplay.h"
 #include "manifest/record/manifeststatus.h"
 #include "platform/database.h"

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "common/dialogseam.h"
-#include "common/settings.h"
-#include "common/vbformat.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/settings.h"
+#include "common/text/vbformat.h"
 #include "manifest/detail/containercheck.h"
 #include "platform/kaverror.h"
 

@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "common/dialogseam.h"
-#include "common/inputbehaviour.h"
-#include "common/mdlreferences.h"
-#include "common/openwindow.h"
-#include "common/recordset.h"
-#include "common/typeddate.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/windows/mdlreferences.h"
+#include "common/dialogs/openwindow.h"
+#include "common/data/recordset.h"
+#include "common/text/typeddate.h"
 #include "manifest/entry/frmmanifest.h"
 #include "platform/kaverror.h"
 

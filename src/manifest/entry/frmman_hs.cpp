@@ -9,9 +9,9 @@
 #include <QTreeView>
 
 #include "arrival/lists/liststatement.h"
-#include "common/dialogseam.h"
-#include "common/inputbehaviour.h"
-#include "common/sqllistmodel.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/sqllistmodel.h"
 #include "platform/database.h"
 #include "manifest/detail/manifesths.h"
 #include "platform/kaverror.h"

@@ -11,13 +11,13 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "common/dialogseam.h"
-#include "common/fieldrules.h"
-#include "common/inputbehaviour.h"
-#include "common/mdlreferences.h"
-#include "common/openwindow.h"
-#include "common/recordset.h"
-#include "common/textclean.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/fieldrules.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/windows/mdlreferences.h"
+#include "common/dialogs/openwindow.h"
+#include "common/data/recordset.h"
+#include "common/text/textclean.h"
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/detail/manifesths.h"
 #include "platform/kaverror.h"

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "common/recordset.h"
+#include "common/data/recordset.h"
 #include "manifest/record/manifestmode.h"
 #include "manifest/record/manifestrows.h"
 #include "manifest/record/manifestsave.h"

@@ -10,9 +10,9 @@
 #include <QVariant>
 #include <functional>
 
-#include "app/editmode.h"
-#include "common/dialogseam.h"
-#include "common/lookups.h"
+#include "app/shell/editmode.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/lookups.h"
 #include "platform/kaverror.h"
 
 namespace {

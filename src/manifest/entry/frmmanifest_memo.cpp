@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "common/dialogseam.h"
-#include "common/inputbehaviour.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
 #include "manifest/record/manifestnotes.h"
 #include "platform/kaverror.h"
 

@@ -10,12 +10,12 @@
 #include <QPushButton>
 #include <QSqlQuery>
 
-#include "app/editmode.h"
-#include "common/dialogseam.h"
-#include "common/documentevents.h"
-#include "common/frmlist.h"
-#include "common/inputbehaviour.h"
-#include "common/mainstate.h"
+#include "app/shell/editmode.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/documentevents.h"
+#include "common/windows/frmlist.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/mainstate.h"
 #include "manifest/entry/manifestcheckrun.h"
 #include "manifest/record/manifestgroups.h"
 #include "manifest/record/manifestsave.h"

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QSqlRecord>
 
-#include "common/dialogseam.h"
-#include "common/frmlist.h"
-#include "common/inputbehaviour.h"
-#include "common/recordset.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/windows/frmlist.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/recordset.h"
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/record/manifestcheck.h"
 #include "manifest/detail/manifestcheckbutton.h"

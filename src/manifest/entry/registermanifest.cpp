@@ -1,6 +1,6 @@
 #include "manifest/entry/registermanifest.h"
 
-#include "app/windowregistry.h"
+#include "app/shell/windowregistry.h"
 #include "manifest/print/frmcetakmanifes.h"
 #include "manifest/print/frmcetaksspcp.h"
 #include "manifest/upload/frmdepan.h"
@@ -11,7 +11,7 @@
 #include "manifest/lists/frmmanifest_konsol.h"
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/split/frmmanifestpecah.h"
-#include "common/mainstate.h"
+#include "common/data/mainstate.h"
 #include "manifest/message/manifestcomm.h"
 #include "manifest/lists/manifestlistprint.h"
 #include "manifest/print/manifestprint.h"

@@ -1,6 +1,6 @@
 #include "manifest/lists/manifestbrowselist.h"
 
-#include "common/sqllistmodel.h"
+#include "common/data/sqllistmodel.h"
 #include "platform/database.h"
 
 #include <QSqlQuery>

@@ -1,6 +1,6 @@
 #include "manifest/lists/manifestposlist.h"
 
-#include "common/vbformat.h"
+#include "common/text/vbformat.h"
 
 #include <QVariant>
 

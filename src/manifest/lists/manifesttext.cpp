@@ -1,7 +1,7 @@
 #include "manifest/lists/manifesttext.h"
 
-#include "common/flatfields.h"
-#include "common/vbformat.h"
+#include "common/text/flatfields.h"
+#include "common/text/vbformat.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 

@@ -6,10 +6,10 @@
 #include <QHash>
 #include <QSqlQuery>
 
-#include "common/dialogseam.h"
-#include "common/inputbehaviour.h"
-#include "common/mainstate.h"
-#include "common/regional.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/mainstate.h"
+#include "common/text/regional.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 

@@ -6,9 +6,9 @@
 #include <QHash>
 #include <QSqlQuery>
 
-#include "common/dialogseam.h"
-#include "common/inputbehaviour.h"
-#include "common/mainstate.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/mainstate.h"
 #include "manifest/message/frmflatmanf.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"

@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QSqlQuery>
 
-#include "common/dialogseam.h"
-#include "common/frmlist.h"
-#include "common/inputbehaviour.h"
-#include "common/vbformat.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/windows/frmlist.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/text/vbformat.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 

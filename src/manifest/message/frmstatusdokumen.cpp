@@ -6,14 +6,14 @@
 #include <QSqlQuery>
 
 #include "arrival/lists/liststatement.h"
-#include "common/sqllistmodel.h"
+#include "common/data/sqllistmodel.h"
 #include "platform/database.h"
 
-#include "app/windowregistry.h"
-#include "common/dialogseam.h"
-#include "common/frma_bar.h"
-#include "common/inputbehaviour.h"
-#include "common/mainstate.h"
+#include "app/shell/windowregistry.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/windows/frma_bar.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/mainstate.h"
 #include "manifest/message/manifestqueue.h"
 #include "platform/kaverror.h"
 

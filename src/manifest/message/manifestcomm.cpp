@@ -1,8 +1,8 @@
 #include "manifest/message/manifestcomm.h"
 
-#include "common/documentevents.h"
-#include "edi/commrun.h"
-#include "edi/komlog.h"
+#include "common/data/documentevents.h"
+#include "edi/comm/commrun.h"
+#include "edi/comm/komlog.h"
 #include "manifest/message/manifestresponsestatus.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"

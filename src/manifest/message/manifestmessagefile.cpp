@@ -1,8 +1,8 @@
 #include "manifest/message/manifestmessagefile.h"
 
-#include "common/flatfields.h"
-#include "common/vbformat.h"
-#include "edi/arrivalflatfile.h"
+#include "common/text/flatfields.h"
+#include "common/text/vbformat.h"
+#include "edi/exchange/arrivalflatfile.h"
 #include "platform/kaverror.h"
 
 #include <QHash>

@@ -1,8 +1,8 @@
 #include "manifest/message/manifestqueue.h"
 
-#include "common/dialogseam.h"
-#include "common/documentevents.h"
-#include "edi/queuejournal.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/documentevents.h"
+#include "edi/exchange/queuejournal.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"

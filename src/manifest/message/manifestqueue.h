@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "edi/translatorrun.h"
+#include "edi/exchange/translatorrun.h"
 
 // Queueing a manifest message through the translator, the message status
 // rows (tblStatusKom) and cancelling a queued message.

@@ -4,7 +4,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "common/regional.h"
+#include "common/text/regional.h"
 #include "platform/database.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "common/dialogseam.h"
-#include "common/settings.h"
-#include "common/vbformat.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/settings.h"
+#include "common/text/vbformat.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 

@@ -1,7 +1,7 @@
 #include "manifest/message/manifestresponseregister.h"
 
-#include "app/windowregistry.h"
-#include "edi/commrun.h"
+#include "app/shell/windowregistry.h"
+#include "edi/comm/commrun.h"
 #include "manifest/message/frmflatmanf.h"
 #include "manifest/message/frmflatmanfperubahan.h"
 #include "manifest/message/frmresumum.h"

@@ -1,7 +1,7 @@
 #include "manifest/message/manifestresponseshow.h"
 
-#include "app/windowregistry.h"
-#include "common/dialogseam.h"
+#include "app/shell/windowregistry.h"
+#include "common/dialogs/dialogseam.h"
 #include "manifest/message/manifestresponseprint.h"
 #include "platform/kaverror.h"
 #include "reports/reportpreview.h"

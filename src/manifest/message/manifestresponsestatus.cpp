@@ -4,7 +4,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "common/vbformat.h"
+#include "common/text/vbformat.h"
 #include "platform/database.h"
 
 Q_LOGGING_CATEGORY(lcManifestStatus, "kavrindolo.manifest.status")

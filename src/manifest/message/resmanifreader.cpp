@@ -6,9 +6,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "common/dialogseam.h"
-#include "edi/responsereader.h"
-#include "edi/translatorrun.h"
+#include "common/dialogs/dialogseam.h"
+#include "edi/comm/responsereader.h"
+#include "edi/exchange/translatorrun.h"
 #include "platform/database.h"
 #include "platform/faultpoint.h"
 #include "platform/kaverror.h"

@@ -1,8 +1,8 @@
 #include "manifest/print/frmcetaksspcp.h"
 #include "ui_frmcetaksspcp.h"
 
-#include "app/windowregistry.h"
-#include "common/inputbehaviour.h"
+#include "app/shell/windowregistry.h"
+#include "common/dialogs/inputbehaviour.h"
 #include "manifest/print/sspcp.h"
 #include "platform/kaverror.h"
 #include "reports/reportpreview.h"

@@ -6,7 +6,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include "common/vbformat.h"
+#include "common/text/vbformat.h"
 #include "manifest/print/manifestprinttext.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"

@@ -3,9 +3,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include "common/dialogseam.h"
-#include "common/settings.h"
-#include "common/vbformat.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/settings.h"
+#include "common/text/vbformat.h"
 #include "manifest/print/manifestprinttext.h"
 #include "manifest/print/terbilang.h"
 #include "platform/database.h"

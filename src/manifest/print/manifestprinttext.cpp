@@ -1,7 +1,7 @@
 #include "manifest/print/manifestprinttext.h"
 
-#include "common/lookups.h"
-#include "common/vbformat.h"
+#include "common/data/lookups.h"
+#include "common/text/vbformat.h"
 
 namespace ManifestPrintText {
 

@@ -3,8 +3,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include "common/lookups.h"
-#include "common/vbformat.h"
+#include "common/data/lookups.h"
+#include "common/text/vbformat.h"
 #include "manifest/record/manifeststatus.h"
 #include "manifest/print/terbilang.h"
 #include "platform/database.h"

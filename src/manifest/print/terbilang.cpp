@@ -3,7 +3,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "common/textclean.h"
+#include "common/text/textclean.h"
 #include "platform/database.h"
 
 QString Terbilang(const QString& amount)

@@ -1,7 +1,7 @@
 #include "manifest/record/manifestdisplay.h"
 
-#include "common/identitykinds.h"
-#include "common/vbformat.h"
+#include "common/text/identitykinds.h"
+#include "common/text/vbformat.h"
 #include "platform/kaverror.h"
 
 #include <QDate>

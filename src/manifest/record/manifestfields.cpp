@@ -1,6 +1,6 @@
 #include "manifest/record/manifestfields.h"
 
-#include "common/vbformat.h"
+#include "common/text/vbformat.h"
 
 #include <QDate>
 

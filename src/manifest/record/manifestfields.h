@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "common/typeddate.h"
+#include "common/text/typeddate.h"
 
 // The rules of the manifest entry window's boxes that are about text, not
 // widgets: the BC 1.0 number, the time box, the dates typed as eight digits

@@ -1,7 +1,7 @@
 #include "manifest/record/manifestnew.h"
 
-#include "common/settings.h"
-#include "common/vbformat.h"
+#include "common/data/settings.h"
+#include "common/text/vbformat.h"
 #include "manifest/record/manifestdisplay.h"
 #include "manifest/record/manifestnumber.h"
 #include "platform/database.h"

@@ -1,6 +1,6 @@
 #include "manifest/record/manifestnotes.h"
 
-#include "common/lookups.h"
+#include "common/data/lookups.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 

@@ -1,6 +1,6 @@
 #include "manifest/record/manifestnumber.h"
 
-#include "common/vbformat.h"
+#include "common/text/vbformat.h"
 
 namespace {
 QString fiveDigits(qint64 n)

@@ -1,6 +1,6 @@
 #include "manifest/record/manifestsave.h"
 
-#include "common/settings.h"
+#include "common/data/settings.h"
 #include "manifest/record/manifestfields.h"
 #include "manifest/record/manifestnumber.h"
 #include "platform/database.h"

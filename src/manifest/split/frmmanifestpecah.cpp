@@ -5,9 +5,9 @@
 #include <QKeyEvent>
 #include <QSqlRecord>
 
-#include "common/dialogseam.h"
-#include "common/inputbehaviour.h"
-#include "common/sqllistmodel.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/sqllistmodel.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 

@@ -5,8 +5,8 @@
 #include <QLocale>
 #include <QSqlQuery>
 
-#include "common/sqllistmodel.h"
-#include "common/vbformat.h"
+#include "common/data/sqllistmodel.h"
+#include "common/text/vbformat.h"
 #include "manifest/detail/manifestsplit.h"
 #include "manifest/split/manifestsplitimportfile.h"
 #include "platform/ansi.h"

@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QStringList>
 
-#include "common/flatfields.h"
-#include "common/vbformat.h"
+#include "common/text/flatfields.h"
+#include "common/text/vbformat.h"
 #include "platform/ansi.h"
 #include "platform/kaverror.h"
 

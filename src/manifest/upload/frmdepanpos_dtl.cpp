@@ -1,9 +1,9 @@
 #include "manifest/upload/frmdepanpos_dtl.h"
 #include "ui_frmdepanpos_dtl.h"
 
-#include "common/dialogseam.h"
-#include "common/inputbehaviour.h"
-#include "common/sqllistmodel.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/sqllistmodel.h"
 #include "manifest/upload/frmdepanpos.h"
 #include "manifest/upload/frmdepanrules.h"
 #include "platform/database.h"

@@ -1,7 +1,7 @@
 #include "manifest/upload/frmdepanrules.h"
 
-#include "common/lookups.h"
-#include "common/vbformat.h"
+#include "common/data/lookups.h"
+#include "common/text/vbformat.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 

@@ -1,8 +1,8 @@
 #include "manifest/upload/frmdepantransfer.h"
 
-#include "app/windowregistry.h"
-#include "common/dialogseam.h"
-#include "common/inputbehaviour.h"
+#include "app/shell/windowregistry.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
 #include "manifest/upload/frmdepan.h"
 #include "manifest/upload/frmdepanbgt.h"
 #include "manifest/upload/frmmsg.h"

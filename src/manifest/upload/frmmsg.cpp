@@ -1,8 +1,8 @@
 #include "manifest/upload/frmmsg.h"
 #include "ui_frmmsg.h"
 
-#include "common/dialogseam.h"
-#include "common/inputbehaviour.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
 #include "manifest/upload/frmmsglog.h"
 
 #include <QCloseEvent>

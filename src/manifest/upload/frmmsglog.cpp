@@ -1,6 +1,6 @@
 #include "manifest/upload/frmmsglog.h"
 
-#include "common/dialogseam.h"
+#include "common/dialogs/dialogseam.h"
 
 #include <QFile>
 #include <QPlainTextEdit>

@@ -1,7 +1,7 @@
 #include "manifest/upload/frmvalid.h"
 #include "ui_frmvalid.h"
 
-#include "common/dialogseam.h"
+#include "common/dialogs/dialogseam.h"
 
 frmValid::frmValid(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmValid>())
 {

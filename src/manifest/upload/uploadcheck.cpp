@@ -2,9 +2,9 @@
 #include "manifest/upload/uploadimport.h"
 #include "manifest/upload/uploadrules.h"
 
-#include "common/dialogseam.h"
-#include "common/flatfields.h"
-#include "common/vbformat.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/text/flatfields.h"
+#include "common/text/vbformat.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 

@@ -1,7 +1,7 @@
 #include "manifest/upload/uploadfile.h"
 
-#include "common/flatfields.h"
-#include "common/vbformat.h"
+#include "common/text/flatfields.h"
+#include "common/text/vbformat.h"
 
 #include <QFile>
 #include <QStringDecoder>

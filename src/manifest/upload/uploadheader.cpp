@@ -1,8 +1,8 @@
 #include "manifest/upload/uploadfile.h"
 #include "manifest/upload/uploadimport.h"
 
-#include "common/flatfields.h"
-#include "common/vbformat.h"
+#include "common/text/flatfields.h"
+#include "common/text/vbformat.h"
 
 namespace ManifestUpload {
 

@@ -5,9 +5,9 @@
 #include "manifest/upload/uploadfile.h"
 #include "manifest/upload/uploadrules.h"
 
-#include "common/dialogseam.h"
-#include "common/settings.h"
-#include "common/vbformat.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/settings.h"
+#include "common/text/vbformat.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"

@@ -1,0 +1,50 @@
+#include "app/shell/appwiring.h"
+
+#include "app/shell/windowregistry.h"
+#include "arrival/jksp/registerjksp.h"
+#include "arrival/lists/registerlists.h"
+#include "arrival/print/registerprint.h"
+#include "arrival/rksp/registerrksp.h"
+#include "bayplan/windows/registerbayplan.h"
+#include "common/windows/frmgetdate.h"
+#include "common/windows/frmsetadv.h"
+#include "common/windows/frmsetting.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/text/vbformat.h"
+#include "edi/comm/registeredi.h"
+#include "gateway/registergateway.h"
+#include "invoices/nota/registerinvoices.h"
+#include "manifest/entry/registermanifest.h"
+#include "ppkb/entry/registerppkb.h"
+#include "reference/ui/registerreference.h"
+#include "transfer/backupwindows/registertransfer.h"
+#include "reports/reportformat.h"
+
+void AppWiring::install()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+
+    WindowRegistry& reg = WindowRegistry::instance();
+    reg.registerWindow(QStringLiteral("frmSetting"), [](QWidget* parent) { return new frmSetting(parent); });
+    reg.registerWindow(QStringLiteral("frmSetAdv"), [](QWidget* parent) { return new frmSetAdv(parent); });
+    registerReferenceWindows();
+    registerArrivalRkspWindows();
+    registerArrivalJkspWindows();
+    registerArrivalListWindows();
+    registerArrivalPrintWindows();
+    registerEdiWindows();
+    registerManifestWindows();
+    registerInvoiceWindows();
+    registerBayplanWindows();
+    registerPpkbWindows();
+    registerTransferWindows();
+    registerGatewayWindows();
+
+    SetDatePicker([] { return frmGetDate::GetDate(); });
+    ReportFormat::setFormatter([](const QVariant& value, const QString& picture) {
+        return picture.isEmpty() ? (value.isNull() ? QString() : value.toString()) : Format(value, picture);
+    });
+}

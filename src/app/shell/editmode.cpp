@@ -1,0 +1,138 @@
+#include "app/shell/editmode.h"
+
+#include "app/shell/entrywindow.h"
+#include "app/shell/maintoolbar.h"
+#include "app/shell/windowregistry.h"
+#include "common/dialogs/dialogseam.h"
+
+#include <QAction>
+#include <QToolBar>
+
+namespace {
+// The switch of an activation: a failure changes nothing and shows nothing.
+bool quietSwitch = false;
+// The failure box of a switch is up.
+bool reporting = false;
+}
+
+EditMode& EditMode::instance()
+{
+    static EditMode mode;
+    return mode;
+}
+
+void EditMode::attach(QToolBar* tbEditing, QToolBar* tbNavigasi)
+{
+    m_editing = tbEditing;
+    m_navigation = tbNavigasi;
+}
+
+QObject* EditMode::activeWindow() const
+{
+    if (m_provider)
+        return m_provider();
+    return WindowRegistry::instance().activeChild();
+}
+
+void EditMode::setActiveWindowProvider(std::function<QObject*()> provider) { m_provider = std::move(provider); }
+
+QAction* EditMode::button(int index) const
+{
+    if (!m_editing || index < 1)
+        return nullptr;
+    const QList<QAction*> actions = m_editing->actions();
+    return index <= actions.size() ? actions.at(index - 1) : nullptr;
+}
+
+QString EditMode::key(const QAction* button) { return button ? button->data().toString() : QString(); }
+
+void EditMode::setButton1(const QString& key, const QString& toolTip, const QString& image)
+{
+    if (QAction* b = button(1)) {
+        b->setData(key);
+        b->setToolTip(toolTip);
+        b->setText(toolTip);
+        b->setIcon(MainToolbar::picture(image));
+    }
+}
+
+void EditMode::SetEditMode(bool flag) { apply(flag, false); }
+void EditMode::SetEditModeOnSave(bool flag) { apply(flag, true); }
+
+void EditMode::activated(QObject* window)
+{
+    // The main window coming back to the front (after any box closed) hands
+    // its activation to every child window it holds: only the window in
+    // front switches the toolbars, and only when it follows them. An
+    // activation never asks anything, so it can never bring a box back.
+    if (!window || window != activeWindow() || !EntryWindow::hasMethod(window, "IsLock"))
+        return;
+    const bool add = EntryWindow::getBool(window, "blnAdd").value_or(false);
+    const bool edit = EntryWindow::getBool(window, "blnEdit").value_or(false);
+    quietSwitch = true;
+    apply(edit || add, false);
+    quietSwitch = false;
+}
+
+void EditMode::apply(bool flag, bool onSave)
+{
+    // While the failure box of one switch is up, a switch that its closing
+    // sets off does nothing: the box shows once.
+    if (reporting)
+        return;
+    const bool quiet = quietSwitch;
+    QObject* active = activeWindow();
+    // No window in front: nothing to switch.
+    if (!active)
+        return;
+    const QString name = EntryWindow::name(active);
+    // The manifest lists keep the toolbars as the manifest window left them.
+    if (name == QLatin1String("frmListmanif") || name == QLatin1String("frmListmanifDtl"))
+        return;
+
+    auto illegal = [quiet] {
+        if (quiet)
+            return;
+        reporting = true;
+        MsgBox(QStringLiteral("Error Illegal Operation ! ... "), MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation);
+        reporting = false;
+    };
+    // A window that cannot be locked (it lacks the operation, or the
+    // operation failed) is not switched: say so and leave every button as
+    // it was.
+    if (!EntryWindow::call(active, "IsLock", !flag)) {
+        illegal();
+        return;
+    }
+    if (EntryWindow::caption(active).left(9) == QLatin1String("Pecah Pos")) {
+        if (!EntryWindow::call(active, "TombolPecahPosBaru", flag))
+            illegal();
+        return;
+    }
+    setButton1(QStringLiteral("Baru"), QStringLiteral("Tambah Data Baru"), QStringLiteral("New"));
+
+    auto enable = [this](int index, bool on) {
+        if (QAction* b = button(index))
+            b->setEnabled(on);
+    };
+    enable(1, !flag);
+    enable(2, !flag);
+    enable(3, !flag);
+    enable(4, flag);
+    enable(5, flag);
+    enable(7, !flag);
+    if (!onSave) {
+        enable(8, !flag);
+        enable(6, flag);
+    }
+    if (m_navigation)
+        m_navigation->setEnabled(!flag);
+}
+
+void EditMode::ShowBands(bool visible)
+{
+    if (m_editing)
+        m_editing->setVisible(visible);
+    if (m_navigation)
+        m_navigation->setVisible(visible);
+}

@@ -1,0 +1,301 @@
+#include "app/shell/frmuser.h"
+#include "ui_frmuser.h"
+
+#include "app/shell/maintoolbar.h"
+#include "common/data/mainstate.h"
+#include "app/shell/userrules.h"
+#include "common/data/caridata.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/windows/frmcaridata.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/settings.h"
+#include "platform/kaverror.h"
+
+#include <QKeyEvent>
+#include <QToolButton>
+
+namespace {
+const char* const kPictures[] = {"Top", "Previous", "Next", "Bottom", "New", "Edit", "Delete", "Save", "Undo", "close"};
+
+void inform(const QString& text, int icon) { ShowMBox(text, 7, 0, icon, QStringLiteral("Informasi")); }
+
+bool confirm(const QString& text)
+{
+    ShowMBox(text, 7, 4, 1, QStringLiteral("Konfirmasi"));
+    return intMBoxButton == 0;
+}
+
+// Upper-cases a box as it is typed, the caret put at the end.
+void upperAsTyped(QLineEdit* box)
+{
+    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
+        const QString upper = text.toUpper();
+        if (upper != text)
+            box->setText(upper);
+        box->setCursorPosition(int(box->text().size()));
+    });
+}
+}
+
+frmUser::frmUser(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmUser>())
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::Window);
+    for (int i = 0; i <= 9; ++i) {
+        QToolButton* b = button(i);
+        b->setIcon(MainToolbar::picture(QLatin1String(kPictures[i])));
+        b->setIconSize(QSize(24, 24));
+        connect(b, &QToolButton::clicked, this, [this, i] { cmdNavigasi_Click(i); });
+    }
+    for (QLineEdit* box : {ui->txtUser, ui->txtPassword, ui->txtKode}) {
+        InstallSelectAllOnFocus(box);
+        upperAsTyped(box);
+    }
+    for (QLineEdit* box : {ui->txtUser, ui->txtPassword})
+        connect(box, &QLineEdit::editingFinished, box, [box] { box->setText(box->text().toUpper()); });
+    connect(ui->txtKode, &QLineEdit::editingFinished, this, [this] {
+        if (!ui->txtKode->isReadOnly() && !ui->txtKode->text().isEmpty()) {
+            try {
+                ui->lblNama->setText(UserRules::agentName(ui->txtKode->text()));
+            } catch (const KavError& e) {
+                ShowErrorMessage(e);
+            }
+        }
+    });
+
+    try {
+        m_loggedCode = ReadSetting(17);
+        SetUserLocks(true);
+        ReadRows();
+        ShowUserRow();
+        navigate(3);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+frmUser::~frmUser() = default;
+
+QToolButton* frmUser::button(int index) const
+{
+    return findChild<QToolButton*>(QStringLiteral("cmdNavigasi_%1").arg(index));
+}
+
+void frmUser::ReadRows() { m_rows = UserRules::openRows(m_loggedCode); }
+
+void frmUser::ShowUserRow()
+{
+    ui->txtUser->clear();
+    ui->txtPassword->clear();
+    ui->txtKode->clear();
+    ui->lblNama->clear();
+    if (m_rows.BOF() || m_rows.EOF_())
+        return;
+    // The password is kept only as a hash: there is nothing to show.
+    ui->txtUser->setText(UserRules::storedName(m_rows.value(QStringLiteral("myusername"))));
+    ui->txtKode->setText(UserRules::storedAgent(m_rows.value(QStringLiteral("kdagen"))));
+    if (!ui->txtKode->text().isEmpty())
+        ui->lblNama->setText(UserRules::agentName(ui->txtKode->text()));
+}
+
+void frmUser::SetUserLocks(bool locked)
+{
+    ui->txtUser->setReadOnly(locked);
+    ui->txtPassword->setReadOnly(locked);
+    if (m_loggedCode == UserRules::allAgents())
+        ui->txtKode->setReadOnly(locked);
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 9})
+        button(i)->setEnabled(locked);
+    for (int i : {7, 8})
+        button(i)->setEnabled(!locked);
+}
+
+void frmUser::navigate(int index)
+{
+    if (m_rows.isEmpty() || (m_rows.BOF() && m_rows.EOF_()))
+        return;
+    m_rows.Navigate(index);
+    ShowUserRow();
+}
+
+void frmUser::cmdNavigasi_Click(int index)
+{
+    try {
+        switch (index) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+            navigate(index);
+            break;
+        case 4:
+            if (!UserRules::mayAddOrDelete(ReadSetting(0), m_loggedCode)) {
+                inform(QStringLiteral("Anda tidak berhak menambahkan data baru."), 3);
+                return;
+            }
+            AddUser();
+            break;
+        case 5:
+            EditUser();
+            break;
+        case 6:
+            if (!UserRules::mayAddOrDelete(ReadSetting(0), m_loggedCode)) {
+                inform(QStringLiteral("Anda tidak berhak menghapus data ini."), 3);
+                return;
+            }
+            DeleteUser();
+            break;
+        case 7:
+            if (confirm(QStringLiteral("Apakah data akan disimpan ?")))
+                SaveCurrentEditing();
+            else
+                CancelUserEdit();
+            break;
+        case 8:
+            CancelUserEdit();
+            break;
+        case 9:
+            close();
+            break;
+        default:
+            break;
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmUser::AddUser()
+{
+    m_pending = Pending::Add;
+    SetUserLocks(false);
+    ui->txtUser->clear();
+    ui->txtPassword->clear();
+    ui->txtKode->clear();
+    ui->lblNama->clear();
+    // A user of one agent adds users of the installation's own agent only.
+    if (m_loggedCode != UserRules::allAgents()) {
+        ui->txtKode->setText(ReadSetting(0));
+        ui->lblNama->setText(ReadSetting(1));
+    }
+    ui->txtUser->setFocus();
+}
+
+void frmUser::EditUser()
+{
+    if (m_rows.isEmpty() || m_rows.BOF() || m_rows.EOF_()) {
+        MsgBox(QStringLiteral("Data is empty .. "), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, AppTitle());
+        return;
+    }
+    const QString user = UserRules::storedName(m_rows.value(QStringLiteral("myusername")));
+    if (!UserRules::mayChangePassword(user, MainState::instance().userName, ReadSetting(0), m_loggedCode)) {
+        inform(QStringLiteral("Anda tidak berhak mengubah password user ini."), 3);
+        return;
+    }
+    m_pending = Pending::Edit;
+    SetUserLocks(false);
+    ui->txtUser->setReadOnly(true);
+    ui->txtKode->setReadOnly(true);
+    // A new password is typed; the old one cannot be shown.
+    ui->txtPassword->clear();
+    ui->txtPassword->setFocus();
+}
+
+void frmUser::DeleteUser()
+{
+    if (!m_rows.isEmpty() && !m_rows.BOF() && !m_rows.EOF_() && UserRules::userCount() <= 1) {
+        inform(QStringLiteral("User terakhir tidak boleh dihapus."), 3);
+        return;
+    }
+    if (confirm(QStringLiteral("Anda yakin mau menghapus data ini ?")) && !m_rows.isEmpty() && !m_rows.BOF()
+        && !m_rows.EOF_()) {
+        if (!UserRules::deleteUser(m_rows.value(QStringLiteral("rowid")).toLongLong()))
+            inform(QStringLiteral("User terakhir tidak boleh dihapus."), 3);
+    }
+    ReadRows();
+    navigate(3);
+    if (m_rows.isEmpty())
+        ShowUserRow();
+}
+
+void frmUser::focusBox(const QString& name)
+{
+    if (QWidget* box = findChild<QWidget*>(name))
+        box->setFocus();
+}
+
+bool frmUser::SaveCurrentEditing()
+{
+    if (m_pending == Pending::None)
+        return false;
+    const QString name = ui->txtUser->text();
+    const QString password = ui->txtPassword->text();
+    const QString code = ui->txtKode->text();
+    if (const auto failure = UserRules::check(name, password, code)) {
+        inform(failure->message, failure->focus == QLatin1String("txtKode") ? 3 : 4);
+        focusBox(failure->focus);
+        return false;
+    }
+    try {
+        const qint64 own = m_pending == Pending::Edit ? m_rows.value(QStringLiteral("rowid")).toLongLong() : -1;
+        if (UserRules::nameTaken(name, own)) {
+            inform(QStringLiteral("Nama user ini sudah ada."), 3);
+            focusBox(QStringLiteral("txtUser"));
+            return false;
+        }
+        if (m_pending == Pending::Add)
+            UserRules::addUser(name, password, code);
+        else
+            UserRules::setPassword(own, password);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return false;
+    }
+    m_pending = Pending::None;
+    SetUserLocks(true);
+    try {
+        ReadRows();
+        ShowUserRow();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    return true;
+}
+
+void frmUser::CancelUserEdit()
+{
+    m_pending = Pending::None;
+    SetUserLocks(true);
+    try {
+        ReadRows();
+        navigate(3);
+        if (m_rows.isEmpty())
+            ShowUserRow();
+    } catch (const KavError& e) {
+        MsgBox(QString::number(e.number()) + e.description(), MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, AppTitle());
+    }
+}
+
+void frmUser::pickAgent()
+{
+    ShowCariData(8, this);
+    ui->txtKode->setText(strCariKode);
+    try {
+        ui->lblNama->setText(UserRules::agentName(ui->txtKode->text()));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmUser::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (focusWidget() == ui->txtKode && !ui->txtKode->isReadOnly())
+            pickAgent();
+        else if (button(9)->isEnabled())
+            cmdNavigasi_Click(9);
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,557 @@
+#include "app/shell/mainmenus.h"
+
+#include "app/shell/frmuser.h"
+#include "common/data/mainstate.h"
+#include "app/shell/windowregistry.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QHash>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaObject>
+
+namespace {
+enum class Kind {
+    Show,         // set members, load, set the target's members, place, show
+    ShowThenSet,  // show first, then set the target's members and controls
+    ShowUnload,   // place, show and unload at once
+    GetMyCar,     // the RKSP browse list, which shows itself
+    Handler,      // a handler of the main window
+};
+
+struct Command
+{
+    Kind kind = Kind::Show;
+    QString target;  // window, or the handler's name
+    bool placed = false;
+    std::function<void()> members;            // the main window's members
+    std::function<void(QWidget*)> targetSet;  // the target's members and controls
+};
+
+void manifestMessage(const char* direction, const char* channel, bool pis09i, const char* kind)
+{
+    MainState& s = MainState::instance();
+    s.strPJnManf = QLatin1String(direction);
+    s.strPChannel = QLatin1String(channel);
+    s.Pis09i = pis09i;
+    s.strKodeKirim = QLatin1String(kind);
+}
+
+void direction(const char* d) { MainState::instance().strPJnManf = QLatin1String(d); }
+
+QWidget* controlOf(QWidget* window, const char* name) { return window ? window->findChild<QWidget*>(QLatin1String(name)) : nullptr; }
+
+void hideControl(QWidget* window, const char* name)
+{
+    if (QWidget* c = controlOf(window, name))
+        c->setVisible(false);
+}
+
+void disableControl(QWidget* window, const char* name)
+{
+    if (QWidget* c = controlOf(window, name))
+        c->setEnabled(false);
+}
+
+void setCaption(QWidget* window, const char* name, const QString& text)
+{
+    if (QWidget* c = controlOf(window, name))
+        c->setProperty("text", text);
+}
+
+void select(QWidget* window, const char* name)
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(controlOf(window, name)))
+        b->setChecked(true);
+}
+
+// Twips to pixels.
+constexpr int px(int twips) { return twips / 15; }
+
+Command show(const char* target, bool placed, std::function<void()> members = {},
+             std::function<void(QWidget*)> targetSet = {})
+{
+    return Command{Kind::Show, QLatin1String(target), placed, std::move(members), std::move(targetSet)};
+}
+
+Command handler(const char* name) { return Command{Kind::Handler, QLatin1String(name), false, {}, {}}; }
+
+const QHash<QString, Command>& commands()
+{
+    static const QHash<QString, Command> table = [] {
+        QHash<QString, Command> t;
+        auto listManif = [](const char* dir, const char* trans) {
+            return show("frmListmanif", false, [dir] { direction(dir); },
+                        [trans](QWidget* w) {
+                            w->setProperty("set_trans", QLatin1String(trans));
+                            w->setProperty("set_child", true);
+                        });
+        };
+        auto printManif = [](const char* dir, bool posTertentu) {
+            return show("FrmCetakManifes", true, [dir, posTertentu] {
+                direction(dir);
+                MainState::instance().bCetakPosTertentu = posTertentu;
+            });
+        };
+        // Aplikasi
+        t.insert("mnurksp", show("frmRKSP", false));
+        t.insert("mnuJKSP", show("frmJKSP", false));
+        t.insert("mnuPerekamanInman",
+                 show("frmManifest", false, [] { MainState::instance().ManForm = QStringLiteral("RekamManifest"); },
+                      [](QWidget* w) { w->setProperty("isNew", false); }));
+        t.insert("mnuOutward",
+                 show("frmManifest", true, [] { MainState::instance().ManForm = QStringLiteral("OutWardManifest"); }));
+        t.insert("mnuPrintRKSP", show("frmPrintRKSP", true));
+        t.insert("mnuPrintJKSP", show("frmPrintJKSP", true));
+        t.insert("mnuPrintManifest", printManif("IN", false));
+        t.insert("mnprintimpos", printManif("IN", true));
+        t.insert("mnuPrintOutward", printManif("OUT", false));
+        t.insert("mnuPrintManifestkonsol", show("frmManifest_konsol", true));
+        t.insert("mnuCtkSSPCP", show("frmCetakSSPCP", false));
+        t.insert("mnuBkrBayplan", show("frmBkrBayplan", true));
+        t.insert("mnuPUP15", show("frmNotaPUP15", true));
+        t.insert("mnuPUP68", show("frmNotaPUP68", true));
+        t.insert("mnuRambu", show("frmNotaRambu", true));
+        t.insert("mnuKeluar", handler("mnuKeluar_Click"));
+        // Browse
+        t.insert("bs_rksp", Command{Kind::GetMyCar, QStringLiteral("frmListPKK"), false, {},
+                                    [](QWidget* w) { w->setProperty("rksp_chl", false); }});
+        t.insert("bs_mnf_in", listManif("IN", "In"));
+        t.insert("bs_mnf_out", listManif("OUT", "Out"));
+        t.insert("bpl_mn", show("frmStatusBayplanBkr", true));
+        // Transfer EDI
+        t.insert("mnuKonstrukRKSP", show("frmGenRKSP", true));
+        t.insert("mnuKonstrukJKSP", show("frmGenJKSP", true));
+        t.insert("mnkio", show("FrmFlatmanf", true, [] { manifestMessage("IN", "EDI", false, "Original"); }));
+        t.insert("mnkol", show("FrmFlatmanf", true, [] { manifestMessage("OUT", "EDI", false, "Original"); }));
+        t.insert("mnkp", show("FrmFlatmanfPerubahan", true, [] { manifestMessage("OUT", "EDI", false, "Perubahan"); }));
+        t.insert("mnuUnqueuedRKSP", show("frmDokunq", true));
+        t.insert("mnuUnqueuedManifes",
+                 show("FrmStatusDokumen", true, [] { MainState::instance().strJob = QStringLiteral("UnQueued"); }));
+        t.insert("mnuKomunikasi", show("frmKom", true));
+        t.insert("mnuLog", show("frmLogKom", true));
+        t.insert("mnuResponBC10", show("frmBC10", true));
+        t.insert("mnuResponmanifes",
+                 show("FrmShowRespon", true, [] { MainState::instance().strJob = QStringLiteral("Show Respon"); }));
+        t.insert("mnuResUmum", show("frmResUmum", false));
+        t.insert("mnuDisplayManIn", show("FrmStatusDokumen", true, [] {
+                     MainState::instance().strJob = QStringLiteral("Semua yang berstatus komunikasi silakan tampil");
+                 }));
+        t.insert("mnuDisplayRKSP", show("frmPKKStatus", true));
+        t.insert("mnuStatusBayplanBkr", show("frmStatusBayplanBkr", true));
+        t.insert("mnuDisplayPPKB", show("frmPPKBStatus", true));
+        t.insert("mn_ppkb", show("frmPPKBStatus", true));
+        // Data Management
+        t.insert("mnuUploadRKSP", show("frmLihatTransfer", true));
+        t.insert("upload_in_satu", Command{Kind::ShowThenSet, QStringLiteral("frmDepan_bgt"), false, {}, [](QWidget* w) {
+                                               w->setProperty("satu_fl", true);
+                                               select(w, "opt_in");
+                                               WindowRegistry::instance().setWindowMember(QStringLiteral("frmDepan"),
+                                                                                          "v_satuflt", true);
+                                           }});
+        t.insert("upload_out_satu", Command{Kind::ShowThenSet, QStringLiteral("frmDepan_bgt"), false, {}, [](QWidget* w) {
+                                                select(w, "opt_out");
+                                                disableControl(w, "cmd_cbn");
+                                                disableControl(w, "cmd_pecah");
+                                                w->setProperty("satu_fl", true);
+                                            }});
+        // The chooser as a fresh run leaves it: inward, and the file panel
+        // an earlier "Load Flat File" chose (two files when none did).
+        t.insert("mnuAngkatFFMan", show("frmDepan_bgt", true));
+        t.insert("mnuRestorePPKB", show("frmLihatTransferPPKB", true));
+        t.insert("mnuRestoreBayplanBkr", show("frmLihatTransferBayplanBkr", true));
+        t.insert("mnurksptxt", show("frmTran2Disc", true, {}, [](QWidget* w) {
+                     hideControl(w, "cmd_get");
+                     if (QWidget* c = controlOf(w, "cmdProses"))
+                         c->move(px(4680), c->y());
+                 }));
+        t.insert("mndiskIn", show("FrmFlatmanf", false, [] { manifestMessage("IN", "DISKET", false, "Original"); }));
+        t.insert("mndiskOut", show("FrmFlatmanf", false, [] { manifestMessage("OUT", "DISKET", true, "Original"); }));
+        t.insert("mndiskIn2", listManif("IN", "In"));
+        t.insert("mndiskOut2", listManif("OUT", "Out"));
+        t.insert("mnuUploadPPKB", show("frmTrans2DiskPPKB", true));
+        t.insert("mnuUploadBayplanBkr", show("frmTrans2DiskBayplanBkr", true));
+        t.insert("mnu_Rksp", show("frmExtImptPKK", false));
+        t.insert("mn_manif_In", show("frmExtImptManifest", false, [] { direction("IN"); }, [](QWidget* w) {
+                     setCaption(w, "Label6", QStringLiteral("Manifest (Inward) Export Data"));
+                 }));
+        t.insert("mn_manif_Out", show("frmExtImptManifest", false, [] { direction("OUT"); }, [](QWidget* w) {
+                     setCaption(w, "Label6", QStringLiteral("Manifest (Outward) Export Data"));
+                 }));
+        t.insert("mn_res_rksp", show("frmExtImptPKKImp", false));
+        t.insert("mnu_jksp", show("frmExtImptJKSP", false));
+        t.insert("man_res_in", show("frmExtImptManifestimp", false, [] { direction("IN"); }, [](QWidget* w) {
+                     setCaption(w, "Label6", QStringLiteral("Manifes (Inward) Impor Data"));
+                 }));
+        t.insert("man_res_Out", show("frmExtImptManifestimp", false, [] { direction("OUT"); }, [](QWidget* w) {
+                     setCaption(w, "Label6", QStringLiteral("Manifes (Outward) Impor Data"));
+                 }));
+        t.insert("mnuCompact", handler("mnuCompact_Click"));
+        // Data Referensi
+        t.insert("mn_hs", show("frmman_hs", false));
+        t.insert("mnuShowKapal", show("frmKapal", true));
+        t.insert("mnuMasterKapal", show("frmPesawat", false));
+        t.insert("mnuAgenSodravemi", show("frmShipping", true));
+        t.insert("mnuShipper", show("frmShipper", true));
+        t.insert("shipPart", show("frm_shipping", false));
+        t.insert("mnuPBM", show("frmPBM", true));
+        t.insert("mnuKPBC", show("frmKpbc", true));
+        t.insert("mnuKade", show("frmKade", false));
+        t.insert("mnuDownloadKapal", show("frmDownload", true));
+        // Setting
+        t.insert("mnuSetting", show("frmSetting", true));
+        t.insert("mnuBisnisPartner", show("frmPartner", true));
+        t.insert("mngateWay", show("frmGateway", false));
+        t.insert("mn_get_sts", Command{Kind::ShowUnload, QStringLiteral("frmGateway_res"), true, {}, {}});
+        auto ediFact = [](const char* table) {
+            return show("frmEdiFact", true, [table] { MainState::instance().EdiFact = QLatin1String(table); });
+        };
+        t.insert("mnuNegara", ediFact("Negara"));
+        t.insert("mnuPelabuhan", ediFact("Pelabuhan"));
+        t.insert("mnuKemasan", ediFact("Kemasan"));
+        t.insert("mnuDataUser", show("frmUser", true));
+        t.insert("mnuPindah", show("frmPindah2", true));
+        // Help
+        t.insert("mnuUserGuide", handler("mnuUserGuide_Click"));
+        t.insert("mnuRunKORVU", handler("mnuRunKORVU_Click"));
+        t.insert("mnuHistory", handler("mnuHistory_Click"));
+        t.insert("mnuAbout", handler("mnuAbout_Click"));
+        // On the main toolbar; the manifest pos split and the three message
+        // variants below are reached from it only.
+        t.insert("mnuPecahPosInman",
+                 show("frmManifest", true, [] { MainState::instance().ManForm = QStringLiteral("PecahPosManifest"); }));
+        t.insert("mnuPPKBD", show("frmPPKBD", true));
+        t.insert("mnuNota", show("frmNota", true));
+        t.insert("mnuPrintNota", show("frmPrintNota", true));
+        t.insert("mnuPrintPUP15", show("frmPrintPUP15", true));
+        t.insert("mnuPrintPUP68", show("frmPrintPUP68", true));
+        t.insert("mnuPrintRambu", show("frmPrintRambu", true));
+        t.insert("mnuPrintBayplanBkr", show("frmPrintBayplanBkr", true));
+        t.insert("mnkiperubahan",
+                 show("FrmFlatmanfPerubahan", false, [] { manifestMessage("IN", "EDI", false, "Perubahan"); }));
+        t.insert("mnkipecah", show("FrmFlatmanfPerubahan", false, [] { manifestMessage("IN", "EDI", false, "PecahPos"); }));
+        t.insert("mnuKo9i", show("FrmFlatmanf", true, [] { manifestMessage("OUT", "EDI", true, "Original"); }));
+        t.insert("mnuKonstrukPPKB", show("frmGenEdiPPKB", true));
+        t.insert("mnuKonstrukBayplanBkr", show("frmGenBayplanBkr", true));
+        t.insert("mnuUnqueuedPPKB", show("frmPPKBunq", true));
+        t.insert("mnuUnqBayplanBkr", show("frmUnqBayplanBkr", true));
+        t.insert("mnuRestoreRKSP", show("frmTran2Disc", true, {}, [](QWidget* w) {
+                     hideControl(w, "cmdProses");
+                     w->setWindowTitle(QStringLiteral("Import RKSP"));
+                 }));
+        t.insert("mnuTransDiskAP", show("frmTransMan", true));
+        t.insert("mnuAngkatDiskAP", show("frmAngkatTransfer", true));
+        return t;
+    }();
+    return table;
+}
+
+const QStringList& hiddenNames()
+{
+    static const QStringList names = {
+        "mnuPecahPosInman", "mnkiperubahan", "mnkipecah", "mnuKo9i",
+    };
+    return names;
+}
+
+void run(QMainWindow* main, const QString& name)
+{
+    const auto it = commands().constFind(name);
+    if (it == commands().constEnd())
+        return;
+    const Command& c = *it;
+    WindowRegistry& registry = WindowRegistry::instance();
+    if (c.members)
+        c.members();
+    switch (c.kind) {
+    case Kind::Handler:
+        QMetaObject::invokeMethod(main, c.target.toLatin1().constData(), Qt::DirectConnection);
+        return;
+    case Kind::GetMyCar: {
+        QWidget* w = registry.load(c.target);
+        if (!w)
+            return;
+        c.targetSet(w);
+        // The list shows itself and returns at once; its answer is not used.
+        QMetaObject::invokeMethod(w, "GetMyCar", Qt::DirectConnection, Q_ARG(QString, QStringLiteral("781")),
+                                  Q_ARG(QString, MainState::instance().var_mKdagen));
+        return;
+    }
+    case Kind::ShowThenSet: {
+        QWidget* w = registry.show(c.target, c.placed);
+        if (w && c.targetSet)
+            c.targetSet(w);
+        return;
+    }
+    case Kind::ShowUnload: {
+        // The window does all its work while it loads.
+        QWidget* w = registry.show(c.target, c.placed);
+        if (w)
+            w->close();
+        return;
+    }
+    case Kind::Show: {
+        QWidget* w = registry.load(c.target);
+        if (!w)
+            return;
+        if (c.placed)
+            registry.place(w);
+        if (c.targetSet)
+            c.targetSet(w);
+        registry.show(c.target, false);
+        return;
+    }
+    }
+}
+
+bool available(QMainWindow* main, const QString& name)
+{
+    const auto it = commands().constFind(name);
+    if (it == commands().constEnd())
+        return false;
+    if (it->kind == Kind::Handler)
+        return main->metaObject()->indexOfMethod((it->target + QStringLiteral("()")).toLatin1().constData()) >= 0;
+    return WindowRegistry::instance().isRegistered(it->target);
+}
+
+// The tree as the user sees it: caption, design name, and its items; a
+// caption "-" is a separator line.
+struct Node
+{
+    const char* caption;
+    const char* name;
+    QList<Node> items = {};
+    const char* shortcut = nullptr;
+};
+
+const QList<Node>& tree()
+{
+    static const QList<Node> menus = {
+        {"Aplikasi", "mnuAplikasi", {
+             {"R K S P", "mnurksp"}, {"J K S P", "mnuJKSP"}, {"-", ""},
+             {"Inward Manifest", "mnuPerekamanInman"}, {"Outward Manifest", "mnuOutward"}, {"-", ""},
+             {"Pencetakan", "mnucetak", {
+                  {"R K S P", "mnuPrintRKSP"}, {"J K S P", "mnuPrintJKSP"}, {"-", ""},
+                  {"Inward Manifes", "mnuPrintManifest"}, {"Inward Manifes Pos Tertentu", "mnprintimpos"},
+                  {"Outward Manifes", "mnuPrintOutward"}, {"Report Penggabungan POS", "mnuPrintManifestkonsol"},
+                  {"SSPCP", "mnuCtkSSPCP"},
+                  {"Kepelabuhanan", "mnuCetakKepelabuhanan", {
+                       {"Bayplan", "mnuPrintBayplanBkr"}, {"Nota Tagihan Jasa Kapal", "mnuPrintNota"},
+                       {"Nota Perhitungan PUP", "mnuPrintPUP",
+                        {{"PUP 1 s/d PUP 5", "mnuPrintPUP15"}, {"PUP 6 s/d PUP 8", "mnuPrintPUP68"}}},
+                       {"Nota Perhitungan Uang Rambu", "mnuPrintRambu"}}}}},
+             {"Kepelabuhanan", "mnuKepelabuhanan", {
+                  {"P P K B / D", "mnuPPKBD"}, {"Bayplan", "mnuBkrBayplan"},
+                  {"Nota Tagihan Jasa Kapal", "mnuNota"},
+                  {"Nota Perhitungan PUP", "mnuNotaPUP", {{"PUP 1 s/d 5", "mnuPUP15"}, {"PUP 6 s/d 8", "mnuPUP68"}}},
+                  {"Nota Perhitungan Uang Rambu", "mnuRambu"}}},
+             {"Keluar", "mnuKeluar", {}, "Ctrl+Q"}}},
+        {"Browse", "mn_bs", {
+             {"RKSP", "bs_rksp"},
+             {"Manifest", "bs_mnf", {{"Inward", "bs_mnf_in"}, {"Outward", "bs_mnf_out"}}},
+             {"Kepelabuhanan", "mn_bs_plb", {{"PPKB", "mn_ppkb"}, {"Bayplan", "bpl_mn"}}}}},
+        {"Transfer EDI", "mnuTransfer", {
+             {"Bentuk EDIFACT", "mnuKonstruk", {
+                  {"R K S P", "mnuKonstrukRKSP"}, {"J K S P", "mnuKonstrukJKSP"}, {"-", ""},
+                  {"Inward Manifes", "mnuKonstrukinward", {{"Original", "mnkio"}}},
+                  {"Outward Manifes", "mnuKonstrukoutward", {{"Original", "mnkol"}, {"Perubahan", "mnkp"}}},
+                  {"Kepelabuhanan", "mnuKonstrukKepelabuhanan",
+                   {{"P P K B", "mnuKonstrukPPKB"}, {"Bayplan", "mnuKonstrukBayplanBkr"}}}}},
+             {"Batal EDIFACT", "mnuUnqueued", {
+                  {"RKSP / JKSP", "mnuUnqueuedRKSP"}, {"-", ""}, {"Manifes", "mnuUnqueuedManifes"},
+                  {"Kepelabuhanan", "mnuUnqueuedKepelabuhanan",
+                   {{"P P K B", "mnuUnqueuedPPKB"}, {"Bayplan", "mnuUnqBayplanBkr"}}}}},
+             {"-", ""},
+             {"Komunikasi", "mnuKomunikasi"}, {"Log Komunikasi", "mnuLog"}, {"-", ""},
+             {"Respon", "mnuRespon", {
+                  {"RKSP/JKSP (BC 1.0)", "mnuResponBC10"}, {"-", ""}, {"Manifes", "mnuResponmanifes"},
+                  {"Respon Umum", "mnuResUmum"}}},
+             {"Tampilkan Status Dokumen", "mnuStatusDokumen",
+              {{"RKSP/ JKSP", "mnuDisplayRKSP"}, {"Manifes", "mnuDisplayManIn"}, {"P P K B / D", "mnuDisplayPPKB"}, {"Bayplan", "mnuStatusBayplanBkr"}}}}},
+        {"Data Management", "mn_dt_bkp_res", {
+             {"Load Flat File", "mnuDisket", {
+                  {"RKSP / JKSP", "mnuUploadRKSP"},
+                  {"Manifest", "mnuUploadmanif_satu", {{"Inward", "upload_in_satu"}, {"Outward", "upload_out_satu"}}},
+                  {"Kepelabuhanan", "mnuloadflatplb", {{"P P K B ", "mnuRestorePPKB"}, {"Bayplan", "mnuRestoreBayplanBkr"}}}}},
+             {"Upload Data Hasil Konversi", "mnuAngkatFFMan"},
+             {"Generate Flat File", "mnu_gen_txt", {
+                  {"RKSP / JKSP", "mnurksptxt"},
+                  {"Manifest (Untuk Bea Cukai)", "mn_diskmanif", {{"Inward", "mndiskIn"}, {"Outward", "mndiskOut"}}},
+                  {"Manifest (Antar Kavrindolo)", "mn_diskmanif2", {{"Inward", "mndiskIn2"}, {"Outward", "mndiskOut2"}}},
+                  {"Kepelabuhanan", "mnugenflatplb", {{"P P K B ", "mnuUploadPPKB"}, {"Bayplan ", "mnuUploadBayplanBkr"}}}}},
+             {"-", ""},
+             {"Backup", "mn_bck_dt", {
+                  {"RKSP", "mnu_Rksp"}, {"Inward Manifest", "mn_manif_In"}, {"Outward Manifest", "mn_manif_Out"}}},
+             {"Restore", "mn_res_dt", {
+                  {"RKSP", "mn_res_rksp"}, {"JKSP", "mnu_jksp"}, {"Inward Manifest", "man_res_in"},
+                  {"Outward Manifest", "man_res_Out"}}},
+             {"Restore dari Disket", "mnuRestoreDisket", {{"RKSP / JKSP", "mnuRestoreRKSP"}}},
+             {"Transfer Antar Aplikasi", "mnuTransferAntarAplikasi", {
+                  {"Transfer Ke Disket", "mnuTransDiskAP"}, {"Angkat Hasil Transfer", "mnuAngkatDiskAP"}}},
+             {"Compact DataBase", "mnuCompact"}}},
+        {"Data Referensi", "mnuReference", {
+             {"HS Code", "mn_hs"}, {"-", ""},
+             {"Master Kapal", "mnuShowKapal"}, {"Master Pesawat", "mnuMasterKapal"},
+             {"Agen Kavrindolo", "mnuAgenSodravemi"}, {"Shipping Partner", "shipPart"},
+             {"Shipper/Consignee", "mnuShipper"}, {"Perusahaan Bongkar Muat", "mnuPBM"}, {"-", ""},
+             {"Kantor Pelayanan BC", "mnuKPBC"}, {"Kode Kade", "mnuKade"}, {"-", ""},
+             {"Download Master Kapal", "mnuDownloadKapal"}}},
+        {"Setting", "mnuMaintenance", {
+             {"Setting", "mnuSetting"}, {"Bisnis Partner", "mnuBisnisPartner"}, {"GateWay", "mngateWay", {}, "Ctrl+G"},
+             {"Get Status", "mn_get_sts"}, {"-", ""},
+             {"Tabel EDIFACT", "mnuEDIFACT", {
+                  {"Tabel Negara", "mnuNegara"}, {"Tabel Pelabuhan", "mnuPelabuhan"}, {"Tabel Kemasan", "mnuKemasan"}}},
+             {"-", ""}, {"Data User", "mnuDataUser"}, {"-", ""}, {"Pindah Data Lama", "mnuPindah"}}},
+        {"Help", "mnuHelp", {
+             {"User Guide", "mnuUserGuide"}, {"Run Trenvik", "mnuRunKORVU"}, {"Update History", "mnuHistory"},
+             {"-", ""}, {"About...", "mnuAbout"}}},
+    };
+    return menus;
+}
+
+void collectNames(const QList<Node>& nodes, QStringList& commandsOut, QStringList& menusOut)
+{
+    for (const Node& n : nodes) {
+        if (QLatin1String(n.caption) == QLatin1String("-"))
+            continue;
+        if (n.items.isEmpty())
+            commandsOut << QLatin1String(n.name);
+        else {
+            menusOut << QLatin1String(n.name);
+            collectNames(n.items, commandsOut, menusOut);
+        }
+    }
+}
+
+QAction* commandAction(QMainWindow* main, const QString& name, const QString& caption)
+{
+    // An item that exists already (a provisional menu of the main window) is
+    // taken over, so pointers the window holds stay good.
+    QAction* a = main->findChild<QAction*>(name);
+    if (a) {
+        a->setParent(main);
+        QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+    } else {
+        a = new QAction(main);
+        a->setObjectName(name);
+    }
+    a->setText(caption);
+    a->setMenuRole(QAction::NoRole);
+    QObject::connect(a, &QAction::triggered, main, [main, name] { run(main, name); });
+    return a;
+}
+
+void fill(QMainWindow* main, QWidget* parentMenu, const QList<Node>& nodes, QHash<QString, QMenu*>& menus)
+{
+    for (const Node& n : nodes) {
+        const QString caption = QLatin1String(n.caption);
+        if (caption == QLatin1String("-")) {
+            if (auto* m = qobject_cast<QMenu*>(parentMenu))
+                m->addSeparator();
+            continue;
+        }
+        const QString name = QLatin1String(n.name);
+        if (!n.items.isEmpty()) {
+            QMenu* m = menus.value(name);
+            if (!m) {
+                m = new QMenu(parentMenu);
+                m->setObjectName(name);
+            }
+            m->setTitle(caption);
+            m->menuAction()->setObjectName(name);
+            if (auto* bar = qobject_cast<QMenuBar*>(parentMenu))
+                bar->addMenu(m);
+            else
+                static_cast<QMenu*>(parentMenu)->addMenu(m);
+            fill(main, m, n.items, menus);
+            continue;
+        }
+        QAction* a = commandAction(main, name, caption);
+        if (n.shortcut)
+            a->setShortcut(QKeySequence(QLatin1String(n.shortcut)));
+        parentMenu->addAction(a);
+    }
+}
+}
+
+void MainMenus::install(QMainWindow* main)
+{
+    if (!main)
+        return;
+    WindowRegistry& registry = WindowRegistry::instance();
+    registry.setMainWindow(main);
+    // The user window is this shell's own.
+    if (!registry.isRegistered(QStringLiteral("frmUser")))
+        registry.registerWindow(QStringLiteral("frmUser"), [](QWidget* parent) { return new frmUser(parent); });
+    QStringList commandList, menuList;
+    collectNames(tree(), commandList, menuList);
+
+    // Take the existing items out of their menus before the menus are
+    // emptied, so that emptying them deletes none of them.
+    for (const QString& name : commandList + hiddenNames())
+        if (QAction* a = main->findChild<QAction*>(name))
+            a->setParent(main);
+    QHash<QString, QMenu*> menus;
+    for (const QString& name : menuList)
+        if (QMenu* m = main->findChild<QMenu*>(name)) {
+            m->clear();
+            menus.insert(name, m);
+        }
+    QMenuBar* bar = main->menuBar();
+    bar->clear();
+    fill(main, bar, tree(), menus);
+
+    // The commands without a visible menu item: actions of the main window,
+    // in no menu.
+    for (const QString& name : hiddenNames())
+        commandAction(main, name, name);
+
+    refresh(main);
+    // The enabled states follow the windows as they register.
+    if (!main->property("kavMenusFollowRegistry").toBool()) {
+        main->setProperty("kavMenusFollowRegistry", true);
+        QObject::connect(&WindowRegistry::instance(), &WindowRegistry::registrationsChanged, main, [main] { refresh(main); });
+    }
+}
+
+QAction* MainMenus::command(QMainWindow* main, const QString& name)
+{
+    if (!main || !commands().contains(name))
+        return nullptr;
+    return main->findChild<QAction*>(name);
+}
+
+void MainMenus::trigger(QMainWindow* main, const QString& name)
+{
+    if (QAction* a = command(main, name))
+        a->trigger();
+}
+
+QStringList MainMenus::commandNames()
+{
+    QStringList commandList, menuList;
+    collectNames(tree(), commandList, menuList);
+    return commandList + hiddenNames();
+}
+
+QStringList MainMenus::hiddenCommandNames() { return hiddenNames(); }
+
+QString MainMenus::targetWindow(const QString& name)
+{
+    const auto it = commands().constFind(name);
+    if (it == commands().constEnd() || it->kind == Kind::Handler)
+        return QString();
+    return it->target;
+}
+
+void MainMenus::refresh(QMainWindow* main)
+{
+    if (!main)
+        return;
+    for (const QString& name : commandNames())
+        if (QAction* a = main->findChild<QAction*>(name))
+            a->setEnabled(available(main, name));
+}

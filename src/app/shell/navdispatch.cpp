@@ -1,0 +1,237 @@
+#include "app/shell/navdispatch.h"
+
+#include "app/shell/editdispatch.h"
+#include "app/shell/editmode.h"
+#include "app/shell/entrywindow.h"
+#include "app/shell/windowregistry.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/windows/frmlist.h"
+#include "common/text/flatfields.h"
+#include "common/data/recordset.h"
+#include "platform/kaverror.h"
+
+#include <QDate>
+#include <QListWidget>
+#include <QPushButton>
+#include <QWidget>
+
+
+namespace {
+// The list dialog with the lines, the first selected, its "&Tutup" hidden.
+QString showFindList(const QStringList& lines)
+{
+    frmList list(WindowRegistry::instance().mainWindow());
+    list.key_tx = true;
+    list.lstData()->clear();
+    list.lstData()->addItems(lines);
+    list.lstData()->setCurrentRow(0);
+    list.cmdCancel()->hide();
+    list.cmdOK()->move(4050 / 15, list.cmdOK()->y());
+    list.ShowModal();
+    return list.Keynya;
+}
+
+void noData(const QString& text) { MsgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle()); }
+
+QString field(const Recordset& rs, const QString& column)
+{
+    try {
+        return rs.text(column);
+    } catch (const KavError&) {
+        return QString();
+    }
+}
+
+QString dateText(const QString& value)
+{
+    QDate d = QDate::fromString(value.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!d.isValid())
+        d = QDate::fromString(value.left(10), QStringLiteral("dd/MM/yyyy"));
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : value;
+}
+
+QString untilTab(const QString& line)
+{
+    const int tab = line.indexOf(u'\t');
+    return tab < 0 ? line : line.left(tab);
+}
+
+QString rightTrimmed(QString s)
+{
+    while (s.endsWith(u' '))
+        s.chop(1);
+    return s;
+}
+}
+
+
+NavDispatch::Page NavDispatch::pageOf(QObject* w)
+{
+    const QString name = EntryWindow::name(w);
+    if (name == QLatin1String("frmManifest")) {
+        if (EntryWindow::getInt(w, "IndexMan").value_or(0) == 1)
+            return EntryWindow::visible(w, "picDetil").value_or(false) ? Page::Pos : Page::Recap;
+        return Page::Header;
+    }
+    if (name == QLatin1String("frmKpbc"))
+        return Page::Kpbc;
+    if (name == QLatin1String("frmEdiFact"))
+        return Page::EdiFact;
+    if (name == QLatin1String("frmShipper"))
+        return Page::Shipper;
+    return Page::None;
+}
+
+void NavDispatch::NavigationButtonClick(const QString& key)
+{
+    QObject* w = EditMode::instance().activeWindow();
+    const QString name = EntryWindow::name(w);
+    if (!EditDispatch::isEntryWindow(name)) {
+        EditDispatch::EditingButtonClick(QStringLiteral("Buka"));
+        return;
+    }
+    Recordset* rs = EntryWindow::topRS(w);
+    // The ship master window has its own navigation: nothing to move here.
+    if (!rs)
+        return;
+
+    if (key == QLatin1String("Top")) {
+        if (rs->BOF())
+            noData(QStringLiteral("Tidak ada data!"));
+        else
+            rs->MoveFirst();
+    } else if (key == QLatin1String("Prev")) {
+        if (!rs->BOF()) {
+            rs->MovePrevious();
+            if (rs->BOF())
+                rs->MoveFirst();
+        } else if (rs->EOF_()) {
+            noData(QStringLiteral("Tidak ada data!"));
+        } else {
+            rs->MoveFirst();
+        }
+    } else if (key == QLatin1String("Next")) {
+        if (!rs->EOF_()) {
+            rs->MoveNext();
+            if (rs->EOF_())
+                rs->MoveLast();
+        } else if (rs->BOF()) {
+            noData(QStringLiteral("Tidak ada data!"));
+        } else {
+            rs->MoveLast();
+        }
+    } else if (key == QLatin1String("Bottom")) {
+        if (rs->EOF_())
+            noData(QStringLiteral("Tidak ada data!"));
+        else
+            rs->MoveLast();
+    } else if (key == QLatin1String("List")) {
+        if (name == QLatin1String("frmManifest")) {
+            if (EntryWindow::getBool(w, "manif_hdr").value_or(false)) {
+                WindowRegistry& registry = WindowRegistry::instance();
+                if (!registry.window(QStringLiteral("frmListmanif")))
+                    registry.setWindowMember(QStringLiteral("frmListmanif"), "set_child", false);
+                registry.show(QStringLiteral("frmListmanif"), false);
+            } else {
+                FindRecord();
+            }
+            return;
+        }
+        FindRecord();
+    }
+    EntryWindow::call(w, "ShowFields");
+}
+
+void NavDispatch::FindRecord()
+{
+    QObject* w = EditMode::instance().activeWindow();
+    Recordset* rs = EntryWindow::topRS(w);
+    if (!rs)
+        return;
+    if (rs->EOF_()) {
+        noData(QStringLiteral("Data Tidak ada"));
+        return;
+    }
+    const Page page = pageOf(w);
+    const QString kdEdi = EntryWindow::get(w, "kdEdi").value_or(QVariant()).toString();
+    const QString urEdi = EntryWindow::get(w, "urEdi").value_or(QVariant()).toString();
+    const QString tab = QStringLiteral("\t");
+
+    const int bookmark = rs->AbsolutePosition();
+    QStringList lines;
+    rs->MoveFirst();
+    while (!rs->EOF_()) {
+        const Recordset& r = *rs;
+        switch (page) {
+        case Page::Pos:
+            lines << field(r, QStringLiteral("noPos")) + u' ' + field(r, QStringLiteral("subpos")) + u' '
+                    + field(r, QStringLiteral("subsubpos")) + u' ' + field(r, QStringLiteral("NoBL")) + tab
+                    + field(r, QStringLiteral("nmshipper")) + u' ' + field(r, QStringLiteral("urbrg"));
+            break;
+        case Page::Recap:
+            lines << field(r, QStringLiteral("serirekap")) + tab + field(r, QStringLiteral("kpbcmuat")) + tab
+                    + field(r, QStringLiteral("dpelmuat"));
+            break;
+        case Page::Header:
+            lines << field(r, QStringLiteral("car")) + tab + field(r, QStringLiteral("nmangk")) + tab
+                    + field(r, QStringLiteral("novoy")) + tab + dateText(field(r, QStringLiteral("tgvoy")));
+            break;
+        case Page::EdiFact:
+            lines << field(r, kdEdi).leftJustified(5, u' ', true) + tab + field(r, urEdi);
+            break;
+        case Page::Kpbc:
+            lines << field(r, QStringLiteral("kdKpbc")) + tab + field(r, QStringLiteral("urkdKpbc"));
+            break;
+        case Page::Shipper:
+            lines << field(r, QStringLiteral("NamaParties")).leftJustified(40, u' ', true) + tab + field(r, QStringLiteral("AlmtParties"));
+            break;
+        case Page::None:
+            break;
+        }
+        rs->MoveNext();
+    }
+
+    const QString line = showFindList(lines);
+    if (line.isEmpty()) {
+        rs->setAbsolutePosition(bookmark);
+        return;
+    }
+    if (QWidget* main = WindowRegistry::instance().mainWindow())
+        main->activateWindow();
+    switch (page) {
+    case Page::Pos:
+        rs->FindValue(QStringLiteral("nopos"), line.left(4));
+        break;
+    case Page::Recap:
+        rs->FindValue(QStringLiteral("serirekap"), untilTab(line));
+        break;
+    case Page::Header:
+        rs->FindValue(QStringLiteral("car"), untilTab(line));
+        break;
+    case Page::Kpbc:
+        rs->FindValue(QStringLiteral("kdkpbc"), line.left(6));
+        break;
+    case Page::EdiFact:
+        rs->FindValue(kdEdi, line.left(5).trimmed());
+        break;
+    case Page::Shipper: {
+        // The list shows a name cut to 40 characters: the row is found by
+        // the same cut, so that a longer name is found too.
+        const QString want = rightTrimmed(line.left(40));
+        rs->Find(
+            [&want](const Recordset& r) {
+                return rightTrimmed(field(r, QStringLiteral("NamaParties")).leftJustified(40, u' ', true)).compare(want, Qt::CaseInsensitive)
+                    == 0;
+            },
+            true);
+        break;
+    }
+    case Page::None:
+        break;
+    }
+    // Every page shows the row it now stands on.
+    if (page == Page::Pos)
+        EntryWindow::call(w, "ShowFieldsDetilD");
+    else
+        EntryWindow::call(w, "ShowFields");
+}

@@ -1,0 +1,121 @@
+#include "app/shell/userrules.h"
+
+#include "app/start/logincheck.h"
+#include "common/data/recordset.h"
+#include "common/text/shifttext.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "platform/passwordhash.h"
+
+#include <QSqlQuery>
+
+namespace {
+QString unshifted(const QVariant& v)
+{
+    if (v.isNull())
+        return QString();
+    try {
+        return UnshiftText(v.toString());
+    } catch (const KavError&) {
+        return QString();
+    }
+}
+}
+
+std::optional<UserRules::Failure> UserRules::check(const QString& name, const QString& password, const QString& agentCode)
+{
+    if (name.trimmed().isEmpty())
+        return Failure{QStringLiteral("Nama user/pengguna tidak boleh kosong."), QStringLiteral("txtUser")};
+    if (name.size() < 6)
+        return Failure{QStringLiteral("Nama user/pengguna minimal 6 karakter."), QStringLiteral("txtUser")};
+    if (password.trimmed().isEmpty())
+        return Failure{QStringLiteral("Password tidak boleh kosong."), QStringLiteral("txtPassword")};
+    if (password.size() < 6)
+        return Failure{QStringLiteral("Password minimal 6 karakter."), QStringLiteral("txtPassword")};
+    if (agentCode.trimmed().isEmpty())
+        return Failure{QStringLiteral("Kode agen sodravemi belum diisi."), QStringLiteral("txtKode")};
+    return std::nullopt;
+}
+
+bool UserRules::mayAddOrDelete(const QString& installationCode, const QString& loggedCode)
+{
+    return installationCode == loggedCode;
+}
+
+bool UserRules::mayChangePassword(const QString& rowUser, const QString& loggedUser, const QString& installationCode,
+                                  const QString& loggedCode)
+{
+    if (!loggedUser.isEmpty() && rowUser == loggedUser)
+        return true;
+    return mayAddOrDelete(installationCode, loggedCode);
+}
+
+Recordset UserRules::openRows(const QString& loggedCode)
+{
+    const QString columns = QStringLiteral("SELECT rowid, myusername, mypassword, kdagen FROM tblUser");
+    Recordset rs = loggedCode == allAgents()
+        ? Recordset(Database::main(), columns)
+        : Recordset(Database::main(), columns + QStringLiteral(" WHERE kdagen = ?"), {ShiftText(loggedCode)});
+    rs.setTable(QStringLiteral("tblUser"), {QStringLiteral("rowid")});
+    return rs;
+}
+
+QString UserRules::agentName(const QString& code)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT namaagen FROM tblShipping WHERE kodeagen = ?"), {code});
+    if (!q.next())
+        return QString();
+    const QVariant v = q.value(0);
+    return v.isNull() ? QString() : v.toString();
+}
+
+bool UserRules::nameTaken(const QString& name, qint64 exceptRowId)
+{
+    // The names are stored shifted: each is read back and compared as typed.
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT rowid, myusername FROM tblUser"));
+    while (q.next())
+        if (q.value(0).toLongLong() != exceptRowId && unshifted(q.value(1)) == name)
+            return true;
+    return false;
+}
+
+int UserRules::userCount()
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT count(*) FROM tblUser"));
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+qint64 UserRules::addUser(const QString& name, const QString& password, const QString& agentCode)
+{
+    // Stored exactly as the login reads it back.
+    const LoginCheck::UserRow row = LoginCheck::makeUserRow(name, password, agentCode);
+    QSqlQuery q
+        = Database::exec(QStringLiteral("INSERT INTO tblUser (myusername, mypassword, kdagen) VALUES (?, ?, ?)"),
+                         {row.myusername, row.mypassword, row.kdagen});
+    return q.lastInsertId().toLongLong();
+}
+
+void UserRules::setPassword(qint64 rowId, const QString& password)
+{
+    Database::exec(QStringLiteral("UPDATE tblUser SET mypassword = ? WHERE rowid = ?"),
+                   {PasswordHash::make(password), rowId});
+}
+
+bool UserRules::deleteUser(qint64 rowId)
+{
+    Transaction tx;
+    if (userCount() <= 1)
+        return false;
+    Database::exec(QStringLiteral("DELETE FROM tblUser WHERE rowid = ?"), {rowId});
+    tx.commit();
+    return true;
+}
+
+QString UserRules::storedName(const QVariant& myusername) { return unshifted(myusername); }
+QString UserRules::storedAgent(const QVariant& kdagen) { return unshifted(kdagen); }
+
+bool UserRules::matches(const QVariant& myusername, const QVariant& mypassword, const QString& name,
+                        const QString& password)
+{
+    return !myusername.isNull() && unshifted(myusername) == name && PasswordHash::verify(password, mypassword.toString());
+}

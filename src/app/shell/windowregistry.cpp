@@ -1,0 +1,211 @@
+#include "app/shell/windowregistry.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/openwindow.h"
+
+WindowRegistry& WindowRegistry::instance()
+{
+    static WindowRegistry* registry = new WindowRegistry;
+    return *registry;
+}
+
+WindowRegistry::WindowRegistry() = default;
+
+void WindowRegistry::registerWindow(const QString& name, Factory factory)
+{
+    m_factories.insert(name, std::move(factory));
+    watchActivation();
+    Q_EMIT registrationsChanged();
+}
+
+bool WindowRegistry::isRegistered(const QString& name) const { return m_factories.contains(name); }
+
+QStringList WindowRegistry::registeredNames() const
+{
+    QStringList names = m_factories.keys();
+    names.sort();
+    return names;
+}
+
+void WindowRegistry::registerAction(const QString& name, std::function<void()> action)
+{
+    m_actions.insert(name, std::move(action));
+    Q_EMIT registrationsChanged();
+}
+
+bool WindowRegistry::hasAction(const QString& name) const { return m_actions.contains(name); }
+
+bool WindowRegistry::runAction(const QString& name)
+{
+    const auto it = m_actions.constFind(name);
+    if (it == m_actions.constEnd() || !*it)
+        return false;
+    const std::function<void()> action = *it;  // the action may register others
+    action();
+    return true;
+}
+
+void WindowRegistry::setMainWindow(QWidget* main)
+{
+    m_main = main;
+    watchActivation();
+}
+
+QWidget* WindowRegistry::mainWindow() const { return m_main; }
+
+QWidget* WindowRegistry::window(const QString& name) const
+{
+    if (QWidget* w = m_open.value(name))
+        return w;
+    // Windows made outside the registry: top-level windows and the contents
+    // of MDI sub-windows of that name.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name)
+            return w;
+    if (m_main)
+        for (QMdiSubWindow* sub : m_main->findChildren<QMdiSubWindow*>())
+            if (sub->widget() && sub->widget()->objectName() == name)
+                return sub->widget();
+    return nullptr;
+}
+
+QWidget* WindowRegistry::load(const QString& name)
+{
+    if (QWidget* open = m_open.value(name))
+        return open;
+    const auto it = m_factories.constFind(name);
+    if (it == m_factories.constEnd() || !*it)
+        return nullptr;
+    QWidget* w = (*it)(m_main);
+    if (!w)
+        return nullptr;
+    if (w->objectName().isEmpty())
+        w->setObjectName(name);
+    // A closed window is unloaded: the next opening loads it afresh and reads
+    // the main window's members again.
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    if (w->parentWidget() && !ChildFormFrame(w)) {
+        // Where the window placed itself stays where it is on the screen.
+        const QPoint placed = w->isWindow() ? w->pos() : w->parentWidget()->mapToGlobal(w->pos());
+        if (QMdiSubWindow* frame = AdoptChildForm(w)) {
+            // Never above or left of the area, under the main window's bars.
+            const QPoint at = frame->parentWidget()->mapFromGlobal(placed);
+            frame->move(qMax(0, at.x()), qMax(0, at.y()));
+        } else if (!w->isWindow()) {
+            w->setWindowFlag(Qt::Window);
+            w->move(placed);
+        }
+    }
+    m_open.insert(name, w);
+    for (const auto& member : m_pending.take(name))
+        w->setProperty(member.first.constData(), member.second);
+    return w;
+}
+
+void WindowRegistry::place(QWidget* w)
+{
+    if (!w)
+        return;
+    PlaceChildForm(w);
+}
+
+void WindowRegistry::showLoaded(QWidget* w)
+{
+    if (!w)
+        return;
+    ShowAndActivate(w);
+    // Remember it as the active child at once: the platform's activation
+    // event may come later (or, offscreen, not at all).
+    m_activations.removeAll(w);
+    m_activations.append(w);
+}
+
+QWidget* WindowRegistry::show(const QString& name, bool placed)
+{
+    QWidget* w = load(name);
+    if (!w)
+        return nullptr;
+    if (placed)
+        place(w);
+    showLoaded(w);
+    Q_EMIT windowShown(name, w);
+    return w;
+}
+
+void WindowRegistry::setWindowMember(const QString& name, const char* member, const QVariant& value)
+{
+    if (QWidget* w = window(name)) {
+        w->setProperty(member, value);
+        return;
+    }
+    auto& list = m_pending[name];
+    for (auto& entry : list)
+        if (entry.first == member) {
+            entry.second = value;
+            return;
+        }
+    list.append({QByteArray(member), value});
+}
+
+QWidget* WindowRegistry::activeChild() const
+{
+    if (m_provider)
+        return m_provider();
+    // The main window's current child window stays current while the main
+    // window's own bars are clicked (and while another program is in front).
+    if (m_main)
+        if (QMdiArea* mdi = m_main->findChild<QMdiArea*>())
+            if (QMdiSubWindow* sub = mdi->currentSubWindow())
+                if (sub->widget() && !sub->isHidden())
+                    return sub->widget();
+    for (auto it = m_activations.crbegin(); it != m_activations.crend(); ++it) {
+        QWidget* w = *it;
+        if (w && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+void WindowRegistry::setActiveChildProvider(std::function<QWidget*()> provider) { m_provider = std::move(provider); }
+
+void WindowRegistry::reset()
+{
+    m_factories.clear();
+    m_actions.clear();
+    m_pending.clear();
+    m_provider = nullptr;
+    m_activations.clear();
+    m_open.clear();
+    Q_EMIT registrationsChanged();
+}
+
+void WindowRegistry::watchActivation()
+{
+    if (m_watching || !qApp)
+        return;
+    qApp->installEventFilter(this);
+    m_watching = true;
+}
+
+bool WindowRegistry::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
+        QWidget* w = static_cast<QWidget*>(watched);
+        // Child windows only: not the main window, not popups, and not modal
+        // boxes and pickers, which are shown on top of the window they serve.
+        const bool popup = w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip;
+        if ((w->isWindow() || ChildFormFrame(w)) && w != m_main && !popup && w->windowModality() == Qt::NonModal) {
+            m_activations.removeAll(w);
+            m_activations.append(w);
+            // Drop the windows that are gone.
+            m_activations.removeAll(QPointer<QWidget>());
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,104 @@
+#include "app/start/frmregistrasi.h"
+#include "ui_frmregistrasi.h"
+
+#include "app/start/frmlogin.h"
+#include "app/start/identitysave.h"
+#include "app/start/programend.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "platform/kaverror.h"
+
+#include <QFocusEvent>
+
+frmRegistrasi::frmRegistrasi(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmRegistrasi>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
+    setFixedSize(size());
+    // Every box starts empty, the kind included.
+    ui->cboIdentitas->setCurrentIndex(-1);
+    ui->cboIdentitas->setEditText(QString());
+
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        if (box->parentWidget() == ui->cboIdentitas)
+            continue;
+        InstallSelectAllOnFocus(box);
+    }
+    for (QLineEdit* box : {ui->txtIdentitas, ui->txtCode, ui->txtName, ui->txtAddress, ui->txtNotelp, ui->txtKota,
+                           ui->txtPemberitahu, ui->txtEdinumber, ui->txtKdkantor, ui->txtRegistrasi})
+        InstallUpperCase(box);
+    ui->txtKota->installEventFilter(this);
+
+    connect(ui->cmdSimpan, &QPushButton::clicked, this, [this] { cmdSimpan_Click(); });
+    connect(ui->cmdBatal, &QPushButton::clicked, this, &frmRegistrasi::cmdBatal_Click);
+}
+
+frmRegistrasi::~frmRegistrasi() = default;
+
+bool frmRegistrasi::eventFilter(QObject* watched, QEvent* event)
+{
+    // The city box stands in tab order beside the phone number, so leaving
+    // it goes on to the fax box like any other field.
+    return QDialog::eventFilter(watched, event);
+}
+
+IdentityForm frmRegistrasi::form() const
+{
+    IdentityForm f;
+    f.kind = ui->cboIdentitas->currentText();
+    f.number = ui->txtIdentitas->text();
+    f.code = ui->txtCode->text();
+    f.name = ui->txtName->text();
+    f.address = ui->txtAddress->text();
+    f.phone = ui->txtNotelp->text();
+    f.city = ui->txtKota->text();
+    f.fax = ui->txtNofax->text();
+    f.account = ui->txtAccount->text();
+    f.notifier = ui->txtPemberitahu->text();
+    f.ediNumber = ui->txtEdinumber->text();
+    f.officeCode = ui->txtKdkantor->text();
+    f.registration = ui->txtRegistrasi->text();
+    return f;
+}
+
+bool frmRegistrasi::cmdSimpan_Click()
+{
+    const IdentityForm f = form();
+    const QString refusal = IdentitySave::check(f);
+    if (!refusal.isEmpty()) {
+        ShowMBox(refusal, 7, 0, 3, QStringLiteral("Informasi"));
+        return false;
+    }
+    // Optional boxes of blanks only are emptied before the save.
+    const IdentityForm cleaned = IdentitySave::withOptionalBlanksEmptied(f);
+    ui->txtNofax->setText(cleaned.fax);
+    ui->txtAccount->setText(cleaned.account);
+    ui->txtKota->setText(cleaned.city);
+    try {
+        IdentitySave::save(cleaned);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return false;
+    }
+    bool loginShown = false;
+    try {
+        auto* login = new frmLogin;
+        login->setAttribute(Qt::WA_DeleteOnClose);
+        login->show();
+        loginShown = true;
+    } catch (const KavError&) {
+        // The identity is stored; a login window that cannot open is not reported.
+    }
+    // Hidden, not closed: closing this window is its cancel.
+    hide();
+    if (testAttribute(Qt::WA_DeleteOnClose))
+        deleteLater();
+    // With no window left the program ends, rather than run on unseen.
+    if (!loginShown)
+        ProgramEnd::now(0);
+    return true;
+}
+
+void frmRegistrasi::cmdBatal_Click() { ProgramEnd::now(0); }
+
+void frmRegistrasi::reject() { cmdBatal_Click(); }

@@ -1,0 +1,30 @@
+#include "app/start/fversion.h"
+#include "ui_fversion.h"
+
+fVersion::fVersion(QWidget* mainWindow) : QWidget(mainWindow), ui(std::make_unique<Ui::fVersion>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    connect(ui->cmdOK, &QPushButton::clicked, this, &QWidget::close);
+    if (mainWindow)
+        m_toolbar = mainWindow->findChild<QWidget*>(QStringLiteral("Toolbar1"));
+    if (m_toolbar)
+        m_toolbar->setEnabled(false);
+}
+
+fVersion::~fVersion()
+{
+    if (m_toolbar)
+        m_toolbar->setEnabled(true);
+}
+
+void fVersion::setHistory(const QString& text)
+{
+    ui->RichTextBox1->clear();
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    ui->RichTextBox1->setPlainText(t);
+}
+
+QString fVersion::history() const { return ui->RichTextBox1->toPlainText(); }

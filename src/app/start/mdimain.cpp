@@ -1,0 +1,273 @@
+#include "app/start/mdimain.h"
+#include "ui_mdimain.h"
+
+#include "app/start/appversion.h"
+#include "app/start/frmabout.h"
+#include "app/start/fversion.h"
+#include "app/start/helpcommands.h"
+#include "app/shell/mainmenus.h"
+#include "common/data/mainstate.h"
+#include "app/shell/maintoolbar.h"
+#include "app/start/programend.h"
+#include "platform/runandwait.h"
+#include "app/shell/windowregistry.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/windows/frma_bar.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/openwindow.h"
+#include "common/data/settings.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "platform/programfolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace {
+QPointer<mdiMain>& theMain()
+{
+    static QPointer<mdiMain> w;
+    return w;
+}
+}
+
+mdiMain* mdiMain::instance()
+{
+    if (!theMain()) {
+        auto* w = new mdiMain;
+        theMain() = w;
+        try {
+            w->load();
+        } catch (...) {
+            delete w;
+            throw;
+        }
+    }
+    return theMain();
+}
+
+mdiMain* mdiMain::existing() { return theMain(); }
+
+mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::mdiMain>())
+{
+    ui->setupUi(this);
+    setWindowTitle(AppVersion::caption());
+    // The grey client area that holds the child windows.
+    ui->mdiClient->setBackground(QColor(128, 128, 128));
+
+    static const char* const captions[9] = {"", "User Name:", "", "", "Time Log-in:", "", "", "Date:", ""};
+    for (int i = 0; i < 9; ++i) {
+        auto* panel = new QLabel(QString::fromLatin1(captions[i]), ui->StatusBar1);
+        panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        panel->setMinimumWidth(i == 2 ? 120 : 40);
+        ui->StatusBar1->addWidget(panel, i == 0 ? 1 : 0);
+        m_panels << panel;
+    }
+    MainMenus::install(this);
+    MainToolbar::install(this);
+    WindowRegistry::instance().setMainWindow(this);
+}
+
+mdiMain::~mdiMain() = default;
+
+QMdiArea* mdiMain::mdiArea() const { return ui->mdiClient; }
+
+void mdiMain::setItemVisible(const QString& name, bool visible)
+{
+    // By name, so the steps hold whoever built the menu tree.
+    for (QAction* a : findChildren<QAction*>(name))
+        a->setVisible(visible);
+}
+
+void mdiMain::load()
+{
+    if (!Database::main().isOpen())
+        Database::openMain();
+    // A missing or unusual mark leaves both items as they are.
+    const QString media = ConfigMark(QStringLiteral("003"));
+    MainState::instance().flg_media = media;
+    if (media == QLatin1String("1")) {
+        setItemVisible(QStringLiteral("mnuShowKapal"), true);
+        setItemVisible(QStringLiteral("mnuMasterKapal"), false);
+    } else if (media == QLatin1String("2")) {
+        setItemVisible(QStringLiteral("mnuShowKapal"), false);
+        setItemVisible(QStringLiteral("mnuMasterKapal"), true);
+    }
+    const bool gatewayClient = ReadConfigFlag(0);
+    setItemVisible(QStringLiteral("mngateWay"), !gatewayClient);
+    setItemVisible(QStringLiteral("mn_get_sts"), gatewayClient);
+}
+
+void mdiMain::showAfterLogin()
+{
+    // Read after the login wrote it, so it is the agent of the user now logged in.
+    MainState::instance().var_mKdagen = ReadSetting(17);
+    showMaximized();
+    raise();
+    activateWindow();
+}
+
+void mdiMain::setPanelText(int panel, const QString& text)
+{
+    if (panel >= 1 && panel <= m_panels.size())
+        m_panels[panel - 1]->setText(text);
+}
+
+QString mdiMain::panelText(int panel) const
+{
+    return (panel >= 1 && panel <= m_panels.size()) ? m_panels[panel - 1]->text() : QString();
+}
+
+void mdiMain::setPanelVisible(int panel, bool visible)
+{
+    if (panel >= 1 && panel <= m_panels.size())
+        m_panels[panel - 1]->setVisible(visible);
+}
+
+bool mdiMain::isPanelVisible(int panel) const
+{
+    return panel >= 1 && panel <= m_panels.size() && !m_panels[panel - 1]->isHidden();
+}
+
+bool mdiMain::askExit()
+{
+    const int answer = MsgBox(QStringLiteral("Anda ingin keluar dari Zezaz Kavrindolo?"),
+                              MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2 | MsgBoxFlag::Information, MsgTitle());
+    if (answer != MsgBoxResult::Yes)
+        return false;
+    ProgramEnd::now(0);
+    return true;
+}
+
+void mdiMain::closeEvent(QCloseEvent* event)
+{
+    // The window itself never closes: on Yes the program ends, on No nothing happens.
+    event->ignore();
+    askExit();
+}
+
+void mdiMain::mnuKeluar_Click() { askExit(); }
+
+void mdiMain::mnuCompact_Click()
+{
+    SetBusyCursor(true, this);
+    frmA_bar* bar = frmA_bar::instance(this);
+    bar->show();
+    QCoreApplication::processEvents();
+    bool done = false;
+    KavError failure(0, QString());
+    try {
+        Database::compactMain();
+        done = true;
+    } catch (const KavError& e) {
+        failure = e;
+    }
+    if (!done && !Database::main().isOpen()) {
+        try {
+            Database::openMain();
+        } catch (const KavError&) {
+            // Reported with the compaction's own error below.
+        }
+    }
+    // The bar is filled and closed before the answer, whatever it is.
+    if (frmA_bar* open = frmA_bar::openInstance())
+        open->max_br();
+    SetBusyCursor(false, this);
+    if (done)
+        MsgBox(QStringLiteral("Proses Compact DataBase berhasil !!!"), MsgBoxFlag::OKOnly | MsgBoxFlag::Information,
+               MsgTitle());
+    else
+        ShowErrorMessage(failure);
+}
+
+void mdiMain::mnuUserGuide_Click()
+{
+    // The manual of the transport mark when it is in the program folder, else
+    // the guide shipped with the program, in a window of its own here.
+    const QString file = HelpCommands::userGuideFile(strMark003);
+    if (!file.isEmpty() && QFileInfo::exists(file)) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+        return;
+    }
+    if (!m_guide) {
+        const QString page = HelpCommands::userGuidePage();
+        if (page.isEmpty())
+            return;
+        auto* guide = new QTextBrowser(this);
+        guide->setObjectName(QStringLiteral("frmUserGuide"));
+        guide->setWindowTitle(QStringLiteral("User Guide"));
+        guide->setAttribute(Qt::WA_DeleteOnClose);
+        guide->setOpenExternalLinks(true);
+        guide->setHtml(page);
+        guide->resize(640, 480);
+        m_guide = guide;
+        PlaceChildForm(guide);
+        if (!ChildFormFrame(guide))
+            guide->setWindowFlag(Qt::Window);
+    }
+    ShowAndActivate(m_guide);
+}
+
+void mdiMain::mnuRunKORVU_Click()
+{
+    QString program;
+    try {
+        program = HelpCommands::translatorProgram(ReadSetting(13));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    if (program.isEmpty()) {
+        ShowMBox(QStringLiteral("Setting direktori Trenvik salah."), 7, 0, 4, QStringLiteral("Informasi"));
+        return;
+    }
+    const QString folder = QFileInfo(program).absolutePath();
+    QDir::setCurrent(folder);
+    QString error;
+    const bool ran = RunAndWait(program, {}, folder, &error);
+    QDir::setCurrent(ProgramFolder::path());
+    // The user is told either way: the run shows nothing of its own.
+    if (ran)
+        ShowMBox(HelpCommands::translatorRanText(), 7, 0, 2, QStringLiteral("Informasi"));
+    else
+        ShowMBox(HelpCommands::translatorFailedText(error), 7, 0, 4, QStringLiteral("Informasi"));
+}
+
+void mdiMain::mnuHistory_Click()
+{
+    QString text;
+    try {
+        text = HelpCommands::versionHistory();
+    } catch (const KavError& e) {
+        MsgBox(e.description(), MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, QString::number(e.number()));
+        return;
+    }
+    if (!m_history) {
+        m_history = new fVersion(this);
+        m_history->setHistory(text);
+        PlaceChildForm(m_history);
+    } else {
+        m_history->setHistory(text);
+    }
+    ShowAndActivate(m_history);
+}
+
+void mdiMain::mnuAbout_Click()
+{
+    // The window places itself as it loads.
+    frmAbout about(this);
+    DialogSeam::runModal(&about, [&about] { about.exec(); });
+}

@@ -1,0 +1,73 @@
+#pragma once
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include "app/start/fversion.h"
+
+#include <memory>
+
+class QLabel;
+class QMdiArea;
+namespace Ui { class mdiMain; }
+
+// The system's main window: caption, menu bar, the three toolbars of the cool
+// bar "cb", the status bar and the child windows over its client area. It is
+// loaded hidden when the login window opens and shown by a successful login;
+// the program ends from it (after its question) while it still exists.
+class mdiMain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // The main window, made and loaded on first use. Throws KavError when its
+    // load cannot read the database.
+    static mdiMain* instance();
+    // The main window when it exists, else null.
+    static mdiMain* existing();
+
+    explicit mdiMain(QWidget* parent = nullptr);
+    ~mdiMain() override;
+
+    // The load steps: cnMain open, the menu items chosen by configuration
+    // codes 003 and 001, flg_media. Throws KavError.
+    void load();
+    // After a successful login: the agent code of the logged-in user
+    // (setting 17) becomes var_mKdagen, and the window is shown.
+    void showAfterLogin();
+
+    // The client area: the child windows are its sub-windows.
+    QMdiArea* mdiArea() const;
+
+    // Status bar panels, numbered from 1 to 9.
+    void setPanelText(int panel, const QString& text);
+    QString panelText(int panel) const;
+    void setPanelVisible(int panel, bool visible);
+    bool isPanelVisible(int panel) const;
+
+    // The exit question; on Yes the program ends. Returns whether Yes was answered.
+    bool askExit();
+
+    Q_INVOKABLE void mnuKeluar_Click();
+    Q_INVOKABLE void mnuCompact_Click();
+    Q_INVOKABLE void mnuUserGuide_Click();
+    Q_INVOKABLE void mnuRunKORVU_Click();
+    Q_INVOKABLE void mnuHistory_Click();
+    Q_INVOKABLE void mnuAbout_Click();
+
+    // The version-history window while it is open.
+    fVersion* historyWindow() const { return m_history; }
+    // The shipped user guide's window while it is open.
+    QWidget* userGuideWindow() const { return m_guide; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void setItemVisible(const QString& name, bool visible);
+
+    std::unique_ptr<Ui::mdiMain> ui;
+    QList<QLabel*> m_panels;
+    QPointer<fVersion> m_history;
+    QPointer<QWidget> m_guide;
+};

@@ -1,0 +1,195 @@
+#include "bayplan/record/bayplancargo.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+
+#include <cmath>
+#include <limits>
+
+#include "common/data/lookups.h"
+#include "common/text/regional.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+namespace {
+QVariant text(const QString& s)
+{
+    return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s);
+}
+
+void insert(const QStringList& columns, const QVariantList& values)
+{
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    Database::exec(QStringLiteral("INSERT INTO tblDetilBayplanBkr (%1) VALUES (%2)")
+            .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+        values);
+}
+
+constexpr qint64 kInt32Min = std::numeric_limits<qint32>::min();
+constexpr qint64 kInt32Max = std::numeric_limits<qint32>::max();
+constexpr qint64 kInt16Min = std::numeric_limits<qint16>::min();
+constexpr qint64 kInt16Max = std::numeric_limits<qint16>::max();
+}  // namespace
+
+QString BayplanCargo::KindCode(const QString& kind)
+{
+    if (kind == u"Container")
+        return QStringLiteral("4");
+    if (kind == u"Breakbulk dalam container")
+        return QStringLiteral("5");
+    if (kind == u"Breakbulk")
+        return QStringLiteral("");
+    return QString();
+}
+
+QVariant BayplanCargo::Real(const QString& box, const QString& field)
+{
+    const QString t = box.trimmed();
+    if (t.isEmpty())
+        return QVariant(QMetaType(QMetaType::Double));
+    // Read by the program's one regional rule, as every window reads a
+    // typed number: thousands separators dropped, the decimal mark as "."
+    // ("22,000" is twenty-two thousand).
+    const Regional& regional = Regional::current();
+    QString n = t;
+    n.remove(regional.thousandsSeparator);
+    if (regional.decimalPoint != u'.')
+        n.replace(regional.decimalPoint, u'.');
+    bool ok = false;
+    const double v = n.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        throw KavError(13, QStringLiteral("Isian %1 bukan angka: %2").arg(field, t), QStringLiteral("Bayplan"));
+    return v;
+}
+
+QVariant BayplanCargo::Whole(const QString& box, const QString& field, qint64 min, qint64 max)
+{
+    const QVariant r = Real(box, field);
+    if (r.isNull())
+        return QVariant(QMetaType(QMetaType::LongLong));
+    // Halves go to the even neighbour, as the whole-number columns take them.
+    const double v = std::nearbyint(r.toDouble());
+    if (v < double(min) || v > double(max))
+        throw KavError(6, QStringLiteral("Isian %1 terlalu besar: %2").arg(field, box.trimmed()),
+                       QStringLiteral("Bayplan"));
+    return qint64(v);
+}
+
+bool BayplanCargo::InsertFirst(const QString& noaju, const QString& tgaju, const BayplanCargoForm& f)
+{
+    const QString code = KindCode(f.kind);
+    if (code.isNull())
+        return false;
+    const QString& cell = f.cell;
+    if (code == u"4") {
+        insert({"noaju", "tgaju", "jnbarang", "lokasi_sel", "nocont", "brcont", "kdagenbrg", "nmagenbrg", "kdimdg",
+                "pelmuat", "pelbkr", "pelkirim", "parent_sel", "mode", "kdiso"},
+               {text(noaju), text(tgaju), code, text(cell), text(f.container), Real(f.berat, "Berat"),
+                text(f.kdpemilik), text(f.nmpemilik), text(f.bahaya), text(f.pelmuat), text(f.pelbkr),
+                text(f.pelkirim), text(cell), text(f.mode), text(f.iso)});
+        return true;
+    }
+    QStringList cols{"noaju",      "tgaju",    "jnbarang", "lokasi_sel", "nmbarang", "brbarang",
+                     "kdagenbrg",  "nmagenbrg", "pjbarang", "lbbarang",   "tgbarang", "temperatur",
+                     "kdimdg",     "pelmuat",  "pelbkr",   "pelkirim",   "parent_sel"};
+    QVariantList vals{text(noaju),
+                      text(tgaju),
+                      code,
+                      text(cell),
+                      text(f.nama),
+                      Real(f.berat, "Berat"),
+                      text(f.kdpemilik),
+                      text(f.nmpemilik),
+                      Whole(f.panjang, "Panjang", kInt32Min, kInt32Max),
+                      Whole(f.lebar, "Lebar", kInt32Min, kInt32Max),
+                      Whole(f.tinggi, "Tinggi", kInt32Min, kInt32Max),
+                      Whole(f.temperatur, "Temperatur", kInt16Min, kInt16Max),
+                      text(f.bahaya),
+                      text(f.pelmuat),
+                      text(f.pelbkr),
+                      text(f.pelkirim),
+                      text(cell)};
+    if (code == u"5") {
+        cols << "nocont" << "brcont" << "overremark" << "overlength" << "overwidth" << "overheight" << "mode"
+             << "kdiso";
+        vals << text(f.container) << Real(f.beratCont, "Berat Container") << text(f.overremark)
+             << Whole(f.dimPanjang, "Panjang Kelebihan", kInt32Min, kInt32Max)
+             << Whole(f.dimLebar, "Lebar Kelebihan", kInt32Min, kInt32Max)
+             << Whole(f.dimTinggi, "Tinggi Kelebihan", kInt32Min, kInt32Max) << QStringLiteral("FULL")
+             << text(f.iso);
+    }
+    insert(cols, vals);
+    return true;
+}
+
+void BayplanCargo::InsertFurtherCell(const QString& noaju, const QString& tgaju, const BayplanCargoForm& f,
+                                     const QString& nextCell)
+{
+    insert({"noaju", "tgaju", "jnbarang", "lokasi_sel", "nmbarang", "brbarang", "kdagenbrg", "nmagenbrg",
+            "pjbarang", "lbbarang", "tgbarang", "temperatur", "kdimdg", "pelmuat", "pelbkr", "pelkirim",
+            "parent_sel"},
+           {text(noaju), text(tgaju), QStringLiteral(""), text(nextCell), text(f.nama), Real(f.berat, "Berat"),
+            text(f.kdpemilik), text(f.nmpemilik), Whole(f.panjang, "Panjang", kInt32Min, kInt32Max),
+            Whole(f.lebar, "Lebar", kInt32Min, kInt32Max), Whole(f.tinggi, "Tinggi", kInt32Min, kInt32Max),
+            Whole(f.temperatur, "Temperatur", kInt16Min, kInt16Max), text(f.bahaya), text(f.pelmuat),
+            text(f.pelbkr), text(f.pelkirim), text(f.cell)});
+}
+
+void BayplanCargo::InsertFurtherContainer(const QString& noaju, const QString& tgaju, const BayplanCargoForm& f,
+                                          const QString& nextCell)
+{
+    const QVariant weight = Real(f.berat, "Berat");
+    insert({"noaju", "tgaju", "jnbarang", "nmbarang", "brbarang", "pjbarang", "lbbarang", "tgbarang",
+            "lokasi_sel", "nocont", "brcont", "kdagenbrg", "nmagenbrg", "kdimdg", "pelmuat", "pelbkr", "pelkirim",
+            "parent_sel", "mode", "kdiso"},
+           {text(noaju), text(tgaju), QStringLiteral("5"), text(f.nama), weight,
+            Whole(f.panjang, "Panjang", kInt32Min, kInt32Max), Whole(f.lebar, "Lebar", kInt32Min, kInt32Max),
+            Whole(f.tinggi, "Tinggi", kInt32Min, kInt32Max), text(nextCell), text(f.nomor), weight,
+            text(f.kodeMilik), text(f.namaMilik), text(f.bahaya), text(f.pelmuat), text(f.pelbkr),
+            text(f.pelkirim), text(f.cell), text(f.mode), text(f.iso)});
+}
+
+std::optional<QVariantMap> BayplanCargo::Load(const QString& noaju, const QString& tgaju, const QString& cell)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? "
+                                     "AND lokasi_sel = ? ORDER BY lokasi_sel"),
+                      {noaju, tgaju, cell});
+    if (!q.next())
+        return std::nullopt;
+    QVariantMap row;
+    const QSqlRecord r = q.record();
+    for (int i = 0; i < r.count(); ++i)
+        row.insert(r.fieldName(i).toLower(), q.value(i));
+    return row;
+}
+
+QList<BayplanCargo::Further> BayplanCargo::FurtherRows(const QString& noaju, const QString& tgaju,
+                                                       const QString& cell)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT lokasi_sel, nocont, nmagenbrg FROM tblDetilBayplanBkr "
+                                     "WHERE noaju = ? AND tgaju = ? AND parent_sel = ? ORDER BY rowid"),
+                      {noaju, tgaju, cell});
+    QList<Further> rows;
+    while (q.next()) {
+        const QString own = FieldText(q.value(0));
+        if (own == cell)
+            continue;
+        rows << Further{own, FieldText(q.value(1)), FieldText(q.value(2))};
+    }
+    return rows;
+}
+
+QString BayplanCargo::WholeText(const QVariant& v)
+{
+    if (v.isNull())
+        return QString();
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (!ok)
+        return FieldText(v);
+    return QString::number(qint64(std::round(d)));
+}

@@ -1,0 +1,235 @@
+#include "bayplan/record/bayplanqueue.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <optional>
+
+#include "bayplan/record/bayplanflatfile.h"
+#include "bayplan/record/bayplanstatus.h"
+#include "common/data/lookups.h"
+#include "common/dialogs/dialogseam.h"
+#include "edi/comm/commrun.h"
+#include "edi/exchange/queuejournal.h"
+#include "edi/exchange/translatorrun.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kMessage = QStringLiteral("BAPLIE2B");
+
+QString quoted(const QString& s)
+{
+    return QStringLiteral("\"") + s + QStringLiteral("\"");
+}
+
+void error(const QString& text)
+{
+    ShowMBox(text, 7, 0, 4, QStringLiteral("Error"));
+}
+
+// The stored status and reference of the bay plan; false when it is gone.
+bool stored(const QString& noaju, const QString& tgaju, QString& status, QString& snrf)
+{
+    QSqlQuery q = Database::exec(
+        QStringLiteral("SELECT status, snrf FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
+    if (!q.next())
+        return false;
+    status = FieldText(q.value(0));
+    snrf = FieldText(q.value(1));
+    return true;
+}
+
+// A list line whose bay plan moved on since the list was read is refused as
+// the list refuses an empty choice.
+bool storedAs(const QString& noaju, const QString& tgaju, const QString& code, const QString& snrf = QString())
+{
+    QString status, storedSnrf;
+    bool ok = false;
+    try {
+        ok = stored(noaju, tgaju, status, storedSnrf) && status == code && (snrf.isNull() || storedSnrf == snrf);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return false;
+    }
+    if (!ok)
+        ShowMBox(QStringLiteral("Tidak ada dokumen bayplan siap dikirim."), 7, 0, 2, QStringLiteral("Informasi"));
+    return ok;
+}
+}  // namespace
+
+void BayplanQueue::Gen_Bayplan(const QString& noaju, const QString& tgaju)
+{
+    try {
+        // What a killed queue run left is recorded before the status is read.
+        QueueJournal::RecordLeftover();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    if (!storedAs(noaju, tgaju, QStringLiteral("01")))
+        return;
+    bool written = false;
+    try {
+        written = BayplanFlatFile::Write(TranslatorRun::Folder(), noaju, tgaju);
+    } catch (const KavError& e) {
+        // A refused field or an unwritable folder: nothing goes to the queue.
+        ShowErrorMessage(e);
+        return;
+    }
+    if (written)
+        QueueBayplan(noaju, tgaju);
+}
+
+void BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju)
+{
+    const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDQ.ESP"));
+    if (script.isEmpty()) {
+        ShowMBox(QStringLiteral("Tidak ada file pembentuk dokumen EDI") + kCrLf +
+                     QStringLiteral("Copy file pendukung lebih dulu."),
+                 7, 0, 4, QStringLiteral("Informasi"));
+        return;
+    }
+    TranslatorRun::Command c;
+    c.program = QStringLiteral("esp");
+    c.arguments = {script, QStringLiteral("-p"), QStringLiteral("BAPLIE.FLT"), QStringLiteral("BAPLIE 1.911"), kMessage};
+    c.line = QStringLiteral("esp ") + quoted(script) + QStringLiteral(" -p BAPLIE.FLT ") +
+             quoted(QStringLiteral("BAPLIE 1.911")) + QStringLiteral(" ") + kMessage;
+    // Stale STDQ.STA and STDQ.LOG are removed before the run, so an earlier
+    // result is never taken for this one.
+    std::optional<QueueJournal::Job> job;
+    try {
+        job.emplace(kMessage, QJsonObject{{QStringLiteral("noaju"), noaju}, {QStringLiteral("tgaju"), tgaju}});
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    const TranslatorRun::Outcome out = TranslatorRun::Run(c, QStringLiteral("STDQ.STA"), QStringLiteral("STDQ.LOG"));
+    if (!out.started) {
+        // A translator that cannot be started is said so, not passed over.
+        error(QStringLiteral("Bentuk EDIFACT gagal.") + kCrLf +
+              TranslatorRun::FailureDetail(out, QStringLiteral("STDQ.STA"), QStringLiteral("Error no: ")));
+        return;
+    }
+    if (!out.hasStatus)
+        return;
+    if (!out.succeeded()) {
+        error(QStringLiteral("Bentuk EDIFACT gagal.") + kCrLf + QStringLiteral("Error no: ") + out.status.trimmed() +
+              QStringLiteral("."));
+        return;
+    }
+    TranslatorRun::QueueLog log;
+    try {
+        log = TranslatorRun::ParsePpkbQueueLog(out.lines);
+    } catch (const KavError&) {
+        log.found = false;
+    }
+    if (!out.hasLog || !log.found) {
+        // Without the log's reference the message could never be cancelled
+        // or followed: the bay plan stays READY and the user is told.
+        error(QStringLiteral("Bentuk EDIFACT gagal.") + kCrLf +
+              QStringLiteral("File STDQ.LOG tidak menyebut nomor referensi pesan."));
+        return;
+    }
+    // The message is in the translator's queue from here on: when its status
+    // row cannot be written, the user is given its reference, the only way to
+    // find and cancel it in the translator.
+    const QString queued = QStringLiteral("Pesan sudah masuk antrian dengan nomor referensi ") + log.snrf +
+                           QStringLiteral(", tetapi statusnya tidak tersimpan.");
+    try {
+        Transaction t;
+        const bool taken = StoreQueued(noaju, tgaju, log);
+        QueueJournal::Done();
+        t.commit();
+        job->recorded();
+        if (!taken) {
+            error(QStringLiteral("Bentuk EDIFACT gagal.") + kCrLf +
+                  QStringLiteral("Status dokumen bayplan berubah selama proses.") + kCrLf + queued);
+            return;
+        }
+    } catch (const KavError& e) {
+        error(queued + kCrLf + QStringLiteral("Error no: ") + QString::number(e.number()) + QStringLiteral(" - ") +
+              e.description());
+        return;
+    }
+    ShowMBox(QStringLiteral("Bentuk EDIFACT sukses."), 7, 0, 2, QStringLiteral("Informasi"));
+}
+
+bool BayplanQueue::StoreQueued(const QString& noaju, const QString& tgaju, const TranslatorRun::QueueLog& log)
+{
+    // The status is read again where the queue's answer is written: a bay
+    // plan that moved on during the run is not overwritten.
+    Transaction t;
+    QString status, snrf;
+    if (!stored(noaju, tgaju, status, snrf) || status != u"01")
+        return false;
+    Database::exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET tgkirim = ?, jamkirim = ?, snrf = ?, status = ? "
+                                  "WHERE noaju = ? AND tgaju = ?"),
+                   {log.date, log.time, log.snrf, GetKodeStatusBayplan(log.word), noaju, tgaju});
+    t.commit();
+    return true;
+}
+
+void BayplanQueue::UnqBayplan(const QString& noaju, const QString& tgaju, const QString& snrf)
+{
+    // Only a bay plan still queued under that reference is cancelled.
+    if (!storedAs(noaju, tgaju, QStringLiteral("02"), snrf.isNull() ? QStringLiteral("") : snrf))
+        return;
+    const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDUNQ.ESP"));
+    if (script.isEmpty()) {
+        ShowMBox(QStringLiteral("Tidak ada file pembatal dokumen EDI") + kCrLf +
+                     QStringLiteral("Copy file pendukung lebih dulu."),
+                 7, 0, 4, QStringLiteral("Informasi"));
+        return;
+    }
+    TranslatorRun::Command c;
+    c.program = QStringLiteral("esp");
+    c.arguments = {script, QStringLiteral("-p"), QStringLiteral("EDIGATEWAY"), kMessage, snrf};
+    c.line = QStringLiteral("esp ") + quoted(script) + QStringLiteral(" -p EDIGATEWAY ") + kMessage +
+             QStringLiteral(" ") + snrf;
+    const TranslatorRun::Outcome out =
+        TranslatorRun::Run(c, QStringLiteral("STDUNQ.STA"), QStringLiteral("STDUNQ.LOG"));
+    if (!out.started) {
+        error(QStringLiteral("Pembatalan dokumen EDIFACT gagal.") + kCrLf +
+              TranslatorRun::FailureDetail(out, QStringLiteral("STDUNQ.STA"), QStringLiteral("Error no.: ")));
+        return;
+    }
+    if (!out.hasStatus)
+        return;
+    if (!out.succeeded()) {
+        error(QStringLiteral("Pembatalan dokumen EDIFACT gagal.") + kCrLf + QStringLiteral("Error no.: ") +
+              out.status.trimmed() + QStringLiteral("."));
+        return;
+    }
+    try {
+        Database::exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET tgkirim = '', jamkirim = '', snrf = '', status = '01' "
+                           "WHERE noaju = ? AND tgaju = ? AND snrf = ?"),
+            {noaju, tgaju, snrf});
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    ShowMBox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), 7, 0, 2, QStringLiteral("Informasi"));
+}
+
+void BayplanQueue::UpdateBayplanStatus(const QString& snrf, const QString& word, const QString& date,
+                                       const QString& time)
+{
+    // An empty reference would reach every bay plan that was never queued.
+    if (snrf.trimmed().isEmpty())
+        return;
+    Database::exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET status = ?, tgkirim = ?, jamkirim = ? WHERE snrf = ?"),
+        {GetKodeStatusBayplan(word), date, time, snrf});
+}
+
+void BayplanQueue::registerCommHandler()
+{
+    CommRun::registerHandler(kMessage, [](const CommLogLine& l) {
+        try {
+            UpdateBayplanStatus(l.snrf, l.word, l.date, l.time);
+        } catch (const KavError&) {
+            // The run goes on with its other lines, as for every family.
+        }
+    });
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include "edi/exchange/translatorrun.h"
+
+#include <QString>
+
+// The bay plan through the translator: write BAPLIE.FLT and queue it, cancel
+// a queued one, and the status lines of the communication run. Always the
+// script runner "esp" with STDQ.ESP / STDUNQ.ESP of the program folder and
+// BAPLIE.FLT directly in the translator folder, whatever the translator kind.
+// Every outcome is reported in the system's message boxes.
+class BayplanQueue
+{
+public:
+    // Writes BAPLIE.FLT for the bay plan and queues it; no header: nothing.
+    static void Gen_Bayplan(const QString& noaju, const QString& tgaju);
+    static void QueueBayplan(const QString& noaju, const QString& tgaju);
+    // Stores a queue answer on a bay plan still READY; false when it has
+    // moved on (or is gone). Throws KavError.
+    static bool StoreQueued(const QString& noaju, const QString& tgaju, const TranslatorRun::QueueLog& log);
+    static void UnqBayplan(const QString& noaju, const QString& tgaju, const QString& snrf);
+    // The communication run's status line: every bay plan with the reference
+    // takes the code of the word (empty for a word outside the table). A line
+    // without a reference is passed over. Throws KavError.
+    static void UpdateBayplanStatus(const QString& snrf, const QString& word, const QString& date,
+                                    const QString& time);
+    // Registers UpdateBayplanStatus for the communication run's "BAPLIE2B" lines.
+    static void registerCommHandler();
+};

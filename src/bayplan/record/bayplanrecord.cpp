@@ -1,0 +1,293 @@
+#include "bayplan/record/bayplanrecord.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+
+#include "bayplan/record/bayplanstatus.h"
+#include "common/data/lookups.h"
+#include "common/data/settings.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+namespace {
+constexpr int kNobaybkr = 12;
+
+// A box's text as stored: an empty box is empty text, never Null.
+QVariant text(const QString& s)
+{
+    return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s);
+}
+
+bool filled(const QString& s)
+{
+    return !s.trimmed().isEmpty();
+}
+
+// An arrival date (ISO text, or a date value) as "dd-mm-yyyy"; Null is empty.
+QString arrivalDate(const QVariant& v)
+{
+    if (v.isNull())
+        return QString();
+    QDate d = v.toDate();
+    if (!d.isValid())
+        d = QDate::fromString(v.toString().left(10), Qt::ISODate);
+    return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : FieldText(v);
+}
+
+QString arrivalTime(const QVariant& v)
+{
+    const QString t = FieldText(v);
+    return t.size() > 5 && t.at(2) == u':' ? t.left(5) : t;
+}
+}  // namespace
+
+QString BayplanRecord::ZeroFilled(const QString& text, int width)
+{
+    const QString t = text.trimmed();
+    int n = 0;
+    while (n < t.size() && t.at(n).isDigit() && t.at(n).unicode() < 128)
+        ++n;
+    QString digits = t.left(n);
+    while (digits.size() > 1 && digits.startsWith(u'0'))
+        digits.remove(0, 1);
+    if (digits.isEmpty())
+        digits = QStringLiteral("0");
+    return digits.size() >= width ? digits : QString(width - digits.size(), u'0') + digits;
+}
+
+QString BayplanRecord::NextAgendaNumber(const QString& offered)
+{
+    if (offered == u"9999999999")
+        return QStringLiteral("0000000001");
+    const QString value = ZeroFilled(offered, 1);
+    // Ten digits never overflow a 64-bit number; a longer text is kept to
+    // its last ten digits as the counter's width demands.
+    const qulonglong next = value.right(18).toULongLong() + 1;
+    return (QStringLiteral("0000000000") + QString::number(next)).right(10);
+}
+
+QString BayplanRecord::OfferAgendaNumber()
+{
+    const QString offered = ReadSetting(kNobaybkr);
+    WriteSetting(kNobaybkr, NextAgendaNumber(offered));
+    return offered;
+}
+
+QString BayplanRecord::BrowseStatement(const QString& userAgent, const QString& ownCode, QVariantList& binds)
+{
+    binds.clear();
+    if (userAgent != ownCode) {
+        binds << userAgent;
+        return QStringLiteral("SELECT * FROM tblHeaderBayplanBkr WHERE kdagen = ? ORDER BY tgaju, noaju");
+    }
+    return QStringLiteral("SELECT * FROM tblHeaderBayplanBkr ORDER BY tgaju, noaju");
+}
+
+QStringList BayplanRecord::CheckBayplan(const BayplanHeader& h)
+{
+    QStringList m;
+    auto need = [&m](const QString& box, const char* line) {
+        if (!filled(box))
+            m << QString::fromUtf8(line);
+    };
+    auto known = [&m](const char* kind, const QString& code, const char* line) {
+        if (GetLookupValue(QString::fromLatin1(kind), code).isEmpty())
+            m << QString::fromUtf8(line);
+    };
+    need(h.nobc10, "- Nomor referensi RKSP/BC 1.0 belum diisi.");
+    need(h.tgbc10, "- Tanggal referensi RKSP/BC 1.0 belum diisi.");
+    need(h.kdto, "- Kode Terminal Operasi (TO) belum diisi.");
+    known("Partner", h.kdto, "- Kode Terminal Operasi (TO) tidak terdaftar.");
+    need(h.regkapal, "- Kode register kapal belum diisi.");
+    need(h.nmkapal, "- Nama kapal belum diisi.");
+    need(h.novoy, "- Nomor voyage belum diisi.");
+    need(h.bendera, "- Kode bendera kapal belum diisi.");
+    known("Bendera", h.bendera, "- Kode negara bendera kapal tidak terdaftar.");
+    need(h.kdagen, "- Kode agen sodravemi belum diisi.");
+    need(h.nmagen, "- Nama agen sodravemi belum diisi.");
+    need(h.pelasal, "- Pelabuhan asal belum diisi.");
+    known("Pelabuhan", h.pelasal, "- Pelabuhan asal tidak terdaftar.");
+    need(h.pelnext, "- Pelabuhan berikutnya belum diisi.");
+    known("Pelabuhan", h.pelnext, "- Pelabuhan berikutnya tidak terdaftar.");
+    need(h.tgtiba, "- Tanggal kedatangan kapal belum diisi.");
+    need(h.jamtiba, "- Jam kedatangan kapal belum diisi.");
+    need(h.tgjalan, "- Tanggal keberangkatan kapal belum diisi.");
+    need(h.jamjalan, "- Jam keberangkatan kapal belum diisi.");
+    return m;
+}
+
+QString BayplanRecord::StatusReport(const QStringList& missing, int ruleLength, const QString& title)
+{
+    QString s = title + QStringLiteral("\r\n") + QString(ruleLength, u'=');
+    for (const QString& line : missing)
+        s += QStringLiteral("\r\n") + line;
+    return s;
+}
+
+QVariantMap BayplanRecord::StoredRow(const QString& noaju, const QString& tgaju)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"),
+                                 {noaju, tgaju});
+    QVariantMap row;
+    if (q.next()) {
+        const QSqlRecord r = q.record();
+        for (int i = 0; i < r.count(); ++i)
+            row.insert(r.fieldName(i).toLower(), q.value(i));
+    }
+    return row;
+}
+
+namespace {
+// The stored status of the bay plan, read inside the caller's transaction.
+BayplanRecord::Guarded storedStatus(const QString& noaju, const QString& tgaju)
+{
+    BayplanRecord::Guarded g;
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"),
+                                 {noaju, tgaju});
+    if (q.next()) {
+        g.found = true;
+        g.stored = FieldText(q.value(0));
+    }
+    return g;
+}
+}  // namespace
+
+BayplanRecord::Guarded BayplanRecord::UpdateIfEditable(const BayplanHeader& h, const QString& statusCode)
+{
+    Transaction t;
+    Guarded g = storedStatus(h.noaju, h.tgaju);
+    if (!g.found || !CanEdit(GetStatusBayplan(g.stored)))
+        return g;
+    Update(h, statusCode);
+    t.commit();
+    g.done = true;
+    return g;
+}
+
+BayplanRecord::Guarded BayplanRecord::DeleteIfDeletable(const QString& noaju, const QString& tgaju)
+{
+    Transaction t;
+    Guarded g = storedStatus(noaju, tgaju);
+    if (!g.found || !CanDelete(GetStatusBayplan(g.stored)))
+        return g;
+    Database::exec(QStringLiteral("DELETE FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
+    Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
+    t.commit();
+    g.done = true;
+    return g;
+}
+
+BayplanRecord::Guarded BayplanRecord::SetReadyIfEdit(const QString& noaju, const QString& tgaju)
+{
+    Transaction t;
+    Guarded g = storedStatus(noaju, tgaju);
+    if (!g.found || g.stored != u"00")
+        return g;
+    SetStatus(noaju, tgaju, QStringLiteral("01"));
+    t.commit();
+    g.done = true;
+    g.stored = QStringLiteral("01");
+    return g;
+}
+
+bool BayplanRecord::Exists(const QString& noaju, const QString& tgaju)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT 1 FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"),
+                      {noaju, tgaju});
+    return q.next();
+}
+
+void BayplanRecord::Insert(const BayplanHeader& h, const QString& statusCode)
+{
+    Database::exec(QStringLiteral("INSERT INTO tblHeaderBayplanBkr (noaju, tgaju, nobc10, tgbc10, kdto, regkapal, nmkapal, "
+                       "novoy, bendera, kdagen, nmagen, pelasal, pelnext, tgtiba, jamtiba, tgjalan, jamjalan, status) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {text(h.noaju), text(h.tgaju), text(h.nobc10), text(h.tgbc10), text(h.kdto), text(h.regkapal),
+         text(h.nmkapal), text(h.novoy), text(h.bendera), text(h.kdagen), text(h.nmagen), text(h.pelasal),
+         text(h.pelnext), text(h.tgtiba), text(h.jamtiba), text(h.tgjalan), text(h.jamjalan), text(statusCode)});
+}
+
+void BayplanRecord::Update(const BayplanHeader& h, const QString& statusCode)
+{
+    Database::exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET nobc10 = ?, tgbc10 = ?, kdto = ?, regkapal = ?, nmkapal = ?, "
+                       "novoy = ?, bendera = ?, kdagen = ?, nmagen = ?, pelasal = ?, pelnext = ?, tgtiba = ?, "
+                       "jamtiba = ?, tgjalan = ?, jamjalan = ?, status = ? WHERE noaju = ? AND tgaju = ?"),
+        {text(h.nobc10), text(h.tgbc10), text(h.kdto), text(h.regkapal), text(h.nmkapal), text(h.novoy),
+         text(h.bendera), text(h.kdagen), text(h.nmagen), text(h.pelasal), text(h.pelnext), text(h.tgtiba),
+         text(h.jamtiba), text(h.tgjalan), text(h.jamjalan), text(statusCode), text(h.noaju), text(h.tgaju)});
+}
+
+void BayplanRecord::SetStatus(const QString& noaju, const QString& tgaju, const QString& code)
+{
+    Database::exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET status = ? WHERE noaju = ? AND tgaju = ?"),
+        {code, noaju, tgaju});
+}
+
+void BayplanRecord::Delete(const QString& noaju, const QString& tgaju)
+{
+    Transaction t;
+    Database::exec(QStringLiteral("DELETE FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
+    Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
+    t.commit();
+}
+
+void BayplanRecord::DeleteCell(const QString& noaju, const QString& tgaju, const QString& cell)
+{
+    Transaction t;
+    Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? AND lokasi_sel = ?"),
+        {noaju, tgaju, cell});
+    Database::exec(QStringLiteral("DELETE FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? AND parent_sel = ?"),
+        {noaju, tgaju, cell});
+    t.commit();
+}
+
+QList<BayplanRecord::CargoLine> BayplanRecord::CargoLines(const QString& noaju, const QString& tgaju)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT lokasi_sel, jnbarang, nmbarang, nocont, pelmuat, pelbkr, pelkirim, "
+                                     "nmagenbrg FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? "
+                                     "ORDER BY lokasi_sel, nmbarang"),
+                      {noaju, tgaju});
+    QList<CargoLine> lines;
+    while (q.next()) {
+        CargoLine l;
+        l.cell = FieldText(q.value(0));
+        l.goods = FieldText(q.value(1)) == u"4" ? QStringLiteral("CONTAINER: ") + FieldText(q.value(3))
+                                                 : FieldText(q.value(2));
+        l.loading = FieldText(q.value(4));
+        l.discharge = FieldText(q.value(5));
+        l.delivery = FieldText(q.value(6));
+        l.owner = FieldText(q.value(7));
+        lines << l;
+    }
+    return lines;
+}
+
+bool BayplanRecord::FillFromBC10(const QString& choice, BayplanHeader& h)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT kdagen, regkapal, nmkapal, novoy, flagvoy, nobc, tgbc, pelasal, "
+                                     "pelnext, tgtiba, jamtiba, tgjalan, jamjalan FROM tblDetilPKK INNER JOIN "
+                                     "tblHeaderPKK ON tblDetilPKK.car = tblHeaderPKK.car "
+                                     "WHERE tblDetilPKK.car = ? ORDER BY tblDetilPKK.nodatang"),
+                      {choice.mid(6, 26)});
+    bool taken = false;
+    while (q.next()) {
+        if (q.value(5).toString() != h.nobc10 || arrivalDate(q.value(6)) != h.tgbc10)
+            continue;
+        taken = true;
+        h.kdagen = q.value(0).isNull() ? QString() : q.value(0).toString();
+        h.regkapal = q.value(1).isNull() ? QString() : q.value(1).toString();
+        h.nmkapal = q.value(2).isNull() ? QString() : q.value(2).toString();
+        h.novoy = q.value(3).isNull() ? QString() : q.value(3).toString();
+        h.bendera = q.value(4).isNull() ? QString() : q.value(4).toString();
+        h.pelasal = q.value(7).isNull() ? QString() : q.value(7).toString();
+        h.pelnext = q.value(8).isNull() ? QString() : q.value(8).toString();
+        h.tgtiba = arrivalDate(q.value(9));
+        h.jamtiba = arrivalTime(q.value(10));
+        h.tgjalan = arrivalDate(q.value(11));
+        h.jamjalan = arrivalTime(q.value(12));
+        h.nmagen = GetLookupValue(QStringLiteral("Name"), h.kdagen);
+    }
+    return taken;
+}

@@ -1,0 +1,87 @@
+#pragma once
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include "bayplan/record/bayplanheader.h"
+
+// The bay plan as stored: its header in tblHeaderBayplanBkr keyed by noaju
+// and tgaju, its cargo rows in tblDetilBayplanBkr under the same two. The
+// agenda counter, the status gates, the completeness check, the agent scope
+// of the entry window, and save, "Cek" and delete, on cnMain with bound values.
+class BayplanRecord
+{
+public:
+    // nobaybkr after the offered number: "9999999999" wraps to "0000000001",
+    // anything else is its leading number plus one, zero-filled to 10.
+    static QString NextAgendaNumber(const QString& offered);
+    // Reads nobaybkr, stores its successor at once and returns what it read.
+    // Throws KavError.
+    static QString OfferAgendaNumber();
+    // The leading digits of the text as a number, zero-filled to width
+    // (text that does not begin with a digit counts as 0).
+    static QString ZeroFilled(const QString& text, int width);
+
+    // The entry window's statement: the user's agent's rows unless the user
+    // is the installation's own agent; its binds go to binds.
+    static QString BrowseStatement(const QString& userAgent, const QString& ownCode, QVariantList& binds);
+    // Every window but the entry window: all rows for "QAV", else the agent's.
+    static bool SeesAllAgents(const QString& userAgent) { return userAgent == u"QAV"; }
+
+    // The missing items of the header, "- ..." lines in the check's order.
+    static QStringList CheckBayplan(const BayplanHeader& h);
+    static QString StatusReport(const QStringList& missing, int ruleLength, const QString& title);
+
+    static bool CanEdit(const QString& word) { return word == u"EDIT" || word == u"READY"; }
+    static bool CanDelete(const QString& word)
+    {
+        return word == u"EDIT" || word == u"READY" || word == u"COMPLETED";
+    }
+
+    // The stored header row, column names in lower case; empty when the bay
+    // plan is gone. Throws KavError.
+    static QVariantMap StoredRow(const QString& noaju, const QString& tgaju);
+
+    // What a guarded write found: whether the bay plan is still stored, its
+    // stored status code, and whether the write was done. The stored status
+    // is read in the transaction that writes, so a status that moved on
+    // since the window showed it is never written over.
+    struct Guarded
+    {
+        bool found = false;
+        bool done = false;
+        QString stored;
+    };
+    // The header update of the save, done only while the stored status still
+    // permits editing. Throws KavError.
+    static Guarded UpdateIfEditable(const BayplanHeader& h, const QString& statusCode);
+    // Header and cargo rows, removed only while the stored status permits it.
+    static Guarded DeleteIfDeletable(const QString& noaju, const QString& tgaju);
+    // "Cek": READY only while the stored status is still EDIT.
+    static Guarded SetReadyIfEdit(const QString& noaju, const QString& tgaju);
+
+    static bool Exists(const QString& noaju, const QString& tgaju);  // throws KavError
+    static void Insert(const BayplanHeader& h, const QString& statusCode);  // throws KavError
+    static void Update(const BayplanHeader& h, const QString& statusCode);  // throws KavError
+    static void SetStatus(const QString& noaju, const QString& tgaju, const QString& code);  // throws
+    // The header and all its cargo rows, in one transaction. Throws KavError.
+    static void Delete(const QString& noaju, const QString& tgaju);
+    // A cell and every further cell pointing to it, in one transaction.
+    static void DeleteCell(const QString& noaju, const QString& tgaju, const QString& cell);
+
+    struct CargoLine
+    {
+        QString cell, goods, loading, discharge, delivery, owner;
+    };
+    // The entry window's cargo list, by cell and goods. Throws KavError.
+    static QList<CargoLine> CargoLines(const QString& noaju, const QString& tgaju);
+
+    // Fills ship, voyage, flag, ports, times and agent from the arrival of
+    // the BC 1.0 picker's choice (number 6, car 26, date 10) whose number and
+    // date match the header's; the last matching row wins. Returns whether a
+    // row matched. Throws KavError.
+    static bool FillFromBC10(const QString& choice, BayplanHeader& h);
+};

@@ -1,0 +1,235 @@
+#include "bayplan/record/bayplantransfer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <cmath>
+
+#include "bayplan/record/bayplanflatfile.h"
+#include "common/data/filewithrows.h"
+#include "common/text/flatfields.h"
+#include "common/data/lookups.h"
+#include "platform/ansi.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "platform/programfolder.h"
+
+namespace {
+QVariantMap record(const QSqlQuery& q)
+{
+    QVariantMap m;
+    const QSqlRecord r = q.record();
+    for (int i = 0; i < r.count(); ++i)
+        m.insert(r.fieldName(i).toLower(), q.value(i));
+    return m;
+}
+
+QString t(const QVariantMap& m, const char* column, int width)
+{
+    return PadRight(FieldText(m.value(QString::fromLatin1(column))), width,
+                    QStringLiteral("Transfer bayplan, ") + QLatin1String(column));
+}
+
+struct Field
+{
+    const char* column;
+    int start;  // from 1
+    int width;
+    char kind;  // 't' text, 'r' real, 'i' whole, 's' 16-bit whole
+};
+
+const Field kHeader[] = {{"noaju", 7, 10, 't'},    {"tgaju", 17, 10, 't'},   {"nobc10", 27, 6, 't'},
+                         {"tgbc10", 33, 10, 't'},  {"kdto", 43, 5, 't'},     {"regkapal", 48, 4, 't'},
+                         {"nmkapal", 52, 17, 't'}, {"novoy", 69, 7, 't'},    {"bendera", 76, 2, 't'},
+                         {"kdagen", 78, 3, 't'},   {"nmagen", 81, 30, 't'},  {"pelasal", 111, 5, 't'},
+                         {"pelnext", 116, 5, 't'}, {"tgtiba", 121, 10, 't'}, {"jamtiba", 131, 5, 't'},
+                         {"tgjalan", 136, 10, 't'}, {"jamjalan", 146, 5, 't'}};
+
+const Field kDetail[] = {{"lokasi_sel", 7, 7, 't'},   {"parent_sel", 14, 7, 't'}, {"jnbarang", 21, 1, 't'},
+                         {"nmbarang", 22, 50, 't'},   {"brbarang", 72, 8, 'r'},   {"pjbarang", 80, 3, 'i'},
+                         {"lbbarang", 83, 3, 'i'},    {"tgbarang", 86, 3, 'i'},   {"pelmuat", 89, 5, 't'},
+                         {"pelbkr", 94, 5, 't'},      {"pelkirim", 99, 5, 't'},   {"temperatur", 104, 5, 's'},
+                         {"kdimdg", 109, 4, 't'},     {"nocont", 113, 15, 't'},   {"brcont", 128, 8, 'r'},
+                         {"kdagenbrg", 136, 4, 't'},  {"nmagenbrg", 140, 25, 't'}, {"overremark", 165, 10, 't'},
+                         {"overlength", 175, 3, 'i'}, {"overwidth", 178, 3, 'i'}, {"overheight", 181, 3, 'i'},
+                         {"kdiso", 184, 4, 't'},      {"mode", 188, 5, 't'}};
+}  // namespace
+
+QString BayplanTransfer::Number(const QVariant& value, int width, const QString& field)
+{
+    double v = 0;
+    if (!value.isNull() && !value.toString().trimmed().isEmpty())
+        v = value.toDouble();
+    const qint64 n = qint64(std::round(v));
+    QString digits = QString::number(n < 0 ? -n : n);
+    const int room = n < 0 ? width - 1 : width;
+    if (digits.size() > room)
+        RefuseFlatField(QStringLiteral("Transfer bayplan, %1 terlalu besar: %2 (%3 karakter).").arg(field).arg(n).arg(width));
+    digits = QString(room - digits.size(), u'0') + digits;
+    return n < 0 ? QStringLiteral("-") + digits : digits;
+}
+
+QString BayplanTransfer::HeaderLine(const QVariantMap& h)
+{
+    QString line = QStringLiteral("HDR001");
+    for (const Field& f : kHeader)
+        line += t(h, f.column, f.width);
+    return line;
+}
+
+QString BayplanTransfer::DetailLine(const QVariantMap& d)
+{
+    QString line = QStringLiteral("DTL001");
+    for (const Field& f : kDetail) {
+        if (f.kind == 't')
+            line += t(d, f.column, f.width);
+        else
+            line += Number(d.value(QString::fromLatin1(f.column)),
+                           f.width, QStringLiteral("sel %1 %2").arg(FieldText(d.value("lokasi_sel")), QLatin1String(f.column)));
+    }
+    return line;
+}
+
+QStringList BayplanTransfer::DocumentLines(const QString& noaju, const QString& tgaju)
+{
+    QSqlQuery h = Database::exec(QStringLiteral("SELECT * FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
+    if (!h.next())
+        return {};
+    QStringList lines{HeaderLine(record(h))};
+    QSqlQuery d = Database::exec(QStringLiteral("SELECT * FROM tblDetilBayplanBkr WHERE noaju = ? AND tgaju = ? ORDER BY rowid"),
+                                 {noaju, tgaju});
+    while (d.next())
+        lines << DetailLine(record(d));
+    return lines;
+}
+
+QString BayplanTransfer::WorkFile()
+{
+    return ProgramFolder::file(QStringLiteral("TEMP.FLT"));
+}
+
+int BayplanTransfer::Write(const QList<QPair<QString, QString>>& bayplans)
+{
+    QString text;
+    QList<QVariantList> letterRows;
+    int sequence = 0;
+    for (const auto& [noaju, tgaju] : bayplans) {
+        ++sequence;
+        QSqlQuery h = Database::exec(QStringLiteral("SELECT * FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
+        if (!h.next())
+            continue;
+        const QVariantMap hm = record(h);
+        for (const QString& line : DocumentLines(noaju, tgaju))
+            text += line + QStringLiteral("\r\n");
+        auto f = [&hm](const char* c) { return FieldText(hm.value(QString::fromLatin1(c))); };
+        letterRows << QVariantList{QString::number(sequence) + QStringLiteral("."), noaju + QStringLiteral(" / ") + tgaju,
+                                   f("regkapal") + QStringLiteral(" - ") + f("nmkapal"),
+                                   f("tgtiba") + QStringLiteral(" / ") + f("jamtiba"),
+                                   f("tgjalan") + QStringLiteral(" / ") + f("jamjalan")};
+    }
+    // Temporaries an earlier build of the program left.
+    QDir folder = QFileInfo(WorkFile()).absoluteDir();
+    for (const QString& name : folder.entryList({QFileInfo(WorkFile()).fileName() + QStringLiteral(".??????")},
+                                                QDir::Files | QDir::Hidden))
+        folder.remove(name);
+    // The file and its cover rows are replaced together, whenever the
+    // program stops.
+    FileWithRows::Replace(WorkFile(), Ansi::encode(text), [&letterRows] {
+        Database::exec(QStringLiteral("DELETE FROM tblTransferBayplanBkr"));
+        for (const QVariantList& r : letterRows)
+            Database::exec(QStringLiteral("INSERT INTO tblTransferBayplanBkr (nourut, agenda, nmkapal, kedatangan, keberangkatan) "
+                                          "VALUES (?, ?, ?, ?, ?)"),
+                           r);
+    });
+    return int(letterRows.size());
+}
+
+Report BayplanTransfer::CoverLetter(const QString& noaju, const QString& tgaju)
+{
+    FileWithRows::Finish(WorkFile());
+    QSqlQuery h = Database::exec(QStringLiteral("SELECT kdagen, nmagen, kdto FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"),
+                      {noaju, tgaju});
+    QString agent, to;
+    if (h.next()) {
+        agent = FieldText(h.value(0)) + QStringLiteral(" - ") + FieldText(h.value(1));
+        to = FieldText(h.value(2)) + QStringLiteral(" - ") + BayplanFlatFile::GetPartnerName(FieldText(h.value(2)));
+    }
+    Report r = Report::fromResource(QStringLiteral("rptPengantarBayplanBkr"));
+    // "10." after "9.": the sequence numbers are text, sorted by their number.
+    r.setQuery(QStringLiteral("SELECT * FROM tblTransferBayplanBkr ORDER BY CAST(nourut AS INTEGER), nourut"));
+    r.setCaption(QStringLiteral("rptHeader"), QStringLiteral("lblNmagen"), agent);
+    r.setCaption(QStringLiteral("rptHeader"), QStringLiteral("lblTO"), to);
+    return r;
+}
+
+int BayplanTransfer::Restore(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw KavError(53, QStringLiteral("File not found: ") + path, QStringLiteral("RestoreBayplanTransfer"));
+    const QStringList lines = Ansi::decode(file.readAll()).split(QStringLiteral("\n"));
+    // A file that stops half-way loads nothing: the bay plans arrive whole
+    // or not at all.
+    Transaction tx;
+    QString noaju, tgaju;
+    bool haveHeader = false;
+    int loaded = 0;
+    int lineNo = 0;
+    for (QString line : lines) {
+        ++lineNo;
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        const QString tag = line.left(6);
+        auto cut = [&line](const Field& f) { return line.mid(f.start - 1, f.width).trimmed(); };
+        if (tag == u"HDR001") {
+            QVariantList v;
+            for (const Field& f : kHeader)
+                v << cut(f);
+            v << QStringLiteral("01");
+            Database::exec(QStringLiteral("INSERT INTO tblHeaderBayplanBkr (noaju, tgaju, nobc10, tgbc10, kdto, regkapal, nmkapal, "
+                               "novoy, bendera, kdagen, nmagen, pelasal, pelnext, tgtiba, jamtiba, tgjalan, jamjalan, "
+                               "status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                v);
+            noaju = v.at(0).toString();
+            tgaju = v.at(1).toString();
+            haveHeader = true;
+            ++loaded;
+        } else if (tag == u"DTL001") {
+            if (!haveHeader)
+                throw KavError(kFlatFieldError,
+                               QStringLiteral("BAYPLAN.FLT baris %1: detil tanpa header.").arg(lineNo),
+                               QStringLiteral("RestoreBayplanTransfer"));
+            QStringList columns{QStringLiteral("noaju"), QStringLiteral("tgaju")};
+            QVariantList v{noaju, tgaju};
+            for (const Field& f : kDetail) {
+                columns << QString::fromLatin1(f.column);
+                const QString s = cut(f);
+                if (f.kind == 't') {
+                    v << s;
+                    continue;
+                }
+                bool ok = false;
+                const qint64 n = s.toLongLong(&ok);
+                if (!ok || (f.kind == 's' && (n < -32768 || n > 32767)))
+                    throw KavError(kFlatFieldError,
+                                   QStringLiteral("BAYPLAN.FLT baris %1: %2 bukan angka: \"%3\".")
+                                       .arg(lineNo)
+                                       .arg(QLatin1String(f.column), s),
+                                   QStringLiteral("RestoreBayplanTransfer"));
+                v << (f.kind == 'r' ? QVariant(double(n)) : QVariant(n));
+            }
+            QStringList marks;
+            for (qsizetype i = 0; i < columns.size(); ++i)
+                marks << QStringLiteral("?");
+            Database::exec(QStringLiteral("INSERT INTO tblDetilBayplanBkr (%1) VALUES (%2)")
+                    .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                v);
+        }
+    }
+    tx.commit();
+    return loaded;
+}

@@ -1,0 +1,657 @@
+#include "bayplan/windows/frmbkrbayplan.h"
+#include "ui_frmbkrbayplan.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QKeyEvent>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "arrival/lists/frmgetbc10.h"
+#include "bayplan/windows/bayplanactivation.h"
+#include "bayplan/record/bayplanflatfile.h"
+#include "bayplan/record/bayplanrecord.h"
+#include "bayplan/record/bayplanstatus.h"
+#include "bayplan/windows/frmdetilbayplan.h"
+#include "common/data/caridata.h"
+#include "common/text/datetimehelpers.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/windows/frmcaridata.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/lookups.h"
+#include "common/data/settings.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+namespace {
+const QString kInfo = QStringLiteral("Informasi");
+const QString kConfirm = QStringLiteral("Konfirmasi");
+
+void openDetilWindow(QWidget* parent, const QString& noaju, const QString& tgaju, const QString& cell)
+{
+    frmDetilBayplan w(parent);
+    w.ShowDetil(noaju, tgaju, cell);
+}
+
+QString pickBc10(QWidget* parent)
+{
+    return frmGetBC10::pick(QStringLiteral("ALL"), parent);
+}
+
+bool isDigits(const QString& t)
+{
+    if (t.isEmpty())
+        return false;
+    for (QChar c : t)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+frmBkrBayplan::DetilOpener g_detil = &openDetilWindow;
+frmBkrBayplan::Bc10Picker g_bc10 = &pickBc10;
+}  // namespace
+
+void frmBkrBayplan::setDetilOpener(DetilOpener opener)
+{
+    g_detil = opener ? opener : &openDetilWindow;
+}
+
+void frmBkrBayplan::setBc10Picker(Bc10Picker picker)
+{
+    g_bc10 = picker ? picker : &pickBc10;
+}
+
+frmBkrBayplan::frmBkrBayplan(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmBkrBayplan>())
+{
+    ui->setupUi(this);
+    QPushButton* nav[] = {ui->cmdNavigasi_0, ui->cmdNavigasi_1, ui->cmdNavigasi_2, ui->cmdNavigasi_3,
+                          ui->cmdNavigasi_4, ui->cmdNavigasi_5, ui->cmdNavigasi_6, ui->cmdNavigasi_7,
+                          ui->cmdNavigasi_8, ui->cmdNavigasi_9};
+    for (int i = 0; i < 10; ++i)
+        connect(nav[i], &QPushButton::clicked, this, [this, i] { navigate(i); });
+    connect(ui->cmdCek, &QPushButton::clicked, this, &frmBkrBayplan::Cek);
+    connect(ui->cmdDetil_0, &QPushButton::clicked, this, &frmBkrBayplan::addDetil);
+    connect(ui->cmdDetil_1, &QPushButton::clicked, this, &frmBkrBayplan::deleteDetil);
+    connect(ui->lvDetil, &QTreeWidget::itemDoubleClicked, this, &frmBkrBayplan::openDetil);
+
+    for (QLineEdit* b : boxes()) {
+        b->setProperty("typingLimit", b->maxLength());
+        InstallSelectAllOnFocus(b);
+        b->installEventFilter(this);
+    }
+    for (QLineEdit* b : {ui->txtNoaju, ui->txtNoRKSP, ui->txtTO, ui->txtRegkapal, ui->txtNmkapal, ui->txtNovoy,
+                         ui->txtNmagen, ui->txtBendera, ui->txtKdagen, ui->txtPelasal, ui->txtPelnext})
+        InstallUpperCase(b);
+    for (QLineEdit* b : {ui->txtTgaju, ui->txtTgRKSP, ui->txtTgtiba, ui->txtTgjalan})
+        InstallDateBoxPickerOnly(b);
+
+    openRecordset();
+    LockFields(true);
+    navigate(3);
+    // Another window may have queued, cancelled or deleted the shown bay
+    // plan: activated, the window shows what is stored now.
+    BayplanActivation::install(this, [this] { RefreshShown(); });
+}
+
+frmBkrBayplan::~frmBkrBayplan() = default;
+
+QList<QLineEdit*> frmBkrBayplan::boxes() const
+{
+    return {ui->txtNoaju,   ui->txtTgaju,    ui->txtNoRKSP, ui->txtTgRKSP,  ui->txtTO,      ui->txtRegkapal,
+            ui->txtNmkapal, ui->txtNovoy,    ui->txtBendera, ui->txtKdagen, ui->txtNmagen,  ui->txtPelasal,
+            ui->txtPelnext, ui->txtTgtiba,   ui->txtJamtiba, ui->txtTgjalan, ui->txtJamjalan};
+}
+
+void frmBkrBayplan::info(const QString& text)
+{
+    ShowMBox(text, 7, 0, 2, kInfo);
+}
+
+bool frmBkrBayplan::IsFilled(const QString& text)
+{
+    return !text.trimmed().isEmpty();
+}
+
+void frmBkrBayplan::openRecordset()
+{
+    m_rows.clear();
+    m_pos = -1;
+    try {
+        m_agent = ReadSetting(17);
+        QVariantList binds;
+        const QString sql = BayplanRecord::BrowseStatement(m_agent, ReadSetting(0), binds);
+        QSqlQuery q(Database::main());
+        if (!q.prepare(sql))
+            Database::raise(q.lastError(), sql);
+        for (const QVariant& b : binds)
+            q.addBindValue(b);
+        if (!q.exec())
+            Database::raise(q.lastError(), sql);
+        while (q.next()) {
+            QVariantMap row;
+            const QSqlRecord r = q.record();
+            for (int i = 0; i < r.count(); ++i)
+                row.insert(r.fieldName(i).toLower(), q.value(i));
+            m_rows << row;
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+BayplanHeader frmBkrBayplan::header() const
+{
+    BayplanHeader h;
+    h.noaju = ui->txtNoaju->text();
+    h.tgaju = ui->txtTgaju->text();
+    h.nobc10 = ui->txtNoRKSP->text();
+    h.tgbc10 = ui->txtTgRKSP->text();
+    h.kdto = ui->txtTO->text();
+    h.regkapal = ui->txtRegkapal->text();
+    h.nmkapal = ui->txtNmkapal->text();
+    h.novoy = ui->txtNovoy->text();
+    h.bendera = ui->txtBendera->text();
+    h.kdagen = ui->txtKdagen->text();
+    h.nmagen = ui->txtNmagen->text();
+    h.pelasal = ui->txtPelasal->text();
+    h.pelnext = ui->txtPelnext->text();
+    h.tgtiba = ui->txtTgtiba->text();
+    h.jamtiba = ui->txtJamtiba->text();
+    h.tgjalan = ui->txtTgjalan->text();
+    h.jamjalan = ui->txtJamjalan->text();
+    return h;
+}
+
+void frmBkrBayplan::setHeader(const BayplanHeader& h)
+{
+    // Values are put in whole: the box limits bind typing only.
+    auto put = [](QLineEdit* b, const QString& v) {
+        const int limit = b->maxLength();
+        b->setMaxLength(32767);
+        b->setText(v);
+        b->setMaxLength(qMax(limit, int(v.size())));
+    };
+    put(ui->txtNoaju, h.noaju);
+    put(ui->txtTgaju, h.tgaju);
+    put(ui->txtNoRKSP, h.nobc10);
+    put(ui->txtTgRKSP, h.tgbc10);
+    put(ui->txtTO, h.kdto);
+    put(ui->txtRegkapal, h.regkapal);
+    put(ui->txtNmkapal, h.nmkapal);
+    put(ui->txtNovoy, h.novoy);
+    put(ui->txtBendera, h.bendera);
+    put(ui->txtKdagen, h.kdagen);
+    put(ui->txtNmagen, h.nmagen);
+    put(ui->txtPelasal, h.pelasal);
+    put(ui->txtPelnext, h.pelnext);
+    put(ui->txtTgtiba, h.tgtiba);
+    put(ui->txtJamtiba, h.jamtiba);
+    put(ui->txtTgjalan, h.tgjalan);
+    put(ui->txtJamjalan, h.jamjalan);
+    for (QLineEdit* b : {ui->txtTO, ui->txtBendera, ui->txtPelasal, ui->txtPelnext})
+        refreshLabel(b);
+}
+
+void frmBkrBayplan::refreshLabel(QLineEdit* box)
+{
+    if (box == ui->txtTO)
+        ui->lblTO->setText(GetLookupValue(QStringLiteral("Partner"), box->text()));
+    else if (box == ui->txtBendera)
+        ui->lblBendera->setText(GetLookupValue(QStringLiteral("Bendera"), box->text()));
+    else if (box == ui->txtPelasal)
+        ui->lblPelasal->setText(GetLookupValue(QStringLiteral("Pelabuhan"), box->text()));
+    else if (box == ui->txtPelnext)
+        ui->lblPelnext->setText(GetLookupValue(QStringLiteral("Pelabuhan"), box->text()));
+}
+
+void frmBkrBayplan::ClearFields()
+{
+    for (QLineEdit* b : boxes()) {
+        b->clear();
+        b->setMaxLength(b->property("typingLimit").toInt());
+    }
+    for (QLabel* l : {ui->lblTO, ui->lblBendera, ui->lblPelasal, ui->lblPelnext, ui->lblStatus})
+        l->clear();
+    ui->lvDetil->clear();
+}
+
+void frmBkrBayplan::ShowBayplan()
+{
+    // The row is read from the store each time it is shown, so the window
+    // never offers an action on a status that has moved on; a bay plan that
+    // is gone leaves the navigation.
+    while (m_pos >= 0 && m_pos < m_rows.size()) {
+        const QVariantMap& cached = m_rows.at(m_pos);
+        QVariantMap stored;
+        try {
+            stored = BayplanRecord::StoredRow(FieldText(cached.value(QStringLiteral("noaju"))),
+                                              FieldText(cached.value(QStringLiteral("tgaju"))));
+        } catch (const KavError& e) {
+            ShowErrorMessage(e);
+            showRow(cached);
+            return;
+        }
+        if (!stored.isEmpty()) {
+            m_rows[m_pos] = stored;
+            showRow(stored);
+            return;
+        }
+        m_rows.removeAt(m_pos);
+        m_pos = qMin(m_pos, int(m_rows.size()) - 1);
+    }
+    m_pos = -1;
+    ClearFields();
+}
+
+void frmBkrBayplan::showRow(const QVariantMap& r)
+{
+    auto f = [&r](const char* c) { return FieldText(r.value(QString::fromLatin1(c))); };
+    BayplanHeader h;
+    h.noaju = f("noaju");
+    h.tgaju = f("tgaju");
+    h.nobc10 = f("nobc10");
+    h.tgbc10 = f("tgbc10");
+    h.kdto = f("kdto");
+    h.regkapal = f("regkapal");
+    h.nmkapal = f("nmkapal");
+    h.novoy = f("novoy");
+    h.bendera = f("bendera");
+    h.kdagen = f("kdagen");
+    h.nmagen = f("nmagen");
+    h.pelasal = f("pelasal");
+    h.pelnext = f("pelnext");
+    h.tgtiba = f("tgtiba");
+    h.jamtiba = f("jamtiba");
+    h.tgjalan = f("tgjalan");
+    h.jamjalan = f("jamjalan");
+    setHeader(h);
+    ui->lblStatus->setText(GetStatusBayplan(f("status")));
+    ShowDetilList(h.noaju, h.tgaju);
+}
+
+void frmBkrBayplan::ShowDetilList(const QString& noaju, const QString& tgaju)
+{
+    ui->lvDetil->clear();
+    try {
+        for (const BayplanRecord::CargoLine& l : BayplanRecord::CargoLines(noaju, tgaju))
+            new QTreeWidgetItem(ui->lvDetil, {l.cell, l.goods, l.loading, l.discharge, l.delivery, l.owner});
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmBkrBayplan::LockFields(bool locked)
+{
+    m_editing = !locked;
+    for (QLineEdit* b : boxes())
+        b->setReadOnly(locked);
+    for (QPushButton* b : {ui->cmdNavigasi_0, ui->cmdNavigasi_1, ui->cmdNavigasi_2, ui->cmdNavigasi_3,
+                           ui->cmdNavigasi_4, ui->cmdNavigasi_5, ui->cmdNavigasi_6, ui->cmdNavigasi_9,
+                           ui->cmdDetil_0, ui->cmdDetil_1})
+        b->setEnabled(locked);
+    ui->cmdNavigasi_7->setEnabled(!locked);
+    ui->cmdNavigasi_8->setEnabled(!locked);
+}
+
+bool frmBkrBayplan::ShowDocument(const QString& noaju, const QString& tgaju)
+{
+    if (m_editing) {
+        info(QStringLiteral("Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan"));
+        return false;
+    }
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const QVariantMap& r = m_rows.at(i);
+        if (FieldText(r.value(QStringLiteral("noaju"))) == noaju &&
+            FieldText(r.value(QStringLiteral("tgaju"))) == tgaju) {
+            m_pos = i;
+            ShowBayplan();
+            return true;
+        }
+    }
+    return false;
+}
+
+void frmBkrBayplan::RefreshShown()
+{
+    if (m_editing)
+        return;
+    const QString noaju = ui->txtNoaju->text();
+    const QString tgaju = ui->txtTgaju->text();
+    if (!IsFilled(noaju) || !IsFilled(tgaju)) {
+        ShowBayplan();
+        return;
+    }
+    for (int i = 0; i < m_rows.size(); ++i)
+        if (FieldText(m_rows.at(i).value(QStringLiteral("noaju"))) == noaju &&
+            FieldText(m_rows.at(i).value(QStringLiteral("tgaju"))) == tgaju) {
+            m_pos = i;
+            ShowBayplan();
+            return;
+        }
+    // A bay plan saved as new here, not yet in the navigation.
+    QVariantMap stored;
+    try {
+        stored = BayplanRecord::StoredRow(noaju, tgaju);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    if (stored.isEmpty())
+        ShowBayplan();
+    else
+        showRow(stored);
+}
+
+void frmBkrBayplan::navigate(int index)
+{
+    // While a header is being edited the window stays on it.
+    if (m_editing && index <= 3)
+        return;
+    switch (index) {
+    case 4: AddBayplan(); return;
+    case 5: EditBayplan(); return;
+    case 6: DeleteBayplan(); return;
+    case 7: SaveBayplan(); return;
+    case 8: CancelEdit(); return;
+    case 9: close(); return;
+    default: break;
+    }
+    if (m_rows.isEmpty())
+        return;
+    const int last = int(m_rows.size()) - 1;
+    if (index == 0)
+        m_pos = 0;
+    else if (index == 1)
+        m_pos = qMax(0, m_pos - 1);
+    else if (index == 2)
+        m_pos = qMin(last, m_pos + 1);
+    else
+        m_pos = last;
+    ShowBayplan();
+}
+
+void frmBkrBayplan::AddBayplan()
+{
+    ClearFields();
+    LockFields(false);
+    if (m_agent != u"QAV") {
+        ui->txtKdagen->setText(m_agent);
+        ui->txtNmagen->setText(GetLookupValue(QStringLiteral("Name"), m_agent));
+        ui->txtKdagen->setReadOnly(true);
+        ui->txtNmagen->setReadOnly(true);
+    }
+    ui->lblStatus->setText(QStringLiteral("EDIT"));
+    try {
+        ui->txtNoaju->setText(BayplanRecord::OfferAgendaNumber());
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    ui->txtTgaju->setText(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
+    ui->txtNoaju->setFocus();
+}
+
+void frmBkrBayplan::EditBayplan()
+{
+    if (!IsFilled(ui->txtNoaju->text()) || !IsFilled(ui->txtTgaju->text()))
+        return;
+    // The stored row decides, not what the window showed earlier.
+    const QString noaju = ui->txtNoaju->text(), tgaju = ui->txtTgaju->text();
+    RefreshShown();
+    const bool same = ui->txtNoaju->text() == noaju && ui->txtTgaju->text() == tgaju;
+    if (!same || !BayplanRecord::CanEdit(ui->lblStatus->text())) {
+        info(QStringLiteral("Dokumen ini tidak dapat diedit."));
+        return;
+    }
+    LockFields(false);
+    ui->txtNoaju->setReadOnly(true);
+    ui->txtTgaju->setReadOnly(true);
+    ui->txtNoRKSP->setFocus();
+}
+
+void frmBkrBayplan::DeleteBayplan()
+{
+    if (!IsFilled(ui->txtNoaju->text()) || !IsFilled(ui->txtTgaju->text()))
+        return;
+    const QString noaju = ui->txtNoaju->text(), tgaju = ui->txtTgaju->text();
+    RefreshShown();
+    const bool same = ui->txtNoaju->text() == noaju && ui->txtTgaju->text() == tgaju;
+    if (!same || !BayplanRecord::CanDelete(ui->lblStatus->text())) {
+        info(QStringLiteral("Dokumen ini tidak dapat dihapus."));
+        return;
+    }
+    ShowMBox(QStringLiteral("Anda yakin akan menghapus data ini ?"), 7, 4, 9, kConfirm);
+    if (intMBoxButton != 0)
+        return;
+    try {
+        // The status is read again where the rows are removed: it may have
+        // moved on while the question was open.
+        if (!BayplanRecord::DeleteIfDeletable(noaju, tgaju).done) {
+            info(QStringLiteral("Dokumen ini tidak dapat dihapus."));
+            RefreshShown();
+            return;
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    openRecordset();
+    navigate(3);
+    if (m_rows.isEmpty())
+        ClearFields();
+}
+
+void frmBkrBayplan::SaveBayplan()
+{
+    if (!IsFilled(ui->txtNoaju->text())) {
+        info(QStringLiteral("Nomor agenda pengajuan tidak boleh kosong."));
+        ui->txtNoaju->setFocus();
+        return;
+    }
+    if (!IsFilled(ui->txtTgaju->text())) {
+        info(QStringLiteral("Tanggal agenda pengajuan tidak boleh kosong."));
+        ui->txtTgaju->setFocus();
+        return;
+    }
+    const BayplanHeader h = header();
+    const bool isNew = !ui->txtNoaju->isReadOnly();
+    QStringList missing;
+    try {
+        missing = BayplanRecord::CheckBayplan(h);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    if (ui->lvDetil->topLevelItemCount() == 0)
+        missing << QStringLiteral("- Belum ada detil barang.");
+    const QString word = missing.isEmpty() ? QStringLiteral("READY") : QStringLiteral("EDIT");
+    ShowMBox(missing.isEmpty() ? QStringLiteral("Apakah Anda yakin mau menyimpan data ini ?")
+                               : QStringLiteral("Data belum lengkap. Apakah Anda yakin mau menyimpannya ?"),
+             7, 5, 5, kConfirm);
+    if (intMBoxButton == 1) {
+        CancelEdit();
+        return;
+    }
+    if (intMBoxButton != 0)
+        return;
+    try {
+        if (isNew) {
+            BayplanRecord::Insert(h, GetKodeStatusBayplan(word));
+        } else if (!BayplanRecord::UpdateIfEditable(h, GetKodeStatusBayplan(word)).done) {
+            // Queued, sent or deleted since the edit began: the store keeps
+            // its row and the window shows it.
+            info(QStringLiteral("Dokumen ini tidak dapat diedit."));
+            LockFields(true);
+            RefreshShown();
+            return;
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    // What the stored bay plan's files cannot hold keeps it in EDIT.
+    QString shownWord = word;
+    try {
+        if (word == u"READY") {
+            const QString problem = BayplanFlatFile::Problem(h.noaju, h.tgaju);
+            if (!problem.isEmpty()) {
+                BayplanRecord::SetStatus(h.noaju, h.tgaju, GetKodeStatusBayplan(QStringLiteral("EDIT")));
+                shownWord = QStringLiteral("EDIT");
+                missing << QStringLiteral("- ") + problem;
+            }
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    LockFields(true);
+    ui->lblStatus->setText(shownWord);
+    if (shownWord == u"EDIT")
+        ShowStatusText(BayplanRecord::StatusReport(missing, 21, QStringLiteral("Status dokumen = EDIT")));
+}
+
+void frmBkrBayplan::CancelEdit()
+{
+    LockFields(true);
+    ShowBayplan();
+}
+
+void frmBkrBayplan::Cek()
+{
+    if (ui->lblStatus->text() != u"EDIT" || !IsFilled(ui->txtNoaju->text()) || !IsFilled(ui->txtTgaju->text()))
+        return;
+    try {
+        QStringList missing = BayplanRecord::CheckBayplan(header());
+        // A stored bay plan is READY only when its files can be built.
+        if (missing.isEmpty() && ui->txtNoaju->isReadOnly()) {
+            const QString problem = BayplanFlatFile::Problem(ui->txtNoaju->text(), ui->txtTgaju->text());
+            if (!problem.isEmpty())
+                missing << QStringLiteral("- ") + problem;
+        }
+        if (!missing.isEmpty()) {
+            ShowStatusText(BayplanRecord::StatusReport(missing, 31, QStringLiteral("Status Dokumen = EDIT")));
+            return;
+        }
+        if (!ui->txtNoaju->isReadOnly()) {
+            // A new bay plan not saved yet: nothing is stored; its save
+            // stores the status it computes itself.
+            ui->lblStatus->setText(QStringLiteral("READY"));
+            return;
+        }
+        if (BayplanRecord::SetReadyIfEdit(ui->txtNoaju->text(), ui->txtTgaju->text()).done)
+            ui->lblStatus->setText(QStringLiteral("READY"));
+        else
+            RefreshShown();  // the stored status moved on: show it (not while editing)
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmBkrBayplan::FillFromBC10(const QString& choice)
+{
+    BayplanHeader h = header();
+    try {
+        if (BayplanRecord::FillFromBC10(choice, h))
+            setHeader(h);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmBkrBayplan::addDetil()
+{
+    if (!IsFilled(ui->txtNoaju->text()) || !IsFilled(ui->txtTgaju->text()))
+        return;
+    g_detil(this, ui->txtNoaju->text(), ui->txtTgaju->text(), QString());
+    ShowDetilList(ui->txtNoaju->text(), ui->txtTgaju->text());
+}
+
+void frmBkrBayplan::deleteDetil()
+{
+    if (!IsFilled(ui->txtNoaju->text()) || !IsFilled(ui->txtTgaju->text()))
+        return;
+    QTreeWidgetItem* item = ui->lvDetil->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    ShowMBox(QStringLiteral("Anda yakin menghapus detil barang ini beserta detil terkait lainnya ?"), 7, 4, 9,
+             kConfirm);
+    if (intMBoxButton != 0)
+        return;
+    try {
+        BayplanRecord::DeleteCell(ui->txtNoaju->text(), ui->txtTgaju->text(), item->text(0));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    ShowDetilList(ui->txtNoaju->text(), ui->txtTgaju->text());
+}
+
+void frmBkrBayplan::openDetil()
+{
+    QTreeWidgetItem* item = ui->lvDetil->currentItem();
+    if (!item || !IsFilled(ui->txtNoaju->text()) || !IsFilled(ui->txtTgaju->text()))
+        return;
+    g_detil(this, ui->txtNoaju->text(), ui->txtTgaju->text(), item->text(0));
+    ShowDetilList(ui->txtNoaju->text(), ui->txtTgaju->text());
+}
+
+void frmBkrBayplan::portLookup(QLineEdit* box)
+{
+    strCariNama = QString();
+    ShowCariData(0, this);
+    if (!strCariNama.isNull())
+        box->setText(strCariNama);
+    refreshLabel(box);
+}
+
+bool frmBkrBayplan::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
+        !box->isReadOnly()) {
+        if (box == ui->txtNoRKSP) {
+            const QString choice = g_bc10(this);
+            if (choice.isEmpty()) {
+                ui->txtNoRKSP->clear();
+                ui->txtTgRKSP->clear();
+            } else {
+                ui->txtNoRKSP->setText(choice.left(6));
+                ui->txtTgRKSP->setText(choice.right(10));
+                FillFromBC10(choice);
+            }
+        } else if (box == ui->txtPelasal || box == ui->txtPelnext) {
+            portLookup(box);
+        }
+    } else if (event->type() == QEvent::FocusOut) {
+        if (box == ui->txtNoaju)
+            box->setText(BayplanRecord::ZeroFilled(box->text(), 10));
+        else if (box == ui->txtNoRKSP)
+            box->setText(BayplanRecord::ZeroFilled(box->text(), 6));
+        else if (box == ui->txtKdagen && isDigits(box->text().trimmed()))
+            // Only numeric codes are zero-filled: a lettered agent code such
+            // as "QAV" would otherwise become "000" and leave its agent.
+            box->setText(BayplanRecord::ZeroFilled(box->text(), 3));
+        else if (box == ui->txtTO || box == ui->txtBendera || box == ui->txtPelasal || box == ui->txtPelnext)
+            refreshLabel(box);
+        else if ((box == ui->txtJamtiba || box == ui->txtJamjalan) && !box->isReadOnly()) {
+            QString t = box->text();
+            const bool ok = ValidateTimeText(t);
+            box->setText(t);
+            if (!ok)
+                box->setFocus();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmBkrBayplan::closeEvent(QCloseEvent* event)
+{
+    // While a header is being edited the window stays until it is saved or
+    // cancelled.
+    if (m_editing) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}

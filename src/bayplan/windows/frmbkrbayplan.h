@@ -1,0 +1,78 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+#include <QWidget>
+
+#include <memory>
+
+#include "bayplan/record/bayplanheader.h"
+
+class QLineEdit;
+namespace Ui { class frmBkrBayplan; }
+
+// "Bayplan / Stowage Plan": bay plan headers one at a time within the user's
+// agent scope, their numbering, "Cek", the arrival import by BC 1.0 number,
+// and the cargo rows of the shown bay plan through the cargo window.
+class frmBkrBayplan : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmBkrBayplan(QWidget* parent = nullptr);
+    ~frmBkrBayplan() override;
+
+    bool isEditing() const { return m_editing; }
+
+    // Shows the bay plan chosen in a list. Refused with a message while a
+    // header is being edited: the typed values stay on screen and "Simpan"
+    // still saves them to the bay plan they were typed for. Returns whether
+    // the window now shows the bay plan.
+    Q_INVOKABLE bool ShowDocument(const QString& noaju, const QString& tgaju);
+    // Shows the stored row of the shown bay plan again (unless a header is
+    // being edited); a bay plan that is gone leaves the navigation.
+    Q_INVOKABLE void RefreshShown();
+
+    // The cargo window for a cell ("" for a new one); replaceable by tests.
+    using DetilOpener = void (*)(QWidget* parent, const QString& noaju, const QString& tgaju, const QString& cell);
+    static void setDetilOpener(DetilOpener opener);
+    // The BC 1.0 picker; replaceable by tests.
+    using Bc10Picker = QString (*)(QWidget* parent);
+    static void setBc10Picker(Bc10Picker picker);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void openRecordset();
+    void ShowBayplan();
+    void showRow(const QVariantMap& row);
+    void ShowDetilList(const QString& noaju, const QString& tgaju);
+    void LockFields(bool locked);
+    static bool IsFilled(const QString& text);
+    void ClearFields();
+    void AddBayplan();
+    void EditBayplan();
+    void DeleteBayplan();
+    void SaveBayplan();
+    void CancelEdit();
+    void Cek();
+    void FillFromBC10(const QString& choice);
+    void navigate(int index);
+    void addDetil();
+    void deleteDetil();
+    void openDetil();
+    void refreshLabel(QLineEdit* box);
+    void portLookup(QLineEdit* box);
+    BayplanHeader header() const;
+    void setHeader(const BayplanHeader& h);
+    QList<QLineEdit*> boxes() const;
+    void info(const QString& text);
+
+    std::unique_ptr<Ui::frmBkrBayplan> ui;
+    QList<QVariantMap> m_rows;
+    int m_pos = -1;
+    QString m_agent;
+    bool m_editing = false;
+};

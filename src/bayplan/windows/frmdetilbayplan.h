@@ -1,0 +1,54 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+#include "bayplan/record/bayplancargo.h"
+
+class QLineEdit;
+namespace Ui { class frmDetilBayplan; }
+
+// "Detil Barang": the cargo of one stowage cell of a bay plan, with the
+// further cells of a breakbulk and the further containers of a breakbulk in
+// containers. Every confirmed save inserts; a stored cell is changed by
+// deleting it in the entry window and entering it again.
+class frmDetilBayplan : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmDetilBayplan(QWidget* parent = nullptr);
+    ~frmDetilBayplan() override;
+
+    // Shows the window modally for the bay plan and cell ("" for a new one).
+    void ShowDetil(const QString& mynoaju, const QString& myTgaju, const QString& myFirstSel);
+    void ShowLoopBB(const QString& mynoaju, const QString& myTgaju, const QString& myFirstSel);
+    void ShowLoopCT(const QString& mynoaju, const QString& myTgaju, const QString& myFirstSel);
+    void LoadDetil(const QString& mynoaju, const QString& myTgaju, const QString& myFirstSel);
+    void ApplyJenisBarang();
+
+    QString strnoaju, strtgaju, strFirstSel;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Escape while cargo is being typed cancels the typing (the cell as
+    // stored, or the empty window for a new cell) and keeps the window open;
+    // with nothing typed it closes the window.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void simpan();
+    void addSel();
+    void addCont();
+    BayplanCargoForm form() const;
+    void refreshPort(QLineEdit* box);
+    bool confirm(const QString& prompt);
+    QStringList typed() const;
+    void markClean();
+    void ClearDetil();
+
+    std::unique_ptr<Ui::frmDetilBayplan> ui;
+    QStringList m_clean;  // what the boxes held when last loaded, emptied or saved
+};

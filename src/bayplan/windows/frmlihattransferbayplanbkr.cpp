@@ -1,0 +1,65 @@
+#include "bayplan/windows/frmlihattransferbayplanbkr.h"
+#include "ui_frmlihattransferbayplanbkr.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "bayplan/record/bayplantransfer.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/diskservices.h"
+#include "platform/ansi.h"
+#include "platform/kaverror.h"
+#include "platform/programfolder.h"
+
+namespace {
+const QString kNoFile = QStringLiteral("Tidak ada file hasil transfer.");
+}
+
+frmLihatTransferBayplanBkr::frmLihatTransferBayplanBkr(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::frmLihatTransferBayplanBkr>())
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    ui->Drive1->setEditable(true);
+    ui->Drive1->addItem(QDir::toNativeSeparators(DiskServices::defaultFolder()));
+    connect(ui->cmdShow, &QPushButton::clicked, this, &frmLihatTransferBayplanBkr::cmdshow_Click);
+    connect(ui->cmdRestore, &QPushButton::clicked, this, &frmLihatTransferBayplanBkr::cmdRestore_Click);
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
+}
+
+frmLihatTransferBayplanBkr::~frmLihatTransferBayplanBkr() = default;
+
+QString frmLihatTransferBayplanBkr::drive() const
+{
+    const QString d = ui->Drive1->currentText().trimmed();
+    return d.isEmpty() ? DiskServices::defaultFolder() : QDir::fromNativeSeparators(d);
+}
+
+void frmLihatTransferBayplanBkr::cmdshow_Click()
+{
+    const QString path = Paths::findNoCase(drive(), QStringLiteral("BAYPLAN.TXT"));
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
+        ShowMBox(kNoFile, 7, 0, 2, QStringLiteral("Informasi"));
+        return;
+    }
+    ui->RTxtReport->setPlainText(Ansi::decode(f.readAll()));
+}
+
+void frmLihatTransferBayplanBkr::cmdRestore_Click()
+{
+    const QString path = Paths::findNoCase(drive(), QStringLiteral("BAYPLAN.FLT"));
+    if (!QFileInfo(path).isFile()) {
+        ShowMBox(kNoFile, 7, 0, 2, QStringLiteral("Informasi"));
+        return;
+    }
+    ShowMBox(QStringLiteral("Data bayplan di disket akan ditransfer ke harddisk. Anda yakin ?"), 7, 4, 5,
+             QStringLiteral("Konfirmasi"));
+    if (intMBoxButton != 0)
+        return;
+    try {
+        BayplanTransfer::Restore(path);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}

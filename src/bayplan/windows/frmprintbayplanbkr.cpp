@@ -1,0 +1,63 @@
+#include "bayplan/windows/frmprintbayplanbkr.h"
+#include "ui_frmprintbayplanbkr.h"
+
+#include <QCoreApplication>
+
+#include "app/shell/windowregistry.h"
+#include "bayplan/record/bayplanlist.h"
+#include "bayplan/record/bayplanprint.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/settings.h"
+#include "common/data/sqllistmodel.h"
+#include "platform/kaverror.h"
+#include "reports/reportpreview.h"
+
+frmPrintBayplanBkr::frmPrintBayplanBkr(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPrintBayplanBkr>())
+{
+    ui->setupUi(this);
+    m_model = new SqlListModel(this);
+    m_model->setColumns(BayplanList::columns(false), [](const QSqlRecord& r) { return BayplanList::cells(r, false); },
+                        QStringLiteral("k"));
+    ui->lvBayplan->setModel(m_model);
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    connect(ui->cmdCetak, &QPushButton::clicked, this, &frmPrintBayplanBkr::cmdCetak_Click);
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
+    mKdagen = ReadSetting(17);
+    FillBayplanList();
+}
+
+frmPrintBayplanBkr::~frmPrintBayplanBkr() = default;
+
+void frmPrintBayplanBkr::FillBayplanList()
+{
+    try {
+        BayplanList::reload(m_model, BayplanList::Kind::All, mKdagen, QString());
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmPrintBayplanBkr::cmdCetak_Click()
+{
+    if (m_model->rowCount() == 0) {
+        ShowMBox(QStringLiteral("Tidak ada dokumen bayplan siap dicetak."), 7, 0, 2, QStringLiteral("Informasi"));
+        return;
+    }
+    // Without a chosen row the first one is printed.
+    const QModelIndex current = ui->lvBayplan->currentIndex();
+    const int row = current.isValid() ? current.row() : 0;
+    PrintBayplan(m_model->text(row, 0), m_model->text(row, 1));
+}
+
+void frmPrintBayplanBkr::PrintBayplan(const QString& noaju, const QString& tgaju)
+{
+    try {
+        const std::optional<Report> report = BayplanPrint::Compose(noaju, tgaju, QDateTime::currentDateTime());
+        if (!report)
+            return;
+        ReportPreview::showReport(*report, WindowRegistry::instance().mainWindow());
+        QCoreApplication::processEvents();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}

@@ -1,0 +1,103 @@
+#include "bayplan/windows/frmtrans2diskbayplanbkr.h"
+#include "ui_frmtrans2diskbayplanbkr.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include "app/shell/windowregistry.h"
+#include "bayplan/record/bayplanlist.h"
+#include "bayplan/record/bayplantransfer.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/diskservices.h"
+#include "common/data/settings.h"
+#include "common/dialogs/shellservices.h"
+#include "common/data/sqllistmodel.h"
+#include "platform/kaverror.h"
+#include "reports/reportpreview.h"
+
+frmTrans2DiskBayplanBkr::frmTrans2DiskBayplanBkr(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::frmTrans2DiskBayplanBkr>())
+{
+    ui->setupUi(this);
+    m_model = new SqlListModel(this);
+    m_model->setColumns(BayplanList::columns(false), [](const QSqlRecord& r) { return BayplanList::cells(r, false); },
+                        QStringLiteral("k"));
+    m_model->setCheckable(true);
+    ui->lvBayplan->setModel(m_model);
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    ui->Drive1->setEditable(true);
+    ui->Drive1->addItem(QDir::toNativeSeparators(DiskServices::defaultFolder()));
+    connect(ui->cmdProses, &QPushButton::clicked, this, &frmTrans2DiskBayplanBkr::cmdProses_Click);
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
+    mKdagen = ReadSetting(17);
+    fillList();
+}
+
+frmTrans2DiskBayplanBkr::~frmTrans2DiskBayplanBkr() = default;
+
+QString frmTrans2DiskBayplanBkr::drive() const
+{
+    const QString d = ui->Drive1->currentText().trimmed();
+    return d.isEmpty() ? DiskServices::defaultFolder() : QDir::fromNativeSeparators(d);
+}
+
+void frmTrans2DiskBayplanBkr::fillList()
+{
+    try {
+        BayplanList::reload(m_model, BayplanList::Kind::Ready, mKdagen, QString());
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmTrans2DiskBayplanBkr::cmdProses_Click()
+{
+    if (m_model->rowCount() == 0) {
+        ShowMBox(QStringLiteral("Tidak ada dokumen bayplan siap ditransfer."), 7, 0, 2, QStringLiteral("Informasi"));
+        return;
+    }
+    // The ticked documents in the list's order, by their number and date.
+    QList<QPair<QString, QString>> ticked;
+    for (const QString& key : m_model->checkedKeys()) {
+        const qsizetype bar = key.indexOf(u'|');
+        ticked << qMakePair(key.left(bar), key.mid(bar + 1));
+    }
+    if (ticked.isEmpty()) {
+        ShowMBox(QStringLiteral("Belum ada dokumen bayplan dipilih."), 7, 0, 3, QStringLiteral("Informasi"));
+        return;
+    }
+    ShowMBox(QStringLiteral("Anda yakin akan mentransfer %1 dokumen bayplan ke disket ?").arg(ticked.size()), 7, 4, 5,
+             QStringLiteral("Konfirmasi"));
+    if (intMBoxButton == 0) {
+        try {
+            BayplanTransfer::Write(ticked);
+        } catch (const KavError& e) {
+            // Nothing was written: the marks stay for another try.
+            ShowErrorMessage(e);
+            return;
+        }
+        const QString folder = drive();
+        // Done is said only of a copy that is complete on the diskette: a
+        // declined overwrite or a failed copy leaves it unsaid.
+        if (CheckDiskSpace(folder, BayplanTransfer::WorkFile()) &&
+            CopyFiles(BayplanTransfer::WorkFile(), QDir(folder).filePath(QStringLiteral("BAYPLAN.FLT")), false))
+            ShowMBox(QStringLiteral("Transfer Selesai."), 7, 0, 5, QStringLiteral("Informasi"));
+        PrintBayplanTransferList(ticked.last().first, ticked.last().second, folder);
+    }
+    m_model->clearChecks();
+}
+
+void frmTrans2DiskBayplanBkr::PrintBayplanTransferList(const QString& noaju, const QString& tgaju,
+                                                       const QString& folder)
+{
+    try {
+        const Report letter = BayplanTransfer::CoverLetter(noaju, tgaju);
+        ReportPreview::showReport(letter, WindowRegistry::instance().mainWindow());
+        QCoreApplication::processEvents();
+        if (QDir(folder).exists())
+            letter.exportText(QDir(folder).filePath(QStringLiteral("BAYPLAN.TXT")));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}

@@ -1,0 +1,27 @@
+#include "bayplan/windows/registerbayplan.h"
+
+#include "app/shell/windowregistry.h"
+#include "bayplan/record/bayplanqueue.h"
+#include "bayplan/windows/frmbkrbayplan.h"
+#include "bayplan/windows/frmgenbayplanbkr.h"
+#include "bayplan/windows/frmlihattransferbayplanbkr.h"
+#include "bayplan/windows/frmprintbayplanbkr.h"
+#include "bayplan/windows/frmstatusbayplanbkr.h"
+#include "bayplan/windows/frmtrans2diskbayplanbkr.h"
+#include "bayplan/windows/frmunqbayplanbkr.h"
+
+void registerBayplanWindows()
+{
+    WindowRegistry& r = WindowRegistry::instance();
+    BayplanQueue::registerCommHandler();
+    r.registerWindow(QStringLiteral("frmBkrBayplan"), [](QWidget* parent) { return new frmBkrBayplan(parent); });
+    r.registerWindow(QStringLiteral("frmGenBayplanBkr"), [](QWidget* parent) { return new frmGenBayplanBkr(parent); });
+    r.registerWindow(QStringLiteral("frmUnqBayplanBkr"), [](QWidget* parent) { return new frmUnqBayplanBkr(parent); });
+    r.registerWindow(QStringLiteral("frmPrintBayplanBkr"), [](QWidget* parent) { return new frmPrintBayplanBkr(parent); });
+    r.registerWindow(QStringLiteral("frmTrans2DiskBayplanBkr"),
+                     [](QWidget* parent) { return new frmTrans2DiskBayplanBkr(parent); });
+    r.registerWindow(QStringLiteral("frmLihatTransferBayplanBkr"),
+                     [](QWidget* parent) { return new frmLihatTransferBayplanBkr(parent); });
+    r.registerWindow(QStringLiteral("frmStatusBayplanBkr"),
+                     [](QWidget* parent) { return new frmStatusBayplanBkr(parent); });
+}

@@ -1,0 +1,100 @@
+#include "common/data/documentevents.h"
+
+#include "common/dialogs/dialogseam.h"
+
+#include <QEvent>
+#include <QScopeGuard>
+
+DocumentEvents& DocumentEvents::instance()
+{
+    static DocumentEvents hub;
+    return hub;
+}
+
+const QString& DocumentEvents::arrival()
+{
+    static const QString name = QStringLiteral("arrival");
+    return name;
+}
+
+const QString& DocumentEvents::all()
+{
+    static const QString name = QStringLiteral("*");
+    return name;
+}
+
+void DocumentEvents::notify(const QString& family, const QStringList& cars)
+{
+    emit instance().documentsChanged(family, cars);
+}
+
+bool DocumentEvents::concerns(const QString& family, const QStringList& cars, const QString& ownFamily,
+                              const QString& car)
+{
+    if (family != all() && family.compare(ownFamily, Qt::CaseInsensitive) != 0)
+        return false;
+    if (cars.isEmpty())
+        return true;
+    for (const QString& c : cars)
+        if (c.trimmed().compare(car.trimmed(), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+DocumentWatch::DocumentWatch(QObject* window, const QString& family, Hooks hooks)
+    : QObject(window), m_window(window), m_family(family), m_hooks(std::move(hooks))
+{
+    window->installEventFilter(this);
+    connect(&DocumentEvents::instance(), &DocumentEvents::documentsChanged, this, &DocumentWatch::changed);
+}
+
+void DocumentWatch::announce(const QStringList& keys)
+{
+    m_announcing = true;
+    const auto done = qScopeGuard([this] { m_announcing = false; });
+    DocumentEvents::notify(m_family, keys);
+}
+
+bool DocumentWatch::refuse(const QString& message, int icon)
+{
+    if (message.isEmpty())
+        return false;
+    ShowMBox(message, 7, 0, icon, QStringLiteral("Informasi"));
+    refresh();
+    return true;
+}
+
+bool DocumentWatch::eventFilter(QObject* watched, QEvent* event)
+{
+    // Coming back to the window: another window or run may have changed the
+    // document meanwhile. A window already closed is not read again.
+    if (watched == m_window && event->type() == QEvent::WindowActivate && m_window->property("visible").toBool())
+        refresh();
+    return false;
+}
+
+void DocumentWatch::changed(const QString& family, const QStringList& keys)
+{
+    if (!m_announcing && DocumentEvents::concerns(family, keys, m_family, m_hooks.currentKey()))
+        refresh();
+}
+
+void DocumentWatch::refresh()
+{
+    if (!m_hooks.editing() && !m_hooks.currentKey().isEmpty())
+        m_hooks.showStored();
+}
+
+QString SelectionWhileEditingMessage()
+{
+    return QStringLiteral("Dokumen sedang diisi atau diubah.") + QStringLiteral("\r\n")
+        + QStringLiteral("Simpan atau batalkan lebih dulu, lalu pilih dokumen lain.");
+}
+
+bool RefuseSelectionWhileEditing(bool editing)
+{
+    if (!editing)
+        return false;
+    ShowMBox(SelectionWhileEditingMessage(), 7, 0, 4, QStringLiteral("Informasi"));
+    return true;
+}

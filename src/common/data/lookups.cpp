@@ -1,0 +1,132 @@
+#include "common/data/lookups.h"
+
+#include "common/dialogs/dialogseam.h"
+#include "common/text/vbformat.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+
+namespace {
+
+[[noreturn]] void invalidNull() { throw KavError(94, QStringLiteral("Invalid use of Null")); }
+
+// A text value as a quoted SQL text holds it: a null text is the empty
+// text, never SQL Null.
+QVariant textValue(const QString& s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
+
+// A looked-up value as text; a Null one is an error, as it is to a string.
+QString nonNullText(const QVariant& v)
+{
+    if (v.isNull())
+        invalidNull();
+    return CStr(v);
+}
+
+void requireIdentifier(const QString& name)
+{
+    if (!IsSqlIdentifier(name))
+        throw KavError(5, QStringLiteral("Nama tabel atau kolom tidak sah: \"%1\"").arg(name));
+}
+
+struct LookupKind
+{
+    const char* kind;
+    const char* sql;
+};
+
+// The statements by kind; the code is always the one bound value.
+const LookupKind kLookups[] = {
+    {"ID", "SELECT kdnpwp AS myValue1, npwp AS myValue2 FROM tblShipping WHERE kodeagen = ?"},
+    {"Name", "SELECT namaagen AS myValue FROM tblShipping WHERE kodeagen = ?"},
+    {"Address", "SELECT alamat AS myValue FROM tblShipping WHERE kodeagen = ?"},
+    {"OffCode", "SELECT kdkpbc AS myValue FROM tblShipping WHERE kodeagen = ?"},
+    {"Noreg", "SELECT noreg AS myValue FROM tblShipping WHERE kodeagen = ?"},
+    {"Bendera", "SELECT nmcountry AS myValue FROM tblCountry WHERE kdcountry = ?"},
+    {"Pelabuhan", "SELECT nmport AS myValue FROM tblPelabuhan WHERE kdport = ?"},
+    {"Partner", "SELECT nmlokal AS myValue FROM tblPartner WHERE kdkpbc = ?"},
+};
+
+QString lookup(const QString& kind, const QString& code)
+{
+    const LookupKind* found = nullptr;
+    for (const LookupKind& k : kLookups)
+        if (kind == QLatin1String(k.kind))
+            found = &k;
+    if (!found)
+        throw KavError(5, QStringLiteral("Jenis lookup tidak dikenal: \"%1\"").arg(kind));
+    QSqlQuery q = Database::exec(QLatin1String(found->sql), {textValue(code)});
+    if (!q.next())
+        return QString();
+    if (kind == u"ID") {
+        const QVariant kindDigit = q.value(0);
+        const QVariant number = q.value(1);
+        if (kindDigit.isNull() && number.isNull())
+            invalidNull();
+        return CStr(kindDigit) + CStr(number);
+    }
+    return nonNullText(q.value(0));
+}
+
+}  // namespace
+
+bool IsSqlIdentifier(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    for (const QChar c : name) {
+        const bool ok = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+QString GetLookupValue(const QString& kind, const QString& code)
+{
+    try {
+        return lookup(kind, code);
+    } catch (const KavError& e) {
+        MsgBox(QString::number(e.number()) + QStringLiteral(" - ") + e.description(), MsgBoxFlag::OKOnly, AppTitle());
+        return QString();
+    }
+}
+
+QString GetFieldValue(const QString& value, const QString& table, const QString& keyColumn, const QString& column)
+{
+    requireIdentifier(table);
+    requireIdentifier(keyColumn);
+    requireIdentifier(column);
+    // No yielding here, for the same reason as the settings reads: a lookup
+    // runs inside other handlers.
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(column, table, keyColumn),
+                                 {textValue(value)});
+    return q.next() ? nonNullText(q.value(0)) : QString();
+}
+
+QString GetUraian(const QString& listNumber, const QString& code)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT Uraian FROM tblTabel WHERE KdTab = ? AND KdRec = ?"),
+                                 {textValue(listNumber), textValue(code)});
+    return q.next() ? nonNullText(q.value(0)) : QString();
+}
+
+QString FieldText(const QVariant& value)
+{
+    if (value.isNull())
+        return QString();
+    return TrimBlanks(CStr(value));
+}
+
+void ExecSQL(const QString& statement, const QVariantList& binds)
+{
+    Database::exec(statement, binds);
+}
+
+QString EscapeQuote(const QString& text)
+{
+    QString out = text;
+    out.replace(u'\'', QStringLiteral("''"));
+    return out;
+}

@@ -1,0 +1,151 @@
+#include "common/data/settings.h"
+
+#include "common/dialogs/dialogseam.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "platform/programfolder.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+
+QString strMark003;
+QString strMark006;
+QString strCfgModa;
+QString strCfgKorvu;
+QString strCfgKoneksi;
+QString strKorvuShort;
+QString strConnString;
+
+namespace {
+const char* const kColumns[23] = {
+    "code", "name", "address", "phone", "fax", "offcode", "software", "identitas", "nomanif", "nojksp", "noagenda",
+    "noppkb", "nobaybkr", "korvudir", "portedinum", "jnnetwork", "nmnetwork", "nmuser", "mode", "url", "connstring",
+    "versi", "id",
+};
+
+// The old code let pending window events run before every settings read.
+// Here that would run a closed window's pending deletion, or another window's
+// handler, in the middle of whatever handler asked for a setting (a crash seen
+// on closing an entry window), so the reads no longer yield: they are quick.
+void processEvents()
+{
+}
+}
+
+QString SettingColumn(int number)
+{
+    if (number < 0 || number > 22)
+        return QString();
+    return QString::fromLatin1(kColumns[number]);
+}
+
+QString ReadSetting(int number)
+{
+    processEvents();
+    if (number == 20)
+        return QStringLiteral("Data Source=") + Database::workingFile();
+    const QString column = SettingColumn(number);
+    if (column.isEmpty())
+        return QString();
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM tblSetting"));
+    if (!q.next() || q.value(0).isNull())
+        return QString();
+    return q.value(0).toString();
+}
+
+void WriteSetting(int number, const QString& value)
+{
+    if (number == 20 || number == 21)
+        return;
+    const QString column = SettingColumn(number);
+    if (column.isEmpty())
+        return;
+    Database::exec(QStringLiteral("UPDATE tblSetting SET ") + column + QStringLiteral(" = ?"),
+                   {value.isNull() ? QStringLiteral("") : value});
+}
+
+QString ConfigMark(const QString& code)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT mark FROM tblconfigurasi WHERE code = ?"), {code});
+    if (!q.next() || q.value(0).isNull())
+        return QString();
+    return q.value(0).toString().trimmed();
+}
+
+bool ReadConfigFlag(int number)
+{
+    processEvents();
+    static const char* const codes[4] = {"001", "003", "004", "005"};
+    try {
+        if (number < 0 || number > 3)
+            throw KavError(5, QString());
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT mark FROM tblconfigurasi where code = ?"),
+                                     {QString::fromLatin1(codes[number])});
+        const bool have = q.next() && !q.value(0).isNull();
+        const QString mark = have ? q.value(0).toString().trimmed() : QString();
+        switch (number) {
+        case 0:
+            return have && mark == QStringLiteral("2");
+        case 1:
+            strCfgModa = have ? mark : QStringLiteral("1");
+            return false;
+        case 2:
+            strCfgKorvu = have ? mark : QStringLiteral("1");
+            return !have;
+        default:
+            strCfgKoneksi = have ? mark : QStringLiteral("Leased Line");
+            return false;
+        }
+    } catch (const KavError& e) {
+        MsgBox(e.description() + QStringLiteral("\r\n\r\nTry to update !"), MsgBoxFlag::OKOnly | MsgBoxFlag::Critical);
+        return false;
+    }
+}
+
+void LoadConfigMarks()
+{
+    strMark003 = ConfigMark(QStringLiteral("003"));
+    strMark006 = ConfigMark(QStringLiteral("006"));
+}
+
+int LongFieldWidths()
+{
+    bool ok = false;
+    const int v = strMark006.trimmed().toInt(&ok);
+    return ok ? v : 0;
+}
+
+QString GatewayFolder()
+{
+    QString path = ConfigMark(QStringLiteral("002"));
+    path.replace(u'\\', u'/');
+    if (path.isEmpty())
+        return QString();
+    // The stored text names the gateway's program file; take its folder.
+    if (path.endsWith(u'/'))
+        return path;
+    const int slash = path.lastIndexOf(u'/');
+    return slash < 0 ? QString() : path.left(slash + 1);
+}
+
+void SetCleanFlag(bool create, int number, const QString& folder)
+{
+    QString f = folder;
+    f.replace(u'\\', u'/');
+    const QString name = f + QString::number(number) + QStringLiteral(".cln.flg");
+    if (create) {
+        QFile file(name);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw KavError(76, QStringLiteral("Folder tidak ditemukan: ") + name, QStringLiteral("SetCleanFlag"));
+        if (file.write("put file\r\n") != 10)
+            throw KavError(61, QStringLiteral("Disk full: ") + name, QStringLiteral("SetCleanFlag"));
+        file.close();
+    } else {
+        if (!QFile::exists(name))
+            throw KavError(53, QStringLiteral("File not found: ") + name, QStringLiteral("SetCleanFlag"));
+        if (!QFile::remove(name))
+            throw KavError(75, QStringLiteral("Path/File access error: ") + name, QStringLiteral("SetCleanFlag"));
+    }
+}

@@ -1,0 +1,267 @@
+#include "common/dialogs/dialogseam.h"
+
+#include "platform/kaverror.h"
+
+qint16 intMBoxButton = 0;
+
+namespace {
+struct SeamState
+{
+    DialogSeam::Backend backend;
+    int scriptDepth = 0;
+    std::deque<DialogSeam::Answer> answers;
+    QList<DialogRequest> shown;
+};
+
+SeamState& state()
+{
+    static SeamState s;
+    return s;
+}
+
+QVariant defaultAnswer(const DialogRequest& r)
+{
+    switch (r.kind) {
+    case DialogRequest::MBox:
+        return 0;
+    case DialogRequest::MsgBox: {
+        const int set = r.style & 7;
+        if (set == MsgBoxFlag::YesNo || set == MsgBoxFlag::YesNoCancel)
+            return int(MsgBoxResult::Yes);
+        if (set == MsgBoxFlag::RetryCancel)
+            return int(MsgBoxResult::Retry);
+        if (set == MsgBoxFlag::AbortRetryIgnore)
+            return int(MsgBoxResult::Abort);
+        return int(MsgBoxResult::OK);
+    }
+    case DialogRequest::Input:
+        return QVariant();
+    default:
+        return QString();
+    }
+}
+}
+
+QVariant DialogSeam::ask(DialogRequest request)
+{
+    SeamState& s = state();
+    if (s.scriptDepth > 0) {
+        s.shown.append(request);
+        if (!s.answers.empty()) {
+            Answer a = s.answers.front();
+            s.answers.pop_front();
+            if (const QVariant* v = std::get_if<QVariant>(&a))
+                return *v;
+        }
+        return defaultAnswer(request);
+    }
+    if (s.backend)
+        return s.backend(request);
+    return defaultAnswer(request);
+}
+
+void DialogSeam::runModal(QObject* window, const std::function<void()>& realExec)
+{
+    SeamState& s = state();
+    if (s.scriptDepth > 0) {
+        DialogRequest r;
+        r.kind = DialogRequest::Modal;
+        r.window = window;
+        r.windowName = window ? window->objectName() : QString();
+        s.shown.append(r);
+        if (!s.answers.empty()) {
+            Answer a = s.answers.front();
+            s.answers.pop_front();
+            if (const Action* act = std::get_if<Action>(&a))
+                (*act)(window);
+        }
+        return;
+    }
+    realExec();
+}
+
+void DialogSeam::setBackend(Backend backend) { state().backend = std::move(backend); }
+bool DialogSeam::scripted() { return state().scriptDepth > 0; }
+
+void DialogSeam::beginScript()
+{
+    SeamState& s = state();
+    if (s.scriptDepth++ == 0) {
+        s.answers.clear();
+        s.shown.clear();
+    }
+}
+
+void DialogSeam::endScript()
+{
+    SeamState& s = state();
+    if (s.scriptDepth > 0 && --s.scriptDepth == 0) {
+        s.answers.clear();
+        s.shown.clear();
+    }
+}
+
+void DialogSeam::queue(const Answer& answer) { state().answers.push_back(answer); }
+QList<DialogRequest>& DialogSeam::shown() { return state().shown; }
+int DialogSeam::pending() { return int(state().answers.size()); }
+
+QStringList DialogScript::prompts() const
+{
+    QStringList out;
+    for (const DialogRequest& r : DialogSeam::shown())
+        out << r.prompt;
+    return out;
+}
+
+QString AppTitle() { return QStringLiteral("Sodravemi"); }
+QString MsgTitle() { return QStringLiteral(".: Zezaz Kavrindolo 4.0.7"); }
+
+QStringList MBoxButtonCaptions(int buttons)
+{
+    static const QList<QStringList> sets = {
+        {QStringLiteral("OK")},
+        {QStringLiteral("Agree !")},
+        {QStringLiteral("OK"), QStringLiteral("No way !")},
+        {QStringLiteral("OK"), QStringLiteral("Cancel")},
+        {QStringLiteral("Ya"), QStringLiteral("Tidak")},
+        {QStringLiteral("Ya"), QStringLiteral("Tidak"), QStringLiteral("Batal")},
+        {QStringLiteral("Exit"), QStringLiteral("No way !")},
+        {QStringLiteral("Exit"), QStringLiteral("No way !"), QStringLiteral("Cancel")},
+        {QStringLiteral("Save"), QStringLiteral("Don't Save")},
+        {QStringLiteral("Load"), QStringLiteral("Don't Load")},
+        {QStringLiteral("Print"), QStringLiteral("Don't Print")},
+        {QStringLiteral("Enter"), QStringLiteral("Leave")},
+        {QStringLiteral("Enter"), QStringLiteral("Leave"), QStringLiteral("Cancel")},
+        {QStringLiteral("Agree !"), QStringLiteral("Don't Agree !")},
+    };
+    if (buttons >= 0 && buttons < sets.size())
+        return sets[buttons];
+    return {QString()};
+}
+
+void ShowMBox(const QString& prompt, int style, int buttons, int icon, const QString& title)
+{
+    DialogRequest r;
+    r.kind = DialogRequest::MBox;
+    r.prompt = prompt;
+    r.style = style;
+    r.buttonSet = buttons;
+    r.icon = icon;
+    r.title = title.isNull() ? AppTitle() : title;
+    r.buttons = MBoxButtonCaptions(buttons);
+    const QVariant v = DialogSeam::ask(r);
+    intMBoxButton = qint16(v.toInt());
+}
+
+namespace {
+QStringList msgBoxCaptions(int flags)
+{
+    switch (flags & 7) {
+    case MsgBoxFlag::OKCancel: return {QStringLiteral("OK"), QStringLiteral("Cancel")};
+    case MsgBoxFlag::AbortRetryIgnore: return {QStringLiteral("Abort"), QStringLiteral("Retry"), QStringLiteral("Ignore")};
+    case MsgBoxFlag::YesNoCancel: return {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel")};
+    case MsgBoxFlag::YesNo: return {QStringLiteral("Yes"), QStringLiteral("No")};
+    case MsgBoxFlag::RetryCancel: return {QStringLiteral("Retry"), QStringLiteral("Cancel")};
+    default: return {QStringLiteral("OK")};
+    }
+}
+}
+
+int MsgBox(const QString& prompt, int flags, const QString& title)
+{
+    DialogRequest r;
+    r.kind = DialogRequest::MsgBox;
+    r.prompt = prompt;
+    r.style = flags;
+    r.icon = flags & 0x70;
+    r.title = title.isNull() ? AppTitle() : title;
+    r.buttons = msgBoxCaptions(flags);
+    return DialogSeam::ask(r).toInt();
+}
+
+void ShowStatusText(const QString& text)
+{
+    DialogRequest r;
+    r.kind = DialogRequest::StatusText;
+    r.title = QStringLiteral("Status Dokumen");
+    r.prompt = text;
+    r.buttons = {QStringLiteral("&Ok")};
+    DialogSeam::ask(r);
+}
+
+void ShowErrorMessage(int number, const QString& text, const QString& description, const QString& source)
+{
+    // "Error no: " number CR LF text "." description last-OS-error source;
+    // the OS error code of this platform's errors is always 0.
+    QString prompt = QStringLiteral("Error no: ") + QString::number(number) + QStringLiteral("\r\n") + text
+        + QStringLiteral(".") + description;
+    if (!description.isEmpty() || !source.isEmpty())
+        prompt += QStringLiteral("0") + source;
+    ShowMBox(prompt, 7, 0, 4, QStringLiteral("Error"));
+}
+
+void ShowErrorMessage(const KavError& error)
+{
+    ShowErrorMessage(error.number(), error.description(), error.description(), error.source());
+}
+
+void ShowErrorMessage(const KavError& error, const QString& text)
+{
+    ShowErrorMessage(error.number(), text, error.description(), error.source());
+}
+
+void ShowErrorDetails(int number, const QString& description, const QString& source)
+{
+    MsgBox(QStringLiteral("Error Code: ") + QString::number(number) + QStringLiteral("\r\nDescription: ") + description
+               + QStringLiteral("\r\nSource: ") + source,
+           MsgBoxFlag::OKOnly | MsgBoxFlag::Critical);
+}
+
+void ShowErrMsg(int number, const QString& description, const QString& where)
+{
+    MsgBox(QString::number(number) + QStringLiteral(" - ") + description + QStringLiteral(" || \r\n") + where,
+           MsgBoxFlag::OKOnly);
+}
+
+QString AskOpenFile(const QString& title, const QString& startFolder, const QString& filter)
+{
+    DialogRequest r;
+    r.kind = DialogRequest::OpenFile;
+    r.title = title;
+    r.prompt = filter;
+    r.defaultText = startFolder;
+    return DialogSeam::ask(r).toString();
+}
+
+QString AskSaveFile(const QString& title, const QString& startPath, const QString& filter)
+{
+    DialogRequest r;
+    r.kind = DialogRequest::SaveFile;
+    r.title = title;
+    r.prompt = filter;
+    r.defaultText = startPath;
+    return DialogSeam::ask(r).toString();
+}
+
+QString AskFolder(const QString& title, const QString& startFolder)
+{
+    DialogRequest r;
+    r.kind = DialogRequest::Folder;
+    r.title = title;
+    r.defaultText = startFolder;
+    return DialogSeam::ask(r).toString();
+}
+
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    DialogRequest r;
+    r.kind = DialogRequest::Input;
+    r.prompt = prompt;
+    r.title = title.isNull() ? AppTitle() : title;
+    r.defaultText = defaultText;
+    const QVariant v = DialogSeam::ask(r);
+    if (v.isNull())
+        return QString();
+    const QString s = v.toString();
+    return s.isNull() ? QStringLiteral("") : s;
+}

@@ -1,0 +1,702 @@
+#include "common/dialogs/inputbehaviour.h"
+
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/enterkey.h"
+#include "common/dialogs/openwindow.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QDialog>
+#include <QListWidget>
+#include <QMetaMethod>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+constexpr double kTwipsPerPixel = 15.0;
+
+// Runs a function on the events of one object (an event filter owned by it).
+class EventHook : public QObject
+{
+public:
+    using Handler = std::function<bool(QObject*, QEvent*)>;
+    EventHook(QObject* owner, Handler handler) : QObject(owner), m_handler(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return m_handler(watched, event) || QObject::eventFilter(watched, event);
+    }
+
+private:
+    Handler m_handler;
+};
+
+void hook(QObject* target, QObject* owner, EventHook::Handler handler)
+{
+    target->installEventFilter(new EventHook(owner, std::move(handler)));
+}
+
+std::function<QString()>& datePicker()
+{
+    static std::function<QString()> picker;
+    return picker;
+}
+
+QScreen* screenOf(QWidget* w)
+{
+    if (w && w->screen())
+        return w->screen();
+    return QGuiApplication::primaryScreen();
+}
+
+// A line edit that is a box of its own, not the editor inside a combo or spin box.
+QLineEdit* plainLineEdit(QWidget* w)
+{
+    auto* e = qobject_cast<QLineEdit*>(w);
+    if (!e)
+        return nullptr;
+    if (qobject_cast<QComboBox*>(e->parentWidget()) || qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
+        return nullptr;
+    return e;
+}
+
+bool isTextBox(QWidget* w)
+{
+    return plainLineEdit(w) || qobject_cast<QPlainTextEdit*>(w);
+}
+
+bool isLocked(QWidget* w)
+{
+    if (QLineEdit* e = plainLineEdit(w))
+        return e->isReadOnly();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        return p->isReadOnly();
+    return false;
+}
+
+void selectWhole(QWidget* w)
+{
+    if (QLineEdit* e = plainLineEdit(w))
+        e->setSelection(0, int(e->text().size()));
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        p->selectAll();
+}
+
+// Enter as a Tab keystroke, handled before we go on, then the text of the
+// control that took the focus selected.
+void moveToNextField(QWidget* focus)
+{
+    if (!focus)
+        return;
+    QWidget* window = focus->window();
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(focus, &tab);
+    selectWhole(window->focusWidget());
+}
+
+void setTextKeepingCaret(QLineEdit* box, const QString& text, int caret)
+{
+    if (box->text() != text)
+        box->setText(text);
+    box->setCursorPosition(qMin(caret, int(text.size())));
+}
+}
+
+QWidget* MainWindowWidget()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("mdiMain"))
+            return w;
+    return nullptr;
+}
+
+QPointF ChildFormOriginTwips(double mainWidth, double mainHeight, double width, double height)
+{
+    return QPointF((mainWidth - width) / 2.0, (mainHeight - height) / 4.0 - 450.0);
+}
+
+void PlaceChildForm(QWidget* window)
+{
+    QWidget* main = MainWindowWidget();
+    if (!main || !window || window == main)
+        return;
+    // A window of the main window lives in its MDI area; the frame is what is placed.
+    QMdiSubWindow* frame = AdoptChildForm(window);
+    QWidget* target = frame ? static_cast<QWidget*>(frame) : window;
+    const QSize m = main->frameGeometry().size();
+    const QSize s = target->frameGeometry().size();
+    const QPointF twips = ChildFormOriginTwips(m.width() * kTwipsPerPixel, m.height() * kTwipsPerPixel,
+                                               s.width() * kTwipsPerPixel, s.height() * kTwipsPerPixel);
+    const QPoint offset(int(std::floor(twips.x() / kTwipsPerPixel)), int(std::floor(twips.y() / kTwipsPerPixel)));
+    if (frame) {
+        // Measured from the MDI area's corner, as a child window is; never
+        // above or left of it, where its caption and first rows would lie
+        // under the main window's bars out of reach.
+        frame->move(qMax(0, offset.x()), qMax(0, offset.y()));
+        return;
+    }
+    // Measured from the main window's client area, below its menus and
+    // toolbars, where the child windows lie; a main window without one is
+    // measured from its frame.
+    const QWidget* client = main->findChild<QWidget*>(QStringLiteral("mdiClient"));
+    if (target->isWindow())
+        target->move((client ? client->mapToGlobal(QPoint(0, 0)) : main->frameGeometry().topLeft()) + offset);
+    else if (client && target->parentWidget() == main)
+        target->move(client->mapTo(main, QPoint(0, 0)) + offset);
+    else
+        target->move(offset);
+}
+
+namespace {
+// Moves a window to a place given in screen coordinates; a child window's
+// frame goes to that place in the MDI area.
+void moveOnScreen(QWidget* window, const QPoint& global)
+{
+    if (QMdiSubWindow* frame = AdoptChildForm(window)) {
+        QWidget* area = frame->parentWidget();
+        const QPoint at = area ? area->mapFromGlobal(global) : global;
+        // A place on the screen that lies over the main window's menus and
+        // bars is the area's own corner: the window's top rows stay in sight.
+        frame->move(qMax(0, at.x()), qMax(0, at.y()));
+        return;
+    }
+    window->move(global);
+}
+
+QWidget* placed(QWidget* window)
+{
+    QMdiSubWindow* frame = AdoptChildForm(window);
+    return frame ? static_cast<QWidget*>(frame) : window;
+}
+}
+
+void CenterFormTop(QWidget* window)
+{
+    if (!window)
+        return;
+    QWidget* target = placed(window);
+    QWidget* main = MainWindowWidget();
+    const QRect screen = screenOf(main ? main : target)->geometry();
+    const int left = screen.left() + (screen.width() - target->frameGeometry().width()) / 2;
+    const int top = (main ? main->frameGeometry().top() : screen.top()) + int(std::lround(200 / kTwipsPerPixel));
+    moveOnScreen(window, QPoint(left, top));
+}
+
+void CenterFormBelowToolbar(QWidget* window)
+{
+    if (!window)
+        return;
+    QWidget* target = placed(window);
+    QWidget* main = MainWindowWidget();
+    const QRect screen = screenOf(main ? main : target)->geometry();
+    const int left = screen.left() + (screen.width() - target->frameGeometry().width()) / 2;
+    // 500 twips, then the toolbar's height and 200 twips more.
+    int top = screen.top() + int(std::lround(700 / kTwipsPerPixel));
+    if (main)
+        if (QWidget* toolbar = main->findChild<QWidget*>(QStringLiteral("Toolbar1")))
+            top += toolbar->height();
+    moveOnScreen(window, QPoint(left, top));
+}
+
+void SelectAllText(QLineEdit* box)
+{
+    if (!box || box->isReadOnly())
+        return;
+    box->setSelection(0, int(box->text().size()));
+}
+
+void UpperCaseText(QLineEdit* box)
+{
+    if (!box || box->isReadOnly())
+        return;
+    const int caret = box->cursorPosition();
+    setTextKeepingCaret(box, box->text().toUpper(), caret);
+}
+
+void LimitTextInput(QLineEdit* box, bool upperCase, int maxLength)
+{
+    if (!box)
+        return;
+    const int caret = box->cursorPosition();
+    QString t = box->text();
+    if (upperCase)
+        t = t.toUpper();
+    if (maxLength >= 0 && t.size() > maxLength)
+        t.truncate(maxLength);
+    setTextKeepingCaret(box, t, caret);
+}
+
+void FilterNumericText(QLineEdit* box, int maxLength)
+{
+    if (!box)
+        return;
+    const int caret = box->cursorPosition();
+    QString t;
+    for (const QChar c : box->text())
+        if ((c >= u'0' && c <= u'9') || c == u'.' || c == u',')
+            t += c;
+    if (maxLength >= 0 && t.size() > maxLength)
+        t.truncate(maxLength);
+    setTextKeepingCaret(box, t, caret);
+}
+
+void FilterDigitDashText(QLineEdit* box)
+{
+    if (!box)
+        return;
+    const int caret = box->cursorPosition();
+    QString t;
+    for (const QChar c : box->text())
+        if ((c >= u'0' && c <= u'9') || c == u'-')
+            t += c;
+    t.truncate(10);
+    setTextKeepingCaret(box, t, caret);
+}
+
+void StripDateSeparator(QLineEdit* box)
+{
+    if (!box)
+        return;
+    SelectAllText(box);
+    QString t = box->text();
+    t.remove(u'/');
+    t.remove(u'-');
+    if (t != box->text())
+        box->setText(t);
+}
+
+void SetDatePicker(std::function<QString()> picker) { datePicker() = std::move(picker); }
+
+void DateBoxKeyUp(QLineEdit* box, int key)
+{
+    if (!box || box->isReadOnly())
+        return;
+    if (key == Qt::Key_F1) {
+        if (datePicker())
+            box->setText(datePicker()());
+        return;
+    }
+    box->clear();
+}
+
+QString LockedBoxWarning()
+{
+    return QStringLiteral("Data ini tidak dapat diubah\r\n\r\natau\r\n\r\nKlik dahulu tombol Tambah atau Ubah data");
+}
+
+void FormKeyPress(QWidget* window, int& keyAscii)
+{
+    QWidget* focus = window ? window->focusWidget() : QApplication::focusWidget();
+    if (keyAscii == 13) {
+        moveToNextField(focus);
+        return;
+    }
+    if (!isTextBox(focus))
+        return;
+    if (keyAscii != 27 && isLocked(focus))
+        MsgBox(LockedBoxWarning(), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+    if (keyAscii > 0 && keyAscii <= 0xFFFF)
+        keyAscii = QChar(char16_t(keyAscii)).toUpper().unicode();
+}
+
+void SetBusyCursor(bool busy, QWidget* window)
+{
+    if (!window)
+        return;
+    if (busy)
+        window->setCursor(Qt::WaitCursor);
+    else
+        window->unsetCursor();
+}
+
+void EnableMainMenus(bool enabled)
+{
+    QWidget* main = MainWindowWidget();
+    if (!main)
+        return;
+    static const char* const names[] = {"mnuAplikasi",   "mn_bs",          "mnuTransfer", "mn_dt_bkp_res",
+                                        "mnuReference",  "mnuMaintenance", "mnuHelp"};
+    for (const char* n : names) {
+        const QString name = QString::fromLatin1(n);
+        if (QMenu* menu = main->findChild<QMenu*>(name))
+            menu->menuAction()->setEnabled(enabled);
+        else if (QAction* action = main->findChild<QAction*>(name))
+            action->setEnabled(enabled);
+    }
+}
+
+void InstallSelectAllOnFocus(QLineEdit* box)
+{
+    QPointer<QLineEdit> guarded(box);
+    hook(box, box, [guarded](QObject*, QEvent* e) {
+        if (e->type() == QEvent::FocusIn)
+            // After the click that gave the focus has placed the caret.
+            QTimer::singleShot(0, guarded.data(), [guarded] { SelectAllText(guarded.data()); });
+        return false;
+    });
+}
+
+void InstallUpperCase(QLineEdit* box)
+{
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] { UpperCaseText(box); });
+}
+
+void InstallLimitTextInput(QLineEdit* box, bool upperCase, int maxLength)
+{
+    QObject::connect(box, &QLineEdit::textChanged, box,
+                     [box, upperCase, maxLength] { LimitTextInput(box, upperCase, maxLength); });
+}
+
+void InstallFilterNumeric(QLineEdit* box, int maxLength)
+{
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, maxLength] { FilterNumericText(box, maxLength); });
+}
+
+void InstallFilterDigitDash(QLineEdit* box)
+{
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] { FilterDigitDashText(box); });
+}
+
+void InstallStripDateSeparator(QLineEdit* box)
+{
+    hook(box, box, [box](QObject*, QEvent* e) {
+        if (e->type() == QEvent::FocusIn)
+            StripDateSeparator(box);
+        return false;
+    });
+}
+
+void InstallDateBoxPickerOnly(QLineEdit* box)
+{
+    hook(box, box, [box](QObject*, QEvent* e) {
+        if (e->type() != QEvent::KeyRelease)
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->isAutoRepeat())
+            return false;
+        // The keys that bring the focus into the box (and modifier keys alone)
+        // do not clear a date already picked.
+        switch (k->key()) {
+        case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Shift: case Qt::Key_Control:
+        case Qt::Key_Alt: case Qt::Key_Meta: case Qt::Key_AltGr:
+            return false;
+        default:
+            break;
+        }
+        DateBoxKeyUp(box, k->key());
+        return false;
+    });
+}
+
+void InstallFormKeyPress(QWidget* window)
+{
+    QPointer<QWidget> guarded(window);
+    hook(qApp, window, [guarded](QObject* watched, QEvent* e) {
+        if (e->type() != QEvent::KeyPress || !guarded || !watched->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        // Once per key: when it reaches the control that has the focus. The
+        // window may be a window of its own or held in a frame of the main
+        // window's MDI area.
+        if ((w != guarded.data() && !guarded->isAncestorOf(w)) || w != guarded->focusWidget())
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        int code = 0;
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            // A focused button takes its Enter (the program-wide keys press it).
+            if (qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w))
+                return false;
+            code = 13;
+            FormKeyPress(guarded.data(), code);
+            return true;
+        }
+        const QString text = k->text();
+        if (text.size() != 1)
+            return false;
+        const QChar c = text[0];
+        if (c.unicode() != 27 && (c.unicode() < 32 || c.unicode() == 127))
+            return false;
+        code = c.unicode();
+        const int typed = code;
+        FormKeyPress(guarded.data(), code);
+        if (!isTextBox(w) || typed == 27)
+            return false;
+        if (isLocked(w))
+            return true;
+        if (code != typed) {
+            const QString upper = QString(QChar(char16_t(code)));
+            if (QLineEdit* e2 = plainLineEdit(w))
+                e2->insert(upper);
+            else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+                p->insertPlainText(upper);
+            return true;
+        }
+        return false;
+    });
+}
+
+namespace {
+bool isEnter(const QKeyEvent* k)
+{
+    return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+        && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// The system's own message box answers clicks (and its own keys) only.
+bool keepsOwnKeys(const QWidget* window) { return window && window->inherits("MBox"); }
+
+QList<QAbstractItemView*> shownLists(const QWidget* window)
+{
+    QList<QAbstractItemView*> out;
+    for (QAbstractItemView* v : window->findChildren<QAbstractItemView*>()) {
+        // Popups of combo boxes and completers are lists of their own windows.
+        if (v->window() == window && v->isVisibleTo(const_cast<QWidget*>(window)) && v->isEnabled())
+            out << v;
+    }
+    return out;
+}
+
+// Whether a signal of an object has a receiver (Qt keeps the question to the
+// object itself; a window's own handler is what decides here).
+struct SignalPeek : QObject
+{
+    static bool connected(const QObject* o, const QMetaMethod& signal)
+    {
+        return (o->*(&SignalPeek::isSignalConnected))(signal);
+    }
+    static int receiverCount(const QObject* o, const char* signal) { return (o->*(&SignalPeek::receivers))(signal); }
+};
+
+// A combo box takes Enter before its window can see it (it commits its text
+// or leaves the key to a window's own key filter), so the rule for fields
+// acts on it where it has the focus. An editable one whose editor's Enter a
+// window listens to (beside the box's own connection) keeps it.
+bool comboTakesEnterItself(const QComboBox* combo)
+{
+    if (combo->view() && combo->view()->isVisible())
+        return true;
+    if (const QLineEdit* editor = combo->lineEdit())
+        return SignalPeek::receiverCount(editor, SIGNAL(returnPressed())) > 1;
+    return false;
+}
+
+// Picks a list's current row on Enter: a window that listens to the list's
+// activation has had it already (Qt activates on Enter); one that listens to
+// the double click gets one. False when the list has no row or its window
+// listens to neither.
+bool pickCurrentRow(QAbstractItemView* view)
+{
+    // The list has the focus, so no cell of it is being edited.
+    const QModelIndex current = view->currentIndex();
+    if (!current.isValid())
+        return false;
+    auto listens = [view](const QMetaMethod& signal) { return SignalPeek::connected(view, signal); };
+    bool activated = listens(QMetaMethod::fromSignal(&QAbstractItemView::activated));
+    bool doubleClicked = false;
+    if (qobject_cast<QTreeWidget*>(view)) {
+        activated = listens(QMetaMethod::fromSignal(&QTreeWidget::itemActivated));
+        doubleClicked = listens(QMetaMethod::fromSignal(&QTreeWidget::itemDoubleClicked));
+    } else if (qobject_cast<QListWidget*>(view)) {
+        activated = listens(QMetaMethod::fromSignal(&QListWidget::itemActivated));
+        doubleClicked = listens(QMetaMethod::fromSignal(&QListWidget::itemDoubleClicked));
+    } else if (qobject_cast<QTableWidget*>(view)) {
+        activated = listens(QMetaMethod::fromSignal(&QTableWidget::itemActivated));
+        doubleClicked = listens(QMetaMethod::fromSignal(&QTableWidget::itemDoubleClicked));
+    } else {
+        doubleClicked = listens(QMetaMethod::fromSignal(&QAbstractItemView::doubleClicked));
+    }
+    if (activated)
+        return true;
+    if (!doubleClicked)
+        return false;
+    // The item views' own double-click signals follow this one.
+    Q_EMIT view->doubleClicked(current);
+    return true;
+}
+
+// The cancel button of a window: "cmdCancel" in the windows that have one
+// (and the preview's "cmdClose" in a modal window that is no dialog), shown
+// and enabled.
+QAbstractButton* cancelButton(QWidget* window, bool dialog)
+{
+    QStringList names{QStringLiteral("cmdCancel")};
+    if (!dialog)
+        names << QStringLiteral("cmdClose");
+    for (const QString& n : names)
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>(n))
+            if (b->window() == window && b->isVisibleTo(window) && b->isEnabled())
+                return b;
+    return nullptr;
+}
+
+class KeyboardRules : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && w->isWindow() && qobject_cast<QDialog*>(w)) {
+            // After the dialog's own opening code has placed its focus.
+            QPointer<QWidget> dialog(w);
+            QTimer::singleShot(0, w, [dialog] {
+                if (dialog && dialog->isVisible())
+                    FocusListOfDialog(dialog.data());
+            });
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(event);
+        QWidget* window = w->window();
+        if (keepsOwnKeys(window))
+            return false;
+        // The window's focus control (the same as the application's while
+        // the window is active).
+        QWidget* focus = window->focusWidget();
+        if (isEnter(k) && w == focus) {
+            if (auto* combo = qobject_cast<QComboBox*>(w)) {
+                if (comboTakesEnterItself(combo) || !EnterMovesOn(combo))
+                    return false;
+                if (!k->isAutoRepeat())
+                    moveToNextField(combo);
+                return true;
+            }
+            auto* button = qobject_cast<QAbstractButton*>(w);
+            if (button && (qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w)) && button->isEnabled()) {
+                if (!k->isAutoRepeat())
+                    button->click();
+                return true;
+            }
+            return false;
+        }
+        // From here on: keys that the focused control left to its parents.
+        if (!focus || w == focus || !w->isAncestorOf(focus))
+            return false;
+        if (isEnter(k)) {
+            // Once, where the focused control passes the key on to its parent:
+            // a list picks its row, an entry field moves on to the next.
+            if (focus->parentWidget() != w || k->isAutoRepeat())
+                return false;
+            if (auto* view = qobject_cast<QAbstractItemView*>(focus))
+                return pickCurrentRow(view);
+            if (EnterMovesOn(focus)) {
+                moveToNextField(focus);
+                return true;
+            }
+            return false;
+        }
+        // Escape that reached the window: its cancel button takes it, so what
+        // the button does on a cancel is done. Otherwise a dialog cancels
+        // itself (or does what its own keys say); a window that is no
+        // dialog keeps it.
+        if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier && w == window) {
+            const bool dialog = qobject_cast<QDialog*>(window);
+            if (!dialog && window->windowModality() == Qt::NonModal)
+                return false;
+            if (QAbstractButton* cancel = cancelButton(window, dialog)) {
+                if (!k->isAutoRepeat())
+                    cancel->click();
+                return true;
+            }
+            return false;
+        }
+        return false;
+    }
+};
+}
+
+bool EnterMovesOn(const QWidget* field)
+{
+    if (!field || !field->isEnabled())
+        return false;
+    // The platform's own dialogs (input, file, message) answer Enter with
+    // their default button.
+    const QWidget* window = field->window();
+    if (window->inherits("QInputDialog") || window->inherits("QFileDialog") || window->inherits("QMessageBox"))
+        return false;
+    if (auto* e = qobject_cast<const QLineEdit*>(field)) {
+        // A box that acts on Enter itself (a search box) has had it.
+        if (plainLineEdit(const_cast<QLineEdit*>(e)))
+            return !SignalPeek::connected(e, QMetaMethod::fromSignal(&QLineEdit::returnPressed));
+        return true;
+    }
+    if (qobject_cast<const QComboBox*>(field) || qobject_cast<const QAbstractSpinBox*>(field)
+        || qobject_cast<const QCheckBox*>(field) || qobject_cast<const QRadioButton*>(field))
+        return true;
+    // A multi-line box takes Enter as a line break while it can be typed
+    // into; a read-only one (a list of findings) is passed like any field.
+    if (auto* p = qobject_cast<const QPlainTextEdit*>(field))
+        return p->isReadOnly();
+    if (auto* t = qobject_cast<const QTextEdit*>(field))
+        return t->isReadOnly();
+    return false;
+}
+
+bool IsListDialog(const QWidget* window)
+{
+    if (!window || !qobject_cast<const QDialog*>(window) || keepsOwnKeys(window))
+        return false;
+    const QList<QAbstractItemView*> lists = shownLists(window);
+    if (lists.isEmpty())
+        return false;
+    if (window->windowTitle() == QLatin1String("List Data"))
+        return true;
+    if (lists.size() != 1)
+        return false;
+    for (QWidget* c : window->findChildren<QWidget*>()) {
+        if (c->window() != window || !c->isVisibleTo(const_cast<QWidget*>(window)) || !c->isEnabled())
+            continue;
+        if (QLineEdit* e = plainLineEdit(c); e && !e->isReadOnly())
+            return false;
+        if (qobject_cast<QComboBox*>(c) || qobject_cast<QAbstractSpinBox*>(c) || qobject_cast<QPlainTextEdit*>(c))
+            return false;
+    }
+    return true;
+}
+
+bool FocusListOfDialog(QWidget* window)
+{
+    if (!IsListDialog(window))
+        return false;
+    QAbstractItemView* view = shownLists(window).constFirst();
+    if (!view->currentIndex().isValid() && view->model()) {
+        const QModelIndex first = view->model()->index(0, 0, view->rootIndex());
+        if (first.isValid())
+            view->setCurrentIndex(first);
+    }
+    view->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void InstallKeyboardRules()
+{
+    if (!qApp || qApp->findChild<QObject*>(QStringLiteral("kavKeyboardRules"), Qt::FindDirectChildrenOnly))
+        return;
+    auto* rules = new KeyboardRules(qApp);
+    rules->setObjectName(QStringLiteral("kavKeyboardRules"));
+    qApp->installEventFilter(rules);
+}

@@ -1,0 +1,75 @@
+#include "common/dialogs/shellservices.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUrl>
+
+#include "common/dialogs/dialogseam.h"
+
+bool ShellOpen(const QString& file, const QString& verb, const QString& parameters, const QString& directory,
+               int show)
+{
+    Q_UNUSED(verb);
+    Q_UNUSED(parameters);
+    Q_UNUSED(show);
+    QString path = file;
+    if (QFileInfo(path).isRelative() && !directory.isEmpty())
+        path = QDir(directory).filePath(path);
+    if (!QFileInfo::exists(path))
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+bool CopyFiles(const QString& source, const QString& target, bool noConfirm)
+{
+    const QFileInfo from(source);
+    QString to = target;
+    if (QFileInfo(to).isDir())
+        to = QDir(to).filePath(from.fileName());
+    const QString title = QStringLiteral("Error Copying File or Folder");
+    QFile in(source);
+    if (!from.isFile() || !in.open(QIODevice::ReadOnly)) {
+        MsgBox(QStringLiteral("Cannot copy ") + from.fileName() + QStringLiteral(": Cannot read from the source file."),
+               MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, title);
+        return false;
+    }
+    if (QFileInfo(to).absoluteFilePath() == from.absoluteFilePath())
+        return false;
+    if (QFileInfo::exists(to) && !noConfirm) {
+        const int answer = MsgBox(QStringLiteral("This folder already contains a file named '")
+                                      + QFileInfo(to).fileName()
+                                      + QStringLiteral("'.\r\n\r\nWould you like to replace the existing file?"),
+                                  MsgBoxFlag::YesNo | MsgBoxFlag::Exclamation,
+                                  QStringLiteral("Confirm File Replace"));
+        if (answer != MsgBoxResult::Yes)
+            return false;
+    }
+    QSaveFile out(to);
+    if (!out.open(QIODevice::WriteOnly)) {
+        MsgBox(QStringLiteral("Cannot copy ") + from.fileName() + QStringLiteral(": Cannot write to the target file."),
+               MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, title);
+        return false;
+    }
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 16);
+        if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
+            break;
+        if (out.write(chunk) != chunk.size())
+            break;
+    }
+    const bool complete = in.error() == QFileDevice::NoError && in.atEnd() && out.commit();
+    if (!complete) {
+        out.cancelWriting();
+        MsgBox(QStringLiteral("Cannot copy ") + from.fileName() + QStringLiteral(": The copy could not be completed."),
+               MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, title);
+        return false;
+    }
+    // A copy keeps the time its source was last changed.
+    QFile done(to);
+    if (done.open(QIODevice::ReadWrite))
+        done.setFileTime(from.lastModified(), QFileDevice::FileModificationTime);
+    return true;
+}

@@ -1,0 +1,53 @@
+#include "common/text/textclean.h"
+
+#include "platform/ansi.h"
+
+QString CleanText(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out) {
+        if (c == u'\r' || c == u'\n')
+            continue;
+        // Characters without a code in the ANSI code page count as outside.
+        const int code = Ansi::code(c);
+        if (code < 32 || code > 126)
+            c = u'.';
+    }
+    return out;
+}
+
+void CleanTextBox(QString& text) { text = CleanText(text); }
+
+void CleanTextControl(QString& text) { text = CleanText(text); }
+
+namespace {
+const char* const kUnits[] = {"", "Satu ", "Dua ", "Tiga ", "Empat ", "Lima ", "Enam ", "Tujuh ", "Delapan ", "Sembilan "};
+const char* const kTeens[] = {"Sepuluh ",     "Sebelas ",      "Dua Belas ",     "Tiga Belas ",     "Empat Belas ",
+                              "Lima Belas ",  "Enam belas ",   "Tujuh belas ",   "Delapan Belas ",  "Sembilan Belas "};
+}
+
+QString TerbilangRatusan(const QString& digits)
+{
+    if (digits.isEmpty() || digits.size() > 3)
+        return QString();
+    for (const QChar c : digits)
+        if (c < u'0' || c > u'9')
+            return QString();
+    const QString d = QString(3 - digits.size(), u'0') + digits;
+    const int hundreds = d[0].digitValue();
+    const int tens = d[1].digitValue();
+    const int units = d[2].digitValue();
+    QString out;
+    if (hundreds == 1)
+        out += QStringLiteral("Seratus ");
+    else if (hundreds > 1)
+        out += QLatin1String(kUnits[hundreds]) + QStringLiteral("Ratus ");
+    if (tens == 1) {
+        out += QLatin1String(kTeens[units]);
+    } else {
+        if (tens > 1)
+            out += QLatin1String(kUnits[tens]) + QStringLiteral("Puluh ");
+        out += QLatin1String(kUnits[units]);
+    }
+    return out;
+}

@@ -1,0 +1,42 @@
+#include "common/windows/frmgetdate.h"
+#include "ui_frmgetdate.h"
+
+#include <QCalendarWidget>
+
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
+
+frmGetDate::frmGetDate(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmGetDate>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // The calendar fills the window; the window grows to what the calendar
+    // needs in the font in use, so its last week is never cut off.
+    const QSize room = size().expandedTo(ui->mvGetDate->sizeHint());
+    ui->mvGetDate->setGeometry(QRect(QPoint(0, 0), room));
+    setFixedSize(room);
+    // Only a click on a day answers; moving between months does not.
+    connect(ui->mvGetDate, &QCalendarWidget::clicked, this, &frmGetDate::mvGetDate_DateClick);
+    connect(ui->mvGetDate, &QCalendarWidget::activated, this, &frmGetDate::mvGetDate_DateClick);
+    PlaceChildForm(this);
+    ui->mvGetDate->setSelectedDate(QDate::currentDate());
+    mClick = false;
+}
+
+frmGetDate::~frmGetDate() = default;
+
+QCalendarWidget* frmGetDate::mvGetDate() const { return ui->mvGetDate; }
+
+void frmGetDate::mvGetDate_DateClick(QDate date)
+{
+    mClick = true;
+    myDate = date;
+    accept();
+}
+
+QString frmGetDate::GetDate(QWidget* parent)
+{
+    frmGetDate picker(parent ? parent : MainWindowWidget());
+    DialogSeam::runModal(&picker, [&picker] { picker.exec(); });
+    return picker.mClick ? picker.myDate.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+}

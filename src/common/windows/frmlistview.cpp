@@ -1,0 +1,290 @@
+#include "common/windows/frmlistview.h"
+#include "ui_frmlistview.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTreeView>
+
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/text/regional.h"
+#include "common/data/sqllistmodel.h"
+#include "common/text/vbformat.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+namespace {
+int twips(int v) { return v / 15; }
+
+// A cell as the list shows it; a stored date (ISO text) in the short date.
+QString cellText(const QSqlRecord& r, const ListViewColumn& column)
+{
+    const QString stored = r.value(column.key).toString();
+    if (column.date && !stored.isEmpty())
+        if (const auto when = ToDateValue(stored))
+            return CStr(*when);
+    return stored;
+}
+
+bool isNumericType(int id)
+{
+    switch (id) {
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A result column's name as SQL takes it.
+QString quoted(const QString& name) { return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"'; }
+
+// SQL for the short date of an ISO date column, as the list shows it (other
+// text as it stands).
+QString shortDateSql(const QString& column)
+{
+    const QString format = Regional::current().shortDate;
+    QStringList parts;
+    for (int i = 0; i < format.size();) {
+        int n = 1;
+        while (i + n < format.size() && format[i + n] == format[i])
+            ++n;
+        const QChar c = format[i];
+        QString part;
+        if (c == u'd')
+            part = n >= 2 ? QStringLiteral("substr(%1, 9, 2)") : QStringLiteral("ltrim(substr(%1, 9, 2), '0')");
+        else if (c == u'M')
+            part = n >= 2 ? QStringLiteral("substr(%1, 6, 2)") : QStringLiteral("ltrim(substr(%1, 6, 2), '0')");
+        else if (c == u'y')
+            part = n >= 4 ? QStringLiteral("substr(%1, 1, 4)") : QStringLiteral("substr(%1, 3, 2)");
+        else
+            part = u'\'' + format.mid(i, n).replace(u'\'', QStringLiteral("''")) + u'\'';
+        parts << part.arg(column);
+        i += n;
+    }
+    return QStringLiteral("CASE WHEN %1 LIKE '____-__-__%' THEN %2 ELSE ifnull(%1, '') END").arg(column, parts.join(QStringLiteral(" || ")));
+}
+}
+
+frmListView::frmListView(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::frmListView>()), m_model(new SqlListModel(this))
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    if (QWidget* main = MainWindowWidget())
+        setWindowIcon(main->windowIcon());
+    ui->lsvData->setModel(m_model);
+    ui->lsvData->header()->setSectionsClickable(true);
+    ui->lsvData->header()->setSortIndicatorShown(false);
+    ui->lsvData->installEventFilter(this);
+    connect(ui->cmdGo, &QPushButton::clicked, this, &frmListView::cmdGo_Click);
+    connect(ui->txtFind, &QLineEdit::textChanged, this, &frmListView::UpdateGo);
+    connect(ui->cboFind, &QComboBox::activated, this, &frmListView::UpdateGo);
+    connect(ui->lsvData->header(), &QHeaderView::sectionClicked, this, &frmListView::SortBy);
+    connect(ui->lsvData, &QTreeView::doubleClicked, this, &frmListView::Choose);
+    connect(ui->cmdOK, &QPushButton::clicked, this, &frmListView::Choose);
+    connect(ui->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    // Enter in the find box does nothing.
+    ui->cmdOK->setAutoDefault(false);
+    ui->cmdCancel->setAutoDefault(false);
+    ui->cmdGo->setAutoDefault(false);
+    Keynya = QString();
+}
+
+frmListView::~frmListView() = default;
+
+QTreeView* frmListView::lsvData() const { return ui->lsvData; }
+
+QString frmListView::filteredSql(const QString& sql, const QString& condition)
+{
+    if (condition.isEmpty())
+        return sql;
+    return QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") AS v WHERE ") + condition;
+}
+
+QString frmListView::filterCondition(const ListViewColumn& column, bool numeric)
+{
+    const QString name = quoted(column.key);
+    if (numeric)
+        return name + QStringLiteral(" = ?");
+    const QString shown = column.date ? shortDateSql(name) : QStringLiteral("ifnull(%1, '')").arg(name);
+    return shown + QStringLiteral(" LIKE ? ESCAPE '!'");
+}
+
+QString frmListView::sortSql(const QList<ListViewColumn>& columns, int column)
+{
+    QStringList terms{quoted(columns.value(column).key)};
+    for (int i = 0; i < columns.size(); ++i)
+        if (i != column)
+            terms << quoted(columns[i].key);
+    return terms.join(QStringLiteral(", "));
+}
+
+void frmListView::FillListView(const QString& strSQL, const QList<ListViewColumn>& TheFields, const QVariantList& binds)
+{
+    m_fields = TheFields;
+    QList<SqlListModel::Column> columns;
+    QStringList captions;
+    for (int i = 0; i < TheFields.size(); ++i) {
+        captions << TheFields[i].caption;
+        columns << SqlListModel::Column{TheFields[i].caption, sortSql(TheFields, i)};
+    }
+    m_model->setColumns(columns, [fields = TheFields](const QSqlRecord& r) {
+        QStringList cells;
+        for (const ListViewColumn& c : fields)
+            cells << cellText(r, c);
+        return cells;
+    });
+    for (int i = 0; i < TheFields.size(); ++i)
+        ui->lsvData->setColumnWidth(i, twips(TheFields[i].width));
+    ui->cboFind->addItems(captions);
+    ui->cboFind->addItem(QStringLiteral("No Filter"));
+    ui->cboFind->setCurrentIndex(-1);
+
+    m_sql = strSQL;
+    m_binds = binds;
+    m_usable = false;
+    m_numeric.clear();
+    try {
+        // Which columns hold numbers, as the first row has them.
+        QSqlQuery first = Database::exec(Database::main(),
+                                         QStringLiteral("SELECT * FROM (") + strSQL + QStringLiteral(") AS l LIMIT 1"),
+                                         binds);
+        if (first.next())
+            for (const ListViewColumn& c : TheFields) {
+                const int idx = first.record().indexOf(c.key);
+                m_numeric << (idx >= 0 && isNumericType(first.record().field(idx).metaType().id()));
+            }
+        m_usable = true;
+    } catch (const KavError&) {
+        // The window keeps its columns and filter choices without rows; only
+        // cancel is left to the user.
+    }
+    run(QString(), {});
+}
+
+void frmListView::run(const QString& condition, const QVariantList& conditionBinds)
+{
+    m_total = 0;
+    if (m_usable) {
+        try {
+            m_model->setStatement(QString::fromLatin1(Database::kMainConnection), filteredSql(m_sql, condition),
+                                  conditionBinds.isEmpty() ? m_binds : m_binds + conditionBinds, QString(),
+                                  // Its columns, first to last, make every row's place one place,
+                                  // for the pages and for the find alike.
+                                  m_fields.isEmpty() ? QString() : sortSql(m_fields, 0));
+            m_total = m_model->totalRows();
+        } catch (const KavError&) {
+            m_model->clear();
+        }
+    } else {
+        m_model->clear();
+    }
+    ui->lblNJumlahRecord->setText(QString::number(m_total));
+}
+
+bool frmListView::setCurrentRow(int row)
+{
+    if (row < 0 || !m_model->fetchTo(row))
+        return false;
+    ui->lsvData->setCurrentIndex(m_model->index(row, 0));
+    return true;
+}
+
+bool frmListView::selectKey(const QString& key)
+{
+    if (m_fields.isEmpty())
+        return false;
+    int row = -1;
+    try {
+        row = m_model->findRow(QStringLiteral("ifnull(%1, '') = ?").arg(quoted(m_fields[0].key)), {key}, 0);
+    } catch (const KavError&) {
+        return false;
+    }
+    return setCurrentRow(row);
+}
+
+QString frmListView::currentText(int column) const
+{
+    const QModelIndex current = ui->lsvData->currentIndex();
+    return current.isValid() ? m_model->text(current.row(), column) : QString();
+}
+
+void frmListView::UpdateGo()
+{
+    ui->cmdGo->setEnabled(!ui->txtFind->text().isEmpty() && !ui->cboFind->currentText().isEmpty());
+}
+
+void frmListView::cmdGo_Click()
+{
+    QCoreApplication::processEvents();
+    const QString choice = ui->cboFind->currentText();
+    const QString text = ui->txtFind->text();
+    if (choice == QStringLiteral("No Filter")) {
+        run(QString(), {});
+        return;
+    }
+    const int column = ui->cboFind->currentIndex();
+    // A quote, no column, or no number for a numeric column: the filter of
+    // the list cannot take it.
+    bool usable = m_usable && column >= 0 && column < m_fields.size() && !text.contains(u'\'');
+    const bool numeric = usable && column < m_numeric.size() && m_numeric[column];
+    double number = 0;
+    if (usable && numeric)
+        number = text.trimmed().toDouble(&usable);
+    if (!usable) {
+        MsgBox(QStringLiteral("Jangan menggunakan karakter khusus"), MsgBoxFlag::OKOnly | MsgBoxFlag::Information,
+               MsgTitle());
+        return;
+    }
+    run(filterCondition(m_fields[column], numeric),
+        {numeric ? QVariant(number) : QVariant(SqlListModel::containsPattern(text))});
+    if (m_total == 0)
+        MsgBox(QStringLiteral("Maaf, ") + choice + QStringLiteral(" '") + text.toUpper()
+                   + QStringLiteral("' tidak ditemukan"),
+               MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+}
+
+void frmListView::SortBy(int column)
+{
+    // One order for the whole list: every click, on any column, reverses it.
+    m_order = m_order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    m_model->sort(column, m_order);
+}
+
+void frmListView::Choose()
+{
+    Keynya = m_total > 0 ? currentText(0) : QString();
+    hide();
+    accept();
+}
+
+void frmListView::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    const int wanted = ui->lsvData->width() + twips(500);
+    if (width() != wanted && minimumWidth() <= wanted && maximumWidth() >= wanted)
+        resize(wanted, height());
+}
+
+bool frmListView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->lsvData && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Choose();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

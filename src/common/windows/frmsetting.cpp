@@ -1,0 +1,198 @@
+#include "common/windows/frmsetting.h"
+#include "ui_frmsetting.h"
+
+#include <QFocusEvent>
+#include <QTimer>
+
+#include "common/dialogs/dialogseam.h"
+#include "common/windows/frmgetdirectory.h"
+#include "common/windows/frmsetadv.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/openwindow.h"
+#include "common/data/settings.h"
+#include "common/data/settingsrules.h"
+#include "common/text/vbformat.h"
+#include "platform/kaverror.h"
+
+frmSetting::frmSetting(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmSetting>())
+{
+    ui->setupUi(this);
+
+    for (QLineEdit* box : {ui->txtNoagenda, ui->txtNojksp, ui->txtNoPPKB, ui->txt_nomanif, ui->txtNobaybkr,
+                           ui->txtKORVUDir, ui->txtNetwork, ui->txtPortEdinumber, ui->txtURL, ui->txtKota})
+        box->installEventFilter(this);
+    // The translator folder is not upper-cased: folder names here are
+    // case-sensitive, and a changed case would name another folder.
+    for (QLineEdit* box : {ui->txtKota, ui->txtNetwork, ui->txtPortEdinumber})
+        connect(box, &QLineEdit::textChanged, this, [box] { UpperCaseText(box); });
+    connect(ui->cboNetwork, &QComboBox::currentTextChanged, this, &frmSetting::cboNetwork_Change);
+    connect(ui->cboNetwork, &QComboBox::activated, this, &frmSetting::cboNetwork_Change);
+    connect(ui->cmdGetDir, &QPushButton::clicked, this, &frmSetting::cmdGetDir_Click);
+    connect(ui->cmd_adv, &QPushButton::clicked, this, &frmSetting::cmd_adv_Click);
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->cmdSave, &QPushButton::clicked, this, &frmSetting::cmdSave_Click);
+
+    PlaceChildForm(this);
+    ui->cboNetwork->addItems({QStringLiteral("Tradanet"), QStringLiteral("INS"), QStringLiteral("Lainnya")});
+    FillFields();
+    cboNetwork_Change();
+}
+
+frmSetting::~frmSetting() = default;
+
+void frmSetting::FillFields()
+{
+    // Filled in this order; an error leaves the rest empty.
+    for (QLineEdit* box : {ui->txtNoagenda, ui->txtNojksp, ui->txtNoPPKB, ui->txt_nomanif, ui->txtNobaybkr,
+                           ui->txtKORVUDir, ui->txtNetwork, ui->txtPortEdinumber, ui->txtURL, ui->txtKota})
+        box->clear();
+    ui->cboNetwork->setCurrentIndex(-1);
+    ui->cboNetwork->setEditText(QString());
+    try {
+        ui->txtNoagenda->setText(ReadSetting(10));
+        ui->txtNojksp->setText(ReadSetting(9));
+        ui->txtNoPPKB->setText(ReadSetting(11));
+        const QString manif = ReadSetting(8);
+        ui->txt_nomanif->setText(manif.trimmed().isEmpty() ? QStringLiteral("000001") : manif);
+        ui->txtNobaybkr->setText(ReadSetting(12));
+        ui->txtKORVUDir->setText(ReadSetting(13));
+        ui->cboNetwork->setEditText(ReadSetting(15));
+        ui->txtNetwork->setText(ReadSetting(16));
+        ui->txtPortEdinumber->setText(ReadSetting(14));
+        const QString mode = ReadSetting(18);
+        const double index = Val(mode);
+        if (index == 0)
+            ui->optKoneksi_0->setChecked(true);
+        else if (index == 1)
+            ui->optKoneksi_1->setChecked(true);
+        else
+            throw KavError(340, QStringLiteral("Control array element '") + mode.trimmed()
+                                    + QStringLiteral("' doesn't exist"));
+        ui->txtURL->setText(ReadSetting(19));
+        ui->txtKota->setText(ReadSetting(22));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmSetting::cboNetwork_Change()
+{
+    ui->txtNetwork->setEnabled(ui->cboNetwork->currentText() == QStringLiteral("Lainnya"));
+}
+
+bool frmSetting::counterLeft(QLineEdit* box)
+{
+    QString refused;
+    QString message;
+    if (box == ui->txtNoagenda) {
+        box->setText(SettingsRules::sixDigitCounter(box->text()));
+        refused = QStringLiteral("000000");
+        message = QStringLiteral("Nomor agenda tidak boleh 0.");
+    } else if (box == ui->txtNoPPKB) {
+        box->setText(SettingsRules::sixDigitCounter(box->text()));
+        refused = QStringLiteral("000000");
+        message = QStringLiteral("Nomor pengajuan PPKB tidak boleh 0.");
+    } else if (box == ui->txt_nomanif) {
+        box->setText(SettingsRules::sixDigitCounter(box->text()));
+    } else if (box == ui->txtNojksp) {
+        box->setText(SettingsRules::jkspCounter(box->text()));
+    } else if (box == ui->txtNobaybkr) {
+        box->setText(SettingsRules::bayplanCounter(box->text()));
+        refused = QStringLiteral("0000000000");
+        message = QStringLiteral("Nomor agenda pengajuan bayplan tidak boleh 0.");
+    }
+    if (refused.isEmpty() || box->text() != refused)
+        return true;
+    ShowMBox(message, 7, 0, 2, QStringLiteral("Informasi"));
+    moveFocus(box);
+    return false;
+}
+
+void frmSetting::moveFocus(QWidget* to)
+{
+    m_movingFocus = true;
+    to->setFocus();
+    m_movingFocus = false;
+}
+
+bool frmSetting::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) {
+        if (box != ui->txtKota)
+            // After the click that brought the focus has placed the caret.
+            QTimer::singleShot(0, box, [box] { SelectAllText(box); });
+    } else if (event->type() == QEvent::FocusOut) {
+        // Focus that goes to another window or a popup is not a leave.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (m_movingFocus || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+        if (box == ui->txtURL)
+            moveFocus(ui->txtKota);
+        else if (box == ui->txtKota)
+            moveFocus(ui->cmdSave);
+        else
+            counterLeft(box);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmSetting::cmdGetDir_Click()
+{
+    const QString folder = frmGetDirectory::GetDirectory(this);
+    if (!folder.isEmpty())
+        ui->txtKORVUDir->setText(folder);
+}
+
+void frmSetting::cmd_adv_Click()
+{
+    if (QWidget* open = FindOpenWindow(QStringLiteral("frmSetAdv"))) {
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    // A window of its own beside this one: it stays when this one closes.
+    auto* adv = new frmSetAdv(parentWidget());
+    adv->setAttribute(Qt::WA_DeleteOnClose);
+    adv->setWindowFlag(Qt::Window);
+    adv->show();
+}
+
+void frmSetting::cmdSave_Click()
+{
+    ShowMBox(QStringLiteral("Anda ingin menyimpan setting ini ?"), 7, 4, 1, QStringLiteral("Konfirmasi"));
+    if (intMBoxButton != 0)
+        return;
+
+    SettingsForm form;
+    form.noagenda = ui->txtNoagenda->text();
+    form.nojksp = ui->txtNojksp->text();
+    form.noppkb = ui->txtNoPPKB->text();
+    form.nomanif = ui->txt_nomanif->text();
+    form.nobaybkr = ui->txtNobaybkr->text();
+    form.korvudir = ui->txtKORVUDir->text();
+    form.network = ui->cboNetwork->currentText();
+    form.nmnetwork = ui->txtNetwork->text();
+    form.portedinum = ui->txtPortEdinumber->text();
+    form.leasedLine = ui->optKoneksi_0->isChecked();
+    form.url = ui->txtURL->text();
+    form.kota = ui->txtKota->text();
+
+    const SettingsCheck check = CheckSettingsForm(form);
+    if (!check.ok()) {
+        ShowMBox(check.message, 7, 0, 4, QStringLiteral("Informasi"));
+        if (auto* field = findChild<QWidget*>(check.field))
+            field->setFocus();
+        return;
+    }
+    try {
+        SaveSettingsForm(form);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    close();
+}

@@ -1,0 +1,459 @@
+#include "edi/comm/commrun.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLoggingCategory>
+#include <QSqlQuery>
+
+#include "common/dialogs/dialogseam.h"
+#include "common/data/mainstate.h"
+#include "common/data/settings.h"
+#include "edi/comm/komlog.h"
+#include "edi/comm/responsereader.h"
+#include "edi/exchange/translatorrun.h"
+#include "platform/database.h"
+#include "platform/faultpoint.h"
+#include "platform/kaverror.h"
+
+Q_LOGGING_CATEGORY(lcCommRun, "kavrindolo.edi.commrun")
+
+namespace {
+const QString kTitle = QStringLiteral("Komunikasi");
+const QString kCrLf = QStringLiteral("\r\n");
+
+QHash<QString, CommRun::Handler>& handlers()
+{
+    static QHash<QString, CommRun::Handler> h;
+    return h;
+}
+
+CommRun::ResponseHandler& manifestReader()
+{
+    static CommRun::ResponseHandler r;
+    return r;
+}
+
+bool silent()
+{
+    return SilentFlags::instance().blnSilent;
+}
+
+void inform(const QString& text, int icon)
+{
+    ShowMBox(text, 7, 0, icon, kTitle);
+}
+
+// Moves a header forward. `table` comes from this file only.
+CommRun::Forward forward(const QString& table, const QString& snrf, const QString& word, const QString& date,
+                         const QString& time, bool ppkb)
+{
+    CommRun::Forward f;
+    QString code = TranslatorRun::StatusCode(word, true);
+    if (code.isEmpty())
+        code = QStringLiteral("XX");
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM %1 WHERE snrf = ?").arg(table), {snrf});
+    if (!q.next())
+        return f;
+    f.found = true;
+    const QVariant stored = q.value(0);
+    const QString s = stored.toString();
+    const bool open = stored.isNull() || (ppkb ? s.trimmed().isEmpty() : s.isEmpty()) || s == QLatin1String("XX");
+    if (!open) {
+        // Only forward: a status never goes back, and "99" is never left.
+        if (CommRun::StatusValue(s) >= CommRun::StatusValue(code))
+            return f;
+        if (!ppkb && code == QLatin1String("XX"))
+            return f;
+    }
+    f.sent = s == QLatin1String("02");
+    Database::exec(QStringLiteral("UPDATE %1 SET status = ?, tgkirim = ?, jamkirim = ? WHERE snrf = ?").arg(table),
+                   {code, date, time, snrf});
+    f.changed = true;
+    return f;
+}
+
+void handleArrival(const CommLogLine& line)
+{
+    // The status and the log line of one message are written together.
+    Transaction t;
+    const CommRun::Forward f = CommRun::UpdateStatusKom(line.snrf, line.word, line.date, line.time);
+    const QString word = f.sent ? QStringLiteral("SENT") : line.word;
+    if (word == QLatin1String("SENT"))
+        KomLog::AddKomDetail(line.snrf, QStringLiteral("SENT"), QStringLiteral("0"), QString(), QString(), QDate());
+    t.commit();
+}
+
+// Tells the user that a response file could not be read, also in the
+// gateway's unattended cycle: the file waits in errlog/ for someone to look.
+void reportResponseFailure(const ResponseReader::Result& r, const QString& path)
+{
+    QString text = QStringLiteral("Respon RKSP/JKSP tidak dapat dibaca.") + kCrLf + r.error + kCrLf;
+    if (r.applied > 0 || r.responses > r.errors.size())
+        text += QStringLiteral("Respon lain dalam file sudah diproses.") + kCrLf;
+    if (!r.keptAs.isEmpty())
+        text += QStringLiteral("Respon yang tidak dapat dibaca disimpan di ") + r.keptAs + u'.';
+    else
+        text += QStringLiteral("File respon tetap di ") + path + u'.';
+    inform(text, 4);
+}
+
+ResponseReader::Result readArrivalResponses(const QString& path)
+{
+    const ResponseReader::Result r = ResponseReader::ReadFile(path, true);
+    if (r.found && !r.ok)
+        reportResponseFailure(r, path);
+    return r;
+}
+
+// Hands a manifest response file to the manifest family's reader; without
+// one the file stays for a later run.
+void readManifestResponses(const QString& path, const QString& receivedText)
+{
+    if (!manifestReader()) {
+        qCInfo(lcCommRun) << "no manifest response reader; left in place:" << path;
+        return;
+    }
+    bool read = false;
+    try {
+        read = manifestReader()(path);
+    } catch (const KavError& e) {
+        qCWarning(lcCommRun) << "manifest response reader:" << e.description();
+    }
+    if (!silent())
+        inform(receivedText, 2);
+    if (read)
+        QFile::remove(path);
+}
+
+void runExtract(const TranslatorRun::Command& command)
+{
+    const TranslatorRun::Outcome out = TranslatorRun::Run(command, QString(), QString());
+    if (!out.started)
+        qCWarning(lcCommRun) << "extract not started:" << command.line << out.startError;
+}
+
+QStringList partnerNames()
+{
+    QStringList names;
+    try {
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT DISTINCT nmlokal FROM tblPartner"));
+        while (q.next())
+            names << q.value(0).toString().trimmed();
+    } catch (const KavError& e) {
+        qCWarning(lcCommRun) << "partners:" << e.description();
+    }
+    return names;
+}
+
+void extractKind1(const QString& script, const QString& network)
+{
+    runExtract(TranslatorRun::Extract(1, script, network, QStringLiteral("RESRKSP.FLT"), QStringLiteral("RESRKSP")));
+    runExtract(TranslatorRun::Extract(1, script, network, QStringLiteral("RESMANIF.FLT"), QStringLiteral("RESMANIF")));
+    const QString arrival = TranslatorRun::FolderFile(QStringLiteral("RESRKSP.FLT"));
+    if (QFileInfo(arrival).isFile()) {
+        readArrivalResponses(arrival);
+        if (!silent())
+            inform(QStringLiteral("Ada respon RKSP/JKSP diterima."), 2);
+    }
+    const QString manifest = TranslatorRun::FolderFile(QStringLiteral("RESMANIF.FLT"));
+    if (QFileInfo(manifest).isFile())
+        readManifestResponses(manifest, QStringLiteral("Ada respon manifes diterima."));
+}
+
+void extractKind2(const QString& script)
+{
+    for (const QString& partner : partnerNames()) {
+        runExtract(TranslatorRun::Extract(2, script, QString(), QStringLiteral("RESRKSP.DAT"), QStringLiteral("RESRKSP"),
+                                          partner));
+        const QString arrival = TranslatorRun::FolderFile(QStringLiteral("RESRKSP.DAT"));
+        if (QFileInfo(arrival).isFile()) {
+            const ResponseReader::Result r = readArrivalResponses(arrival);
+            if (!silent() && r.responses > 0)
+                inform(QStringLiteral("Ada respon RKSP/JKSP diterima."), 2);
+        }
+    }
+    for (const QString& partner : partnerNames()) {
+        runExtract(TranslatorRun::Extract(2, script, QString(), QStringLiteral("RESMANIF.DAT"),
+                                          QStringLiteral("RESMANIF"), partner));
+        const QString manifest = TranslatorRun::FolderFile(QStringLiteral("RESMANIF.DAT"));
+        if (!QFileInfo(manifest).isFile())
+            continue;
+        // A file whose first line is blank holds no answer yet; it stays.
+        const QStringList lines = TranslatorRun::ReadLines(manifest);
+        if (!lines.isEmpty() && !lines.first().trimmed().isEmpty())
+            readManifestResponses(manifest, QStringLiteral("Ada respon MANIFES diterima."));
+    }
+}
+
+// The translator reports a message's status once. A log that a run read but
+// did not finish applying (the program killed, the machine down) would be
+// deleted unread by the next run's start, leaving its documents QUEUED for
+// good; so the fingerprint of the last log applied is kept in the database,
+// in the transaction that applies it, and a log left behind with another
+// fingerprint is applied before the next run starts the translator.
+const QString kAppliedLogKey = QStringLiteral("commrun.applied-log");
+
+QString logFingerprint(const QStringList& lines)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(lines.join(u'\n').toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+// Applies the lines of one log in one transaction: the run's entry of the
+// communication log first when `header` is valid, then every line (each its
+// own savepoint, so a bad line is undone alone), then the log's fingerprint.
+void applyLog(int kind, const QStringList& lines, const QDateTime& header)
+{
+    Transaction all;
+    if (header.isValid()) {
+        try {
+            KomLog::AddKomHeader(header.date(), header.time());
+        } catch (const KavError& e) {
+            qCWarning(lcCommRun) << "communication log entry:" << e.description();
+        }
+    }
+    for (int i = 0; i < lines.size(); ++i) {
+        const std::optional<CommLogLine> line = CommRun::ParseLogLine(kind, lines[i], i + 1);
+        if (!line) {
+            if (!lines[i].trimmed().isEmpty())
+                qCInfo(lcCommRun) << "log line" << i + 1 << "passed over:" << lines[i];
+            continue;
+        }
+        CommRun::HandleLine(*line);
+    }
+    Database::setMetaValue(kAppliedLogKey, logFingerprint(lines));
+    all.commit();
+    FaultPoint::hit("commrun.applied");
+}
+
+// Applies a log left by a run that did not finish, before it is deleted.
+// A log whose status file says the communication failed was not to be
+// applied and is left to the run as before.
+void applyLeftoverLog(int kind, const QString& statusName, const QString& logName)
+{
+    const QString logPath = TranslatorRun::FolderFile(logName);
+    if (!QFileInfo(logPath).isFile())
+        return;
+    bool ok = false;
+    const QStringList lines = TranslatorRun::ReadLines(logPath, &ok);
+    if (!ok || Database::metaValue(kAppliedLogKey) == logFingerprint(lines))
+        return;
+    const QString statusPath = TranslatorRun::FolderFile(statusName);
+    bool hasStatus = false;
+    const QStringList status = TranslatorRun::ReadLines(statusPath, &hasStatus);
+    const int value = hasStatus && !status.isEmpty() ? CommRun::StatusValue(status.first()) : 0;
+    if (hasStatus && value > 1)
+        return;
+    qCWarning(lcCommRun) << "applying the log of an unfinished run:" << logPath;
+    // The entry of that run, at the time its translator wrote the log.
+    applyLog(kind, lines, hasStatus ? QFileInfo(logPath).lastModified() : QDateTime());
+}
+}
+
+void CommRun::registerHandler(const QString& message, Handler handler)
+{
+    handlers().insert(message, std::move(handler));
+}
+
+void CommRun::unregisterHandler(const QString& message)
+{
+    handlers().remove(message);
+}
+
+bool CommRun::hasHandler(const QString& message)
+{
+    return message == QLatin1String("DOKRKSP") || handlers().contains(message);
+}
+
+void CommRun::setManifestResponseReader(ResponseHandler reader)
+{
+    manifestReader() = std::move(reader);
+}
+
+int CommRun::StatusValue(const QString& firstLine)
+{
+    const QString t = firstLine.trimmed();
+    int i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
+        negative = t[i++] == u'-';
+    qint64 value = 0;
+    for (; i < t.size() && t[i].isDigit() && value < 1000000000; ++i)
+        value = value * 10 + t[i].digitValue();
+    return int(negative ? -value : value);
+}
+
+std::optional<CommLogLine> CommRun::ParseLogLine(int kind, const QString& line, int lineNo)
+{
+    CommLogLine l;
+    l.lineNo = lineNo;
+    if (kind == 1) {
+        const QStringList pieces = line.split(u'\\');
+        if (pieces.size() < 2)
+            return std::nullopt;
+        const QStringList f = pieces[1].split(u' ');
+        if (f.size() < 6)
+            return std::nullopt;
+        l.snrf = f[1];
+        l.message = f[2];
+        l.date = f[3];
+        l.time = f[4];
+        l.word = f[5];
+    } else {
+        const QStringList f = line.split(u';');
+        if (f.size() < 6)
+            return std::nullopt;
+        l.snrf = f[1];
+        l.message = f[2];
+        // A four-digit year is stored with two: 11/12/2026 becomes 11/12/26.
+        const QString& d = f[3];
+        l.date = d.left(qMax<qsizetype>(0, d.size() - 4)) + d.right(2);
+        l.time = f[4].left(8);
+        l.word = f[5];
+    }
+    // A line without a reference names no message; it must not reach every
+    // document whose reference is empty.
+    if (l.snrf.trimmed().isEmpty())
+        return std::nullopt;
+    return l;
+}
+
+void CommRun::HandleLine(const CommLogLine& line)
+{
+    try {
+        if (line.message == QLatin1String("DOKRKSP")) {
+            handleArrival(line);
+            return;
+        }
+        if (line.message == QLatin1String("BERMAN")) {
+            Transaction t;
+            UpdateStatusPPKBKom(line.snrf, line.word, line.date, line.time);
+            t.commit();
+            return;
+        }
+        const auto it = handlers().constFind(line.message);
+        if (it == handlers().constEnd()) {
+            qCInfo(lcCommRun) << "no handler for message" << line.message << "snrf" << line.snrf << "word" << line.word;
+            return;
+        }
+        it.value()(line);
+    } catch (const KavError& e) {
+        qCWarning(lcCommRun) << "log line" << line.lineNo << line.message << line.snrf << ":" << e.description();
+    }
+}
+
+CommRun::Forward CommRun::UpdateStatusKom(const QString& snrf, const QString& word, const QString& date,
+                                          const QString& time)
+{
+    return forward(QStringLiteral("tblHeaderPKK"), snrf, word, date, time, false);
+}
+
+CommRun::Forward CommRun::UpdateStatusPPKBKom(const QString& snrf, const QString& word, const QString& date,
+                                              const QString& time)
+{
+    return forward(QStringLiteral("tblHeaderPPKB"), snrf, word, date, time, true);
+}
+
+void CommRun::RunCommunication()
+{
+    bool& blnSilent = SilentFlags::instance().blnSilent;
+    ReadConfigFlag(2);
+    const int kind = strCfgKorvu == QLatin1String("1") ? 1 : strCfgKorvu == QLatin1String("2") ? 2 : 0;
+    if (kind == 0)
+        return;
+
+    const QDateTime start = QDateTime::currentDateTime();
+    QString network;
+    if (kind == 1) {
+        try {
+            network = ReadSetting(16);
+            if (network.isEmpty())
+                network = ReadSetting(15);
+        } catch (const KavError& e) {
+            qCWarning(lcCommRun) << "network name:" << e.description();
+        }
+    }
+    const QString connectScript = TranslatorRun::ProgramFile(kind == 1 ? QStringLiteral("CONNECT.ESP")
+                                                                        : QStringLiteral("ext/STDCOM.EXT"));
+    const QString extractScript = TranslatorRun::ProgramFile(kind == 1 ? QStringLiteral("STDXTRAC.ESP")
+                                                                        : QStringLiteral("ext/STDXtrac.EXT"));
+    if (connectScript.isEmpty() || extractScript.isEmpty()) {
+        ShowMBox(QStringLiteral("Tidak ditemukan file pendukung komunikasi."), 7, 0, 4, QStringLiteral("Informasi"));
+        blnSilent = false;
+        return;
+    }
+    if (kind == 2) {
+        ReadConfigFlag(3);
+        network = strCfgKoneksi;
+    }
+
+    const QString statusName = kind == 1 ? QStringLiteral("CONNECT.STA") : QStringLiteral("STDCOM.STA");
+    const QString logName = kind == 1 ? QStringLiteral("CONNECT.LOG") : QStringLiteral("STDCOM.LOG");
+    try {
+        applyLeftoverLog(kind, statusName, logName);
+    } catch (const KavError& e) {
+        // Not applied: the log is kept aside rather than deleted by the run.
+        const QString kept = ResponseReader::KeepInErrlog(TranslatorRun::FolderFile(logName));
+        qCWarning(lcCommRun) << "log of an unfinished run:" << e.description() << "kept as" << kept;
+        ShowMBox(QStringLiteral("Log komunikasi sebelumnya belum diproses: ") + e.description() + kCrLf
+                     + QStringLiteral("File log disimpan di ") + kept + u'.',
+                 7, 0, 4, kTitle);
+    }
+
+    const TranslatorRun::Outcome out =
+        TranslatorRun::Run(TranslatorRun::Connect(kind, connectScript, network), statusName, logName);
+    if (!out.started) {
+        if (!blnSilent)
+            inform(QStringLiteral("Komunikasi gagal.") + kCrLf + out.startError, 4);
+        blnSilent = false;
+        return;
+    }
+    FaultPoint::hit("commrun.log-read");
+
+    bool entry = false;
+    if (out.hasStatus) {
+        if (StatusValue(out.status) > 1) {
+            if (!blnSilent) {
+                inform(QStringLiteral("Komunikasi gagal.") + kCrLf + QStringLiteral("Error no.: ") + out.status.trimmed()
+                           + u'.',
+                       4);
+                blnSilent = false;
+                return;
+            }
+        } else {
+            entry = true;
+        }
+    }
+    if (!out.hasLog) {
+        if (entry) {
+            try {
+                KomLog::AddKomHeader(start.date(), start.time());
+            } catch (const KavError& e) {
+                qCWarning(lcCommRun) << "communication log entry:" << e.description();
+            }
+        }
+        blnSilent = false;
+        return;
+    }
+
+    // One transaction for the run's entry and the whole log.
+    try {
+        applyLog(kind, out.lines, entry ? start : QDateTime());
+    } catch (const KavError& e) {
+        qCWarning(lcCommRun) << "status updates of the communication log:" << e.description();
+        if (!blnSilent)
+            ShowErrorMessage(e);
+    }
+
+    if (kind == 1)
+        extractKind1(extractScript, network);
+    else
+        extractKind2(extractScript);
+
+    if (!blnSilent)
+        inform(QStringLiteral("Proses komunikasi selesai."), 2);
+    blnSilent = false;
+}

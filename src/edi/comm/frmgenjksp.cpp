@@ -1,0 +1,41 @@
+#include "edi/comm/frmgenjksp.h"
+#include "ui_frmgenjksp.h"
+
+#include <QAction>
+
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "edi/comm/gendocumentlist.h"
+#include "platform/kaverror.h"
+
+frmGenJKSP::frmGenJKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmGenJKSP>())
+{
+    ui->setupUi(this);
+    m_docs = new GenDocumentList(GenDocumentList::Family::Jksp, ui->lvJKSP, this);
+    const int widths[] = {76, 86, 136, 90, 70, 60, 70};
+    for (int i = 0; i < 7; ++i)
+        ui->lvJKSP->setColumnWidth(i, widths[i]);
+    connect(ui->cmdProses, &QPushButton::clicked, this, &frmGenJKSP::Proses);
+    // A double-click on this list starts nothing, unlike the RKSP window.
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
+    // "Tutup" is the cancel button: Escape closes the window.
+    auto* escape = new QAction(this);
+    escape->setShortcut(Qt::Key_Escape);
+    escape->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QAction::triggered, this, &QWidget::close);
+    addAction(escape);
+
+    PlaceChildForm(this);
+    try {
+        m_docs->FillReadyList();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+frmGenJKSP::~frmGenJKSP() = default;
+
+void frmGenJKSP::Proses()
+{
+    m_docs->Proses();
+}

@@ -1,0 +1,62 @@
+#include "edi/comm/gendocumentlist.h"
+
+#include <QTreeView>
+
+#include "common/dialogs/dialogseam.h"
+#include "common/data/sqllistmodel.h"
+#include "edi/exchange/arrivalmessage.h"
+#include "edi/comm/edilists.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+GenDocumentList::GenDocumentList(Family family, QTreeView* list, QWidget* window)
+    : QObject(window), m_family(family), m_list(list), m_window(window), m_model(new SqlListModel(this))
+{
+    const bool rksp = family == Family::Rksp;
+    m_model->setColumns(EdiLists::readyColumns(),
+                        [rksp](const QSqlRecord& r) { return EdiLists::readyCells(r, rksp); },
+                        QStringLiteral("car"));
+    m_list->setModel(m_model);
+}
+
+QString GenDocumentList::label() const
+{
+    return m_family == Family::Rksp ? QStringLiteral("RKSP") : QStringLiteral("JKSP");
+}
+
+void GenDocumentList::FillReadyList()
+{
+    const ListStatement st = EdiLists::readyStatement(m_family == Family::Rksp);
+    m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
+    // The list works on its current row: the first one until the user picks another.
+    if (m_model->rowCount() > 0)
+        m_list->setCurrentIndex(m_model->index(0, 0));
+}
+
+void GenDocumentList::Proses()
+{
+    if (m_model->rowCount() == 0) {
+        ShowMBox(QStringLiteral("Tidak ada dokumen ") + label() + QStringLiteral(" siap dikirim."), 7, 0, 2,
+                 QStringLiteral("Informasi"));
+        return;
+    }
+    const QModelIndex current = m_list->currentIndex();
+    const int row = current.isValid() ? current.row() : 0;
+    const QString noaju = m_model->text(row, 0);
+    const QString tgaju = m_model->text(row, 1);
+    const QString car = m_model->key(row);
+    ShowMBox(QStringLiteral("Dokumen ") + label() + QStringLiteral(" no/tgl aju : ") + noaju + u'/' + tgaju
+                 + QStringLiteral(" akan dikirim.\r\nAnda yakin ?"),
+             7, 4, 1, QStringLiteral("Konfirmasi"));
+    if (intMBoxButton != 0)
+        return;
+    if (m_family == Family::Rksp)
+        ArrivalMessage::Gen_Rksp(car);
+    else
+        ArrivalMessage::Gen_Jksp(car);
+    try {
+        FillReadyList();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}

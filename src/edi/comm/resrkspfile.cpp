@@ -1,0 +1,118 @@
+#include "edi/comm/resrkspfile.h"
+
+#include "platform/ansi.h"
+
+namespace {
+// Columns from..to counted from 1; a short line gives what it has.
+QString cols(const QString& line, int from, int to)
+{
+    return line.mid(from - 1, to - from + 1);
+}
+
+QString rtrim(const QString& s)
+{
+    int n = int(s.size());
+    while (n > 0 && s.at(n - 1) == u' ')
+        --n;
+    return s.left(n);
+}
+
+// A date field yyyymmdd: null when blank, else the date of its year, month and
+// day by position; *bad is set when the field holds something that is no date.
+QDate flatDate(const QString& field, bool* bad)
+{
+    *bad = false;
+    if (field.trimmed().isEmpty())
+        return QDate();
+    bool okY = false, okM = false, okD = false;
+    const int y = field.mid(0, 4).toInt(&okY);
+    const int m = field.mid(4, 2).toInt(&okM);
+    const int d = field.mid(6, 2).toInt(&okD);
+    const QDate date(y, m, d);
+    if (field.size() != 8 || !okY || !okM || !okD || !date.isValid()) {
+        *bad = true;
+        return QDate();
+    }
+    return date;
+}
+}
+
+QString ResRkspFile::FileName(int translatorKind)
+{
+    return translatorKind == 1 ? QStringLiteral("RESRKSP.FLT") : QStringLiteral("RESRKSP.DAT");
+}
+
+ResRkspFile::Parsed ResRkspFile::parse(const QByteArray& bytes, const QString& fileName)
+{
+    Parsed out;
+    QStringList lines = Ansi::decode(bytes).split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+
+    ArrivalResponse current;
+    bool open = false;
+    auto fail = [&](int lineNo, const QString& what) {
+        current.error = fileName + QStringLiteral(", baris ") + QString::number(lineNo) + QStringLiteral(": ") + what;
+        if (out.error.isEmpty()) {
+            out.error = current.error;
+            out.errorLine = lineNo;
+        }
+    };
+    auto close = [&](int endLine) {
+        if (!open)
+            return;
+        current.endLine = endLine;
+        out.responses << current;
+    };
+
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines.at(i);
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        const int lineNo = i + 1;
+        const QString tag = line.left(8);
+        if (tag == QLatin1String("ENV00101")) {
+            close(lineNo);
+            current = ArrivalResponse();
+            current.line = lineNo;
+            open = true;
+            ++out.envelopes;
+            continue;
+        }
+        // Nothing after a malformed record counts for its response.
+        if (!open || !current.error.isEmpty())
+            continue;
+        if (tag == QLatin1String("RES00101")) {
+            current.number = cols(line, 9, 34);
+            current.nodatang = current.number.right(6);
+        } else if (tag == QLatin1String("RES00201")) {
+            bool bad = false;
+            const QString dateField = cols(line, 12, 19);
+            current.responseDate = flatDate(dateField, &bad);
+            if (bad) {
+                fail(lineNo, QStringLiteral("tanggal respon \"") + dateField + QStringLiteral("\" tidak valid."));
+                continue;
+            }
+            const QString t = cols(line, 20, 23);
+            current.responseTime = t.trimmed().isEmpty() ? QString() : t.left(2) + u':' + t.mid(2, 2);
+        } else if (tag == QLatin1String("RES00301")) {
+            const QString padded = rtrim(line) + QString(120, u' ');
+            current.note1 = cols(padded, 12, 81);
+            current.note2 = cols(padded, 82, 131);
+        } else if (tag == QLatin1String("RES00401")) {
+            current.office = cols(line, 9, 14);
+            current.kind = cols(line, 15, 32).trimmed();
+        } else if (tag == QLatin1String("RES00701")) {
+            current.nobc = cols(line, 18, 23);
+            bool bad = false;
+            const QString dateField = cols(line, 32, 39);
+            current.bcDate = flatDate(dateField, &bad);
+            if (bad) {
+                fail(lineNo, QStringLiteral("tanggal BC 1.0 \"") + dateField + QStringLiteral("\" tidak valid."));
+                continue;
+            }
+        }
+    }
+    close(int(lines.size()) + 1);
+    return out;
+}

@@ -1,0 +1,169 @@
+#include "edi/exchange/arrivalloader.h"
+
+#include "common/dialogs/dialogseam.h"
+#include "common/data/settings.h"
+#include "common/text/vbformat.h"
+#include "edi/exchange/arrivaldocument.h"
+#include "edi/exchange/arrivalflatfile.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+// The loader writes texts, so a value missing from the file is empty text.
+QVariant txt(const QString& s)
+{
+    return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s);
+}
+
+QVariant nullText()
+{
+    return QVariant(QMetaType(QMetaType::QString));
+}
+
+// A date read from the file as the database keeps dates (ISO text).
+QVariant dbDate(const QVariant& v)
+{
+    return v.typeId() == QMetaType::QDate && v.toDate().isValid() ? QVariant(v.toDate().toString(QStringLiteral("yyyy-MM-dd")))
+                                                                   : nullText();
+}
+
+QVariant dbTime(const QVariant& v)
+{
+    return v.isNull() || v.toString().trimmed().isEmpty() ? nullText() : QVariant(v.toString());
+}
+
+QVariant dbNumber(const QVariant& v)
+{
+    return v.isNull() ? QVariant(0) : v;
+}
+
+bool exists(const QString& car)
+{
+    return Database::exec(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE car = ?"), {car}).next();
+}
+}
+
+void ArrivalLoader::Insert(const ArrivalDocument& doc, const QDateTime& now)
+{
+    Transaction t;
+    const QString insertHeader = QStringLiteral(
+        "INSERT INTO tblHeaderPKK (car,noaju,tgaju,kdkpbc,nmnahkoda,kddok,tgdok,jamdok,moda,status,nmkapal,regkapal,"
+        "callsign,grtkapal,loakapal,haluan,buritan,kdagen,idagen,nmagen,almagen,flagvoy,pelasal,pelmuat,pelakhir,pelbkr,"
+        "pelnext,snrf,tgkirim,jamkirim,kade,description) "
+        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    const QDate agenda = doc.tgaju.toDate();
+    const QVariantList header{
+        txt(doc.car), txt(doc.noaju), dbDate(doc.tgaju), txt(doc.kdkpbc), txt(doc.nmnahkoda), txt(doc.kddok),
+        dbDate(doc.tgdok), dbTime(doc.jamdok), txt(doc.moda), QStringLiteral("00"), txt(doc.nmkapal),
+        txt(doc.regkapal), QStringLiteral(" "), dbNumber(doc.grtkapal), dbNumber(doc.loakapal), dbNumber(doc.haluan),
+        dbNumber(doc.buritan), txt(doc.kdagen), txt(doc.idagen), txt(doc.nmagen), txt(doc.almagen), txt(doc.flagvoy),
+        txt(doc.pelasal), txt(doc.pelmuat), txt(doc.pelakhir), txt(doc.pelbkr), txt(doc.pelnext), txt(QString()),
+        // The send date and time are texts in the translator's form.
+        txt(agenda.isValid() ? agenda.toString(QStringLiteral("dd/MM/yyyy")) : QString()),
+        now.time().toString(QStringLiteral("HH:mm")), txt(doc.kade), QStringLiteral(" ")};
+    Database::exec(insertHeader, header);
+
+    QSqlQuery d(Database::main());
+    d.prepare(QStringLiteral("INSERT INTO tblDetilPKK (car,nodatang,tgdatang,novoy,tgvoy,tgtiba,jamtiba,tgjalan,jamjalan) "
+                             "VALUES (?,?,?,?,?,?,?,?,?)"));
+    for (const ArrivalDocument::Row& row : doc.rows) {
+        d.addBindValue(txt(doc.car));
+        d.addBindValue(txt(row.nodatang));
+        d.addBindValue(dbDate(row.tgdatang));
+        d.addBindValue(txt(row.novoy));
+        d.addBindValue(dbDate(row.tgvoy));
+        d.addBindValue(dbDate(row.tgtiba));
+        d.addBindValue(dbTime(row.jamtiba));
+        d.addBindValue(dbDate(row.tgjalan));
+        d.addBindValue(dbTime(row.jamjalan));
+        if (!d.exec())
+            Database::raise(d.lastError(), QStringLiteral("LoadPKK"));
+    }
+    t.commit();
+}
+
+ArrivalLoader::Result ArrivalLoader::LoadPKK(const QString& path)
+{
+    Result result;
+    try {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            throw KavError(53, QStringLiteral("File not found: %1").arg(path), QStringLiteral("LoadPKK"));
+        const QByteArray bytes = f.readAll();
+        f.close();
+        const QString fileName = QFileInfo(path).fileName();
+        const QList<ArrivalFlatFile::ReadDocument> docs = ArrivalFlatFile::Read(bytes, Val(strMark006) != 0, fileName);
+        const QDateTime now = QDateTime::currentDateTime();
+        // Each document is loaded or refused on its own: one the database
+        // refuses is reported and the loading goes on with the next.
+        auto refuse = [&](const ArrivalFlatFile::ReadDocument& rd, const QString& why) {
+            ShowMBox(QStringLiteral("Data dengan nomor pengajuan = '") + rd.doc.car + QStringLiteral("' (") + fileName
+                         + QStringLiteral(", baris ") + QString::number(rd.line) + QStringLiteral(") ") + why,
+                     7, 0, 3, QStringLiteral("Informasi"));
+            ++result.refused;
+        };
+        for (const ArrivalFlatFile::ReadDocument& rd : docs) {
+            const ArrivalDocument& doc = rd.doc;
+            // A malformed line refuses its document alone.
+            if (!rd.error.isEmpty()) {
+                ShowMBox(QStringLiteral("Data dengan nomor pengajuan = '") + doc.car.trimmed()
+                             + QStringLiteral("' tidak dapat dimuat: ") + rd.error,
+                         7, 0, 3, QStringLiteral("Informasi"));
+                ++result.refused;
+                continue;
+            }
+            if (doc.car.isEmpty()) {
+                refuse(rd, QStringLiteral("tidak memiliki record HREP0101 dan tidak dimuat."));
+                continue;
+            }
+            if (exists(doc.car)) {
+                ShowMBox(QStringLiteral("Data dengan nomor pengajuan = '") + doc.car
+                             + QStringLiteral("' sudah ada di database!"),
+                         7, 0, 3, QStringLiteral("Informasi"));
+                ++result.skipped;
+                continue;
+            }
+            // A document cut off before its closing record would come in
+            // without some of its values.
+            if (!rd.complete) {
+                ShowMBox(QStringLiteral("Data dengan nomor pengajuan = '") + doc.car
+                             + QStringLiteral("' tidak lengkap dan tidak dimuat."),
+                         7, 0, 3, QStringLiteral("Informasi"));
+                ++result.incomplete;
+                continue;
+            }
+            // An arrival document is its arrival rows: a header alone is no document.
+            if (doc.rows.isEmpty()) {
+                refuse(rd, QStringLiteral("tidak memiliki data kedatangan (HREP0401) dan tidak dimuat."));
+                continue;
+            }
+            try {
+                Insert(doc, now);
+                ++result.inserted;
+            } catch (const KavError& e) {
+                refuse(rd, QStringLiteral("tidak dapat dimuat: ") + e.description());
+            }
+        }
+        // A document refused or cut short is a failed one: the end says so.
+        const int notLoaded = result.refused + result.incomplete;
+        if (notLoaded == 0)
+            ShowMBox(QStringLiteral("Proses loading selesai."), 7, 0, 5, QStringLiteral("Informasi"));
+        else
+            ShowMBox(QStringLiteral("Proses loading selesai.\r\n%1 dokumen dimuat, %2 dokumen gagal dimuat.")
+                         .arg(result.inserted)
+                         .arg(notLoaded),
+                     7, 0, 4, QStringLiteral("Informasi"));
+    } catch (const KavError& e) {
+        result.failed = true;
+        ShowMBox(QStringLiteral("Terdapat error pada proses!\r\nError : ") + QString::number(e.number())
+                     + QStringLiteral(". ") + e.description(),
+                 7, 0, 8, QStringLiteral("Informasi"));
+    }
+    return result;
+}

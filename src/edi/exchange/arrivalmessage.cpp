@@ -1,0 +1,80 @@
+#include "edi/exchange/arrivalmessage.h"
+
+#include "common/dialogs/dialogseam.h"
+#include "common/text/flatfields.h"
+#include "common/data/mainstate.h"
+#include "common/data/settings.h"
+#include "edi/exchange/arrivaldocument.h"
+#include "edi/exchange/arrivalflatfile.h"
+#include "edi/exchange/arrivalqueue.h"
+#include "edi/exchange/translatorrun.h"
+#include "platform/kaverror.h"
+#include "platform/programfolder.h"
+
+#include <QCoreApplication>
+
+namespace {
+void showNotFound()
+{
+    ShowMBox(QStringLiteral("Data ini tidak dapat diproses.\r\nIdentitas data pengguna telah berubah."), 7, 0, 4,
+             QStringLiteral("Informasi"));
+}
+
+// Writes the message of the document and queues it. Throws KavError.
+void writeAndQueue(ArrivalFlatFile::Variant variant, const ArrivalDocument& doc)
+{
+    const QString path = ArrivalMessage::FlatFilePath(TranslatorRun::Kind());
+    if (path.isEmpty())
+        throw KavError(5, QStringLiteral("Jenis translator (konfigurasi 004) \"%1\" tidak dikenal.").arg(strCfgKorvu),
+                       QStringLiteral("Kavrindolo"));
+    const QString recipient = ArrivalQueue::GetPartnerEdiNumber(doc.car);
+    // Every field is checked before the file is touched.
+    const QByteArray bytes =
+        ArrivalFlatFile::Encode(ArrivalFlatFile::Lines(variant, doc, ArrivalFlatFile::Options::FromConfig(recipient)));
+    ArrivalQueue::strFlatCar = doc.car;
+    ArrivalFlatFile::WriteFile(path, bytes, false);
+    ArrivalQueue::QueueRksp(doc.car);
+}
+}
+
+QString ArrivalMessage::FlatFilePath(int kind)
+{
+    const QString folder = TranslatorRun::Folder();
+    if (kind == 1)
+        return Paths::findNoCase(folder, QStringLiteral("ipdata/DOKRKSP.FLT"));
+    if (kind == 2)
+        return Paths::findNoCase(folder, QStringLiteral("DOKRKSP.FLT"));
+    return QString();
+}
+
+void ArrivalMessage::Gen_Rksp(const QString& car)
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+    try {
+        const std::optional<ArrivalDocument> doc = ArrivalDocument::Load(car, ArrivalDocument::Source::Rksp);
+        if (!doc) {
+            if (!SilentFlags::instance().blnSilent)
+                showNotFound();
+        } else {
+            writeAndQueue(ArrivalFlatFile::Variant::RkspMessage, *doc);
+        }
+        SilentFlags::instance().blnSilent = false;
+    } catch (const KavError& e) {
+        ShowFlatFileError(e, QStringLiteral("Gen_Rksp at modKorvu"));
+    }
+}
+
+void ArrivalMessage::Gen_Jksp(const QString& car)
+{
+    try {
+        const std::optional<ArrivalDocument> doc = ArrivalDocument::Load(car, ArrivalDocument::Source::Jksp);
+        if (!doc) {
+            showNotFound();
+            return;
+        }
+        writeAndQueue(ArrivalFlatFile::Variant::JkspMessage, *doc);
+    } catch (const KavError& e) {
+        ShowFlatFileError(e, QStringLiteral("Gen_Jksp at modKorvu"));
+    }
+}

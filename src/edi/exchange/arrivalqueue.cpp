@@ -1,0 +1,288 @@
+#include "edi/exchange/arrivalqueue.h"
+
+#include "arrival/rksp/rksprecord.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/documentevents.h"
+#include "common/data/mainstate.h"
+#include "edi/exchange/queuejournal.h"
+#include "edi/exchange/translatorrun.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <optional>
+
+bool ArrivalQueue::blnSilentQueue = false;
+QString ArrivalQueue::strFlatCar;
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString firstValue(const QString& sql, const QString& bind)
+{
+    QSqlQuery q = Database::exec(sql, {bind});
+    return q.next() && !q.value(0).isNull() ? q.value(0).toString() : QString();
+}
+
+// The partner's local name, or the warning's text (shown) in its place.
+QString partnerOrWarning(const QString& partner, const QString& warning)
+{
+    if (!partner.isEmpty())
+        return partner;
+    MsgBox(warning, MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, MsgTitle());
+    return warning;
+}
+
+void showQueueFailure(const QString& detail)
+{
+    if (!ArrivalQueue::blnSilentQueue)
+        ShowMBox(QStringLiteral("Bentuk EDIFACT gagal.") + kCrLf + detail, 7, 0, 4, QStringLiteral("Error"));
+}
+
+void showCancelFailure(const QString& detail)
+{
+    ShowMBox(QStringLiteral("Pembatalan dokumen EDIFACT gagal.") + kCrLf + detail, 7, 0, 4, QStringLiteral("Error"));
+}
+
+// A list shown earlier may offer a document whose stored status has moved
+// on: only the stored status decides whether it may be queued (READY) or
+// cancelled (QUEUED). The message names the stored status; empty when the
+// action may go ahead.
+QString statusRefusal(const std::optional<QString>& stored, const QString& wanted, const QString& action)
+{
+    if (!stored)
+        return QStringLiteral("Dokumen ini sudah tidak ada lagi.") + kCrLf + action;
+    if (*stored == wanted)
+        return QString();
+    const QString word = RkspRecord::StatusWord(*stored);
+    return QStringLiteral("Status dokumen : ") + (word.isEmpty() ? QStringLiteral("(kosong)") : word) + kCrLf
+        + QStringLiteral("Dokumen ini tidak berstatus ") + RkspRecord::StatusWord(wanted) + QStringLiteral(" lagi.")
+        + kCrLf + action;
+}
+
+// The car of the queued document of a reference; empty when none.
+QString carOfSnrf(const QString& snrf)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT car, status FROM tblHeaderPKK WHERE snrf = ?"), {snrf});
+    return q.next() ? q.value(0).toString() : QString();
+}
+}
+
+QString ArrivalQueue::GetPartnerEdiNumber(const QString& car)
+{
+    const QString office = firstValue(QStringLiteral("SELECT kdkpbc FROM tblHeaderPKK WHERE car = ?"), car);
+    if (office.isEmpty())
+        return QString();
+    return firstValue(QStringLiteral("SELECT edinumber FROM tblPartner WHERE kdkpbc = ?"), office);
+}
+
+QString ArrivalQueue::PartnerOfCar(const QString& car)
+{
+    return firstValue(QStringLiteral("SELECT b.nmlokal FROM tblHeaderPKK AS a, tblPartner AS b "
+                                     "WHERE a.car = ? AND a.kdkpbc = b.kdkpbc"),
+                      car);
+}
+
+QString ArrivalQueue::PartnerOfSnrf(const QString& snrf)
+{
+    return firstValue(QStringLiteral("SELECT b.nmlokal FROM tblHeaderPKK AS a, tblPartner AS b "
+                                     "WHERE a.snrf = ? AND a.kdkpbc = b.kdkpbc"),
+                      snrf);
+}
+
+void ArrivalQueue::QueueRksp(const QString& car)
+{
+    try {
+        // A run killed after the translator took its message left the answer
+        // unrecorded: recorded now, the document is no longer READY below.
+        QueueJournal::RecordLeftover();
+        const QString refusal =
+            statusRefusal(RkspRecord::StoredStatus(car), QStringLiteral("01"), QStringLiteral("Bentuk EDIFACT dibatalkan."));
+        if (!refusal.isEmpty()) {
+            if (!blnSilentQueue)
+                ShowMBox(refusal, 7, 0, 4, QStringLiteral("Informasi"));
+            DocumentEvents::notify(DocumentEvents::arrival(), {car});
+            return;
+        }
+        const int kind = TranslatorRun::Kind();
+        TranslatorRun::Outcome out;
+        std::optional<QueueJournal::Job> job;
+        if (kind == 1) {
+            const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDQ.ESP"));
+            if (script.isEmpty()) {
+                if (!blnSilentQueue)
+                    ShowMBox(QStringLiteral("Tidak ada file pembentuk dokumen EDI") + kCrLf
+                                 + QStringLiteral("Copy file pendukung lebih dulu."),
+                             7, 0, 4, QStringLiteral("Informasi"));
+                return;
+            }
+            job.emplace(QStringLiteral("DOKRKSP"), QJsonObject{{QStringLiteral("car"), car}, {QStringLiteral("kind"), 1}});
+            out = TranslatorRun::Run(TranslatorRun::QueueArrival(1, script, TranslatorRun::Folder(), QString()),
+                                     QStringLiteral("STDQ.STA"), QStringLiteral("STDQ.LOG"),
+                                     QStringLiteral("DOKRKSP_q.log"), TranslatorRun::LogJoin::Blank);
+        } else if (kind == 2) {
+            const QString script = TranslatorRun::ProgramFile(QStringLiteral("ext/STDQ.EXT"));
+            if (script.isEmpty()) {
+                ShowMBox(QStringLiteral("Tidak ditemukan file pendukung komunikasi."), 7, 0, 4, QStringLiteral("Informasi"));
+                SilentFlags::instance().blnSilent = false;
+                return;
+            }
+            const QString partner =
+                partnerOrWarning(PartnerOfCar(strFlatCar), QStringLiteral("Unknown Business Partner"));
+            job.emplace(QStringLiteral("DOKRKSP"), QJsonObject{{QStringLiteral("car"), car}, {QStringLiteral("kind"), 2}});
+            out = TranslatorRun::Run(TranslatorRun::QueueArrival(2, script, TranslatorRun::Folder(), partner),
+                                     QStringLiteral("STDQ.STA"), QStringLiteral("STDQ.LOG"),
+                                     QStringLiteral("DOKRKSP_q.log"), TranslatorRun::LogJoin::Direct);
+        } else {
+            return;
+        }
+
+        if (!out.succeeded()) {
+            showQueueFailure(TranslatorRun::FailureDetail(out, QStringLiteral("STDQ.STA"), QStringLiteral("Error no: ")));
+            return;
+        }
+        // "0" alone does not say which message was queued: without the log
+        // nothing of this run can be recorded.
+        if (!out.hasLog) {
+            showQueueFailure(QStringLiteral("Translator tidak meninggalkan file STDQ.LOG."));
+            return;
+        }
+        if (kind == 1) {
+            const QString partner = PartnerOfCar(strFlatCar);
+            for (const QString& line : out.lines) {
+                if (partner.isEmpty() && line.split(u' ', Qt::SkipEmptyParts).size() > 1)
+                    partnerOrWarning(partner, QStringLiteral("Unknown Business Partner"));
+            }
+        }
+        const TranslatorRun::QueueLog log =
+            TranslatorRun::ParseArrivalQueueLog(kind, out.lines, QStringLiteral("STDQ.LOG"));
+        if (!log.found) {
+            showQueueFailure(QStringLiteral("File STDQ.LOG tidak menyebut nomor referensi pesan."));
+            return;
+        }
+        bool stored = false;
+        {
+            // The answer and the end of the job together.
+            Transaction t;
+            stored = UpdateStatus(car, log.word, log.snrf, log.date, log.time);
+            QueueJournal::Done();
+            t.commit();
+            job->recorded();
+        }
+        DocumentEvents::notify(DocumentEvents::arrival(), {car});
+        if (stored) {
+            if (!blnSilentQueue)
+                ShowMBox(QStringLiteral("Bentuk EDIFACT sukses."), 7, 0, 2, QStringLiteral("Informasi"));
+            blnSilentQueue = false;
+        } else if (!blnSilentQueue) {
+            ShowMBox(QStringLiteral("Pesan sudah masuk antrian translator dengan nomor referensi %1 (%2),").arg(log.snrf, log.word)
+                         + kCrLf + QStringLiteral("tetapi status dokumen tidak tercatat."),
+                     7, 0, 4, QStringLiteral("Error"));
+        }
+    } catch (const KavError& e) {
+        MsgBox(QString::number(e.number()) + QStringLiteral(" - ") + e.description(), MsgBoxFlag::OKOnly, AppTitle());
+    }
+}
+
+bool ArrivalQueue::UpdateStatus(const QString& car, const QString& word, const QString& snrf, const QString& tgkirim,
+                                const QString& jamkirim)
+{
+    const QString code = TranslatorRun::StatusCode(word, false);
+    if (code.isEmpty())
+        return false;
+    // Only a READY document takes the queue's status: one queued, sent or
+    // answered meanwhile keeps what it has.
+    QSqlQuery q(Database::main());
+    q.prepare(QStringLiteral("UPDATE tblHeaderPKK SET status = ?, snrf = ?, tgkirim = ?, jamkirim = ? "
+                             "WHERE car = ? AND status = '01'"));
+    q.addBindValue(code);
+    q.addBindValue(snrf);
+    q.addBindValue(tgkirim);
+    q.addBindValue(jamkirim);
+    q.addBindValue(car);
+    if (!q.exec()) {
+        ShowErrMsg(q.lastError().nativeErrorCode().toInt(), q.lastError().text(), QStringLiteral("ModKorvu at UpdateStatus"));
+        return false;
+    }
+    return q.numRowsAffected() > 0;
+}
+
+void ArrivalQueue::Unq_VESREP(const QString& snrf)
+{
+    // An empty reference would reach every document that was never queued.
+    if (snrf.trimmed().isEmpty()) {
+        ShowMBox(QStringLiteral("Dokumen ini tidak mempunyai nomor referensi (snrf).") + kCrLf
+                     + QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses."),
+                 7, 0, 4, QStringLiteral("Informasi"));
+        return;
+    }
+    try {
+        const QString car = carOfSnrf(snrf);
+        const QString refusal = statusRefusal(car.isEmpty() ? std::nullopt : RkspRecord::StoredStatus(car),
+                                              QStringLiteral("02"),
+                                              QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses."));
+        if (!refusal.isEmpty()) {
+            ShowMBox(refusal, 7, 0, 4, QStringLiteral("Informasi"));
+            DocumentEvents::notify(DocumentEvents::arrival(), car.isEmpty() ? QStringList{} : QStringList{car});
+            return;
+        }
+        const QString partner = partnerOrWarning(PartnerOfSnrf(snrf), QStringLiteral("Unkown Business Partner"));
+        const int kind = TranslatorRun::Kind();
+        if (kind == 1) {
+            const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDUNQ.ESP"));
+            if (script.isEmpty()) {
+                ShowMBox(QStringLiteral("Tidak ditemukan file pendukung batal EDIFACT."), 7, 0, 4,
+                         QStringLiteral("Informasi"));
+                return;
+            }
+            const TranslatorRun::Outcome out =
+                TranslatorRun::Run(TranslatorRun::CancelArrival(1, script, partner, snrf), QStringLiteral("STDUNQ.STA"),
+                                   QStringLiteral("STDUNQ.LOG"), QStringLiteral("DOKRKSP_unq.log"));
+            if (!out.succeeded()) {
+                showCancelFailure(TranslatorRun::FailureDetail(out, QStringLiteral("STDUNQ.STA"), QStringLiteral("Error no.: ")));
+                return;
+            }
+            if (!out.hasLog) {
+                showCancelFailure(QStringLiteral("Translator tidak meninggalkan file STDUNQ.LOG."));
+                return;
+            }
+            // The translator cancelled another message: this one stays queued.
+            if (TranslatorRun::ParseCancelLog(out.lines) != snrf)
+                return;
+            ResetRkspQueue(snrf);
+            DocumentEvents::notify(DocumentEvents::arrival(), {car});
+            ShowMBox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), 7, 0, 2, QStringLiteral("Informasi"));
+        } else if (kind == 2) {
+            const QString script = TranslatorRun::ProgramFile(QStringLiteral("ext/STDUNQ.EXT"));
+            if (script.isEmpty()) {
+                MsgBox(QStringLiteral("Tidak ditemukan file pendukung komunikasi."),
+                       MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, MsgTitle());
+                return;
+            }
+            const TranslatorRun::Outcome out =
+                TranslatorRun::Run(TranslatorRun::CancelArrival(2, script, partner, snrf), QStringLiteral("STDUNQ.STA"),
+                                   QStringLiteral("STDUNQ.LOG"), QStringLiteral("DOKMANIF_unq.log"));
+            if (!out.succeeded()) {
+                showCancelFailure(TranslatorRun::FailureDetail(out, QStringLiteral("STDUNQ.STA"), QStringLiteral("Error no.: ")));
+                return;
+            }
+            ResetRkspQueue(snrf);
+            DocumentEvents::notify(DocumentEvents::arrival(), {car});
+            ShowMBox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), 7, 0, 2, MsgTitle());
+        }
+    } catch (const KavError& e) {
+        ShowErrMsg(e.number(), e.description(), QStringLiteral("modKorvu at Unq_VESREP"));
+    }
+}
+
+void ArrivalQueue::ResetRkspQueue(const QString& snrf)
+{
+    if (snrf.trimmed().isEmpty())
+        throw KavError(5, QStringLiteral("Nomor referensi (snrf) kosong."), QStringLiteral("ResetRkspQueue"));
+    // Only a document still queued goes back to READY.
+    Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET snrf = '', tgkirim = '', jamkirim = '', status = '01' "
+                                  "WHERE snrf = ? AND status = '02'"),
+                   {snrf});
+}

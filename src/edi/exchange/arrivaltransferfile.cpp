@@ -1,0 +1,47 @@
+#include "edi/exchange/arrivaltransferfile.h"
+
+#include "common/dialogs/dialogseam.h"
+#include "common/text/flatfields.h"
+#include "edi/exchange/arrivaldocument.h"
+#include "edi/exchange/arrivalflatfile.h"
+#include "edi/exchange/arrivalqueue.h"
+#include "platform/kaverror.h"
+#include "platform/programfolder.h"
+
+namespace {
+bool append(ArrivalFlatFile::Variant variant, const QString& path, const QString& car, const QString& place)
+{
+    try {
+        const std::optional<ArrivalDocument> doc = ArrivalDocument::Load(car, ArrivalDocument::Source::Any);
+        if (!doc) {
+            ShowMBox(QStringLiteral("Data ini tidak dapat diproses.\r\nIdentitas data pengguna telah berubah."), 7, 0, 4,
+                     QStringLiteral("Informasi"));
+            return false;
+        }
+        const QString recipient = ArrivalQueue::GetPartnerEdiNumber(car);
+        const QByteArray bytes =
+            ArrivalFlatFile::Encode(ArrivalFlatFile::Lines(variant, *doc, ArrivalFlatFile::Options::FromConfig(recipient)));
+        ArrivalFlatFile::WriteFile(path, bytes, true);
+        return true;
+    } catch (const KavError& e) {
+        ShowFlatFileError(e, place);
+        return false;
+    }
+}
+}
+
+QString ArrivalTransferFile::TransferFilePath()
+{
+    return Paths::findNoCase(ProgramFolder::path(), QStringLiteral("TEMP.FLT"));
+}
+
+bool ArrivalTransferFile::GenRkspTransferFile(const QString& car)
+{
+    return append(ArrivalFlatFile::Variant::Diskette, TransferFilePath(), car,
+                  QStringLiteral("GenRkspTransferFile at modKorvu"));
+}
+
+bool ArrivalTransferFile::WriteRkspGatewayFile(const QString& path, const QString& car)
+{
+    return append(ArrivalFlatFile::Variant::Gateway, path, car, QStringLiteral("WriteRkspGatewayFile at frmRKSP"));
+}

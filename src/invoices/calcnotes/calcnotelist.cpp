@@ -1,0 +1,82 @@
+#include "invoices/calcnotes/calcnotelist.h"
+
+#include "common/dialogs/dialogseam.h"
+#include "common/data/settings.h"
+#include "invoices/record/invoicerecord.h"
+#include "invoices/calcnotes/notapuprambu.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include <QPushButton>
+#include <QTreeView>
+
+CalcNoteList::CalcNoteList(CalcNote::Kind kind, QWidget* parent) : QWidget(parent), m_kind(kind) {}
+
+QTreeView* CalcNoteList::list() const { return findChild<QTreeView*>(QStringLiteral("lvNota")); }
+
+ListStatement CalcNoteList::statement(CalcNote::Kind kind, const QString& agent)
+{
+    ListStatement s;
+    s.sql = QStringLiteral("SELECT nonota, tgnota, nokasa, noregkeu, nmkapal, nmagen, total FROM %1")
+                .arg(CalcNote::table(kind));
+    if (!InvoiceRecord::isAllAgents(agent)) {
+        s.sql += QStringLiteral(" WHERE kdagen = ?");
+        s.binds << agent;
+    }
+    s.order = QStringLiteral("tgnota");
+    s.tieBreak = QStringLiteral("nonota");
+    return s;
+}
+
+QList<SqlListModel::Column> CalcNoteList::columns()
+{
+    QList<SqlListModel::Column> out;
+    for (const char* caption : {"Nomor Nota", "Tanggal  Nota", "No. Kasa", "No. Reg. Keu", "Nama Kapal",
+                                "Nama Perusahaan", "Total Nilai Nota"})
+        out << SqlListModel::Column{QString::fromLatin1(caption), {}};
+    return out;
+}
+
+QStringList CalcNoteList::cells(const QSqlRecord& r)
+{
+    auto v = [&r](const char* column) { return r.value(QString::fromLatin1(column)); };
+    return {v("nonota").toString(),   InvoiceRecord::dateText(v("tgnota")), v("nokasa").toString(),
+            v("noregkeu").toString(), v("nmkapal").toString(),               v("nmagen").toString(),
+            InvoiceRecord::amountText(v("total"))};
+}
+
+void CalcNoteList::init()
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    m_model = new SqlListModel(this);
+    m_model->setColumns(columns(), &CalcNoteList::cells, QStringLiteral("nonota"));
+    list()->setModel(m_model);
+    connect(findChild<QPushButton*>(QStringLiteral("cmdCetak")), &QPushButton::clicked, this, &CalcNoteList::cmdCetak_Click);
+    connect(findChild<QPushButton*>(QStringLiteral("cmdKeluar")), &QPushButton::clicked, this, &QWidget::close);
+    try {
+        mKdagen = ReadSetting(17);
+        FillNotaList();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void CalcNoteList::FillNotaList()
+{
+    const ListStatement st = statement(m_kind, mKdagen);
+    m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
+    if (m_model->rowCount() > 0)
+        list()->setCurrentIndex(m_model->index(0, 0));
+}
+
+void CalcNoteList::cmdCetak_Click()
+{
+    if (m_model->rowCount() == 0)
+        return;
+    const QModelIndex current = list()->currentIndex();
+    try {
+        NotaPUPRambu::PrintNota(m_kind, m_model->text(current.isValid() ? current.row() : 0, 0));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}

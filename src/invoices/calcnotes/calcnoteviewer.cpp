@@ -1,0 +1,86 @@
+#include "invoices/calcnotes/calcnoteviewer.h"
+
+#include "common/dialogs/dialogseam.h"
+#include "common/data/settings.h"
+#include "invoices/calcnotes/notapuprambu.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+CalcNoteViewer::CalcNoteViewer(CalcNote::Kind kind, QWidget* parent) : QWidget(parent), m_kind(kind) {}
+
+void CalcNoteViewer::init()
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    for (int i = 0; i < 6; ++i)
+        if (auto* b = findChild<QPushButton*>(QStringLiteral("cmdNavigasi_%1").arg(i)))
+            connect(b, &QPushButton::clicked, this, [this, i] { cmdNavigasi_Click(i); });
+    try {
+        mKdagen = ReadSetting(17);
+        const CalcNote::Statement st = CalcNote::viewerStatement(m_kind, mKdagen);
+        m_rs = Recordset(Database::main(), st.sql, st.binds);
+        ShowNota();
+        cmdNavigasi_Click(3);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+bool CalcNoteViewer::onRow() const { return !m_rs.BOF() && !m_rs.EOF_(); }
+
+QString CalcNoteViewer::numberBox() const
+{
+    return m_kind == CalcNote::Kind::Rambu ? QStringLiteral("txtNoRambu") : QStringLiteral("txtNoPUP");
+}
+
+QString CalcNoteViewer::shownNota() const
+{
+    auto* box = findChild<QLineEdit*>(numberBox());
+    return box ? box->text() : QString();
+}
+
+void CalcNoteViewer::ShowNota()
+{
+    const QMap<QString, QString> texts = CalcNote::viewerTexts(m_kind, onRow() ? m_rs.record() : QSqlRecord());
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        if (auto* box = findChild<QLineEdit*>(it.key()))
+            box->setText(it.value());
+        else if (auto* label = findChild<QLabel*>(it.key()))
+            label->setText(it.value());
+    }
+    if (!onRow() && m_kind == CalcNote::Kind::PUP68)
+        if (auto* valuta = findChild<QLabel*>(QStringLiteral("lblValuta")))
+            valuta->setText(QStringLiteral("= Rp"));
+}
+
+void CalcNoteViewer::cmdNavigasi_Click(int index)
+{
+    switch (index) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+        if (onRow()) {
+            m_rs.Navigate(index);
+            ShowNota();
+        }
+        break;
+    case 4:
+        if (!shownNota().trimmed().isEmpty()) {
+            try {
+                NotaPUPRambu::PrintNota(m_kind, shownNota());
+            } catch (const KavError& e) {
+                ShowErrorMessage(e);
+            }
+        }
+        break;
+    case 5:
+        close();
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+
+#include "common/data/recordset.h"
+#include "invoices/record/calcnote.h"
+
+// What the three calculation note viewers share: the agent's notes by date
+// and number, read once at opening, browsed with six buttons (0 first,
+// 1 previous, 2 next, 3 last, 4 print, 5 close). Every box is read-only.
+class CalcNoteViewer : public QWidget
+{
+    Q_OBJECT
+
+public:
+    void cmdNavigasi_Click(int index);
+    // The note number shown, empty in the empty state.
+    QString shownNota() const;
+
+protected:
+    CalcNoteViewer(CalcNote::Kind kind, QWidget* parent);
+    // Called by the window once its controls are set up.
+    void init();
+
+private:
+    void ShowNota();
+    bool onRow() const;
+    QString numberBox() const;
+
+    CalcNote::Kind m_kind;
+    QString mKdagen;
+    Recordset m_rs;
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include <memory>
+
+#include "invoices/calcnotes/calcnoteviewer.h"
+
+namespace Ui { class frmNotaPUP15; }
+
+// The PUP 1-5 calculation note viewer.
+class frmNotaPUP15 : public CalcNoteViewer
+{
+    Q_OBJECT
+
+public:
+    explicit frmNotaPUP15(QWidget* parent = nullptr);
+    ~frmNotaPUP15() override;
+
+private:
+    std::unique_ptr<Ui::frmNotaPUP15> ui;
+};

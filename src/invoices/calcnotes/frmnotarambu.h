@@ -1,0 +1,19 @@
+#pragma once
+#include <memory>
+
+#include "invoices/calcnotes/calcnoteviewer.h"
+
+namespace Ui { class frmNotaRambu; }
+
+// The light-dues calculation note viewer.
+class frmNotaRambu : public CalcNoteViewer
+{
+    Q_OBJECT
+
+public:
+    explicit frmNotaRambu(QWidget* parent = nullptr);
+    ~frmNotaRambu() override;
+
+private:
+    std::unique_ptr<Ui::frmNotaRambu> ui;
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include <memory>
+
+#include "invoices/calcnotes/calcnotelist.h"
+
+namespace Ui { class frmPrintPUP68; }
+
+// The print list of the PUP 6-8 calculation notes.
+class frmPrintPUP68 : public CalcNoteList
+{
+    Q_OBJECT
+
+public:
+    explicit frmPrintPUP68(QWidget* parent = nullptr);
+    ~frmPrintPUP68() override;
+
+private:
+    std::unique_ptr<Ui::frmPrintPUP68> ui;
+};

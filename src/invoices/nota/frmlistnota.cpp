@@ -1,0 +1,73 @@
+#include "invoices/nota/frmlistnota.h"
+#include "ui_frmlistnota.h"
+
+#include "arrival/lists/listchoice.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/sqllistmodel.h"
+#include "invoices/record/invoicelistquery.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+frmListNota::frmListNota(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmListNota>())
+{
+    ui->setupUi(this);
+    m_model = new SqlListModel(this);
+    m_model->setColumns(InvoiceListQuery::columns(), &InvoiceListQuery::cells, QStringLiteral("NoNota"));
+    ui->lvNota->setModel(m_model);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    InstallUpperCase(ui->txtCari);
+    InstallSelectAllOnFocus(ui->txtCari);
+    connect(ui->cmdCari, &QPushButton::clicked, this, &frmListNota::cari);
+    connect(ui->txtCari, &QLineEdit::returnPressed, this, &frmListNota::cari);
+    connect(ui->cmdProses, &QPushButton::clicked, this, &frmListNota::pilih);
+    connect(ui->lvNota, &QTreeView::doubleClicked, this, &frmListNota::pilih);
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QDialog::reject);
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
+}
+
+frmListNota::~frmListNota() = default;
+
+QString frmListNota::GetMyCar(const QString& agent)
+{
+    myAgen = agent;
+    load();
+    DialogSeam::runModal(this, [this] { exec(); });
+    return strMyCar;
+}
+
+void frmListNota::load()
+{
+    try {
+        SearchNota(QStringLiteral("All"), myAgen);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    strMyCar.clear();
+}
+
+void frmListNota::SearchNota(const QString& searchText, const QString& agent)
+{
+    const ListStatement st = InvoiceListQuery::paged(searchText, agent);
+    m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
+    if (m_model->rowCount() > 0)
+        ui->lvNota->setCurrentIndex(m_model->index(0, 0));
+}
+
+void frmListNota::cari()
+{
+    const QString text = ui->txtCari->text();
+    try {
+        SearchNota(text.trimmed().isEmpty() ? QStringLiteral("All") : text, myAgen);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmListNota::pilih()
+{
+    const QModelIndex current = ui->lvNota->currentIndex();
+    strMyCar = m_model->rowCount() == 0 ? QString() : m_model->text(current.isValid() ? current.row() : 0, 1);
+    accept();
+}

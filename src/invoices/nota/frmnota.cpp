@@ -1,0 +1,149 @@
+#include "invoices/nota/frmnota.h"
+#include "ui_frmnota.h"
+
+#include "common/dialogs/dialogseam.h"
+#include "common/data/settings.h"
+#include "invoices/nota/frmlistnota.h"
+#include "invoices/record/invoicerecord.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include <QPushButton>
+
+QString strCurCar;
+
+frmNota::frmNota(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmNota>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    for (int i = 0; i < 16; ++i)
+        m_valuta << findChild<QLabel*>(QStringLiteral("lblValuta_%1").arg(i));
+    m_amounts = {{ui->txtTotUangLabuh, QStringLiteral("TotUangLabuh")},
+                 {ui->txtTotUangTambat, QStringLiteral("TotUangTambat")},
+                 {ui->txtTotUangAir, QStringLiteral("TotUangAir")},
+                 {ui->txtTotPandu, QStringLiteral("TotPandu")},
+                 {ui->txtUangTunda, QStringLiteral("UangTunda")},
+                 {ui->txtUangKepil, QStringLiteral("UangKepil")},
+                 {ui->txtUangTelp, QStringLiteral("UangTelp")},
+                 {ui->txtUangLainnya, QStringLiteral("UangLainnya")},
+                 {ui->txtJumPerhitungan_0, QStringLiteral("JumPerhitungan")},
+                 {ui->txtPKPP2_Jumpajak, QStringLiteral("PKPP2_JumPajak")},
+                 {ui->txtPPN2_JumPajak, QStringLiteral("PPN2_JumPajak")},
+                 {ui->txtBeaForm, QStringLiteral("BeaForm")},
+                 {ui->txtJumPerhitungan_1, QStringLiteral("JumPerhitungan")},
+                 {ui->txtPPN_JumPajak, QStringLiteral("PPN_JumPajak")},
+                 {ui->txtUangJaminan, QStringLiteral("UangJaminan")},
+                 {ui->txtPiutang, QStringLiteral("Piutang")}};
+    for (int i = 0; i < 7; ++i) {
+        auto* b = findChild<QPushButton*>(QStringLiteral("cmdNavigasi_%1").arg(i));
+        connect(b, &QPushButton::clicked, this, [this, i] { cmdNavigasi_Click(i); });
+    }
+    load();
+}
+
+frmNota::~frmNota() = default;
+
+void frmNota::load()
+{
+    try {
+        mKdagen = ReadSetting(17);
+        const InvoiceRecord::Statement st = InvoiceRecord::viewerStatement(mKdagen);
+        m_rs = Recordset(Database::main(), st.sql, st.binds);
+        m_rs.setTable(QStringLiteral("tblHeaderInv"), {QStringLiteral("NoNota")});
+        ShowNota();
+        cmdNavigasi_Click(3);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+bool frmNota::onRow() const { return !m_rs.BOF() && !m_rs.EOF_(); }
+
+QString frmNota::shownNota() const { return ui->lblNonota->text(); }
+
+void frmNota::ShowNota()
+{
+    if (onRow()) {
+        for (const auto& a : m_amounts)
+            a.first->setText(InvoiceRecord::amountText(m_rs.value(a.second)));
+        ui->lblNamaAgen->setText(m_rs.text(QStringLiteral("NamaAgen")));
+        ui->lblNonota->setText(m_rs.text(QStringLiteral("NoNota")));
+        ui->lblTjnota->setText(InvoiceRecord::dateText(m_rs.value(QStringLiteral("TJNota"))));
+        const QString currency = InvoiceRecord::viewerCurrency(m_rs.text(QStringLiteral("valuta")));
+        for (QLabel* l : m_valuta)
+            l->setText(currency);
+        ui->lblPiutangUper->setText(InvoiceRecord::viewerBalanceCaption(m_rs.value(QStringLiteral("UangJaminan")),
+                                                                        m_rs.value(QStringLiteral("JumPerhitungan"))));
+    } else {
+        for (const auto& a : m_amounts)
+            a.first->clear();
+        ui->lblNamaAgen->clear();
+        ui->lblNonota->clear();
+        ui->lblTjnota->clear();
+        for (QLabel* l : m_valuta)
+            l->clear();
+        ui->lblPiutangUper->setText(QStringLiteral("PIUTANG/UPER"));
+    }
+}
+
+void frmNota::cmdNavigasi_Click(int index)
+{
+    switch (index) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+        if (onRow()) {
+            m_rs.Navigate(index);
+            ShowNota();
+        }
+        break;
+    case 4:
+        if (onRow() && !ui->lblNonota->text().isEmpty() && !m_rs.value(QStringLiteral("NoNota")).isNull())
+            DeleteNota();
+        else
+            ShowMBox(QStringLiteral("Tidak ada nota (invoice) siap dihapus."), 7, 0, 2, QStringLiteral("Informasi"));
+        break;
+    case 5:
+        if (!ui->lblNonota->text().trimmed().isEmpty())
+            pickFromList();
+        break;
+    case 6:
+        close();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmNota::DeleteNota()
+{
+    ShowMBox(QStringLiteral("Anda yakin mau menghapus data ini ?"), 7, 4, 1, QStringLiteral("Konfirmasi"));
+    if (intMBoxButton != 0)
+        return;
+    const QString number = m_rs.text(QStringLiteral("NoNota"));
+    try {
+        InvoiceRecord::deleteInvoice(Database::main(), number);
+        m_rs.Requery();
+        if (!m_rs.isEmpty())
+            m_rs.MoveLast();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    ShowNota();
+}
+
+void frmNota::pickFromList()
+{
+    frmListNota list(this);
+    strCurCar = list.GetMyCar(mKdagen);
+    if (strCurCar.isEmpty())
+        return;
+    if (m_rs.text(QStringLiteral("NoNota")) != strCurCar) {
+        m_rs.MoveFirst();
+        // The number must match exactly, with its case.
+        while (!m_rs.EOF_() && m_rs.value(QStringLiteral("NoNota")).toString() != strCurCar)
+            m_rs.MoveNext();
+    }
+    ShowNota();
+}

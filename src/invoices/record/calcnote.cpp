@@ -1,0 +1,193 @@
+#include "invoices/record/calcnote.h"
+
+#include "common/data/lookups.h"
+#include "common/text/vbformat.h"
+#include "invoices/record/invoicerecord.h"
+#include "platform/database.h"
+
+#include <QSqlQuery>
+
+namespace {
+QString text(const QSqlRecord& r, const QString& column)
+{
+    return r.contains(column) ? FieldText(r.value(column)) : QString();
+}
+
+QString number(const QSqlRecord& r, const QString& column, const char* picture)
+{
+    const QVariant v = r.value(column);
+    if (v.isNull() || v.toString().trimmed().isEmpty())
+        return QString();
+    return Format(v, QString::fromLatin1(picture));
+}
+
+// The note's date: a date column shown day first; other text as stored.
+QString noteDate(const QSqlRecord& r)
+{
+    return InvoiceRecord::dateText(text(r, QStringLiteral("tgnota")));
+}
+}  // namespace
+
+QString CalcNote::table(Kind kind)
+{
+    switch (kind) {
+    case Kind::PUP15: return QStringLiteral("tblPUP15");
+    case Kind::PUP68: return QStringLiteral("tblPUP68");
+    case Kind::Rambu: return QStringLiteral("tblRambu");
+    }
+    return {};
+}
+
+QString CalcNote::reportName(Kind kind)
+{
+    switch (kind) {
+    case Kind::PUP15: return QStringLiteral("rptPUP15");
+    case Kind::PUP68: return QStringLiteral("rptPUP68");
+    case Kind::Rambu: return QStringLiteral("rptUangRambu");
+    }
+    return {};
+}
+
+QList<int> CalcNote::pupLines(Kind kind)
+{
+    switch (kind) {
+    case Kind::PUP15: return {1, 2, 3, 4, 5};
+    case Kind::PUP68: return {6, 7, 8};
+    case Kind::Rambu: return {};
+    }
+    return {};
+}
+
+CalcNote::Statement CalcNote::viewerStatement(Kind kind, const QString& agent)
+{
+    // Table names come from code only.
+    if (InvoiceRecord::isAllAgents(agent))
+        return {QStringLiteral("SELECT * FROM %1 ORDER BY tgnota, nonota").arg(table(kind)), {}};
+    return {QStringLiteral("SELECT * FROM %1 WHERE kdagen = ? ORDER BY tgnota, nonota").arg(table(kind)), {agent}};
+}
+
+QMap<QString, QString> CalcNote::viewerTexts(Kind kind, const QSqlRecord& note)
+{
+    const bool rambu = kind == Kind::Rambu;
+    const bool empty = note.isEmpty();
+    QMap<QString, QString> t;
+    auto put = [&](const QString& box, const QString& value) { t.insert(box, empty ? QString() : value); };
+    put(rambu ? QStringLiteral("txtNoRambu") : QStringLiteral("txtNoPUP"), text(note, QStringLiteral("nonota")));
+    put(rambu ? QStringLiteral("txtTgRambu") : QStringLiteral("txtTgPUP"), noteDate(note));
+    put(QStringLiteral("txtNoKassa"), text(note, QStringLiteral("nokasa")));
+    put(QStringLiteral("txtNoRegkeu"), text(note, QStringLiteral("noregkeu")));
+    put(QStringLiteral("txtNmkapal"), text(note, QStringLiteral("nmkapal")));
+    put(QStringLiteral("txtRegkapal"), text(note, QStringLiteral("regkapal")));
+    put(QStringLiteral("txtBendera"), text(note, QStringLiteral("bendera")));
+    put(QStringLiteral("txtNmagen"), text(note, QStringLiteral("nmagen")));
+    put(QStringLiteral("txtSeksi"), text(note, QStringLiteral("seksi")));
+    if (hasPorts(kind)) {
+        put(QStringLiteral("txtPelasal"), text(note, QStringLiteral("pelasal")));
+        put(QStringLiteral("txtPeltujuan"), text(note, QStringLiteral("peltujuan")));
+    }
+    put(QStringLiteral("lblBendera"),
+        empty ? QString() : GetLookupValue(QStringLiteral("Bendera"), text(note, QStringLiteral("bendera"))));
+    put(QStringLiteral("txtGRT"), number(note, QStringLiteral("grtkapal"), "#0.00"));
+    auto line = [&](const QString& ketBox, const QString& amountBox, const QString& ket, const QString& amount) {
+        const QString k = text(note, ket);
+        put(ketBox, k);
+        put(amountBox, k.isEmpty() ? QString() : number(note, amount, "#,##0.00"));
+    };
+    for (int n : pupLines(kind))
+        line(QStringLiteral("txtKetPUP%1").arg(n), QStringLiteral("txtPUP%1").arg(n), QStringLiteral("ketpup%1").arg(n),
+             QStringLiteral("pup%1").arg(n));
+    if (rambu)
+        line(QStringLiteral("txtKetRambu"), QStringLiteral("txtRambu"), QStringLiteral("ketrambu"), QStringLiteral("rambu"));
+    else
+        put(QStringLiteral("txtJumlah"), number(note, QStringLiteral("total"), "#,##0.00"));
+    return t;
+}
+
+QList<CalcNote::ListRow> CalcNote::listRows(QSqlDatabase db, Kind kind, const QString& agent)
+{
+    QString sql = QStringLiteral("SELECT nonota, tgnota, nokasa, noregkeu, nmkapal, nmagen, total FROM %1").arg(table(kind));
+    QVariantList binds;
+    if (!InvoiceRecord::isAllAgents(agent)) {
+        sql += QStringLiteral(" WHERE kdagen = ?");
+        binds << agent;
+    }
+    sql += QStringLiteral(" ORDER BY tgnota, nonota");
+    QSqlQuery q = Database::exec(db, sql, binds);
+    QList<ListRow> out;
+    while (q.next()) {
+        ListRow r;
+        r.columns << q.value(0).toString() << InvoiceRecord::dateText(q.value(1)) << q.value(2).toString()
+                  << q.value(3).toString() << q.value(4).toString() << q.value(5).toString()
+                  << InvoiceRecord::amountText(q.value(6));
+        out << r;
+    }
+    return out;
+}
+
+QMap<QString, QString> CalcNote::printCaptions(Kind kind, const QSqlRecord& note)
+{
+    QMap<QString, QString> c;
+    c.insert(QStringLiteral("lblNoKasa"), text(note, QStringLiteral("nokasa")));
+    c.insert(QStringLiteral("lblNoRegKeu"), text(note, QStringLiteral("noregkeu")));
+    c.insert(QStringLiteral("lblNoNota"), text(note, QStringLiteral("nonota")));
+    c.insert(QStringLiteral("lblNmkapal"), text(note, QStringLiteral("nmkapal")));
+    c.insert(QStringLiteral("lblBendera"), GetLookupValue(QStringLiteral("Bendera"), text(note, QStringLiteral("bendera")))
+                                               + QStringLiteral(" / ") + text(note, QStringLiteral("regkapal")));
+    c.insert(QStringLiteral("lblGRT"), number(note, QStringLiteral("grtkapal"), "#0.00"));
+    c.insert(QStringLiteral("lblPerusahaan"),
+             text(note, QStringLiteral("kdagen")) + QStringLiteral(" - ") + text(note, QStringLiteral("nmagen")));
+    c.insert(QStringLiteral("lblSeksi"), text(note, QStringLiteral("seksi")));
+    if (hasPorts(kind)) {
+        c.insert(QStringLiteral("lblPelasal"), GetLookupValue(QStringLiteral("Pelabuhan"), text(note, QStringLiteral("pelasal"))));
+        c.insert(QStringLiteral("lblPeltujuan"),
+                 GetLookupValue(QStringLiteral("Pelabuhan"), text(note, QStringLiteral("peltujuan"))));
+    }
+    c.insert(QStringLiteral("lblTgNota"), noteDate(note));
+    c.insert(QStringLiteral("lblTTD"), text(note, QStringLiteral("ttd")));
+
+    const QString rp = QStringLiteral("= Rp"), usd = QStringLiteral("= US$");
+    for (int n : pupLines(kind)) {
+        const QString ket = text(note, QStringLiteral("ketpup%1").arg(n));
+        c.insert(QStringLiteral("lblKetPUP%1").arg(n), ket);
+        const char* picture = n == 8 ? "#,##0.000" : "#,##0.00";
+        c.insert(QStringLiteral("lblPUP%1").arg(n), ket.isEmpty() ? QString() : number(note, QStringLiteral("pup%1").arg(n), picture));
+    }
+    switch (kind) {
+    case Kind::PUP15:
+        c.insert(QStringLiteral("lblJumlah"), number(note, QStringLiteral("total"), "#,##0.00"));
+        break;
+    case Kind::PUP68: {
+        const bool dollars = !text(note, QStringLiteral("ketpup8")).isEmpty();
+        c.insert(QStringLiteral("lblValuta"), dollars ? usd : rp);
+        c.insert(QStringLiteral("lblJumlah"), number(note, QStringLiteral("total"), dollars ? "#,##0.000" : "#,##0.00"));
+        break;
+    }
+    case Kind::Rambu: {
+        const QString ket = text(note, QStringLiteral("ketrambu"));
+        // Exactly "USD", with its case, after trimming.
+        const bool dollars = !ket.isEmpty() && note.value(QStringLiteral("valuta")).toString().trimmed() == QLatin1String("USD");
+        const char* picture = dollars ? "#,##0.000" : "#,##0.00";
+        c.insert(QStringLiteral("lblKetRambu1"), ket);
+        c.insert(QStringLiteral("lblRambu1"), ket.isEmpty() ? QString() : number(note, QStringLiteral("rambu"), picture));
+        c.insert(QStringLiteral("lblValuta1"), dollars ? usd : rp);
+        c.insert(QStringLiteral("lblValuta"), dollars ? usd : rp);
+        c.insert(QStringLiteral("lblJumlah"), number(note, QStringLiteral("total"), picture));
+        break;
+    }
+    }
+    return c;
+}
+
+std::optional<Report> CalcNote::print(QSqlDatabase db, Kind kind, const QString& noNota)
+{
+    QSqlQuery q = Database::exec(db, QStringLiteral("SELECT * FROM %1 WHERE nonota = ?").arg(table(kind)), {noNota});
+    if (!q.next())
+        return std::nullopt;
+    const QSqlRecord note = q.record();
+    Report r = Report::fromResource(reportName(kind));
+    r.setQuery(db, QStringLiteral("SELECT * FROM %1 WHERE nonota = ?").arg(table(kind)), {noNota});
+    const QMap<QString, QString> captions = printCaptions(kind, note);
+    for (auto it = captions.cbegin(); it != captions.cend(); ++it)
+        r.setCaption(QStringLiteral("pgHeader"), it.key(), it.value());
+    return r;
+}

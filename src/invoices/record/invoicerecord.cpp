@@ -1,0 +1,70 @@
+#include "invoices/record/invoicerecord.h"
+
+#include "common/text/vbformat.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+
+bool InvoiceRecord::isAllAgents(const QString& agent)
+{
+    return agent == QLatin1String("QAV");
+}
+
+InvoiceRecord::Statement InvoiceRecord::viewerStatement(const QString& agent)
+{
+    // In the order the invoices were stored, whichever index the agent's
+    // rows are found by.
+    if (isAllAgents(agent))
+        return {QStringLiteral("SELECT * FROM tblHeaderInv ORDER BY rowid"), {}};
+    return {QStringLiteral("SELECT * FROM tblHeaderInv WHERE kodeagen = ? ORDER BY rowid"), {agent}};
+}
+
+namespace {
+bool missing(const QVariant& v)
+{
+    return v.isNull() || !v.isValid() || v.toString().trimmed().isEmpty();
+}
+}
+
+bool InvoiceRecord::isDepositLeft(const QVariant& uangJaminan, const QVariant& jumPerhitungan)
+{
+    if (missing(uangJaminan) || missing(jumPerhitungan))
+        return false;
+    return uangJaminan.toDouble() > jumPerhitungan.toDouble();
+}
+
+QString InvoiceRecord::viewerBalanceCaption(const QVariant& uangJaminan, const QVariant& jumPerhitungan)
+{
+    return isDepositLeft(uangJaminan, jumPerhitungan) ? QStringLiteral("10. SISA UPER") : QStringLiteral("9. PIUTANG");
+}
+
+QString InvoiceRecord::viewerCurrency(const QString& valuta)
+{
+    if (valuta == QLatin1String("IDR"))
+        return QStringLiteral("Rp");
+    if (valuta == QLatin1String("USD"))
+        return QStringLiteral("US$");
+    return valuta;
+}
+
+QString InvoiceRecord::amountText(const QVariant& value)
+{
+    if (missing(value))
+        return QString();
+    return Format(value, QStringLiteral("#,##0.00"));
+}
+
+QString InvoiceRecord::dateText(const QVariant& value)
+{
+    if (missing(value))
+        return QString();
+    return Format(value, QStringLiteral("dd-MM-yyyy"));
+}
+
+void InvoiceRecord::deleteInvoice(QSqlDatabase db, const QString& noNota)
+{
+    Transaction t(db);
+    Database::exec(db, QStringLiteral("DELETE FROM tblHeaderInv WHERE nonota = ?"), {noNota});
+    Database::exec(db, QStringLiteral("DELETE FROM tblDetilInv WHERE nonota = ?"), {noNota});
+    t.commit();
+}

@@ -1,0 +1,143 @@
+#include "ppkb/entry/frmaddppkb.h"
+#include "ui_frmaddppkb.h"
+
+#include <QButtonGroup>
+#include <QSqlQuery>
+
+#include "common/dialogs/dialogseam.h"
+#include "platform/database.h"
+
+frmAddPPKB::frmAddPPKB(const QString& statusKapal, bool followUp, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::frmAddPPKB>()), myStatusKapal(statusKapal), myFollowUp(followUp)
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmAddPPKB"));
+    // The two choices and the three movements are two groups of options.
+    auto* kinds = new QButtonGroup(this);
+    kinds->addButton(ui->optPPKB_0);
+    kinds->addButton(ui->optPPKB_1);
+    auto* movements = new QButtonGroup(this);
+    for (QRadioButton* b : {ui->optJnsGerakan_0, ui->optJnsGerakan_1, ui->optJnsGerakan_2})
+        movements->addButton(b);
+    ui->optPPKB_0->setChecked(true);
+    connect(ui->optPPKB_0, &QRadioButton::toggled, this, &frmAddPPKB::optionChosen);
+    connect(ui->optPPKB_1, &QRadioButton::toggled, this, &frmAddPPKB::optionChosen);
+    connect(ui->cmdTambah, &QPushButton::clicked, this, &frmAddPPKB::cmdTambah_Click);
+    connect(ui->cmdBatal, &QPushButton::clicked, this, &QDialog::reject);
+
+    myTeks.clear();
+    myPPKB = QStringLiteral("0");
+    LoadKapalList();
+    const QStringList kinds2 = FollowUpKinds(myStatusKapal, myFollowUp);
+    ui->cboJnsPPKB->clear();
+    ui->cboJnsPPKB->addItems(kinds2);
+    ui->cboJnsPPKB->setCurrentIndex(-1);
+    ui->cboJnsPPKB->setEditText(QStringLiteral("- Pilih Jenis PPKB -"));
+    ui->optPPKB_1->setEnabled(!kinds2.isEmpty());
+    optionChosen();
+}
+
+frmAddPPKB::~frmAddPPKB() = default;
+
+QString frmAddPPKB::GetTypePPKB(const QString& statusKapal, bool followUp, QWidget* parent)
+{
+    frmAddPPKB dialog(statusKapal, followUp, parent);
+    DialogSeam::runModal(&dialog, [&dialog] { dialog.exec(); });
+    return dialog.myTeks.isEmpty() ? QStringLiteral("9") : dialog.myPPKB + dialog.myTeks;
+}
+
+QStringList frmAddPPKB::FollowUpKinds(const QString& statusKapal, bool followUp)
+{
+    if (followUp)
+        return {};
+    static const QStringList arrival = {"02", "04", "06", "08"};
+    static const QStringList inPort = {"10", "12", "14", "16"};
+    static const QStringList departure = {"18", "20", "22", "24"};
+    if (arrival.contains(statusKapal))
+        return {QStringLiteral("PPKB Perubahan - Kedatangan"), QStringLiteral("PPKB Pembatalan - Kedatangan"),
+                QStringLiteral("PPKB Awal - Dalam Pelabuhan"), QStringLiteral("PPKB Perpanjangan - Dalam Pelabuhan"),
+                QStringLiteral("PPKB Awal - Keberangkatan")};
+    if (inPort.contains(statusKapal))
+        return {QStringLiteral("PPKB Perubahan - Dalam Pelabuhan"), QStringLiteral("PPKB Perpanjangan - Dalam Pelabuhan"),
+                QStringLiteral("PPKB Pembatalan - Dalam Pelabuhan"), QStringLiteral("PPKB Awal - Keberangkatan")};
+    if (departure.contains(statusKapal))
+        return {QStringLiteral("PPKB Pembatalan - Keberangkatan")};
+    return {};
+}
+
+QString frmAddPPKB::KindCode(const QString& item)
+{
+    static const char* const table[][2] = {
+        {"PPKB Perubahan - Kedatangan", "03"},        {"PPKB Pembatalan - Kedatangan", "07"},
+        {"PPKB Awal - Dalam Pelabuhan", "09"},        {"PPKB Perubahan - Dalam Pelabuhan", "11"},
+        {"PPKB Perpanjangan - Dalam Pelabuhan", "13"}, {"PPKB Pembatalan - Dalam Pelabuhan", "15"},
+        {"PPKB Awal - Keberangkatan", "17"},          {"PPKB Pembatalan - Keberangkatan", "23"}};
+    for (const auto& row : table)
+        if (item == QLatin1String(row[0]))
+            return QString::fromLatin1(row[1]);
+    return QString();
+}
+
+void frmAddPPKB::LoadKapalList()
+{
+    // Every agent's free ships and ships between movements.
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT nmkapal, regkapal FROM tblKapal WHERE isfree IN "
+                                                "('00', '02', '10', '18') ORDER BY nmkapal"));
+    ui->cboNmkapal->clear();
+    while (q.next())
+        ui->cboNmkapal->addItem(q.value(0).toString() + QStringLiteral(" [") + q.value(1).toString()
+                                + QLatin1Char(']'));
+    ui->cboNmkapal->setCurrentIndex(-1);
+    ui->cboNmkapal->setEditText(QStringLiteral("- Pilih Nama Kapal -"));
+}
+
+void frmAddPPKB::optionChosen()
+{
+    const bool initial = ui->optPPKB_0->isChecked();
+    for (QWidget* w : {static_cast<QWidget*>(ui->lblJnsGerakan), static_cast<QWidget*>(ui->optJnsGerakan_0),
+                       static_cast<QWidget*>(ui->optJnsGerakan_1), static_cast<QWidget*>(ui->optJnsGerakan_2),
+                       static_cast<QWidget*>(ui->lblNmkapal), static_cast<QWidget*>(ui->cboNmkapal)})
+        w->setEnabled(initial);
+    ui->lblJnsPPKB->setEnabled(!initial);
+    ui->cboJnsPPKB->setEnabled(!initial);
+}
+
+void frmAddPPKB::cmdTambah_Click()
+{
+    auto info = [](const char* text) { ShowMBox(QString::fromLatin1(text), 7, 0, 2, QStringLiteral("Informasi")); };
+    if (ui->optPPKB_0->isChecked()) {
+        QString movement;
+        if (ui->optJnsGerakan_0->isChecked())
+            movement = QStringLiteral("01");
+        else if (ui->optJnsGerakan_1->isChecked())
+            movement = QStringLiteral("09");
+        else if (ui->optJnsGerakan_2->isChecked())
+            movement = QStringLiteral("17");
+        if (movement.isEmpty()) {
+            info("Pilih jenis gerakan terlebih dahulu.");
+            return;
+        }
+        // Only an item of the list counts, not a typed text.
+        const int index = ui->cboNmkapal->currentIndex();
+        if (index < 0 || ui->cboNmkapal->currentText() != ui->cboNmkapal->itemText(index)) {
+            info("Pilih nama kapal terlebih dahulu.");
+            return;
+        }
+        const QString item = ui->cboNmkapal->itemText(index);
+        const qsizetype open = item.indexOf(QLatin1Char('['));
+        const qsizetype close = item.indexOf(QLatin1Char(']'), open + 1);
+        myPPKB = QStringLiteral("0");
+        myTeks = movement + item.mid(open + 1, close - open - 1);
+        accept();
+        return;
+    }
+    const int index = ui->cboJnsPPKB->currentIndex();
+    const QString code = index < 0 ? QString() : KindCode(ui->cboJnsPPKB->currentText());
+    if (code.isEmpty()) {
+        info("Pilih jenis dokumen PPKB terlebih dulu.");
+        return;
+    }
+    myPPKB = QStringLiteral("1");
+    myTeks = code;
+    accept();
+}

@@ -1,0 +1,95 @@
+#include "ppkb/entry/frmlistppkb.h"
+#include "ui_frmlistppkb.h"
+
+#include <QHeaderView>
+#include <QSqlRecord>
+
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/sqllistmodel.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "ppkb/record/ppkbdisplay.h"
+
+frmListPPKB::frmListPPKB(const QString& agent, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::frmListPPKB>()), myAgen(agent)
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmListPPKB"));
+    m_model = new SqlListModel(this);
+    m_model->setColumns({{QStringLiteral("No."), QStringLiteral("noaju")},
+                         {QStringLiteral("Tanggal Aju"), QString()},
+                         {QStringLiteral("Nama Kapal"), QStringLiteral("nmkapal")},
+                         {QStringLiteral("Jenis Gerakan"), QStringLiteral("jnsgerak")},
+                         {QStringLiteral("Agen"), QStringLiteral("kdagen")},
+                         {QStringLiteral("Status"), QString()}},
+                        [](const QSqlRecord& r) {
+                            auto t = [&r](const char* c) {
+                                const QVariant v = r.value(QLatin1String(c));
+                                return v.isNull() ? QString() : v.toString();
+                            };
+                            return QStringList{t("noaju"), t("tgentry"),  t("nmkapal"),
+                                               t("jnsgerak"), t("kdagen"),
+                                               PpkbDisplay::ListStatusWord(r.value(QStringLiteral("status")))};
+                        },
+                        QStringLiteral("noaju"));
+    ui->lvPPKB->setModel(m_model);
+    ui->lvPPKB->verticalHeader()->hide();
+    InstallSelectAllOnFocus(ui->txtCari);
+    connect(ui->txtCari, &QLineEdit::textChanged, this, [this] {
+        const QString upper = ui->txtCari->text().toUpper();
+        if (upper != ui->txtCari->text()) {
+            const int caret = ui->txtCari->cursorPosition();
+            ui->txtCari->setText(upper);
+            ui->txtCari->setCursorPosition(caret);
+        }
+    });
+    connect(ui->txtCari, &QLineEdit::returnPressed, this, &frmListPPKB::cmdCari_Click);
+    connect(ui->cmdCari, &QPushButton::clicked, this, &frmListPPKB::cmdCari_Click);
+    connect(ui->cmdProses, &QPushButton::clicked, this, &frmListPPKB::cmdProses_Click);
+    connect(ui->lvPPKB, &QTableView::doubleClicked, this, &frmListPPKB::cmdProses_Click);
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, [this] {
+        myGetNoaju.clear();
+        reject();
+    });
+    try {
+        LoadPPKBList();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    myGetNoaju.clear();
+}
+
+frmListPPKB::~frmListPPKB() = default;
+
+QString frmListPPKB::GetNoajuPPKB(const QString& agent, QWidget* parent)
+{
+    frmListPPKB list(agent, parent);
+    DialogSeam::runModal(&list, [&list] { list.exec(); });
+    return list.myGetNoaju;
+}
+
+void frmListPPKB::LoadPPKBList(const QString& search)
+{
+    const ListStatement st = PpkbDisplay::FindListStatement(myAgen, search);
+    m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
+    if (m_model->rowCount() > 0)
+        ui->lvPPKB->selectRow(0);
+}
+
+void frmListPPKB::cmdCari_Click()
+{
+    try {
+        LoadPPKBList(ui->txtCari->text());
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmListPPKB::cmdProses_Click()
+{
+    const QModelIndex current = ui->lvPPKB->currentIndex();
+    // Rows shown and none selected: nothing is picked.
+    myGetNoaju = m_model->rowCount() == 0 || !current.isValid() ? QString() : m_model->key(current.row());
+    accept();
+}

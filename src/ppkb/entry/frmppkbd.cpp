@@ -1,0 +1,462 @@
+#include "ppkb/entry/frmppkbd.h"
+#include "ui_frmppkbd.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFocusEvent>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStyle>
+
+#include "arrival/lists/frmgetbc10.h"
+#include "common/data/caridata.h"
+#include "common/text/datetimehelpers.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/documentevents.h"
+#include "common/dialogs/fieldrules.h"
+#include "common/windows/frmcaridata.h"
+#include "common/windows/frmgetdate.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/settings.h"
+#include "common/text/vbformat.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "ppkb/entry/frmaddppkb.h"
+#include "ppkb/entry/frmlistppkb.h"
+#include "ppkb/entry/frmpenetapan.h"
+#include "ppkb/record/ppkbberths.h"
+#include "ppkb/record/ppkbcheck.h"
+#include "ppkb/record/ppkbcodes.h"
+#include "ppkb/record/ppkbdelete.h"
+#include "ppkb/record/ppkbdisplay.h"
+#include "ppkb/record/ppkbestimate.h"
+#include "ppkb/record/ppkbmaster.h"
+#include "ppkb/record/ppkbnumbering.h"
+#include "ppkb/record/ppkbsave.h"
+#include "reference/places/frmgettambat.h"
+#include "reference/companies/frmlistnamapbm.h"
+#include "reference/places/frmlistpelabuhan.h"
+
+#include "ppkb/entry/frmppkbd_local.h"
+
+frmPPKBD::frmPPKBD(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPPKBD>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmPPKBD"));
+    setMinimumSize(size());
+
+    static const QStyle::StandardPixmap pictures[12] = {
+        QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward, QStyle::SP_MediaSeekForward,
+        QStyle::SP_MediaSkipForward,  QStyle::SP_FileIcon,          QStyle::SP_FileDialogDetailedView,
+        QStyle::SP_TrashIcon,         QStyle::SP_DialogSaveButton,  QStyle::SP_DialogCancelButton,
+        QStyle::SP_FileDialogInfoView, QStyle::SP_FileDialogListView, QStyle::SP_DialogCloseButton,
+    };
+    for (int i = 0; i < 12; ++i) {
+        auto* b = findChild<QPushButton*>(QStringLiteral("cmdNavigasi_%1").arg(i));
+        b->setIcon(style()->standardIcon(pictures[i]));
+        cmdNavigasi << b;
+        connect(b, &QPushButton::clicked, this, [this, i] { cmdNavigasi_Click(i); });
+    }
+    connect(ui->cmdCek, &QPushButton::clicked, this, &frmPPKBD::cmdCek_Click);
+
+    for (int r = 0; r < 10; ++r)
+        for (int k = 0; k < 6; ++k)
+            m_grid[r][k] = findChild<QLineEdit*>(QString::fromLatin1(kGridRows[r]) + QString::number(k + 1));
+    for (int k = 0; k < 6; ++k)
+        m_jmlBM[k] = findChild<QLabel*>(QStringLiteral("lblJmlBM%1").arg(k + 1));
+
+    for (QLineEdit* b : ui->Picture2->findChildren<QLineEdit*>()) {
+        if (!b->objectName().startsWith(QLatin1String("txt")))
+            continue;
+        b->setReadOnly(true);
+        b->installEventFilter(this);
+        if (upperCased(b->objectName()))
+            connect(b, &QLineEdit::textChanged, this, [this, b] { upperCase(b); });
+    }
+    for (QWidget* w : {static_cast<QWidget*>(ui->cboKepil), static_cast<QWidget*>(ui->cboSatair),
+                       static_cast<QWidget*>(ui->optBahaya_0), static_cast<QWidget*>(ui->optBahaya_1)})
+        w->installEventFilter(this);
+    InstallComboLock(ui->cboSatair);
+    SetComboLocked(ui->cboSatair, true);
+    connect(ui->cboSatair, &QComboBox::activated, this, [this] { satairClicked(); });
+
+    // Statuses written by the queueing and the communication runs show as
+    // soon as the window is activated again; never while it edits.
+    m_watch = new DocumentWatch(this, QStringLiteral("ppkb"),
+                                {[this] { return currentNoaju(); }, [this] { return entering(); },
+                                 [this] { showStored(currentNoaju()); }});
+
+    PlaceChildForm(this);
+    LockFields(true);
+    try {
+        mStatusKapal = QStringLiteral("0");
+        mKdagen = ReadSetting(17);
+        openRecordset();
+        cmdNavigasi_Click(3);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+frmPPKBD::~frmPPKBD() = default;
+
+// --- The record set
+
+void frmPPKBD::openRecordset()
+{
+    // Every agent's documents for the installation's own agent, else the
+    // user's agent's. Only the keys are held; a document is read when shown.
+    const bool all = ReadSetting(0) == mKdagen;
+    const QString where = all ? QString() : QStringLiteral(" WHERE kdagen = ?");
+    const QVariantList binds = all ? QVariantList{} : QVariantList{mKdagen};
+    rs = Recordset::keyedFromEnd(
+        Database::main(), QStringLiteral("SELECT noaju FROM tblHeaderPPKB%1 ORDER BY noaju").arg(where), binds,
+        QStringLiteral("SELECT noaju FROM tblHeaderPPKB%1 ORDER BY noaju DESC LIMIT ?").arg(where),
+        QStringLiteral("SELECT * FROM tblHeaderPPKB WHERE noaju = ?"));
+}
+
+bool frmPPKBD::hasCurrent() const
+{
+    return !rs.BOF() && !rs.EOF_();
+}
+
+QString frmPPKBD::currentNoaju() const
+{
+    return hasCurrent() ? rs.text(QStringLiteral("noaju")) : QString();
+}
+
+void frmPPKBD::showStored(const QString& noaju)
+{
+    openRecordset();
+    if (!rs.isEmpty())
+        rs.MoveLast();
+    if (!noaju.isEmpty())
+        LocatePPKB(noaju);
+    ShowPPKB();
+}
+
+bool frmPPKBD::entering() const
+{
+    return cmdNavigasi[7]->isEnabled();
+}
+
+QLineEdit* frmPPKBD::box(const char* name) const
+{
+    return findChild<QLineEdit*>(QLatin1String(name));
+}
+
+QLabel* frmPPKBD::label(const char* name) const
+{
+    return findChild<QLabel*>(QLatin1String(name));
+}
+
+void frmPPKBD::setText(const char* name, const QString& text)
+{
+    if (QLineEdit* b = box(name))
+        b->setText(text);
+    else if (QLabel* l = label(name))
+        l->setText(text);
+}
+
+// --- Documents
+
+void frmPPKBD::EditRecord()
+{
+    LockFields(false);
+    ui->txtNoaju->setReadOnly(true);
+    if (!ui->txtNoBC10->isReadOnly())
+        ui->txtNoBC10->setFocus(Qt::OtherFocusReason);
+}
+
+void frmPPKBD::NewPPKB()
+{
+    const QString choice = frmAddPPKB::GetTypePPKB(mStatusKapal, mFollowUp, this);
+    if (choice.isEmpty() || choice.startsWith(QLatin1Char('9')))
+        return;
+    const QString code = choice.mid(1, 2);
+    if (choice.startsWith(QLatin1Char('0'))) {
+        ClearFields();
+        LockFields(false);
+        const QDateTime now = QDateTime::currentDateTime();
+        ui->lblTgEntry->setText(now.toString(QStringLiteral("dd-MM-yyyy")));
+        ui->lblJamEntry->setText(now.toString(QStringLiteral("HH:mm")));
+        ui->txtNoaju->setText(ReadSetting(11));
+        PpkbNumbering::SetNextNoPPKB(ui->txtNoaju->text());
+        ui->lblSatbkr->setText(QStringLiteral("Ton/Box"));
+        ui->lblSatmuat->setText(QStringLiteral("Ton/Box"));
+        ShowDataKapal(choice.mid(3));
+        ui->lblStatus->setText(QStringLiteral("EDIT"));
+        ui->cboJnsPPKB->setEditText(QStringLiteral("Dokumen Awal"));
+        if (code == QLatin1String("01")) {
+            ui->cboJnsGerakan->setEditText(QStringLiteral("Kedatangan"));
+            ui->txtPosisiKapal->setText(kSea);
+            ui->txtLokasi->setText(kSea);
+            ui->txtTujuan->clear();
+        } else if (code == QLatin1String("09")) {
+            ui->cboJnsGerakan->setEditText(QStringLiteral("Dalam Pelabuhan"));
+            ui->txtPosisiKapal->clear();
+            ui->txtLokasi->clear();
+            ui->txtTujuan->clear();
+        } else {
+            ui->cboJnsGerakan->setEditText(QStringLiteral("Keberangkatan"));
+            ui->txtPosisiKapal->clear();
+            ui->txtLokasi->clear();
+            ui->txtTujuan->setText(kSea);
+        }
+        for (QLineEdit* b : {ui->txtLokMtr1, ui->txtLokMtr2, ui->txtTujuanMtr1, ui->txtTujuanMtr2})
+            b->setText(QStringLiteral("0"));
+        ui->txtNoaju->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+
+    // A follow-up of the stored document shown: copied at once, with the
+    // counter advanced in the same transaction, then opened for editing.
+    const QString predecessor = hasCurrent() ? currentNoaju()
+                                             : ui->lblKdagen->text().left(3) + QLatin1Char('-') + ui->txtNoaju->text();
+    const QString newnumber = predecessor.left(4) + ReadSetting(11);
+    {
+        Transaction t;
+        PpkbNumbering::CreatePPKBLanjutan(predecessor, newnumber, code);
+        PpkbNumbering::SetNextNoPPKB(newnumber.right(6));
+        t.commit();
+    }
+    m_watch->announce({newnumber, predecessor});
+    openRecordset();
+    if (!rs.isEmpty())
+        rs.MoveLast();
+    LocatePPKB(newnumber);
+    ShowPPKB();
+    EditRecord();
+}
+
+void frmPPKBD::ShowDataKapal(const QString& regkapal)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblKapal WHERE regkapal = ?"), {regkapal});
+    if (!q.next())
+        return;
+    auto text = [&q](const char* c) { return fieldText(q.value(QLatin1String(c))); };
+    ui->txtNmkapal->setText(text("nmkapal"));
+    ui->txtRegkapal->setText(text("regkapal"));
+    ui->txtBendera->setText(text("flag"));
+    ui->lblBendera->setText(PpkbMaster::GetMasterValue(QStringLiteral("Bendera"), ui->txtBendera->text()));
+    ui->txtOwner->setText(text("pemilikkapal"));
+    ui->txtGT->setText(numberPattern(q.value(QStringLiteral("grtkapal")), "#0.00"));
+    ui->txtDWT->setText(numberPattern(q.value(QStringLiteral("dwtkapal")), "#0.00"));
+    ui->txtLOA->setText(numberPattern(q.value(QStringLiteral("loakapal")), "#0.00"));
+    ui->lblStskapal->setText(PpkbCodes::GetNamaStsKapal(text("stskapal")));
+    ui->lblJnskapal->setText(PpkbCodes::GetNamaJnsKapal(text("jnskapal")));
+    ui->lblJnsSodravemi->setText(PpkbCodes::GetNamaJnsNavigasi(text("jnsplyr")));
+    ui->lblStsSodravemi->setText(PpkbCodes::GetNamaStsNavigasi(text("stsplyr")));
+}
+
+void frmPPKBD::AmbilDataRKSP(const QString& choice)
+{
+    const QString car = choice.mid(6, 26);
+    QSqlQuery q = Database::exec(
+        QStringLiteral("SELECT haluan, buritan, kdagen, pelasal, pelnext, nobc, tgbc, tgtiba, jamtiba, tgjalan, "
+                       "jamjalan FROM tblDetilPKK INNER JOIN tblHeaderPKK ON tblDetilPKK.car = tblHeaderPKK.car "
+                       "WHERE tblDetilPKK.car = ?"),
+        {car});
+    // A stored document keeps its number: the agent part is the stored one
+    // while it is edited, whatever agent the arrival document names.
+    const bool stored = ui->txtNoaju->isReadOnly();
+    while (q.next()) {
+        const QVariant nobc = q.value(QStringLiteral("nobc"));
+        const QVariant tgbc = q.value(QStringLiteral("tgbc"));
+        if (nobc.isNull() || tgbc.isNull() || nobc.toString() != ui->txtNoBC10->text()
+            || dateText(tgbc, "dd-MM-yyyy") != ui->txtTgBC10->text())
+            continue;
+        ui->txtDraftDpn->setText(numberPattern(q.value(QStringLiteral("haluan")), "#0.00"));
+        ui->txtDraftBlk->setText(numberPattern(q.value(QStringLiteral("buritan")), "#0.00"));
+        ui->txtPelAsal->setText(fieldText(q.value(QStringLiteral("pelasal"))));
+        ui->txtPelTujuan->setText(fieldText(q.value(QStringLiteral("pelnext"))));
+        ui->txtTgtiba->setText(dateText(q.value(QStringLiteral("tgtiba")), "dd-MM-yyyy"));
+        ui->txtJamTiba->setText(dateText(q.value(QStringLiteral("jamtiba")), "HH:mm"));
+        ui->txtTgjalan->setText(dateText(q.value(QStringLiteral("tgjalan")), "dd-MM-yyyy"));
+        ui->txtJamJalan->setText(dateText(q.value(QStringLiteral("jamjalan")), "HH:mm"));
+        ui->lblPelAsal->setText(PpkbMaster::GetMasterValue(QStringLiteral("Port"), ui->txtPelAsal->text()));
+        ui->lblPelTujuan->setText(PpkbMaster::GetMasterValue(QStringLiteral("Port"), ui->txtPelTujuan->text()));
+        // The agent's name, address and numbers come from the agent whose code
+        // the document carries: the stored one, else the arrival's.
+        const QString agent = stored ? ui->lblKdagen->text().left(3).trimmed()
+                                     : fieldText(q.value(QStringLiteral("kdagen")));
+        ui->txtNmAgen->setText(PpkbMaster::GetMasterValue(QStringLiteral("Nmagen"), agent));
+        ui->txtAccAgen->setText(PpkbMaster::GetMasterValue(QStringLiteral("Accagen"), agent));
+        ui->txtAlmAgen->setText(PpkbMaster::GetMasterValue(QStringLiteral("Almagen"), agent));
+        ui->txtTlpAgen->setText(PpkbMaster::GetMasterValue(QStringLiteral("Tlpagen"), agent));
+        ui->txtFaxagen->setText(PpkbMaster::GetMasterValue(QStringLiteral("Faxagen"), agent));
+        ui->txtPemberitahu->setText(PpkbMaster::GetMasterValue(QStringLiteral("Pemberitahu"), agent));
+        if (!stored)
+            ui->lblKdagen->setText(agent + QStringLiteral(" -"));
+    }
+}
+
+void frmPPKBD::SavePPKB()
+{
+    try {
+        const PpkbSave::Result r = PpkbSave::SavePPKB(form());
+        switch (r.outcome) {
+        case PpkbSave::Outcome::Stopped:
+            if (QLineEdit* b = findChild<QLineEdit*>(r.focus); b && !b->isReadOnly())
+                b->setFocus(Qt::OtherFocusReason);
+            return;
+        case PpkbSave::Outcome::Cancel:
+            CancelPPKB();
+            return;
+        case PpkbSave::Outcome::Saved:
+            m_watch->announce({r.noaju});
+            [[fallthrough]];
+        case PpkbSave::Outcome::Refused:
+            openRecordset();
+            if (!rs.isEmpty())
+                rs.MoveLast();
+            LocatePPKB(r.noaju);
+            LockFields(true);
+            ShowPPKB();
+            return;
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmPPKBD::CancelPPKB()
+{
+    LockFields(true);
+    try {
+        ShowPPKB();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmPPKBD::DeletePPKB(const QString& noaju)
+{
+    try {
+        const PpkbDelete::Result r = PpkbDelete::DeletePPKB(noaju);
+        if (!r.deleted)
+            info(r.refusal, 2);
+        else
+            m_watch->announce({noaju});
+        // The set is read again: a deleted document is never shown again,
+        // and an empty set leaves the window cleared.
+        openRecordset();
+        QCoreApplication::processEvents();
+        if (!rs.isEmpty()) {
+            rs.MoveLast();
+            if (!r.deleted)
+                LocatePPKB(noaju);
+        }
+        ShowPPKB();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+// --- Buttons
+
+void frmPPKBD::info(const QString& text, int icon)
+{
+    ShowMBox(text, 7, 0, icon, QStringLiteral("Informasi"));
+}
+
+void frmPPKBD::cmdNavigasi_Click(int index)
+{
+    try {
+        switch (index) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+            if (hasCurrent()) {
+                rs.Navigate(index);
+                ShowPPKB();
+            }
+            return;
+        case 4:
+            NewPPKB();
+            return;
+        case 5: {
+            const QString status = ui->lblStatus->text();
+            if (status == QLatin1String("EDIT") || status == QLatin1String("READY"))
+                EditRecord();
+            else
+                info(status.trimmed().isEmpty() ? QStringLiteral("Tidak ada dokumen siap diedit.")
+                                                : QStringLiteral("Dokumen ini tidak dapat diubah lagi."),
+                     2);
+            return;
+        }
+        case 6: {
+            const QString status = ui->lblStatus->text();
+            if (status != QLatin1String("EDIT") && status != QLatin1String("READY")) {
+                info(status.trimmed().isEmpty() ? QStringLiteral("Tidak ada dokumen siap dihapus.")
+                                                : QStringLiteral("Dokumen ini tidak dapat dihapus."),
+                     2);
+                return;
+            }
+            ShowMBox(QStringLiteral("Anda yakin akan menghapus data ini ?"), 7, 4, 9, QStringLiteral("Konfirmasi"));
+            if (intMBoxButton == 0 && hasCurrent())
+                DeletePPKB(currentNoaju());
+            return;
+        }
+        case 7:
+            ShowMBox(QStringLiteral("Apakah data akan disimpan ?"), 7, 5, 5, QStringLiteral("Konfirmasi"));
+            if (intMBoxButton == 0)
+                SavePPKB();
+            else if (intMBoxButton == 1)
+                CancelPPKB();
+            return;
+        case 8:
+            CancelPPKB();
+            return;
+        case 9:
+            if (!hasCurrent())
+                return;
+            // The stored status decides, not the label.
+            if (PpkbDisplay::LeadingNumber(rs.value(QStringLiteral("status"))) > 4) {
+                frmPenetapan view(rs.record(), this);
+                view.showModal();
+            } else {
+                info(QStringLiteral("PPKB ini belum menerima penetapan."), 2);
+            }
+            return;
+        case 10:
+            strnoaju = frmListPPKB::GetNoajuPPKB(mKdagen, this);
+            if (!strnoaju.isEmpty()) {
+                LocatePPKB(strnoaju);
+                ShowPPKB();
+            }
+            return;
+        case 11:
+            close();
+            return;
+        default:
+            return;
+        }
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmPPKBD::cmdCek_Click()
+{
+    try {
+        PpkbForm f = form();
+        PpkbCheck::Cek(f, entering());
+        ui->lblStatus->setText(f.lblStatus);
+        takeDates(f);
+        if (!entering())
+            m_watch->announce({currentNoaju()});
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}

@@ -1,0 +1,124 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "common/data/recordset.h"
+#include "ppkb/record/ppkbform.h"
+
+class DocumentWatch;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+namespace Ui { class frmPPKBD; }
+
+// The PPKB entry window: browses the PPKB documents of the user's agent
+// scope, starts initial documents and follow-ups, edits, checks, saves and
+// deletes them, and shows the port's determination. It carries its own
+// button bar; the main window's toolbars and menus stay as they are while it
+// edits, and its close box closes it in any mode.
+//
+// Browse and entry mode live in the control states (LockFields): in entry
+// mode an unlocked number box means a new document (the save inserts), a
+// locked one a stored document (the save updates the row it was read from).
+class frmPPKBD : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString mKdagen MEMBER mKdagen)
+    Q_PROPERTY(QString mStatusKapal MEMBER mStatusKapal)
+    Q_PROPERTY(bool mFollowUp MEMBER mFollowUp)
+    Q_PROPERTY(QString strnoaju MEMBER strnoaju)
+
+public:
+    explicit frmPPKBD(QWidget* parent = nullptr);
+    ~frmPPKBD() override;
+
+    QString mKdagen;
+    QString mStatusKapal = QStringLiteral("0");
+    bool mFollowUp = false;
+    QString strnoaju;
+
+    // Display, clearing and locking.
+    Q_INVOKABLE void ShowPPKB();
+    Q_INVOKABLE void ShowDetilPPKB(const QString& noaju);
+    Q_INVOKABLE void ClearFields();
+    Q_INVOKABLE void LockFields(bool locked);
+    Q_INVOKABLE void LocatePPKB(const QString& noaju);
+    void ShowHint(QLineEdit* box);
+
+    // Documents.
+    Q_INVOKABLE void NewPPKB();
+    Q_INVOKABLE void ShowDataKapal(const QString& regkapal);
+    Q_INVOKABLE void AmbilDataRKSP(const QString& choice);
+    Q_INVOKABLE void EditRecord();
+    Q_INVOKABLE void SavePPKB();
+    Q_INVOKABLE void CancelPPKB();
+    Q_INVOKABLE void DeletePPKB(const QString& noaju);
+
+    // The button bar (0..11) and the check button.
+    Q_INVOKABLE void cmdNavigasi_Click(int index);
+    Q_INVOKABLE void cmdCek_Click();
+
+    // The window's boxes as the PPKB rules read them.
+    PpkbForm form() const;
+    // The record set behind the window (its current row is the document shown).
+    Recordset& adoPPKB() { return rs; }
+    // Entry mode: a document is new or being edited.
+    bool entering() const;
+
+    // The unloading and loading totals of the hatch grid: the six hatch
+    // quantities summed to a whole number (half to even); 0 when one of them
+    // is no number.
+    qint32 GetJmlBongkar() const;
+    qint32 GetJmlMuat() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void openRecordset();
+    bool hasCurrent() const;
+    QString currentNoaju() const;
+    void showStored(const QString& noaju);
+    QLineEdit* box(const char* name) const;
+    QLabel* label(const char* name) const;
+    void setText(const char* name, const QString& text);
+    void takeDates(const PpkbForm& f);
+
+    // Labels whose change recomputes a total.
+    void setUperAir(const QString& text);
+    void setUperKapal(const QString& text);
+    void setJmlBongkar(const QString& text);
+    void setJmlMuat(const QString& text);
+
+    // Field rules.
+    void focusIn(QObject* watched);
+    void leave(QLineEdit* b);
+    void keyUp(QLineEdit* b, int key);
+    void upperCase(QLineEdit* b);
+    void info(const QString& text, int icon);
+    bool numericRule(QLineEdit* b);
+    void hatchUpdate(int hatch, bool unloading);
+    void requestDateLeft(int row);
+    void requestTimeLeft(int row);
+    void requestFollowUp(int row, QLineEdit* left);
+    void berthPeriodCheck(bool fromStart, QLineEdit* left);
+    void shipEstimateRefresh();
+    void waterEstimateRefresh();
+    void satairClicked();
+    void berthLeft(QLineEdit* b);
+    void startMetreLeft(QLineEdit* start, QLineEdit* end, QLineEdit* berth);
+    void endMetreLeft(QLineEdit* end);
+    void pickDate(QLineEdit* b);
+
+    std::unique_ptr<Ui::frmPPKBD> ui;
+    QList<QPushButton*> cmdNavigasi;
+    std::array<std::array<QLineEdit*, 6>, 10> m_grid{};
+    std::array<QLabel*, 6> m_jmlBM{};
+    Recordset rs;
+    DocumentWatch* m_watch = nullptr;
+    bool m_upper = false;
+};

@@ -1,0 +1,582 @@
+// The PPKB entry window's field rules: hints, capitals, dates, numbers, the berth and its metres, the service requests.
+#include "ppkb/entry/frmppkbd.h"
+#include "ui_frmppkbd.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFocusEvent>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStyle>
+
+#include "arrival/lists/frmgetbc10.h"
+#include "common/data/caridata.h"
+#include "common/text/datetimehelpers.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/documentevents.h"
+#include "common/dialogs/fieldrules.h"
+#include "common/windows/frmcaridata.h"
+#include "common/windows/frmgetdate.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/settings.h"
+#include "common/text/vbformat.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "ppkb/entry/frmaddppkb.h"
+#include "ppkb/entry/frmlistppkb.h"
+#include "ppkb/entry/frmpenetapan.h"
+#include "ppkb/record/ppkbberths.h"
+#include "ppkb/record/ppkbcheck.h"
+#include "ppkb/record/ppkbcodes.h"
+#include "ppkb/record/ppkbdelete.h"
+#include "ppkb/record/ppkbdisplay.h"
+#include "ppkb/record/ppkbestimate.h"
+#include "ppkb/record/ppkbmaster.h"
+#include "ppkb/record/ppkbnumbering.h"
+#include "ppkb/record/ppkbsave.h"
+#include "reference/places/frmgettambat.h"
+#include "reference/companies/frmlistnamapbm.h"
+#include "reference/places/frmlistpelabuhan.h"
+
+#include "ppkb/entry/frmppkbd_local.h"
+
+// --- Field rules
+
+bool frmPPKBD::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        focusIn(watched);
+        break;
+    case QEvent::FocusOut:
+        if (auto* b = qobject_cast<QLineEdit*>(watched); b && LeavesField(event)) {
+            try {
+                leave(b);
+            } catch (const KavError& e) {
+                ShowErrorMessage(e);
+            }
+        }
+        break;
+    case QEvent::KeyPress:
+        // Enter moves on to the next field.
+        if (qobject_cast<QLineEdit*>(watched)) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                focusNextChild();
+                return true;
+            }
+        }
+        break;
+    case QEvent::KeyRelease:
+        if (auto* b = qobject_cast<QLineEdit*>(watched)) {
+            const auto* k = static_cast<QKeyEvent*>(event);
+            if (!k->isAutoRepeat()) {
+                try {
+                    keyUp(b, k->key());
+                } catch (const KavError& e) {
+                    ShowErrorMessage(e);
+                }
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmPPKBD::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The scrolled panel takes the height above the button bar; the bar
+    // stays at the foot of the window.
+    const int bar = 44;
+    ui->Picture1->resize(ui->Picture1->width(), qMax(100, height() - bar));
+    for (QPushButton* b : cmdNavigasi)
+        b->move(b->x(), height() - bar + 10);
+    ui->lblKeterangan->move(ui->lblKeterangan->x(), height() - bar + 7);
+}
+
+void frmPPKBD::focusIn(QObject* watched)
+{
+    if (auto* b = qobject_cast<QLineEdit*>(watched)) {
+        if (!hintOnly(b->objectName()) && !b->isReadOnly()) {
+            b->setCursorPosition(0);
+            b->selectAll();
+        }
+        ShowHint(b);
+    } else if (watched == ui->cboKepil || watched == ui->cboSatair) {
+        const bool locked = watched == ui->cboSatair ? ComboLocked(ui->cboSatair) : !ui->cboKepil->isEnabled();
+        if (!locked)
+            ui->lblKeterangan->clear();
+    } else if (watched == ui->optBahaya_0 || watched == ui->optBahaya_1) {
+        ui->lblKeterangan->clear();
+    }
+}
+
+void frmPPKBD::upperCase(QLineEdit* b)
+{
+    if (m_upper || b->isReadOnly())
+        return;
+    const QString upper = b->text().toUpper();
+    if (upper == b->text())
+        return;
+    m_upper = true;
+    const int caret = b->cursorPosition();
+    b->setText(upper);
+    b->setCursorPosition(caret);
+    m_upper = false;
+}
+
+void frmPPKBD::pickDate(QLineEdit* b)
+{
+    // A picker closed without a date leaves the box as it was.
+    const QString date = frmGetDate::GetDate(this);
+    if (!date.isEmpty())
+        b->setText(date);
+}
+
+void frmPPKBD::keyUp(QLineEdit* b, int key)
+{
+    if (b->isReadOnly())
+        return;
+    const QString name = b->objectName();
+    const bool f1 = key == Qt::Key_F1;
+    // Keys that type nothing (moving between fields, modifiers) are not
+    // entries: they neither clear a picker-only box nor open a list.
+    switch (key) {
+    case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Escape:
+    case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_Meta:
+        return;
+    default:
+        break;
+    }
+    if (name == QLatin1String("txtNoBC10") || name == QLatin1String("txtTgBC10")) {
+        if (!f1) {
+            b->clear();
+            return;
+        }
+        frmGetBC10 picker(this);
+        const QString choice = picker.GetBC10(ui->txtRegkapal->text());
+        if (choice.isEmpty())
+            return;
+        ui->txtNoBC10->setText(choice.left(6));
+        ui->txtTgBC10->setText(choice.right(10));
+        AmbilDataRKSP(choice);
+    } else if (name == QLatin1String("txtTgrtkop")) {
+        if (f1)
+            pickDate(b);
+        else
+            b->clear();
+    } else if (name == QLatin1String("txtTgtiba") || name == QLatin1String("txtTgjalan")
+               || (name.startsWith(QLatin1String("txtTg")) && name != QLatin1String("txtTgBC10"))) {
+        if (f1)
+            pickDate(b);
+    } else if (name == QLatin1String("txtPelAsal") || name == QLatin1String("txtPelTujuan")) {
+        if (!f1)
+            return;
+        frmListPelabuhan picker(this);
+        const QString code = picker.GetPortCode(QStringLiteral("ALL"));
+        if (code.isEmpty())
+            return;
+        b->setText(code);
+        (name == QLatin1String("txtPelAsal") ? ui->lblPelAsal : ui->lblPelTujuan)
+            ->setText(PpkbMaster::GetMasterValue(QStringLiteral("Port"), b->text()));
+    } else if (name == QLatin1String("txtLokasi") || name == QLatin1String("txtTujuan")
+               || name == QLatin1String("txtPosisiKapal")) {
+        if (!f1)
+            return;
+        frmGetTambat picker(this);
+        const QString berth = picker.GetTambatan();
+        if (!berth.isEmpty())
+            b->setText(PpkbBerths::GetTambatItem(QStringLiteral("Nama Tambatan"), berth));
+    } else if (name == QLatin1String("txtPBM")) {
+        if (!f1)
+            return;
+        frmListNamaPBM picker(this);
+        const QString company = picker.GetMyPBM();
+        if (!company.isEmpty())
+            b->setText(company);
+    } else if (name == QLatin1String("txtJnsMuat")) {
+        if (!f1) {
+            b->clear();
+            ui->lblKemasan->clear();
+            return;
+        }
+        // A list closed without "Ok" leaves the marker: the box keeps its code.
+        const QString marker = QStringLiteral("\x01");
+        strCariKode = marker;
+        ShowCariData(9, this);
+        if (strCariKode != marker)
+            b->setText(strCariKode);
+    }
+}
+
+bool frmPPKBD::numericRule(QLineEdit* b)
+{
+    const QString name = b->objectName();
+    struct Rule
+    {
+        const char* prefix;
+        const char* message;
+        int icon;
+    };
+    static const Rule rules[] = {
+        {"txtTonB", "Isian jumlah bongkar harus numerik.", 2},
+        {"txtMeterB", "Isian jumlah bongkar harus numerik.", 2},
+        {"txtBoxB", "Isian jumlah bongkar harus numerik.", 2},
+        {"txtUnitB", "Isian jumlah bongkar harus numerik.", 2},
+        {"txtTonM", "Isian jumlah muat harus numerik.", 2},
+        {"txtMeterM", "Isian jumlah muat harus numerik.", 2},
+        {"txtBoxM", "Isian jumlah muat harus numerik.", 2},
+        {"txtUnitM", "Isian jumlah muat harus numerik.", 2},
+        {"txtJmlBongkar", "Isian jumlah bongkar harus numerik.", 2},
+        {"txtJmlMuat", "Isian jumlah muat harus numerik.", 2},
+        {"txtBongkar", "Isian jumlah bongkar harus numerik.", 3},
+        {"txtMuat", "Isian jumlah muat harus numerik.", 3},
+        {"txtABK", "Isian jumlah ABK harus numerik.", 3},
+        {"txtEmbar", "Isian jumlah penumpang embarkasi harus numerik.", 3},
+        {"txtDebar", "Isian jumlah penumpang debarkasi harus numerik.", 3},
+        {"txtDraftDpn", "Isian panjang draft depan harus numerik.", 3},
+        {"txtDraftBlk", "Isian panjang draft belakang harus numerik.", 3},
+    };
+    const Rule* rule = nullptr;
+    for (const Rule& r : rules) {
+        const QString prefix = QLatin1String(r.prefix);
+        // A grid box is its row's name and one digit; the others match whole.
+        const bool grid = name.size() == prefix.size() + 1 && name.startsWith(prefix) && name.back().isDigit();
+        if (name == prefix || grid) {
+            rule = &r;
+            break;
+        }
+    }
+    if (!rule)
+        return false;
+    if (!IsNumeric(b->text())) {
+        info(QString::fromLatin1(rule->message), rule->icon);
+        RefocusLater(b);
+        return true;
+    }
+    if (name == QLatin1String("txtBongkar") || name == QLatin1String("txtMuat")) {
+        b->setText(Format(CDbl(b->text()), QStringLiteral("#0.00")));
+    } else if (name.startsWith(QLatin1String("txtJmlBongkar")) || name.startsWith(QLatin1String("txtJmlMuat"))) {
+        hatchUpdate(name.back().digitValue() - 1, name.startsWith(QLatin1String("txtJmlBongkar")));
+    }
+    return true;
+}
+
+void frmPPKBD::hatchUpdate(int hatch, bool unloading)
+{
+    QLineEdit* partner = m_grid[unloading ? 9 : 8][hatch];
+    if (!IsNumeric(partner->text()))
+        return;
+    if (unloading)
+        setJmlBongkar(PpkbDisplay::PlainNumber(GetJmlBongkar()));
+    else
+        setJmlMuat(PpkbDisplay::PlainNumber(GetJmlMuat()));
+    m_jmlBM[hatch]->setText(PpkbDisplay::PlainNumber(CDbl(m_grid[8][hatch]->text()) + CDbl(m_grid[9][hatch]->text())));
+}
+
+void frmPPKBD::leave(QLineEdit* b)
+{
+    if (b->isReadOnly())
+        return;
+    const QString name = b->objectName();
+    if (numericRule(b))
+        return;
+    for (int row = 0; row < 7; ++row) {
+        if (name == QLatin1String(kRequests[row].date)) {
+            requestDateLeft(row);
+            return;
+        }
+        if (name == QLatin1String(kRequests[row].time)) {
+            requestTimeLeft(row);
+            return;
+        }
+    }
+    if (name == QLatin1String("txtJnsMuat")) {
+        ui->lblKemasan->setText(PpkbMaster::GetUrKemas(b->text()));
+    } else if (name == QLatin1String("txtJmlAir")) {
+        if (!IsNumeric(b->text())) {
+            info(QStringLiteral("Isian jumlah air harus numerik."), 3);
+            RefocusLater(b);
+            return;
+        }
+        if (ui->cboSatair->currentText().isEmpty() || CDbl(b->text()) == 0) {
+            setUperAir(QStringLiteral("0"));
+            return;
+        }
+        waterEstimateRefresh();
+    } else if (name == QLatin1String("txtJamTiba") || name == QLatin1String("txtJamJalan")) {
+        QString t = b->text();
+        const bool ok = ValidateTimeText(t);
+        b->setText(t);
+        if (!ok)
+            RefocusLater(b);
+    } else if (name == QLatin1String("txtTgtiba") || name == QLatin1String("txtTgjalan")) {
+        if (b->text().isEmpty())
+            return;
+        QString t = b->text();
+        if (ValidateDateText(t)) {
+            b->setText(t);
+        } else {
+            info(name == QLatin1String("txtTgtiba") ? QStringLiteral("Isian tanggal kedatangan kapal belum benar.")
+                                                    : QStringLiteral("Isian tanggal keberangkatan kapal belum benar."),
+                 3);
+            RefocusLater(b);
+        }
+    } else if (name == QLatin1String("txtTgrtkop")) {
+        if (b->text().isEmpty())
+            return;
+        QString t = b->text();
+        if (ValidateDateText(t))
+            b->setText(t);
+        else
+            info(QStringLiteral("Pengisian tanggal RPK-OP belum sesuai. Gunakan tombol F1."), 3);
+    } else if (name == QLatin1String("txtPosisiKapal") || name == QLatin1String("txtLokasi")
+               || name == QLatin1String("txtTujuan")) {
+        berthLeft(b);
+    } else if (name == QLatin1String("txtLokMtr1")) {
+        startMetreLeft(b, ui->txtLokMtr2, ui->txtLokasi);
+    } else if (name == QLatin1String("txtTujuanMtr1")) {
+        startMetreLeft(b, ui->txtTujuanMtr2, ui->txtTujuan);
+    } else if (name == QLatin1String("txtLokMtr2") || name == QLatin1String("txtTujuanMtr2")) {
+        endMetreLeft(b);
+    } else if (name == QLatin1String("txtPelAsal")) {
+        ui->lblPelAsal->setText(PpkbMaster::GetMasterValue(QStringLiteral("Port"), b->text()));
+    } else if (name == QLatin1String("txtPelTujuan")) {
+        ui->lblPelTujuan->setText(PpkbMaster::GetMasterValue(QStringLiteral("Port"), b->text()));
+    } else if (name == QLatin1String("txtNoRTKOP")) {
+        if (!b->text().trimmed().isEmpty() && b->text().size() != 11) {
+            info(QStringLiteral("Nomor RPK-OP harus 11 digits."), 3);
+            b->clear();
+            RefocusLater(b);
+        }
+    }
+}
+
+void frmPPKBD::requestDateLeft(int row)
+{
+    const Request& r = kRequests[row];
+    QLineEdit* date = box(r.date);
+    QLineEdit* time = box(r.time);
+    if (date->text().isEmpty())
+        return;
+    const QString word = QLatin1String(r.word);
+    QString t = date->text();
+    if (!ValidateDateText(t)) {
+        info(QStringLiteral("Isian tanggal permintaan %1 belum benar.").arg(word), 3);
+        RefocusLater(date);
+        return;
+    }
+    date->setText(t);
+    if (!PpkbCheck::IsFilled(date->text()) || !PpkbCheck::IsFilled(time->text()))
+        return;
+    if (!PpkbCheck::IsWaktuCukup(date->text(), time->text(), 0)) {
+        info(QStringLiteral("Tanggal/jam permintaan %1 sudah lewat.").arg(word), 3);
+        RefocusLater(date);
+        return;
+    }
+    if (!PpkbCheck::IsWaktuCukup(date->text(), time->text(), 12)) {
+        ShowMBox(QStringLiteral("Tanggal/jam permintaan %1 kurang dari 12 jam. Lanjut ?").arg(word), 7, 4, 1,
+                 QStringLiteral("Konfirmasi"));
+        if (intMBoxButton == 1)
+            RefocusLater(date);
+        return;
+    }
+    requestFollowUp(row, date);
+}
+
+void frmPPKBD::requestTimeLeft(int row)
+{
+    const Request& r = kRequests[row];
+    QLineEdit* date = box(r.date);
+    QLineEdit* time = box(r.time);
+    QString t = time->text();
+    const bool ok = ValidateTimeText(t);
+    time->setText(t);
+    if (!ok) {
+        RefocusLater(time);
+        return;
+    }
+    if (!PpkbCheck::IsFilled(date->text()) || !PpkbCheck::IsFilled(time->text()))
+        return;
+    const QString word = QLatin1String(r.word);
+    if (!PpkbCheck::IsWaktuCukup(date->text(), time->text(), 0)) {
+        info(QStringLiteral("Tanggal/jam permintaan %1 sudah lewat.").arg(word), 3);
+        date->clear();
+        time->clear();
+        RefocusLater(date);
+        return;
+    }
+    if (!PpkbCheck::IsWaktuCukup(date->text(), time->text(), 12)) {
+        ShowMBox(QStringLiteral("Tanggal/jam permintaan %1 kurang dari 12 jam. Lanjut ?").arg(word), 7, 4, 1,
+                 QStringLiteral("Konfirmasi"));
+        if (intMBoxButton == 1)
+            RefocusLater(time);
+        return;
+    }
+    requestFollowUp(row, time);
+}
+
+void frmPPKBD::requestFollowUp(int row, QLineEdit* left)
+{
+    if (row == 0) {
+        if (!PpkbCheck::CekWaktuTambat(form()))
+            RefocusLater(left);
+    } else if (row == 1) {
+        if (!PpkbCheck::CekWaktuTambat(form())) {
+            RefocusLater(left);
+            return;
+        }
+        berthPeriodCheck(true, left);
+    } else if (row == 2) {
+        berthPeriodCheck(false, left);
+    }
+}
+
+void frmPPKBD::berthPeriodCheck(bool fromStart, QLineEdit* left)
+{
+    const QString d1 = ui->txtTgtambat1->text(), t1 = ui->txtTambat1->text();
+    const QString d2 = ui->txtTgtambat2->text(), t2 = ui->txtTambat2->text();
+    const bool otherBlank = fromStart ? (!PpkbCheck::IsFilled(d2) || !PpkbCheck::IsFilled(t2))
+                                      : (!PpkbCheck::IsFilled(d1) || !PpkbCheck::IsFilled(t1));
+    if (otherBlank)
+        return;
+    if (MinutesBetween(d1, t1, d2, t2) <= 0) {
+        info(fromStart ? QStringLiteral("Tanggal/jam mulai tambat harus sebelum waktu selesai tambat.")
+                       : QStringLiteral("Tanggal/jam selesai tambat harus setelah waktu mulai tambat."),
+             2);
+        RefocusLater(left);
+        return;
+    }
+    shipEstimateRefresh();
+}
+
+void frmPPKBD::shipEstimateRefresh()
+{
+    if (ui->cboJnsPPKB->currentText() == QLatin1String("Perpanjangan")) {
+        PpkbForm f = form();
+        PpkbEstimate::GetUperPerpanjangan(f);
+        setUperKapal(f.lblUperKapal);
+        return;
+    }
+    const qint16 days = DaysBetween(ui->txtTgtambat1->text(), ui->txtTambat1->text(), ui->txtTgtambat2->text(),
+                                    ui->txtTambat2->text());
+    // A GT box without a number prices as GT 0.
+    const double amount = PpkbEstimate::GetUperKapal(
+        numberOf(ui->txtGT->text()), days, PpkbCodes::GetKodeJnsNavigasi(ui->lblJnsSodravemi->text()),
+        PpkbCodes::GetKodeStsNavigasi(ui->lblStsSodravemi->text()), PpkbCodes::GetKodeJnsKapal(ui->lblJnskapal->text()));
+    setUperKapal(PpkbEstimate::UperText(amount, ui->lblJnsSodravemi->text()));
+}
+
+void frmPPKBD::waterEstimateRefresh()
+{
+    const qint32 tons = CLng(numberOf(ui->txtJmlAir->text()));
+    const double amount = PpkbEstimate::GetUperAir(PpkbCodes::GetKodeJnsNavigasi(ui->lblJnsSodravemi->text()),
+                                                   ui->cboSatair->currentText(), tons, ui->txtLokasi->text(),
+                                                   ui->lblStsSodravemi->text());
+    setUperAir(PpkbEstimate::UperText(amount, ui->lblJnsSodravemi->text()));
+}
+
+void frmPPKBD::satairClicked()
+{
+    if (ComboLocked(ui->cboSatair))
+        return;
+    try {
+        // A quantity box without a number counts as no quantity.
+        const double quantity = numberOf(ui->txtJmlAir->text());
+        if (ui->cboSatair->currentText().isEmpty()) {
+            if (quantity > 0) {
+                info(QStringLiteral("Pilih media Pipa atau Tongkang."), 2);
+                ui->cboSatair->setFocus(Qt::OtherFocusReason);
+            }
+            return;
+        }
+        if (quantity <= 0) {
+            setUperAir(QStringLiteral("0"));
+            return;
+        }
+        waterEstimateRefresh();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmPPKBD::berthLeft(QLineEdit* b)
+{
+    if (b->text().isEmpty())
+        return;
+    const QString name = b->objectName();
+    const QString text = b->text().trimmed();
+    const bool initialArrival = ui->cboJnsPPKB->currentText() == QLatin1String("Dokumen Awal")
+                                && ui->cboJnsGerakan->currentText() == QLatin1String("Kedatangan");
+    const bool sea = text == kSea || text == QLatin1String("LAUT");
+    QString message;
+    int icon = 2;
+    if (!PpkbBerths::IsTambatAda(b->text())) {
+        message = name == QLatin1String("txtTujuan") ? QStringLiteral("Tujuan tersebut tidak terdaftar. Gunakan tombol F1.")
+                                                   : QStringLiteral("Lokasi tersebut tidak terdaftar. Gunakan tombol F1.");
+        icon = 3;
+    } else if (name == QLatin1String("txtPosisiKapal") || name == QLatin1String("txtLokasi")) {
+        if (initialArrival && !text.isEmpty() && text != kSea)
+            message = QStringLiteral("Untuk PPKB Awal Kedatangan posisi kapal harus L A U T.");
+        else if (!initialArrival && sea)
+            message = QStringLiteral("Selain PPKB Awal Kedatangan posisi kapal tidak boleh L A U T.");
+    } else {
+        const QString movement = ui->cboJnsGerakan->currentText();
+        if (movement == QLatin1String("Keberangkatan") && !ui->txtLokasi->text().trimmed().isEmpty() && text != kSea)
+            message = QStringLiteral("Untuk PPKB keberangkatan tujuan harus L A U T.");
+        else if (movement == QLatin1String("Kedatangan") && text == kSea)
+            message = QStringLiteral("Untuk PPKB kedatangan tujuan tidak boleh L A U T.");
+    }
+    if (message.isEmpty())
+        return;
+    info(message, icon);
+    b->clear();
+    RefocusLater(b);
+}
+
+void frmPPKBD::startMetreLeft(QLineEdit* start, QLineEdit* end, QLineEdit* berth)
+{
+    if (start->text().isEmpty())
+        return;
+    if (berth->text() == kSea) {
+        start->setText(QStringLiteral("0"));
+        end->setText(QStringLiteral("0"));
+        return;
+    }
+    double from = 0;
+    if (start->text().trimmed().isEmpty()) {
+        start->setText(QStringLiteral("0"));
+    } else if (!IsNumeric(start->text())) {
+        info(QStringLiteral("Isian kade meter awal (lokasi) harus numerik."), 3);
+        RefocusLater(start);
+        return;
+    } else {
+        from = CDbl(start->text());
+    }
+    // A ship length that is no number counts as 0.
+    end->setText(Format(from + numberOf(ui->txtLOA->text()) + 10, QStringLiteral("#0")));
+}
+
+void frmPPKBD::endMetreLeft(QLineEdit* end)
+{
+    if (end->text().isEmpty())
+        return;
+    if (end->text().trimmed().isEmpty()) {
+        end->setText(QStringLiteral("0"));
+    } else if (!IsNumeric(end->text())) {
+        info(QStringLiteral("Isian kade meter akhir (lokasi) harus numerik."), 3);
+        RefocusLater(end);
+    }
+}

@@ -1,0 +1,10 @@
+#include "ppkb/entry/registerppkb.h"
+
+#include "app/shell/windowregistry.h"
+#include "ppkb/entry/frmppkbd.h"
+
+void registerPpkbWindows()
+{
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmPPKBD"),
+                                              [](QWidget* parent) { return new frmPPKBD(parent); });
+}

@@ -1,0 +1,57 @@
+#include "ppkb/message/frmgenedippkb.h"
+#include "ui_frmgenedippkb.h"
+
+#include "common/dialogs/dialogseam.h"
+#include "common/data/documentevents.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "edi/exchange/ppkbqueue.h"
+#include "platform/kaverror.h"
+#include "ppkb/message/ppkblistview.h"
+#include "ppkb/message/ppkbmessage.h"
+#include "ppkb/message/ppkbmessagelist.h"
+
+frmGenEdiPPKB::frmGenEdiPPKB(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmGenEdiPPKB>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    ui->lvPPKB->setHeaderHidden(true);
+    PpkbListView::SetWidths(ui->lvPPKB, {1000, 1000, 2200, 1300, 800, 800});
+    connect(ui->cmdProses, &QPushButton::clicked, this, &frmGenEdiPPKB::cmdProses_Click);
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
+    // A queue or cancel elsewhere changes what is READY.
+    connect(&DocumentEvents::instance(), &DocumentEvents::documentsChanged, this, [this](const QString& family) {
+        if (family == PpkbQueue::Family() || family == DocumentEvents::all())
+            FillReadyList();
+    });
+    PlaceChildForm(this);
+    FillReadyList();
+}
+
+frmGenEdiPPKB::~frmGenEdiPPKB() = default;
+
+void frmGenEdiPPKB::FillReadyList()
+{
+    try {
+        PpkbListView::Fill(ui->lvPPKB, PpkbMessageList::Ready());
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmGenEdiPPKB::cmdProses_Click()
+{
+    if (ui->lvPPKB->topLevelItemCount() == 0) {
+        ShowMBox(QStringLiteral("Tidak ada dokumen siap dikirim."), 7, 0, 2, QStringLiteral("Informasi"));
+        return;
+    }
+    // Without a chosen row the first one is meant, as the list shows it current.
+    const QTreeWidgetItem* item = ui->lvPPKB->currentItem() ? ui->lvPPKB->currentItem() : ui->lvPPKB->topLevelItem(0);
+    const QString noaju = item->text(0);
+    ShowMBox(QStringLiteral("Dokumen PPKB no/tgl aju : ") + noaju + QStringLiteral("/") + item->text(1)
+                 + QStringLiteral(" akan dikirim.\r\nAnda yakin ?"),
+             7, 4, 1, QStringLiteral("Konfirmasi"));
+    if (intMBoxButton != 0)
+        return;
+    PpkbMessage::MakePpkbFlatFile(noaju);
+    FillReadyList();
+}

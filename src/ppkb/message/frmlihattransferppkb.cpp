@@ -1,0 +1,80 @@
+#include "ppkb/message/frmlihattransferppkb.h"
+#include "ui_frmlihattransferppkb.h"
+
+#include "common/dialogs/dialogseam.h"
+#include "common/data/diskservices.h"
+#include "common/data/documentevents.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "edi/exchange/ppkbqueue.h"
+#include "platform/ansi.h"
+#include "platform/kaverror.h"
+#include "platform/programfolder.h"
+#include "ppkb/message/ppkbtransfer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+const QString kNoFile = QStringLiteral("Tidak ada file hasil transfer.");
+const QString kCrLf = QStringLiteral("\r\n");
+}
+
+frmLihatTransferPPKB::frmLihatTransferPPKB(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::frmLihatTransferPPKB>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    ui->Drive1->addItem(QDir::toNativeSeparators(DiskServices::defaultFolder()));
+    connect(ui->cmdShow, &QPushButton::clicked, this, &frmLihatTransferPPKB::cmdShow_Click);
+    connect(ui->cmdRestore, &QPushButton::clicked, this, &frmLihatTransferPPKB::cmdRestore_Click);
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
+    PlaceChildForm(this);
+}
+
+frmLihatTransferPPKB::~frmLihatTransferPPKB() = default;
+
+QString frmLihatTransferPPKB::drive() const
+{
+    const QString d = ui->Drive1->currentText().trimmed();
+    return d.isEmpty() ? DiskServices::defaultFolder() : QDir::fromNativeSeparators(d);
+}
+
+void frmLihatTransferPPKB::cmdShow_Click()
+{
+    const QString path = Paths::findNoCase(drive(), QStringLiteral("EDIPPKB.TXT"));
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
+        ShowMBox(kNoFile, 7, 0, 2, QStringLiteral("Informasi"));
+        return;
+    }
+    ui->RTxtReport->setPlainText(Ansi::decode(f.readAll()));
+}
+
+void frmLihatTransferPPKB::cmdRestore_Click()
+{
+    const QString path = Paths::findNoCase(drive(), QStringLiteral("EDIPPKB.FLT"));
+    if (!QFileInfo(path).isFile()) {
+        ShowMBox(kNoFile, 7, 0, 2, QStringLiteral("Informasi"));
+        return;
+    }
+    ShowMBox(QStringLiteral("Data PPKB di disket akan ditransfer ke harddisk. Anda yakin ?"), 7, 4, 5,
+             QStringLiteral("Konfirmasi"));
+    if (intMBoxButton != 0)
+        return;
+    PpkbTransfer::RestoreResult r;
+    try {
+        r = PpkbTransfer::Restore(path);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    if (r.restored > 0)
+        DocumentEvents::notify(PpkbQueue::Family());
+    // The good documents are stored; the damaged ones are named with the
+    // line where their damage was found.
+    if (!r.problems.isEmpty())
+        ShowMBox(QStringLiteral("Dokumen berikut tidak direstore:") + kCrLf + r.problems.join(kCrLf), 7, 0, 4,
+                 QStringLiteral("Informasi"));
+    ShowMBox(QStringLiteral("Transfer data PPKB disket selesai."), 7, 0, 5, QStringLiteral("Informasi"));
+}

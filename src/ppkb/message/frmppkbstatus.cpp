@@ -1,0 +1,43 @@
+#include "ppkb/message/frmppkbstatus.h"
+#include "ui_frmppkbstatus.h"
+
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/sqllistmodel.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "ppkb/message/ppkbmessagelist.h"
+
+frmPPKBStatus::frmPPKBStatus(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPPKBStatus>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    m_model = new SqlListModel(this);
+    QList<SqlListModel::Column> columns;
+    for (const char* caption : {"No. Aju", "Tanggal Aju", "Jenis Dokumen", "Jenis Gerakan", "Nama Kapal", "No. PPKB",
+                                "Eks. No PPKB", "Status"})
+        columns.append({QLatin1String(caption), QString()});
+    m_model->setColumns(columns, &PpkbMessageList::AllCells, QStringLiteral("noaju"));
+    ui->lvPPKB->setModel(m_model);
+    const int twips[] = {1440, 1440, 1440, 1440, 2000, 1440, 1440, 1440};
+    for (int i = 0; i < 8; ++i)
+        ui->lvPPKB->setColumnWidth(i, twips[i] / 15);
+    ui->cmdKeluar->setToolTip(QStringLiteral("Keluar"));
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
+    PlaceChildForm(this);
+    FillStatusList();
+}
+
+frmPPKBStatus::~frmPPKBStatus() = default;
+
+void frmPPKBStatus::FillStatusList()
+{
+    try {
+        const ListStatement st = PpkbMessageList::AllStatement();
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
+        if (m_model->rowCount() > 0)
+            ui->lvPPKB->setCurrentIndex(m_model->index(0, 0));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}

@@ -1,0 +1,57 @@
+#include "ppkb/message/frmppkbunq.h"
+#include "ui_frmppkbunq.h"
+
+#include "common/dialogs/dialogseam.h"
+#include "common/data/documentevents.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "edi/exchange/ppkbqueue.h"
+#include "platform/kaverror.h"
+#include "ppkb/message/ppkblistview.h"
+#include "ppkb/message/ppkbmessagelist.h"
+
+frmPPKBunq::frmPPKBunq(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPPKBunq>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    ui->lvQueued->setHeaderHidden(true);
+    PpkbListView::SetWidths(ui->lvQueued, {1000, 1100, 2500, 1200, 800, 700, 1000});
+    connect(ui->cmdProses, &QPushButton::clicked, this, &frmPPKBunq::cmdProses_Click);
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
+    connect(&DocumentEvents::instance(), &DocumentEvents::documentsChanged, this, [this](const QString& family) {
+        if (family == PpkbQueue::Family() || family == DocumentEvents::all())
+            FillQueuedList();
+    });
+    PlaceChildForm(this);
+    FillQueuedList();
+}
+
+frmPPKBunq::~frmPPKBunq() = default;
+
+void frmPPKBunq::FillQueuedList()
+{
+    try {
+        PpkbListView::Fill(ui->lvQueued, PpkbMessageList::Queued());
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmPPKBunq::cmdProses_Click()
+{
+    if (ui->lvQueued->topLevelItemCount() == 0) {
+        ShowMBox(QStringLiteral("Tidak ada dokumen siap kirim."), 7, 0, 2, QStringLiteral("Informasi"));
+        return;
+    }
+    const QTreeWidgetItem* item =
+        ui->lvQueued->currentItem() ? ui->lvQueued->currentItem() : ui->lvQueued->topLevelItem(0);
+    const QString snrf = item->text(5);
+    ShowMBox(QStringLiteral("Dokumen no/tgl aju : ") + item->text(0) + QStringLiteral("/") + item->text(1)
+                 + QStringLiteral(" batal dikirim.\r\nAnda yakin ?"),
+             7, 4, 1, QStringLiteral("Konfirmasi"));
+    if (intMBoxButton != 0)
+        return;
+    // The reference goes to the translator as an argument of its own; an
+    // empty one is refused there.
+    PpkbQueue::Unq_BERMAN(snrf);
+    FillQueuedList();
+}

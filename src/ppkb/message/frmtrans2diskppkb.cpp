@@ -1,0 +1,134 @@
+#include "ppkb/message/frmtrans2diskppkb.h"
+#include "ui_frmtrans2diskppkb.h"
+
+#include "app/shell/windowregistry.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/diskservices.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/settings.h"
+#include "common/dialogs/shellservices.h"
+#include "platform/kaverror.h"
+#include "ppkb/message/ppkblistview.h"
+#include "ppkb/message/ppkbmessagelist.h"
+#include "ppkb/message/ppkbtransfer.h"
+#include "reports/reportpreview.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+// Keeps the window's controls disabled while a run works: the events that
+// run inside it (the preview, the copy's question) cannot start a second
+// run or close the window under it.
+class Busy
+{
+public:
+    explicit Busy(QList<QWidget*> widgets) : m_widgets(std::move(widgets))
+    {
+        for (QWidget* w : m_widgets)
+            w->setEnabled(false);
+    }
+    ~Busy()
+    {
+        for (QWidget* w : m_widgets)
+            w->setEnabled(true);
+    }
+
+private:
+    QList<QWidget*> m_widgets;
+};
+}  // namespace
+
+frmTrans2DiskPPKB::frmTrans2DiskPPKB(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmTrans2DiskPPKB>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    PpkbListView::SetWidths(ui->lvPPKB, {1000, 1000, 2200, 1300, 800, 800});
+    ui->Drive1->addItem(QDir::toNativeSeparators(DiskServices::defaultFolder()));
+    connect(ui->cmdProses, &QPushButton::clicked, this, &frmTrans2DiskPPKB::cmdProses_Click);
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
+    PlaceChildForm(this);
+    mKdagen = ReadSetting(17);
+    FillReadyPPKB();
+}
+
+frmTrans2DiskPPKB::~frmTrans2DiskPPKB() = default;
+
+QString frmTrans2DiskPPKB::drive() const
+{
+    const QString d = ui->Drive1->currentText().trimmed();
+    return d.isEmpty() ? DiskServices::defaultFolder() : QDir::fromNativeSeparators(d);
+}
+
+void frmTrans2DiskPPKB::FillReadyPPKB()
+{
+    try {
+        PpkbListView::Fill(ui->lvPPKB, PpkbMessageList::Ready(mKdagen), true);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmTrans2DiskPPKB::ClearMarks()
+{
+    for (int i = 0; i < ui->lvPPKB->topLevelItemCount(); ++i)
+        ui->lvPPKB->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+}
+
+void frmTrans2DiskPPKB::cmdProses_Click()
+{
+    const int rows = ui->lvPPKB->topLevelItemCount();
+    if (rows == 0) {
+        ShowMBox(QStringLiteral("Tidak ada dokumen PPKB siap ditransfer."), 7, 0, 2, QStringLiteral("Informasi"));
+        return;
+    }
+    QStringList marked;
+    for (int i = 0; i < rows; ++i) {
+        const QTreeWidgetItem* item = ui->lvPPKB->topLevelItem(i);
+        if (item->checkState(0) == Qt::Checked)
+            marked << item->text(0);
+    }
+    if (marked.isEmpty()) {
+        ShowMBox(QStringLiteral("Belum ada dokumen PPKB dipilih."), 7, 0, 3, QStringLiteral("Informasi"));
+        return;
+    }
+    ShowMBox(QStringLiteral("Anda yakin akan mentransfer %1 dokumen PPKB ke disket ?").arg(marked.size()), 7, 4, 5,
+             QStringLiteral("Konfirmasi"));
+    if (intMBoxButton == 0) {
+        const Busy busy({ui->lvPPKB, ui->Drive1, ui->cmdProses, ui->cmdKeluar});
+        try {
+            PpkbTransfer::Write(marked);
+        } catch (const KavError& e) {
+            // Nothing was written: the marks stay for another try.
+            ShowErrorMessage(e);
+            return;
+        }
+        const QString folder = drive();
+        if (CopyToDisk(PpkbTransfer::WorkFile()))
+            ShowMBox(QStringLiteral("Transfer Selesai."), 7, 0, 5, QStringLiteral("Informasi"));
+        PrintPPKBTransferList(marked.last(), folder);
+    }
+    ClearMarks();
+}
+
+bool frmTrans2DiskPPKB::CopyToDisk(const QString& path)
+{
+    const QString folder = drive();
+    // CheckDiskSpace tells the user why a drive cannot take the file; the
+    // copy reports its own failure or the declined replacement. Done is said
+    // only of a copy that is complete on the drive.
+    return CheckDiskSpace(folder, path) && CopyFiles(path, QDir(folder).filePath(QStringLiteral("EDIPPKB.FLT")), false);
+}
+
+void frmTrans2DiskPPKB::PrintPPKBTransferList(const QString& noaju, const QString& folder)
+{
+    try {
+        const Report list = PpkbTransfer::CoverList(noaju);
+        ReportPreview::showReport(list, WindowRegistry::instance().mainWindow());
+        QCoreApplication::processEvents();
+        if (QDir(folder).exists())
+            list.exportText(QDir(folder).filePath(QStringLiteral("EDIPPKB.TXT")));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}

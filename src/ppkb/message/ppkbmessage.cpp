@@ -1,0 +1,98 @@
+#include "ppkb/message/ppkbmessage.h"
+
+#include "common/dialogs/dialogseam.h"
+#include "common/text/flatfields.h"
+#include "common/data/settings.h"
+#include "edi/exchange/arrivalflatfile.h"
+#include "edi/exchange/ppkbqueue.h"
+#include "edi/exchange/queuejournal.h"
+#include "edi/exchange/translatorrun.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+std::optional<PpkbDocument> PpkbMessage::Load(const QString& noaju)
+{
+    QSqlQuery h = Database::exec(QStringLiteral("SELECT * FROM tblHeaderPPKB WHERE noaju = ?"), {noaju});
+    if (!h.next())
+        return std::nullopt;
+    PpkbDocument doc;
+    const QSqlRecord rec = h.record();
+    for (int i = 0; i < rec.count(); ++i)
+        doc.header.insert(rec.fieldName(i).toLower(), h.value(i));
+    QSqlQuery d = Database::exec(QStringLiteral("SELECT id_rec, lapangan, gudang, truck, pipa, conveyor, tongkang "
+                                                "FROM tblDetilPPKB WHERE noaju = ?"),
+                                 {noaju});
+    bool found[10] = {};
+    while (d.next()) {
+        const int id = d.value(0).toInt();
+        if (id < 1 || id > 10)
+            continue;
+        found[id - 1] = true;
+        for (int m = 0; m < 6; ++m)
+            doc.cargo[id - 1][m] = d.value(m + 1).isNull() ? QString() : d.value(m + 1).toString();
+    }
+    // A document without all its cargo rows would go out with made-up zeros.
+    for (int id = 1; id <= 10; ++id)
+        if (!found[id - 1])
+            throw KavError(kFlatFieldError,
+                           QStringLiteral("%1: baris muatan %2 (%3) tidak ada di database.")
+                               .arg(doc.label())
+                               .arg(id)
+                               .arg(PpkbFlatFile::UnitTexts().at(id - 1)),
+                           QStringLiteral("Flat file PPKB"));
+    doc.kodeLokasi = GetKodeTambat(doc.header.value(QStringLiteral("lokasi")).toString());
+    doc.kodeTujuan = GetKodeTambat(doc.header.value(QStringLiteral("tujuan")).toString());
+    return doc;
+}
+
+QString PpkbMessage::GetKodeTambat(const QString& name)
+{
+    if (name.isEmpty())
+        return QString();
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT kd_tambat FROM tblTambat WHERE nm_tambat = ?"), {name});
+    return q.next() && !q.value(0).isNull() ? q.value(0).toString() : QString();
+}
+
+QString PpkbMessage::GetNamaTambat(const QString& code)
+{
+    if (code.isEmpty())
+        return QString();
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT nm_tambat FROM tblTambat WHERE kd_tambat = ?"), {code});
+    return q.next() && !q.value(0).isNull() ? q.value(0).toString() : QString();
+}
+
+QString PpkbMessage::FlatFilePath()
+{
+    return TranslatorRun::FolderFile(QStringLiteral("BRMAN98B.FLT"));
+}
+
+void PpkbMessage::MakePpkbFlatFile(const QString& noaju)
+{
+    try {
+        // What a killed queue run left is recorded before the status is read.
+        QueueJournal::RecordLeftover();
+        const std::optional<PpkbDocument> doc = Load(noaju);
+        if (!doc) {
+            ShowMBox(QStringLiteral("Data sudah tidak ada di Database."), 7, 0, 4, QStringLiteral("Informasi"));
+            return;
+        }
+        // The list that offered the document may be older than its status.
+        const QString status = doc->header.value(QStringLiteral("status")).toString();
+        if (status != QLatin1String("01")) {
+            PpkbQueue::ShowNotInStatus(status, QStringLiteral("01"), QStringLiteral("Bentuk EDIFACT dibatalkan."));
+            return;
+        }
+        const QStringList lines =
+            PpkbFlatFile::Lines(PpkbFlatFile::Variant::Message, *doc, ReadSetting(14));
+        ArrivalFlatFile::WriteFile(FlatFilePath(), PpkbFlatFile::Encode(lines), false);
+    } catch (const KavError& e) {
+        // A refused field, a failing statement or an unwritable folder:
+        // the file stays as it was and nothing is queued.
+        ShowFlatFileError(e, QStringLiteral("MakePpkbFlatFile"));
+        return;
+    }
+    PpkbQueue::QueueBerman(noaju);
+}

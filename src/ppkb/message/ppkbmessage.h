@@ -1,0 +1,33 @@
+#pragma once
+#include <QString>
+
+#include <optional>
+
+#include "ppkb/message/ppkbflatfile.h"
+
+// A stored PPKB document as the flat files need it, the berth lookups of
+// the files, and the translator file BRMAN98B.FLT with its queueing.
+class PpkbMessage
+{
+public:
+    // The header and the ten cargo rows of the document, with its berth
+    // codes; nullopt when the header is gone. Throws KavError for a database
+    // error and for a missing cargo row (naming the document and the row).
+    static std::optional<PpkbDocument> Load(const QString& noaju);
+
+    // kd_tambat of the berth named so; empty text for an empty name or one
+    // tblTambat does not hold. Throws KavError.
+    static QString GetKodeTambat(const QString& name);
+    // nm_tambat of the berth code; empty text when unknown. Throws KavError.
+    static QString GetNamaTambat(const QString& code);
+
+    // The path of BRMAN98B.FLT in the translator folder.
+    static QString FlatFilePath();
+
+    // Writes BRMAN98B.FLT for a READY document (under a temporary name,
+    // renamed into place) and queues it (PpkbQueue::QueueBerman). A document
+    // that is gone gives "Data sudah tidak ada di Database."; one that is no
+    // longer READY, a refused field or an unwritable folder are reported:
+    // then no file is replaced and nothing is queued.
+    static void MakePpkbFlatFile(const QString& noaju);
+};

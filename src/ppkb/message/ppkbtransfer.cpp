@@ -1,0 +1,165 @@
+#include "ppkb/message/ppkbtransfer.h"
+
+#include "common/data/filewithrows.h"
+#include "common/data/lookups.h"
+#include "common/data/settings.h"
+#include "ppkb/message/ppkbflatfile.h"
+#include "ppkb/message/ppkbmessage.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "platform/programfolder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+
+namespace {
+// The header columns the transfer file carries, in the order the restore
+// writes them.
+const QStringList kRestoredColumns = {
+    "noaju",     "jnsppkb",    "tgentry",   "jamentry",   "tgrksp",    "tgrtkop",    "allop",     "jmlabk",
+    "jmlembar",  "jmldebar",   "norksp",    "nortkop",    "noeksppkb", "kdagen",     "nmagen",    "accagen",
+    "almagen",   "pemberitahu", "tlpagen",  "faxagen",    "owner",     "pbm",        "jnsplyr",   "stsplyr",
+    "jnskapal",  "regkapal",   "nmkapal",   "flagvoy",    "stskapal",  "tgtiba",     "jamtiba",   "tgjalan",
+    "jamjalan",  "loakapal",   "haluan",    "buritan",    "gtkapal",   "dwtkapal",   "pelasal",   "peltujuan",
+    "poskapal",  "lokasi",     "tujuan",    "jmlbkr",     "jmlmuat",   "kdawal1",    "kdawal2",   "kdakhir1",
+    "kdakhir2",  "volair",     "sop",       "tglabuh",    "jamlabuh",  "tgtambat1",  "jamtambat1", "tgtambat2",
+    "jamtambat2", "tgpandu",   "jampandu",  "tgtunda",    "jamtunda",  "tgtelepon",  "jamtelepon", "tgair",
+    "jamair",    "jnsgerak",   "stsbarang", "jnsbkr",     "jnsmuat",   "satair",     "uperair",   "uperkapal",
+    "kepil",     "keterangan", "catatan",   "status"};
+
+QString text(const QVariantMap& h, const char* column)
+{
+    return FieldText(h.value(QString::fromLatin1(column)));
+}
+}  // namespace
+
+QString PpkbTransfer::WorkFile()
+{
+    return ProgramFolder::file(QStringLiteral("TEMP.FLT"));
+}
+
+std::optional<PpkbTransfer::Entry> PpkbTransfer::GenPPKBTransferFile(const QString& noaju, const QString& nourut)
+{
+    const std::optional<PpkbDocument> doc = PpkbMessage::Load(noaju);
+    if (!doc)
+        return std::nullopt;
+    Entry e;
+    e.lines = PpkbFlatFile::Lines(PpkbFlatFile::Variant::Transfer, *doc, ReadSetting(14));
+    const QVariantMap& h = doc->header;
+    e.row.nourut = nourut;
+    e.row.noaju = text(h, "noaju") + QStringLiteral(" / ") + text(h, "tgentry") + QStringLiteral(" / ") + text(h, "jamentry");
+    e.row.nmkapal = text(h, "regkapal") + QStringLiteral(" - ") + text(h, "nmkapal");
+    e.row.jnsgerak = PpkbFlatFile::MovementWord(text(h, "jnsgerak"));
+    e.row.jnsdok = PpkbFlatFile::KindWord(text(h, "jnsppkb"));
+    return e;
+}
+
+int PpkbTransfer::Write(const QStringList& noajus)
+{
+    // Every document is built before anything is written: a refused field
+    // leaves the previous TEMP.FLT and list as they were.
+    QStringList lines;
+    QList<ListRow> rows;
+    for (int i = 0; i < noajus.size(); ++i) {
+        const std::optional<Entry> e = GenPPKBTransferFile(noajus[i], QString::number(i + 1) + u'.');
+        if (!e)
+            continue;
+        lines << e->lines;
+        rows << e->row;
+    }
+    // The file and its cover rows are replaced together, whenever the
+    // program stops.
+    FileWithRows::Replace(WorkFile(), PpkbFlatFile::Encode(lines), [&rows] {
+        Database::exec(QStringLiteral("DELETE FROM tblTransferPPKB"));
+        for (const ListRow& r : rows)
+            Database::exec(QStringLiteral("INSERT INTO tblTransferPPKB (nourut, noaju, nmkapal, jnsgerak, jnsdok) VALUES (?, ?, ?, ?, ?)"),
+                           {r.nourut, r.noaju, r.nmkapal, r.jnsgerak, r.jnsdok});
+    });
+    return int(rows.size());
+}
+
+Report PpkbTransfer::CoverList(const QString& noaju)
+{
+    FileWithRows::Finish(WorkFile());
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT kdagen, nmagen, almagen, tlpagen, faxagen FROM tblHeaderPPKB WHERE noaju = ?"),
+                                 {noaju});
+    QString agent, address, phone;
+    if (q.next()) {
+        agent = FieldText(q.value(0)) + QStringLiteral(" - ") + FieldText(q.value(1));
+        address = FieldText(q.value(2));
+        phone = FieldText(q.value(3)) + QStringLiteral(" / ") + FieldText(q.value(4));
+    }
+    Report r = Report::fromResource(QStringLiteral("rptPengantarPPKB"));
+    // "10." after "9.": the running numbers are texts, sorted by their number.
+    r.setQuery(QStringLiteral("SELECT * FROM tblTransferPPKB ORDER BY CAST(nourut AS INTEGER), nourut"));
+    r.setCaption(QStringLiteral("rptHeader"), QStringLiteral("lblNmagen"), agent);
+    r.setCaption(QStringLiteral("rptHeader"), QStringLiteral("lblAlamat"), address);
+    r.setCaption(QStringLiteral("rptHeader"), QStringLiteral("lblTelepon"), phone);
+    return r;
+}
+
+PpkbTransfer::RestoreResult PpkbTransfer::Restore(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw KavError(53, QStringLiteral("File tidak dapat dibaca: %1 (%2)").arg(path, file.errorString()),
+                       QStringLiteral("RestorePPKBFile"));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        throw KavError(57, QStringLiteral("File tidak dapat dibaca: %1 (%2)").arg(path, file.errorString()),
+                       QStringLiteral("RestorePPKBFile"));
+    file.close();
+
+    RestoreResult result;
+    const QString name = QFileInfo(path).fileName();
+    const QList<PpkbFlatFile::ReadDocument> docs = PpkbFlatFile::Read(bytes, name);
+    // An empty file, or one of another kind, holds no document at all: that
+    // is said, not passed for a transfer of nothing.
+    if (docs.isEmpty())
+        throw KavError(13, QStringLiteral("File %1 tidak berisi dokumen PPKB.").arg(name),
+                       QStringLiteral("RestorePPKBFile"));
+    for (const PpkbFlatFile::ReadDocument& rd : docs) {
+        if (!rd.error.isEmpty()) {
+            result.problems << rd.error;
+            continue;
+        }
+        const QString noaju = rd.doc.noaju();
+        try {
+            // Each document arrives whole or not at all.
+            Transaction tx;
+            QSqlQuery present = Database::exec(QStringLiteral("SELECT COUNT(*) FROM tblHeaderPPKB WHERE noaju = ?"), {noaju});
+            if (present.next() && present.value(0).toInt() > 0) {
+                result.present << noaju;
+                continue;
+            }
+            QVariantMap h = rd.doc.header;
+            h.insert(QStringLiteral("lokasi"), PpkbMessage::GetNamaTambat(rd.doc.kodeLokasi));
+            h.insert(QStringLiteral("tujuan"), PpkbMessage::GetNamaTambat(rd.doc.kodeTujuan));
+            h.insert(QStringLiteral("status"), QStringLiteral("01"));
+            QVariantList values;
+            for (const QString& c : kRestoredColumns)
+                values << h.value(c, QStringLiteral(""));
+            Database::exec(QStringLiteral("INSERT INTO tblHeaderPPKB (%1) VALUES (%2)")
+                               .arg(kRestoredColumns.join(QStringLiteral(", ")),
+                                    QStringList(kRestoredColumns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                           values);
+            for (int id = 1; id <= 10; ++id) {
+                QVariantList v{noaju, id, PpkbFlatFile::UnitTexts().at(id - 1)};
+                for (const QString& cell : rd.doc.cargo[id - 1])
+                    v << cell;
+                Database::exec(QStringLiteral("INSERT INTO tblDetilPPKB (noaju, id_rec, satuan, lapangan, gudang, truck, "
+                                              "pipa, conveyor, tongkang) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                               v);
+            }
+            tx.commit();
+            ++result.restored;
+        } catch (const KavError& e) {
+            result.problems << QStringLiteral("%1, baris %2: dokumen %3 tidak dapat disimpan: %4")
+                                   .arg(name)
+                                   .arg(rd.line)
+                                   .arg(noaju, e.description());
+        }
+    }
+    return result;
+}

@@ -1,0 +1,19 @@
+#include "ppkb/message/registerppkbmessages.h"
+
+#include "app/shell/windowregistry.h"
+#include "ppkb/message/frmgenedippkb.h"
+#include "ppkb/message/frmlihattransferppkb.h"
+#include "ppkb/message/frmppkbstatus.h"
+#include "ppkb/message/frmppkbunq.h"
+#include "ppkb/message/frmtrans2diskppkb.h"
+
+void registerPpkbMessageWindows()
+{
+    WindowRegistry& r = WindowRegistry::instance();
+    r.registerWindow(QStringLiteral("frmGenEdiPPKB"), [](QWidget* parent) { return new frmGenEdiPPKB(parent); });
+    r.registerWindow(QStringLiteral("frmPPKBunq"), [](QWidget* parent) { return new frmPPKBunq(parent); });
+    r.registerWindow(QStringLiteral("frmPPKBStatus"), [](QWidget* parent) { return new frmPPKBStatus(parent); });
+    r.registerWindow(QStringLiteral("frmTrans2DiskPPKB"), [](QWidget* parent) { return new frmTrans2DiskPPKB(parent); });
+    r.registerWindow(QStringLiteral("frmLihatTransferPPKB"),
+                     [](QWidget* parent) { return new frmLihatTransferPPKB(parent); });
+}

@@ -1,0 +1,266 @@
+#include "ppkb/record/ppkbcheck.h"
+
+#include <cmath>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include "common/text/datetimehelpers.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/text/flatfields.h"
+#include "common/data/settings.h"
+#include "common/data/lookups.h"
+#include "common/text/vbformat.h"
+#include "platform/database.h"
+#include "ppkb/record/ppkbcodes.h"
+#include "platform/kaverror.h"
+#include "ppkb/record/ppkbberths.h"
+#include "ppkb/message/ppkbflatfile.h"
+#include "ppkb/message/ppkbmessage.h"
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// A number box read strictly; NaN for a text that is not a number, so it
+// never matches anything.
+double strictNumber(const QString& text)
+{
+    return IsNumeric(text) ? CDbl(text) : std::nan("");
+}
+
+struct Service
+{
+    QString PpkbForm::*date;
+    QString PpkbForm::*time;
+    const char* dateMessage;
+    const char* timeMessage;
+};
+
+// The order of the completeness list (tug before pilot).
+const Service kServices[] = {
+    {&PpkbForm::txtTglabuh, &PpkbForm::txtLabuh, ". Tanggal permintaan labuh belum benar.",
+     ". Jam permintaan labuh belum benar."},
+    {&PpkbForm::txtTgtambat1, &PpkbForm::txtTambat1, ". Tanggal permintaan mulai tambat belum benar.",
+     ". Jam permintaan mulai tambat belum benar."},
+    {&PpkbForm::txtTgtambat2, &PpkbForm::txtTambat2, ". Tanggal permintaan selesai tambat belum benar.",
+     ". Jam permintaan selesai tambat belum benar."},
+    {&PpkbForm::txtTgtunda, &PpkbForm::txtTunda, ". Tanggal permintaan tunda belum benar.",
+     ". Jam permintaan tunda belum benar."},
+    {&PpkbForm::txtTgpandu, &PpkbForm::txtPandu, ". Tanggal permintaan pandu belum benar.",
+     ". Jam permintaan pandu belum benar."},
+    {&PpkbForm::txtTgtelepon, &PpkbForm::txtTelepon, ". Tanggal permintaan telepon belum benar.",
+     ". Jam permintaan telepon belum benar."},
+    {&PpkbForm::txtTgair, &PpkbForm::txtAir, ". Tanggal permintaan air belum benar.",
+     ". Jam permintaan air belum benar."},
+};
+
+}  // namespace
+
+bool PpkbCheck::IsBlank(const QString& text) { return TrimBlanks(text).isEmpty(); }
+bool PpkbCheck::IsFilled(const QString& text) { return !IsBlank(text); }
+
+QString PpkbCheck::CheckPPKBCompleteness(PpkbForm& f)
+{
+    QStringList lines;
+    auto add = [&](const char* message) { lines << QString::fromLatin1(message); };
+    auto blank = [&](const QString& text, const char* message) {
+        if (IsBlank(text)) {
+            add(message);
+            return true;
+        }
+        return false;
+    };
+    auto date = [&](QString& text, const char* blankMessage, const char* formatMessage) {
+        if (!blank(text, blankMessage) && !ValidateDateText(text))
+            add(formatMessage);
+    };
+    auto berth = [&](const QString& text, const char* blankMessage, const char* unknownMessage) {
+        if (blank(text, blankMessage))
+            return false;
+        if (!PpkbBerths::IsTambatAda(text)) {
+            add(unknownMessage);
+            return false;
+        }
+        return true;
+    };
+
+    blank(f.txtNoBC10, ". Nomor BC 1.0 belum diisi.");
+    date(f.txtTgBC10, ". Tanggal BC 1.0 belum diisi.", ". Format tanggal BC 1.0 belum benar.");
+    if (!blank(f.txtNoRTKOP, ". Nomor RPK-OP belum diisi.") && f.txtNoRTKOP.size() != 11)
+        add(". Nomor RPK-OP harus 11 karakter.");
+    date(f.txtTgrtkop, ". Tanggal RPK-OP belum diisi.", ". Format tanggal RPK-OP belum benar.");
+    blank(f.txtNmkapal, ". Nama kapal belum diisi (cek data master kapal).");
+    blank(f.txtRegkapal, ". Register kapal belum diisi (cek data master kapal).");
+    blank(f.txtBendera, ". Kode bendera kapal belum diisi (cek data master kapal).");
+    blank(f.lblBendera, ". Kode bendera tidak terdaftar (cek data master kapal).");
+    blank(f.txtOwner, ". Nama pemilik kapal belum diisi (cek data master kapal).");
+    blank(f.txtGT, ". GT kapal belum diisi (cek data master kapal).");
+    blank(f.txtDWT, ". DWT kapal belum diisi (cek data master kapal).");
+    blank(f.txtLOA, ". LOA kapal belum diisi (cek data master kapal).");
+    blank(f.txtDraftDpn, ". Draft depan kapal belum diisi (cek data master kapal).");
+    blank(f.txtDraftBlk, ". Draft belakang kapal belum diisi (cek data master kapal).");
+    blank(f.txtNmAgen, ". Nama agen belum diisi.");
+    blank(f.txtAlmAgen, ". Alamat agen belum diisi.");
+    blank(f.txtTlpAgen, ". Nomor telepon agen belum diisi.");
+    blank(f.txtFaxagen, ". Nomor fax agen belum diisi.");
+    blank(f.txtAccAgen, ". Nomor account agen belum diisi.");
+    blank(f.txtPemberitahu, ". Nama pemberitahu belum diisi.");
+    blank(f.txtPBM, ". Perusahaan bongkar/muat belum diisi.");
+    blank(f.txtJnsBongkar, ". Jenis barang belum diisi.");
+    blank(f.txtJnsMuat, ". Jenis kemasan barang belum diisi.");
+    if (!blank(f.txtPelAsal, ". Pelabuhan asal belum diisi.") && f.lblPelAsal.isEmpty())
+        add(". Pelabuhan asal tidak dikenal.");
+    if (!blank(f.txtPelTujuan, ". Pelabuhan tujuan belum diisi.") && f.lblPelTujuan.isEmpty())
+        add(". Pelabuhan tujuan tidak dikenal.");
+    berth(f.txtPosisiKapal, ". Posisi kapal belum diisi.", ". Lokasi posisi kapal tidak terdaftar.");
+    date(f.txtTgtiba, ". Tanggal kedatangan kapal belum diisi.", ". Format tanggal kedatangan kapal belum benar.");
+    blank(f.txtJamTiba, ". Jam kedatangan kapal belum diisi.");
+    date(f.txtTgjalan, ". Tanggal keberangkatan kapal belum diisi.",
+         ". Format tanggal keberangkatan kapal belum benar.");
+    blank(f.txtJamJalan, ". Jam keberangkatan kapal belum diisi.");
+    if (berth(f.txtLokasi, ". Lokasi tambatan belum diisi.", ". Lokasi tambatan tidak terdaftar.")
+        && f.txtLokasi != f.txtPosisiKapal)
+        add(". Isian lokasi kapal tidak sama dengan posisi kapal.");
+    berth(f.txtTujuan, ". Tambatan tujuan belum diisi.", ". Tambatan tujuan tidak terdaftar.");
+
+    bool anyService = false;
+    for (const Service& s : kServices) {
+        const bool dateFilled = IsFilled(f.*(s.date));
+        const bool timeFilled = IsFilled(f.*(s.time));
+        anyService = anyService || dateFilled || timeFilled;
+        if (timeFilled && !dateFilled)
+            add(s.dateMessage);
+        else if (dateFilled && !timeFilled)
+            add(s.timeMessage);
+    }
+
+    const double water = strictNumber(f.txtJmlAir);
+    const bool medium = !f.cboSatair.isEmpty();
+    const bool waterWhen = IsFilled(f.txtTgair) && IsFilled(f.txtAir);
+    if (water == 0) {
+        if (medium || waterWhen)
+            add(". Jumlah permintaan air belum diisi.");
+    } else if (!medium) {
+        add(". Media/sarana permintaan air belum dipilih.");
+    } else if (!waterWhen) {
+        add(". Tanggal/jam permintaan air belum diisi.");
+    }
+
+    if (!anyService)
+        add(". Detil permintaan pelayanan belum diisi.");
+    if (!(strictNumber(f.txtBongkar) == strictNumber(f.lblJmlBongkar)))
+        add(". Jumlah barang bongkar belum cocok.");
+    if (!(strictNumber(f.txtMuat) == strictNumber(f.lblJmlMuat)))
+        add(". Jumlah barang muat belum cocok.");
+    if (!f.optBerbahaya && !f.optTidakBerbahaya)
+        add(". Status berbahaya/tidak berbahaya barang belum dipilih.");
+
+    QString list;
+    for (int i = 0; i < lines.size(); ++i)
+        list += QString::number(i + 1) + lines.at(i) + kCrLf;
+    return list;
+}
+
+QString PpkbCheck::FlatFileProblem(const QString& noaju)
+{
+    QString problem;
+    try {
+        const std::optional<PpkbDocument> doc = PpkbMessage::Load(noaju);
+        if (!doc)
+            return QString();
+        const QString recipient = ReadSetting(14);
+        problem = FlatBuildProblem([&] {
+            PpkbFlatFile::Lines(PpkbFlatFile::Variant::Message, *doc, recipient);
+            PpkbFlatFile::Lines(PpkbFlatFile::Variant::Transfer, *doc, recipient);
+        });
+    } catch (const KavError& e) {
+        // A document whose files cannot even be read together (a cargo row
+        // missing) is not ready either: the reason is its item.
+        problem = e.description();
+    }
+    return problem.isEmpty() ? QString() : QStringLiteral("1. ") + problem + kCrLf;
+}
+
+bool PpkbCheck::CekWaktuTambat(const PpkbForm& f)
+{
+    if (IsBlank(f.txtTglabuh) || IsBlank(f.txtLabuh) || IsBlank(f.txtTgtambat1) || IsBlank(f.txtTambat1))
+        return true;
+    if (DaysBetween(f.txtTglabuh, f.txtLabuh, f.txtTgtambat1, f.txtTambat1) != 0)
+        return true;
+    ShowMBox(QStringLiteral("Waktu tambat harus setelah waktu labuh."), 7, 0, 3, QStringLiteral("Informasi"));
+    return false;
+}
+
+bool PpkbCheck::IsWaktuCukup(const QString& date, const QString& time, qint16 hours, const QDateTime& now)
+{
+    const int needed = int(hours) * 60;
+    if (needed > 32767 || needed < -32768)
+        throw KavError(6, QStringLiteral("Overflow"));
+    const qint32 m = MinutesBetween(now.toString(QStringLiteral("dd-MM-yyyy")), now.toString(QStringLiteral("HH:mm")),
+                                    date, time);
+    return m >= needed;
+}
+
+bool PpkbCheck::IsLewatKeberangkatan(const PpkbForm& f, const QString& date, const QString& time)
+{
+    return MinutesBetween(f.txtTgjalan, f.txtJamJalan, date, time) > 0;
+}
+
+QString PpkbCheck::EditStatusText(const QString& list)
+{
+    return QStringLiteral("Status dokumen = EDIT") + kCrLf + QString(21, QLatin1Char('=')) + kCrLf + list;
+}
+
+void PpkbCheck::Cek(PpkbForm& f, bool entering)
+{
+    if (f.lblStatus != QLatin1String("EDIT")) {
+        ShowMBox(QStringLiteral("Status dokumen: ") + f.lblStatus + QLatin1Char('.'), 7, 0, 2,
+                 QStringLiteral("Informasi"));
+        return;
+    }
+    const QString list = CheckPPKBCompleteness(f);
+    if (!list.isEmpty()) {
+        ShowStatusText(EditStatusText(list));
+        return;
+    }
+    // While a document is entered the stored row is not what the window
+    // shows (a new one is not stored at all): the check only reports, and
+    // the save decides the status.
+    if (entering) {
+        ShowMBox(CompleteWhileEnteringMessage(), 7, 0, 2, QStringLiteral("Informasi"));
+        return;
+    }
+    // Only a row still stored as EDIT becomes READY: a document queued or
+    // deleted since the window showed it keeps its stored state.
+    const QString key = f.storedKey();
+    QString stored;
+    bool found = false;
+    {
+        Transaction t;
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM tblHeaderPPKB WHERE noaju = ?"), {key});
+        found = q.next();
+        stored = found && !q.value(0).isNull() ? q.value(0).toString() : QString();
+        q.finish();
+        if (found && PpkbCodes::GetStatusPPKB(stored) == QLatin1String("EDIT")) {
+            const QString problem = FlatFileProblem(key);
+            if (!problem.isEmpty()) {
+                t.commit();
+                ShowStatusText(EditStatusText(problem));
+                return;
+            }
+            Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET status = '01' WHERE noaju = ?"), {key});
+            t.commit();
+            f.lblStatus = QStringLiteral("READY");
+            return;
+        }
+    }
+    f.lblStatus = found ? PpkbCodes::GetStatusPPKB(stored) : QString();
+    ShowMBox(found ? QStringLiteral("Status dokumen: ") + f.lblStatus + QLatin1Char('.')
+                   : QStringLiteral("Tidak ada dokumen siap diedit."),
+             7, 0, 2, QStringLiteral("Informasi"));
+}
+
+QString PpkbCheck::CompleteWhileEnteringMessage()
+{
+    return QStringLiteral("Data PPKB sudah lengkap. Status READY diberikan saat dokumen disimpan.");
+}

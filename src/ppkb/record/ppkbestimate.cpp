@@ -1,0 +1,192 @@
+#include "ppkb/record/ppkbestimate.h"
+
+#include <QSet>
+#include <QSqlQuery>
+
+#include "common/text/datetimehelpers.h"
+#include "common/data/lookups.h"
+#include "common/text/vbformat.h"
+#include "platform/database.h"
+#include "ppkb/record/ppkbberths.h"
+#include "ppkb/record/ppkbcodes.h"
+
+namespace {
+
+bool luarNegeri(const QString& jnsNavigasiText)
+{
+    return jnsNavigasiText.toUpper() == QLatin1String("LUAR NEGERI");
+}
+
+// A prefixed estimate text: the prefix and the number that follows it.
+double amountAfterPrefix(const QString& text, QString* prefix)
+{
+    QString rest = text;
+    QString p;
+    if (text.startsWith(QLatin1String("USD"))) {
+        p = QStringLiteral("USD");
+        rest = text.mid(3);
+    } else if (text.startsWith(QLatin1String("Rp"))) {
+        p = QStringLiteral("Rp");
+        rest = text.mid(2);
+    }
+    if (prefix)
+        *prefix = p;
+    if (TrimBlanks(rest).isEmpty())
+        return 0;
+    return CDbl(rest);
+}
+
+// A number box as the window holds it (regional form); 0 when it holds none.
+double boxNumber(const QString& text)
+{
+    return IsNumeric(text) ? CDbl(text) : 0.0;
+}
+
+}  // namespace
+
+double PpkbEstimate::GetTarifKapal(double gt, qint16 days, const QString& currency)
+{
+    const QString table = currency == QLatin1String("USD") ? QStringLiteral("tblUSD") : QStringLiteral("tblIDR");
+    // Of two bands meeting at a whole GT both match; the lower one is taken.
+    QSqlQuery q = Database::exec(
+        QStringLiteral("SELECT * FROM %1 WHERE grt_awal - 1 <= ? AND grt_akhir >= ? ORDER BY grt_awal").arg(table),
+        {gt, gt});
+    if (!q.next())
+        return 0;
+    int stay = days;
+    if (stay > 0 && stay % 2 == 1)
+        ++stay;
+    // A stay of no days is priced as the shortest stay; the column before
+    // the prices holds the band's upper GT, not a price.
+    int position = stay / 2 >= 10 ? 11 : stay / 2 + 1;
+    if (position < 2)
+        position = 2;
+    return CDbl(q.value(position));
+}
+
+double PpkbEstimate::GetUperKapal(double gt, qint16 days, const QString& jnsNavigasi, const QString& stsNavigasi,
+                                  const QString& jnsKapal)
+{
+    const bool usd = jnsNavigasi == QLatin1String("1");
+    const QString currency = usd ? QStringLiteral("USD") : QStringLiteral("IDR");
+    const double factor = usd ? 1.28 : 1.2;
+    double base;
+    if (gt > 25000)
+        base = GetTarifKapal(25000, days, currency) + GetTarifKapal(gt - 25000, days, currency);
+    else
+        base = GetTarifKapal(gt, days, currency);
+    double estimate = base * factor;
+    if (stsNavigasi == QLatin1String("2"))
+        estimate = estimate * 150 / 100;
+    if (jnsKapal == QLatin1String("10"))
+        estimate = estimate * 125 / 100;
+    else if (jnsKapal == QLatin1String("8"))
+        estimate = estimate * 2;
+    return estimate;
+}
+
+double PpkbEstimate::GetTarifAir(const QString& curr, const QString& media, const QString& jenis)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT biaya FROM tblTarifAir WHERE curr = ? AND media = ? AND jenis = ?"),
+                                 {curr, media, jenis});
+    return q.next() ? CDbl(q.value(0)) : 0.0;
+}
+
+double PpkbEstimate::GetUperAir(const QString& jnsNavigasi, const QString& media, qint32 tons, const QString& berth,
+                                const QString& stsNavigasiText)
+{
+    const bool usd = jnsNavigasi == QLatin1String("1");
+    const QString curr = usd ? QStringLiteral("USD") : QStringLiteral("IDR");
+    const QString jenis = usd ? stsNavigasiText : QStringLiteral("Semua");
+    const bool pipe = media == QLatin1String("Pipa");
+    const QString tariffMedia = pipe ? QStringLiteral("Pipa") : QStringLiteral("Tongkang");
+    const qint32 minimum = pipe ? 10 : 50;
+    const double p = GetTarifAir(curr, tariffMedia, jenis);
+    double price = p * double(std::max(tons, minimum));
+    if (!pipe && !PpkbBerths::IsBukanKade4(berth)) {
+        const qint32 blocks = tons <= 200 ? 1 : tons / 200 + 1;
+        price += double(blocks) * (usd ? 135.0 : 300000.0);
+    }
+    return price;
+}
+
+double PpkbEstimate::UperKapalOfForm(const PpkbForm& f)
+{
+    const qint16 days = DaysBetween(f.txtTgtambat1, f.txtTambat1, f.txtTgtambat2, f.txtTambat2);
+    return GetUperKapal(boxNumber(f.txtGT), days, PpkbCodes::GetKodeJnsNavigasi(f.lblJnsSodravemi),
+                        PpkbCodes::GetKodeStsNavigasi(f.lblStsSodravemi), PpkbCodes::GetKodeJnsKapal(f.lblJnskapal));
+}
+
+double PpkbEstimate::UperAirOfForm(const PpkbForm& f)
+{
+    const qint32 tons = IsNumeric(f.txtJmlAir) ? CLng(f.txtJmlAir) : 0;
+    return GetUperAir(PpkbCodes::GetKodeJnsNavigasi(f.lblJnsSodravemi), f.cboSatair, tons, f.txtLokasi,
+                      f.lblStsSodravemi);
+}
+
+void PpkbEstimate::GetUperPerpanjangan(PpkbForm& f)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT jnsppkb, noeksppkb, tgtambat1, jamtambat1, tgtambat2, "
+                                                "jamtambat2 FROM tblHeaderPPKB WHERE noppkb = ?"),
+                                 {f.lblEksNoPPKB});
+    if (!q.next()) {
+        f.lblUperKapal = UperText(UperKapalOfForm(f), f.lblJnsSodravemi);
+        return;
+    }
+    const QString endDate = FieldText(q.value(4)), endTime = FieldText(q.value(5));
+    QString startDate = FieldText(q.value(2)), startTime = FieldText(q.value(3));
+    QString kind = FieldText(q.value(0));
+    QVariant previous = q.value(1);
+    q.finish();
+
+    // Walk back to the first document that is not an extension; a chain
+    // that comes round to a number already seen ends there.
+    QSet<QString> seen{f.lblEksNoPPKB};
+    while (kind == QLatin1String("Perpanjangan") && !previous.isNull()) {
+        const QString number = previous.toString();
+        if (seen.contains(number))
+            break;
+        seen.insert(number);
+        QSqlQuery w = Database::exec(QStringLiteral("SELECT jnsppkb, noeksppkb, tgtambat1, jamtambat1 FROM "
+                                                    "tblHeaderPPKB WHERE noppkb = ?"),
+                                     {number});
+        if (!w.next())
+            break;
+        kind = FieldText(w.value(0));
+        previous = w.value(1);
+        startDate = FieldText(w.value(2));
+        startTime = FieldText(w.value(3));
+    }
+
+    const double gt = boxNumber(f.txtGT);
+    const QString nav = PpkbCodes::GetKodeJnsNavigasi(f.lblJnsSodravemi);
+    const QString sts = PpkbCodes::GetKodeStsNavigasi(f.lblStsSodravemi);
+    const QString type = PpkbCodes::GetKodeJnsKapal(f.lblJnskapal);
+    const double granted = GetUperKapal(gt, DaysBetween(startDate, startTime, endDate, endTime), nav, sts, type);
+    const double requested =
+        GetUperKapal(gt, DaysBetween(startDate, startTime, f.txtTgtambat2, f.txtTambat2), nav, sts, type);
+    f.lblUperKapal = UperText(requested - granted, f.lblJnsSodravemi);
+}
+
+QString PpkbEstimate::UperText(double amount, const QString& jnsNavigasiText)
+{
+    if (luarNegeri(jnsNavigasiText))
+        return QStringLiteral("USD ") + Format(amount, QStringLiteral("#,##0.000"));
+    return QStringLiteral("Rp ") + Format(amount, QStringLiteral("#,##0.00"));
+}
+
+QString PpkbEstimate::GetTotalUper(const QString& waterText, const QString& shipText)
+{
+    const QString water = waterText.isEmpty() ? QStringLiteral("0") : waterText;
+    const QString ship = shipText.isEmpty() ? QStringLiteral("0") : shipText;
+    QString prefix;
+    const double a = amountAfterPrefix(water, nullptr);
+    const double b = amountAfterPrefix(ship, &prefix);
+    const QString picture = prefix == QLatin1String("USD") ? QStringLiteral("#,##0.000") : QStringLiteral("#,##0.00");
+    return prefix + Format(a + b, picture);
+}
+
+double PpkbEstimate::GetNilaiUper(const QString& text)
+{
+    return amountAfterPrefix(text, nullptr);
+}

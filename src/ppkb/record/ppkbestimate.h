@@ -1,0 +1,41 @@
+#pragma once
+#include <QString>
+
+#include "ppkb/record/ppkbform.h"
+
+// Advance-payment estimates of a PPKB from the port tariffs (tblUSD, tblIDR,
+// tblTarifAir): the ship's charges by GT band and days of stay, fresh water
+// by ton and medium, the extension of a stay, their total, and the estimate
+// texts the window shows. Nothing is reported: a missing band or tariff row
+// prices 0. Database errors reach the caller as KavError.
+class PpkbEstimate
+{
+public:
+    // Price of the band covering the GT for the stay; "USD" reads tblUSD,
+    // anything else tblIDR.
+    static double GetTarifKapal(double gt, qint16 days, const QString& currency);
+    static double GetUperKapal(double gt, qint16 days, const QString& jnsNavigasi, const QString& stsNavigasi,
+                               const QString& jnsKapal);
+    static double GetTarifAir(const QString& curr, const QString& media, const QString& jenis);
+    static double GetUperAir(const QString& jnsNavigasi, const QString& media, qint32 tons, const QString& berth,
+                             const QString& stsNavigasiText);
+
+    // The ship estimate of the form's berth request, as the berth boxes
+    // compute it.
+    static double UperKapalOfForm(const PpkbForm& form);
+    // The water estimate of the form, as the water boxes compute it.
+    static double UperAirOfForm(const PpkbForm& form);
+    // The estimate of an extension: the price of the chain's whole stay to
+    // the requested berth end less that to the predecessor's berth end;
+    // the ordinary estimate when the predecessor is not found. Written into
+    // the form's lblUperKapal.
+    static void GetUperPerpanjangan(PpkbForm& form);
+
+    // "USD #,##0.000" for a foreign-going ship (navigation kind text
+    // "Luar Negeri" in any case), else "Rp #,##0.00".
+    static QString UperText(double amount, const QString& jnsNavigasiText);
+    static QString GetTotalUper(const QString& waterText, const QString& shipText);
+    // The amount of an estimate text, without its "USD" or "Rp"; 0 for an
+    // empty text.
+    static double GetNilaiUper(const QString& text);
+};

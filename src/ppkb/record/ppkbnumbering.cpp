@@ -1,0 +1,252 @@
+#include "ppkb/record/ppkbnumbering.h"
+
+#include <QDateTime>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "common/data/settings.h"
+#include "common/text/vbformat.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+namespace {
+
+const char* const kSatuanCopy[10] = {"Ton", "M3", "Box", "Unit/Ekor", "Ton", "M3", "Box", "Unit/Ekor",
+                                     "Jml. Bongkar", "Jml. Muat"};
+
+QString text(const QSqlRecord& r, const char* name)
+{
+    const QVariant v = r.value(QLatin1String(name));
+    return v.isNull() ? QStringLiteral("") : v.toString();
+}
+
+QVariant number(const QSqlRecord& r, const char* name)
+{
+    const QVariant v = r.value(QLatin1String(name));
+    return v.isNull() ? QVariant(0) : v;
+}
+
+}  // namespace
+
+QString PpkbNumbering::NextNumber(const QString& number)
+{
+    qsizetype n = 0;
+    while (n < number.size() && number.at(n).isDigit() && number.at(n).unicode() < 128)
+        ++n;
+    // Only the last six digits of the result are kept, so the lower six of
+    // the text decide it.
+    const int value = n == 0 ? 0 : number.left(n).right(6).toInt();
+    return QStringLiteral("%1").arg((value + 1) % 1000000, 6, 10, QLatin1Char('0'));
+}
+
+void PpkbNumbering::SetNextNoPPKB(const QString& number)
+{
+    WriteSetting(11, NextNumber(number));
+}
+
+QString PpkbNumbering::GetKodeJenisPPKB(const QString& kind, const QString& movement)
+{
+    int k = 3;
+    if (kind == QLatin1String("Dokumen Awal"))
+        k = 0;
+    else if (kind == QLatin1String("Perubahan"))
+        k = 1;
+    else if (kind == QLatin1String("Perpanjangan"))
+        k = 2;
+    int m = 2;
+    if (movement == QLatin1String("Kedatangan"))
+        m = 0;
+    else if (movement == QLatin1String("Dalam Pelabuhan"))
+        m = 1;
+    return QStringLiteral("%1").arg(1 + 8 * m + 2 * k, 2, 10, QLatin1Char('0'));
+}
+
+void PpkbNumbering::KindOfCode(const QString& code, QString& kind, QString& movement)
+{
+    static const struct
+    {
+        const char* code;
+        const char* kind;
+        const char* movement;
+    } table[] = {{"01", "Dokumen Awal", "Kedatangan"},    {"03", "Perubahan", "Kedatangan"},
+                 {"07", "Pembatalan", "Kedatangan"},      {"09", "Dokumen Awal", "Dalam Pelabuhan"},
+                 {"11", "Perubahan", "Dalam Pelabuhan"},  {"13", "Perpanjangan", "Dalam Pelabuhan"},
+                 {"15", "Pembatalan", "Dalam Pelabuhan"}, {"17", "Dokumen Awal", "Keberangkatan"},
+                 {"23", "Pembatalan", "Keberangkatan"}};
+    kind.clear();
+    movement.clear();
+    for (const auto& e : table) {
+        if (code == QLatin1String(e.code)) {
+            kind = QString::fromLatin1(e.kind);
+            movement = QString::fromLatin1(e.movement);
+            return;
+        }
+    }
+}
+
+void PpkbNumbering::SetStatusKapal(const QString& regkapal, const QString& code)
+{
+    Database::exec(QStringLiteral("UPDATE tblKapal SET isfree = ? WHERE regkapal = ?"), {code, regkapal});
+}
+
+void PpkbNumbering::CreatePPKBLanjutan(const QString& predecessor, const QString& newnumber, const QString& code)
+{
+    QString kind, movement;
+    KindOfCode(code, kind, movement);
+    // Empty texts are stored as empty text, never as Null.
+    kind = kind.isNull() ? QStringLiteral("") : kind;
+    movement = movement.isNull() ? QStringLiteral("") : movement;
+
+    // The predecessor is read in the transaction that copies it.
+    Transaction t;
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblHeaderPPKB WHERE noaju = ?"), {predecessor});
+    if (!q.next())
+        throw KavError(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+    const QSqlRecord p = q.record();
+    q.finish();
+
+    const bool keepPlaces = kind == QLatin1String("Perubahan") || kind == QLatin1String("Pembatalan");
+    QString poskapal, lokasi, tujuan;
+    QVariant kdawal1, kdakhir1, kdawal2, kdakhir2;
+    if (keepPlaces) {
+        poskapal = text(p, "poskapal");
+        lokasi = text(p, "lokasi");
+        tujuan = text(p, "tujuan");
+        kdawal1 = number(p, "kdawal1");
+        kdakhir1 = number(p, "kdakhir1");
+        kdawal2 = number(p, "kdawal2");
+        kdakhir2 = number(p, "kdakhir2");
+    } else {
+        // The ship has moved on to the destination of the predecessor.
+        poskapal = text(p, "tujuan");
+        lokasi = text(p, "tujuan");
+        tujuan = QStringLiteral("");
+        kdawal1 = number(p, "kdawal2");
+        kdakhir1 = number(p, "kdakhir2");
+        kdawal2 = 0;
+        kdakhir2 = 0;
+    }
+
+    const QDateTime now = QDateTime::currentDateTime();
+    Database::exec(
+        QStringLiteral("INSERT INTO tblHeaderPPKB (noaju, jnsppkb, norksp, tgrksp, nortkop, tgrtkop, noeksppkb, "
+                       "jnsgerak, tgentry, jamentry, nmkapal, regkapal, flagvoy, owner, kdagen, nmagen, accagen, "
+                       "almagen, tlpagen, faxagen, pemberitahu, stskapal, jnskapal, jnsplyr, stsplyr, gtkapal, "
+                       "dwtkapal, pbm, loakapal, haluan, buritan, jnsbkr, jnsmuat, jmlbkr, satbkr, jmlmuat, satmuat, "
+                       "jmlabk, jmlembar, jmldebar, pelasal, peltujuan, poskapal, tgtiba, jamtiba, tgjalan, jamjalan, "
+                       "lokasi, kdawal1, kdakhir1, tujuan, kdawal2, kdakhir2, stsbarang, allop, status) VALUES "
+                       "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,"
+                       "?,?,?,?,?,?,?,?,?,?,?)"),
+        {newnumber,
+         kind,
+         text(p, "norksp"),
+         text(p, "tgrksp"),
+         text(p, "nortkop"),
+         text(p, "tgrtkop"),
+         text(p, "noppkb"),
+         movement,
+         now.toString(QStringLiteral("dd-MM-yyyy")),
+         now.toString(QStringLiteral("HH:mm")),
+         text(p, "nmkapal"),
+         text(p, "regkapal"),
+         text(p, "flagvoy"),
+         text(p, "owner"),
+         text(p, "kdagen"),
+         text(p, "nmagen"),
+         text(p, "accagen"),
+         text(p, "almagen"),
+         text(p, "tlpagen"),
+         text(p, "faxagen"),
+         text(p, "pemberitahu"),
+         text(p, "stskapal"),
+         text(p, "jnskapal"),
+         text(p, "jnsplyr"),
+         text(p, "stsplyr"),
+         number(p, "gtkapal"),
+         number(p, "dwtkapal"),
+         text(p, "pbm"),
+         number(p, "loakapal"),
+         number(p, "haluan"),
+         number(p, "buritan"),
+         text(p, "jnsbkr"),
+         text(p, "jnsmuat"),
+         number(p, "jmlbkr"),
+         text(p, "satbkr"),
+         number(p, "jmlmuat"),
+         text(p, "satmuat"),
+         number(p, "jmlabk"),
+         number(p, "jmlembar"),
+         number(p, "jmldebar"),
+         text(p, "pelasal"),
+         text(p, "peltujuan"),
+         poskapal,
+         text(p, "tgtiba"),
+         text(p, "jamtiba"),
+         text(p, "tgjalan"),
+         text(p, "jamjalan"),
+         lokasi,
+         kdawal1,
+         kdakhir1,
+         tujuan,
+         kdawal2,
+         kdakhir2,
+         text(p, "stsbarang"),
+         code,
+         QStringLiteral("01")});
+
+    if (kind != QLatin1String("Pembatalan")) {
+        for (int id = 1; id <= 10; ++id) {
+            Database::exec(QStringLiteral("INSERT INTO tblDetilPPKB (noaju, id_rec, satuan, lapangan, gudang, truck, "
+                                          "pipa, conveyor, tongkang) VALUES (?,?,?,'0','0','0','0','0','0')"),
+                           {newnumber, id, QString::fromLatin1(kSatuanCopy[id - 1])});
+        }
+        Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = ?"), {predecessor});
+        SetStatusKapal(text(p, "regkapal"), Val(code) >= 15 ? QStringLiteral("00") : code);
+    } else {
+        SetFollowUpPembatalan(newnumber, text(p, "noppkb"), text(p, "regkapal"));
+        QSqlQuery rows = Database::exec(QStringLiteral("SELECT id_rec, satuan, lapangan, gudang, truck, pipa, "
+                                                       "conveyor, tongkang, tgl_tetap_layanan FROM tblDetilPPKB "
+                                                       "WHERE noaju = ? ORDER BY id_rec"),
+                                        {predecessor});
+        QList<QVariantList> copies;
+        while (rows.next()) {
+            QVariantList v{newnumber};
+            for (int i = 0; i < 9; ++i)
+                v << rows.value(i);
+            copies << v;
+        }
+        rows.finish();
+        for (const QVariantList& v : copies) {
+            Database::exec(QStringLiteral("INSERT INTO tblDetilPPKB (noaju, id_rec, satuan, lapangan, gudang, truck, "
+                                          "pipa, conveyor, tongkang, tgl_tetap_layanan) VALUES (?,?,?,?,?,?,?,?,?,?)"),
+                           v);
+        }
+    }
+    t.commit();
+}
+
+void PpkbNumbering::SetFollowUpPembatalan(const QString& newnumber, const QString& portnumber, const QString& regkapal)
+{
+    // A document made here never carries a port number; an empty one names
+    // no document.
+    if (portnumber.trimmed().isEmpty())
+        return;
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT allop, noeksppkb FROM tblHeaderPPKB WHERE noppkb = ?"),
+                                 {portnumber});
+    if (!q.next())
+        return;
+    const QVariant allop = q.value(0);
+    const QVariant noeksppkb = q.value(1);
+    q.finish();
+
+    Transaction t;
+    Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = ?"), {newnumber});
+    Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noppkb = ?"), {portnumber});
+    if (noeksppkb.isNull()) {
+        SetStatusKapal(regkapal, QStringLiteral("00"));
+    } else {
+        SetStatusKapal(regkapal, allop.isNull() ? QString() : allop.toString());
+        Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = 0 WHERE noppkb = ?"), {noeksppkb});
+    }
+    t.commit();
+}

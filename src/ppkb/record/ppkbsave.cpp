@@ -1,0 +1,317 @@
+#include "ppkb/record/ppkbsave.h"
+
+#include <QPair>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include "common/dialogs/dialogseam.h"
+#include "common/text/vbformat.h"
+#include "platform/database.h"
+#include "ppkb/record/ppkbcheck.h"
+#include "ppkb/record/ppkbcodes.h"
+#include "ppkb/record/ppkbestimate.h"
+#include "ppkb/record/ppkbnumbering.h"
+
+namespace {
+
+using Columns = QList<QPair<QString, QVariant>>;
+
+const char* const kSatuan[10] = {"Ton", "M3", "Box", "Unit/Ekor", "Ton", "M3", "Box", "Unit/Ekor",
+                                 "Jml Bongkar", "Jml Muat"};
+const char* const kCells[6] = {"lapangan", "gudang", "truck", "pipa", "conveyor", "tongkang"};
+
+void info(const QString& text, int icon)
+{
+    ShowMBox(text, 7, 0, icon, QStringLiteral("Informasi"));
+}
+
+// A number box as a decimal; an empty box counts as 0.
+QVariant decimal(const QString& text)
+{
+    return TrimBlanks(text).isEmpty() ? 0.0 : CDbl(text);
+}
+QVariant whole16(const QString& text)
+{
+    return TrimBlanks(text).isEmpty() ? qint16(0) : CInt(text);
+}
+QVariant whole32(const QString& text)
+{
+    return TrimBlanks(text).isEmpty() ? qint32(0) : CLng(text);
+}
+
+// Columns written on insert and on update alike.
+Columns commonColumns(const PpkbForm& f, const QString& status, bool isNew)
+{
+    const QString hazard = f.optBerbahaya ? QStringLiteral("0") : f.optTidakBerbahaya ? QStringLiteral("1") : QString();
+    QVariant sop = 0;
+    if (!PpkbCheck::IsBlank(f.txtSOP))
+        sop = isNew ? QVariant(Val(f.txtSOP)) : whole32(f.txtSOP);
+    return {
+        {QStringLiteral("status"), status},
+        {QStringLiteral("norksp"), f.txtNoBC10},
+        {QStringLiteral("tgrksp"), f.txtTgBC10},
+        {QStringLiteral("nortkop"), f.txtNoRTKOP},
+        {QStringLiteral("tgrtkop"), f.txtTgrtkop},
+        {QStringLiteral("pemberitahu"), f.txtPemberitahu},
+        {QStringLiteral("pbm"), f.txtPBM},
+        // The draughts may be changed while editing, so an update stores them too.
+        {QStringLiteral("haluan"), decimal(f.txtDraftDpn)},
+        {QStringLiteral("buritan"), decimal(f.txtDraftBlk)},
+        {QStringLiteral("jnsbkr"), f.txtJnsBongkar},
+        {QStringLiteral("jnsmuat"), f.txtJnsMuat},
+        {QStringLiteral("jmlbkr"), decimal(f.txtBongkar)},
+        {QStringLiteral("jmlmuat"), decimal(f.txtMuat)},
+        {QStringLiteral("jmlabk"), whole16(f.txtABK)},
+        {QStringLiteral("jmlembar"), whole16(f.txtEmbar)},
+        {QStringLiteral("jmldebar"), whole16(f.txtDebar)},
+        {QStringLiteral("stsbarang"), hazard},
+        {QStringLiteral("pelasal"), f.txtPelAsal},
+        {QStringLiteral("peltujuan"), f.txtPelTujuan},
+        {QStringLiteral("tgtiba"), f.txtTgtiba},
+        {QStringLiteral("jamtiba"), f.txtJamTiba},
+        {QStringLiteral("tgjalan"), f.txtTgjalan},
+        {QStringLiteral("jamjalan"), f.txtJamJalan},
+        {QStringLiteral("poskapal"), f.txtPosisiKapal},
+        {QStringLiteral("lokasi"), f.txtLokasi},
+        {QStringLiteral("kdawal1"), whole16(f.txtLokMtr1)},
+        {QStringLiteral("kdakhir1"), whole16(f.txtLokMtr2)},
+        {QStringLiteral("tujuan"), f.txtTujuan},
+        {QStringLiteral("kdawal2"), whole16(f.txtTujuanMtr1)},
+        {QStringLiteral("kdakhir2"), whole16(f.txtTujuanMtr2)},
+        {QStringLiteral("tglabuh"), f.txtTglabuh},
+        {QStringLiteral("jamlabuh"), f.txtLabuh},
+        {QStringLiteral("tgtambat1"), f.txtTgtambat1},
+        {QStringLiteral("jamtambat1"), f.txtTambat1},
+        {QStringLiteral("tgtambat2"), f.txtTgtambat2},
+        {QStringLiteral("jamtambat2"), f.txtTambat2},
+        {QStringLiteral("tgpandu"), f.txtTgpandu},
+        {QStringLiteral("jampandu"), f.txtPandu},
+        {QStringLiteral("tgtunda"), f.txtTgtunda},
+        {QStringLiteral("jamtunda"), f.txtTunda},
+        {QStringLiteral("tgtelepon"), f.txtTgtelepon},
+        {QStringLiteral("jamtelepon"), f.txtTelepon},
+        {QStringLiteral("tgair"), f.txtTgair},
+        {QStringLiteral("jamair"), f.txtAir},
+        {QStringLiteral("volair"), whole32(f.txtJmlAir)},
+        {QStringLiteral("satair"), PpkbCodes::GetKodeSatAir(f.cboSatair)},
+        {QStringLiteral("kepil"), PpkbCodes::GetKodeKepil(f.cboKepil)},
+        {QStringLiteral("keterangan"), f.txtKeterangan},
+        {QStringLiteral("uperair"), PpkbEstimate::GetNilaiUper(f.lblUperAir)},
+        {QStringLiteral("uperkapal"), PpkbEstimate::GetNilaiUper(f.lblUperKapal)},
+        {QStringLiteral("catatan"), f.txtCatatan},
+        {QStringLiteral("sop"), sop},
+    };
+}
+
+// Columns only a new document writes.
+Columns insertColumns(const PpkbForm& f, const QString& code)
+{
+    return {
+        {QStringLiteral("noaju"), f.noaju()},
+        {QStringLiteral("jnsppkb"), f.cboJnsPPKB},
+        {QStringLiteral("jnsgerak"), f.cboJnsGerakan},
+        {QStringLiteral("noeksppkb"), f.lblEksNoPPKB},
+        {QStringLiteral("tgentry"), f.lblTgEntry},
+        {QStringLiteral("jamentry"), f.lblJamEntry},
+        {QStringLiteral("allop"), code},
+        {QStringLiteral("nmkapal"), f.txtNmkapal},
+        {QStringLiteral("regkapal"), f.txtRegkapal},
+        {QStringLiteral("flagvoy"), f.txtBendera},
+        {QStringLiteral("owner"), f.txtOwner},
+        {QStringLiteral("stskapal"), PpkbCodes::GetKodeStsKapal(f.lblStskapal)},
+        {QStringLiteral("jnskapal"), PpkbCodes::GetKodeJnsKapal(f.lblJnskapal)},
+        {QStringLiteral("jnsplyr"), PpkbCodes::GetKodeJnsNavigasi(f.lblJnsSodravemi)},
+        {QStringLiteral("stsplyr"), PpkbCodes::GetKodeStsNavigasi(f.lblStsSodravemi)},
+        {QStringLiteral("gtkapal"), decimal(f.txtGT)},
+        {QStringLiteral("dwtkapal"), decimal(f.txtDWT)},
+        {QStringLiteral("loakapal"), decimal(f.txtLOA)},
+        {QStringLiteral("kdagen"), f.lblKdagen.left(3)},
+        {QStringLiteral("nmagen"), f.txtNmAgen},
+        {QStringLiteral("accagen"), f.txtAccAgen},
+        {QStringLiteral("almagen"), f.txtAlmAgen},
+        {QStringLiteral("tlpagen"), f.txtTlpAgen},
+        {QStringLiteral("faxagen"), f.txtFaxagen},
+        {QStringLiteral("satbkr"), QStringLiteral("Ton/Box")},
+        {QStringLiteral("satmuat"), QStringLiteral("Ton/Box")},
+    };
+}
+
+}  // namespace
+
+QString PpkbSave::LateServiceMessage(const PpkbForm& f)
+{
+    if (!PpkbCheck::IsFilled(f.txtTgjalan) || !PpkbCheck::IsFilled(f.txtJamJalan))
+        return QString();
+    const struct
+    {
+        const QString* date;
+        const QString* time;
+        const char* what;
+    } services[] = {{&f.txtTglabuh, &f.txtLabuh, "labuh"},
+                    {&f.txtTgtambat1, &f.txtTambat1, "mulai tambat"},
+                    {&f.txtTgtambat2, &f.txtTambat2, "selesai tambat"},
+                    {&f.txtTgpandu, &f.txtPandu, "pandu"},
+                    {&f.txtTgtunda, &f.txtTunda, "tunda"},
+                    {&f.txtTgtelepon, &f.txtTelepon, "telepon"},
+                    {&f.txtTgair, &f.txtAir, "air"}};
+    for (const auto& s : services) {
+        if (!PpkbCheck::IsFilled(*s.date) || !PpkbCheck::IsFilled(*s.time))
+            continue;
+        if (PpkbCheck::IsLewatKeberangkatan(f, *s.date, *s.time)) {
+            return QStringLiteral("Tangal/jam permintaan %1 lewat dari tanggal/jam keberangkatan. ")
+                       .arg(QLatin1String(s.what))
+                   + QStringLiteral("Update tanggal/jam keberangkatan lebih dulu.");
+        }
+    }
+    return QString();
+}
+
+PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form)
+{
+    Result r;
+    if (PpkbCheck::IsBlank(form.txtNoaju)) {
+        info(QStringLiteral("Nomor pengajuan dokumen tidak boleh kosong."), 5);
+        r.focus = QStringLiteral("txtNoaju");
+        return r;
+    }
+    if (PpkbCheck::IsBlank(form.txtNmAgen)) {
+        info(QStringLiteral("Nama agen sodravemi tidak boleh kosong."), 5);
+        r.focus = QStringLiteral("txtNmAgen");
+        return r;
+    }
+    if (form.lblKdagen.startsWith(QLatin1String("___"))) {
+        info(QStringLiteral("Kode agen sodravemi belum terdaftar."), 5);
+        r.focus = QStringLiteral("txtNmAgen");
+        return r;
+    }
+    const QString late = LateServiceMessage(form);
+    if (!late.isEmpty()) {
+        info(late, 2);
+        r.focus = QStringLiteral("txtTgjalan");
+        return r;
+    }
+
+    // The check may put its dates into dd-mm-yyyy form; the save stores the
+    // boxes as the window holds them.
+    PpkbForm checked = form;
+    const QString list = PpkbCheck::CheckPPKBCompleteness(checked);
+    QString status = QStringLiteral("01");
+    if (!list.isEmpty()) {
+        ShowMBox(QStringLiteral("Data PPKB belum lengkap. Anda tetap ingin menyimpannya ?"), 7, 5, 5,
+                 QStringLiteral("Konfirmasi"));
+        if (intMBoxButton == 1) {
+            r.outcome = Outcome::Cancel;
+            return r;
+        }
+        if (intMBoxButton != 0)
+            return r;
+        status = QStringLiteral("00");
+    }
+
+    const QString code = PpkbNumbering::GetKodeJenisPPKB(form.cboJnsPPKB, form.cboJnsGerakan);
+    const QString noaju = form.storedKey();
+
+    // Every value is converted before anything is written.
+    Columns columns = commonColumns(form, status, form.isNew);
+    if (form.isNew)
+        columns = insertColumns(form, code) + columns;
+
+    // The stored status is read in the transaction that writes, so a
+    // document queued or sent since the window showed it is not changed.
+    QString refusal;
+    QString flatList;  // what the files cannot hold, found once the row is stored
+    {
+        Transaction t;
+        if (!form.isNew) {
+            QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM tblHeaderPPKB WHERE noaju = ?"), {noaju});
+            const bool found = q.next();
+            const QString stored = found ? (q.value(0).isNull() ? QString() : q.value(0).toString()) : QString();
+            const QString storedWord = PpkbCodes::GetStatusPPKB(stored);
+            if (!found)
+                refusal = QStringLiteral("Tidak ada dokumen siap diedit.");
+            else if (storedWord != QLatin1String("EDIT") && storedWord != QLatin1String("READY"))
+                refusal = QStringLiteral("Dokumen ini tidak dapat diubah lagi.");
+            if (!refusal.isEmpty()) {
+                r.outcome = Outcome::Refused;
+                r.noaju = noaju;
+                r.status = stored;
+            }
+        }
+        if (refusal.isEmpty()) {
+            QStringList names;
+            QVariantList values;
+            for (const auto& c : columns) {
+                names << c.first;
+                // An empty box stores an empty text, not Null.
+                const bool nullText = c.second.typeId() == QMetaType::QString && c.second.toString().isNull();
+                values << (nullText ? QVariant(QStringLiteral("")) : c.second);
+            }
+            if (form.isNew) {
+                Database::exec(QStringLiteral("INSERT INTO tblHeaderPPKB (%1) VALUES (%2)")
+                                   .arg(names.join(QStringLiteral(", ")),
+                                        QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(','))),
+                               values);
+                for (int id = 1; id <= 10; ++id) {
+                    QVariantList v{noaju, id, QString::fromLatin1(kSatuan[id - 1])};
+                    for (const QString& cell : form.cargo[id - 1])
+                        v << (cell.isNull() ? QStringLiteral("") : cell);
+                    Database::exec(QStringLiteral("INSERT INTO tblDetilPPKB (noaju, id_rec, satuan, lapangan, gudang, "
+                                                  "truck, pipa, conveyor, tongkang) VALUES (?,?,?,?,?,?,?,?,?)"),
+                                   v);
+                }
+            } else {
+                QStringList sets;
+                for (const QString& n : names)
+                    sets << n + QStringLiteral(" = ?");
+                values << noaju;
+                Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET %1 WHERE noaju = ?").arg(sets.join(QStringLiteral(", "))),
+                               values);
+                QStringList cellSets;
+                for (const char* c : kCells)
+                    cellSets << QLatin1String(c) + QStringLiteral(" = ?");
+                for (int id = 1; id <= 10; ++id) {
+                    QVariantList v;
+                    for (const QString& cell : form.cargo[id - 1])
+                        v << (cell.isNull() ? QStringLiteral("") : cell);
+                    QVariantList where = v;
+                    where << noaju << id;
+                    QSqlQuery u = Database::exec(QStringLiteral("UPDATE tblDetilPPKB SET %1 WHERE noaju = ? AND id_rec = ?")
+                                                     .arg(cellSets.join(QStringLiteral(", "))),
+                                                 where);
+                    // A document whose cargo row is missing (moved in from
+                    // elsewhere, or cut short) gets the row, so nothing typed is lost.
+                    if (u.numRowsAffected() == 0) {
+                        QVariantList row{noaju, id, QString::fromLatin1(kSatuan[id - 1])};
+                        row << v;
+                        Database::exec(QStringLiteral("INSERT INTO tblDetilPPKB (noaju, id_rec, satuan, lapangan, gudang, "
+                                                      "truck, pipa, conveyor, tongkang) VALUES (?,?,?,?,?,?,?,?,?)"),
+                                       row);
+                    }
+                }
+            }
+            PpkbNumbering::SetStatusKapal(form.txtRegkapal, code);
+            // What the stored document's files cannot hold keeps it in EDIT.
+            if (status == QLatin1String("01")) {
+                const QString problem = PpkbCheck::FlatFileProblem(noaju);
+                if (!problem.isEmpty()) {
+                    Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET status = '00' WHERE noaju = ?"), {noaju});
+                    status = QStringLiteral("00");
+                    flatList = problem;
+                }
+            }
+            t.commit();
+        }
+    }
+    if (!refusal.isEmpty()) {
+        info(refusal, 2);
+        return r;
+    }
+
+    if (status == QLatin1String("00"))
+        ShowStatusText(PpkbCheck::EditStatusText(list + flatList));
+
+    r.outcome = Outcome::Saved;
+    r.noaju = noaju;
+    r.status = status;
+    return r;
+}

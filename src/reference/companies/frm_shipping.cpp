@@ -1,0 +1,131 @@
+#include "reference/companies/frm_shipping.h"
+#include "ui_frm_shipping.h"
+
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "platform/kaverror.h"
+#include "reference/ui/refui.h"
+#include "reference/rules/shippingpartnerrules.h"
+
+#include <QKeyEvent>
+#include <QTimer>
+
+frm_shipping::frm_shipping(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm_shipping>())
+{
+    ui->setupUi(this);
+    for (QLineEdit* box : {ui->txt_shipp_0, ui->txt_shipp_1, ui->txt_shipp_2, ui->txt_shipp_3})
+        InstallSelectAllOnFocus(box);
+    ui->txt_shipp_4->installEventFilter(this);
+    ui->lv_sp->installEventFilter(this);
+    connect(ui->cmd_save, &QPushButton::clicked, this, &frm_shipping::Save);
+    connect(ui->Command1, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->lv_sp, &QTreeWidget::itemDoubleClicked, this, &frm_shipping::ChooseLine);
+    PlaceChildForm(this);
+    show_data();
+}
+
+frm_shipping::~frm_shipping() = default;
+
+QString frm_shipping::boxText(int index) const
+{
+    switch (index) {
+    case 0: return ui->txt_shipp_0->text();
+    case 1: return ui->txt_shipp_1->text();
+    case 2: return ui->txt_shipp_2->text();
+    case 3: return ui->txt_shipp_3->text();
+    default: return ui->txt_shipp_4->toPlainText();
+    }
+}
+
+void frm_shipping::setBoxText(int index, const QString& text)
+{
+    switch (index) {
+    case 0: ui->txt_shipp_0->setText(text); break;
+    case 1: ui->txt_shipp_1->setText(text); break;
+    case 2: ui->txt_shipp_2->setText(text); break;
+    case 3: ui->txt_shipp_3->setText(text); break;
+    default: ui->txt_shipp_4->setPlainText(text); break;
+    }
+}
+
+void frm_shipping::show_data()
+{
+    ui->lv_sp->clear();
+    try {
+        for (const QStringList& row : ShippingPartnerRules::all()) {
+            auto* item = new QTreeWidgetItem(ui->lv_sp);
+            for (int c = 0; c < 5; ++c)
+                item->setText(c, row.value(c));
+        }
+    } catch (const KavError& e) {
+        RefUi::error(e);
+    }
+}
+
+void frm_shipping::Save()
+{
+    QWidget* boxes[] = {ui->txt_shipp_0, ui->txt_shipp_1, ui->txt_shipp_2, ui->txt_shipp_3, ui->txt_shipp_4};
+    QStringList fields;
+    for (int i = 0; i < 5; ++i) {
+        if (boxText(i).trimmed().isEmpty()) {
+            boxes[i]->setFocus();
+            return;
+        }
+        fields << boxText(i);
+    }
+    try {
+        ShippingPartnerRules::save(fields);
+    } catch (const KavError& e) {
+        RefUi::error(e);
+        return;
+    }
+    show_data();
+}
+
+void frm_shipping::ChooseLine()
+{
+    const QTreeWidgetItem* item = ui->lv_sp->currentItem();
+    if (!item)
+        return;
+    for (int i = 0; i < 5; ++i)
+        setBoxText(i, item->text(i));
+}
+
+void frm_shipping::DeleteLine()
+{
+    if (ui->lv_sp->topLevelItemCount() == 0)
+        return;
+    const QTreeWidgetItem* item = ui->lv_sp->currentItem();
+    if (!item)
+        return;
+    if (MsgBox(QStringLiteral("Hapus Partner ?"), MsgBoxFlag::YesNo | MsgBoxFlag::Exclamation, MsgTitle()) != MsgBoxResult::Yes)
+        return;
+    try {
+        ShippingPartnerRules::remove(item->text(0));
+    } catch (const KavError& e) {
+        RefUi::error(e);
+        return;
+    }
+    show_data();
+}
+
+void frm_shipping::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        ui->Command1->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool frm_shipping::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->lv_sp && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        DeleteLine();
+        return true;
+    }
+    if (watched == ui->txt_shipp_4 && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, ui->txt_shipp_4, [this] { ui->txt_shipp_4->selectAll(); });
+    return QWidget::eventFilter(watched, event);
+}

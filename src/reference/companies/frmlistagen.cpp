@@ -1,0 +1,84 @@
+#include "reference/companies/frmlistagen.h"
+#include "ui_frmlistagen.h"
+
+#include "common/data/caridata.h"
+#include "common/dialogs/dialogseam.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "reference/ui/refui.h"
+
+#include <QSqlRecord>
+#include <QTreeView>
+
+frmListAgen::frmListAgen(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmListAgen>())
+{
+    ui->setupUi(this);
+    m_model = new SqlListModel(this);
+    m_model->setColumns(columns(), &frmListAgen::cells);
+    ui->lvAgen->setModel(m_model);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Room for a whole name and address; the identity number takes the rest.
+    int column = 0;
+    for (const int width : {50, 210, 240})
+        ui->lvAgen->setColumnWidth(column++, width);
+    connect(ui->cmdPilih, &QPushButton::clicked, this, &frmListAgen::Pilih);
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+frmListAgen::~frmListAgen() = default;
+
+ListStatement frmListAgen::statement(const QString& onlyAgent)
+{
+    ListStatement st;
+    // The rowid keeps the order the agents window walks its rows in.
+    st.sql = QStringLiteral("SELECT rowid AS r, kodeagen, namaagen, alamat, npwp FROM tblShipping");
+    if (!onlyAgent.isEmpty()) {
+        st.sql += QStringLiteral(" WHERE kodeagen = ?");
+        st.binds << onlyAgent;
+    }
+    st.order = QStringLiteral("r");
+    return st;
+}
+
+QList<SqlListModel::Column> frmListAgen::columns()
+{
+    QList<SqlListModel::Column> out;
+    for (const char* caption : {"Kode", "Nama Agen", "Alamat", "Identitas (NPWP)"})
+        out << SqlListModel::Column{QString::fromLatin1(caption), {}};
+    return out;
+}
+
+QStringList frmListAgen::cells(const QSqlRecord& r)
+{
+    return {r.value(QStringLiteral("kodeagen")).toString(), r.value(QStringLiteral("namaagen")).toString(),
+            r.value(QStringLiteral("alamat")).toString(), r.value(QStringLiteral("npwp")).toString()};
+}
+
+bool frmListAgen::Fill(const QString& onlyAgent)
+{
+    try {
+        const ListStatement st = statement(onlyAgent);
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order,
+                              st.tieBreak);
+    } catch (const KavError& e) {
+        RefUi::error(e);
+        return false;
+    }
+    if (m_model->rowCount() > 0)
+        ui->lvAgen->setCurrentIndex(m_model->index(0, 0));
+    return true;
+}
+
+void frmListAgen::ShowModal()
+{
+    DialogSeam::runModal(this, [this] { exec(); });
+}
+
+void frmListAgen::Pilih()
+{
+    // Without a selected line the choice stays as it was.
+    const QModelIndex current = ui->lvAgen->currentIndex();
+    if (current.isValid())
+        strCariKode = m_model->text(current.row(), 0);
+    accept();
+}

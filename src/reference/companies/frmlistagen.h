@@ -1,0 +1,36 @@
+#pragma once
+#include <QDialog>
+#include <memory>
+
+#include "arrival/lists/liststatement.h"
+#include "common/data/sqllistmodel.h"
+
+namespace Ui { class frmListAgen; }
+
+// "List Agen Sodravemi": the agent picker of the agents window. "&Pilih"
+// leaves the chosen agent's code in strCariKode; "&Tutup" leaves it as it was.
+class frmListAgen : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmListAgen(QWidget* parent = nullptr);
+    ~frmListAgen() override;
+
+    // Lists the agents the agents window holds: every agent, or only the one
+    // whose code is given. False when the database refused the list.
+    bool Fill(const QString& onlyAgent = QString());
+    // Shows the picker modally.
+    void ShowModal();
+
+    // One line per agent in the order stored: code, name, address, identity
+    // number.
+    static ListStatement statement(const QString& onlyAgent);
+    static QList<SqlListModel::Column> columns();
+    static QStringList cells(const QSqlRecord& record);
+
+private:
+    void Pilih();
+
+    std::unique_ptr<Ui::frmListAgen> ui;
+    SqlListModel* m_model = nullptr;
+};

@@ -1,0 +1,126 @@
+#include "reference/companies/frmlistpbm.h"
+#include "ui_frmlistpbm.h"
+
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "reference/rules/pbmrules.h"
+#include "reference/ui/refui.h"
+
+#include <QKeyEvent>
+#include <QSqlRecord>
+#include <QTreeView>
+
+frmListPBM::frmListPBM(QWidget* parent) : frmListPBM(0, QStringLiteral("frmListPBM"), parent) {}
+
+frmListPBM::frmListPBM(int returnColumn, const QString& objectName, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::frmListPBM>()), m_column(returnColumn)
+{
+    ui->setupUi(this);
+    m_model = new SqlListModel(this);
+    m_model->setColumns(columns(), &frmListPBM::cells, QStringLiteral("kode"));
+    ui->lvPBM->setModel(m_model);
+    setObjectName(objectName);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Room for a whole company name; the warehouse name takes the rest.
+    int column = 0;
+    for (const int width : {60, 210, 100})
+        ui->lvPBM->setColumnWidth(column++, width);
+    InstallUpperCase(ui->txtCari);
+    InstallSelectAllOnFocus(ui->txtCari);
+    ui->txtCari->installEventFilter(this);
+    for (QPushButton* b : {ui->cmdCari, ui->cmdPilih, ui->cmdKeluar})
+        b->setAutoDefault(false);
+    connect(ui->cmdCari, &QPushButton::clicked, this, &frmListPBM::FillList);
+    connect(ui->cmdPilih, &QPushButton::clicked, this, &frmListPBM::Pilih);
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, &frmListPBM::Tutup);
+}
+
+frmListPBM::~frmListPBM() = default;
+
+QString frmListPBM::GetMyPBM()
+{
+    PlaceChildForm(this);
+    myKode.clear();
+    ui->txtCari->clear();
+    FillList();
+    DialogSeam::runModal(this, [this] { exec(); });
+    return myKode;
+}
+
+ListStatement frmListPBM::statement(const QString& search)
+{
+    ListStatement st;
+    st.sql = QStringLiteral("SELECT kode, nama, kdgudang, nmgudang FROM tblPBM");
+    if (!search.trimmed().isEmpty()) {
+        st.sql += QStringLiteral(" WHERE kode LIKE ? ESCAPE '!' OR nama LIKE ? ESCAPE '!' OR kdgudang LIKE ? ESCAPE '!' "
+                                 "OR nmgudang LIKE ? ESCAPE '!'");
+        const QString like = SqlListModel::containsPattern(search);
+        st.binds << like << like << like << like;
+    }
+    st.order = QStringLiteral("kode, nama");
+    return st;
+}
+
+QList<SqlListModel::Column> frmListPBM::columns()
+{
+    QList<SqlListModel::Column> out;
+    for (const char* caption : {"Kode", "Nama", "Kode Gudang", "Nama Gudang"})
+        out << SqlListModel::Column{QString::fromLatin1(caption), {}};
+    return out;
+}
+
+QStringList frmListPBM::cells(const QSqlRecord& r)
+{
+    return {r.value(0).toString(), r.value(1).toString().trimmed(), r.value(2).toString().trimmed(),
+            r.value(3).toString().trimmed()};
+}
+
+bool frmListPBM::FillList()
+{
+    try {
+        const ListStatement st = statement(ui->txtCari->text());
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order,
+                              st.tieBreak);
+    } catch (const KavError& e) {
+        RefUi::error(e);
+        return false;
+    }
+    if (m_model->rowCount() > 0)
+        ui->lvPBM->setCurrentIndex(m_model->index(0, 0));
+    return true;
+}
+
+void frmListPBM::Pilih()
+{
+    if (m_model->rowCount() == 0)
+        return;
+    const QModelIndex current = ui->lvPBM->currentIndex();
+    myKode = m_model->text(current.isValid() ? current.row() : 0, m_column);
+    accept();
+}
+
+void frmListPBM::Tutup()
+{
+    myKode.clear();
+    reject();
+}
+
+bool frmListPBM::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->txtCari && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Only the name picker searches on Enter, and goes on to the list
+            // it found, where the next Enter picks; elsewhere Enter moves on
+            // as in every field.
+            if (m_column != 1)
+                return false;
+            FillList();
+            ui->lvPBM->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include <QDialog>
+#include <memory>
+
+#include "arrival/lists/liststatement.h"
+#include "common/data/sqllistmodel.h"
+
+namespace Ui { class frmListPBM; }
+
+// "List Data Perusahaan Bongkar Muat": the stevedoring companies, narrowed by
+// a search text. GetMyPBM returns the chosen company's code; the name picker
+// frmListNamaPBM, of the same design, returns its name.
+class frmListPBM : public QDialog
+{
+    Q_OBJECT
+    Q_PROPERTY(QString myKode MEMBER myKode)
+public:
+    explicit frmListPBM(QWidget* parent = nullptr);
+    ~frmListPBM() override;
+
+    QString myKode;
+
+    // Shows the picker modally (all companies, an empty search box) and
+    // returns the value of the row chosen with "&Pilih", empty text otherwise.
+    Q_INVOKABLE QString GetMyPBM();
+    // Fills the list for the search text; false when the database refused it.
+    bool FillList();
+
+    // Every company by code and name; a search text is found anywhere in
+    // the codes and names, its wildcards taken as they stand.
+    static ListStatement statement(const QString& search);
+    static QList<SqlListModel::Column> columns();
+    static QStringList cells(const QSqlRecord& record);
+
+protected:
+    // The list column a choice returns: 0 the code, 1 the name.
+    frmListPBM(int returnColumn, const QString& objectName, QWidget* parent);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Pilih();
+    void Tutup();
+
+    std::unique_ptr<Ui::frmListPBM> ui;
+    SqlListModel* m_model = nullptr;
+    int m_column = 0;
+};

@@ -1,0 +1,229 @@
+#include "reference/companies/frmpartner.h"
+#include "ui_frmpartner.h"
+
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/recordset.h"
+#include "common/data/settings.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "reference/rules/partnerrules.h"
+#include "reference/ui/refui.h"
+#include "reference/rules/rowidrows.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace {
+const char* const kColumns[] = {"kdkpbc", "nmlokal", "edinumber", "keterangan"};
+}
+
+frmPartner::frmPartner(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPartner>())
+{
+    ui->setupUi(this);
+    cmdNavigasi = RefUi::navigationButtons(this, 0, 5);
+    m_boxes = {ui->txtKdkpbc, ui->txtNamalokal, ui->txtEdinumber, ui->txtKeterangan};
+    for (QLineEdit* box : m_boxes) {
+        InstallSelectAllOnFocus(box);
+        box->installEventFilter(this);
+    }
+    // The office code is upper-cased only when it is left.
+    for (QLineEdit* box : {ui->txtNamalokal, ui->txtEdinumber, ui->txtKeterangan})
+        connect(box, &QLineEdit::textChanged, box, [box] {
+            if (box->isReadOnly())
+                return;
+            const QString upper = box->text().toUpper();
+            if (upper != box->text())
+                box->setText(upper);
+            box->setCursorPosition(int(box->text().size()));
+        });
+    connect(ui->Adodc1_first, &QPushButton::clicked, this, [this] { Move(0); });
+    connect(ui->Adodc1_prev, &QPushButton::clicked, this, [this] { Move(1); });
+    connect(ui->Adodc1_next, &QPushButton::clicked, this, [this] { Move(2); });
+    connect(ui->Adodc1_last, &QPushButton::clicked, this, [this] { Move(3); });
+    connect(cmdNavigasi[0], &QPushButton::clicked, this, [this] {
+        if (Permitted(QStringLiteral("Anda tidak berhak menambah data partner baru.")))
+            AddPartner();
+    });
+    connect(cmdNavigasi[1], &QPushButton::clicked, this, &frmPartner::EditPartner);
+    connect(cmdNavigasi[2], &QPushButton::clicked, this, [this] {
+        if (Permitted(QStringLiteral("Anda tidak berhak menghapus data partner ini.")))
+            DeletePartner();
+    });
+    connect(cmdNavigasi[3], &QPushButton::clicked, this, &frmPartner::AskSave);
+    connect(cmdNavigasi[4], &QPushButton::clicked, this, &frmPartner::CancelEditing);
+    connect(cmdNavigasi[5], &QPushButton::clicked, this, &QWidget::close);
+
+    PlaceChildForm(this);
+    try {
+        mKdagen = ReadSetting(17);
+    } catch (const KavError& e) {
+        RefUi::error(e);
+    }
+    OpenRows();
+    LockFields(true);
+    ShowRow();
+}
+
+frmPartner::~frmPartner() = default;
+
+void frmPartner::OpenRows()
+{
+    try {
+        m_rows = std::make_unique<Recordset>(Database::main(), RowidRows::select(QStringLiteral("tblPartner")));
+    } catch (const KavError& e) {
+        m_rows = std::make_unique<Recordset>();
+        RefUi::error(e);
+    }
+}
+
+bool frmPartner::HasCurrentRow() const
+{
+    return m_rows && !m_rows->BOF() && !m_rows->EOF_();
+}
+
+void frmPartner::ShowRow()
+{
+    for (int i = 0; i < 4; ++i)
+        m_boxes[i]->setText(HasCurrentRow() ? m_rows->text(QString::fromLatin1(kColumns[i])) : QString());
+}
+
+void frmPartner::Move(int index)
+{
+    // A row being entered or changed is saved or cancelled before another is shown.
+    if (m_editing || !HasCurrentRow())
+        return;
+    m_rows->Navigate(index);
+    ShowRow();
+}
+
+bool frmPartner::Permitted(const QString& refusal)
+{
+    QString installation;
+    try {
+        installation = ReadSetting(0);
+    } catch (const KavError& e) {
+        RefUi::error(e);
+        return false;
+    }
+    if (PartnerRules::mayAddOrDelete(installation, mKdagen))
+        return true;
+    RefUi::info(refusal);
+    return false;
+}
+
+void frmPartner::AddPartner()
+{
+    m_adding = true;
+    for (QLineEdit* box : m_boxes)
+        box->clear();
+    LockFields(false);
+    ui->txtKdkpbc->setFocus();
+}
+
+void frmPartner::EditPartner()
+{
+    if (!HasCurrentRow())
+        return;
+    LockFields(false);
+    ui->txtKdkpbc->setFocus();
+}
+
+void frmPartner::DeletePartner()
+{
+    if (!HasCurrentRow())
+        return;
+    if (RefUi::ask(QStringLiteral("Anda yakin mau menghapus data ini ?"), 4, 1) == 0) {
+        try {
+            RowidRows::remove(*m_rows, QStringLiteral("tblPartner"));
+        } catch (const KavError& e) {
+            RefUi::error(e);
+        }
+    }
+    OpenRows();
+    ShowRow();
+}
+
+void frmPartner::AskSave()
+{
+    if (RefUi::ask(QStringLiteral("Apakah data akan disimpan ?"), 4, 1) == 0)
+        SaveCurrentEditing();
+    else
+        CancelEditing();
+}
+
+void frmPartner::SaveCurrentEditing()
+{
+    QString message;
+    const int empty = PartnerRules::check(ui->txtKdkpbc->text(), ui->txtNamalokal->text(), ui->txtEdinumber->text(),
+                                          ui->txtKeterangan->text(), &message);
+    if (empty >= 0) {
+        RefUi::info(message, 4);
+        m_boxes[empty]->setFocus();
+        return;
+    }
+    QVariantMap values;
+    for (int i = 0; i < 4; ++i)
+        values.insert(QString::fromLatin1(kColumns[i]), m_boxes[i]->text());
+    try {
+        if (m_adding || !HasCurrentRow())
+            RowidRows::append(*m_rows, QStringLiteral("tblPartner"), values);
+        else
+            RowidRows::update(*m_rows, QStringLiteral("tblPartner"), values);
+    } catch (const KavError& e) {
+        // Not stored: the typed values stay for another try.
+        RefUi::error(e);
+        return;
+    }
+    m_adding = false;
+    LockFields(true);
+    OpenRows();
+    ShowRow();
+}
+
+void frmPartner::CancelEditing()
+{
+    m_adding = false;
+    LockFields(true);
+    OpenRows();
+    ShowRow();
+}
+
+void frmPartner::LockFields(bool locked)
+{
+    m_editing = !locked;
+    for (QLineEdit* box : m_boxes)
+        box->setReadOnly(locked);
+    for (int i : {0, 1, 2, 5})
+        cmdNavigasi[i]->setEnabled(locked);
+    cmdNavigasi[3]->setEnabled(!locked);
+    cmdNavigasi[4]->setEnabled(!locked);
+    for (QPushButton* b : {ui->Adodc1_first, ui->Adodc1_prev, ui->Adodc1_next, ui->Adodc1_last})
+        b->setEnabled(locked);
+}
+
+void frmPartner::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (cmdNavigasi[5]->isEnabled())
+            cmdNavigasi[5]->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void frmPartner::closeEvent(QCloseEvent* event)
+{
+    if (m_editing) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+bool frmPartner::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut)
+        if (auto* box = qobject_cast<QLineEdit*>(watched); box && m_boxes.contains(box))
+            box->setText(box->text().toUpper());
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,248 @@
+#include "reference/companies/frmpbm.h"
+#include "ui_frmpbm.h"
+
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/recordset.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "reference/companies/frmlistpbm.h"
+#include "reference/ui/refui.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+frmPBM::frmPBM(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPBM>())
+{
+    ui->setupUi(this);
+    cmdNavigasi = RefUi::navigationButtons(this, 0, 10);
+    m_boxes = {ui->txtKode,    ui->txtNama,    ui->txtNPWP,      ui->txtAlamat,
+               ui->txtPhone,   ui->txtAccount, ui->txtKdgudang, ui->txtNmgudang};
+    ui->cboNPWP->addItems(PbmRules::kindEntries());
+    for (QLineEdit* box : {ui->txtKode, ui->txtNama, ui->txtAlamat, ui->txtKdgudang, ui->txtNmgudang})
+        InstallUpperCase(box);
+    for (QLineEdit* box : m_boxes)
+        InstallSelectAllOnFocus(box);
+    ui->txtNPWP->installEventFilter(this);
+
+    connect(cmdNavigasi[0], &QPushButton::clicked, this, [this] { Navigate(0); });
+    connect(cmdNavigasi[1], &QPushButton::clicked, this, [this] { Navigate(1); });
+    connect(cmdNavigasi[2], &QPushButton::clicked, this, [this] { Navigate(2); });
+    connect(cmdNavigasi[3], &QPushButton::clicked, this, [this] { Navigate(3); });
+    connect(cmdNavigasi[4], &QPushButton::clicked, this, &frmPBM::NewRecord);
+    connect(cmdNavigasi[5], &QPushButton::clicked, this, &frmPBM::EditRecord);
+    connect(cmdNavigasi[6], &QPushButton::clicked, this, &frmPBM::DeleteRecord);
+    connect(cmdNavigasi[7], &QPushButton::clicked, this, &frmPBM::SaveRecord);
+    connect(cmdNavigasi[8], &QPushButton::clicked, this, &frmPBM::CancelEditing);
+    connect(cmdNavigasi[9], &QPushButton::clicked, this, &frmPBM::Cari);
+    connect(cmdNavigasi[10], &QPushButton::clicked, this, &QWidget::close);
+
+    PlaceChildForm(this);
+    OpenRows();
+    LockFields(true);
+    ClearFields();
+    Navigate(3);
+}
+
+frmPBM::~frmPBM() = default;
+
+void frmPBM::OpenRows()
+{
+    try {
+        adoPBM = std::make_unique<Recordset>(Database::main(), QStringLiteral("SELECT * FROM tblPBM"));
+    } catch (const KavError& e) {
+        adoPBM = std::make_unique<Recordset>();
+        RefUi::error(e);
+    }
+}
+
+bool frmPBM::HasCurrentRow() const
+{
+    return adoPBM && !adoPBM->BOF() && !adoPBM->EOF_();
+}
+
+void frmPBM::LockFields(bool locked)
+{
+    for (QLineEdit* box : m_boxes)
+        box->setReadOnly(locked);
+    ui->cboNPWP->setEnabled(!locked);
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 9, 10})
+        cmdNavigasi[i]->setEnabled(locked);
+    cmdNavigasi[7]->setEnabled(!locked);
+    cmdNavigasi[8]->setEnabled(!locked);
+}
+
+void frmPBM::ClearFields()
+{
+    for (QLineEdit* box : m_boxes)
+        box->clear();
+    ui->cboNPWP->setCurrentIndex(-1);
+    ui->cboNPWP->setCurrentText(QString());
+}
+
+void frmPBM::ShowRecord()
+{
+    ClearFields();
+    if (!HasCurrentRow())
+        return;
+    const Recordset& r = *adoPBM;
+    auto field = [&r](const char* c) { return r.text(QString::fromLatin1(c)).trimmed(); };
+    ui->txtKode->setText(r.text(QStringLiteral("kode")));
+    ui->txtNama->setText(field("nama"));
+    ui->txtAlamat->setText(field("alamat"));
+    ui->txtPhone->setText(field("phone"));
+    ui->txtAccount->setText(field("account"));
+    ui->txtKdgudang->setText(field("kdgudang"));
+    ui->txtNmgudang->setText(field("nmgudang"));
+    const QString npwp = r.text(QStringLiteral("npwp"));
+    // An empty identity reads as the first kind without a number; a kind
+    // digit outside the list shows as "Lainnya".
+    const QString kind = npwp.isEmpty() ? PbmRules::kindEntries().first() : PbmRules::DecodeNpwp(npwp.trimmed(), QStringLiteral("Kode"));
+    ui->cboNPWP->setCurrentIndex(int(PbmRules::kindEntries().indexOf(kind)));
+    ui->txtNPWP->setText(PbmRules::DecodeNpwp(npwp.trimmed(), QStringLiteral("NPWP")));
+}
+
+void frmPBM::Navigate(int index)
+{
+    if (!HasCurrentRow())
+        return;
+    adoPBM->Navigate(index);
+    ShowRecord();
+}
+
+void frmPBM::NewRecord()
+{
+    ClearFields();
+    LockFields(false);
+    ui->txtKode->setFocus();
+}
+
+void frmPBM::EditRecord()
+{
+    if (ui->txtKode->text().isEmpty())
+        return;
+    LockFields(false);
+    ui->txtKode->setReadOnly(true);
+    ui->txtNama->setFocus();
+}
+
+PbmEntry frmPBM::Entry() const
+{
+    PbmEntry e;
+    e.kode = ui->txtKode->text();
+    e.nama = ui->txtNama->text();
+    const int kind = ui->cboNPWP->findText(ui->cboNPWP->currentText(), Qt::MatchExactly);
+    e.kind = kind >= 0 ? ui->cboNPWP->itemText(kind) : QString();
+    e.number = ui->txtNPWP->text();
+    e.alamat = ui->txtAlamat->text();
+    e.phone = ui->txtPhone->text();
+    e.account = ui->txtAccount->text();
+    e.kdgudang = ui->txtKdgudang->text();
+    e.nmgudang = ui->txtNmgudang->text();
+    return e;
+}
+
+void frmPBM::SaveRecord()
+{
+    const int answer = RefUi::ask(QStringLiteral("Anda yakin akan menyimpan data ini ?"), 5, 5);
+    if (answer == 2)
+        return;
+    if (answer != 0) {
+        CancelEditing();
+        return;
+    }
+    const PbmEntry e = Entry();
+    const QString refused = PbmRules::check(e);
+    if (!refused.isEmpty()) {
+        RefUi::info(refused, 2);
+        return;
+    }
+    try {
+        if (ui->txtKode->isReadOnly()) {
+            PbmRules::update(e);
+        } else {
+            if (PbmRules::codeExists(e.kode)) {
+                RefUi::info(QStringLiteral("Data dengan kode tersebut sudah ada."), 2);
+                return;
+            }
+            PbmRules::insert(e);
+        }
+    } catch (const KavError& err) {
+        // Nothing stored: the window keeps what was typed.
+        RefUi::error(err);
+        return;
+    }
+    OpenRows();
+    LockFields(true);
+    FindByCode(e.kode);
+}
+
+void frmPBM::DeleteRecord()
+{
+    if (ui->txtKode->text().isEmpty())
+        return;
+    if (RefUi::ask(QStringLiteral("Anda yakin akan menghapus data ini ?"), 4, 9) != 0)
+        return;
+    try {
+        PbmRules::remove(ui->txtKode->text());
+    } catch (const KavError& e) {
+        RefUi::error(e);
+        return;
+    }
+    OpenRows();
+    // With the last company gone nothing is left to show.
+    ShowRecord();
+    Navigate(3);
+}
+
+void frmPBM::CancelEditing()
+{
+    LockFields(true);
+    ShowRecord();
+}
+
+void frmPBM::Cari()
+{
+    frmListPBM picker(this);
+    const QString code = picker.GetMyPBM();
+    if (!code.isEmpty())
+        FindByCode(code);
+}
+
+void frmPBM::FindByCode(const QString& code)
+{
+    if (!HasCurrentRow())
+        return;
+    if (adoPBM->Find([&code](const Recordset& r) { return r.text(QStringLiteral("kode")) == code; }, true))
+        ShowRecord();
+    else
+        Navigate(3);
+}
+
+void frmPBM::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (cmdNavigasi[10]->isEnabled())
+            cmdNavigasi[10]->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void frmPBM::closeEvent(QCloseEvent* event)
+{
+    if (cmdNavigasi[7]->isEnabled()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+bool frmPBM::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->txtNPWP && event->type() == QEvent::FocusOut) {
+        const int kind = ui->cboNPWP->findText(ui->cboNPWP->currentText(), Qt::MatchExactly);
+        if (kind >= 0)
+            ui->txtNPWP->setText(PbmRules::leaveNumber(ui->cboNPWP->itemText(kind), ui->txtNPWP->text()));
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include <QWidget>
+#include <memory>
+
+#include "reference/rules/pbmrules.h"
+
+class QLineEdit;
+class QPushButton;
+class Recordset;
+namespace Ui { class frmPBM; }
+
+// "Daftar Perusahaan Bongkar Muat (PBM)": the stevedoring companies, with its
+// own command bar and the code picker frmListPBM.
+class frmPBM : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmPBM(QWidget* parent = nullptr);
+    ~frmPBM() override;
+
+    Recordset* rows() const { return adoPBM.get(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OpenRows();
+    bool HasCurrentRow() const;
+    void LockFields(bool locked);
+    void ClearFields();
+    void ShowRecord();
+    void Navigate(int index);
+    void NewRecord();
+    void EditRecord();
+    void DeleteRecord();
+    void SaveRecord();
+    void CancelEditing();
+    void Cari();
+    void FindByCode(const QString& code);
+    PbmEntry Entry() const;
+
+    std::unique_ptr<Ui::frmPBM> ui;
+    std::unique_ptr<Recordset> adoPBM;
+    QList<QPushButton*> cmdNavigasi;
+    QList<QLineEdit*> m_boxes;
+};

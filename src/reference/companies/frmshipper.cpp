@@ -1,0 +1,272 @@
+#include "reference/companies/frmshipper.h"
+#include "ui_frmshipper.h"
+
+#include <QToolBar>
+
+#include "app/shell/editmode.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "reference/companies/frmshipper_list.h"
+#include "reference/ui/refui.h"
+#include "reference/rules/rowidrows.h"
+
+namespace {
+const QString kTable = QStringLiteral("tblParties");
+
+void emptyNotice()
+{
+    MsgBox(QStringLiteral("Data is empty "), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+}
+
+bool current(const Recordset* rs)
+{
+    return rs && !rs->BOF() && !rs->EOF_();
+}
+}
+
+frmShipper::frmShipper(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmShipper>())
+{
+    ui->setupUi(this);
+    cmdNavigasi = RefUi::navigationButtons(this, 0, 9);
+    RefUi::decorate(ui->cmd_list);
+    InstallLimitTextInput(ui->txtNamaParties, true, 40);
+    InstallLimitTextInput(ui->txtAlmtParties, true, 50);
+    connect(cmdNavigasi[0], &QPushButton::clicked, this, [this] { Navigate(0); });
+    connect(cmdNavigasi[1], &QPushButton::clicked, this, [this] { Navigate(1); });
+    connect(cmdNavigasi[2], &QPushButton::clicked, this, [this] { Navigate(2); });
+    connect(cmdNavigasi[3], &QPushButton::clicked, this, [this] { Navigate(3); });
+    connect(cmdNavigasi[4], &QPushButton::clicked, this, &frmShipper::Tambah);
+    connect(cmdNavigasi[5], &QPushButton::clicked, this, &frmShipper::Ubah);
+    connect(cmdNavigasi[6], &QPushButton::clicked, this, &frmShipper::Hapus);
+    connect(cmdNavigasi[7], &QPushButton::clicked, this, &frmShipper::Simpan);
+    connect(cmdNavigasi[8], &QPushButton::clicked, this, &frmShipper::Batal);
+    connect(cmdNavigasi[9], &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->cmd_list, &QPushButton::clicked, this, &frmShipper::ListParties);
+
+    PlaceChildForm(this);
+    m_mode.clear();
+    SetEditing(false);
+    for (int kind = 0; kind < 3; ++kind)
+        OpenRows(kind);
+    ui->TabParties->setCurrentIndex(0);
+    connect(ui->TabParties, &QTabWidget::currentChanged, this, &frmShipper::TabClicked);
+    ShowFields();
+    IsLock(true);
+}
+
+frmShipper::~frmShipper() = default;
+
+void frmShipper::OpenRows(int kind)
+{
+    try {
+        m_sets[kind] = std::make_unique<Recordset>(
+            Database::main(), RowidRows::select(kTable, QStringLiteral(" WHERE kodeparties = ? ORDER BY namaparties")),
+            QVariantList{QString::number(kind + 1)});
+    } catch (const KavError& e) {
+        m_sets[kind] = std::make_unique<Recordset>();
+        RefUi::error(e);
+    }
+}
+
+Recordset* frmShipper::topRS() const
+{
+    const int kind = ui ? ui->TabParties->currentIndex() : 0;
+    return m_sets[qBound(0, kind, 2)].get();
+}
+
+void frmShipper::ShowFields()
+{
+    ClrTxt();
+    const Recordset* rs = topRS();
+    if (!current(rs))
+        return;
+    ui->txtNamaParties->setText(rs->text(QStringLiteral("NamaParties")));
+    ui->txtAlmtParties->setText(rs->text(QStringLiteral("AlmtParties")));
+}
+
+void frmShipper::ClrTxt()
+{
+    ui->txtNamaParties->clear();
+    ui->txtAlmtParties->clear();
+}
+
+void frmShipper::IsLock(bool locked)
+{
+    ui->txtNamaParties->setReadOnly(locked);
+    ui->txtAlmtParties->setReadOnly(locked);
+    // The kind cannot change while a party is being entered or changed.
+    ui->TabParties->setEnabled(locked);
+}
+
+void frmShipper::SetFokus()
+{
+    ui->txtNamaParties->setFocus();
+}
+
+bool frmShipper::SaveForm()
+{
+    if (ui->txtNamaParties->text().trimmed().isEmpty()) {
+        ui->txtNamaParties->setFocus();
+        return false;
+    }
+    if (ui->txtAlmtParties->text().trimmed().isEmpty()) {
+        ui->txtAlmtParties->setFocus();
+        return false;
+    }
+    Recordset* rs = topRS();
+    const QVariantMap values = {{QStringLiteral("KodeParties"), QString::number(ui->TabParties->currentIndex() + 1)},
+                                {QStringLiteral("NamaParties"), ui->txtNamaParties->text().trimmed()},
+                                {QStringLiteral("AlmtParties"), ui->txtAlmtParties->text().trimmed()}};
+    try {
+        // The toolbar's "Baru" adds a row as the window's own "Tambah" does.
+        if (m_mode == QLatin1String("new") || blnAdd || !current(rs))
+            RowidRows::append(*rs, kTable, values);
+        else
+            RowidRows::update(*rs, kTable, values);
+    } catch (const KavError& e) {
+        RefUi::error(e);
+        return false;
+    }
+    m_mode.clear();
+    rs->MoveLast();
+    return true;
+}
+
+void frmShipper::SetEditing(bool editing)
+{
+    for (int i = 0; i <= 6; ++i)
+        cmdNavigasi[i]->setEnabled(!editing);
+    cmdNavigasi[7]->setEnabled(editing);
+    cmdNavigasi[8]->setEnabled(editing);
+    cmdNavigasi[9]->setEnabled(true);
+}
+
+void frmShipper::Navigate(int index)
+{
+    Recordset* rs = topRS();
+    if (!rs)
+        return;
+    switch (index) {
+    case 0:
+        if (rs->BOF())
+            return;
+        rs->MoveFirst();
+        break;
+    case 1:
+        if (!rs->BOF() && !rs->EOF_())
+            rs->MovePrevious();
+        if (rs->BOF())
+            rs->MoveFirst();
+        break;
+    case 2:
+        if (!rs->BOF() && !rs->EOF_())
+            rs->MoveNext();
+        if (rs->EOF_())
+            rs->MoveLast();
+        break;
+    default:
+        if (rs->EOF_())
+            return;
+        rs->MoveLast();
+        break;
+    }
+    ShowFields();
+}
+
+void frmShipper::Tambah()
+{
+    ClrTxt();
+    IsLock(false);
+    m_mode = QStringLiteral("new");
+    SetEditing(true);
+}
+
+void frmShipper::Ubah()
+{
+    if (topRS()->BOF()) {
+        emptyNotice();
+        return;
+    }
+    IsLock(false);
+    m_mode = QStringLiteral("edit");
+    SetEditing(true);
+}
+
+void frmShipper::Hapus()
+{
+    Recordset* rs = topRS();
+    // With no party shown there is nothing to delete.
+    if (!current(rs))
+        return;
+    if (MsgBox(QStringLiteral("Delete this record ? "), MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2, MsgTitle())
+        != MsgBoxResult::Yes)
+        return;
+    try {
+        RowidRows::remove(*rs, kTable);
+    } catch (const KavError& e) {
+        RefUi::error(e);
+        return;
+    }
+    const int kind = ui->TabParties->currentIndex();
+    OpenRows(kind);
+    rs = topRS();
+    if (rs->isEmpty()) {
+        emptyNotice();
+        ClrTxt();
+    } else {
+        rs->MoveLast();
+        ShowFields();
+    }
+}
+
+void frmShipper::Simpan()
+{
+    if (!SaveForm())
+        return;
+    ShowFields();
+    SetEditing(false);
+    IsLock(true);
+}
+
+void frmShipper::Batal()
+{
+    m_mode.clear();
+    if (!topRS()->BOF())
+        ShowFields();
+    SetEditing(false);
+    IsLock(true);
+}
+
+void frmShipper::ListParties()
+{
+    Recordset* rs = topRS();
+    if (!rs || rs->isEmpty())
+        return;
+    const int remembered = rs->AbsolutePosition();
+    frmshipper_list list;
+    if (!list.Fill(QString::number(ui->TabParties->currentIndex() + 1)))
+        return;
+    setEnabled(false);
+    list.ShowModal();
+    setEnabled(true);
+    if (list.Keynya.isEmpty()) {
+        rs->setAbsolutePosition(remembered);
+        return;
+    }
+    rs->FindValue(QStringLiteral("NamaParties"), list.Keynya, true);
+    ShowFields();
+}
+
+void frmShipper::TabClicked(int)
+{
+    ShowFields();
+}
+
+bool frmShipper::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        EditMode::instance().activated(this);
+    return QWidget::event(event);
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <QDialog>
+#include <memory>
+
+#include "arrival/lists/liststatement.h"
+#include "common/data/sqllistmodel.h"
+
+namespace Ui { class frmshipper_list; }
+
+// "Cari Data Perusahaan": the parties of one tab of the shippers window; a
+// click on a line leaves its name in Keynya, "&Batal" empties it.
+class frmshipper_list : public QDialog
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Keynya MEMBER Keynya)
+public:
+    explicit frmshipper_list(QWidget* parent = nullptr);
+    ~frmshipper_list() override;
+
+    QString Keynya;
+
+    // Lists the parties of one kind ("1" shippers, "2" consignees, "3"
+    // notify parties). False when the database refused the list.
+    bool Fill(const QString& kind);
+    void ShowModal();
+
+    // The parties of one kind by name, as the shippers window holds them.
+    static ListStatement statement(const QString& kind);
+    static QList<SqlListModel::Column> columns();
+    static QStringList cells(const QSqlRecord& record);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Batal();
+
+    std::unique_ptr<Ui::frmshipper_list> ui;
+    SqlListModel* m_model = nullptr;
+};

@@ -1,0 +1,339 @@
+#include "reference/companies/frmshipping.h"
+#include "ui_frmshipping.h"
+
+#include "common/data/caridata.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/recordset.h"
+#include "common/data/settings.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "reference/companies/frmlistagen.h"
+#include "reference/rules/referencenames.h"
+#include "reference/ui/refui.h"
+#include "reference/rules/rowidrows.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+namespace {
+bool isAllAgents(const QString& code) { return code.trimmed() == QLatin1String("QAV"); }
+}
+
+frmShipping::frmShipping(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmShipping>())
+{
+    ui->setupUi(this);
+    cmdNavigasi = RefUi::navigationButtons(this, 0, 10);
+    ui->cboId->addItems(AgentRules::kindTexts());
+    ui->cboId->setCurrentText(QString());
+    // Code, name, address and notifier: upper case as typed, the caret at the end.
+    for (QLineEdit* box : {ui->txtKode, ui->txtNama, ui->txtAlamat, ui->txtPemberitahu}) {
+        connect(box, &QLineEdit::textChanged, box, [box] {
+            if (box->isReadOnly())
+                return;
+            const QString upper = box->text().toUpper();
+            if (upper != box->text())
+                box->setText(upper);
+            box->setCursorPosition(int(box->text().size()));
+        });
+        InstallSelectAllOnFocus(box);
+        box->installEventFilter(this);
+    }
+    InstallSelectAllOnFocus(ui->txtNoregistrasi);
+    for (QLineEdit* box : {ui->txtNoregistrasi, ui->txtKdkpbc, ui->txtID})
+        box->installEventFilter(this);
+
+    connect(cmdNavigasi[0], &QPushButton::clicked, this, [this] { Navigate(0); });
+    connect(cmdNavigasi[1], &QPushButton::clicked, this, [this] { Navigate(1); });
+    connect(cmdNavigasi[2], &QPushButton::clicked, this, [this] { Navigate(2); });
+    connect(cmdNavigasi[3], &QPushButton::clicked, this, [this] { Navigate(3); });
+    connect(cmdNavigasi[4], &QPushButton::clicked, this, &frmShipping::AddAgent);
+    connect(cmdNavigasi[5], &QPushButton::clicked, this, &frmShipping::EditAgent);
+    connect(cmdNavigasi[6], &QPushButton::clicked, this, &frmShipping::DeleteAgent);
+    connect(cmdNavigasi[7], &QPushButton::clicked, this, &frmShipping::SaveAgent);
+    connect(cmdNavigasi[8], &QPushButton::clicked, this, &frmShipping::CancelAgent);
+    connect(cmdNavigasi[9], &QPushButton::clicked, this, &frmShipping::ChooseAgent);
+    connect(cmdNavigasi[10], &QPushButton::clicked, this, &QWidget::close);
+
+    // Loading: a failing step is skipped and the next one runs.
+    PlaceChildForm(this);
+    try {
+        mKdagen = ReadSetting(17);
+    } catch (const KavError&) {
+    }
+    OpenRows();
+    LockAgentFields(true);
+    ShowAgent();
+    Navigate(3);
+}
+
+frmShipping::~frmShipping() = default;
+
+void frmShipping::OpenRows()
+{
+    try {
+        if (isAllAgents(mKdagen))
+            m_rows = std::make_unique<Recordset>(Database::main(), RowidRows::select(QStringLiteral("tblShipping")));
+        else
+            m_rows = std::make_unique<Recordset>(Database::main(),
+                                                 RowidRows::select(QStringLiteral("tblShipping"), QStringLiteral(" WHERE kodeagen = ?")),
+                                                 QVariantList{mKdagen});
+    } catch (const KavError&) {
+        m_rows = std::make_unique<Recordset>();
+    }
+}
+
+bool frmShipping::HasCurrentRow() const
+{
+    return m_rows && !m_rows->BOF() && !m_rows->EOF_();
+}
+
+QString frmShipping::OfficeDescription(const QString& code) const
+{
+    try {
+        return ReferenceNames::officeDescription(code);
+    } catch (const KavError& e) {
+        RefUi::error(e);
+        return QString();
+    }
+}
+
+void frmShipping::ShowAgent()
+{
+    ui->cboId->setCurrentText(QString());
+    for (QLineEdit* box : {ui->txtID, ui->txtKode, ui->txtNama, ui->txtAlamat, ui->txtPemberitahu, ui->txtKdkpbc,
+                           ui->txtNoregistrasi, ui->txtNotelp, ui->txtNoFax, ui->txtNoAcc})
+        box->clear();
+    ui->lblKdkpbc->clear();
+    if (m_adding || !HasCurrentRow())
+        return;
+    const Recordset& r = *m_rows;
+    ui->txtID->setText(r.text(QStringLiteral("npwp")));
+    ui->txtKode->setText(r.text(QStringLiteral("kodeagen")));
+    ui->txtNama->setText(r.text(QStringLiteral("namaagen")));
+    ui->txtAlamat->setText(r.text(QStringLiteral("alamat")));
+    ui->txtPemberitahu->setText(r.text(QStringLiteral("pemberitahu")));
+    ui->txtKdkpbc->setText(r.text(QStringLiteral("kdkpbc")));
+    ui->txtNoregistrasi->setText(r.text(QStringLiteral("noreg")));
+    ui->txtNotelp->setText(r.text(QStringLiteral("notelp")));
+    ui->txtNoFax->setText(r.text(QStringLiteral("nofax")));
+    ui->txtNoAcc->setText(r.text(QStringLiteral("accagen")));
+    ui->lblKdkpbc->setText(OfficeDescription(ui->txtKdkpbc->text()));
+    const QString kind = r.text(QStringLiteral("kdnpwp"));
+    ui->cboId->setCurrentText(AgentRules::kindOf(kind));
+    ui->txtID->setText(AgentRules::shownNumber(kind, ui->txtID->text()));
+}
+
+void frmShipping::LockAgentFields(bool view)
+{
+    ui->cboId->setEnabled(!view);
+    // Phone, fax and account are locked while viewing too, so that nothing is
+    // typed there that no save would keep.
+    for (QLineEdit* box : {ui->txtID, ui->txtKode, ui->txtNama, ui->txtAlamat, ui->txtNotelp, ui->txtPemberitahu,
+                           ui->txtKdkpbc, ui->txtNoregistrasi, ui->txtNoFax, ui->txtNoAcc})
+        box->setReadOnly(view);
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 9, 10})
+        cmdNavigasi[i]->setEnabled(view);
+    cmdNavigasi[7]->setEnabled(!view);
+    cmdNavigasi[8]->setEnabled(!view);
+}
+
+void frmShipping::Navigate(int index)
+{
+    if (!HasCurrentRow())
+        return;
+    m_rows->Navigate(index);
+    ShowAgent();
+}
+
+void frmShipping::AddAgent()
+{
+    m_positionBeforeAdd = m_rows ? m_rows->AbsolutePosition() : -1;
+    m_adding = true;
+    LockAgentFields(false);
+    ShowAgent();
+    ui->cboId->setFocus();
+}
+
+void frmShipping::EditAgent()
+{
+    if (ui->cboId->currentText().trimmed().isEmpty()) {
+        RefUi::info(QStringLiteral("Tidak ada data siap diubah."));
+        return;
+    }
+    LockAgentFields(false);
+    ui->cboId->setEnabled(false);
+    ui->txtID->setReadOnly(true);
+    ui->txtKode->setReadOnly(true);
+    ui->txtNoregistrasi->setReadOnly(true);
+    if (isAllAgents(mKdagen)) {
+        ui->txtNama->setFocus();
+    } else {
+        ui->txtKdkpbc->setReadOnly(true);
+        ui->txtPemberitahu->setReadOnly(false);
+        ui->txtPemberitahu->setFocus();
+    }
+}
+
+void frmShipping::DeleteAgent()
+{
+    if (!isAllAgents(mKdagen)) {
+        RefUi::info(QStringLiteral("Anda tidak berhak menghapus data ini."));
+        return;
+    }
+    if (ui->cboId->currentText().trimmed().isEmpty()) {
+        RefUi::info(QStringLiteral("Tidak ada data siap dihapus."));
+        return;
+    }
+    if (RefUi::ask(QStringLiteral("Anda yakin mau menghapus data agen sodravemi ini ?"), 4, 9) != 0)
+        return;
+    try {
+        AgentRules::remove(RowidRows::rowid(*m_rows));
+    } catch (const KavError& e) {
+        RefUi::error(e);
+        return;
+    }
+    OpenRows();
+    ShowAgent();
+    Navigate(3);
+}
+
+AgentEntry frmShipping::Entry() const
+{
+    AgentEntry e;
+    e.kind = ui->cboId->currentText();
+    e.number = ui->txtID->text();
+    e.kodeagen = ui->txtKode->text();
+    e.namaagen = ui->txtNama->text();
+    e.alamat = ui->txtAlamat->text();
+    e.pemberitahu = ui->txtPemberitahu->text();
+    e.kdkpbc = ui->txtKdkpbc->text();
+    e.officeDescription = ui->lblKdkpbc->text();
+    e.noreg = ui->txtNoregistrasi->text();
+    e.notelp = ui->txtNotelp->text();
+    e.nofax = ui->txtNoFax->text();
+    e.accagen = ui->txtNoAcc->text();
+    e.isNew = !ui->txtKode->isReadOnly();
+    return e;
+}
+
+void frmShipping::SaveAgent()
+{
+    AgentEntry e = Entry();
+    const QString refused = AgentRules::check(e);
+    ui->txtNoFax->setText(e.nofax);
+    if (!refused.isEmpty()) {
+        RefUi::info(refused);
+        return;
+    }
+    if (e.isNew) {
+        bool exists = false;
+        try {
+            exists = AgentRules::agentCodeExists(e.kodeagen);
+        } catch (const KavError& err) {
+            RefUi::error(err);
+        }
+        if (exists) {
+            RefUi::info(QStringLiteral("Kode agen sodravemi ini sudah ada."));
+            return;
+        }
+        bool free = false;
+        try {
+            free = AgentRules::registrationNumberFree(e.kdkpbc, e.noreg);
+        } catch (const KavError& err) {
+            RefUi::error(err);
+        }
+        if (!free) {
+            RefUi::info(QStringLiteral("Nomor registrasi dari KPBC tersebut sudah ada."));
+            return;
+        }
+    }
+    const int answer = RefUi::ask(QStringLiteral("Anda yakin akan menyimpan data ini ?"), 5, 5);
+    if (answer == 2) {
+        ui->txtKode->setFocus();
+        return;
+    }
+    if (answer != 0) {
+        CancelAgent();
+        return;
+    }
+    QString kdnpwp, npwp;
+    if (!AgentRules::encode(e.kind, e.number, &kdnpwp, &npwp)) {
+        RefUi::info(QStringLiteral("Pengisian NPWP belum benar."));
+        return;
+    }
+    try {
+        if (m_adding)
+            AgentRules::insert(e, kdnpwp, npwp);
+        else
+            AgentRules::update(RowidRows::rowid(*m_rows), e, kdnpwp, npwp);
+    } catch (const KavError& err) {
+        RefUi::error(err);
+        return;
+    }
+    m_adding = false;
+    OpenRows();
+    LockAgentFields(true);
+    ShowAgent();
+}
+
+void frmShipping::CancelAgent()
+{
+    if (m_adding && m_rows)
+        m_rows->setAbsolutePosition(m_positionBeforeAdd);
+    m_adding = false;
+    LockAgentFields(true);
+    ShowAgent();
+}
+
+void frmShipping::ChooseAgent()
+{
+    if (!HasCurrentRow())
+        return;
+    strCariKode = m_rows->text(QStringLiteral("kodeagen"));
+    {
+        // The picker reads the agents this window holds a page at a time.
+        frmListAgen picker(this);
+        if (picker.Fill(isAllAgents(mKdagen) ? QString() : mKdagen))
+            picker.ShowModal();
+    }
+    QCoreApplication::processEvents();
+    if (!HasCurrentRow() || m_rows->text(QStringLiteral("kodeagen")) != strCariKode)
+        m_rows->Find([](const Recordset& r) { return r.text(QStringLiteral("kodeagen")) == strCariKode; }, true);
+    ShowAgent();
+}
+
+void frmShipping::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (cmdNavigasi[10]->isEnabled())
+            cmdNavigasi[10]->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void frmShipping::closeEvent(QCloseEvent* event)
+{
+    if (cmdNavigasi[7]->isEnabled()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+bool frmShipping::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (event->type() == QEvent::FocusOut && box && !box->isReadOnly()) {
+        if (box == ui->txtNoregistrasi)
+            box->setText(AgentRules::zeroFill(box->text()));
+        else if (box == ui->txtKdkpbc)
+            ui->lblKdkpbc->setText(OfficeDescription(box->text()));
+        else if (box == ui->txtID)
+            box->setText(AgentRules::leaveNumber(ui->cboId->currentText(), box->text()));
+        else
+            box->setText(box->text().toUpper());
+    }
+    return QWidget::eventFilter(watched, event);
+}

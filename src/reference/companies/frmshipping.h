@@ -1,0 +1,51 @@
+#pragma once
+#include <QWidget>
+#include <memory>
+
+#include "reference/rules/agentrules.h"
+
+class QLineEdit;
+class QPushButton;
+class Recordset;
+namespace Ui { class frmShipping; }
+
+// "Agen Sodravemi": the shipping agents, the logged-in user's own agent row
+// (every agent for "QAV"), with its own command bar and the agent picker.
+class frmShipping : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString mKdagen MEMBER mKdagen)
+public:
+    explicit frmShipping(QWidget* parent = nullptr);
+    ~frmShipping() override;
+
+    QString mKdagen;
+    // The agent row set (tests).
+    Recordset* adoShipping() const { return m_rows.get(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OpenRows();
+    bool HasCurrentRow() const;
+    void ShowAgent();
+    void LockAgentFields(bool view);
+    void Navigate(int index);
+    void AddAgent();
+    void EditAgent();
+    void DeleteAgent();
+    void SaveAgent();
+    void CancelAgent();
+    void ChooseAgent();
+    AgentEntry Entry() const;
+    QString OfficeDescription(const QString& code) const;
+
+    std::unique_ptr<Ui::frmShipping> ui;
+    std::unique_ptr<Recordset> m_rows;
+    QList<QPushButton*> cmdNavigasi;
+    bool m_adding = false;
+    int m_positionBeforeAdd = -1;
+};

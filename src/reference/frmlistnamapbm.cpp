@@ -1,3 +1,0 @@
-#include "reference/frmlistnamapbm.h"
-
-frmListNamaPBM::frmListNamaPBM(QWidget* parent) : frmListPBM(1, QStringLiteral("frmListNamaPBM"), parent) {}

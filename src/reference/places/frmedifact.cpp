@@ -1,0 +1,149 @@
+#include "reference/places/frmedifact.h"
+#include "ui_frmedifact.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QToolBar>
+
+#include "app/shell/editmode.h"
+#include "common/data/mainstate.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "reference/ui/refui.h"
+#include "reference/rules/rowidrows.h"
+
+frmEdiFact::frmEdiFact(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmEdiFact>())
+{
+    ui->setupUi(this);
+    RefUi::decorate(ui->cmdNavigasi);
+    InstallLimitTextInput(ui->txtkdEDI, true, 5);
+    InstallLimitTextInput(ui->txturEDI, true, 20);
+    ui->txtkdEDI->installEventFilter(this);
+    connect(ui->cmdNavigasi, &QPushButton::clicked, this, &QWidget::close);
+
+    PlaceChildForm(this);
+    const QString kind = MainState::instance().EdiFact;
+    if (kind == QLatin1String("Negara")) {
+        m_table = QStringLiteral("tblCountry");
+        kdEdi = QStringLiteral("kdCountry");
+        urEdi = QStringLiteral("nmCountry");
+    } else if (kind == QLatin1String("Pelabuhan")) {
+        m_table = QStringLiteral("tblPelabuhan");
+        kdEdi = QStringLiteral("kdPort");
+        urEdi = QStringLiteral("nmPort");
+    } else {
+        m_table = QStringLiteral("tblKemasan1");
+        kdEdi = QStringLiteral("kdEdi");
+        urEdi = QStringLiteral("urEdi");
+    }
+    blnAdd = false;
+    blnEdit = false;
+    EditMode& mode = EditMode::instance();
+    mode.ShowBands(true);
+    if (QAction* loadRksp = mode.button(2))
+        loadRksp->setVisible(false);
+    try {
+        m_rows = std::make_unique<Recordset>(Database::main(), RowidRows::select(m_table));
+    } catch (const KavError& e) {
+        m_rows = std::make_unique<Recordset>();
+        RefUi::error(e);
+    }
+    // An empty table opens ready for its first row.
+    if (m_rows->isEmpty())
+        blnAdd = true;
+    else
+        ShowFields();
+    IsLock(!(blnAdd || blnEdit));
+}
+
+frmEdiFact::~frmEdiFact()
+{
+    Unload();
+}
+
+void frmEdiFact::ShowFields()
+{
+    if (!m_rows || m_rows->BOF() || m_rows->EOF_())
+        return;
+    ui->txtkdEDI->setText(m_rows->text(kdEdi));
+    ui->txturEDI->setText(m_rows->text(urEdi));
+}
+
+void frmEdiFact::ClrTxt()
+{
+    ui->txtkdEDI->clear();
+    ui->txturEDI->clear();
+}
+
+void frmEdiFact::IsLock(bool locked)
+{
+    ui->txtkdEDI->setReadOnly(locked);
+    ui->txturEDI->setReadOnly(locked);
+}
+
+void frmEdiFact::SetFokus()
+{
+    if (blnAdd)
+        ui->txtkdEDI->setFocus();
+    else
+        ui->txturEDI->setFocus();
+}
+
+bool frmEdiFact::SaveForm()
+{
+    const QVariantMap values = {{kdEdi, ui->txtkdEDI->text()}, {urEdi, ui->txturEDI->text()}};
+    try {
+        if (blnAdd)
+            RowidRows::append(*m_rows, m_table, values);
+        else if (!m_rows->BOF() && !m_rows->EOF_())
+            RowidRows::update(*m_rows, m_table, values);
+    } catch (const KavError& e) {
+        MsgBox(e.description(), MsgBoxFlag::OKOnly | MsgBoxFlag::Information);
+        return false;
+    }
+    return true;
+}
+
+bool frmEdiFact::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        EditMode::instance().activated(this);
+    return QWidget::event(event);
+}
+
+bool frmEdiFact::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->txtkdEDI && event->type() == QEvent::FocusOut && !ui->txtkdEDI->isReadOnly()
+        && m_table == QLatin1String("tblCountry") && ui->txtkdEDI->text().size() > 2) {
+        MsgBox(QStringLiteral("Kode Negara Hanya 2 Huruf !"), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+        ui->txtkdEDI->setFocus();
+        ui->txtkdEDI->selectAll();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmEdiFact::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        ui->cmdNavigasi->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void frmEdiFact::closeEvent(QCloseEvent* event)
+{
+    Unload();
+    QWidget::closeEvent(event);
+}
+
+void frmEdiFact::Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    EditMode::instance().ShowBands(false);
+}

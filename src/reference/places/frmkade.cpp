@@ -1,0 +1,150 @@
+#include "reference/places/frmkade.h"
+#include "ui_frmkade.h"
+
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/windows/mdlreferences.h"
+#include "platform/kaverror.h"
+#include "reference/rules/berthrules.h"
+#include "reference/ui/refui.h"
+
+#include <QKeyEvent>
+
+namespace {
+void notice(const QString& text)
+{
+    MsgBox(text, MsgBoxFlag::OKOnly, MsgTitle());
+}
+}
+
+frmKade::frmKade(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmKade>())
+{
+    ui->setupUi(this);
+    cmdNavigasi = RefUi::navigationButtons(this, 4, 10);
+    ui->txtKdKade->installEventFilter(this);
+    ui->txtUrKade->installEventFilter(this);
+    connect(button(4), &QPushButton::clicked, this, &frmKade::Tambah);
+    connect(button(6), &QPushButton::clicked, this, &frmKade::Hapus);
+    connect(button(7), &QPushButton::clicked, this, &frmKade::Simpan);
+    connect(button(8), &QPushButton::clicked, this, &frmKade::Idle);
+    connect(button(9), &QPushButton::clicked, this, &frmKade::ListKade);
+    connect(button(10), &QPushButton::clicked, this, &QWidget::close);
+    PlaceChildForm(this);
+    Idle();
+}
+
+frmKade::~frmKade() = default;
+
+QPushButton* frmKade::button(int index) const
+{
+    return cmdNavigasi.value(index - 4);
+}
+
+void frmKade::Idle()
+{
+    ui->txtKdKade->clear();
+    ui->txtUrKade->clear();
+    ui->txtKdKade->setReadOnly(false);
+    ui->txtUrKade->setReadOnly(true);
+    button(4)->setEnabled(true);
+    button(6)->setEnabled(true);
+    button(7)->setEnabled(false);
+    button(8)->setEnabled(false);
+}
+
+void frmKade::Tambah()
+{
+    ui->txtKdKade->setReadOnly(false);
+    ui->txtUrKade->setReadOnly(false);
+    ui->txtKdKade->clear();
+    ui->txtUrKade->clear();
+    button(4)->setEnabled(false);
+    button(6)->setEnabled(false);
+    button(7)->setEnabled(true);
+    button(8)->setEnabled(true);
+    ui->txtKdKade->setFocus();
+}
+
+void frmKade::LeaveCode()
+{
+    const QString code = ui->txtKdKade->text();
+    if (code.size() >= 5) {
+        notice(QStringLiteral("Panjang kode kade tidak boleh lebih dari 4 Karakter"));
+        return;
+    }
+    QString name;
+    try {
+        if (BerthRules::find(code, &name))
+            ui->txtUrKade->setText(name);
+    } catch (const KavError& e) {
+        RefUi::error(e);
+    }
+}
+
+void frmKade::Simpan()
+{
+    if (ui->txtUrKade->isReadOnly() || ui->txtKdKade->isReadOnly()) {
+        notice(QStringLiteral("Silahakan Masukkan Kode dan Uraian Kade yang Ingin Anda Tambahkan"));
+        return;
+    }
+    try {
+        BerthRules::save(ui->txtKdKade->text(), ui->txtUrKade->text());
+    } catch (const KavError& e) {
+        // Nothing stored: the entry stays for another try.
+        RefUi::error(e);
+        return;
+    }
+    notice(QStringLiteral("Data Telah Tersimpan"));
+    Idle();
+}
+
+void frmKade::Hapus()
+{
+    if (ui->txtKdKade->text().isEmpty()) {
+        notice(QStringLiteral("Pilih Data Untuk Dihapus"));
+        Idle();
+        return;
+    }
+    try {
+        BerthRules::remove(ui->txtKdKade->text());
+    } catch (const KavError& e) {
+        RefUi::error(e);
+        return;
+    }
+    notice(QStringLiteral("Data Telah Terhapus"));
+    Idle();
+}
+
+void frmKade::ListKade()
+{
+    // The list writes a chosen name into the hidden label, from which it goes
+    // into the name box; a label left untouched means no choice.
+    const QString untouched(QChar(1));
+    ui->lblKade->setText(untouched);
+    ShowReferenceList(ui->txtKdKade, ui->lblKade, QStringLiteral("tbltambat"), QStringLiteral("kd_tambat"),
+                      QStringLiteral("nm_tambat"));
+    if (ui->lblKade->text() != untouched)
+        ui->txtUrKade->setText(ui->lblKade->text());
+    else
+        ui->lblKade->clear();
+}
+
+void frmKade::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        button(10)->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool frmKade::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == ui->txtKdKade)
+            LeaveCode();
+        else if (watched == ui->txtUrKade && ui->txtUrKade->text().size() > 20)
+            notice(QStringLiteral("Panjang Nama kade tidak boleh lebih dari 20 Karakter"));
+    }
+    return QWidget::eventFilter(watched, event);
+}

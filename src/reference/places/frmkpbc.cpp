@@ -1,0 +1,125 @@
+#include "reference/places/frmkpbc.h"
+#include "ui_frmkpbc.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QToolBar>
+
+#include "app/shell/editmode.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "reference/ui/refui.h"
+#include "reference/rules/rowidrows.h"
+
+namespace {
+const QString kTable = QStringLiteral("tblKpbc");
+}
+
+frmKpbc::frmKpbc(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmKpbc>())
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    RefUi::decorate(ui->cmdNavigasi);
+    InstallFilterNumeric(ui->txtKdKpbc, 6);
+    InstallLimitTextInput(ui->txtUrKpbc, true, 30);
+    InstallLimitTextInput(ui->txtKota, true, 20);
+    connect(ui->cmdNavigasi, &QPushButton::clicked, this, &QWidget::close);
+
+    PlaceChildForm(this);
+    blnAdd = false;
+    blnEdit = false;
+    EditMode::instance().ShowBands(true);
+    try {
+        m_rows = std::make_unique<Recordset>(Database::main(), RowidRows::select(kTable));
+    } catch (const KavError& e) {
+        m_rows = std::make_unique<Recordset>();
+        RefUi::error(e);
+    }
+    ShowFields();
+    IsLock(true);
+}
+
+frmKpbc::~frmKpbc()
+{
+    Unload();
+}
+
+void frmKpbc::ShowFields()
+{
+    if (!m_rows || m_rows->BOF() || m_rows->EOF_())
+        return;
+    ui->txtKdKpbc->setText(m_rows->text(QStringLiteral("kdKpbc")));
+    ui->txtUrKpbc->setText(m_rows->text(QStringLiteral("urkdKpbc")));
+    ui->txtKota->setText(m_rows->text(QStringLiteral("kota")));
+}
+
+void frmKpbc::ClrTxt()
+{
+    ui->txtKdKpbc->clear();
+    ui->txtUrKpbc->clear();
+    ui->txtKota->clear();
+}
+
+void frmKpbc::IsLock(bool locked)
+{
+    ui->txtKdKpbc->setReadOnly(locked);
+    ui->txtUrKpbc->setReadOnly(locked);
+    ui->txtKota->setReadOnly(locked);
+}
+
+void frmKpbc::SetFokus()
+{
+    if (blnAdd)
+        ui->txtKdKpbc->setFocus();
+    else
+        ui->txtUrKpbc->setFocus();
+}
+
+bool frmKpbc::SaveForm()
+{
+    const QVariantMap values = {{QStringLiteral("kdKpbc"), ui->txtKdKpbc->text()},
+                                {QStringLiteral("urkdKpbc"), ui->txtUrKpbc->text()},
+                                {QStringLiteral("kota"), ui->txtKota->text()}};
+    try {
+        if (blnAdd)
+            RowidRows::append(*m_rows, kTable, values);
+        else if (!m_rows->BOF() && !m_rows->EOF_())
+            RowidRows::update(*m_rows, kTable, values);
+    } catch (const KavError& e) {
+        // Refused: nothing is stored and the row set keeps its rows as they were.
+        RefUi::error(e);
+        return false;
+    }
+    return true;
+}
+
+bool frmKpbc::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        EditMode::instance().activated(this);
+    return QWidget::event(event);
+}
+
+void frmKpbc::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        ui->cmdNavigasi->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void frmKpbc::closeEvent(QCloseEvent* event)
+{
+    Unload();
+    QWidget::closeEvent(event);
+}
+
+void frmKpbc::Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    EditMode::instance().ShowBands(false);
+}

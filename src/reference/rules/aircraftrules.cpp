@@ -1,0 +1,43 @@
+#include "reference/rules/aircraftrules.h"
+
+#include "reference/rules/refsql.h"
+
+QString AircraftRules::check(const AircraftEntry& e, bool isNew)
+{
+    if (e.kdagen.trimmed().isEmpty())
+        return QStringLiteral("Kode perusahaan sodravemi belum diisi.");
+    if (e.agentName.isEmpty())
+        return QStringLiteral("Kode agen perusahaan tidak terdaftar.");
+    if (e.regkapal.trimmed().isEmpty())
+        return QStringLiteral("Kode register pesawat belum diisi.");
+    if (e.nmkapal.trimmed().isEmpty())
+        return QStringLiteral("Nama pesawat belum diisi.");
+    if (e.pemilikkapal.trimmed().isEmpty())
+        return QStringLiteral("Nama Handling Agen belum diisi.");
+    if (isNew
+        && RefSql::exists(QStringLiteral("SELECT regkapal FROM tblKapal WHERE regkapal = ? AND nmkapal = ? AND pemilikkapal = ?"),
+                          {e.regkapal, e.nmkapal, e.pemilikkapal}))
+        return QStringLiteral("Data ini sudah ada.");
+    return QString();
+}
+
+void AircraftRules::insert(const AircraftEntry& e)
+{
+    // The ship-only columns get what an aircraft has none of; jnskapal keeps its default.
+    RefSql::write(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, grtkapal, loakapal, haluan, buritan, flag, "
+                                 "pemilikkapal, dwtkapal, stskapal, jnsplyr, stsplyr, isfree) "
+                                 "VALUES (?,?,?,0,0,0,0,?,?,0,' ',' ',' ',' ')"),
+                  {e.kdagen, e.regkapal, e.nmkapal, e.flag, e.pemilikkapal});
+}
+
+int AircraftRules::update(const QString& originalKdagen, const QString& originalRegkapal, const AircraftEntry& e)
+{
+    return RefSql::write(QStringLiteral("UPDATE tblKapal SET kdagen = ?, regkapal = ?, nmkapal = ?, pemilikkapal = ?, flag = ? "
+                                        "WHERE kdagen = ? AND regkapal = ?"),
+                         {e.kdagen, e.regkapal, e.nmkapal, e.pemilikkapal, e.flag, originalKdagen, originalRegkapal});
+}
+
+int AircraftRules::remove(const QString& kdagen, const QString& regkapal)
+{
+    return RefSql::write(QStringLiteral("DELETE FROM tblKapal WHERE kdagen = ? AND regkapal = ?"), {kdagen, regkapal});
+}

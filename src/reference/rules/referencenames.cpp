@@ -1,0 +1,18 @@
+#include "reference/rules/referencenames.h"
+
+#include "reference/rules/refsql.h"
+
+QString ReferenceNames::agentName(const QString& kodeagen)
+{
+    return RefSql::scalar(QStringLiteral("SELECT namaagen FROM tblShipping WHERE kodeagen = ?"), {kodeagen}).toString();
+}
+
+QString ReferenceNames::countryName(const QString& kdcountry)
+{
+    return RefSql::scalar(QStringLiteral("SELECT nmcountry FROM tblCountry WHERE kdcountry = ?"), {kdcountry}).toString();
+}
+
+QString ReferenceNames::officeDescription(const QString& kdkpbc)
+{
+    return RefSql::scalar(QStringLiteral("SELECT urkdkpbc FROM tblKPBC WHERE kdkpbc = ?"), {kdkpbc}).toString();
+}

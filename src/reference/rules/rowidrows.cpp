@@ -1,0 +1,44 @@
+#include "reference/rules/rowidrows.h"
+
+#include "common/data/recordset.h"
+#include "reference/rules/refsql.h"
+
+QString RowidRows::select(const QString& table, const QString& tail)
+{
+    return QStringLiteral("SELECT rowid AS kav_rowid, * FROM ") + table + tail;
+}
+
+void RowidRows::append(Recordset& rs, const QString& table, const QVariantMap& values)
+{
+    // The row set inserts into its table; its writes otherwise go through here.
+    rs.setTable(table, {});
+    rs.AddNew(values);
+    rs.setValue(QString::fromLatin1(kColumn), RefSql::lastRowid());
+}
+
+int RowidRows::update(Recordset& rs, const QString& table, const QVariantMap& values)
+{
+    QStringList sets;
+    QVariantList binds;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        sets << it.key() + QStringLiteral(" = ?");
+        binds << it.value();
+    }
+    binds << rowid(rs);
+    const int changed = RefSql::write(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", "))
+                                          + QStringLiteral(" WHERE rowid = ?"),
+                                      binds);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        rs.setValue(it.key(), it.value());
+    return changed;
+}
+
+int RowidRows::remove(const Recordset& rs, const QString& table)
+{
+    return RefSql::write(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE rowid = ?"), {rowid(rs)});
+}
+
+qint64 RowidRows::rowid(const Recordset& rs)
+{
+    return rs.value(QString::fromLatin1(kColumn)).toLongLong();
+}

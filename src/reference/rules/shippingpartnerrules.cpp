@@ -1,0 +1,34 @@
+#include "reference/rules/shippingpartnerrules.h"
+
+#include "reference/rules/refsql.h"
+
+QList<QStringList> ShippingPartnerRules::all()
+{
+    QSqlQuery q = RefSql::exec(QStringLiteral("SELECT kode, partner, alamat, telpon, keterangan FROM tbl_shipping ORDER BY partner"));
+    QList<QStringList> out;
+    while (q.next()) {
+        QStringList row;
+        for (int i = 0; i < 5; ++i)
+            row << q.value(i).toString();
+        out << row;
+    }
+    return out;
+}
+
+bool ShippingPartnerRules::save(const QStringList& f)
+{
+    if (RefSql::exists(QStringLiteral("SELECT kode FROM tbl_shipping WHERE kode = ?"), {f.value(0)})) {
+        RefSql::write(QStringLiteral("UPDATE tbl_shipping SET kode = ?, partner = ?, alamat = ?, telpon = ?, keterangan = ? "
+                                     "WHERE kode = ?"),
+                      {f.value(0), f.value(1), f.value(2), f.value(3), f.value(4), f.value(0)});
+        return false;
+    }
+    RefSql::write(QStringLiteral("INSERT INTO tbl_shipping (kode, partner, alamat, telpon, keterangan) VALUES (?,?,?,?,?)"),
+                  {f.value(0), f.value(1), f.value(2), f.value(3), f.value(4)});
+    return true;
+}
+
+int ShippingPartnerRules::remove(const QString& kode)
+{
+    return RefSql::write(QStringLiteral("DELETE FROM tbl_shipping WHERE kode = ?"), {kode});
+}

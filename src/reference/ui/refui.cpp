@@ -1,0 +1,55 @@
+#include "reference/ui/refui.h"
+
+#include "common/dialogs/dialogseam.h"
+#include "platform/kaverror.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QStyle>
+
+QList<QPushButton*> RefUi::navigationButtons(QWidget* window, int first, int last)
+{
+    QList<QPushButton*> out;
+    for (int i = first; i <= last; ++i) {
+        auto* b = window->findChild<QPushButton*>(QStringLiteral("cmdNavigasi_") + QString::number(i));
+        if (b)
+            decorate(b);
+        out << b;
+    }
+    return out;
+}
+
+void RefUi::decorate(QPushButton* button)
+{
+    struct Picture { const char* tip; QStyle::StandardPixmap pixmap; };
+    static const Picture pictures[] = {
+        {"Data pertama", QStyle::SP_MediaSkipBackward},   {"Data sebelumnya", QStyle::SP_MediaSeekBackward},
+        {"Data berikutnya", QStyle::SP_MediaSeekForward}, {"Data terakhir", QStyle::SP_MediaSkipForward},
+        {"Tambah", QStyle::SP_FileIcon},                  {"Tambah Baru", QStyle::SP_FileIcon},
+        {"Ubah", QStyle::SP_FileDialogDetailedView},      {"Edit", QStyle::SP_FileDialogDetailedView},
+        {"Hapus", QStyle::SP_TrashIcon},                  {"Simpan", QStyle::SP_DialogSaveButton},
+        {"Batal", QStyle::SP_DialogCancelButton},         {"Keluar", QStyle::SP_DialogCloseButton},
+    };
+    const QString tip = button->toolTip();
+    QStyle::StandardPixmap pixmap = QStyle::SP_FileDialogContentsView;  // the lists and searches
+    for (const Picture& p : pictures)
+        if (tip == QLatin1String(p.tip))
+            pixmap = p.pixmap;
+    button->setIcon(QApplication::style()->standardIcon(pixmap));
+}
+
+void RefUi::info(const QString& text, int icon)
+{
+    ShowMBox(text, 7, 0, icon, QStringLiteral("Informasi"));
+}
+
+int RefUi::ask(const QString& text, int buttonSet, int icon)
+{
+    ShowMBox(text, 7, buttonSet, icon, QStringLiteral("Konfirmasi"));
+    return intMBoxButton;
+}
+
+void RefUi::error(const KavError& e)
+{
+    ShowErrorMessage(e.number(), e.description(), e.description(), e.source());
+}

@@ -1,0 +1,349 @@
+#include "reference/vessels/frmkapal.h"
+#include "ui_frmkapal.h"
+
+#include "common/dialogs/inputbehaviour.h"
+#include "common/windows/mdlreferences.h"
+#include "common/data/recordset.h"
+#include "common/data/settings.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "reference/vessels/frmlistkapal.h"
+#include "reference/rules/referencenames.h"
+#include "reference/ui/refui.h"
+#include "reference/rules/rowidrows.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace {
+const QString kAllAgents = QStringLiteral("QAV");
+}
+
+frmKapal::frmKapal(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmKapal>())
+{
+    ui->setupUi(this);
+    cmdNavigasi = RefUi::navigationButtons(this, 0, 10);
+    m_numbers = {ui->txtGrtkapal, ui->txtLoakapal, ui->txtHaluan, ui->txtBuritan, ui->txtDwt};
+    for (QLineEdit* box : {ui->txtKode, ui->txtRegkapal, ui->txtNmkapal, ui->txtNamaPem, ui->txtVoyFlag}) {
+        InstallUpperCase(box);
+        InstallSelectAllOnFocus(box);
+    }
+    for (QLineEdit* box : m_numbers)
+        box->installEventFilter(this);
+    ui->txtKode->installEventFilter(this);
+    ui->txtVoyFlag->installEventFilter(this);
+    InstallFormKeyPress(this);
+    // Enter in the flag field goes on to "Simpan" while editing.
+    QWidget* order[] = {ui->txtKode,     ui->txtRegkapal, ui->txtNmkapal,  ui->txtNamaPem,  ui->txtGrtkapal,
+                        ui->txtLoakapal, ui->txtHaluan,   ui->txtBuritan,  ui->txtDwt,      ui->cboJnsKapal,
+                        ui->cboStsKapal, ui->cboJnsPlyr,  ui->cboStsPlyr,  ui->txtVoyFlag,  cmdNavigasi[7],
+                        cmdNavigasi[8],  cmdNavigasi[0],  cmdNavigasi[1],  cmdNavigasi[2],  cmdNavigasi[3],
+                        cmdNavigasi[4],  cmdNavigasi[5],  cmdNavigasi[6],  cmdNavigasi[9],  cmdNavigasi[10]};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    connect(cmdNavigasi[0], &QPushButton::clicked, this, [this] { Navigate(0); });
+    connect(cmdNavigasi[1], &QPushButton::clicked, this, [this] { Navigate(1); });
+    connect(cmdNavigasi[2], &QPushButton::clicked, this, [this] { Navigate(2); });
+    connect(cmdNavigasi[3], &QPushButton::clicked, this, [this] { Navigate(3); });
+    connect(cmdNavigasi[4], &QPushButton::clicked, this, &frmKapal::AddKapal);
+    connect(cmdNavigasi[5], &QPushButton::clicked, this, &frmKapal::EditKapal);
+    connect(cmdNavigasi[6], &QPushButton::clicked, this, &frmKapal::DeleteKapal);
+    connect(cmdNavigasi[7], &QPushButton::clicked, this, &frmKapal::SaveKapal);
+    connect(cmdNavigasi[8], &QPushButton::clicked, this, &frmKapal::CancelKapal);
+    connect(cmdNavigasi[9], &QPushButton::clicked, this, &frmKapal::ListKapal);
+    connect(cmdNavigasi[10], &QPushButton::clicked, this, &QWidget::close);
+
+    // Loading: each step goes on after a failure of its own.
+    PlaceChildForm(this);
+    bolNew = false;
+    try {
+        mKdagen = ReadSetting(17);
+    } catch (const KavError&) {
+    }
+    OpenRows();
+    const struct { QComboBox* box; const QStringList& entries; } lists[] = {
+        {ui->cboJnsKapal, ShipRules::shipTypes()},
+        {ui->cboStsKapal, ShipRules::shipStatuses()},
+        {ui->cboJnsPlyr, ShipRules::voyageKinds()},
+        {ui->cboStsPlyr, ShipRules::voyageStatuses()},
+    };
+    for (const auto& l : lists) {
+        l.box->clear();
+        l.box->addItem(QString());
+        l.box->addItems(l.entries);
+        l.box->setCurrentText(QString());
+    }
+    LockKapal(true);
+    ShowKapal();
+    Navigate(3);
+}
+
+frmKapal::~frmKapal() = default;
+
+void frmKapal::OpenRows()
+{
+    try {
+        if (mKdagen == kAllAgents)
+            adoKapal = std::make_unique<Recordset>(Database::main(),
+                                                   RowidRows::select(QStringLiteral("tblKapal"), QStringLiteral(" ORDER BY kdagen, nmkapal")));
+        else
+            adoKapal = std::make_unique<Recordset>(Database::main(),
+                                                   RowidRows::select(QStringLiteral("tblKapal"), QStringLiteral(" WHERE kdagen = ? ORDER BY nmkapal")),
+                                                   QVariantList{mKdagen});
+    } catch (const KavError&) {
+        adoKapal = std::make_unique<Recordset>();
+    }
+}
+
+bool frmKapal::HasCurrentRow() const
+{
+    return adoKapal && !adoKapal->BOF() && !adoKapal->EOF_();
+}
+
+QString frmKapal::AgentName(const QString& code) const
+{
+    try {
+        return ReferenceNames::agentName(code);
+    } catch (const KavError&) {
+        return QString();
+    }
+}
+
+QString frmKapal::CountryName(const QString& code) const
+{
+    try {
+        return ReferenceNames::countryName(code);
+    } catch (const KavError&) {
+        return QString();
+    }
+}
+
+void frmKapal::ShowKapal()
+{
+    for (QLineEdit* box : {ui->txtKode, ui->txtRegkapal, ui->txtNmkapal, ui->txtNamaPem, ui->txtVoyFlag})
+        box->clear();
+    ui->lblNmAgen->clear();
+    ui->lblVoyFlag->clear();
+    for (QLineEdit* box : m_numbers)
+        box->setText(QStringLiteral("0.00"));
+    for (QComboBox* box : {ui->cboJnsKapal, ui->cboStsKapal, ui->cboJnsPlyr, ui->cboStsPlyr})
+        box->setCurrentText(QString());
+    // A new row is empty until it is saved.
+    if (bolNew || !HasCurrentRow())
+        return;
+    const Recordset& r = *adoKapal;
+    ui->txtKode->setText(r.text(QStringLiteral("kdagen")));
+    ui->txtRegkapal->setText(r.text(QStringLiteral("regkapal")));
+    ui->txtNmkapal->setText(r.text(QStringLiteral("nmkapal")));
+    ui->txtNamaPem->setText(r.text(QStringLiteral("pemilikkapal")));
+    ui->txtGrtkapal->setText(ShipRules::showNumber(r.value(QStringLiteral("grtkapal"))));
+    ui->txtLoakapal->setText(ShipRules::showNumber(r.value(QStringLiteral("loakapal"))));
+    ui->txtHaluan->setText(ShipRules::showNumber(r.value(QStringLiteral("haluan"))));
+    ui->txtBuritan->setText(ShipRules::showNumber(r.value(QStringLiteral("buritan"))));
+    ui->txtDwt->setText(ShipRules::showNumber(r.value(QStringLiteral("dwtkapal"))));
+    ui->txtVoyFlag->setText(r.text(QStringLiteral("flag")));
+    ui->lblVoyFlag->setText(CountryName(ui->txtVoyFlag->text()));
+    ui->lblNmAgen->setText(AgentName(ui->txtKode->text()));
+    ui->cboJnsKapal->setCurrentText(ShipRules::entryFor(ShipRules::shipTypes(), r.text(QStringLiteral("jnskapal"))));
+    ui->cboStsKapal->setCurrentText(ShipRules::entryFor(ShipRules::shipStatuses(), r.text(QStringLiteral("stskapal"))));
+    ui->cboJnsPlyr->setCurrentText(ShipRules::entryFor(ShipRules::voyageKinds(), r.text(QStringLiteral("jnsplyr"))));
+    ui->cboStsPlyr->setCurrentText(ShipRules::entryFor(ShipRules::voyageStatuses(), r.text(QStringLiteral("stsplyr"))));
+}
+
+void frmKapal::LockKapal(bool locked)
+{
+    for (QLineEdit* box : {ui->txtKode, ui->txtRegkapal, ui->txtNmkapal, ui->txtNamaPem, ui->txtVoyFlag})
+        box->setReadOnly(locked);
+    for (QLineEdit* box : m_numbers)
+        box->setReadOnly(locked);
+    for (QComboBox* box : {ui->cboJnsKapal, ui->cboStsKapal, ui->cboJnsPlyr, ui->cboStsPlyr})
+        box->setEnabled(!locked);
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 9, 10})
+        cmdNavigasi[i]->setEnabled(locked);
+    cmdNavigasi[7]->setEnabled(!locked);
+    cmdNavigasi[8]->setEnabled(!locked);
+}
+
+void frmKapal::Navigate(int index)
+{
+    if (!HasCurrentRow())
+        return;
+    adoKapal->Navigate(index);
+    ShowKapal();
+}
+
+void frmKapal::AddKapal()
+{
+    LockKapal(false);
+    bolNew = true;
+    ShowKapal();
+    if (mKdagen != kAllAgents) {
+        ui->txtKode->setText(mKdagen);
+        ui->lblNmAgen->setText(AgentName(mKdagen));
+        ui->txtKode->setReadOnly(true);
+        ui->txtRegkapal->setFocus();
+    } else {
+        ui->txtKode->setFocus();
+    }
+}
+
+void frmKapal::EditKapal()
+{
+    if (ui->txtRegkapal->text().trimmed().isEmpty()) {
+        RefUi::info(QStringLiteral("Tidak ada data siap diubah."));
+        return;
+    }
+    if (ui->txtKode->text() != mKdagen && mKdagen != kAllAgents) {
+        RefUi::info(QStringLiteral("Anda tidak berhak mengubah data ini."));
+        return;
+    }
+    m_editRowid = RowidRows::rowid(*adoKapal);
+    LockKapal(false);
+    ui->txtRegkapal->setReadOnly(true);
+    ui->txtKode->setFocus();
+}
+
+void frmKapal::DeleteKapal()
+{
+    if (ui->txtRegkapal->text().trimmed().isEmpty()) {
+        RefUi::info(QStringLiteral("Tidak ada data siap dihapus."));
+        return;
+    }
+    if (ui->txtKode->text() != mKdagen && mKdagen != kAllAgents) {
+        RefUi::info(QStringLiteral("Anda tidak berhak menghapus data ini."));
+        return;
+    }
+    if (RefUi::ask(QStringLiteral("Anda yakin mau menghapus data kapal ini ?"), 4, 9) != 0)
+        return;
+    try {
+        ShipRules::remove(RowidRows::rowid(*adoKapal));
+    } catch (const KavError& e) {
+        RefUi::error(e);
+        return;
+    }
+    OpenRows();
+    ShowKapal();
+    Navigate(3);
+}
+
+ShipEntry frmKapal::Entry() const
+{
+    ShipEntry e;
+    e.kdagen = ui->txtKode->text();
+    e.regkapal = ui->txtRegkapal->text();
+    e.nmkapal = ui->txtNmkapal->text();
+    e.pemilikkapal = ui->txtNamaPem->text();
+    e.grt = ui->txtGrtkapal->text();
+    e.loa = ui->txtLoakapal->text();
+    e.haluan = ui->txtHaluan->text();
+    e.buritan = ui->txtBuritan->text();
+    e.dwt = ui->txtDwt->text();
+    e.jnskapal = ui->cboJnsKapal->currentText();
+    e.stskapal = ui->cboStsKapal->currentText();
+    e.jnsplyr = ui->cboJnsPlyr->currentText();
+    e.stsplyr = ui->cboStsPlyr->currentText();
+    e.flag = ui->txtVoyFlag->text();
+    e.agentName = ui->lblNmAgen->text();
+    e.isNew = bolNew;
+    return e;
+}
+
+void frmKapal::SaveKapal()
+{
+    const int answer = RefUi::ask(QStringLiteral("Anda yakin menyimpan data ini ?"), 5, 5);
+    if (answer == 2) {
+        ui->txtNmkapal->setFocus();
+        return;
+    }
+    if (answer != 0) {
+        CancelKapal();
+        return;
+    }
+    try {
+        const ShipEntry e = Entry();
+        const QString refused = ShipRules::check(e);
+        if (!refused.isEmpty()) {
+            RefUi::info(refused);
+            return;
+        }
+        if (bolNew)
+            ShipRules::insert(e);
+        else
+            ShipRules::update(m_editRowid, e);
+    } catch (const KavError& e) {
+        // Nothing was written: the window stays with the pending row.
+        RefUi::error(e);
+        return;
+    }
+    OpenRows();
+    bolNew = false;
+    LockKapal(true);
+    ShowKapal();
+}
+
+void frmKapal::CancelKapal()
+{
+    bolNew = false;
+    LockKapal(true);
+    ShowKapal();
+}
+
+void frmKapal::ListKapal()
+{
+    if (!HasCurrentRow())
+        return;
+    frmListKapal picker(this);
+    const QString reg = picker.GetMyShip(mKdagen);
+    if (reg.isEmpty())
+        return;
+    if (reg != adoKapal->text(QStringLiteral("regkapal")))
+        adoKapal->Find([&reg](const Recordset& r) { return r.text(QStringLiteral("regkapal")) == reg; }, true);
+    ShowKapal();
+}
+
+void frmKapal::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (cmdNavigasi[10]->isEnabled())
+            cmdNavigasi[10]->click();
+        return;
+    }
+    if (event->key() == Qt::Key_F1) {
+        QWidget* focus = focusWidget();
+        if (!ui->txtKode->isReadOnly())
+            ReferenceLookup(focus, this);
+        else if (focus == ui->txtVoyFlag && !ui->txtVoyFlag->isReadOnly())
+            ShowReferenceList(ui->txtVoyFlag, ui->lblVoyFlag, QStringLiteral("tblCountry"), QStringLiteral("kdcountry"),
+                              QStringLiteral("nmcountry"));
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void frmKapal::closeEvent(QCloseEvent* event)
+{
+    // Adding or changing a ship ends through "Simpan" or "Batal" only.
+    if (cmdNavigasi[7]->isEnabled()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+bool frmKapal::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == ui->txtKode) {
+            ui->lblNmAgen->setText(AgentName(ui->txtKode->text()));
+        } else if (watched == ui->txtVoyFlag) {
+            ui->txtVoyFlag->setText(ui->txtVoyFlag->text().toUpper());
+            const QString flag = ui->txtVoyFlag->text();
+            ui->lblVoyFlag->setText(flag.trimmed().isEmpty() ? QString() : CountryName(flag));
+        } else if (auto* box = qobject_cast<QLineEdit*>(watched); box && m_numbers.contains(box)) {
+            if (!box->isReadOnly())
+                box->setText(ShipRules::leaveNumber(box->text()));
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include <QList>
+#include <QWidget>
+#include <memory>
+
+#include "reference/rules/shiprules.h"
+
+class QLineEdit;
+class QPushButton;
+class Recordset;
+namespace Ui { class frmKapal; }
+
+// "Master Kapal": the ships of the logged-in user's agent (all agents for
+// "QAV"), driven by its own command bar. It takes no part in the main
+// window's toolbar protocol.
+class frmKapal : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString mKdagen MEMBER mKdagen)
+    Q_PROPERTY(bool bolNew MEMBER bolNew)
+public:
+    explicit frmKapal(QWidget* parent = nullptr);
+    ~frmKapal() override;
+
+    QString mKdagen;
+    bool bolNew = false;
+
+    // The row set the window shows (tests).
+    Recordset* rows() const { return adoKapal.get(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OpenRows();
+    void ShowKapal();
+    void LockKapal(bool locked);
+    void Navigate(int index);
+    void AddKapal();
+    void EditKapal();
+    void DeleteKapal();
+    void SaveKapal();
+    void CancelKapal();
+    void ListKapal();
+    bool HasCurrentRow() const;
+    ShipEntry Entry() const;
+    QString AgentName(const QString& code) const;
+    QString CountryName(const QString& code) const;
+
+    std::unique_ptr<Ui::frmKapal> ui;
+    std::unique_ptr<Recordset> adoKapal;
+    QList<QPushButton*> cmdNavigasi;
+    QList<QLineEdit*> m_numbers;
+    qint64 m_editRowid = 0;
+};

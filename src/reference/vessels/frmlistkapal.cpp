@@ -1,0 +1,121 @@
+#include "reference/vessels/frmlistkapal.h"
+#include "ui_frmlistkapal.h"
+
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/text/vbformat.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "reference/rules/refsql.h"
+#include "reference/ui/refui.h"
+
+#include <QKeyEvent>
+#include <QSqlRecord>
+#include <QTreeView>
+
+frmListKapal::frmListKapal(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmListKapal>())
+{
+    ui->setupUi(this);
+    m_model = new SqlListModel(this);
+    m_model->setColumns(columns(), &frmListKapal::cells, QStringLiteral("regkapal"));
+    ui->lvKapal->setModel(m_model);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // The ship's name is what the user looks for: it gets the room, the
+    // codes and figures what they need; the last column takes the rest.
+    int column = 0;
+    for (const int width : {85, 200, 75, 75, 65, 85})
+        ui->lvKapal->setColumnWidth(column++, width);
+    InstallUpperCase(ui->txtCari);
+    InstallSelectAllOnFocus(ui->txtCari);
+    connect(ui->cmdCari, &QPushButton::clicked, this, &frmListKapal::Cari);
+    connect(ui->txtCari, &QLineEdit::returnPressed, this, &frmListKapal::Cari);
+    connect(ui->cmdPilih, &QPushButton::clicked, this, &frmListKapal::Pilih);
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QDialog::reject);
+    // No button is the window's default.
+    for (QPushButton* b : {ui->cmdCari, ui->cmdPilih, ui->cmdKeluar}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+}
+
+frmListKapal::~frmListKapal() = default;
+
+QString frmListKapal::GetMyShip(const QString& agentCode)
+{
+    m_agent = agentCode;
+    m_chosen.clear();
+    ui->txtCari->clear();
+    PlaceChildForm(this);
+    try {
+        FillList();
+    } catch (const KavError& e) {
+        RefUi::error(e);
+    }
+    DialogSeam::runModal(this, [this] { exec(); });
+    return m_chosen;
+}
+
+ListStatement frmListKapal::statement(const QString& agentCode, const QString& searchText)
+{
+    ListStatement st;
+    st.sql = QStringLiteral("SELECT rowid AS n, regkapal, nmkapal, kdagen, grtkapal, loakapal, haluan, buritan "
+                            "FROM tblKapal");
+    QStringList where;
+    if (agentCode != QLatin1String("QAV")) {
+        where << QStringLiteral("kdagen = ?");
+        st.binds << agentCode;
+    }
+    if (!searchText.trimmed().isEmpty()) {
+        where << QStringLiteral("(nmkapal LIKE ? ESCAPE '!' OR regkapal LIKE ? ESCAPE '!' OR kdagen LIKE ? ESCAPE '!')");
+        const QString like = SqlListModel::containsPattern(searchText);
+        st.binds << like << like << like;
+    }
+    if (!where.isEmpty())
+        st.sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    st.order = QStringLiteral("kdagen, nmkapal, regkapal");
+    // Two ships of one agent may share name and number: the rowid gives
+    // each its own place.
+    st.tieBreak = QStringLiteral("n");
+    return st;
+}
+
+QList<SqlListModel::Column> frmListKapal::columns()
+{
+    QList<SqlListModel::Column> out;
+    for (const char* caption : {"Reg.Kapal", "Nama Kapal", "Kode Agen", "GRT", "LOA", "Draft Depan", "Draft Belakang"})
+        out << SqlListModel::Column{QString::fromLatin1(caption), {}};
+    return out;
+}
+
+QStringList frmListKapal::cells(const QSqlRecord& r)
+{
+    auto number = [](const QVariant& v) { return v.isNull() ? QString() : Format(v, QStringLiteral("#0.00")); };
+    return {r.value(QStringLiteral("regkapal")).toString(), r.value(QStringLiteral("nmkapal")).toString(),
+            r.value(QStringLiteral("kdagen")).toString(),   number(r.value(QStringLiteral("grtkapal"))),
+            number(r.value(QStringLiteral("loakapal"))),    number(r.value(QStringLiteral("haluan"))),
+            number(r.value(QStringLiteral("buritan")))};
+}
+
+void frmListKapal::FillList()
+{
+    const ListStatement st = statement(m_agent, ui->txtCari->text());
+    m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
+    if (m_model->rowCount() > 0)
+        ui->lvKapal->setCurrentIndex(m_model->index(0, 0));
+}
+
+void frmListKapal::Cari()
+{
+    try {
+        FillList();
+    } catch (const KavError& e) {
+        RefUi::error(e);
+    }
+}
+
+void frmListKapal::Pilih()
+{
+    const QModelIndex current = ui->lvKapal->currentIndex();
+    m_chosen = (m_model->rowCount() == 0 || !current.isValid()) ? QString() : m_model->text(current.row(), 0);
+    accept();
+}

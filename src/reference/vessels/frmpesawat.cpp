@@ -1,0 +1,238 @@
+#include "reference/vessels/frmpesawat.h"
+#include "ui_frmpesawat.h"
+
+#include "common/dialogs/inputbehaviour.h"
+#include "common/windows/mdlreferences.h"
+#include "common/data/settings.h"
+#include "platform/kaverror.h"
+#include "reference/rules/referencenames.h"
+#include "reference/ui/refui.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace {
+const QString kAllAgents = QStringLiteral("QAV");
+}
+
+frmPesawat::frmPesawat(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPesawat>())
+{
+    ui->setupUi(this);
+    cmdNavigasi = RefUi::navigationButtons(this, 4, 10);
+    for (QLineEdit* box : {ui->txtKdAgen, ui->txtRegPesawat, ui->txtNmPesawat, ui->txtHanPesawat, ui->txtFlag})
+        InstallUpperCase(box);
+    ui->txtKdAgen->installEventFilter(this);
+    ui->txtFlag->installEventFilter(this);
+    connect(ui->txtFlag, &QLineEdit::textChanged, this, &frmPesawat::ShowCountryName);
+
+    connect(button(4), &QPushButton::clicked, this, &frmPesawat::TambahBaru);
+    connect(button(5), &QPushButton::clicked, this, &frmPesawat::Edit);
+    connect(button(6), &QPushButton::clicked, this, &frmPesawat::Hapus);
+    connect(button(7), &QPushButton::clicked, this, &frmPesawat::Simpan);
+    connect(button(8), &QPushButton::clicked, this, &frmPesawat::Batal);
+    connect(button(9), &QPushButton::clicked, this, &frmPesawat::Cari);
+    connect(button(10), &QPushButton::clicked, this, &QWidget::close);
+
+    PlaceChildForm(this);
+    lockFild();
+    try {
+        m_userAgent = ReadSetting(17);
+    } catch (const KavError& e) {
+        RefUi::error(e);
+    }
+    for (int i : {4, 5, 6, 9, 10})
+        button(i)->setEnabled(true);
+    button(7)->setEnabled(false);
+    button(8)->setEnabled(false);
+}
+
+frmPesawat::~frmPesawat() = default;
+
+void frmPesawat::lockFild()
+{
+    for (QLineEdit* box : {ui->txtRegPesawat, ui->txtNmPesawat, ui->txtHanPesawat, ui->txtFlag})
+        box->setReadOnly(true);
+}
+
+void frmPesawat::SetMode(bool edit)
+{
+    m_editing = edit;
+    for (QLineEdit* box : {ui->txtKdAgen, ui->txtRegPesawat, ui->txtNmPesawat, ui->txtHanPesawat, ui->txtFlag})
+        box->setReadOnly(!edit);
+    for (int i : {4, 5, 6, 9, 10})
+        button(i)->setEnabled(!edit);
+    button(7)->setEnabled(edit);
+    button(8)->setEnabled(edit);
+}
+
+void frmPesawat::ClearFields()
+{
+    ui->txtKdAgen->setText(m_userAgent == kAllAgents ? QString() : m_userAgent);
+    for (QLineEdit* box : {ui->txtRegPesawat, ui->txtNmPesawat, ui->txtHanPesawat, ui->txtFlag})
+        box->clear();
+    ui->lblFlag->clear();
+}
+
+void frmPesawat::ShowAgentName()
+{
+    try {
+        ui->lblNmAgen->setText(ReferenceNames::agentName(ui->txtKdAgen->text()));
+    } catch (const KavError&) {
+        ui->lblNmAgen->clear();
+    }
+}
+
+void frmPesawat::ShowCountryName()
+{
+    try {
+        ui->lblFlag->setText(ReferenceNames::countryName(ui->txtFlag->text()));
+    } catch (const KavError&) {
+        ui->lblFlag->clear();
+    }
+}
+
+void frmPesawat::TambahBaru()
+{
+    m_mode = QStringLiteral("Baru");
+    SetMode(true);
+    ClearFields();
+    if (m_userAgent != kAllAgents) {
+        ui->txtKdAgen->setText(m_userAgent);
+        ShowAgentName();
+        ui->txtKdAgen->setReadOnly(true);
+        ui->txtRegPesawat->setFocus();
+    } else {
+        ui->txtKdAgen->setFocus();
+    }
+}
+
+void frmPesawat::Edit()
+{
+    m_mode = QStringLiteral("Edit");
+    if (ui->txtRegPesawat->text().trimmed().isEmpty()) {
+        RefUi::info(QStringLiteral("Pilih Data Untuk Di Ubah."));
+        return;
+    }
+    if (ui->txtKdAgen->text() != m_userAgent && m_userAgent != kAllAgents) {
+        RefUi::info(QStringLiteral("Anda tidak berhak mengubah data ini."));
+        return;
+    }
+    m_originalAgent = ui->txtKdAgen->text();
+    m_originalReg = ui->txtRegPesawat->text();
+    SetMode(true);
+    ui->txtRegPesawat->setReadOnly(true);
+    ui->txtKdAgen->setFocus();
+}
+
+void frmPesawat::Hapus()
+{
+    if (ui->txtRegPesawat->text().trimmed().isEmpty()) {
+        RefUi::info(QStringLiteral("Tidak ada data siap dihapus."));
+        return;
+    }
+    if (ui->txtKdAgen->text() != m_userAgent && m_userAgent != kAllAgents) {
+        RefUi::info(QStringLiteral("Anda tidak berhak menghapus data ini."));
+        return;
+    }
+    if (RefUi::ask(QStringLiteral("Anda yakin menghapus data kapal ini ?"), 4, 9) != 0)
+        return;
+    try {
+        AircraftRules::remove(ui->txtKdAgen->text(), ui->txtRegPesawat->text());
+    } catch (const KavError& e) {
+        RefUi::error(e);
+        return;
+    }
+    ClearFields();
+}
+
+AircraftEntry frmPesawat::Entry() const
+{
+    return {ui->txtKdAgen->text(), ui->txtRegPesawat->text(), ui->txtNmPesawat->text(), ui->txtHanPesawat->text(),
+            ui->txtFlag->text(), ui->lblNmAgen->text()};
+}
+
+void frmPesawat::Simpan()
+{
+    const int answer = RefUi::ask(QStringLiteral("Anda yakin menyimpan data ini ?"), 5, 5);
+    if (answer == 2) {
+        ui->txtNmPesawat->setFocus();
+        return;
+    }
+    if (answer != 0) {
+        Batal();
+        return;
+    }
+    const bool isNew = m_mode != QLatin1String("Edit");
+    const AircraftEntry e = Entry();
+    try {
+        const QString refused = AircraftRules::check(e, isNew);
+        if (!refused.isEmpty()) {
+            RefUi::info(refused);
+            return;
+        }
+        if (isNew) {
+            AircraftRules::insert(e);
+        } else if (AircraftRules::update(m_originalAgent, m_originalReg, e) == 0) {
+            // The aircraft is no longer there (deleted or changed meanwhile).
+            RefUi::info(QStringLiteral("Data pesawat tidak ditemukan, tidak ada data yang diubah."));
+            return;
+        }
+    } catch (const KavError& err) {
+        RefUi::error(err);
+        return;
+    }
+    SetMode(false);
+    ClearFields();
+}
+
+void frmPesawat::Batal()
+{
+    SetMode(false);
+    ClearFields();
+}
+
+void frmPesawat::Cari()
+{
+    ShowReferenceList(ui->txtNmPesawat, nullptr, QStringLiteral("tblkapal"), QStringLiteral("regkapal"), QStringLiteral("nmkapal"));
+}
+
+void frmPesawat::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (button(10)->isEnabled())
+            button(10)->click();
+        return;
+    }
+    if (event->key() == Qt::Key_F1 && focusWidget() == ui->txtKdAgen) {
+        QString installation;
+        try {
+            installation = ReadSetting(0);
+        } catch (const KavError&) {
+        }
+        if (installation == kAllAgents)
+            ShowReferenceList(ui->txtKdAgen, ui->lblNmAgen, QStringLiteral("TblShipping"), QStringLiteral("kodeagen"),
+                              QStringLiteral("namaagen"));
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void frmPesawat::closeEvent(QCloseEvent* event)
+{
+    if (m_editing) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+bool frmPesawat::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == ui->txtKdAgen)
+            ShowAgentName();
+        else if (watched == ui->txtFlag)
+            ShowCountryName();
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,55 @@
+#include "transfer/backup/backupdatabase.h"
+
+#include "platform/database.h"
+#include "platform/durablecommits.h"
+#include "platform/programfolder.h"
+
+#include <QFileInfo>
+
+QString BackupDatabase::file()
+{
+    return ProgramFolder::file(QStringLiteral("shlbkp.mdb"));
+}
+
+void BackupDatabase::ensure()
+{
+    // The backup file is protected by the working database's password.
+    const QString password = Database::passwordFor(Database::workingFile());
+    if (!QFileInfo::exists(file())) {
+        Database::createFromSchema(file(), password);
+        return;
+    }
+    const QString conn = QStringLiteral("kav_backup_upgrade");
+    {
+        QSqlDatabase db = Database::openFile(file(), conn, password);
+        Database::upgradeSchema(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(conn);
+}
+
+QSqlDatabase BackupDatabase::open(const QString& connectionName)
+{
+    ensure();
+    return Database::openFile(file(), connectionName, Database::passwordFor(Database::workingFile()));
+}
+
+AttachedBackup::AttachedBackup()
+{
+    BackupDatabase::ensure();
+    Database::attachFile(Database::main(), BackupDatabase::file(), QString::fromLatin1(BackupDatabase::kSchema),
+                         Database::passwordFor(Database::workingFile()));
+    // A move deletes from one file only after the other's commit is on the disk.
+    Database::setDurableCommits(Database::main(), QString::fromLatin1(BackupDatabase::kSchema), true);
+    Database::setDurableCommits(Database::main(), QStringLiteral("main"), true);
+}
+
+AttachedBackup::~AttachedBackup()
+{
+    try {
+        Database::setDurableCommits(Database::main(), QStringLiteral("main"), false);
+        Database::detachFile(Database::main(), QString::fromLatin1(BackupDatabase::kSchema));
+    } catch (...) {
+        // A detach that fails leaves the file attached until cnMain closes.
+    }
+}

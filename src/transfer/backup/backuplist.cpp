@@ -1,0 +1,181 @@
+#include "transfer/backup/backuplist.h"
+
+#include "common/data/sqllistmodel.h"
+
+#include <QHash>
+
+namespace {
+
+const QList<std::pair<QString, QString>>& statusTable()
+{
+    static const QList<std::pair<QString, QString>> t{{"00", "EDIT"},      {"01", "READY"},     {"02", "QUEUED"},
+                                                      {"03", "DELIVERED"}, {"04", "COMPLETED"}, {"05", "BC 1.0"},
+                                                      {"99", "ERRORS"}};
+    return t;
+}
+
+QString statusWordSql()
+{
+    QString sql = QStringLiteral("CASE h.status");
+    for (const auto& [code, word] : statusTable())
+        sql += QStringLiteral(" WHEN '%1' THEN '%2'").arg(code, word);
+    return sql + QStringLiteral(" ELSE '' END");
+}
+
+// The statement's columns are named so that the sort, the find and the cells
+// read them by name.
+QString baseSql()
+{
+    return QStringLiteral("SELECT h.car AS car, h.noaju AS noaju, h.tgaju AS tgaju, h.nmkapal AS nmkapal, "
+                          "d.tgtiba AS tgtiba, h.kdkpbc AS kdkpbc, h.kdagen AS kdagen, ")
+         + statusWordSql()
+         + QStringLiteral(" AS statusword, d.nodatang AS nodatang, h.car || char(9) || ifnull(d.nodatang, '') AS rowkey "
+                          "FROM tblHeaderPKK AS h INNER JOIN tblDetilPKK AS d ON h.car = d.car WHERE h.kddok = ?");
+}
+
+// Every document of the kind, in agenda order.
+ListStatement ofKind(const QString& kddok)
+{
+    ListStatement st;
+    st.sql = baseSql();
+    st.binds << kddok;
+    st.order = QStringLiteral("tgaju, noaju");
+    st.tieBreak = QStringLiteral("car, nodatang");
+    return st;
+}
+
+QString shownDate(const QVariant& v)
+{
+    const QDate d = QDate::fromString(v.toString(), QStringLiteral("yyyy-MM-dd"));
+    return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : v.toString();
+}
+}
+
+QStringList BackupList::filterKinds()
+{
+    return {"Agenda No", "Agenda Date", "Carrier", "Arival Date", "KBPC", "Agen Code", "Status", "Car"};
+}
+
+QStringList BackupList::statusWords()
+{
+    QStringList out;
+    for (const auto& p : statusTable())
+        out << p.second;
+    return out;
+}
+
+QString BackupList::statusWord(const QString& code)
+{
+    for (const auto& [c, w] : statusTable())
+        if (c == code)
+            return w;
+    return QString();
+}
+
+QString BackupList::statusCode(const QString& word)
+{
+    for (const auto& [c, w] : statusTable())
+        if (w == word)
+            return c;
+    return QString();
+}
+
+ListStatement BackupList::statement(const QString& kddok, const QString& agent)
+{
+    ListStatement st = ofKind(kddok);
+    if (agent != QLatin1String("QAV")) {
+        st.sql += QStringLiteral(" AND h.kdagen = ?");
+        st.binds << agent;
+    }
+    return st;
+}
+
+ListStatement BackupList::filtered(const QString& kddok, const Filter& f)
+{
+    // A filter keeps the window's own kind of document, so every row it shows
+    // can be backed up or restored as that kind, but reaches every agent: the
+    // way to another agent's documents (the "Agen Code" filter among others).
+    ListStatement st = ofKind(kddok);
+    const QString iso = QStringLiteral("yyyy-MM-dd");
+    if (f.kind == QLatin1String("Agenda No")) {
+        st.sql += QStringLiteral(" AND h.noaju = ?");
+        st.binds << f.value;
+        st.order = QStringLiteral("noaju");
+    } else if (f.kind == QLatin1String("Agenda Date")) {
+        st.sql += QStringLiteral(" AND h.tgaju BETWEEN ? AND ?");
+        st.binds << f.from.toString(iso) << f.to.toString(iso);
+    } else if (f.kind == QLatin1String("Carrier")) {
+        st.sql += QStringLiteral(" AND h.nmkapal = ?");
+        st.binds << f.value;
+        st.order = QStringLiteral("nmkapal");
+    } else if (f.kind == QLatin1String("Arival Date")) {
+        st.sql += QStringLiteral(" AND d.tgtiba BETWEEN ? AND ?");
+        st.binds << f.from.toString(iso) << f.to.toString(iso);
+    } else if (f.kind == QLatin1String("KBPC")) {
+        st.sql += QStringLiteral(" AND h.kdkpbc = ?");
+        st.binds << f.value;
+    } else if (f.kind == QLatin1String("Agen Code")) {
+        st.sql += QStringLiteral(" AND h.kdagen = ?");
+        st.binds << f.value;
+    } else if (f.kind == QLatin1String("Status")) {
+        st.sql += QStringLiteral(" AND ifnull(h.status, '') = ?");
+        st.binds << f.statusCode;
+        st.order = QStringLiteral("statusword");
+    } else if (f.kind == QLatin1String("Car")) {
+        st.sql += QStringLiteral(" AND h.car = ?");
+        st.binds << f.value;
+        st.order = QStringLiteral("car");
+    } else {
+        return ListStatement();
+    }
+    return st;
+}
+
+ListStatement BackupList::findCondition(const QString& text)
+{
+    // The shown texts of a row, each followed by one blank, compared with
+    // their case as the list shows them.
+    const QString shown = SqlListModel::dayMonthYearSql(QStringLiteral("tgaju")) + QStringLiteral(" || ' ' || ifnull(nmkapal, '') || ' ' || ")
+                        + SqlListModel::dayMonthYearSql(QStringLiteral("tgtiba"))
+                        + QStringLiteral(" || ' ' || ifnull(kdkpbc, '') || ' ' || ifnull(kdagen, '') || ' ' || statusword "
+                                         "|| ' ' || ifnull(car, '') || ' ' || ifnull(nodatang, '') || ' '");
+    ListStatement c;
+    c.sql = QStringLiteral("instr(") + shown + QStringLiteral(", ?) > 0");
+    c.binds << text.toUpper();
+    return c;
+}
+
+QStringList BackupList::captions(bool jksp)
+{
+    QStringList c{QStringLiteral("    Agenda No"), QStringLiteral("Agenda Date"),
+                  jksp ? QStringLiteral("Tools Name") : QStringLiteral("Carrier Name"),
+                  QStringLiteral("Arrive Date"), QStringLiteral("KBPC"), QStringLiteral("Agen Code"),
+                  QStringLiteral("Status"), QStringLiteral("Car")};
+    if (jksp)
+        c << QStringLiteral("Incoming No");
+    return c;
+}
+
+QStringList BackupList::cells(const QSqlRecord& r)
+{
+    QStringList c(ColumnCount);
+    c[AgendaNo] = r.value(QStringLiteral("noaju")).toString();
+    c[AgendaDate] = shownDate(r.value(QStringLiteral("tgaju")));
+    c[Carrier] = r.value(QStringLiteral("nmkapal")).toString();
+    c[ArriveDate] = shownDate(r.value(QStringLiteral("tgtiba")));
+    c[Kbpc] = r.value(QStringLiteral("kdkpbc")).toString();
+    c[AgenCode] = r.value(QStringLiteral("kdagen")).toString();
+    c[Status] = r.value(QStringLiteral("statusword")).toString();
+    c[Car] = r.value(QStringLiteral("car")).toString();
+    c[IncomingNo] = r.value(QStringLiteral("nodatang")).toString();
+    return c;
+}
+
+QString BackupList::rowKey(const QString& car, const QString& nodatang) { return car + u'\t' + nodatang; }
+
+void BackupList::splitRowKey(const QString& key, QString& car, QString& nodatang)
+{
+    const qsizetype tab = key.indexOf(u'\t');
+    car = tab < 0 ? key : key.left(tab);
+    nodatang = tab < 0 ? QString() : key.mid(tab + 1);
+}

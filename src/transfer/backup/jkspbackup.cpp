@@ -1,0 +1,217 @@
+#include "transfer/backup/jkspbackup.h"
+
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+#include <QSqlRecord>
+#include <QTime>
+
+namespace {
+
+const QSet<QString>& dateColumns()
+{
+    static const QSet<QString> s{"tgaju", "tgdok", "tgdatang", "tgbc", "tgvoy", "tgtiba", "tgjalan"};
+    return s;
+}
+const QSet<QString>& timeColumns()
+{
+    static const QSet<QString> s{"jamdok", "jamvoy", "jamtiba", "jamjalan"};
+    return s;
+}
+
+// A stored value as the file carries it: stored dates (yyyy-MM-dd) as the
+// system's short date, everything else as its text.
+QString fileText(const QString& column, const QVariant& v)
+{
+    if (v.isNull())
+        return QString();
+    const QString text = v.toString();
+    if (dateColumns().contains(column.toLower())) {
+        const QDate d = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+        if (d.isValid())
+            return d.toString(QStringLiteral("dd/MM/yyyy"));
+    }
+    return text;
+}
+
+// A file value in its stored form: a date dd/mm/yyyy (or ISO) becomes
+// yyyy-MM-dd, a time HH:mm (jamdok HH:mm:ss); other text stays as it stands.
+QString storedText(const QString& column, const QString& value)
+{
+    const QString col = column.toLower();
+    const QString t = value.trimmed();
+    if (dateColumns().contains(col)) {
+        for (const char* f : {"d/M/yyyy", "yyyy-MM-dd", "d-M-yyyy"}) {
+            const QDate d = QDate::fromString(t, QString::fromLatin1(f));
+            if (d.isValid())
+                return d.toString(QStringLiteral("yyyy-MM-dd"));
+        }
+    } else if (timeColumns().contains(col)) {
+        for (const char* f : {"H:mm:ss", "H:mm"}) {
+            const QTime tm = QTime::fromString(t, QString::fromLatin1(f));
+            if (tm.isValid())
+                return tm.toString(col == QLatin1String("jamdok") ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"));
+        }
+    }
+    return value;
+}
+
+// The columns of a table in the order the file holds them: the leading
+// positions that every installation reads alike, then the table's other
+// columns in its own order. A leading column the table lacks keeps its
+// position, written empty and not read back.
+QStringList fileColumns(const QString& table)
+{
+    static const QStringList header{"car", "noaju", "tgaju", "kdkpbc", "nmnahkoda", "kddok", "tgdok", "jamdok"};
+    static const QStringList detail{"car",    "nodatang", "tgdatang", "nobc",    "tgbc",   "novoy",
+                                    "tgvoy",  "jamvoy",   "tgtiba",   "jamtiba", "tgjalan", "jamjalan"};
+    QStringList columns = table.compare(QLatin1String("tblDetilPKK"), Qt::CaseInsensitive) == 0 ? detail : header;
+    const QSqlRecord rec = Database::main().record(table);
+    for (int i = 0; i < rec.count(); ++i) {
+        if (!columns.contains(rec.fieldName(i), Qt::CaseInsensitive))
+            columns << rec.fieldName(i);
+    }
+    return columns;
+}
+
+JkspBackupLine lineOf(const QString& table, const QSqlQuery& q, const QString& car)
+{
+    JkspBackupLine line;
+    line.document = car;
+    const QSqlRecord rec = q.record();
+    for (const QString& column : fileColumns(table)) {
+        line.columns << column;
+        const int at = rec.indexOf(column);
+        line.values << (at < 0 ? QString() : fileText(column, q.value(at)));
+    }
+    return line;
+}
+
+bool exists(const QString& sql, const QVariantList& binds)
+{
+    QSqlQuery q = Database::exec(sql, binds);
+    return q.next();
+}
+
+void insertLine(const QString& table, const JkspBackupLine& line, const QString& fileLabel)
+{
+    const QSqlRecord rec = Database::main().record(table);
+    const QStringList columns = fileColumns(table);
+    if (line.values.size() > columns.size())
+        throw KavError(-1,
+                       QStringLiteral("Baris %1: %2 isian, tabel %3 hanya mempunyai %4 kolom.")
+                           .arg(line.lineNumber)
+                           .arg(line.values.size())
+                           .arg(fileLabel)
+                           .arg(columns.size()),
+                       QStringLiteral("Restore"));
+    QStringList cols, marks;
+    QVariantList binds;
+    for (int i = 0; i < line.values.size(); ++i) {
+        if (line.values[i].trimmed().isEmpty() || rec.indexOf(columns[i]) < 0)
+            continue;
+        cols << u'"' + columns[i] + u'"';
+        marks << QStringLiteral("?");
+        binds << storedText(columns[i], line.values[i]);
+    }
+    Database::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, cols.join(u','), marks.join(u',')),
+                   binds);
+}
+}
+
+JkspBackupContent JkspBackup::collect(const QList<JkspChoice>& chosen)
+{
+    JkspBackupContent content;
+    for (const JkspChoice& c : chosen) {
+        const QString car = c.car.trimmed();
+        QSqlQuery h = Database::exec(QStringLiteral("SELECT * FROM tblHeaderPKK WHERE car = ? AND kddok = '957'"), {car});
+        if (!h.next())
+            throw KavError(-1, QStringLiteral("Dokumen %1 tidak ditemukan.").arg(car), QStringLiteral("Backup"));
+        content.headers << lineOf(QStringLiteral("tblHeaderPKK"), h, car);
+    }
+    for (const JkspChoice& c : chosen) {
+        const QString car = c.car.trimmed();
+        const QString nodatang = c.nodatang.trimmed();
+        QSqlQuery d = nodatang.isEmpty()
+                          ? Database::exec(QStringLiteral("SELECT * FROM tblDetilPKK WHERE car = ? ORDER BY nodatang"), {car})
+                          : Database::exec(QStringLiteral("SELECT * FROM tblDetilPKK WHERE car = ? AND nodatang = ?"),
+                                           {car, nodatang});
+        while (d.next())
+            content.details << lineOf(QStringLiteral("tblDetilPKK"), d, car);
+    }
+    // Refused here, before a file exists, with the document and field named.
+    JkspBackupFile::write(content);
+    return content;
+}
+
+QString JkspBackup::writeFile(const QString& chosenName, const JkspBackupContent& content)
+{
+    const QString name = JkspBackupFile::fileNameFor(chosenName);
+    const QByteArray bytes = JkspBackupFile::write(content);
+    QSaveFile f(name);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        throw KavError(75, QStringLiteral("File %1 tidak dapat ditulis: %2").arg(QDir::toNativeSeparators(name), f.errorString()),
+                       QStringLiteral("Backup"));
+    return name;
+}
+
+int JkspBackup::deleteBc10(const QList<JkspChoice>& chosen)
+{
+    Transaction t;
+    int touched = 0;
+    for (const JkspChoice& c : chosen) {
+        const QString car = c.car.trimmed();
+        const QString nodatang = c.nodatang.trimmed();
+        // The stored status decides, read in the transaction that deletes.
+        if (!exists(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE car = ? AND kddok = '957' AND status = '05'"), {car}))
+            continue;
+        if (nodatang.isEmpty())
+            Database::exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ?"), {car});
+        else
+            Database::exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ? AND nodatang = ?"), {car, nodatang});
+        // The header goes with its last arrival row: a document whose other
+        // arrival rows were not chosen keeps its header for them.
+        if (!exists(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE car = ?"), {car}))
+            Database::exec(QStringLiteral("DELETE FROM tblHeaderPKK WHERE car = ? AND kddok = '957'"), {car});
+        ++touched;
+    }
+    t.commit();
+    return touched;
+}
+
+JkspRestoreResult JkspBackup::restore(const JkspBackupContent& content, Kind kind)
+{
+    JkspRestoreResult result;
+    Transaction t;
+    for (const JkspBackupLine& l : content.headers) {
+        if (l.values.value(0).trimmed().isEmpty())
+            continue;
+        if (exists(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE car = ?"), {l.values[0]})) {
+            ++result.skipped;
+            continue;
+        }
+        insertLine(QStringLiteral("tblHeaderPKK"), l, QStringLiteral("tblHeaderPKK"));
+        ++result.added;
+    }
+    for (const JkspBackupLine& l : content.details) {
+        if (l.values.value(0).trimmed().isEmpty())
+            continue;
+        const bool there = kind == Kind::Rksp
+                               ? exists(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE car = ?"), {l.values[0]})
+                               : exists(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE car = ? AND nodatang = ?"),
+                                        {l.values[0], l.values.value(1)});
+        if (there) {
+            ++result.skipped;
+            continue;
+        }
+        insertLine(QStringLiteral("tblDetilPKK"), l, QStringLiteral("tblDetilPKK"));
+        ++result.added;
+    }
+    t.commit();
+    return result;
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include "transfer/backup/jkspbackupfile.h"
+
+#include <QList>
+#include <QString>
+
+// One row chosen in the JKSP list: its car and arrival number. An empty
+// arrival number (a filtered list shows none) stands for every arrival row of
+// the document.
+struct JkspChoice
+{
+    QString car;
+    QString nodatang;
+};
+
+struct JkspRestoreResult
+{
+    int added = 0;    // rows added
+    int skipped = 0;  // lines whose keys the database already held
+};
+
+// The JKSP backup to the text file and the restores from it, on cnMain.
+namespace JkspBackup {
+
+// The file content of the chosen rows of the JKSP list: the header of each
+// chosen row (once per row, in list order), then its arrival rows. Dates are
+// written dd/MM/yyyy. Throws KavError naming the document when its header is
+// gone, or the document and field when a value cannot be written.
+JkspBackupContent collect(const QList<JkspChoice>& chosen);
+
+// Writes the content to the file for the name chosen in the dialog (to a
+// temporary name first, then renamed into place) and returns the file's name.
+// Throws KavError; nothing is left half-written.
+QString writeFile(const QString& chosenName, const JkspBackupContent& content);
+
+// Deletes, in one transaction, the chosen arrival rows of the JKSPs whose
+// stored status is "05" (BC 1.0) and then their headers when no arrival row
+// is left. Returns the number of documents touched.
+int deleteBc10(const QList<JkspChoice>& chosen);
+
+enum class Kind { Jksp, Rksp };
+
+// Puts a file's rows back where their keys are new, in one transaction: a
+// header by car, an arrival row by car and nodatang (the RKSP reader: by car
+// alone, an RKSP has one arrival row). Values go into the columns by
+// position; an empty field leaves its column unset; dates and times are
+// turned into their stored form. A line with more fields than its table has
+// columns, or a value the table refuses, fails the whole run (KavError).
+JkspRestoreResult restore(const JkspBackupContent& content, Kind kind);
+}

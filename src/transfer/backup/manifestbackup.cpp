@@ -1,0 +1,212 @@
+#include "transfer/backup/manifestbackup.h"
+
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "transfer/backup/backupdatabase.h"
+#include "transfer/backup/backupmove.h"
+
+#include <QHash>
+#include <QSqlRecord>
+
+namespace {
+
+const QString kMain = QStringLiteral("main");
+const QString kBkp = QString::fromLatin1(BackupDatabase::kSchema);
+
+// The columns of a working-database table, quoted: rows are copied column by
+// column by name, so a target that lacks one of them refuses the copy and
+// the run rolls back.
+QString columnList(const QString& table)
+{
+    const QSqlRecord rec = Database::main().record(table);
+    QStringList cols;
+    for (int i = 0; i < rec.count(); ++i)
+        cols << u'"' + rec.fieldName(i) + u'"';
+    return cols.join(u',');
+}
+
+int count(const QString& schema, const QString& table, const QString& car)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT count(*) FROM %1.%2 WHERE car = ?").arg(schema, table), {car});
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+// Copies a manifest's rows of one table; checks that every row arrived.
+void copy(const QString& table, const QString& from, const QString& to, const QString& car)
+{
+    const int want = count(from, table, car);
+    if (want == 0)
+        return;
+    const QString cols = columnList(table);
+    QSqlQuery q = Database::exec(
+        QStringLiteral("INSERT INTO %1.%2 (%3) SELECT %3 FROM %4.%2 WHERE car = ?").arg(to, table, cols, from), {car});
+    if (q.numRowsAffected() != want)
+        throw KavError(-1, QStringLiteral("%1 %2: %3 dari %4 baris tersalin.").arg(table, car).arg(q.numRowsAffected()).arg(want),
+                       QStringLiteral("Backup"));
+}
+
+void remove(const QString& schema, const QString& table, const QString& car)
+{
+    Database::exec(QStringLiteral("DELETE FROM %1.%2 WHERE car = ?").arg(schema, table), {car});
+}
+
+QStringList manifestTables(const ManifestBackup::Tables& t)
+{
+    return {t.header, t.detail, t.container, t.hs, t.documents};
+}
+
+QString statusWordSql(const QString& column)
+{
+    return QStringLiteral("CASE %1 WHEN '00' THEN 'EDIT' WHEN '01' THEN 'READY' WHEN '02' THEN 'QUEUED' "
+                          "WHEN '03' THEN 'DELIVERED' WHEN '04' THEN 'COMPLETED' WHEN '05' THEN 'REJECT' "
+                          "WHEN '21' THEN 'BC 1.1' WHEN '31' THEN 'BC 1.1' WHEN '47' THEN 'REJECT' "
+                          "WHEN '48' THEN 'REJECT' WHEN '99' THEN 'ERRORS' ELSE '' END")
+        .arg(column);
+}
+
+QString listColumns()
+{
+    return QStringLiteral("a.car AS car, substr(a.car, 13, 8) || substr(a.car, 21) AS agendasort, a.lengkap AS lengkap, a.kdkpbc AS kdkpbc, a.namapguna AS namapguna, "
+                          "a.pelmuat AS pelmuat, a.pelbkr AS pelbkr, a.hjmlbl AS hjmlbl, a.hjmlcont AS hjmlcont, ");
+}
+}
+
+ManifestBackup::Tables ManifestBackup::tables(const QString& direction)
+{
+    if (direction == QLatin1String("IN"))
+        return {QStringLiteral("tblInmanHeader"), QStringLiteral("tblInmanDetil"), QStringLiteral("tblInmanContainer"),
+                QStringLiteral("tblInmanHS"), QStringLiteral("tblInmanDokumen")};
+    return {QStringLiteral("tblOutmanHeader"), QStringLiteral("tblOutmanDetil"), QStringLiteral("tblOutmanContainer"),
+            QStringLiteral("tblOutmanHS"), QStringLiteral("tblOutmanDokumen")};
+}
+
+ManifestBackup::Result ManifestBackup::backup(const QString& direction, const QStringList& cars, bool deleteBc11)
+{
+    const Tables t = tables(direction);
+    const QStringList all = manifestTables(t) << QStringLiteral("tblStatusKom");
+    Result result;
+    AttachedBackup attached;
+    BackupMove::finishPending();
+    Transaction tx;
+    for (const QString& c : cars) {
+        const QString car = c.trimmed();
+        // A manifest gone from the working database keeps its earlier copy.
+        if (count(kMain, t.header, car) == 0) {
+            ++result.missing;
+            continue;
+        }
+        // A manifest backed up again replaces its earlier copy in every table.
+        for (const QString& table : all)
+            remove(kBkp, table, car);
+        for (const QString& table : all)
+            copy(table, kMain, kBkp, car);
+        ++result.copied;
+        // The stored status decides, read in this transaction.
+        QSqlQuery s = Database::exec(QStringLiteral("SELECT status FROM main.%1 WHERE car = ?").arg(t.header), {car});
+        const QString status = s.next() ? s.value(0).toString().trimmed() : QString();
+        if (deleteBc11 && (status == QLatin1String("21") || status == QLatin1String("31"))) {
+            // The rows leave the working database once their copy is
+            // committed; the message statuses stay.
+            for (const QString& table : manifestTables(t))
+                BackupMove::recordPending(kBkp, table, car);
+            ++result.deleted;
+        }
+    }
+    tx.commit();
+    BackupMove::finishPending();
+    return result;
+}
+
+ManifestBackup::Result ManifestBackup::restore(const QString& direction, const QStringList& cars, bool deleteFromBackup)
+{
+    const Tables t = tables(direction);
+    Result result;
+    AttachedBackup attached;
+    BackupMove::finishPending();
+    Transaction tx;
+    for (const QString& c : cars) {
+        const QString car = c.trimmed();
+        if (count(kBkp, t.header, car) == 0) {
+            ++result.missing;
+            continue;
+        }
+        bool copiedAny = false;
+        bool removedAny = false;
+        for (const QString& table : manifestTables(t)) {
+            const int rows = count(kBkp, table, car);
+            if (rows == 0)
+                continue;
+            if (count(kMain, table, car) > 0) {
+                // The working database holds this part of the manifest: it is
+                // kept, and so is the backup's copy of it.
+                result.skippedRows += rows;
+                continue;
+            }
+            copy(table, kBkp, kMain, car);
+            copiedAny = true;
+            if (deleteFromBackup) {
+                BackupMove::recordPending(kMain, table, car);
+                removedAny = true;
+            }
+        }
+        result.copied += copiedAny;
+        result.deleted += removedAny;
+    }
+    tx.commit();
+    BackupMove::finishPending();
+    return result;
+}
+
+QString ManifestBackup::statusWord(const QString& code)
+{
+    static const QHash<QString, QString> words{{"00", "EDIT"},   {"01", "READY"},  {"02", "QUEUED"}, {"03", "DELIVERED"},
+                                               {"04", "COMPLETED"}, {"05", "REJECT"}, {"21", "BC 1.1"}, {"31", "BC 1.1"},
+                                               {"47", "REJECT"}, {"48", "REJECT"}, {"99", "ERRORS"}};
+    return words.value(code.trimmed());
+}
+
+ListStatement ManifestBackup::bc11List(const QString& direction)
+{
+    ListStatement st;
+    st.sql = QStringLiteral("SELECT ") + listColumns() + statusWordSql(QStringLiteral("a.status"))
+           + QStringLiteral(" AS statustext FROM %1 AS a WHERE a.status = '21' OR a.status = '31'").arg(tables(direction).header);
+    st.order = QStringLiteral("car");
+    return st;
+}
+
+ListStatement ManifestBackup::agendaDateList(const QString& direction, const QDate& from, const QDate& to)
+{
+    // The status text of the manifest's message (the first, when it has
+    // several), else READY for a complete header and EDIT otherwise. The
+    // agenda date is characters 13 to 20 of car (yyyyMMdd).
+    ListStatement st;
+    st.sql = QStringLiteral("SELECT ") + listColumns()
+           + QStringLiteral("ifnull((SELECT t.uraian FROM tblStatusKom AS s INNER JOIN tblTabel AS t "
+                            "ON trim(t.kdtab) = '01' AND trim(t.kdrec) = s.status WHERE s.car = a.car "
+                            "ORDER BY s.rowid LIMIT 1), CASE WHEN ifnull(a.lengkap, 0) <> 0 THEN 'READY' ELSE 'EDIT' END) "
+                            "AS statustext FROM %1 AS a WHERE substr(a.car, 13, 8) BETWEEN ? AND ?")
+                 .arg(tables(direction).header);
+    st.binds << from.toString(QStringLiteral("yyyyMMdd")) << to.toString(QStringLiteral("yyyyMMdd"));
+    st.order = QStringLiteral("car");
+    return st;
+}
+
+QStringList ManifestBackup::captions(bool restoreWindow)
+{
+    return {QString(),           restoreWindow ? QStringLiteral("Car") : QStringLiteral("TGL / No Agenda"),
+            QStringLiteral("KBPC"),      QStringLiteral("Jumlah BL"), QStringLiteral("Origin"),
+            QStringLiteral("Discharge"), QStringLiteral("Container"), QStringLiteral("Status")};
+}
+
+QStringList ManifestBackup::cells(const QSqlRecord& r)
+{
+    auto text = [&r](const char* c) {
+        const QVariant v = r.value(QLatin1String(c));
+        return v.isNull() ? QString() : v.toString();
+    };
+    const QString car = text("car").trimmed();
+    const QString day = car.mid(12, 8);
+    const QString agenda = day.mid(6, 2) + u'-' + day.mid(4, 2) + u'-' + day.left(4) + QStringLiteral(" | ") + car.right(6);
+    return {QString(), agenda, text("kdkpbc"), text("hjmlbl"), text("pelmuat"), text("pelbkr"), text("hjmlcont"),
+            text("statustext")};
+}

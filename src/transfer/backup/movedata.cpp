@@ -1,0 +1,192 @@
+#include "transfer/backup/movedata.h"
+
+#include "platform/database.h"
+#include "platform/kaverror.h"
+
+#include <QHash>
+#include <QSqlIndex>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+const QString kOld = QStringLiteral("lama");
+
+QString quoted(const QString& name) { return u'"' + name + u'"'; }
+
+struct OldTable
+{
+    bool exists = false;
+    QStringList columns;
+};
+}
+
+QStringList MoveData::versions()
+{
+    return {QStringLiteral("Versi 1.0; Versi 1.1; Versi 1.2; Versi 1.3"), QStringLiteral("Versi 1.4"),
+            QStringLiteral("Versi 2.0; Versi 2.1; Versi 2.2"), QStringLiteral("Versi 2.3"), QStringLiteral("Versi 3.2")};
+}
+
+QStringList MoveData::choices(int version)
+{
+    QStringList c{QStringLiteral("All"), QStringLiteral("Data RKSP")};
+    if (version >= 1)
+        c << QStringLiteral("Data Kapal");
+    if (version >= 2)
+        c << QStringLiteral("Data Shipping");
+    return version < 0 || version >= versions().size() ? QStringList() : c;
+}
+
+QStringList MoveData::tables(int choice)
+{
+    switch (choice) {
+    case 0:
+        return {"tblShipping",       "tblKapal",          "tblHeaderInv",     "tblDetilInv",
+                "tblHeaderPKK",      "tblDetilPKK",       "tblHeaderPPKB",    "tblDetilPPKB",
+                "tblInManContainer", "tblInManDetil",     "tblInManDokumen",  "tblInManHeader",
+                "tblOutManContainer", "tblOutManDetil",   "tblOutManDokumen", "tblOutManHeader"};
+    case 1:
+        return {"tblHeaderPKK", "tblDetilPKK"};
+    case 2:
+        return {"tblKapal"};
+    case 3:
+        return {"tblShipping"};
+    default:
+        return {};
+    }
+}
+
+QList<MoveData::TableResult> MoveData::move(const QString& path, const QStringList& tables,
+                                            const Progress& progress)
+{
+    const QString password = Database::passwordFor(path);
+    // The older database's tables and columns, read on a connection of its
+    // own (which also checks its password), before it is attached.
+    QHash<QString, OldTable> old;
+    {
+        const QString conn = QStringLiteral("kav_move_old");
+        {
+            QSqlDatabase db = Database::openFile(path, conn, password);
+            const QStringList names = db.tables();
+            for (const QString& t : tables) {
+                for (const QString& n : names) {
+                    if (n.compare(t, Qt::CaseInsensitive) != 0)
+                        continue;
+                    OldTable o{true, {}};
+                    const QSqlRecord rec = db.record(n);
+                    for (int i = 0; i < rec.count(); ++i)
+                        o.columns << rec.fieldName(i);
+                    old.insert(t, o);
+                }
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(conn);
+    }
+
+    QList<TableResult> results;
+    Database::attachFile(Database::main(), path, kOld, password);
+    try {
+        Transaction tx;
+        for (int i = 0; i < tables.size(); ++i) {
+            const QString& table = tables[i];
+            TableResult r;
+            r.table = table;
+            const OldTable o = old.value(table);
+            if (!o.exists) {
+                if (progress)
+                    progress(i, table, 0, 0);
+                r.missing = true;
+                results << r;
+                continue;
+            }
+            const QSqlRecord target = Database::main().record(table);
+            QStringList common;
+            for (const QString& c : o.columns) {
+                if (target.contains(c))
+                    common << c;
+                else
+                    r.columnsLeftOut << c;
+            }
+            QSqlQuery n = Database::exec(QStringLiteral("SELECT count(*) FROM %1.%2").arg(kOld, quoted(table)));
+            const int total = n.next() ? n.value(0).toInt() : 0;
+            n.finish();
+            if (progress)
+                progress(i, table, 0, total);
+            if (total > 0 && !common.isEmpty()) {
+                // A row is there already when the working table holds its
+                // key, or, for a table without a key, an equal row.
+                const QSqlIndex key = Database::main().primaryIndex(table);
+                QStringList keyColumns;
+                for (int k = 0; k < key.count(); ++k)
+                    keyColumns << key.fieldName(k);
+                bool keyMoved = !keyColumns.isEmpty();
+                for (const QString& k : keyColumns)
+                    keyMoved = keyMoved && common.contains(k, Qt::CaseInsensitive);
+                QList<int> matchAt;  // places in common of the columns compared
+                QStringList match;
+                for (const QString& c : keyMoved ? keyColumns : common) {
+                    for (int at = 0; at < common.size(); ++at)
+                        if (common[at].compare(c, Qt::CaseInsensitive) == 0) {
+                            matchAt << at;
+                            break;
+                        }
+                    match << QStringLiteral("m.%1 IS ?").arg(quoted(c));
+                }
+                QStringList cols;
+                for (const QString& c : common)
+                    cols << quoted(c);
+                const QStringList marks(common.size(), QStringLiteral("?"));
+                const QString insertSql = QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 WHERE NOT EXISTS "
+                                                         "(SELECT 1 FROM main.%1 AS m WHERE %4)")
+                                              .arg(quoted(table), cols.join(u','), marks.join(u','),
+                                                   match.join(QStringLiteral(" AND ")));
+                QSqlQuery ins(Database::main());
+                if (!ins.prepare(insertSql))
+                    Database::raise(ins.lastError(), insertSql.left(200));
+                // Row by row in the older table's own order, each row told
+                // to the caller as it is done.
+                QSqlQuery source = Database::exec(
+                    QStringLiteral("SELECT %1 FROM %2.%3").arg(cols.join(u','), kOld, quoted(table)));
+                int done = 0;
+                while (source.next()) {
+                    int place = 0;
+                    for (int c = 0; c < common.size(); ++c)
+                        ins.bindValue(place++, source.value(c));
+                    for (int at : matchAt)
+                        ins.bindValue(place++, source.value(at));
+                    if (!ins.exec())
+                        Database::raise(ins.lastError(), table);
+                    r.moved += ins.numRowsAffected() > 0 ? 1 : 0;
+                    if (progress)
+                        progress(i, table, ++done, total);
+                }
+            }
+            r.skipped = total - r.moved;
+            results << r;
+        }
+        tx.commit();
+    } catch (...) {
+        Database::detachFile(Database::main(), kOld);
+        throw;
+    }
+    Database::detachFile(Database::main(), kOld);
+    return results;
+}
+
+QString MoveData::report(const QList<TableResult>& results)
+{
+    QStringList lines;
+    for (const TableResult& r : results) {
+        QString line = r.table + QStringLiteral(": ");
+        if (r.missing) {
+            line += QStringLiteral("tidak ada di data lama");
+        } else {
+            line += QStringLiteral("%1 baris dipindah, %2 baris sudah ada dan dilewati").arg(r.moved).arg(r.skipped);
+            if (!r.columnsLeftOut.isEmpty())
+                line += QStringLiteral(" (kolom tidak dipindah: %1)").arg(r.columnsLeftOut.join(QStringLiteral(", ")));
+        }
+        lines << line;
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}

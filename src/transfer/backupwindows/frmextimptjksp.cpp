@@ -1,0 +1,85 @@
+#include "transfer/backupwindows/frmextimptjksp.h"
+
+#include "ui_frmextimptjksp.h"
+
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "platform/programfolder.h"
+#include "transfer/backupwindows/backuplistpanel.h"
+#include "transfer/backupwindows/backuprun.h"
+#include "transfer/backup/jkspbackup.h"
+
+#include <QDir>
+
+namespace {
+QList<JkspChoice> jkspChoices(const BackupListPanel* panel)
+{
+    QList<JkspChoice> out;
+    for (const auto& [car, nodatang] : panel->chosen())
+        out << JkspChoice{car, nodatang};
+    return out;
+}
+}
+
+frmExtImptJKSP::frmExtImptJKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmExtImptJKSP>())
+{
+    ui->setupUi(this);
+    CenterFormTop(this);
+    m_panel = new BackupListPanel(this, QStringLiteral("957"), QString::fromLatin1(Database::kMainConnection));
+    connect(ui->cmd_ref, &QPushButton::clicked, this, &frmExtImptJKSP::cmd_ref_Click);
+    connect(ui->cmdProses, &QPushButton::clicked, this, &frmExtImptJKSP::cmdProses_Click);
+    connect(ui->cmd_Restore, &QPushButton::clicked, this, &frmExtImptJKSP::cmd_Restore_Click);
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
+    try {
+        m_panel->fill();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+frmExtImptJKSP::~frmExtImptJKSP() = default;
+
+void frmExtImptJKSP::cmd_ref_Click() { m_panel->refresh(); }
+
+int frmExtImptJKSP::CountCheckedRows() const { return m_panel->countChecked(); }
+
+void frmExtImptJKSP::cmdProses_Click()
+{
+    const QList<JkspChoice> chosen = jkspChoices(m_panel);
+    if (chosen.isEmpty()) {
+        MsgBox(QStringLiteral("No data to Backup"), MsgBoxFlag::Information, MsgTitle());
+        return;
+    }
+    const QString name = AskSaveFile(QString(), ProgramFolder::path(), QString());
+    if (name.isEmpty())
+        return;
+    QString written;
+    // The file is whole before anything may be deleted: it is written first,
+    // and the question comes after, outside every transaction.
+    if (!BackupRun::run(this, ui->bar_bkup, int(chosen.size()), [&] {
+            written = JkspBackup::writeFile(name, JkspBackup::collect(chosen));
+            return QString();
+        }))
+        return;
+    const int answer = MsgBox(QStringLiteral("Success create file \r\n") + QDir::toNativeSeparators(written)
+                                  + QStringLiteral("\r\nDelete Data? "),
+                              MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton1, MsgTitle());
+    if (answer != MsgBoxResult::Yes)
+        return;
+    if (BackupRun::run(this, ui->bar_bkup, int(chosen.size()), [&] {
+            JkspBackup::deleteBc10(chosen);
+            return QString();
+        }))
+        cmd_ref_Click();
+}
+
+void frmExtImptJKSP::cmd_Restore_Click()
+{
+    const QString name = AskSaveFile(QString(), ProgramFolder::path(), QString());
+    if (name.isEmpty())
+        return;
+    if (BackupRun::restoreTextFile(this, ui->bar_bkup, name, true))
+        cmd_ref_Click();
+}

@@ -1,0 +1,54 @@
+#include "transfer/backupwindows/frmextimptmanifest.h"
+
+#include "ui_frmextimptmanifest.h"
+
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/mainstate.h"
+#include "platform/database.h"
+#include "transfer/backupwindows/backuprun.h"
+#include "transfer/backup/manifestbackup.h"
+#include "transfer/backupwindows/manifestbackuppanel.h"
+
+frmExtImptManifest::frmExtImptManifest(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::frmExtImptManifest>())
+{
+    ui->setupUi(this);
+    CenterFormTop(this);
+    // The direction is the window's for as long as it is open.
+    m_direction = MainState::instance().strPJnManf == QLatin1String("IN") ? QStringLiteral("IN") : QStringLiteral("OUT");
+    ui->Label6->setText(m_direction == QLatin1String("IN") ? QStringLiteral("Manifest (Inward) Export Data")
+                                                           : QStringLiteral("Manifest (Outward) Export Data"));
+    m_panel = new ManifestBackupPanel(this, m_direction, QString::fromLatin1(Database::kMainConnection), false);
+    connect(ui->cmdProses, &QPushButton::clicked, this, &frmExtImptManifest::cmdProses_Click);
+    connect(ui->cmd_ref, &QPushButton::clicked, this, &frmExtImptManifest::cmd_ref_Click);
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
+    m_panel->fillBc11();
+}
+
+frmExtImptManifest::~frmExtImptManifest() = default;
+
+int frmExtImptManifest::CountCheckedRows() const { return int(m_panel->chosen().size()); }
+
+void frmExtImptManifest::cmd_ref_Click() { m_panel->fillBc11(); }
+
+void frmExtImptManifest::cmdProses_Click()
+{
+    const QStringList cars = m_panel->chosen();
+    if (cars.isEmpty()) {
+        MsgBox(QStringLiteral("No data to Backup"), MsgBoxFlag::Information, MsgTitle());
+        return;
+    }
+    // Asked before the run: nothing waits for an answer inside its transaction.
+    const bool deleteAfter = MsgBox(QStringLiteral("Hapus data setelah di Backup?"),
+                                    MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2, MsgTitle())
+                             == MsgBoxResult::Yes;
+    if (BackupRun::run(this, ui->bar_bkup, int(cars.size()), [&] {
+            const ManifestBackup::Result r = ManifestBackup::backup(m_direction, cars, deleteAfter);
+            QString text = QStringLiteral("Proses backup selesai ... ");
+            if (r.missing > 0)
+                text += QStringLiteral("\r\n%1 manifes tidak ditemukan lagi dan tidak dibackup.").arg(r.missing);
+            return text;
+        }))
+        m_panel->fillBc11();
+}

@@ -1,0 +1,70 @@
+#include "transfer/backupwindows/frmextimptmanifestimp.h"
+
+#include "ui_frmextimptmanifestimp.h"
+
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/mainstate.h"
+#include "common/data/sqllistmodel.h"
+#include "platform/kaverror.h"
+#include "transfer/backup/backupdatabase.h"
+#include "transfer/backupwindows/backuprun.h"
+#include "transfer/backup/manifestbackup.h"
+#include "transfer/backupwindows/manifestbackuppanel.h"
+
+#include <QSqlDatabase>
+
+frmExtImptManifestimp::frmExtImptManifestimp(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::frmExtImptManifestimp>())
+{
+    ui->setupUi(this);
+    CenterFormTop(this);
+    m_direction = MainState::instance().strPJnManf == QLatin1String("IN") ? QStringLiteral("IN") : QStringLiteral("OUT");
+    ui->Label6->setText(m_direction == QLatin1String("IN") ? QStringLiteral("Manifes (Inward) Impor Data")
+                                                           : QStringLiteral("Manifes (Outward) Impor Data"));
+    // The list reads shlbkp.mdb through a connection of the window's own.
+    m_connection = QStringLiteral("kav_manifest_restore_%1").arg(quintptr(this));
+    m_panel = new ManifestBackupPanel(this, m_direction, m_connection, true);
+    connect(ui->cmdProses, &QPushButton::clicked, this, &frmExtImptManifestimp::cmdProses_Click);
+    connect(ui->cmd_ref, &QPushButton::clicked, this, &frmExtImptManifestimp::LoadBackupManifest);
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
+    try {
+        BackupDatabase::open(m_connection);
+    } catch (const KavError& e) {
+        MsgBox(e.description(), MsgBoxFlag::Exclamation, MsgTitle());
+        return;
+    }
+    LoadBackupManifest();
+}
+
+frmExtImptManifestimp::~frmExtImptManifestimp()
+{
+    m_panel->model()->clear();
+    QSqlDatabase::database(m_connection, false).close();
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+int frmExtImptManifestimp::CountCheckedRows() const { return int(m_panel->chosen().size()); }
+
+void frmExtImptManifestimp::LoadBackupManifest() { m_panel->fillBc11(); }
+
+void frmExtImptManifestimp::cmdProses_Click()
+{
+    const QStringList cars = m_panel->chosen();
+    if (cars.isEmpty()) {
+        MsgBox(QStringLiteral("No data to Restore"), MsgBoxFlag::Information, MsgTitle());
+        return;
+    }
+    // Asked before the run: nothing waits for an answer inside its transaction.
+    const bool deleteAfter = MsgBox(QStringLiteral("Hapus data setelah di Restore?"),
+                                    MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2, MsgTitle())
+                             == MsgBoxResult::Yes;
+    if (BackupRun::run(this, ui->bar_bkup, int(cars.size()), [&] {
+            const ManifestBackup::Result r = ManifestBackup::restore(m_direction, cars, deleteAfter);
+            QString text = QStringLiteral("Proses Restore selesai ... ");
+            if (r.skippedRows > 0)
+                text += QStringLiteral("\r\n%1 baris sudah ada dan dilewati.").arg(r.skippedRows);
+            return text;
+        }))
+        LoadBackupManifest();
+}

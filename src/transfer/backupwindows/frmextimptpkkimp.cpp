@@ -1,0 +1,67 @@
+#include "transfer/backupwindows/frmextimptpkkimp.h"
+
+#include "ui_frmextimptpkkimp.h"
+
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/sqllistmodel.h"
+#include "platform/kaverror.h"
+#include "transfer/backup/backupdatabase.h"
+#include "transfer/backupwindows/backuplistpanel.h"
+#include "transfer/backupwindows/backuprun.h"
+#include "transfer/backup/rkspbackup.h"
+
+#include <QSqlDatabase>
+
+frmExtImptPKKImp::frmExtImptPKKImp(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmExtImptPKKImp>())
+{
+    ui->setupUi(this);
+    // The list reads shlbkp.mdb through a connection of the window's own.
+    m_connection = QStringLiteral("kav_rksp_restore_%1").arg(quintptr(this));
+    m_panel = new BackupListPanel(this, QStringLiteral("781"), m_connection);
+    connect(ui->cmd_ref, &QPushButton::clicked, this, &frmExtImptPKKImp::LoadBackupRksp);
+    connect(ui->cmdProses, &QPushButton::clicked, this, &frmExtImptPKKImp::cmdProses_Click);
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
+    try {
+        BackupDatabase::open(m_connection);
+    } catch (const KavError& e) {
+        MsgBox(e.description(), MsgBoxFlag::Exclamation, MsgTitle());
+        return;
+    }
+    CenterFormTop(this);
+    LoadBackupRksp();
+}
+
+frmExtImptPKKImp::~frmExtImptPKKImp()
+{
+    m_panel->model()->clear();
+    QSqlDatabase::database(m_connection, false).close();
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+void frmExtImptPKKImp::LoadBackupRksp() { m_panel->refresh(); }
+
+int frmExtImptPKKImp::CountCheckedRows() const { return m_panel->countChecked(); }
+
+void frmExtImptPKKImp::cmdProses_Click()
+{
+    QList<RkspChoice> chosen;
+    for (const auto& [car, nodatang] : m_panel->chosen())
+        chosen << RkspChoice{car, nodatang};
+    if (chosen.isEmpty()) {
+        MsgBox(QStringLiteral("No data to Restore"), MsgBoxFlag::Information, MsgTitle());
+        return;
+    }
+    // Asked before the run: nothing waits for an answer inside its transaction.
+    const bool deleteAfter = MsgBox(QStringLiteral("Hapus data setelah di Restore?"),
+                                    MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2, MsgTitle())
+                             == MsgBoxResult::Yes;
+    if (BackupRun::run(this, ui->bar_bkup, int(chosen.size()), [&] {
+            const RkspMoveResult r = RkspBackup::restore(chosen, deleteAfter);
+            QString text = QStringLiteral("Proses Restore selesai ... ");
+            if (r.skipped > 0)
+                text += QStringLiteral("\r\n%1 baris sudah ada dan dilewati.").arg(r.skipped);
+            return text;
+        }))
+        LoadBackupRksp();
+}

@@ -1,0 +1,95 @@
+#include "transfer/backupwindows/manifestbackuppanel.h"
+
+#include "common/dialogs/dialogseam.h"
+#include "common/data/sqllistmodel.h"
+#include "platform/kaverror.h"
+#include "transfer/backup/manifestbackup.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeView>
+
+ManifestBackupPanel::ManifestBackupPanel(QWidget* window, const QString& direction, const QString& connection,
+                                         bool restoreWindow)
+    : QObject(window), m_window(window), m_direction(direction), m_connection(connection), m_model(new SqlListModel(this))
+{
+    const QStringList captions = ManifestBackup::captions(restoreWindow);
+    const QStringList sorts{QString(), "agendasort", "kdkpbc", "hjmlbl", "pelmuat",
+                            "pelbkr", "hjmlcont", "statustext"};
+    QList<SqlListModel::Column> columns;
+    for (int i = 0; i < captions.size(); ++i)
+        columns << SqlListModel::Column{captions[i], sorts[i]};
+    m_model->setColumns(columns, &ManifestBackup::cells, QStringLiteral("car"));
+    m_model->setCheckable(true);
+    auto* list = window->findChild<QTreeView*>(QStringLiteral("lstmnf"));
+    list->setModel(m_model);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->header()->setSectionsClickable(true);
+    list->header()->resizeSection(0, 24);
+    connect(list->header(), &QHeaderView::sectionClicked, this, &ManifestBackupPanel::sortBy);
+    for (const char* d : {"dt_manif_0", "dt_manif_1"}) {
+        auto* box = window->findChild<QDateEdit*>(QLatin1String(d));
+        box->setDisplayFormat(QStringLiteral("dd MMM yyyy"));
+        box->setDate(QDate::currentDate());
+    }
+    connect(window->findChild<QPushButton*>(QStringLiteral("cmd_fil")), &QPushButton::clicked, this,
+            &ManifestBackupPanel::filter);
+    connect(window->findChild<QCheckBox*>(QStringLiteral("chk_all")), &QCheckBox::clicked, this,
+            &ManifestBackupPanel::checkAll);
+}
+
+void ManifestBackupPanel::show(const ListStatement& st)
+{
+    try {
+        m_model->setStatement(m_connection, st.sql, st.binds, st.order, st.tieBreak);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    if (m_model->rowCount() == 0)
+        MsgBox(QStringLiteral("Data is empty"), MsgBoxFlag::Information, MsgTitle());
+}
+
+void ManifestBackupPanel::fillBc11() { show(ManifestBackup::bc11List(m_direction)); }
+
+void ManifestBackupPanel::filter()
+{
+    show(ManifestBackup::agendaDateList(m_direction,
+                                        m_window->findChild<QDateEdit*>(QStringLiteral("dt_manif_0"))->date(),
+                                        m_window->findChild<QDateEdit*>(QStringLiteral("dt_manif_1"))->date()));
+}
+
+void ManifestBackupPanel::checkAll()
+{
+    int total = 0;
+    try {
+        total = m_model->totalRows();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    if (total == 0) {
+        MsgBox(QStringLiteral("Data Is empty"), MsgBoxFlag::Information, MsgTitle());
+        return;
+    }
+    // Every row of the list, also those not scrolled to yet.
+    m_model->fetchTo(total - 1);
+    const bool on = m_window->findChild<QCheckBox*>(QStringLiteral("chk_all"))->isChecked();
+    for (int i = 0; i < m_model->rowCount(); ++i)
+        m_model->setChecked(i, on);
+}
+
+void ManifestBackupPanel::sortBy(int column)
+{
+    if (column <= 0)
+        return;
+    m_model->sort(column, m_descendingNext ? Qt::DescendingOrder : Qt::AscendingOrder);
+    m_descendingNext = !m_descendingNext;
+    if (!m_model->lastError().isEmpty())
+        ShowErrorMessage(KavError(0, m_model->lastError()));
+}
+
+QStringList ManifestBackupPanel::chosen() const { return m_model->checkedKeys(); }

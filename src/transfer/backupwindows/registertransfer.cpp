@@ -1,0 +1,27 @@
+#include "transfer/backupwindows/registertransfer.h"
+
+#include "app/shell/windowregistry.h"
+#include "transfer/backupwindows/frmextimptjksp.h"
+#include "transfer/backupwindows/frmextimptmanifest.h"
+#include "transfer/backupwindows/frmextimptmanifestimp.h"
+#include "transfer/backupwindows/frmextimptpkk.h"
+#include "transfer/backupwindows/frmextimptpkkimp.h"
+#include "transfer/diskette/registertransferdiskette.h"
+#include "transfer/backupwindows/frmpindah2.h"
+
+void registerTransferWindows()
+{
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmExtImptPKK"),
+                                              [](QWidget* parent) { return new frmExtImptPKK(parent); });
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmExtImptPKKImp"),
+                                              [](QWidget* parent) { return new frmExtImptPKKImp(parent); });
+    registerTransferDisketteWindows();
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmExtImptJKSP"),
+                                              [](QWidget* parent) { return new frmExtImptJKSP(parent); });
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmExtImptManifest"),
+                                              [](QWidget* parent) { return new frmExtImptManifest(parent); });
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmExtImptManifestimp"),
+                                              [](QWidget* parent) { return new frmExtImptManifestimp(parent); });
+    WindowRegistry::instance().registerWindow(QStringLiteral("frmPindah2"),
+                                              [](QWidget* parent) { return new frmPindah2(parent); });
+}

@@ -1,0 +1,161 @@
+#include "transfer/diskette/frmtran2disc.h"
+#include "ui_frmtran2disc.h"
+
+#include "app/shell/windowregistry.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/diskservices.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/data/settings.h"
+#include "common/dialogs/shellservices.h"
+#include "common/text/vbformat.h"
+#include "platform/kaverror.h"
+#include "reports/reportpreview.h"
+#include "transfer/diskette/frmlihattransfer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+const QString kInfo = QStringLiteral("Informasi");
+}
+
+frmTran2Disc::frmTran2Disc(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmTran2Disc>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    const QList<int> widths{1800, 1100, 2200, 900, 900, 700, 1100};
+    for (int i = 0; i < widths.size(); ++i)
+        ui->lvTran2Disc->setColumnWidth(i, widths[i] / 15);
+    ui->Drive1->addItem(QDir::toNativeSeparators(DiskServices::defaultFolder()));
+    connect(ui->cmdProses, &QPushButton::clicked, this, &frmTran2Disc::cmdProses_Click);
+    connect(ui->cmd_get, &QPushButton::clicked, this, &frmTran2Disc::cmd_get_Click);
+    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
+    PlaceChildForm(this);
+    mKdagen = ReadSetting(17);
+    FillTransferList();
+}
+
+frmTran2Disc::~frmTran2Disc() = default;
+
+void frmTran2Disc::FillTransferList()
+{
+    try {
+        m_rows = TransferArrival::List(mKdagen);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    ui->lvTran2Disc->clear();
+    for (const TransferArrival::Row& r : m_rows) {
+        auto* item = new QTreeWidgetItem(ui->lvTran2Disc,
+                                         {r.noaju, r.tgaju, r.nmkapal, r.pelasal, r.kdkpbc, r.kdagen, r.status});
+        item->setData(0, Qt::UserRole, r.car);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(0, Qt::Unchecked);
+    }
+}
+
+QList<TransferArrival::Row> frmTran2Disc::ticked() const
+{
+    QList<TransferArrival::Row> out;
+    for (int i = 0; i < ui->lvTran2Disc->topLevelItemCount() && i < m_rows.size(); ++i)
+        if (ui->lvTran2Disc->topLevelItem(i)->checkState(0) == Qt::Checked)
+            out << m_rows[i];
+    return out;
+}
+
+void frmTran2Disc::ClearSelection()
+{
+    for (int i = 0; i < ui->lvTran2Disc->topLevelItemCount(); ++i)
+        ui->lvTran2Disc->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+    ui->Label8->setText(QStringLiteral("0"));
+    ui->Label9->setText(QStringLiteral("0"));
+}
+
+void frmTran2Disc::cmdProses_Click()
+{
+    QFile::remove(TransferArrival::WorkFile());
+    iTotalReady = 0;
+    strOutputfile = TransferArrival::WorkFile();
+    if (ui->lvTran2Disc->topLevelItemCount() == 0) {
+        ShowMBox(QStringLiteral("Tidak ada dokumen siap dipilih."), 7, 0, 2, kInfo);
+        return;
+    }
+    const QList<TransferArrival::Row> chosen = ticked();
+    iTotalReady = qint16(chosen.size());
+    if (chosen.isEmpty()) {
+        ShowMBox(QStringLiteral("Belum ada data dipilih."), 7, 0, 3, kInfo);
+        return;
+    }
+    ShowMBox(QStringLiteral("Transfer ") + QString::number(iTotalReady)
+                 + QStringLiteral(" dokumen yang Anda pilih ke disket. Anda yakin ?"),
+             7, 4, 1, QStringLiteral("Konfirmasi"));
+    if (intMBoxButton != 0) {
+        ClearSelection();
+        return;
+    }
+    const QString name = AskSaveFile(QStringLiteral("Upload File"),
+                                     QDir(DiskServices::defaultFolder()).filePath(QStringLiteral("*.txt")),
+                                     QStringLiteral("All Flat Files"));
+    // A cancelled dialog, or one left on its pattern, writes nothing.
+    if (name.trimmed().isEmpty() || QFileInfo(name.trimmed()).fileName() == u"*.txt")
+        return;
+    m_name = name;
+    QStringList cars;
+    for (const TransferArrival::Row& r : chosen)
+        cars << r.car;
+    TransferArrival::WriteWorkFile(cars);
+    Simpan();
+    Cetak();
+    ClearSelection();
+}
+
+bool frmTran2Disc::Simpan()
+{
+    ui->Label8->setText(QString::number(iTotalReady));
+    const qint64 size = QFileInfo(strOutputfile).size();
+    ui->Label9->setText(Format(size, QStringLiteral("###,###,###,##0")));
+    // Every chosen document was gone (each has been reported): nothing to copy.
+    if (!QFileInfo(strOutputfile).isFile())
+        return false;
+    const QString folder = QFileInfo(m_name).absolutePath();
+    // The folder is checked first (ready, writable, room), in the diskette's
+    // words; the copy reports its own failure or the declined replacement.
+    // Done is said only of a copy that is complete.
+    if (!CheckDiskSpace(folder, strOutputfile) || !CopyFiles(strOutputfile, m_name + QStringLiteral(".flt"), false))
+        return false;
+    ShowMBox(QStringLiteral("Transfer Selesai."), 7, 0, 5, kInfo);
+    return true;
+}
+
+void frmTran2Disc::Cetak()
+{
+    try {
+        const TransferArrival::Letter letter = TransferArrival::LetterFor(ticked());
+        if (letter.rows.isEmpty()) {
+            ShowMBox(QStringLiteral("Data ini tidak dapat dicetak.\r\nIdentitas data pengguna telah berubah."), 7, 0, 4,
+                     kInfo);
+            return;
+        }
+        const Report report = TransferArrival::CoverLetter(letter);
+        ReportPreview::showReport(report, WindowRegistry::instance().mainWindow());
+        QCoreApplication::processEvents();
+        report.exportText(m_name + QStringLiteral(".txt"));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmTran2Disc::cmd_get_Click()
+{
+    const QString path = AskOpenFile(QString(), DiskServices::defaultFolder(), QStringLiteral("EDI Flat|*.flt"));
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    auto* restore = qobject_cast<frmLihatTransfer*>(WindowRegistry::instance().load(QStringLiteral("frmLihatTransfer")));
+    if (!restore)
+        return;
+    restore->file_name = path;
+    restore->openOn(path);
+    WindowRegistry::instance().show(QStringLiteral("frmLihatTransfer"), true);
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+#include "transfer/diskette/transferarrival.h"
+
+namespace Ui { class frmTran2Disc; }
+
+// "Transfer ke Disket": the RKSP and JKSP documents in reach that are not
+// EDIT; the ticked ones go into a transfer pair <name>.flt and <name>.txt
+// (the cover letter) under the name chosen in the save dialog. In its
+// restore form ("Import RKSP") the window picks a .flt file and opens the
+// restore window on it.
+class frmTran2Disc : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString mKdagen MEMBER mKdagen)
+    Q_PROPERTY(QString strOutputfile MEMBER strOutputfile)
+    Q_PROPERTY(qint16 iTotalReady MEMBER iTotalReady)
+
+public:
+    explicit frmTran2Disc(QWidget* parent = nullptr);
+    ~frmTran2Disc() override;
+
+    QString mKdagen;
+    QString strOutputfile;
+    qint16 iTotalReady = 0;
+
+    // Shows the count and size of TEMP.FLT and copies it to <name>.flt.
+    // True when the copy is complete there.
+    Q_INVOKABLE bool Simpan();
+    // Unticks every row; the count and size go back to "0".
+    Q_INVOKABLE void ClearSelection();
+    // The cover letter of the ticked rows, shown and written as <name>.txt.
+    Q_INVOKABLE void Cetak();
+
+    void cmdProses_Click();
+    void cmd_get_Click();
+
+private:
+    void FillTransferList();
+    QList<TransferArrival::Row> ticked() const;
+
+    std::unique_ptr<Ui::frmTran2Disc> ui;
+    QList<TransferArrival::Row> m_rows;
+    QString m_name;  // the name chosen in the last save dialog
+};

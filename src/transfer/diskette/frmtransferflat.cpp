@@ -1,0 +1,79 @@
+#include "transfer/diskette/frmtransferflat.h"
+#include "ui_frmtransferflat.h"
+
+#include "app/shell/windowregistry.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "platform/programfolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace {
+void info(const QString& prompt)
+{
+    ShowMBox(prompt, 7, 0, 2, QStringLiteral("Informasi"));
+}
+}
+
+frmTransferFlat::frmTransferFlat(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmTransferFlat>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // The header file is not asked for: its box stays hidden.
+    for (QWidget* w : {static_cast<QWidget*>(ui->Label1), static_cast<QWidget*>(ui->txtDirectory1),
+                       static_cast<QWidget*>(ui->cmdGetDirectory1)})
+        w->hide();
+    connect(ui->cmdGetDirectory1, &QPushButton::clicked, this, [this] { pick(ui->txtDirectory1); });
+    connect(ui->cmdGetDirectory2, &QPushButton::clicked, this, [this] { pick(ui->txtDirectory2); });
+    connect(ui->cmdGetDirectory3, &QPushButton::clicked, this, [this] { pick(ui->txtDirectory3); });
+    connect(ui->cmdAngkat, &QPushButton::clicked, this, &frmTransferFlat::cmdAngkat_Click);
+    connect(ui->cmdBatal, &QPushButton::clicked, this, &QWidget::close);
+    PlaceChildForm(this);
+}
+
+frmTransferFlat::~frmTransferFlat() = default;
+
+QString frmTransferFlat::GetHeader() const { return ui->txtDirectory1->text(); }
+QString frmTransferFlat::GetDetil() const { return ui->txtDirectory2->text(); }
+QString frmTransferFlat::GetContainer() const { return ui->txtDirectory3->text(); }
+
+void frmTransferFlat::pick(QLineEdit* box)
+{
+    const QString name = AskOpenFile(QString(), QStringLiteral("*.txt"), QStringLiteral("Text files|*.txt"));
+    if (!name.isEmpty() && name != u"*.txt")
+        box->setText(name);
+}
+
+void frmTransferFlat::cmdAngkat_Click()
+{
+    const QString detil = ui->txtDirectory2->text();
+    const QString container = ui->txtDirectory3->text();
+    if (detil.trimmed().isEmpty()) {
+        info(QStringLiteral("Flatfile detil manifes belum diisi."));
+        return;
+    }
+    if (!QFileInfo(detil).isFile()) {
+        info(QStringLiteral("Flatfile detil manifes tidak ada."));
+        return;
+    }
+    if (container.trimmed().isEmpty()) {
+        info(QStringLiteral("Flatfile container manifes belum diisi."));
+        return;
+    }
+    if (!QFileInfo(container).isFile()) {
+        info(QStringLiteral("Flatfile container manifes tidak ada."));
+        return;
+    }
+    QDir::setCurrent(ProgramFolder::path());
+    QWidget* upload = WindowRegistry::instance().load(QStringLiteral("frmDepan"));
+    if (!upload
+        || !QMetaObject::invokeMethod(upload, "ShowProses", Q_ARG(QString, GetHeader()), Q_ARG(QString, detil),
+                                      Q_ARG(QString, container))) {
+        // The upload window of this build cannot take the names.
+        ShowMBox(QStringLiteral("Jendela upload manifest tidak tersedia."), 7, 0, 4, QStringLiteral("Informasi"));
+        return;
+    }
+    close();
+}

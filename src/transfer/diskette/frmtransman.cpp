@@ -1,0 +1,165 @@
+#include "transfer/diskette/frmtransman.h"
+#include "ui_frmtransman.h"
+
+#include "app/shell/windowregistry.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/diskservices.h"
+#include "common/windows/frmlist.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/shellservices.h"
+#include "manifest/record/manifestsummary.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "reports/reportpreview.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QSqlQuery>
+
+namespace {
+const QString kCaption = QStringLiteral("Transfer Ke Disket");
+}
+
+frmTransMan::frmTransMan(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmTransMan>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+    connect(ui->cboJenis, &QComboBox::activated, this, [this] { FillManifestList(ui->cboJenis->currentText()); });
+    connect(ui->cmdOK, &QPushButton::clicked, this, &frmTransMan::cmdOK_Click);
+    connect(ui->cmdDetil, &QPushButton::clicked, this, &frmTransMan::cmdDetil_Click);
+    connect(ui->cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    PlaceChildForm(this);
+    ui->lblJudul->setText(TransferManifest::ListTitle());
+    ui->cboJenis->setCurrentIndex(0);
+    ui->cboDrive->addItem(QDir::toNativeSeparators(DiskServices::defaultFolder()));
+    ui->cboDrive->setCurrentIndex(0);
+    FillManifestList(ui->cboJenis->currentText());
+}
+
+frmTransMan::~frmTransMan() = default;
+
+QString frmTransMan::drive() const
+{
+    const QString d = ui->cboDrive->currentText().trimmed();
+    return d.isEmpty() ? DiskServices::defaultFolder() : QDir::fromNativeSeparators(d);
+}
+
+void frmTransMan::FillManifestList(const QString& direction)
+{
+    m_tables = TransferManifest::TablesOf(direction == u"Inward");
+    ui->lstMan->clear();
+    try {
+        ui->lstMan->addItems(TransferManifest::ListLines(m_tables));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    if (ui->lstMan->count() > 0)
+        ui->lstMan->setCurrentRow(0);
+}
+
+QString frmTransMan::chosenCar() const
+{
+    const QListWidgetItem* item = ui->lstMan->currentItem();
+    return item ? item->text().left(26) : QString();
+}
+
+void frmTransMan::cmdDetil_Click()
+{
+    if (ui->lstMan->count() == 0) {
+        MsgBox(QStringLiteral("Tidak ada data."), MsgBoxFlag::Information, AppTitle());
+        return;
+    }
+    try {
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM ") + m_tables.header + QStringLiteral(" WHERE car = ?"),
+                                     {chosenCar()});
+        if (!q.next())
+            return;
+        frmList list(this);
+        list.key_tx = true;
+        list.lstData()->clear();
+        list.lstData()->addItems(ManifestSummary::lines(m_tables.header, q.record()));
+        list.cmdCancel()->hide();
+        list.ShowModal();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmTransMan::cmdOK_Click()
+{
+    if (ui->lstMan->count() == 0) {
+        MsgBox(QStringLiteral("Tidak ada data."), MsgBoxFlag::Information, AppTitle());
+        return;
+    }
+    if (MsgBox(QStringLiteral("Transfer data ini ke disket ?"), MsgBoxFlag::Question | MsgBoxFlag::YesNo, AppTitle())
+        != MsgBoxResult::Yes)
+        return;
+    const QString car = chosenCar();
+    const QString folder = drive();
+    setWindowTitle(windowTitle() + QStringLiteral(" sedang proses. Tunggu sebentar..."));
+    auto failed = [this] {
+        MsgBox(QStringLiteral("Transfer ke disket gagal."), MsgBoxFlag::OKOnly, MsgTitle());
+        QFile::remove(TransferManifest::WorkFile());
+        setWindowTitle(kCaption);
+    };
+    try {
+        TransferManifest::BuildWorkFile(m_tables, car);
+    } catch (const KavError& e) {
+        // A transfer file without all of its rows never leaves.
+        ShowErrorMessage(e);
+        failed();
+        return;
+    }
+    // The folder is checked first in the diskette's words; the copy reports
+    // its own failure or the declined replacement. A letter goes only with
+    // the file it describes.
+    if (!CheckDiskSpace(folder, TransferManifest::WorkFile())
+        || !CopyFiles(TransferManifest::WorkFile(), QDir(folder).filePath(QStringLiteral("Manifest.TRF")), false)) {
+        failed();
+        return;
+    }
+    QFile::remove(TransferManifest::WorkFile());
+    Cetak(car);
+    MsgBox(QStringLiteral("Selesai."), MsgBoxFlag::OKOnly, MsgTitle());
+    setWindowTitle(kCaption);
+}
+
+void frmTransMan::Cetak(const QString& car)
+{
+    const QString letterFile = QDir(drive()).filePath(QStringLiteral("Manifest.txt"));
+    try {
+        bool found = false;
+        const Report letter = TransferManifest::CoverLetter(car, &found);
+        if (!found) {
+            MsgBox(QStringLiteral("Maaf Data Tidak Dapat Di Transfer Ke Disket"), MsgBoxFlag::OKOnly, MsgTitle());
+            // The letter of an earlier transfer must not pass for this one's.
+            QFile::remove(letterFile);
+            return;
+        }
+        ReportPreview::showReport(letter, WindowRegistry::instance().mainWindow());
+        QCoreApplication::processEvents();
+        letter.exportText(letterFile);
+    } catch (const KavError& e) {
+        MsgBox(QString::number(e.number()) + QStringLiteral("-") + e.description(), MsgBoxFlag::OKOnly, AppTitle());
+    }
+}
+
+void frmTransMan::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int l = ui->lstMan->x();
+    const int bw = ui->cmdOK->width();
+    const int listW = width() - 3 * l - bw;
+    const int listH = height() - l - ui->lstMan->y();
+    if (listW <= 0 || listH <= 0)
+        return;
+    ui->lstMan->resize(listW, listH);
+    const int left = width() - bw - l;
+    for (QWidget* c : {static_cast<QWidget*>(ui->cmdOK), static_cast<QWidget*>(ui->cmdDetil),
+                       static_cast<QWidget*>(ui->cmdCancel), static_cast<QWidget*>(ui->cboJenis),
+                       static_cast<QWidget*>(ui->cboDrive)})
+        c->move(left, c->y());
+    ui->cmdCancel->move(left, height() - 2 * l - ui->cmdCancel->height());
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+#include "transfer/diskette/transfermanifest.h"
+
+namespace Ui { class frmTransMan; }
+
+// "Transfer Ke Disket": the inward or outward manifests of the working
+// database; "T&ransfer" copies the chosen one into a manifest transfer file
+// and puts it in the chosen folder as Manifest.TRF, with its cover letter
+// Manifest.txt beside it.
+class frmTransMan : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmTransMan(QWidget* parent = nullptr);
+    ~frmTransMan() override;
+
+    // The cover letter of the manifest car, shown and written as Manifest.txt
+    // in the chosen folder.
+    Q_INVOKABLE void Cetak(const QString& car);
+
+    void FillManifestList(const QString& direction);
+    void cmdOK_Click();
+    void cmdDetil_Click();
+    // The folder chosen in the drive box.
+    QString drive() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QString chosenCar() const;
+
+    std::unique_ptr<Ui::frmTransMan> ui;
+    TransferManifest::Tables m_tables;
+};

@@ -1,0 +1,121 @@
+#include "transfer/diskette/transferarrival.h"
+
+#include "common/text/flatfields.h"
+#include "common/data/lookups.h"
+#include "common/data/settings.h"
+#include "common/text/vbformat.h"
+#include "edi/exchange/arrivaltransferfile.h"
+#include "platform/database.h"
+
+#include <QDate>
+#include <QFile>
+#include <QSqlQuery>
+#include <QVariantMap>
+
+namespace {
+QString shownDate(const QVariant& v)
+{
+    return v.isNull() || v.toString().trimmed().isEmpty() ? QString() : Format(v, QStringLiteral("dd-mm-yyyy"));
+}
+}
+
+QList<TransferArrival::Row> TransferArrival::List(const QString& agent)
+{
+    QString sql = QStringLiteral("SELECT car, noaju, tgaju, nmkapal, pelasal, kdkpbc, kdagen, status FROM tblHeaderPKK "
+                                 "WHERE status <> '00'");
+    QVariantList binds;
+    if (agent.trimmed() != u"QAV") {
+        sql += QStringLiteral(" AND kdagen = ?");
+        binds << agent;
+    }
+    sql += QStringLiteral(" ORDER BY car");
+    QSqlQuery q = Database::exec(sql, binds);
+    QList<Row> rows;
+    while (q.next()) {
+        Row r;
+        r.car = q.value(0).toString();
+        r.noaju = q.value(1).toString();
+        r.tgaju = shownDate(q.value(2));
+        r.nmkapal = q.value(3).toString();
+        r.pelasal = q.value(4).toString();
+        r.kdkpbc = q.value(5).toString();
+        r.kdagen = q.value(6).toString();
+        r.status = StatusWord(q.value(7).toString());
+        rows << r;
+    }
+    return rows;
+}
+
+QString TransferArrival::StatusWord(const QString& code)
+{
+    static const QVariantMap words{{"00", "EDIT"},      {"01", "READY"},     {"02", "QUEUED"},
+                                   {"03", "DELIVERED"}, {"04", "COMPLETED"}, {"05", "BC 1.0"},
+                                   {"06", "RECEIVED"},  {"99", "ERRORS"}};
+    return words.value(code).toString();
+}
+
+QString TransferArrival::WorkFile()
+{
+    return ArrivalTransferFile::TransferFilePath();
+}
+
+int TransferArrival::WriteWorkFile(const QStringList& cars)
+{
+    QFile::remove(WorkFile());
+    int written = 0;
+    for (const QString& car : cars)
+        if (ArrivalTransferFile::GenRkspTransferFile(car))
+            ++written;
+    return written;
+}
+
+TransferArrival::Letter TransferArrival::LetterFor(const QList<Row>& chosen)
+{
+    Letter letter;
+    for (const Row& row : chosen) {
+        // The identity of the agent of each document in turn: the letter
+        // carries the last one's.
+        letter.npwp = FormatNPWP(GetLookupValue(QStringLiteral("ID"), row.kdagen));
+        const QString office = GetLookupValue(QStringLiteral("OffCode"), row.kdagen);
+        const QString noreg = GetLookupValue(QStringLiteral("Noreg"), row.kdagen);
+        letter.address = GetLookupValue(QStringLiteral("Address"), row.kdagen);
+        letter.name = GetLookupValue(QStringLiteral("Name"), row.kdagen);
+        QSqlQuery h = Database::exec(QStringLiteral("SELECT kddok, nmkapal FROM tblHeaderPKK WHERE car = ?"), {row.car});
+        if (!h.next())
+            continue;
+        LetterRow l;
+        l.no = QString::number(letter.rows.size() + 1);
+        l.kddok = h.value(0).toString() == u"781" ? QStringLiteral("RKSP") : QStringLiteral("JKSP");
+        l.car = office + u'-' + noreg + u'-' + row.tgaju + u'-' + row.noaju;
+        l.nmkapal = h.value(1).toString();
+        QSqlQuery n = Database::exec(QStringLiteral("SELECT COUNT(*) FROM tblDetilPKK WHERE car = ?"), {row.car});
+        l.jumlah = n.next() ? n.value(0).toString() : QStringLiteral("0");
+        letter.rows << l;
+    }
+    QSqlQuery s = Database::exec(QStringLiteral("SELECT id FROM tblSetting"));
+    if (s.next())
+        letter.city = FieldText(s.value(0));
+    return letter;
+}
+
+Report TransferArrival::CoverLetter(const Letter& letter)
+{
+    Report r = Report::fromResource(QStringLiteral("RptPengantarRKSP"));
+    QList<QVariantMap> rows;
+    for (const LetterRow& l : letter.rows)
+        rows << QVariantMap{{QStringLiteral("No"), l.no},
+                            {QStringLiteral("KdDok"), l.kddok},
+                            {QStringLiteral("car"), l.car},
+                            {QStringLiteral("nmkapal"), l.nmkapal},
+                            {QStringLiteral("jumlah"), l.jumlah}};
+    r.setRows(rows);
+    r.setCaption(QStringLiteral("rptHeader"), QStringLiteral("lblnmagen"), letter.name);
+    r.setCaption(QStringLiteral("rptHeader"), QStringLiteral("lblalamat"), letter.address);
+    r.setCaption(QStringLiteral("rptHeader"), QStringLiteral("lblNPWP"), letter.npwp);
+    r.setCaption(QStringLiteral("rptFooter"), QStringLiteral("lblJumlah"), QString::number(letter.rows.size()));
+    r.setCaption(QStringLiteral("rptFooter"), QStringLiteral("lblNow"),
+                 QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
+    if (!letter.city.isEmpty())
+        r.setCaption(QStringLiteral("rptFooter"), QStringLiteral("lblKota"), letter.city);
+    return r;
+}

@@ -1,0 +1,227 @@
+#include "transfer/diskette/transfermanifest.h"
+
+#include "common/text/flatfields.h"
+#include "common/data/lookups.h"
+#include "common/text/vbformat.h"
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "platform/plaindatabase.h"
+#include "platform/programfolder.h"
+
+#include <QDate>
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+const QString kSchema = QStringLiteral("trf");
+
+QStringList templateTables()
+{
+    return TransferManifest::TablesOf(true).all() + TransferManifest::TablesOf(false).all();
+}
+
+// The column names of a table, lower-cased, as a set to compare.
+QStringList columnsOf(QSqlDatabase db, const QString& qualifiedTable)
+{
+    QSqlQuery q = Database::exec(db, QStringLiteral("SELECT * FROM ") + qualifiedTable + QStringLiteral(" WHERE 1 = 0"));
+    const QSqlRecord rec = q.record();
+    QStringList out;
+    for (int i = 0; i < rec.count(); ++i)
+        out << rec.fieldName(i).toLower();
+    out.sort();
+    return out;
+}
+
+QString quotedColumns(const QString& table)
+{
+    const QSqlRecord rec = Database::main().record(table);
+    QStringList cols;
+    for (int i = 0; i < rec.count(); ++i)
+        cols << u'"' + rec.fieldName(i) + u'"';
+    return cols.join(u',');
+}
+
+QString text(const QSqlRecord& r, const char* column)
+{
+    const QVariant v = r.value(QString::fromLatin1(column));
+    return v.isNull() ? QString() : v.toString();
+}
+
+QString firstText(const QString& sql, const QVariant& key)
+{
+    QSqlQuery q = Database::exec(sql, {key});
+    return q.next() && !q.value(0).isNull() ? q.value(0).toString() : QString();
+}
+}
+
+TransferManifest::Tables TransferManifest::TablesOf(bool inward)
+{
+    if (inward)
+        return {QStringLiteral("tblInmanHeader"), QStringLiteral("tblInmanDetil"), QStringLiteral("tblInmanDokumen"),
+                QStringLiteral("tblInmanContainer"), true};
+    return {QStringLiteral("tblOutmanHeader"), QStringLiteral("tblOutmanDetil"), QStringLiteral("tblOutmanDokumen"),
+            QStringLiteral("tblOutmanContainer"), false};
+}
+
+QString TransferManifest::ListTitle()
+{
+    return PadRight(QStringLiteral("Car"), 26) + u' ' + PadRight(QStringLiteral("Nama Kapal"), 17) + u' '
+           + PadRight(QStringLiteral("Voy"), 7) + u' ' + QStringLiteral("Tgl. Voy.");
+}
+
+QString TransferManifest::ListLine(const QSqlRecord& header)
+{
+    const QVariant tgvoy = header.value(QStringLiteral("tgvoy"));
+    const QString date =
+        tgvoy.isNull() || tgvoy.toString().trimmed().isEmpty() ? QString() : Format(tgvoy, QStringLiteral("dd/mm/yyyy"));
+    return text(header, "car") + u' ' + text(header, "nmangk") + u' ' + text(header, "novoy") + u' ' + date;
+}
+
+QStringList TransferManifest::ListLines(const Tables& tables)
+{
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM ") + tables.header + QStringLiteral(" ORDER BY car"));
+    QStringList lines;
+    while (q.next())
+        lines << ListLine(q.record());
+    return lines;
+}
+
+QString TransferManifest::TemplateFile()
+{
+    return ProgramFolder::file(QStringLiteral("tmpMDB.tdb"));
+}
+
+QString TransferManifest::WorkFile()
+{
+    return ProgramFolder::file(QStringLiteral("tmpMDB.mdb"));
+}
+
+void TransferManifest::EnsureTemplate()
+{
+    if (QFile::exists(TemplateFile())) {
+        bool current = true;
+        try {
+            AttachedPlainFile attached(TemplateFile(), QStringLiteral("tdb"));
+            for (const QString& t : templateTables())
+                current = current
+                          && columnsOf(Database::main(), t) == columnsOf(Database::main(), QStringLiteral("tdb.") + t);
+        } catch (const KavError&) {
+            current = false;
+        }
+        if (current)
+            return;
+    }
+    // Made from the working tables themselves, so a column added to them
+    // later travels too.
+    PlainDatabase::createWithTables(Database::main(), templateTables(), TemplateFile());
+}
+
+int TransferManifest::BuildWorkFile(const Tables& tables, const QString& car)
+{
+    EnsureTemplate();
+    QFile::remove(WorkFile());
+    if (!QFile::copy(TemplateFile(), WorkFile()))
+        throw KavError(75, QStringLiteral("tmpMDB.mdb tidak dapat dibuat."), QStringLiteral("TransferManifest"));
+    QFile::setPermissions(WorkFile(), QFile::permissions(WorkFile()) | QFileDevice::WriteOwner);
+    int copied = 0;
+    try {
+        AttachedPlainFile attached(WorkFile(), kSchema);
+        Transaction t;
+        for (const QString& table : {tables.header, tables.document, tables.container, tables.detail}) {
+            const QString cols = quotedColumns(table);
+            QSqlQuery q = Database::exec(QStringLiteral("INSERT INTO %1.%2 (%3) SELECT %3 FROM main.%2 WHERE car = ?")
+                                             .arg(kSchema, table, cols),
+                                         {car});
+            copied += q.numRowsAffected();
+        }
+        t.commit();
+    } catch (const KavError&) {
+        QFile::remove(WorkFile());
+        throw;
+    }
+    return copied;
+}
+
+QString TransferManifest::Amount(const QVariant& value)
+{
+    return Format(value.isNull() ? QVariant(0) : value, QStringLiteral("###,###,###,##0.###"));
+}
+
+QString TransferManifest::SenderNpwp(const QVariant& kind, const QString& number)
+{
+    if (Val(kind.toString()) != 5)
+        return number;
+    const QString n = number;
+    return n.mid(0, 2) + u'.' + n.mid(2, 3) + u'.' + n.mid(5, 3) + u'.' + n.mid(8, 1) + u'-' + n.mid(9, 3) + u'.'
+           + n.mid(12, 3);
+}
+
+Report TransferManifest::CoverLetter(const QString& car, bool* found)
+{
+    Report r = Report::fromResource(QStringLiteral("RptPengantarMan"));
+    QSqlQuery hq = Database::exec(QStringLiteral("SELECT * FROM tblInManHeader WHERE car = ?"), {car});
+    *found = hq.next();
+    if (!*found)
+        return r;
+    const QSqlRecord h = hq.record();
+    const QString voyflag = text(h, "voyflag").trimmed();
+    const QString pelakhir = text(h, "pelakhir").trimmed();
+    const QString pelbkr = text(h, "pelbkr").trimmed();
+    const QString country =
+        firstText(QStringLiteral("SELECT nmcountry FROM tblCountry WHERE kdcountry = ?"), h.value(QStringLiteral("voyflag")));
+    QString office =
+        firstText(QStringLiteral("SELECT urkdkpbc FROM tblKPBC WHERE kdkpbc = ?"), h.value(QStringLiteral("kdkpbc")));
+    if (office.isEmpty())
+        office = QStringLiteral("-");
+    const QString lastPort =
+        firstText(QStringLiteral("SELECT nmport FROM tblPelabuhan WHERE kdport = ?"), h.value(QStringLiteral("pelakhir")));
+    const QString dischargePort =
+        firstText(QStringLiteral("SELECT nmport FROM tblPelabuhan WHERE kdport = ?"), h.value(QStringLiteral("pelbkr")));
+
+    r.setRows({QVariantMap{{QStringLiteral("car"), car}}});
+    r.setCaption(QStringLiteral("rptHeader"), QStringLiteral("lblKPBC"), office.trimmed());
+    r.setCaption(QStringLiteral("rptHeader"), QStringLiteral("lblnmagen"), text(h, "namapguna").trimmed());
+    r.setCaption(QStringLiteral("rptHeader"), QStringLiteral("lblalamat"), text(h, "almtpguna").trimmed());
+    r.setCaption(QStringLiteral("rptHeader"), QStringLiteral("lblNPWP"),
+                 SenderNpwp(h.value(QStringLiteral("idpguna")), text(h, "npwppguna")));
+    r.setCaption(QStringLiteral("Section1"), QStringLiteral("lblNmKapal"), text(h, "nmangk").trimmed());
+    r.setCaption(QStringLiteral("Section1"), QStringLiteral("lblTgTiba"), text(h, "tgtiba").trimmed());
+    r.setCaption(QStringLiteral("Section1"), QStringLiteral("lblBendera"), voyflag + QStringLiteral(" / ") + country.trimmed());
+    r.setCaption(QStringLiteral("Section1"), QStringLiteral("lblPelAsal"), pelakhir + QStringLiteral(" / ") + lastPort.trimmed());
+    const QVariant kade = h.value(QStringLiteral("kade"));
+    r.setCaption(QStringLiteral("Section1"), QStringLiteral("lblKade"), kade.isNull() ? QStringLiteral("-") : kade.toString());
+    r.setCaption(QStringLiteral("Section1"), QStringLiteral("lblPelTambat"),
+                 pelbkr + QStringLiteral(" - ") + dischargePort.trimmed());
+    r.setCaption(QStringLiteral("rptFooter"), QStringLiteral("lblJumlah"), QStringLiteral("1"));
+    r.setCaption(QStringLiteral("rptFooter"), QStringLiteral("lblNow"),
+                 QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
+
+    // One table row per group. The inward entry keeps goods carried outside
+    // the customs area as 07X; older manifests hold them as 07I: both count.
+    const QList<QStringList> groups{{"01I"}, {"02I"}, {"03I"}, {"04E"}, {"05E"}, {"07I", "07X"}, {"08X"}};
+    for (int i = 0; i < groups.size(); ++i) {
+        QVariantList binds{car};
+        QStringList marks;
+        for (const QString& g : groups[i]) {
+            binds << g;
+            marks << QStringLiteral("?");
+        }
+        QSqlQuery t = Database::exec(QStringLiteral("SELECT COUNT(nopos), SUM(jmlcont), SUM(volume), SUM(bruto) "
+                                                    "FROM tblInManDetil WHERE car = ? AND kdgrup IN (%1)")
+                                         .arg(marks.join(u',')),
+                                     binds);
+        t.next();
+        const QString n = QString::number(i + 1);
+        auto sum = [](const QVariant& v) { return v.isNull() ? QStringLiteral("0") : Amount(v); };
+        r.setCaption(QStringLiteral("rptFooter"), QStringLiteral("lblJmlPos") + n, Amount(t.value(0)));
+        r.setCaption(QStringLiteral("rptFooter"), QStringLiteral("lblJmlCont") + n, sum(t.value(1)));
+        r.setCaption(QStringLiteral("rptFooter"), QStringLiteral("lblJmlVol") + n, sum(t.value(2)));
+        r.setCaption(QStringLiteral("rptFooter"), QStringLiteral("lblJmlBruto") + n, sum(t.value(3)));
+    }
+    QSqlQuery s = Database::exec(QStringLiteral("SELECT id FROM tblSetting"));
+    if (s.next())
+        r.setCaption(QStringLiteral("rptFooter"), QStringLiteral("lblKota"),
+                     s.value(0).isNull() ? QStringLiteral("-") : s.value(0).toString());
+    return r;
+}
