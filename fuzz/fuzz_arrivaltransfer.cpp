@@ -41,11 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The load runs inside a transaction that is never committed: each
     // document's own becomes a savepoint, and everything goes afterwards.
     Transaction undo;
-    const QByteArray before = FuzzDatabase::digest(kTables);
+    const FuzzDatabase::Snapshot before(kTables);
     const qint64 headers = FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM tblHeaderPKK"));
     const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(path);
     // A file refused whole (unreadable, malformed) brings nothing in.
-    if (r.failed && (r.inserted + r.skipped + r.incomplete + r.refused > 0 || FuzzDatabase::digest(kTables) != before))
+    if (r.failed && (r.inserted + r.skipped + r.incomplete + r.refused > 0 || !before.unchanged()))
         FuzzDatabase::broken();
     if (FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")) != headers + r.inserted)
         FuzzDatabase::broken();

@@ -22,14 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The load runs inside a transaction that is never committed: its own
     // becomes a savepoint, and everything goes again afterwards.
     Transaction undo;
-    const QByteArray before = FuzzDatabase::digest(kTables);
+    const FuzzDatabase::Snapshot before(kTables);
     const qint64 headers = FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM tblHeaderBayplanBkr"));
     try {
         const int loaded = BayplanTransfer::Restore(path);
         if (FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM tblHeaderBayplanBkr")) != headers + loaded)
             FuzzDatabase::broken();
     } catch (const KavError&) {
-        if (FuzzDatabase::digest(kTables) != before)
+        if (!before.unchanged())
             FuzzDatabase::broken();
     }
     return 0;

@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } catch (const KavError&) {
     }
     Transaction undo;
-    const QByteArray before = FuzzDatabase::digest(kTables);
+    const FuzzDatabase::Snapshot before(kTables);
     const QString detail = inward ? QStringLiteral("tblInManDetil") : QStringLiteral("tblOutManDetil");
     try {
         ClientImport::ImportManifestFile(path);
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             || FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM %1 WHERE car = ?").arg(detail), {kCar}) != posRows)
             FuzzDatabase::broken();
     } catch (const KavError&) {
-        if (FuzzDatabase::digest(kTables) != before)
+        if (!before.unchanged())
             FuzzDatabase::broken();
     }
     return 0;

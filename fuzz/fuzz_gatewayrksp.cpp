@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The import runs inside a transaction that is never committed: its own
     // becomes a savepoint, and everything goes again afterwards.
     Transaction undo;
-    const QByteArray before = FuzzDatabase::digest(kTables);
+    const FuzzDatabase::Snapshot before(kTables);
     try {
         const QStringList cars = ClientImport::ImportRkspFile(path);
         if (cars.isEmpty())
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 FuzzDatabase::broken();
     } catch (const KavError&) {
         // A file the gateway cannot import is set aside with the reason.
-        if (FuzzDatabase::digest(kTables) != before)
+        if (!before.unchanged())
             FuzzDatabase::broken();
     }
     return 0;

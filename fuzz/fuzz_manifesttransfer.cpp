@@ -1,11 +1,13 @@
 // The manifest transfer file of another installation (Manifest.TRF, a plain
 // database file), read and loaded into a working database of the delivered
-// schema the two ways the loader has: each manifest of the file (the first
-// few) as a new manifest, and merged into a manifest that is here. Both
-// directions. A refused load writes nothing and leaves the file as it was; a
-// load that succeeds brings the header (unsent, without a BC 1.1 number) or
-// as many rows as the merge says. The rows loaded are removed afterwards, so
-// the next input meets the same database.
+// schema the two ways the loader has: a manifest of the file as a new
+// manifest, or merged into a manifest that is here. The input's size picks
+// the direction, the way and the manifest of the file, so every input runs
+// the one path the same way again and the fuzzer reaches all of them by
+// adding or dropping bytes. A refused load writes nothing and leaves the file
+// as it was; a load that succeeds brings the header (unsent, without a BC
+// 1.1 number) or as many rows as the merge says. The rows loaded are removed
+// afterwards, so the next input meets the same database.
 #include "fuzzdatabase.h"
 #include "platform/kaverror.h"
 #include "transfer/diskette/transferload.h"
@@ -30,7 +32,11 @@ void clear(const TransferManifest::Tables& t)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    FuzzDatabase::start(argc, argv);
+    // Only the manifest tables: the loader attaches the file for every step.
+    QStringList keep;
+    for (const bool inward : {true, false})
+        keep << TransferManifest::TablesOf(inward).all();
+    FuzzDatabase::start(argc, argv, keep);
     for (const char* header : {"tblInManHeader", "tblOutManHeader"})
         Database::exec(QStringLiteral("INSERT INTO %1 (car, status, kdkpbc, nmangk) VALUES (?, '01', '040300', 'KAPAL')")
                            .arg(QLatin1String(header)),
@@ -42,14 +48,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString path = FuzzDatabase::writeInput(QStringLiteral("Manifest.TRF"), data, size);
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
-    for (const bool inward : {true, false}) {
-        const TransferManifest::Tables tables = TransferManifest::TablesOf(inward);
-        try {
-            const QStringList cars = TransferLoad::FileCars(path, tables);
-            for (const QString& car : cars.mid(0, 3)) {
-                TransferLoad::FileHeader(path, tables, car);
-                QByteArray before = FuzzDatabase::digest(tablesOf(tables));
-                try {
+    const bool inward = (size & 1) == 0;
+    const bool merge = (size & 2) != 0;
+    const TransferManifest::Tables tables = TransferManifest::TablesOf(inward);
+    try {
+        const QStringList cars = TransferLoad::FileCars(path, tables);
+        if (!cars.isEmpty()) {
+            const QString car = cars.at(qsizetype((size >> 2) % size_t(cars.size())));
+            const FuzzDatabase::Snapshot before(tablesOf(tables));
+            try {
+                if (!merge) {
+                    // The window shows the file's header before it loads the manifest as new.
+                    TransferLoad::FileHeader(path, tables, car);
                     if (TransferLoad::LoadAsNew(path, tables, car, kNewCar)
                         && FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM %1 WHERE car = ? AND status = '00' "
                                                               "AND nobc11 IS NULL")
@@ -57,26 +67,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                                {kNewCar})
                                != 1)
                         FuzzDatabase::broken();
-                } catch (const KavError&) {
-                    if (FuzzDatabase::digest(tablesOf(tables)) != before)
-                        FuzzDatabase::broken();
-                }
-                before = FuzzDatabase::digest(tablesOf(tables));
-                const qint64 rows = FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM %1").arg(tables.detail));
-                try {
+                } else {
                     const TransferLoad::MergeResult r = TransferLoad::Merge(path, tables, car, kTargetCar);
-                    if (FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM %1").arg(tables.detail)) != rows + r.rows)
-                        FuzzDatabase::broken();
-                } catch (const KavError&) {
-                    if (FuzzDatabase::digest(tablesOf(tables)) != before)
+                    if (FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM %1").arg(tables.detail)) != r.rows)
                         FuzzDatabase::broken();
                 }
-                clear(tables);
+            } catch (const KavError&) {
+                if (!before.unchanged())
+                    FuzzDatabase::broken();
             }
-        } catch (const KavError&) {
-            // A file that is not a transfer file is refused with a message.
+            clear(tables);
         }
-        clear(tables);
+    } catch (const KavError&) {
+        // A file that is not a transfer file is refused with a message.
     }
     // Reading never changes the file.
     QFile f(path);

@@ -12,6 +12,7 @@
 #include "manifest/upload/uploadimport.h"
 #include "manifest/upload/uploadrules.h"
 #include "platform/kaverror.h"
+#include "uploadsetup.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -48,38 +49,13 @@ void addTarget(const QString& header, const QString& detail, const QString& car,
 
 UploadRequest request(const QString& path, size_t size)
 {
-    UploadRequest r;
+    UploadRequest r = UploadSetup::newManifest(path, kNow);
     r.method = Method((size >> 1) % 3);
     // A pos is split on an inward manifest only.
     const bool outward = (size & 1) && r.method != Method::SplitPos;
     r.direction = outward ? ManifestDirection::Outward : ManifestDirection::Inward;
     r.carManif = outward ? kOutTarget : kInTarget;
     r.posPecah = QStringLiteral("0002");
-    r.filePath = path;
-    r.now = kNow;
-    r.registration = QStringLiteral("REG1234567");
-    HeaderBoxes& h = r.header;
-    h.noaju = QStringLiteral("000001");
-    h.agendaDate = kNow.date();
-    h.kdkpbc = QStringLiteral("040300");
-    h.kpbcName = QStringLiteral("KPU BC TANJUNG PRIOK");
-    h.kodeagen = QStringLiteral("AG1");
-    h.idpguna = QStringLiteral("5-NPWP 15 Digit");
-    h.npwppguna = QStringLiteral("012345678901234");
-    h.namapguna = QStringLiteral("PT AGEN");
-    h.almtpguna = QStringLiteral("JL AGEN");
-    h.moda = QStringLiteral("1 - Vessel");
-    h.regkapal = QStringLiteral("REG123456");
-    h.nmangk = QStringLiteral("MV SINAR BINTANG");
-    h.novoy = QStringLiteral("V.019");
-    h.voyflag = QStringLiteral("ID");
-    h.pelmuat = QStringLiteral("SGSIN");
-    h.pelbkr = QStringLiteral("IDTPP");
-    h.pelakhir = QStringLiteral("MYPKG");
-    h.pelnext = QStringLiteral("IDBLW");
-    h.date = QDate(2024, 2, 29);
-    h.time = QStringLiteral("08:30");
-    h.tgbc10 = kNow.date();
     return r;
 }
 }
@@ -87,15 +63,9 @@ UploadRequest request(const QString& path, size_t size)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     FuzzDatabase::start(argc, argv);
-    Database::exec(QStringLiteral("INSERT INTO tblSetting (code,name,address,phone,fax,offcode,software,nomanif,noagenda,noppkb,"
-                                  "nojksp,nobaybkr,portedinum,korvudir,id) VALUES ('AG1','PT CONTOH','JL CONTOH 1','021555','-',"
-                                  "'040300','ABC123','000000','000001','000001','700000','0000000001','PORTEDI','TRENVIK/',"
-                                  "'JAKARTA')"));
-    Database::exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp) "
-                                  "VALUES ('AG1', 'PT AGEN', 'JL AGEN', '040300', '123456', '5', '012345678901234')"));
+    UploadSetup::prepare();
     addTarget(QStringLiteral("tblInManHeader"), QStringLiteral("tblInManDetil"), kInTarget, "01I", "g01i");
     addTarget(QStringLiteral("tblOutManHeader"), QStringLiteral("tblOutManDetil"), kOutTarget, "09E", "g09e");
-    UploadRules::create(UploadRules::file());
     return 0;
 }
 
@@ -116,14 +86,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // The load runs inside a transaction that is never committed: its
         // own becomes a savepoint, and everything goes again afterwards.
         Transaction undo;
-        const QByteArray before = FuzzDatabase::digest(kTables);
+        const FuzzDatabase::Snapshot before(kTables);
         const QString detail = r.direction == ManifestDirection::Inward ? QStringLiteral("tblInManDetil")
                                                                          : QStringLiteral("tblOutManDetil");
         const qint64 rows = FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM %1").arg(detail));
         const UploadResult result = ImportFlatFile(r);
         if (result.ok && !result.findings.isEmpty())
             FuzzDatabase::broken();
-        if (!result.ok && FuzzDatabase::digest(kTables) != before)
+        if (!result.ok && !before.unchanged())
             FuzzDatabase::broken();
         // A split takes the split pos away; the other loads only add.
         if (result.ok && r.method != Method::SplitPos

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString path = FuzzDatabase::writeInput(QStringLiteral("EDIPPKB.FLT"), data, size);
     Transaction undo;
-    const QByteArray before = FuzzDatabase::digest(kTables);
+    const FuzzDatabase::Snapshot before(kTables);
     const qint64 headers = FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM tblHeaderPPKB"));
     const qint64 rows = FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM tblDetilPPKB"));
     try {
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             || FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM tblDetilPPKB")) != rows + 10 * r.restored)
             FuzzDatabase::broken();
     } catch (const KavError&) {
-        if (FuzzDatabase::digest(kTables) != before)
+        if (!before.unchanged())
             FuzzDatabase::broken();
     }
     return 0;

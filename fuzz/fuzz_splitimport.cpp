@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString path = FuzzDatabase::writeInput(QStringLiteral("pecah.txt"), data, size);
     Transaction undo;
-    const QByteArray before = FuzzDatabase::digest(kTables);
+    const FuzzDatabase::Snapshot before(kTables);
     const qint64 rows = FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM tblInManDetil"));
     try {
         const ManifestSplitImport::Result r =
@@ -39,12 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (r.outcome == ManifestSplitImport::Outcome::Done) {
             if (FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM tblInManDetil")) != rows + r.added)
                 FuzzDatabase::broken();
-        } else if (FuzzDatabase::digest(kTables) != before) {
+        } else if (!before.unchanged()) {
             FuzzDatabase::broken();
         }
     } catch (const KavError&) {
         // The database refused a row: the split's own transaction is undone.
-        if (FuzzDatabase::digest(kTables) != before)
+        if (!before.unchanged())
             FuzzDatabase::broken();
     }
     // The split's log would grow with every input.

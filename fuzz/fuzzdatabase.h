@@ -8,9 +8,11 @@
 #include "platform/database.h"
 #include "platform/programfolder.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -30,17 +32,38 @@ inline QTemporaryDir*& folderDir()
 }
 
 // The program folder, on a memory file system where there is one: the
-// database's own writes and the input file then never wait for a disk.
-inline void start(int* argc, char*** argv)
+// database's own writes and the input file then never wait for a disk. The
+// temporary files of the readers (the private copy of a file they attach)
+// go there too. With `keep`, the working database holds only those tables
+// (and its own kav_meta): SQLite reads the whole schema again after every
+// ATTACH and DETACH, so a reader that attaches its file runs many times
+// faster against the few tables it uses.
+inline void start(int* argc, char*** argv, const QStringList& keep = {})
 {
     static QCoreApplication app(*argc, *argv);
     const QString shm = QStringLiteral("/dev/shm");
     folderDir() = QDir(shm).exists() ? new QTemporaryDir(shm + QStringLiteral("/kavfuzz-XXXXXX")) : new QTemporaryDir;
     if (!folderDir()->isValid())
         std::abort();
+    qputenv("TMPDIR", QFile::encodeName(folderDir()->path()));
     ProgramFolder::setOverride(folderDir()->path());
     Database::createFromSchema(Database::workingFile(), Database::defaultPassword());
     Database::openMain();
+    if (keep.isEmpty())
+        return;
+    for (const QString& type : QStringList{QStringLiteral("view"), QStringLiteral("table")}) {
+        QStringList drop;
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ?"), {type});
+        while (q.next()) {
+            const QString name = q.value(0).toString();
+            if (name.compare(QLatin1String("kav_meta"), Qt::CaseInsensitive) != 0 && !name.startsWith(QLatin1String("sqlite_"))
+                && !keep.contains(name, Qt::CaseInsensitive))
+                drop << name;
+        }
+        q.finish();
+        for (const QString& name : drop)
+            Database::exec(QStringLiteral("DROP %1 \"%2\"").arg(type.toUpper(), name));
+    }
 }
 
 inline QString file(const QString& name)
@@ -53,7 +76,7 @@ inline QString writeInput(const QString& name, const uint8_t* data, size_t size)
 {
     const QString path = file(name);
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)
         || f.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
         std::abort();
     return path;
@@ -91,4 +114,60 @@ inline qint64 count(const QString& sql, const QVariantList& binds = {})
 {
     __builtin_trap();
 }
+
+// What the tables hold when an input starts, to tell afterwards whether a
+// refused load wrote nothing. Every input of a target starts from the same
+// rows (each load is undone), so what they hold is taken once and checked
+// again now and then; an input first asks SQLite for the rows changed on the
+// connection (total_changes(): rows of the statements that completed, never
+// taken back by a rollback), and only when that moved does it count the rows
+// of the tables that were empty, in one statement, and read every row of the
+// others. Reading a dozen wide tables twice for every input would cost more
+// than most loads.
+class Snapshot
+{
+    struct Baseline
+    {
+        QStringList filled;  // the tables with rows, read whole
+        QString emptyCount;  // the rows of the others, which had none
+        QByteArray digest;
+    };
+
+public:
+    explicit Snapshot(const QStringList& tables) : m_changes(changes())
+    {
+        static QHash<QString, Baseline> baselines;
+        static quint64 taken = 0;
+        const QString key = tables.join(u',');
+        auto it = baselines.find(key);
+        if (it == baselines.end()) {
+            Baseline b;
+            QStringList counts;
+            for (const QString& table : tables) {
+                if (count(QStringLiteral("SELECT count(*) FROM %1").arg(table)) == 0)
+                    counts << QStringLiteral("(SELECT count(*) FROM %1)").arg(table);
+                else
+                    b.filled << table;
+            }
+            b.emptyCount = counts.isEmpty() ? QString() : QStringLiteral("SELECT ") + counts.join(u'+');
+            b.digest = digest(b.filled);
+            it = baselines.insert(key, b);
+        } else if (++taken % 1024 == 0 && !holds(*it)) {
+            broken();  // the harness let an earlier input's rows stay
+        }
+        m_baseline = *it;
+    }
+    // True when the tables hold the same rows as when the snapshot was taken.
+    bool unchanged() const { return changes() == m_changes || holds(m_baseline); }
+
+private:
+    static bool holds(const Baseline& b)
+    {
+        return (b.emptyCount.isEmpty() || count(b.emptyCount) == 0) && digest(b.filled) == b.digest;
+    }
+    static qint64 changes() { return count(QStringLiteral("SELECT total_changes()")); }
+    qint64 m_changes;
+    Baseline m_baseline;
+};
+
 }  // namespace FuzzDatabase

@@ -1,4 +1,5 @@
 #include "testhome.h"
+#include "uploadsetup.h"
 
 #include "manifest/lists/manifesttext.h"
 #include "manifest/upload/uploadfile.h"
@@ -31,43 +32,13 @@ QString fixture(const QString& name)
 // registration 123456) and the rules database.
 void prepare(TestHome& home)
 {
-    home.addSettingsRow(QStringLiteral("AG1"));
-    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp) "
-                             "VALUES ('AG1', 'PT AGEN', 'JL AGEN', '040300', '123456', '5', '012345678901234')"));
-    UploadRules::create(home.file(QStringLiteral("validate.mdb")));
+    UploadSetup::prepare(home.file(QStringLiteral("validate.mdb")));
 }
 
 // The header boxes of a new inward manifest typed by hand (or read from the file).
 UploadRequest newManifest(const QString& file)
 {
-    UploadRequest r;
-    r.method = Method::NewManifest;
-    r.filePath = file;
-    r.now = kNow;
-    r.registration = QStringLiteral("REG1234567");
-    HeaderBoxes& h = r.header;
-    h.noaju = QStringLiteral("000001");
-    h.agendaDate = kNow.date();
-    h.kdkpbc = QStringLiteral("040300");
-    h.kpbcName = QStringLiteral("KPU BC TANJUNG PRIOK");
-    h.kodeagen = QStringLiteral("AG1");
-    h.idpguna = QStringLiteral("5-NPWP 15 Digit");
-    h.npwppguna = QStringLiteral("012345678901234");
-    h.namapguna = QStringLiteral("PT AGEN");
-    h.almtpguna = QStringLiteral("JL AGEN");
-    h.moda = QStringLiteral("1 - Vessel");
-    h.regkapal = QStringLiteral("REG123456");
-    h.nmangk = QStringLiteral("MV SINAR BINTANG");
-    h.novoy = QStringLiteral("V.019");
-    h.voyflag = QStringLiteral("ID");
-    h.pelmuat = QStringLiteral("SGSIN");
-    h.pelbkr = QStringLiteral("IDTPP");
-    h.pelakhir = QStringLiteral("MYPKG");
-    h.pelnext = QStringLiteral("IDBLW");
-    h.date = QDate(2024, 2, 29);
-    h.time = QStringLiteral("08:30");
-    h.tgbc10 = kNow.date();
-    return r;
+    return UploadSetup::newManifest(file, kNow);
 }
 
 QSqlRecord row(const QString& sql, const QVariantList& binds = {})
