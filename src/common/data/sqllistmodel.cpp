@@ -44,6 +44,7 @@ void SqlListModel::refresh()
     m_unread.clear();
     m_unreadCount = 0;
     m_atEnd = m_sql.isEmpty();
+    m_fetchRows = kPageRows;
     endResetModel();
     if (!m_atEnd)
         fetchMore();
@@ -342,7 +343,13 @@ void SqlListModel::fetchMore(const QModelIndex& parent)
 {
     if (parent.isValid() || m_atEnd)
         return;
-    readPage(int(m_rows.size()), kPageRows);
+    // A list scrolled on past its first two pages reads twice as much at
+    // each further step (up to a limit), so scrolling to the end of
+    // thousands of rows takes a few statements rather than one for every
+    // hundred rows; opening a list still reads a page or two.
+    readPage(int(m_rows.size()), m_fetchRows);
+    if (m_rows.size() >= 2 * kPageRows)
+        m_fetchRows = qMin(m_fetchRows * 2, kMaxFetchRows);
 }
 
 bool SqlListModel::fetchTo(int row)
@@ -359,7 +366,9 @@ bool SqlListModel::fetchTo(int row)
         return row < m_rows.size();
     }
     // Far below: half a page above the row and a page below it are read,
-    // the rows between stand unread until the view shows them.
+    // the rows between stand unread until the view shows them; scrolling on
+    // from there starts again with a page.
+    m_fetchRows = kPageRows;
     const int start = row - kPageRows / 2;
     QList<QStringList> got;
     QStringList keys;

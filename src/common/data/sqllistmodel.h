@@ -25,6 +25,8 @@ public:
     // The value of the key column of a row (the car of a document, ...).
     static constexpr int KeyRole = Qt::UserRole;
     static constexpr int kPageRows = 100;
+    // The most rows one further read of a scrolled list takes.
+    static constexpr int kMaxFetchRows = 3200;
 
     struct Column
     {
@@ -152,6 +154,8 @@ private:
     mutable QList<bool> m_unread;
     mutable int m_unreadCount = 0;
     bool m_atEnd = true;
+    // How many rows the next read of a scrolled list takes.
+    int m_fetchRows = kPageRows;
     mutable QString m_error;
     mutable int m_errorNumber = 0;
 };
