@@ -2,6 +2,7 @@
 // helper runs the move in its own process and kills itself at the n-th one;
 // what it leaves must hold every document whole in one of the two files,
 // and the next run must finish the move, nothing lost and nothing twice.
+#include "killpoints.h"
 #include "manifestfixture.h"
 
 #include "platform/database.h"
@@ -9,33 +10,12 @@
 #include "transfer/backup/manifestbackup.h"
 #include "transfer/backup/rkspbackup.h"
 
-#include <QProcess>
 #include <QtTest>
 
 using namespace BackupFixture;
 using namespace ManifestFixture;
 
 namespace {
-
-struct HelperRun
-{
-    bool crashed = false;
-    int exitCode = -1;
-    QString out;
-};
-
-HelperRun killAt(const TestHome& home, int n, const QStringList& action)
-{
-    QProcess p;
-    p.start(QStringLiteral(CRASH_HELPER), QStringList{home.path(), QStringLiteral("db.*"), QString::number(n)} + action);
-    HelperRun r;
-    if (!p.waitForFinished(60000))
-        return r;
-    r.crashed = p.exitStatus() == QProcess::CrashExit;
-    r.exitCode = p.exitCode();
-    r.out = QString::fromLocal8Bit(p.readAllStandardError());
-    return r;
-}
 
 // A document's rows in one file, table by table, each row as its values.
 QStringList rowsOf(QSqlDatabase db, const QStringList& tables, const QString& car)
@@ -126,7 +106,7 @@ void TestBackupCrash::killedMoveLosesNothing()
             move(false);  // into the backup first
         BackupDatabase::ensure();
 
-        const HelperRun r = killAt(home, n, action);
+        const KillPoints::HelperRun r = KillPoints::killAt(home, QStringLiteral("db.*"), n, action);
         if (!r.crashed) {
             QVERIFY2(r.exitCode == 3, qPrintable(r.out));  // the move ended before the n-th point
             break;

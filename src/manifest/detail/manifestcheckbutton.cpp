@@ -1,5 +1,6 @@
 #include "manifest/detail/manifestcheckbutton.h"
 
+#include "common/data/documentevents.h"
 #include "platform/database.h"
 
 #include <QSqlDatabase>
@@ -34,7 +35,7 @@ QString ManifestCheckButton::resendQuestion(const QString& statusWord)
 
 QString ManifestCheckButton::editRefusal()
 {
-    return QStringLiteral("Simpan atau batalkan dahulu perubahan/penambahan data yang Anda lakukan");
+    return SaveOrCancelFirstMessage();
 }
 
 void ManifestCheckButton::resetForResend(const QString& car)
