@@ -6,6 +6,7 @@
 #include "platform/kaverror.h"
 
 #include <QHash>
+#include <QSqlField>
 #include <QTime>
 #include <QVariant>
 
@@ -26,11 +27,16 @@ namespace {
 // fifty column names each time.
 QVariant value(const QSqlRecord& r, const char* column)
 {
+    // (QSqlRecord hands out copies of its fields: the field is taken once
+    // for its name and its value.)
     static QHash<const char*, int> last;
     const QLatin1String name(column);
     const auto it = last.constFind(column);
-    if (it != last.constEnd() && *it < r.count() && r.fieldName(*it) == name)
-        return r.value(*it);
+    if (it != last.constEnd() && *it < r.count()) {
+        const QSqlField f = r.field(*it);
+        if (f.name() == name)
+            return f.value();
+    }
     const int at = r.indexOf(name);
     last.insert(column, at);
     return at < 0 ? r.value(name) : r.value(at);
@@ -633,6 +639,7 @@ QStringList ManifestMessageFile::BodyRecords(const Data& d, const Options& o)
     if (d.rows.isEmpty())
         return {QStringLiteral("DETIL TIDAK ADA DATANYA. Silakan Cek datanya")};
     QStringList lines;
+    lines.reserve(d.rows.size() * 24);
     QString lastGroup;
     bool anyGroup = false;
     for (int i = 0; i < d.rows.size(); ++i) {
