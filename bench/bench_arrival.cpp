@@ -131,6 +131,96 @@ void queryDetail(const ListStatement& st, RowsOf rowsOf)
     Bench::detail(QStringLiteral("every row read by the query class (the window reads one page): %1 ms").arg(ms, 0, 'f', 1));
 }
 
+// What the index of the list texts costs the writes that keep it: each kind
+// of write, a transaction of many committed, with the triggers that keep the
+// index and then with them dropped (last, on this copy of the database). A
+// write that leaves the searched texts as they were (a status of the
+// communication run, a save without a changed text) does not touch it.
+void indexUpkeep(Bench::SqliteAlone& alone)
+{
+    QStringList cars;
+    {
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE kddok = '781' ORDER BY car LIMIT 10000"));
+        while (q.next())
+            cars << q.value(0).toString();
+    }
+    if (cars.size() < 1000)
+        return;
+    Bench::SqliteAlone::Statement status = alone.prepare(QStringLiteral("UPDATE tblHeaderPKK SET status = ? WHERE car = ?"));
+    Bench::SqliteAlone::Statement same = alone.prepare(QStringLiteral(
+        "UPDATE tblHeaderPKK SET noaju = noaju, tgaju = tgaju, nmkapal = nmkapal, kdkpbc = kdkpbc, kdagen = kdagen, "
+        "status = ? WHERE car = ?"));
+    // Each run changes the texts back and forth.
+    Bench::SqliteAlone::Statement ship = alone.prepare(QStringLiteral(
+        "UPDATE tblHeaderPKK SET nmkapal = CASE WHEN nmkapal LIKE '% B' THEN substr(nmkapal, 1, length(nmkapal) - 2) "
+        "ELSE nmkapal || ' B' END WHERE car = ?"));
+    Bench::SqliteAlone::Statement arrival = alone.prepare(QStringLiteral(
+        "UPDATE tblDetilPKK SET tgjalan = CASE WHEN tgjalan = '2030-01-05' THEN '2030-01-06' ELSE '2030-01-05' END "
+        "WHERE car = ?"));
+    Bench::SqliteAlone::Statement header = alone.prepare(QStringLiteral(
+        "INSERT INTO tblHeaderPKK (car, kddok, noaju, tgaju, kdkpbc, kdagen, status, nmkapal) "
+        "SELECT 'N' || car, kddok, noaju, tgaju, kdkpbc, kdagen, '00', nmkapal FROM tblHeaderPKK WHERE car = ?"));
+    Bench::SqliteAlone::Statement rows = alone.prepare(QStringLiteral(
+        "INSERT INTO tblDetilPKK (car, nodatang, tgtiba, tgjalan, novoy) "
+        "SELECT 'N' || car, nodatang, tgtiba, tgjalan, novoy FROM tblDetilPKK WHERE car = ?"));
+    struct Write
+    {
+        QString name;
+        int count;
+        std::function<void(const QString& car, int run)> one;
+        std::function<void()> undo;  // untimed, before each run
+    };
+    int run = 0;
+    const QList<Write> writes = {
+        {QStringLiteral("status-only updates (a communication run's)"), int(cars.size()),
+         [&](const QString& car, int r) { status.run({r % 2 ? QStringLiteral("03") : QStringLiteral("04"), car}); }, {}},
+        {QStringLiteral("saves writing the searched columns as they were"), 1000,
+         [&](const QString& car, int r) { same.run({r % 2 ? QStringLiteral("01") : QStringLiteral("02"), car}); }, {}},
+        {QStringLiteral("saves changing the ship name and the arrival dates"), 1000,
+         [&](const QString& car, int) {
+             ship.run({car});
+             arrival.run({car});
+         },
+         {}},
+        {QStringLiteral("new documents (a header and its arrival row)"), 1000,
+         [&](const QString& car, int) {
+             header.run({car});
+             rows.run({car});
+         },
+         [&] {
+             alone.run(QStringLiteral("DELETE FROM tblDetilPKK WHERE car LIKE 'N%'"));
+             alone.run(QStringLiteral("DELETE FROM tblHeaderPKK WHERE car LIKE 'N%'"));
+         }},
+    };
+    QList<double> with;
+    for (bool kept : {true, false}) {
+        if (!kept)
+            for (const char* t : {"trgHeaderPKKFindInsert", "trgHeaderPKKFindUpdate", "trgHeaderPKKFindDelete",
+                                  "trgDetilPKKFindInsert", "trgDetilPKKFindUpdate", "trgDetilPKKFindDelete"})
+                alone.run(QStringLiteral("DROP TRIGGER ") + QLatin1String(t));
+        for (int k = 0; k < writes.size(); ++k) {
+            const Write& w = writes[k];
+            const double ms = Bench::median(
+                [&] {
+                    alone.run(QStringLiteral("BEGIN"));
+                    for (int i = 0; i < w.count; ++i)
+                        w.one(cars[i], run);
+                    alone.run(QStringLiteral("COMMIT"));
+                    ++run;
+                },
+                5, w.undo);
+            if (kept) {
+                with << ms;
+                continue;
+            }
+            std::printf("find index upkeep, %d %s: %.1f ms with the index, %.1f ms without (%.1f us a write more; %s)\n",
+                        w.count, qPrintable(w.name), with[k], ms, (with[k] - ms) * 1000.0 / w.count,
+                        qPrintable(Bench::load()));
+            std::fflush(stdout);
+        }
+    }
+}
+
 }  // namespace
 
 void runAll(const SyntheticDb::Options& options, DialogScript& script)
@@ -270,6 +360,9 @@ void runAll(const SyntheticDb::Options& options, DialogScript& script)
     // The BC 1.0 window (Transfer EDI > Respon > RKSP/JKSP BC 1.0).
     constructedFigure<frmBC10>(QStringLiteral("open BC 1.0 responses window"), alone);
     constructedFigure<frmPKKStatus>(QStringLiteral("open document status list window"), alone);
+
+    // Last: it drops the index's triggers of this copy of the database.
+    indexUpkeep(alone);
 
     if (script.count() > 0)
         std::printf("note: %d message boxes were raised during the benchmarks, the last: %s\n", script.count(),

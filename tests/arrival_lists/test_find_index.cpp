@@ -209,6 +209,44 @@ void TestFindIndex::manyDocumentsAreCheckedInTheListsOrder()
     }
     const ListStatement c = condition(l, QStringLiteral("LAUT 1099"));
     QCOMPARE(model.findRow(c.sql, c.binds, 0, parts(l, QStringLiteral("LAUT 1099"))), 549);
+
+    // The list jumps to a row found far below by its place in the order:
+    // the same rows around it as a list read from its top, in the list's
+    // order and in a heading's.
+    struct Jump
+    {
+        int column;
+        Qt::SortOrder order;
+        QString text;
+    };
+    for (const Jump& j : {Jump{-1, Qt::AscendingOrder, QStringLiteral("LAUT 1099")},
+                          Jump{1, Qt::AscendingOrder, QStringLiteral("LAUT 5")},
+                          Jump{1, Qt::AscendingOrder, QStringLiteral("LAUT 999")},
+                          Jump{1, Qt::DescendingOrder, QStringLiteral("LAUT 1")}}) {
+        const int column = j.column;
+        const QString& text = j.text;
+        SqlListModel read, jumped;
+        for (SqlListModel* m : {&read, &jumped}) {
+            m->setColumns(l.columns, [](const QSqlRecord& r) { return RkspListQuery::cells(r, true); },
+                          QStringLiteral("car"));
+            m->setStatement(home.db().connectionName(), l.statement.sql, l.statement.binds, l.statement.order,
+                            l.statement.tieBreak);
+            if (column >= 0)
+                m->sort(column, j.order);
+        }
+        const ListStatement f = condition(l, text);
+        const int at = jumped.findRow(f.sql, f.binds, 0, parts(l, text));
+        QVERIFY2(at > SqlListModel::kPageRows, qPrintable(text));
+        QVERIFY(jumped.fetchTo(at));
+        QVERIFY(read.fetchTo(549));
+        for (int i = 0; i < 550; ++i)
+            read.text(i, 0);
+        for (int i = at - SqlListModel::kPageRows; i < qMin(550, at + SqlListModel::kPageRows); ++i) {
+            QCOMPARE(jumped.key(i), read.key(i));
+            QCOMPARE(jumped.rowTexts(i), read.rowTexts(i));
+        }
+        QCOMPARE(jumped.canFetchMore(), at + SqlListModel::kPageRows < 550);
+    }
 }
 
 void TestFindIndex::indexFollowsWrites()

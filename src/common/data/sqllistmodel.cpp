@@ -20,6 +20,8 @@ void SqlListModel::setColumns(const QList<Column>& columns, Cells cells, const Q
     m_keys.clear();
     m_unread.clear();
     m_unreadCount = 0;
+    m_hitRow = -1;
+    m_hitValues.clear();
     m_atEnd = true;
     endResetModel();
 }
@@ -45,6 +47,8 @@ void SqlListModel::refresh()
     m_keys.clear();
     m_unread.clear();
     m_unreadCount = 0;
+    m_hitRow = -1;
+    m_hitValues.clear();
     m_atEnd = m_sql.isEmpty();
     m_fetchRows = kPageRows;
     endResetModel();
@@ -61,6 +65,8 @@ void SqlListModel::clear()
     m_keys.clear();
     m_unread.clear();
     m_unreadCount = 0;
+    m_hitRow = -1;
+    m_hitValues.clear();
     m_atEnd = true;
     endResetModel();
 }
@@ -286,8 +292,49 @@ bool SqlListModel::readRows(int offset, int rows, QList<QStringList>& got, QStri
 {
     QVariantList binds = m_binds;
     binds << rows << offset;
+    return readSql(pageSql(), binds, rows, got, keys);
+}
+
+bool SqlListModel::readAroundHit(int above, int below, QList<QStringList>& got, QStringList& keys)
+{
+    const QList<OrderTerm> terms = orderTerms();
+    if (terms.isEmpty() || terms[0].descending || m_hitValues.size() != terms.size() || m_hitValues[0].isNull())
+        return false;
+    // Rows from the hit on hold at least its first order value, rows before
+    // it at most that (or Null, which sorts first and is then read by
+    // offset): each read starts at the hit in the first term's index.
+    const QString first = u'(' + terms[0].expression + u')';
+    QStringList reversed;
+    for (const OrderTerm& t : terms)
+        reversed << t.expression + (t.descending ? QString() : QStringLiteral(" DESC"));
+    QVariantList beforeBinds;
+    const QString before = beforeSql(m_hitValues, beforeBinds);
+    QList<QStringList> up, down;
+    QStringList upKeys, downKeys;
+    if (!readSql(wrapped() + QStringLiteral(" WHERE ") + first + QStringLiteral(" <= ? AND ") + before
+                     + QStringLiteral(" ORDER BY ") + reversed.join(QStringLiteral(", ")) + QStringLiteral(" LIMIT ?"),
+                 m_binds + QVariantList{m_hitValues[0]} + beforeBinds + QVariantList{above}, above, up, upKeys)
+        || up.size() != above)
+        return false;
+    if (!readSql(wrapped() + QStringLiteral(" WHERE ") + first + QStringLiteral(" >= ? AND NOT ") + before
+                     + QStringLiteral(" ORDER BY ") + orderBy() + QStringLiteral(" LIMIT ?"),
+                 m_binds + QVariantList{m_hitValues[0]} + beforeBinds + QVariantList{below}, below, down, downKeys)
+        || down.isEmpty())
+        return false;
+    for (qsizetype i = up.size() - 1; i >= 0; --i) {
+        got << up[i];
+        keys << upKeys[i];
+    }
+    got += down;
+    keys += downKeys;
+    return true;
+}
+
+bool SqlListModel::readSql(const QString& sql, const QVariantList& binds, int rows, QList<QStringList>& got,
+                           QStringList& keys)
+{
     try {
-        QSqlQuery q = Database::exec(QSqlDatabase::database(m_connection, false), pageSql(), binds);
+        QSqlQuery q = Database::exec(QSqlDatabase::database(m_connection, false), sql, binds);
         // The record's fields are made once; each row only puts its values
         // in them.
         QSqlRecord r = q.record();
@@ -434,7 +481,14 @@ bool SqlListModel::fetchTo(int row)
     QList<QStringList> got;
     QStringList keys;
     const int wanted = row - start + kPageRows;
-    if (!readRows(start, wanted + 1, got, keys)) {
+    // The row a find found is read by its place in the order; any other by
+    // its offset (every row before it passed over).
+    const bool around = row == m_hitRow && readAroundHit(row - start, wanted + 1 - (row - start), got, keys);
+    if (!around) {
+        got.clear();
+        keys.clear();
+    }
+    if (!around && !readRows(start, wanted + 1, got, keys)) {
         m_atEnd = true;
         return false;
     }
@@ -599,7 +653,11 @@ int SqlListModel::findRow(const QString& condition, const QVariantList& binds, i
     if (counts.isEmpty())
         return 0;
     QSqlQuery n = Database::exec(db, QStringLiteral("SELECT ") + counts.join(QStringLiteral(" + ")), countBinds);
-    return n.next() ? n.value(0).toInt() : -1;
+    if (!n.next())
+        return -1;
+    m_hitRow = n.value(0).toInt();
+    m_hitValues = values;
+    return m_hitRow;
 }
 
 Qt::ItemFlags SqlListModel::flags(const QModelIndex& index) const

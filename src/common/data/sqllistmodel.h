@@ -158,6 +158,14 @@ private:
     QString wrapped() const;
     // Reads up to `rows` rows from `offset` on; false on a failed read.
     bool readRows(int offset, int rows, QList<QStringList>& got, QStringList& keys);
+    // Reads the rows of a statement over the list's columns (up to `rows`).
+    bool readSql(const QString& sql, const QVariantList& binds, int rows, QList<QStringList>& got, QStringList& keys);
+    // Reads the rows around the row the last find found, by its place in the
+    // order rather than by counting the rows before it: `above` rows before
+    // it (which must all be there) and up to `below` from it on. False when
+    // it cannot (the list's first term descending or Null there, rows
+    // missing above), and the rows are then read by their offset.
+    bool readAroundHit(int above, int below, QList<QStringList>& got, QStringList& keys);
     int readPage(int offset, int rows);
     // Reads the unread rows of the page of the row (rows that stand in the
     // list after a jump to a found row).
@@ -185,6 +193,9 @@ private:
     bool m_atEnd = true;
     // How many rows the next read of a scrolled list takes.
     int m_fetchRows = kPageRows;
+    // The row the last find found and the values of the list's order there.
+    mutable int m_hitRow = -1;
+    mutable QVariantList m_hitValues;
     mutable QString m_error;
     mutable int m_errorNumber = 0;
 };
