@@ -30,6 +30,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDateTimeEdit>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -37,6 +38,7 @@
 #include <QTreeView>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -132,11 +134,11 @@ void queryDetail(const ListStatement& st, RowsOf rowsOf)
 }
 
 // What the index of the list texts costs the writes that keep it: each kind
-// of write, a transaction of many committed, with the triggers that keep the
-// index and then with them dropped (last, on this copy of the database). A
-// write that leaves the searched texts as they were (a status of the
-// communication run, a save without a changed text) does not touch it.
-void indexUpkeep(Bench::SqliteAlone& alone)
+// of write, a transaction of many committed, on this database and, in turn,
+// on a copy of it without the triggers that keep the index. A write that
+// leaves the searched texts as they were (a status of the communication run,
+// a save without a changed text) does not touch the index.
+void indexUpkeep(Bench::Home& home, Bench::SqliteAlone& alone)
 {
     QStringList cars;
     {
@@ -146,78 +148,75 @@ void indexUpkeep(Bench::SqliteAlone& alone)
     }
     if (cars.size() < 1000)
         return;
-    Bench::SqliteAlone::Statement status = alone.prepare(QStringLiteral("UPDATE tblHeaderPKK SET status = ? WHERE car = ?"));
-    Bench::SqliteAlone::Statement same = alone.prepare(QStringLiteral(
-        "UPDATE tblHeaderPKK SET noaju = noaju, tgaju = tgaju, nmkapal = nmkapal, kdkpbc = kdkpbc, kdagen = kdagen, "
-        "status = ? WHERE car = ?"));
-    // Each run changes the texts back and forth.
-    Bench::SqliteAlone::Statement ship = alone.prepare(QStringLiteral(
-        "UPDATE tblHeaderPKK SET nmkapal = CASE WHEN nmkapal LIKE '% B' THEN substr(nmkapal, 1, length(nmkapal) - 2) "
-        "ELSE nmkapal || ' B' END WHERE car = ?"));
-    Bench::SqliteAlone::Statement arrival = alone.prepare(QStringLiteral(
-        "UPDATE tblDetilPKK SET tgjalan = CASE WHEN tgjalan = '2030-01-05' THEN '2030-01-06' ELSE '2030-01-05' END "
-        "WHERE car = ?"));
-    Bench::SqliteAlone::Statement header = alone.prepare(QStringLiteral(
-        "INSERT INTO tblHeaderPKK (car, kddok, noaju, tgaju, kdkpbc, kdagen, status, nmkapal) "
-        "SELECT 'N' || car, kddok, noaju, tgaju, kdkpbc, kdagen, '00', nmkapal FROM tblHeaderPKK WHERE car = ?"));
-    Bench::SqliteAlone::Statement rows = alone.prepare(QStringLiteral(
-        "INSERT INTO tblDetilPKK (car, nodatang, tgtiba, tgjalan, novoy) "
-        "SELECT 'N' || car, nodatang, tgtiba, tgjalan, novoy FROM tblDetilPKK WHERE car = ?"));
+    const QString copy = home.file(QStringLiteral("noindex.mdb"));
+    QFile::remove(copy);
+    alone.run(QStringLiteral("VACUUM INTO ?"), {copy});
+    Bench::SqliteAlone without(copy);
+    for (const char* t : {"trgHeaderPKKFindInsert", "trgHeaderPKKFindUpdate", "trgHeaderPKKFindDelete",
+                          "trgDetilPKKFindInsert", "trgDetilPKKFindUpdate", "trgDetilPKKFindDelete"})
+        without.run(QStringLiteral("DROP TRIGGER ") + QLatin1String(t));
     struct Write
     {
         QString name;
         int count;
-        std::function<void(const QString& car, int run)> one;
-        std::function<void()> undo;  // untimed, before each run
+        QStringList statements;  // each run with the car; the first with a status too
+        bool status;
+        bool undo;  // the new documents go again, untimed, before each run
     };
-    int run = 0;
     const QList<Write> writes = {
         {QStringLiteral("status-only updates (a communication run's)"), int(cars.size()),
-         [&](const QString& car, int r) { status.run({r % 2 ? QStringLiteral("03") : QStringLiteral("04"), car}); }, {}},
+         {QStringLiteral("UPDATE tblHeaderPKK SET status = ? WHERE car = ?")}, true, false},
         {QStringLiteral("saves writing the searched columns as they were"), 1000,
-         [&](const QString& car, int r) { same.run({r % 2 ? QStringLiteral("01") : QStringLiteral("02"), car}); }, {}},
+         {QStringLiteral("UPDATE tblHeaderPKK SET noaju = noaju, tgaju = tgaju, nmkapal = nmkapal, kdkpbc = kdkpbc, "
+                         "kdagen = kdagen, status = ? WHERE car = ?")},
+         true, false},
+        // Each run changes the texts back and forth.
         {QStringLiteral("saves changing the ship name and the arrival dates"), 1000,
-         [&](const QString& car, int) {
-             ship.run({car});
-             arrival.run({car});
-         },
-         {}},
+         {QStringLiteral("UPDATE tblHeaderPKK SET nmkapal = CASE WHEN nmkapal LIKE '% B' "
+                         "THEN substr(nmkapal, 1, length(nmkapal) - 2) ELSE nmkapal || ' B' END WHERE car = ?"),
+          QStringLiteral("UPDATE tblDetilPKK SET tgjalan = CASE WHEN tgjalan = '2030-01-05' THEN '2030-01-06' "
+                         "ELSE '2030-01-05' END WHERE car = ?")},
+         false, false},
         {QStringLiteral("new documents (a header and its arrival row)"), 1000,
-         [&](const QString& car, int) {
-             header.run({car});
-             rows.run({car});
-         },
-         [&] {
-             alone.run(QStringLiteral("DELETE FROM tblDetilPKK WHERE car LIKE 'N%'"));
-             alone.run(QStringLiteral("DELETE FROM tblHeaderPKK WHERE car LIKE 'N%'"));
-         }},
+         {QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok, noaju, tgaju, kdkpbc, kdagen, status, nmkapal) "
+                         "SELECT 'N' || car, kddok, noaju, tgaju, kdkpbc, kdagen, '00', nmkapal FROM tblHeaderPKK "
+                         "WHERE car = ?"),
+          QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgtiba, tgjalan, novoy) "
+                         "SELECT 'N' || car, nodatang, tgtiba, tgjalan, novoy FROM tblDetilPKK WHERE car = ?")},
+         false, true},
     };
-    QList<double> with;
-    for (bool kept : {true, false}) {
-        if (!kept)
-            for (const char* t : {"trgHeaderPKKFindInsert", "trgHeaderPKKFindUpdate", "trgHeaderPKKFindDelete",
-                                  "trgDetilPKKFindInsert", "trgDetilPKKFindUpdate", "trgDetilPKKFindDelete"})
-                alone.run(QStringLiteral("DROP TRIGGER ") + QLatin1String(t));
-        for (int k = 0; k < writes.size(); ++k) {
-            const Write& w = writes[k];
-            const double ms = Bench::median(
+    int run = 0;
+    for (const Write& w : writes) {
+        auto timed = [&](Bench::SqliteAlone& db) {
+            std::vector<Bench::SqliteAlone::Statement> st;
+            for (const QString& sql : w.statements)
+                st.push_back(db.prepare(sql));
+            return Bench::median(
                 [&] {
-                    alone.run(QStringLiteral("BEGIN"));
+                    db.run(QStringLiteral("BEGIN"));
                     for (int i = 0; i < w.count; ++i)
-                        w.one(cars[i], run);
-                    alone.run(QStringLiteral("COMMIT"));
+                        for (size_t k = 0; k < st.size(); ++k)
+                            st[k].run(w.status && k == 0
+                                          ? QVariantList{run % 2 ? QStringLiteral("03") : QStringLiteral("04"), cars[i]}
+                                          : QVariantList{cars[i]});
+                    db.run(QStringLiteral("COMMIT"));
                     ++run;
                 },
-                5, w.undo);
-            if (kept) {
-                with << ms;
-                continue;
-            }
-            std::printf("find index upkeep, %d %s: %.1f ms with the index, %.1f ms without (%.1f us a write more; %s)\n",
-                        w.count, qPrintable(w.name), with[k], ms, (with[k] - ms) * 1000.0 / w.count,
-                        qPrintable(Bench::load()));
-            std::fflush(stdout);
-        }
+                5,
+                [&] {
+                    if (!w.undo)
+                        return;
+                    db.run(QStringLiteral("DELETE FROM tblDetilPKK WHERE car LIKE 'N%'"));
+                    db.run(QStringLiteral("DELETE FROM tblHeaderPKK WHERE car LIKE 'N%'"));
+                });
+        };
+        // Without first, then with, then without again: the median of the two.
+        const double a = timed(without), withMs = timed(alone), b = timed(without);
+        const double withoutMs = (a + b) / 2;
+        std::printf("find index upkeep, %d %s: %.1f ms with the index, %.1f ms without (%.1f us a write more; %s)\n",
+                    w.count, qPrintable(w.name), withMs, withoutMs, (withMs - withoutMs) * 1000.0 / w.count,
+                    qPrintable(Bench::load()));
+        std::fflush(stdout);
     }
 }
 
@@ -361,8 +360,7 @@ void runAll(const SyntheticDb::Options& options, DialogScript& script)
     constructedFigure<frmBC10>(QStringLiteral("open BC 1.0 responses window"), alone);
     constructedFigure<frmPKKStatus>(QStringLiteral("open document status list window"), alone);
 
-    // Last: it drops the index's triggers of this copy of the database.
-    indexUpkeep(alone);
+    indexUpkeep(home, alone);
 
     if (script.count() > 0)
         std::printf("note: %d message boxes were raised during the benchmarks, the last: %s\n", script.count(),

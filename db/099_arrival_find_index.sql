@@ -1,9 +1,9 @@
 -- The find of the RKSP and JKSP browse lists looks for a text anywhere in the
 -- texts a row shows. Read row by row, a text that only the newest documents
 -- hold is a read of every document before them; this index of the texts
--- themselves (every run of three characters, without regard to case) gives
--- the few documents that can hold a text at once, and the find checks only
--- those. It narrows the find and decides nothing: the list's own condition is
+-- themselves (every run of three characters and where it stands, without
+-- regard to case) gives the few documents that hold a text at once, and the
+-- find checks only those. It narrows the find and decides nothing: the list's own condition is
 -- still checked on every document it gives.
 --
 -- One entry per arrival header: the texts the lists show of it and of its
@@ -27,7 +27,7 @@ CREATE TABLE IF NOT EXISTS tblHeaderPKKFindKey (
 );
 
 CREATE VIRTUAL TABLE IF NOT EXISTS ftsHeaderPKKFind USING fts5(
-  texts, tokenize = 'trigram', detail = none, columnsize = 0
+  texts, tokenize = 'trigram', columnsize = 0
 );
 
 CREATE VIEW IF NOT EXISTS HeaderPKKFindText AS

@@ -403,8 +403,7 @@ void TestFindIndex::shortTextsAndMissingIndexLeaveTheWholeList()
     QCOMPARE(ArrivalFindIndex::matchQuery(QStringLiteral("ab")), QString());
     QCOMPARE(ArrivalFindIndex::matchQuery(QStringLiteral("😀😀")), QString());
     QCOMPARE(ArrivalFindIndex::matchQuery(QStringLiteral("😀😀a")), QStringLiteral("\"😀😀a\""));
-    QCOMPARE(ArrivalFindIndex::matchQuery(QStringLiteral("a\"bca\"b")),
-             QStringLiteral("\"a\"\"b\" AND \"\"\"bc\" AND \"bca\" AND \"ca\"\"\""));
+    QCOMPARE(ArrivalFindIndex::matchQuery(QStringLiteral("a\"b c")), QStringLiteral("\"a\"\"b c\""));
     QVERIFY(RkspListQuery::findParts(home.db(), QStringLiteral("SI")).isEmpty());
     QVERIFY(JkspListQuery::findParts(home.db(), QStringLiteral("ED")).isEmpty());
     QCOMPARE(RkspListQuery::findParts(home.db(), QStringLiteral("SINAR")).size(), 1);

@@ -3,9 +3,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
-#include <QSet>
 #include <QSqlQuery>
-#include <QStringList>
 
 bool ArrivalFindIndex::available(QSqlDatabase db)
 {
@@ -21,19 +19,11 @@ bool ArrivalFindIndex::available(QSqlDatabase db)
 QString ArrivalFindIndex::matchQuery(const QString& text)
 {
     // The index cuts its texts into runs of three characters (code points,
-    // without regard to case); a text is in an entry only when each of its
-    // runs is. Each run is quoted as it stands, a quote doubled.
-    const QList<uint> points = text.toUcs4();
-    QStringList runs;
-    QSet<QString> seen;
-    for (qsizetype i = 0; i + 3 <= points.size(); ++i) {
-        const QString run = QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData() + i), 3);
-        if (seen.contains(run))
-            continue;
-        seen.insert(run);
-        runs << u'"' + QString(run).replace(u'"', QStringLiteral("\"\"")) + u'"';
-    }
-    return runs.join(QStringLiteral(" AND "));
+    // without regard to case) and keeps where each stands: a phrase is found
+    // where its runs follow each other. A quote in it is doubled.
+    if (text.toUcs4().size() < 3)
+        return QString();
+    return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
 SqlListModel::FindPart ArrivalFindIndex::cars(QSqlDatabase db, const QString& text)

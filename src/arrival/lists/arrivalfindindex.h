@@ -19,9 +19,9 @@ class ArrivalFindIndex
 public:
     // Whether the database holds the index.
     static bool available(QSqlDatabase db);
-    // The index's query for the text: each run of three characters of it,
-    // every one required; empty for a text of fewer than three characters,
-    // which the index cannot look up.
+    // The index's query for the text: the text as one phrase, quoted, which
+    // the index finds wherever it stands in an entry; empty for a text of
+    // fewer than three characters, which the index cannot look up.
     static QString matchQuery(const QString& text);
     // The cars of the documents that can hold the text, as a part of a list
     // whose statement has the column "car"; no part (an empty statement)
