@@ -62,8 +62,9 @@ inline void start(int* argc, char*** argv, const QStringList& keep = {})
                 drop << name;
         }
         q.finish();
+        // A virtual table takes its own tables with it.
         for (const QString& name : drop)
-            Database::exec(QStringLiteral("DROP %1 \"%2\"").arg(type.toUpper(), name));
+            Database::exec(QStringLiteral("DROP %1 IF EXISTS \"%2\"").arg(type.toUpper(), name));
     }
 }
 
