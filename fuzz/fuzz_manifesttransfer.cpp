@@ -5,7 +5,8 @@
 // the direction, the way and the manifest of the file, so every input runs
 // the one path the same way again and the fuzzer reaches all of them by
 // adding or dropping bytes. The file is opened once for an input, as a
-// clerk's load opens it: its manifests listed, the header shown, the load.
+// clerk's load opens it: its manifests listed, the header shown (for some
+// sizes), the load.
 // A refused load writes nothing and leaves the file as it was; a load that
 // succeeds brings the header (unsent, without a BC 1.1 number) or as many
 // rows as the merge says. The rows loaded are removed afterwards, so the
@@ -57,8 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             bool loaded = false;
             try {
                 if (!merge) {
-                    // The window shows the file's header before it loads the manifest as new.
-                    file.Header(car);
+                    // A clerk may look at the file's header first (the window's Info).
+                    if ((size & 16) != 0)
+                        file.Header(car);
                     loaded = file.LoadAsNew(car, kNewCar);
                     if (loaded
                         && FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM %1 WHERE car = ? AND status = '00' "
@@ -86,8 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     // Reading never changes the file.
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.size() != qint64(size)
-        || f.readAll() != QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)))
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || f.size() != qint64(size)
+        || f.read(qint64(size) + 1) != QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)))
         FuzzDatabase::broken();
     return 0;
 }
