@@ -411,9 +411,12 @@ void runAll(const SyntheticDb::Options& options, bool large, bool realX)
         for (const Item& item : kItems) {
             if (!wanted(item.window))
                 continue;
-            figure(QString::fromLatin1(item.caption), self, home.path(),
-                   {QStringLiteral("--probe"), QString::fromLatin1(item.command), QString::fromLatin1(item.window)}, x,
-                   alone);
+            const Figure f =
+                figure(QString::fromLatin1(item.caption), self, home.path(),
+                       {QStringLiteral("--probe"), QString::fromLatin1(item.command), QString::fromLatin1(item.window)},
+                       x, alone);
+            if (table && large && qstrcmp(item.command, "mnuPerekamanInman") == 0)
+                Bench::tableLine(Bench::Wait::InwardManifestOpen, f.first, f.again, f.sqliteMs);
         }
         if (wanted("frmListPKK")) {
             for (const auto& [which, needle] : {std::pair{"oldest", oldest}, std::pair{"newest", newest}}) {
