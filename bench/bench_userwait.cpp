@@ -423,9 +423,11 @@ void runAll(const SyntheticDb::Options& options, bool large, bool realX)
                 const Figure f = figure(
                     QStringLiteral("Browse > RKSP, every agent's: find the %1 document (\"%2\")").arg(which, needle), self,
                     home.path(), {QStringLiteral("--probe-find"), QStringLiteral("QAV"), needle}, x, alone);
-                if (table && QLatin1String(which) == QLatin1String("oldest"))
-                    Bench::tableLine(large ? Bench::Wait::FindOldest50k : Bench::Wait::FindOldest10k, f.first, f.again,
-                                     f.sqliteMs);
+                const bool oldestOne = QLatin1String(which) == QLatin1String("oldest");
+                if (table)
+                    Bench::tableLine(oldestOne ? (large ? Bench::Wait::FindOldest50k : Bench::Wait::FindOldest10k)
+                                               : (large ? Bench::Wait::FindNewest50k : Bench::Wait::FindNewest10k),
+                                     f.first, f.again, f.sqliteMs);
             }
         }
         if (!large || !wanted("frmRKSP"))
