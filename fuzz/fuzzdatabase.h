@@ -131,6 +131,7 @@ class Snapshot
         QStringList filled;  // the tables with rows, read whole
         QString emptyCount;  // the rows of the others, which had none
         QByteArray digest;
+        QHash<QString, qint64> rows;  // the rows of each table
     };
 
 public:
@@ -144,7 +145,9 @@ public:
             Baseline b;
             QStringList counts;
             for (const QString& table : tables) {
-                if (count(QStringLiteral("SELECT count(*) FROM %1").arg(table)) == 0)
+                const qint64 rows = count(QStringLiteral("SELECT count(*) FROM %1").arg(table));
+                b.rows.insert(table, rows);
+                if (rows == 0)
                     counts << QStringLiteral("(SELECT count(*) FROM %1)").arg(table);
                 else
                     b.filled << table;
@@ -158,7 +161,23 @@ public:
         m_baseline = *it;
     }
     // True when the tables hold the same rows as when the snapshot was taken.
-    bool unchanged() const { return changes() == m_changes || holds(m_baseline); }
+    bool unchanged() const { return wroteNothing() || holds(m_baseline); }
+    // True when no statement changed a row since the snapshot was taken (so
+    // every table holds what it held), without reading a table.
+    bool wroteNothing() const { return changes() == m_changes; }
+    // The rows a table of the snapshot held when it was taken.
+    qint64 rowsBefore(const QString& table) const
+    {
+        const auto it = m_baseline.rows.constFind(table);
+        if (it == m_baseline.rows.constEnd())
+            broken();  // not a table of the snapshot
+        return *it;
+    }
+    // The rows it holds now: counted only when a statement changed rows.
+    qint64 rowsNow(const QString& table) const
+    {
+        return wroteNothing() ? rowsBefore(table) : count(QStringLiteral("SELECT count(*) FROM %1").arg(table));
+    }
 
 private:
     static bool holds(const Baseline& b)
