@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 namespace FuzzDatabase {
 
@@ -163,8 +164,15 @@ public:
     // True when the tables hold the same rows as when the snapshot was taken.
     bool unchanged() const { return wroteNothing() || holds(m_baseline); }
     // True when no statement changed a row since the snapshot was taken (so
-    // every table holds what it held), without reading a table.
-    bool wroteNothing() const { return changes() == m_changes; }
+    // every table holds what it held), without reading a table. Asked once
+    // the reader is done: the first answer stands for every check after it,
+    // so SQLite is asked once an input.
+    bool wroteNothing() const
+    {
+        if (!m_wroteNothing)
+            m_wroteNothing = changes() == m_changes;
+        return *m_wroteNothing;
+    }
     // The rows a table of the snapshot held when it was taken.
     qint64 rowsBefore(const QString& table) const
     {
@@ -186,6 +194,7 @@ private:
     }
     static qint64 changes() { return count(QStringLiteral("SELECT total_changes()")); }
     qint64 m_changes;
+    mutable std::optional<bool> m_wroteNothing;
     Baseline m_baseline;
 };
 
