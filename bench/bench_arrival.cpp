@@ -30,6 +30,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDateTimeEdit>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -37,6 +38,7 @@
 #include <QTreeView>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -129,6 +131,93 @@ void queryDetail(const ListStatement& st, RowsOf rowsOf)
 {
     const double ms = Bench::median([&] { rowsOf(st); });
     Bench::detail(QStringLiteral("every row read by the query class (the window reads one page): %1 ms").arg(ms, 0, 'f', 1));
+}
+
+// What the index of the list texts costs the writes that keep it: each kind
+// of write, a transaction of many committed, on this database and, in turn,
+// on a copy of it without the triggers that keep the index. A write that
+// leaves the searched texts as they were (a status of the communication run,
+// a save without a changed text) does not touch the index.
+void indexUpkeep(Bench::Home& home, Bench::SqliteAlone& alone)
+{
+    QStringList cars;
+    {
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE kddok = '781' ORDER BY car LIMIT 10000"));
+        while (q.next())
+            cars << q.value(0).toString();
+    }
+    if (cars.size() < 1000)
+        return;
+    const QString copy = home.file(QStringLiteral("noindex.mdb"));
+    QFile::remove(copy);
+    alone.run(QStringLiteral("VACUUM INTO ?"), {copy});
+    Bench::SqliteAlone without(copy);
+    for (const char* t : {"trgHeaderPKKFindInsert", "trgHeaderPKKFindUpdate", "trgHeaderPKKFindDelete",
+                          "trgDetilPKKFindInsert", "trgDetilPKKFindUpdate", "trgDetilPKKFindDelete"})
+        without.run(QStringLiteral("DROP TRIGGER ") + QLatin1String(t));
+    struct Write
+    {
+        QString name;
+        int count;
+        QStringList statements;  // each run with the car; the first with a status too
+        bool status;
+        bool undo;  // the new documents go again, untimed, before each run
+    };
+    const QList<Write> writes = {
+        {QStringLiteral("status-only updates (a communication run's)"), int(cars.size()),
+         {QStringLiteral("UPDATE tblHeaderPKK SET status = ? WHERE car = ?")}, true, false},
+        {QStringLiteral("saves writing the searched columns as they were"), 1000,
+         {QStringLiteral("UPDATE tblHeaderPKK SET noaju = noaju, tgaju = tgaju, nmkapal = nmkapal, kdkpbc = kdkpbc, "
+                         "kdagen = kdagen, status = ? WHERE car = ?")},
+         true, false},
+        // Each run changes the texts back and forth.
+        {QStringLiteral("saves changing the ship name and the arrival dates"), 1000,
+         {QStringLiteral("UPDATE tblHeaderPKK SET nmkapal = CASE WHEN nmkapal LIKE '% B' "
+                         "THEN substr(nmkapal, 1, length(nmkapal) - 2) ELSE nmkapal || ' B' END WHERE car = ?"),
+          QStringLiteral("UPDATE tblDetilPKK SET tgjalan = CASE WHEN tgjalan = '2030-01-05' THEN '2030-01-06' "
+                         "ELSE '2030-01-05' END WHERE car = ?")},
+         false, false},
+        {QStringLiteral("new documents (a header and its arrival row)"), 1000,
+         {QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok, noaju, tgaju, kdkpbc, kdagen, status, nmkapal) "
+                         "SELECT 'N' || car, kddok, noaju, tgaju, kdkpbc, kdagen, '00', nmkapal FROM tblHeaderPKK "
+                         "WHERE car = ?"),
+          QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgtiba, tgjalan, novoy) "
+                         "SELECT 'N' || car, nodatang, tgtiba, tgjalan, novoy FROM tblDetilPKK WHERE car = ?")},
+         false, true},
+    };
+    int run = 0;
+    for (const Write& w : writes) {
+        auto timed = [&](Bench::SqliteAlone& db) {
+            std::vector<Bench::SqliteAlone::Statement> st;
+            for (const QString& sql : w.statements)
+                st.push_back(db.prepare(sql));
+            return Bench::median(
+                [&] {
+                    db.run(QStringLiteral("BEGIN"));
+                    for (int i = 0; i < w.count; ++i)
+                        for (size_t k = 0; k < st.size(); ++k)
+                            st[k].run(w.status && k == 0
+                                          ? QVariantList{run % 2 ? QStringLiteral("03") : QStringLiteral("04"), cars[i]}
+                                          : QVariantList{cars[i]});
+                    db.run(QStringLiteral("COMMIT"));
+                    ++run;
+                },
+                5,
+                [&] {
+                    if (!w.undo)
+                        return;
+                    db.run(QStringLiteral("DELETE FROM tblDetilPKK WHERE car LIKE 'N%'"));
+                    db.run(QStringLiteral("DELETE FROM tblHeaderPKK WHERE car LIKE 'N%'"));
+                });
+        };
+        // Without first, then with, then without again: the median of the two.
+        const double a = timed(without), withMs = timed(alone), b = timed(without);
+        const double withoutMs = (a + b) / 2;
+        std::printf("find index upkeep, %d %s: %.1f ms with the index, %.1f ms without (%.1f us a write more; %s)\n",
+                    w.count, qPrintable(w.name), withMs, withoutMs, (withMs - withoutMs) * 1000.0 / w.count,
+                    qPrintable(Bench::load()));
+        std::fflush(stdout);
+    }
 }
 
 }  // namespace
@@ -270,6 +359,8 @@ void runAll(const SyntheticDb::Options& options, DialogScript& script)
     // The BC 1.0 window (Transfer EDI > Respon > RKSP/JKSP BC 1.0).
     constructedFigure<frmBC10>(QStringLiteral("open BC 1.0 responses window"), alone);
     constructedFigure<frmPKKStatus>(QStringLiteral("open document status list window"), alone);
+
+    indexUpkeep(home, alone);
 
     if (script.count() > 0)
         std::printf("note: %d message boxes were raised during the benchmarks, the last: %s\n", script.count(),

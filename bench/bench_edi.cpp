@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -268,6 +269,11 @@ void commRunFigure(Bench::SqliteAlone& alone, const QString& home, bool table)
     });
     const int runs = 1 + 2 * partners;
     const double translatorMs = runs * processMs;
+    // What starting any process costs on this machine: the floor under the
+    // translator's starts.
+    const double trueMs = QFileInfo(QStringLiteral("/bin/true")).isExecutable()
+                              ? Bench::median([&] { RunAndWait(QStringLiteral("/bin/true"), {}, home); })
+                              : 0.0;
 
     // SQLite alone: exactly the statements the run ran, with their values,
     // in its transactions (its BEGIN and COMMIT are among them), from the
@@ -287,8 +293,9 @@ void commRunFigure(Bench::SqliteAlone& alone, const QString& home, bool table)
                       .arg(statements)
                       .arg(moved)
                       .arg(logged));
-    std::printf("translator starts of the communication run: %d starts, %.1f ms (%.1f ms each)\n", runs,
-                translatorMs, processMs);
+    std::printf("translator starts of the communication run: %d starts, %.1f ms (%.1f ms each; a process that "
+                "does nothing, /bin/true: %.1f ms)\n",
+                runs, translatorMs, processMs, trueMs);
     if (table)
         Bench::tableLine(Bench::Wait::CommRun, firstMs, ms, sqliteMs);
 }

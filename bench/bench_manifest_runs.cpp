@@ -36,6 +36,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -165,9 +166,13 @@ void posListScrollFigure(Bench::SqliteAlone& alone, const SyntheticDb::Summary& 
     };
     QStringList statements;
     open();
+    double firstMs = 0;
     {
         Bench::StatementCounter c(true);
+        QElapsedTimer t;
+        t.start();
         scroll();
+        firstMs = Bench::elapsedMs(t);
         statements = c.statements();
     }
     const int rows = list->model()->rowCount();
@@ -181,6 +186,7 @@ void posListScrollFigure(Bench::SqliteAlone& alone, const SyntheticDb::Summary& 
             alone.run(st);
     });
     Bench::report(QStringLiteral("pos list of a manifest of 5,000 pos scrolled to its end"), ms, sqliteMs);
+    Bench::tableLine(Bench::Wait::PosListScroll, firstMs, ms, sqliteMs);
     Bench::detail(QStringLiteral("statements run: %1, key presses: %2, rows: %3").arg(statements.size()).arg(presses).arg(rows));
 }
 
@@ -473,7 +479,8 @@ void printFigure(Bench::SqliteAlone& alone, const SyntheticDb::Summary& s, const
             fail(QStringLiteral("print: ") + e.description());
         }
     };
-    Bench::recordedFigure(QStringLiteral("print of a group of 1,000 pos to PDF"), alone, work, {}, 5);
+    const Bench::Figure pdfFigure =
+        Bench::recordedFigure(QStringLiteral("print of a group of 1,000 pos to PDF"), alone, work, {}, 5);
     Bench::detail(QStringLiteral("rows: %1, pages: %2, pdf %3 bytes; of which the scratch tables %4 ms, the layout %5 ms")
                       .arg(rows)
                       .arg(pages)
@@ -498,9 +505,11 @@ void printFigure(Bench::SqliteAlone& alone, const SyntheticDb::Summary& s, const
             fail(QStringLiteral("print preview: ") + e.description());
         }
     };
-    Bench::recordedFigure(QStringLiteral("print of a group of 1,000 pos: the preview's first page"), alone, show,
-                          close, 5);
+    const Bench::Figure previewFigure = Bench::recordedFigure(
+        QStringLiteral("print of a group of 1,000 pos: the preview's first page"), alone, show, close, 5);
     close();
+    Bench::tableLine(Bench::Wait::PrintPreview, previewFigure.first, previewFigure.again, previewFigure.sqliteMs);
+    Bench::tableLine(Bench::Wait::PrintPdf, pdfFigure.first, pdfFigure.again, pdfFigure.sqliteMs);
 }
 
 }  // namespace

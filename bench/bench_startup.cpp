@@ -225,6 +225,7 @@ int main(int argc, char** argv)
                       .arg(medianOf(startPart), 0, 'f', 1)
                       .arg(medianOf(shownPart), 0, 'f', 1));
 
+    bool tabled = false;
 #ifdef KAV_HAVE_XCB
     // The program itself under an X server, to its login window mapped
     // (KAV_BENCH_PROGRAM: another build of it, to compare).
@@ -244,6 +245,9 @@ int main(int argc, char** argv)
                 v.push_back(times[i].toDouble());
             Bench::report(QStringLiteral("start-up of the program to its login window mapped (X server)"),
                           medianOf(v), sqliteMs);
+            // The first start after the warm-up, then the median of the others.
+            Bench::tableLine(Bench::Wait::StartUp, v.front(), medianOf(v), sqliteMs);
+            tabled = true;
             Bench::detail(QStringLiteral("the program %1, %2 runs after a warm-up; the process start to the "
                                          "X server's map of its first window")
                               .arg(program)
@@ -255,6 +259,11 @@ int main(int argc, char** argv)
         std::printf("xvfb-run is not installed: the start-up under an X server is not measured\n");
     }
 #endif
+
+    // Without an X server the table takes the fresh process to its login
+    // window shown offscreen.
+    if (!tabled)
+        Bench::tableLine(Bench::Wait::StartUp, total.front(), medianOf(total), sqliteMs);
 
     // The database password check alone, the deliberate part of the open.
     QString stored;

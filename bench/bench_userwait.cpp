@@ -411,18 +411,23 @@ void runAll(const SyntheticDb::Options& options, bool large, bool realX)
         for (const Item& item : kItems) {
             if (!wanted(item.window))
                 continue;
-            figure(QString::fromLatin1(item.caption), self, home.path(),
-                   {QStringLiteral("--probe"), QString::fromLatin1(item.command), QString::fromLatin1(item.window)}, x,
-                   alone);
+            const Figure f =
+                figure(QString::fromLatin1(item.caption), self, home.path(),
+                       {QStringLiteral("--probe"), QString::fromLatin1(item.command), QString::fromLatin1(item.window)},
+                       x, alone);
+            if (table && large && qstrcmp(item.command, "mnuPerekamanInman") == 0)
+                Bench::tableLine(Bench::Wait::InwardManifestOpen, f.first, f.again, f.sqliteMs);
         }
         if (wanted("frmListPKK")) {
             for (const auto& [which, needle] : {std::pair{"oldest", oldest}, std::pair{"newest", newest}}) {
                 const Figure f = figure(
                     QStringLiteral("Browse > RKSP, every agent's: find the %1 document (\"%2\")").arg(which, needle), self,
                     home.path(), {QStringLiteral("--probe-find"), QStringLiteral("QAV"), needle}, x, alone);
-                if (table && QLatin1String(which) == QLatin1String("oldest"))
-                    Bench::tableLine(large ? Bench::Wait::FindOldest50k : Bench::Wait::FindOldest10k, f.first, f.again,
-                                     f.sqliteMs);
+                const bool oldestOne = QLatin1String(which) == QLatin1String("oldest");
+                if (table)
+                    Bench::tableLine(oldestOne ? (large ? Bench::Wait::FindOldest50k : Bench::Wait::FindOldest10k)
+                                               : (large ? Bench::Wait::FindNewest50k : Bench::Wait::FindNewest10k),
+                                     f.first, f.again, f.sqliteMs);
             }
         }
         if (!large || !wanted("frmRKSP"))

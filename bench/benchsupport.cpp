@@ -223,6 +223,8 @@ void Bench::tableLine(Wait line, double firstMs, double againMs, double sqliteMs
     static const Row rows[] = {
         {"find in Browse > RKSP (the oldest document), 50k", "< 100 ms", 100},
         {"the same at 10k", "< 100 ms", 100},
+        {"find in Browse > RKSP (the newest document), 50k", "< 100 ms", 100},
+        {"the same at 10k", "< 100 ms", 100},
         {"RKSP entry window: go to the first document, 50k", "< 100 ms", 100},
         {"RKSP \"Ubah\" + \"Simpan\", 50k", "< 100 ms", 100},
         {"the same on a document in the middle of the list, 50k", "< 100 ms", 100},

@@ -73,6 +73,8 @@ void detail(const QString& text);
 enum class Wait {
     FindOldest50k,        // bench_userwait: find in Browse > RKSP, the oldest document
     FindOldest10k,
+    FindNewest50k,        // ... the newest document (a text only it holds)
+    FindNewest10k,
     RkspFirst50k,         // bench_userwait: RKSP entry window, go to the first document
     RkspSave50k,          // bench_userwait: "Ubah" + "Simpan" on the document the window opens on
     RkspSaveMiddle50k,    // ... on a document in neither the first nor the last keys

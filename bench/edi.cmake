@@ -7,7 +7,9 @@ if(NOT SQLite3_FOUND)
   return()
 endif()
 add_executable(kav_bench_translator ${CMAKE_CURRENT_LIST_DIR}/benchtranslator.cpp)
-target_link_libraries(kav_bench_translator PRIVATE Qt6::Core)
+# The C++ library alone, linked statically: it starts in a few milliseconds.
+set_target_properties(kav_bench_translator PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+target_link_options(kav_bench_translator PRIVATE -static)
 add_executable(bench_edi ${CMAKE_CURRENT_LIST_DIR}/bench_edi.cpp)
 target_link_libraries(bench_edi PRIVATE kav_bench_support)
 target_compile_definitions(bench_edi PRIVATE KAV_TRENVIK="$<TARGET_FILE:trenvik>"

@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString& headers = kTables.at(0);
     if (before.rowsNow(headers) != before.rowsBefore(headers) + r.inserted)
         FuzzDatabase::broken();
-    // A load that wrote no row has no document to look at (the arrival rows
-    // start empty).
+    // A load that left no row written has no document to look at (the
+    // arrival rows start empty).
     if (before.wroteNothing())
         return 0;
     // Every document loaded has each arrival row of the file. The rows each

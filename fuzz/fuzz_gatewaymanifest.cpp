@@ -20,6 +20,7 @@ const QStringList kTables{QStringLiteral("tblInManHeader"),     QStringLiteral("
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     FuzzDatabase::start(argc, argv);
+    FuzzDatabase::watch(kTables);
     return 0;
 }
 
@@ -28,20 +29,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool inward = (size & 1) == 0;
     const QString name = kCar + (inward ? QStringLiteral(".0.I.mcln") : QStringLiteral(".0.O.mcln"));
     const QString path = FuzzDatabase::writeInput(name, data, size);
-    qsizetype posRows = -1;
-    try {
-        posRows = GatewayManifestFile::Read(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), name)
-                      .pos.size();
-    } catch (const KavError&) {
-    }
     Transaction undo;
     const FuzzDatabase::Snapshot before(kTables);
+    const QString header = inward ? QStringLiteral("tblInManHeader") : QStringLiteral("tblOutManHeader");
     const QString detail = inward ? QStringLiteral("tblInManDetil") : QStringLiteral("tblOutManDetil");
     try {
-        ClientImport::ImportManifestFile(path);
-        // Only a file the reader takes is imported, with every pos row of it.
-        if (posRows < 0
-            || FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM %1 WHERE car = ?").arg(detail), {kCar}) != posRows)
+        // The import reports the manifest it read from the file; it reads
+        // the file once.
+        GatewayManifest read;
+        ClientImport::ImportManifestFile(path, read);
+        // An imported file brings its header and every pos row it holds,
+        // and only those; a file without pos is never imported.
+        if (read.pos.isEmpty()
+            || FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM %1 WHERE car = ?").arg(header), {kCar}) != 1
+            || FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM %1 WHERE car = ?").arg(detail), {kCar})
+                   != read.pos.size())
             FuzzDatabase::broken();
     } catch (const KavError&) {
         if (!before.unchanged())

@@ -66,6 +66,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     UploadSetup::prepare();
     addTarget(QStringLiteral("tblInManHeader"), QStringLiteral("tblInManDetil"), kInTarget, "01I", "g01i");
     addTarget(QStringLiteral("tblOutManHeader"), QStringLiteral("tblOutManDetil"), kOutTarget, "09E", "g09e");
+    FuzzDatabase::watch(kTables);
     return 0;
 }
 

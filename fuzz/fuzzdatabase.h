@@ -13,9 +13,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QHash>
+#include <QSet>
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -62,8 +63,9 @@ inline void start(int* argc, char*** argv, const QStringList& keep = {})
                 drop << name;
         }
         q.finish();
+        // A virtual table takes its own tables with it.
         for (const QString& name : drop)
-            Database::exec(QStringLiteral("DROP %1 \"%2\"").arg(type.toUpper(), name));
+            Database::exec(QStringLiteral("DROP %1 IF EXISTS \"%2\"").arg(type.toUpper(), name));
     }
 }
 
@@ -83,31 +85,67 @@ inline QString writeInput(const QString& name, const uint8_t* data, size_t size)
     return path;
 }
 
+// A statement of the harness, prepared once for the process and run again
+// for every input with the values bound: preparing a SELECT * of a wide
+// table costs more than reading its few rows. The caller finishes it after
+// use, so that it holds no read open between inputs.
+inline QSqlQuery& prepared(const QString& sql, const QVariantList& binds = {})
+{
+    static auto* queries = new QHash<QString, QSqlQuery>;  // kept to the end of the process
+    auto it = queries->find(sql);
+    if (it == queries->end()) {
+        QSqlQuery q(Database::main());
+        q.setForwardOnly(true);
+        if (!q.prepare(sql))
+            Database::raise(q.lastError(), sql);
+        it = queries->insert(sql, q);
+    }
+    for (int i = 0; i < binds.size(); ++i)
+        it->bindValue(i, binds.at(i));
+    if (!it->exec())
+        Database::raise(it->lastError(), sql);
+    return *it;
+}
+
 // Every row of the tables, in row order, as one digest: equal digests before
-// and after a refused load mean it wrote nothing.
+// and after a refused load mean it wrote nothing. SQLite writes each table
+// as one text, every value quoted as an SQL literal (so a number and its
+// text differ, and Null is no text), values and rows set apart by control
+// characters: reading a wide table value by value through Qt cost more than
+// most loads.
 inline QByteArray digest(const QStringList& tables)
 {
+    static auto* statements = new QHash<QString, QString>;  // by table, kept to the end of the process
     QCryptographicHash h(QCryptographicHash::Md5);
     for (const QString& table : tables) {
-        h.addData(table.toUtf8());
-        QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
-        while (q.next()) {
-            const QSqlRecord r = q.record();
-            for (int i = 0; i < r.count(); ++i) {
-                const QVariant v = q.value(i);
-                h.addData(v.isNull() ? QByteArrayView("\x01N") : QByteArrayView(v.toString().toUtf8()));
-                h.addData(QByteArrayView("\x1f"));
-            }
-            h.addData(QByteArrayView("\x1e"));
+        auto it = statements->find(table);
+        if (it == statements->end()) {
+            QStringList values;
+            QSqlQuery info = Database::exec(QStringLiteral("PRAGMA table_info(%1)").arg(table));
+            while (info.next())
+                values << QStringLiteral("quote(\"%1\")").arg(info.value(1).toString());
+            if (values.isEmpty())
+                std::abort();
+            it = statements->insert(table, QStringLiteral("SELECT count(*), group_concat(%1, char(30)) FROM "
+                                                          "(SELECT * FROM %2 ORDER BY rowid)")
+                                               .arg(values.join(QStringLiteral(" || char(31) || ")), table));
         }
+        h.addData(table.toUtf8());
+        QSqlQuery& q = prepared(*it);
+        if (!q.next())
+            std::abort();
+        h.addData(QByteArray::number(q.value(0).toLongLong()) + '\x1d' + q.value(1).toString().toUtf8());
+        q.finish();
     }
     return h.result();
 }
 
 inline qint64 count(const QString& sql, const QVariantList& binds = {})
 {
-    QSqlQuery q = Database::exec(sql, binds);
-    return q.next() ? q.value(0).toLongLong() : -1;
+    QSqlQuery& q = prepared(sql, binds);
+    const qint64 n = q.next() ? q.value(0).toLongLong() : -1;
+    q.finish();
+    return n;
 }
 
 // A promise broken: the fuzzer keeps the input.
@@ -116,12 +154,42 @@ inline qint64 count(const QString& sql, const QVariantList& binds = {})
     __builtin_trap();
 }
 
+// The tables whose writes the database counts itself (watch()).
+inline QSet<QString>& watched()
+{
+    static QSet<QString> tables;
+    return tables;
+}
+
+// Has the database count every row written to the tables (inserted, changed
+// or deleted), in a count that a rollback takes back with the rows: a
+// reader that wrote and rolled its writes back leaves the count as it was,
+// so a Snapshot of these tables reads them whole only when writes remained.
+// Called once, before the first input, outside any transaction. Temporary
+// storage in memory: the count, and the reader's own temporary tables,
+// then never touch a file.
+inline void watch(const QStringList& tables)
+{
+    Database::exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
+    Database::exec(QStringLiteral("CREATE TEMP TABLE kavfuzz_writes (n INTEGER NOT NULL)"));
+    Database::exec(QStringLiteral("INSERT INTO temp.kavfuzz_writes VALUES (0)"));
+    for (const QString& table : tables) {
+        for (const char* write : {"INSERT", "UPDATE", "DELETE"})
+            Database::exec(QStringLiteral("CREATE TEMP TRIGGER kavfuzz_%1_%2 AFTER %2 ON main.%1 "
+                                          "BEGIN UPDATE kavfuzz_writes SET n = n + 1; END")
+                               .arg(table, QLatin1String(write)));
+        watched().insert(table.toLower());
+    }
+}
+
 // What the tables hold when an input starts, to tell afterwards whether a
 // refused load wrote nothing. Every input of a target starts from the same
 // rows (each load is undone), so what they hold is taken once and checked
 // again now and then; an input first asks SQLite for the rows changed on the
 // connection (total_changes(): rows of the statements that completed, never
-// taken back by a rollback), and only when that moved does it count the rows
+// taken back by a rollback; for watched tables the database's own count of
+// the rows written to them, which a rollback takes back), and only when
+// that moved does it count the rows
 // of the tables that were empty, in one statement, and read every row of the
 // others. Reading a dozen wide tables twice for every input would cost more
 // than most loads.
@@ -136,7 +204,7 @@ class Snapshot
     };
 
 public:
-    explicit Snapshot(const QStringList& tables) : m_changes(changes())
+    explicit Snapshot(const QStringList& tables) : m_counted(allWatched(tables)), m_changes(changes(m_counted))
     {
         static QHash<QString, Baseline> baselines;
         static quint64 taken = 0;
@@ -163,14 +231,14 @@ public:
     }
     // True when the tables hold the same rows as when the snapshot was taken.
     bool unchanged() const { return wroteNothing() || holds(m_baseline); }
-    // True when no statement changed a row since the snapshot was taken (so
+    // True when no row written since the snapshot was taken remains (so
     // every table holds what it held), without reading a table. Asked once
     // the reader is done: the first answer stands for every check after it,
     // so SQLite is asked once an input.
     bool wroteNothing() const
     {
         if (!m_wroteNothing)
-            m_wroteNothing = changes() == m_changes;
+            m_wroteNothing = changes(m_counted) == m_changes;
         return *m_wroteNothing;
     }
     // The rows a table of the snapshot held when it was taken.
@@ -192,7 +260,18 @@ private:
     {
         return (b.emptyCount.isEmpty() || count(b.emptyCount) == 0) && digest(b.filled) == b.digest;
     }
-    static qint64 changes() { return count(QStringLiteral("SELECT total_changes()")); }
+    static bool allWatched(const QStringList& tables)
+    {
+        for (const QString& table : tables)
+            if (!watched().contains(table.toLower()))
+                return false;
+        return true;
+    }
+    static qint64 changes(bool counted)
+    {
+        return count(counted ? QStringLiteral("SELECT n FROM temp.kavfuzz_writes") : QStringLiteral("SELECT total_changes()"));
+    }
+    bool m_counted;
     qint64 m_changes;
     mutable std::optional<bool> m_wroteNothing;
     Baseline m_baseline;

@@ -423,6 +423,12 @@ QList<Outcome> ImportRkspFiles(const QString& outbox)
 
 QStringList ImportManifestFile(const QString& path)
 {
+    GatewayManifest read;
+    return ImportManifestFile(path, read);
+}
+
+QStringList ImportManifestFile(const QString& path, GatewayManifest& read)
+{
     const QString name = QFileInfo(path).fileName();
     // "<car>.<n>.<I|O>.mcln": the car and the direction come from the name.
     const QStringList parts = name.split(u'.');
@@ -436,7 +442,8 @@ QStringList ImportManifestFile(const QString& path)
     const ManifestTables t = ManifestTables::of(direction);
 
     // The whole file is read first: a malformed one brings nothing in.
-    const GatewayManifest m = GatewayManifestFile::Read(readFile(path), name);
+    read = GatewayManifestFile::Read(readFile(path), name);
+    const GatewayManifest& m = read;
     // The file has no end record and no count: a file cut off right after
     // its header line looks exactly like a nil manifest's. Taken in, it
     // would be sent to customs unattended as a manifest without cargo, so a

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+struct GatewayManifest;
+
 // The gateway's import of the client document files of its outbox: the
 // manifest files "<car>.<n>.<I|O>.mcln" into the manifest tables, the RKSP
 // files "<car>.<n>.rcln" into tblHeaderPKK and tblDetilPKK.
@@ -42,6 +44,10 @@ QList<Outcome> ImportRkspFiles(const QString& outbox);
 // One file, in its own transaction, without touching the file. Returns the
 // cars imported. Throws KavError (nothing imported then).
 QStringList ImportManifestFile(const QString& path);
+// The same, and `read` receives the manifest as the file holds it as soon as
+// the file is read whole (also when the import then refuses it): what came
+// in can be held against what the file brought, without reading it again.
+QStringList ImportManifestFile(const QString& path, GatewayManifest& read);
 QStringList ImportRkspFile(const QString& path);
 
 // The folder of set-aside files: "ditolak/" in the outbox.

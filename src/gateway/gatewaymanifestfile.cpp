@@ -84,9 +84,9 @@ QString fileTime(const QVariant& value, const QString& car, const char* column)
                    QStringLiteral("GatewayManifestFile"));
 }
 
-QString field(const QString& line, int start, int length)
+QString field(QStringView line, int start, int length)
 {
-    return line.mid(start - 1, length).trimmed();
+    return line.mid(start - 1, length).trimmed().toString();
 }
 
 }  // namespace
@@ -248,25 +248,23 @@ void GatewayManifestFile::WriteGatewayFile(const QString& path, const QString& c
 GatewayManifest GatewayManifestFile::Read(const QByteArray& bytes, const QString& fileName)
 {
     // A line ends at a carriage return, with or without a line feed after it;
-    // a line feed alone belongs to the line.
+    // a line feed alone belongs to the line. The lines are views of the
+    // decoded text, cut at each carriage return.
     const QString all = Ansi::decode(bytes);
-    QStringList lines;
-    QString current;
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        if (all.at(i) == u'\r') {
-            lines << current;
-            current.clear();
-            if (i + 1 < all.size() && all.at(i + 1) == u'\n')
-                ++i;
-        } else {
-            current += all.at(i);
-        }
+    QList<QStringView> lines;
+    qsizetype start = 0;
+    for (qsizetype cr = all.indexOf(u'\r'); cr >= 0; cr = all.indexOf(u'\r', start)) {
+        lines << QStringView(all).mid(start, cr - start);
+        start = cr + 1;
+        if (start < all.size() && all.at(start) == u'\n')
+            ++start;
     }
-    if (lines.isEmpty() && current.isEmpty())
+    const bool unended = start < all.size();
+    if (lines.isEmpty() && !unended)
         malformed(fileName, 1, QStringLiteral("file kosong"));
     // Every line ends with its CR LF: a last line without one is where a copy
     // of the file broke off.
-    if (!current.isEmpty())
+    if (unended)
         malformed(fileName, int(lines.size()) + 1, QStringLiteral("baris terpotong, file tidak lengkap"));
     if (!lines.first().startsWith(QLatin1String("HDR01")))
         malformed(fileName, 1, QStringLiteral("tidak diawali HDR01"));
@@ -274,8 +272,8 @@ GatewayManifest GatewayManifestFile::Read(const QByteArray& bytes, const QString
     GatewayManifest m;
     QHash<QString, int> posLines;  // the line of each pos row read, by its key
     for (int n = 0; n < lines.size(); ++n) {
-        const QString& l = lines.at(n);
-        const QString tag = l.left(5);
+        const QStringView l = lines.at(n);
+        const QStringView tag = l.left(5);
         // The writer writes no control character; a line feed only inside
         // a long text, where it marks a line break.
         for (qsizetype at = 0; at < l.size(); ++at) {
@@ -355,8 +353,8 @@ GatewayManifest GatewayManifestFile::Read(const QByteArray& bytes, const QString
                 continue;
             }
             need(8);
-            const QString sub = l.mid(5, 3);
-            const QString value = l.mid(10);
+            const QStringView sub = l.mid(5, 3);
+            const QStringView value = l.mid(10);
             QString* target = nullptr;
             if (sub == QLatin1String("SNM")) target = &p.nmshipper;
             else if (sub == QLatin1String("SNA")) target = &p.alshipper;
@@ -370,11 +368,11 @@ GatewayManifest GatewayManifestFile::Read(const QByteArray& bytes, const QString
                 // the text at a cut stay.
                 *target += value;
             } else if (sub == QLatin1String("HSC")) {
-                p.hs.append({value.trimmed(), QString()});
+                p.hs.append({value.trimmed().toString(), QString()});
             } else if (sub == QLatin1String("DES")) {
                 if (p.hs.isEmpty() || !p.hs.last().description.isNull())
                     malformed(fileName, n + 1, QStringLiteral("DES tanpa HSC"));
-                p.hs.last().description = value.trimmed().isEmpty() ? QLatin1String("") : value;
+                p.hs.last().description = value.trimmed().isEmpty() ? QLatin1String("") : value.toString();
             } else {
                 malformed(fileName, n + 1, QStringLiteral("sub-tag DTL02 tidak dikenal: %1").arg(sub));
             }

@@ -32,14 +32,27 @@ QChar Ansi::fromCode(int code)
     return QChar(char16_t(code & 0xFF));
 }
 
+void Ansi::encodeAppend(QByteArray& out, QStringView text)
+{
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    char* d = out.data() + at;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        // ASCII and Latin-1 keep their code; only the few others are looked up.
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            *d++ = char(u);
+        } else {
+            const int k = code(c);
+            *d++ = k < 0 ? '?' : char(k);
+        }
+    }
+}
+
 QByteArray Ansi::encode(const QString& text)
 {
     QByteArray out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        const int k = code(c);
-        out.append(k < 0 ? '?' : char(k));
-    }
+    encodeAppend(out, text);
     return out;
 }
 

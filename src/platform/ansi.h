@@ -11,5 +11,7 @@ int code(QChar c);
 QChar fromCode(int code);
 // Text to Windows-1252 bytes; characters without a code become '?'.
 QByteArray encode(const QString& text);
+// The same appended to `out` (a file written line by line).
+void encodeAppend(QByteArray& out, QStringView text);
 QString decode(const QByteArray& bytes);
 }

@@ -13,10 +13,12 @@
 #include "arrival/lists/listchoice.h"
 #include "arrival/lists/registerlists.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
 #include "common/data/mainstate.h"
 #include "common/data/settings.h"
 #include "platform/database.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -112,8 +114,11 @@ class TestListsWindows : public QObject
 {
     Q_OBJECT
 private slots:
+    // The program-wide keys, as the program runs with them.
+    void initTestCase() { InstallKeyboardRules(); }
     void rkspListFilterAndDateBoxes();
     void rkspListFindSortAndOpen();
+    void rkspListEnterInTheFindBox();
     void rkspListPrintHandsTheRow();
     void jkspList();
     void bc10Picker();
@@ -236,6 +241,48 @@ void TestListsWindows::rkspListFindSortAndOpen()
     QVERIFY(entry->isVisible());
     entry->close();
     flushDeletes();
+}
+
+// Enter in the find box finds and puts the focus on the row found; the
+// same key does not then open that row as well. Enter in the list opens it.
+void TestListsWindows::rkspListEnterInTheFindBox()
+{
+    TestHome home;
+    home.addSettingsRow(QStringLiteral("AG1"));
+    addStandardDocs(home.db());
+    WindowRegistry& reg = registryWith("frmRKSP");
+    QWidget* list = reg.load(QStringLiteral("frmListPKK"));
+    openList(list, "781", "QAV");
+    list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(list));
+    QApplication::setActiveWindow(list);
+    QTreeView* lv = view(list, "lvRKSP");
+    QLineEdit* cari = box(list, "txtCari");
+    QPointer<QWidget> guard(list);
+
+    DialogScript script;
+    cari->setFocus();
+    QTest::keyClicks(cari, QStringLiteral("bintang"));
+    QTest::keyClick(cari, Qt::Key_Return);
+    flushDeletes();
+    QVERIFY(guard);
+    QVERIFY(list->isVisible());
+    QCOMPARE(current(lv, 1), QStringLiteral("KM BINTANG"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(lv));
+    QCOMPARE(button(list, "cmdCari")->text(), QStringLiteral("Next"));
+    auto* entry = qobject_cast<FakeEntry*>(reg.window(QStringLiteral("frmRKSP")));
+    QVERIFY(!entry || entry->selections.isEmpty());
+
+    const QString car = lv->currentIndex().siblingAtColumn(0).data(Qt::UserRole).toString();
+    QTest::keyClick(lv, Qt::Key_Return);
+    flushDeletes();
+    QVERIFY(guard.isNull());
+    entry = qobject_cast<FakeEntry*>(reg.window(QStringLiteral("frmRKSP")));
+    QVERIFY(entry);
+    QCOMPARE(entry->selections, QStringList{car});
+    entry->close();
+    flushDeletes();
+    QVERIFY(script.prompts().isEmpty());
 }
 
 void TestListsWindows::rkspListPrintHandsTheRow()

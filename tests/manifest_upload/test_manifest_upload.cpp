@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -137,6 +138,7 @@ private Q_SLOTS:
     void transferStops();
     void roundTripOfTheTextFile();
     void setupLaysOutRules();
+    void rulesReadAgainWhenTheFileChanges();
 };
 
 void TestManifestUpload::layouts_data()
@@ -743,6 +745,54 @@ void TestManifestUpload::setupLaysOutRules()
     const qint64 size = QFileInfo(path).size();
     UploadRules::create(path);
     QCOMPARE(QFileInfo(path).size(), size);
+}
+
+// The rules are kept between checks only while the file stays the same:
+// one changed in place or replaced is read again, a missing one refuses.
+void TestManifestUpload::rulesReadAgainWhenTheFileChanges()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("validate.mdb"));
+    UploadRules::create(path);
+    const auto mandatory = [&] {
+        int n = 0;
+        for (const UploadRules::Rule& rule : UploadRules::Current(path)->rulesOf(QStringLiteral("dtl01")))
+            n += rule.mandatory == 1;
+        return n;
+    };
+    const auto write = [&](const QString& sql) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rules_edit"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("rules_edit"));
+    };
+    const int delivered = mandatory();
+    QVERIFY(delivered > 0);
+    {
+        const UploadRules::Connection rules(path);
+        QCOMPARE(UploadRules::Current(path)->rulesOf(QStringLiteral("Dtl01")).size(),
+                 rules.rulesOf(QStringLiteral("DTL01")).size());
+        QVERIFY(UploadRules::Current(path)->rulesOf(QStringLiteral("XYZ01")).isEmpty());
+    }
+    // A file that has stood still is kept: it is the case of every check
+    // after the first.
+    QTest::qSleep(2100);
+    QCOMPARE(mandatory(), delivered);
+    QCOMPARE(UploadRules::Current(path), UploadRules::Current(path));
+
+    write(QStringLiteral("UPDATE TblValidasi SET Mandatory = 0 WHERE upper(HdrName) = 'DTL01'"));
+    QCOMPARE(mandatory(), 0);
+
+    QVERIFY(QFile::remove(path));
+    UploadRules::create(path);
+    QCOMPARE(mandatory(), delivered);
+
+    QVERIFY(QFile::remove(path));
+    QVERIFY_THROWS_EXCEPTION(KavError, UploadRules::Current(path));
 }
 
 QTEST_GUILESS_MAIN(TestManifestUpload)

@@ -24,7 +24,7 @@ void ArrivalListFinder::find()
     int found = -1;
     try {
         const ListStatement c = m_condition(needle);
-        found = m_model->findRow(c.sql, c.binds, from);
+        found = m_model->findRow(c.sql, c.binds, from, m_parts ? m_parts(needle) : QList<SqlListModel::FindPart>());
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return;

@@ -3,11 +3,11 @@
 #include <functional>
 
 #include "arrival/lists/liststatement.h"
+#include "common/data/sqllistmodel.h"
 
 class QLineEdit;
 class QPushButton;
 class QTreeView;
-class SqlListModel;
 
 // The find and the column sort that the RKSP and JKSP browse lists share,
 // both done by SQL over the list's statement, so neither reads every row.
@@ -25,6 +25,8 @@ class ArrivalListFinder
 public:
     // The condition for a text sought, over the list statement's columns.
     using Condition = std::function<ListStatement(const QString& text)>;
+    // Where the rows meeting it stand (none: anywhere in the list).
+    using Parts = std::function<QList<SqlListModel::FindPart>(const QString& text)>;
 
     ArrivalListFinder(QTreeView* list, SqlListModel* model, QLineEdit* findBox, QPushButton* findButton,
                       Condition condition);
@@ -36,6 +38,7 @@ public:
 
     int findRow() const { return m_findRow; }
     void setCondition(Condition condition) { m_condition = std::move(condition); }
+    void setParts(Parts parts) { m_parts = std::move(parts); }
     // The caption the button takes after a failed find ("Find" unless set).
     void setMissCaption(const QString& caption) { m_missCaption = caption; }
     // Whether the next heading click sorts descending: a list that keeps its
@@ -49,6 +52,7 @@ private:
     QLineEdit* m_box;
     QPushButton* m_button;
     Condition m_condition;
+    Parts m_parts;
     QString m_missCaption = QStringLiteral("Find");
     int m_findRow = -1;
     bool m_descendingNext = false;

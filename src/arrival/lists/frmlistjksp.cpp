@@ -36,6 +36,9 @@ frmListJKSP::frmListJKSP(QWidget* parent)
     ui->lvRKSP->setModel(m_model);
     m_finder = ArrivalListFinder(ui->lvRKSP, m_model, ui->txtCari, ui->cmdCari,
                                  [this](const QString& text) { return JkspListQuery::findCondition(text, m_filtered); });
+    m_finder.setParts([](const QString& text) {
+        return JkspListQuery::findParts(Database::main(), text);
+    });
     ui->pic_dt->hide();
     ui->pic_sts->hide();
     InstallUpperCase(ui->txtCari);

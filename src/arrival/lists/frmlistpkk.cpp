@@ -33,6 +33,9 @@ frmListPKK::frmListPKK(QWidget* parent)
     ui->lvRKSP->setModel(m_model);
     m_finder = ArrivalListFinder(ui->lvRKSP, m_model, ui->txtCari, ui->cmdCari,
                                  [this](const QString& text) { return RkspListQuery::findCondition(text, m_withVoyage); });
+    m_finder.setParts([](const QString& text) {
+        return RkspListQuery::findParts(Database::main(), text);
+    });
     m_find[0] = ui->txt_find_0;
     m_find[1] = ui->txt_find_1;
     m_find[2] = ui->txt_find_2;

@@ -44,6 +44,11 @@ public:
     static QStringList cells(const QSqlRecord& record, bool filteredList);
     // The find of the list over the shown texts, as an SQL condition.
     static ListStatement findCondition(const QString& text, bool filteredList);
+    // Where the rows that condition holds for stand: the documents the index
+    // of the texts gives, those whose status word holds the text, and a
+    // header without a car. None (the whole list is looked at) when the
+    // index cannot look the text up.
+    static QList<SqlListModel::FindPart> findParts(QSqlDatabase db, const QString& text);
     // Runs a statement of this class in one query. Throws KavError.
     static QList<JkspListRow> rows(QSqlDatabase db, const ListStatement& statement, bool filteredList);
 };

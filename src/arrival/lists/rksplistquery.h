@@ -56,6 +56,10 @@ public:
     // without regard to case, as an SQL condition over the statement's
     // columns with its values.
     static ListStatement findCondition(const QString& text, bool withVoyage);
+    // Where the rows that condition holds for stand: the documents the index
+    // of the texts gives, and those whose status word holds the text. None
+    // (the whole list is looked at) when the index cannot look the text up.
+    static QList<SqlListModel::FindPart> findParts(QSqlDatabase db, const QString& text);
     // Runs a statement of this class on the connection, in one query.
     // withVoyage false leaves "No. Voy" empty, as the filtered list shows it.
     // Throws KavError.

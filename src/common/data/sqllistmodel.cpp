@@ -6,6 +6,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <optional>
+
 SqlListModel::SqlListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void SqlListModel::setColumns(const QList<Column>& columns, Cells cells, const QString& keyColumn)
@@ -18,6 +20,8 @@ void SqlListModel::setColumns(const QList<Column>& columns, Cells cells, const Q
     m_keys.clear();
     m_unread.clear();
     m_unreadCount = 0;
+    m_hitRow = -1;
+    m_hitValues.clear();
     m_atEnd = true;
     endResetModel();
 }
@@ -43,6 +47,8 @@ void SqlListModel::refresh()
     m_keys.clear();
     m_unread.clear();
     m_unreadCount = 0;
+    m_hitRow = -1;
+    m_hitValues.clear();
     m_atEnd = m_sql.isEmpty();
     m_fetchRows = kPageRows;
     endResetModel();
@@ -59,6 +65,8 @@ void SqlListModel::clear()
     m_keys.clear();
     m_unread.clear();
     m_unreadCount = 0;
+    m_hitRow = -1;
+    m_hitValues.clear();
     m_atEnd = true;
     endResetModel();
 }
@@ -188,6 +196,65 @@ QString SqlListModel::findSql(const QString& condition) const
     return hitSql(u'(' + condition + u')', findsInTwoSteps(orderTerms()));
 }
 
+QString SqlListModel::findSql(const QString& condition, const QList<FindPart>& parts, bool lookUp) const
+{
+    const bool listOrderOnly = findsInTwoSteps(orderTerms());
+    QStringList hits;
+    for (const FindPart& part : parts)
+        hits << partHitSql(part, u'(' + condition + u')', listOrderOnly, lookUp);
+    return partsHitSql(hits, listOrderOnly);
+}
+
+QString SqlListModel::partHitSql(const FindPart& part, const QString& where, bool listOrderOnly, bool lookUp) const
+{
+    if (part.column.isEmpty())
+        return hitSql(u'(' + part.sql + QStringLiteral(") AND ") + where, listOrderOnly);
+    if (!lookUp) {
+        // The unary plus keeps SQLite from looking the many keys up one by
+        // one: the list is read in its order and each row's key is checked
+        // against the keys, read once.
+        return hitSql(QStringLiteral("+") + part.column + QStringLiteral(" IN (") + part.sql + QStringLiteral(") AND ")
+                          + where,
+                      listOrderOnly);
+    }
+    // The keys first (CROSS JOIN keeps them the outer loop), each row of the
+    // list found by its key, the few hits then ordered.
+    QStringList values, order;
+    for (const OrderTerm& t : orderTerms()) {
+        if (listOrderOnly && t.tieBreak)
+            continue;
+        values << t.expression;
+        order << t.expression + (t.descending ? QStringLiteral(" DESC") : QString());
+    }
+    return QStringLiteral("WITH kav_keys(kav_key) AS (") + part.sql + QStringLiteral(") SELECT ")
+         + (values.isEmpty() ? QStringLiteral("1") : values.join(QStringLiteral(", ")))
+         + QStringLiteral(" FROM kav_keys CROSS JOIN (") + m_sql + QStringLiteral(") AS l ON l.") + part.column
+         + QStringLiteral(" = kav_keys.kav_key WHERE ") + where
+         + (order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", ")))
+         + QStringLiteral(" LIMIT 1");
+}
+
+QString SqlListModel::partsHitSql(const QStringList& hits, bool listOrderOnly) const
+{
+    if (hits.size() <= 1)
+        return hits.value(0);
+    // Each part's first hit, then the first of them in the list's order (by
+    // place in the select list, so each value keeps its column's collation).
+    QStringList order;
+    int n = 0;
+    for (const OrderTerm& t : orderTerms()) {
+        if (listOrderOnly && t.tieBreak)
+            continue;
+        order << QString::number(++n) + (t.descending ? QStringLiteral(" DESC") : QString());
+    }
+    QStringList arms;
+    for (const QString& hit : hits)
+        arms << QStringLiteral("SELECT * FROM (") + hit + u')';
+    return arms.join(QStringLiteral(" UNION ALL "))
+         + (order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", ")))
+         + QStringLiteral(" LIMIT 1");
+}
+
 QString SqlListModel::beforeSql(const QVariantList& values, QVariantList& binds) const
 {
     // Row values in the list's order: a row stands before the one of the
@@ -225,8 +292,49 @@ bool SqlListModel::readRows(int offset, int rows, QList<QStringList>& got, QStri
 {
     QVariantList binds = m_binds;
     binds << rows << offset;
+    return readSql(pageSql(), binds, rows, got, keys);
+}
+
+bool SqlListModel::readAroundHit(int above, int below, QList<QStringList>& got, QStringList& keys)
+{
+    const QList<OrderTerm> terms = orderTerms();
+    if (terms.isEmpty() || terms[0].descending || m_hitValues.size() != terms.size() || m_hitValues[0].isNull())
+        return false;
+    // Rows from the hit on hold at least its first order value, rows before
+    // it at most that (or Null, which sorts first and is then read by
+    // offset): each read starts at the hit in the first term's index.
+    const QString first = u'(' + terms[0].expression + u')';
+    QStringList reversed;
+    for (const OrderTerm& t : terms)
+        reversed << t.expression + (t.descending ? QString() : QStringLiteral(" DESC"));
+    QVariantList beforeBinds;
+    const QString before = beforeSql(m_hitValues, beforeBinds);
+    QList<QStringList> up, down;
+    QStringList upKeys, downKeys;
+    if (!readSql(wrapped() + QStringLiteral(" WHERE ") + first + QStringLiteral(" <= ? AND ") + before
+                     + QStringLiteral(" ORDER BY ") + reversed.join(QStringLiteral(", ")) + QStringLiteral(" LIMIT ?"),
+                 m_binds + QVariantList{m_hitValues[0]} + beforeBinds + QVariantList{above}, above, up, upKeys)
+        || up.size() != above)
+        return false;
+    if (!readSql(wrapped() + QStringLiteral(" WHERE ") + first + QStringLiteral(" >= ? AND NOT ") + before
+                     + QStringLiteral(" ORDER BY ") + orderBy() + QStringLiteral(" LIMIT ?"),
+                 m_binds + QVariantList{m_hitValues[0]} + beforeBinds + QVariantList{below}, below, down, downKeys)
+        || down.isEmpty())
+        return false;
+    for (qsizetype i = up.size() - 1; i >= 0; --i) {
+        got << up[i];
+        keys << upKeys[i];
+    }
+    got += down;
+    keys += downKeys;
+    return true;
+}
+
+bool SqlListModel::readSql(const QString& sql, const QVariantList& binds, int rows, QList<QStringList>& got,
+                           QStringList& keys)
+{
     try {
-        QSqlQuery q = Database::exec(QSqlDatabase::database(m_connection, false), pageSql(), binds);
+        QSqlQuery q = Database::exec(QSqlDatabase::database(m_connection, false), sql, binds);
         // The record's fields are made once; each row only puts its values
         // in them.
         QSqlRecord r = q.record();
@@ -373,7 +481,14 @@ bool SqlListModel::fetchTo(int row)
     QList<QStringList> got;
     QStringList keys;
     const int wanted = row - start + kPageRows;
-    if (!readRows(start, wanted + 1, got, keys)) {
+    // The row a find found is read by its place in the order; any other by
+    // its offset (every row before it passed over).
+    const bool around = row == m_hitRow && readAroundHit(row - start, wanted + 1 - (row - start), got, keys);
+    if (!around) {
+        got.clear();
+        keys.clear();
+    }
+    if (!around && !readRows(start, wanted + 1, got, keys)) {
         m_atEnd = true;
         return false;
     }
@@ -409,7 +524,8 @@ int SqlListModel::totalRows() const
     return q.next() ? q.value(0).toInt() : 0;
 }
 
-int SqlListModel::findRow(const QString& condition, const QVariantList& binds, int from) const
+int SqlListModel::findRow(const QString& condition, const QVariantList& binds, int from,
+                          const QList<FindPart>& parts) const
 {
     if (m_sql.isEmpty())
         return -1;
@@ -457,30 +573,64 @@ int SqlListModel::findRow(const QString& condition, const QVariantList& binds, i
             own << t;
     QString hitWhere = where;
     QVariantList hitBinds = m_binds + whereBinds;
-    if (findsInTwoSteps(orderTerms())) {
-        QSqlQuery first = Database::exec(db, hitSql(where, true), m_binds + whereBinds);
-        if (!first.next())
-            return -1;
-        for (int i = 0; i < own.size(); ++i) {
-            hitWhere += QStringLiteral(" AND (%1) IS ?").arg(own[i].expression);
-            hitBinds << first.value(i);
+    const bool twoSteps = findsInTwoSteps(orderTerms());
+    std::optional<QSqlQuery> hit;
+    if (!parts.isEmpty()) {
+        // The first hit among the parts' rows alone: a part given by its
+        // keys is counted first (up to the most looked up one by one); an
+        // empty part holds no hit.
+        QStringList hits;
+        QVariantList partBinds;
+        for (const FindPart& part : parts) {
+            bool lookUp = true;
+            if (!part.column.isEmpty()) {
+                QSqlQuery n = Database::exec(db, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM (") + part.sql
+                                                     + QStringLiteral(") LIMIT ?)"),
+                                             part.binds + QVariantList{kMaxLookedUpKeys + 1});
+                const int keys = n.next() ? n.value(0).toInt() : 0;
+                if (keys == 0)
+                    continue;
+                lookUp = keys <= kMaxLookedUpKeys;
+            }
+            hits << partHitSql(part, where, twoSteps, lookUp);
+            partBinds += !part.column.isEmpty() && lookUp ? part.binds + m_binds + whereBinds
+                                                          : m_binds + part.binds + whereBinds;
         }
+        if (hits.isEmpty())
+            return -1;
+        hit = Database::exec(db, partsHitSql(hits, twoSteps), partBinds);
+        if (!hit->next())
+            return -1;
+    } else if (twoSteps) {
+        hit = Database::exec(db, hitSql(where, true), m_binds + whereBinds);
+        if (!hit->next())
+            return -1;
     }
-    QSqlQuery hit = Database::exec(db, hitSql(hitWhere, false), hitBinds);
-    if (!hit.next())
-        return -1;
+    if (twoSteps || parts.isEmpty()) {
+        if (twoSteps) {
+            // Among the hits of that place in the list's own order, the
+            // first by the tie-break.
+            for (int i = 0; i < own.size(); ++i) {
+                hitWhere += QStringLiteral(" AND (%1) IS ?").arg(own[i].expression);
+                hitBinds << hit->value(i);
+            }
+        }
+        hit = Database::exec(db, hitSql(hitWhere, false), hitBinds);
+        if (!hit->next())
+            return -1;
+    }
     // Its place: the rows before it in the list's order, counted in parts
     // that exclude each other (equal on the first terms and before on the
     // next one, a Null apart), so that each part is a range of the order's
     // index: a hit near the start counts few rows, however long the list.
-    const QVariantList values = valuesOf(hit);
+    const QVariantList values = valuesOf(*hit);
     const QList<OrderTerm> terms = orderTerms();
-    QStringList parts;
+    QStringList counts;
     QVariantList countBinds;
     QStringList same;
     QVariantList sameBinds;
-    auto part = [&](const QString& condition, const QVariantList& binds) {
-        parts << QStringLiteral("(SELECT count(*) FROM (") + m_sql + QStringLiteral(") AS l WHERE ")
+    auto count = [&](const QString& condition, const QVariantList& binds) {
+        counts << QStringLiteral("(SELECT count(*) FROM (") + m_sql + QStringLiteral(") AS l WHERE ")
                      + QStringList(same + QStringList{condition}).join(QStringLiteral(" AND ")) + u')';
         countBinds += m_binds + sameBinds + binds;
     };
@@ -489,21 +639,25 @@ int SqlListModel::findRow(const QString& condition, const QVariantList& binds, i
         const QVariant& v = values[i];
         // Null sorts first ascending and last descending, as SQLite orders it.
         if (!terms[i].descending && !v.isNull()) {
-            part(e + QStringLiteral(" IS NULL"), {});
-            part(e + QStringLiteral(" < ?"), {v});
+            count(e + QStringLiteral(" IS NULL"), {});
+            count(e + QStringLiteral(" < ?"), {v});
         } else if (terms[i].descending) {
             if (v.isNull())
-                part(e + QStringLiteral(" IS NOT NULL"), {});
+                count(e + QStringLiteral(" IS NOT NULL"), {});
             else
-                part(e + QStringLiteral(" > ?"), {v});
+                count(e + QStringLiteral(" > ?"), {v});
         }
         same << e + QStringLiteral(" IS ?");
         sameBinds << v;
     }
-    if (parts.isEmpty())
+    if (counts.isEmpty())
         return 0;
-    QSqlQuery n = Database::exec(db, QStringLiteral("SELECT ") + parts.join(QStringLiteral(" + ")), countBinds);
-    return n.next() ? n.value(0).toInt() : -1;
+    QSqlQuery n = Database::exec(db, QStringLiteral("SELECT ") + counts.join(QStringLiteral(" + ")), countBinds);
+    if (!n.next())
+        return -1;
+    m_hitRow = n.value(0).toInt();
+    m_hitValues = values;
+    return m_hitRow;
 }
 
 Qt::ItemFlags SqlListModel::flags(const QModelIndex& index) const

@@ -70,10 +70,28 @@ public:
     bool fetchTo(int row);
     // Every row of the list, counted by SQL. Throws KavError.
     int totalRows() const;
+    // A part of the list's rows. A find given parts knows that every row
+    // meeting its condition stands in one of them, and looks there alone.
+    // With a column, `sql` gives the values of that column of the part's
+    // rows (read from an index of the texts, say); without one, it is a
+    // condition over the statement's columns that an index answers.
+    struct FindPart
+    {
+        QString sql;
+        QVariantList binds;
+        QString column;
+    };
+    // The most rows of a part given by its keys that the find looks up one
+    // by one before it orders them; a part with more is checked against the
+    // list read in its order instead, where its rows are many and early.
+    static constexpr int kMaxLookedUpKeys = 1000;
+
     // The place of the first row at or after `from` (in the list's present
     // order) for which the SQL condition over the statement's columns holds;
-    // -1 when none does. Throws KavError.
-    int findRow(const QString& condition, const QVariantList& binds, int from) const;
+    // -1 when none does. Given parts, only their rows are looked at (and the
+    // condition still checked on them). Throws KavError.
+    int findRow(const QString& condition, const QVariantList& binds, int from,
+                const QList<FindPart>& parts = {}) const;
 
     // The statement of one page in the present order (LIMIT and OFFSET the
     // last two values), and of the find with a condition (the order values of
@@ -81,6 +99,10 @@ public:
     // condition's): what the model runs, for a check of its plan.
     QString pageSql() const;
     QString findSql(const QString& condition) const;
+    // The same over parts: its values are each part's, then the statement's,
+    // then the condition's, part after part; `lookUp` as for parts of at
+    // most kMaxLookedUpKeys keys.
+    QString findSql(const QString& condition, const QList<FindPart>& parts, bool lookUp) const;
 
     // A tick box in the first column of each row, ticked by the user; the
     // ticks are kept by the rows' keys and cleared by a new statement.
@@ -126,9 +148,24 @@ private:
     // The order values of the first row meeting the condition `where`, in
     // the list's own order only or in the whole order.
     QString hitSql(const QString& where, bool listOrderOnly) const;
+    // The same among the rows of one part (its keys looked up one by one,
+    // or checked against the list read in order); the part's values come
+    // first (looked up) or after the statement's.
+    QString partHitSql(const FindPart& part, const QString& where, bool listOrderOnly, bool lookUp) const;
+    // The first of the parts' hits in the list's order, over the parts'
+    // statements given (empty: no part holds a row).
+    QString partsHitSql(const QStringList& hits, bool listOrderOnly) const;
     QString wrapped() const;
     // Reads up to `rows` rows from `offset` on; false on a failed read.
     bool readRows(int offset, int rows, QList<QStringList>& got, QStringList& keys);
+    // Reads the rows of a statement over the list's columns (up to `rows`).
+    bool readSql(const QString& sql, const QVariantList& binds, int rows, QList<QStringList>& got, QStringList& keys);
+    // Reads the rows around the row the last find found, by its place in the
+    // order rather than by counting the rows before it: `above` rows before
+    // it (which must all be there) and up to `below` from it on. False when
+    // it cannot (the list's first term descending or Null there, rows
+    // missing above), and the rows are then read by their offset.
+    bool readAroundHit(int above, int below, QList<QStringList>& got, QStringList& keys);
     int readPage(int offset, int rows);
     // Reads the unread rows of the page of the row (rows that stand in the
     // list after a jump to a found row).
@@ -156,6 +193,9 @@ private:
     bool m_atEnd = true;
     // How many rows the next read of a scrolled list takes.
     int m_fetchRows = kPageRows;
+    // The row the last find found and the values of the list's order there.
+    mutable int m_hitRow = -1;
+    mutable QVariantList m_hitValues;
     mutable QString m_error;
     mutable int m_errorNumber = 0;
 };

@@ -577,6 +577,12 @@ protected:
         // The window's focus control (the same as the application's while
         // the window is active).
         QWidget* focus = window->focusWidget();
+        if (w == focus) {
+            // The key's first stop: the control it was typed in.
+            m_origin = w;
+            m_originEvent = k;
+            m_originTime = k->timestamp();
+        }
         if (isEnter(k) && w == focus) {
             if (auto* combo = qobject_cast<QComboBox*>(w)) {
                 if (comboTakesEnterItself(combo) || !EnterMovesOn(combo))
@@ -598,8 +604,13 @@ protected:
             return false;
         if (isEnter(k)) {
             // Once, where the focused control passes the key on to its parent:
-            // a list picks its row, an entry field moves on to the next.
+            // a list picks its row, an entry field moves on to the next. A
+            // control that acted on the key itself and moved the focus (a find
+            // box whose Enter finds and puts the focus in the list) has had
+            // it: the control now focused was not where the key was typed.
             if (focus->parentWidget() != w || k->isAutoRepeat())
+                return false;
+            if (k == m_originEvent && k->timestamp() == m_originTime && m_origin && m_origin != focus)
                 return false;
             if (auto* view = qobject_cast<QAbstractItemView*>(focus))
                 return pickCurrentRow(view);
@@ -626,6 +637,11 @@ protected:
         }
         return false;
     }
+
+private:
+    QPointer<QWidget> m_origin;
+    const QKeyEvent* m_originEvent = nullptr;
+    quint64 m_originTime = 0;
 };
 }
 

@@ -349,9 +349,15 @@ QString ArrivalFlatFile::Problems(const ArrivalDocument& doc)
 
 QByteArray ArrivalFlatFile::Encode(const QStringList& lines)
 {
-    QByteArray out;
+    qsizetype size = 0;
     for (const QString& l : lines)
-        out += Ansi::encode(l) + "\r\n";
+        size += l.size() + 2;
+    QByteArray out;
+    out.reserve(size);
+    for (const QString& l : lines) {
+        Ansi::encodeAppend(out, l);
+        out.append("\r\n", 2);
+    }
     return out;
 }
 

@@ -23,6 +23,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <optional>
+
 namespace {
 const QString kNotReady = QStringLiteral("Tidak Siap untuk Pembuatan Flatfile");
 
@@ -165,21 +167,48 @@ private:
         return out;
     }
 
+    // The places of the key's columns in a row (kdgrup, the pos number,
+    // subpos, subsubpos): the rows of one statement share them, so they are
+    // found once a statement rather than by name in every row.
+    struct KeyColumns
+    {
+        int group = -1, pos = -1, subpos = -1, subsubpos = -1;
+        KeyColumns(const QSqlRecord& r, const char* posColumn)
+            : group(r.indexOf(QStringLiteral("kdgrup"))), pos(r.indexOf(QLatin1String(posColumn))),
+              subpos(r.indexOf(QStringLiteral("subpos"))), subsubpos(r.indexOf(QStringLiteral("subsubpos")))
+        {
+        }
+    };
+
+    static QString at(const QSqlRecord& r, int column)
+    {
+        const QVariant v = column < 0 ? QVariant() : r.value(column);
+        return v.isNull() ? QString() : v.toString();
+    }
+
+    static QStringList key(const QSqlRecord& r, const KeyColumns& c, bool withSubpos)
+    {
+        QStringList k{folded(at(r, c.group)), folded(blank(at(r, c.pos)))};
+        if (withSubpos)
+            k << blank(at(r, c.subpos)) << blank(at(r, c.subsubpos));
+        return k;
+    }
+
     static QStringList key(const QSqlRecord& r, const char* posColumn, bool withSubpos)
     {
-        QStringList k{folded(text(r, "kdgrup")), folded(blank(text(r, posColumn)))};
-        if (withSubpos)
-            k << blank(text(r, "subpos")) << blank(text(r, "subsubpos"));
-        return k;
+        return key(r, KeyColumns(r, posColumn), withSubpos);
     }
 
     static void read(Rows& rows, const QString& sql, const QString& car, const char* posColumn, bool withSubpos)
     {
         QSqlQuery q = Database::exec(sql, {car});
+        std::optional<KeyColumns> columns;
         while (q.next()) {
             const QSqlRecord r = q.record();
-            if (!r.value(QStringLiteral("kdgrup")).isNull())
-                rows[key(r, posColumn, withSubpos)] << r;
+            if (!columns)
+                columns.emplace(r, posColumn);
+            if (columns->group >= 0 && !r.value(columns->group).isNull())
+                rows[key(r, *columns, withSubpos)] << r;
         }
     }
 

@@ -6,6 +6,7 @@
 #include "platform/kaverror.h"
 
 #include <QHash>
+#include <QSqlField>
 #include <QTime>
 #include <QVariant>
 
@@ -26,13 +27,24 @@ namespace {
 // fifty column names each time.
 QVariant value(const QSqlRecord& r, const char* column)
 {
-    static QHash<const char*, int> last;
+    // (QSqlRecord hands out copies of its fields: the field is taken once
+    // for its name and its value.)
+    // The rows of a message come from a few statements (header, pos, HS,
+    // containers, documents) that share some column names at other places;
+    // the place is kept by name and by the row's number of columns, so rows
+    // of the statements met in turn do not push out each other's places.
+    static QHash<QPair<const char*, int>, int> last;
     const QLatin1String name(column);
-    const auto it = last.constFind(column);
-    if (it != last.constEnd() && *it < r.count() && r.fieldName(*it) == name)
-        return r.value(*it);
+    const int count = r.count();
+    const QPair<const char*, int> key(column, count);
+    const auto it = last.constFind(key);
+    if (it != last.constEnd() && *it < count) {
+        const QSqlField f = r.field(*it);
+        if (f.name() == name)
+            return f.value();
+    }
     const int at = r.indexOf(name);
-    last.insert(column, at);
+    last.insert(key, at);
     return at < 0 ? r.value(name) : r.value(at);
 }
 
@@ -633,6 +645,7 @@ QStringList ManifestMessageFile::BodyRecords(const Data& d, const Options& o)
     if (d.rows.isEmpty())
         return {QStringLiteral("DETIL TIDAK ADA DATANYA. Silakan Cek datanya")};
     QStringList lines;
+    lines.reserve(d.rows.size() * 24);
     QString lastGroup;
     bool anyGroup = false;
     for (int i = 0; i < d.rows.size(); ++i) {

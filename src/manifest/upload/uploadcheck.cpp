@@ -55,7 +55,7 @@ class FileCheck
 public:
     FileCheck(const UploadRequest& r, TransferCheck& out) : m_r(r), m_out(out) { m_out.version = r.version.trimmed().toUpper(); }
 
-    void line(const QString& raw, int lineNo, const UploadRules::Connection& rules)
+    void line(const QString& raw, int lineNo, const UploadRules::RuleSet& rules)
     {
         const QString tag = raw.left(5);
         if (tag == QLatin1String("HDR01"))
@@ -71,9 +71,7 @@ public:
                 const Field f = posFields(layout).nobl;
                 bl = mid(raw, f.start, f.length).trimmed();
             }
-            if (!m_rules.contains(tag.toUpper()))
-                m_rules.insert(tag.toUpper(), rules.rulesOf(tag));
-            for (const UploadRules::Rule& rule : m_rules.value(tag.toUpper())) {
+            for (const UploadRules::Rule& rule : rules.rulesOf(tag)) {
                 if (rule.posAwal < 1)
                     throw KavError(5, QStringLiteral("Invalid procedure call or argument"));
                 if (rule.mandatory == 1 && mid(raw, rule.posAwal, std::max(0, rule.posEnd)).trimmed().isEmpty())
@@ -214,7 +212,6 @@ private:
     TransferCheck& m_out;
     PosState m_pos;
     int m_number = 0;
-    QHash<QString, QList<UploadRules::Rule>> m_rules;
 
 public:
     QString currentBl() const { return m_pos.bl; }
@@ -244,7 +241,7 @@ TransferCheck CheckTransfer(const UploadRequest& r)
     {
         FileCheck check(r, out);
         try {
-            const UploadRules::Connection rules;
+            const std::shared_ptr<const UploadRules::RuleSet> rules = UploadRules::Current();
             const std::optional<QStringList> lines = ReadLines(r.filePath.trimmed());
             if (!lines)
                 throw KavError(53, QStringLiteral("File not found"));
@@ -265,7 +262,7 @@ TransferCheck CheckTransfer(const UploadRequest& r)
             }
             int lineNo = 0;
             for (const QString& raw : *lines) {
-                check.line(raw, ++lineNo, rules);
+                check.line(raw, ++lineNo, *rules);
                 QCoreApplication::processEvents();
             }
             check.finish();

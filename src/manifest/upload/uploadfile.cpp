@@ -2,9 +2,9 @@
 
 #include "common/text/flatfields.h"
 #include "common/text/vbformat.h"
+#include "platform/ansi.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 namespace UploadFile {
 
@@ -57,8 +57,9 @@ std::optional<QStringList> ReadLines(const QString& path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QStringDecoder decode("windows-1252");
-    const QString all = decode(f.readAll());
+    // The program's own Windows-1252 table: the same characters as the
+    // converter found by its name, without making one for every file.
+    const QString all = Ansi::decode(f.readAll());
     QStringList lines = all.split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();

@@ -10,6 +10,7 @@
 #include "common/text/vbformat.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "platform/preparedstatement.h"
 #include "platform/programfolder.h"
 
 #include <QDir>
@@ -114,6 +115,7 @@ private:
     void updateHeader();
     QString writeErrorLog() const;
     QString appendSplitLog() const;
+    PreparedStatement& statement(std::optional<PreparedStatement>& kept, const QString& sql);
 
     const UploadRequest& m_r;
     const ManifestTables m_t;
@@ -150,7 +152,18 @@ private:
     // stored twice under new numbers.
     QHash<QString, int> m_blLines;
     int m_posRecords = 0;  // DTL01 records of the file
+    // The statements of the file's records, each prepared at its first use
+    // and run again for every record after it, and the groups looked up.
+    std::optional<PreparedStatement> m_detilInsert, m_containerInsert, m_documentInsert, m_hsInsert, m_groupQuery;
+    QHash<QString, bool> m_knownGroups;
 };
+
+PreparedStatement& Import::statement(std::optional<PreparedStatement>& kept, const QString& sql)
+{
+    if (!kept)
+        kept.emplace(sql);
+    return *kept;
+}
 
 void Import::cleanSheet()
 {
@@ -227,10 +240,10 @@ void Import::line(const QString& raw)
         textLine(line);
     } else if (m_tag == QLatin1String("CNT01")) {
         if (m_errors.isEmpty())
-            Database::exec(QStringLiteral("INSERT INTO %1 (kdgrup, nopos, subpos, nocont, ukcont, tipecont, sealnum, car) "
-                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-                               .arg(m_t.tblContainer),
-                           {m_group, m_nopos, m_rec.subpos, Cut(line, Cnt::nocont), Cut(line, Cnt::ukcont),
+            statement(m_containerInsert, QStringLiteral("INSERT INTO %1 (kdgrup, nopos, subpos, nocont, ukcont, tipecont, sealnum, car) "
+                                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                                             .arg(m_t.tblContainer))
+                .run({m_group, m_nopos, m_rec.subpos, Cut(line, Cnt::nocont), Cut(line, Cnt::ukcont),
                             Cut(line, Cnt::tipecont), Cut(line, Cnt::sealnum), m_car});
     } else if (m_tag == QLatin1String("DOK01")) {
         if (!m_group.endsWith(u'E'))
@@ -241,10 +254,11 @@ void Import::line(const QString& raw)
                              : kind == QLatin1String("SAD") ? QStringLiteral("2")
                              : kind == QLatin1String("PBB") ? QStringLiteral("3")
                                                             : QStringLiteral("4");
-        Database::exec(QStringLiteral("INSERT INTO %1 (car, kdgrup, nopos, subpos, subsubpos, serirekap, dokkode, dokno, doktg, dokkpbc) "
-                                      "VALUES (?, ?, ?, ?, ?, ' ', ?, ?, ?, ?)")
-                           .arg(m_t.tblDokumen),
-                       {m_car, m_group, m_nopos, m_rec.subpos, m_rec.subsubpos, code,
+        statement(m_documentInsert,
+                  QStringLiteral("INSERT INTO %1 (car, kdgrup, nopos, subpos, subsubpos, serirekap, dokkode, dokno, doktg, dokkpbc) "
+                                 "VALUES (?, ?, ?, ?, ?, ' ', ?, ?, ?, ?)")
+                      .arg(m_t.tblDokumen))
+            .run({m_car, m_group, m_nopos, m_rec.subpos, m_rec.subsubpos, code,
                         (QStringLiteral("000000") + Cut(line, f.number)).right(6), DateText(Cut(line, f.date), m_today),
                         Cut(line, f.office)});
     }
@@ -264,12 +278,15 @@ void Import::posLine(const QString& line)
     ++m_cntJmlbl;
 
     QString group = Cut(line, {6, 3}).toUpper();
-    {
-        QSqlQuery q = Database::exec(QStringLiteral("SELECT kdgrup FROM tblGrup WHERE kdgrup = ?"), {group});
-        if (!q.next()) {
-            ++m_posErrors;
-            m_partGroup = QStringLiteral(";Manifest group tidak ditemukan(") + group + u')';
-        }
+    auto known = m_knownGroups.constFind(group);
+    if (known == m_knownGroups.constEnd()) {
+        QSqlQuery& q = statement(m_groupQuery, QStringLiteral("SELECT kdgrup FROM tblGrup WHERE kdgrup = ?")).run({group});
+        known = m_knownGroups.insert(group, q.next());
+        q.finish();
+    }
+    if (!*known) {
+        ++m_posErrors;
+        m_partGroup = QStringLiteral(";Manifest group tidak ditemukan(") + group + u')';
     }
     if (group.trimmed().isEmpty())
         group = m_r.direction == ManifestDirection::Inward ? QStringLiteral("01I") : QStringLiteral("04E");
@@ -460,8 +477,8 @@ void Import::writeHs()
 {
     if (m_hs.code.trimmed().isEmpty())
         return;
-    Database::exec(QStringLiteral("INSERT INTO %1 (car, kdgrup, pos, hs, description) VALUES (?, ?, ?, ?, ?)").arg(m_t.tblhs),
-                   {m_car, m_hs.group, m_hs.pos, m_hs.code.left(12), TrimBlanks(m_hs.description)});
+    statement(m_hsInsert, QStringLiteral("INSERT INTO %1 (car, kdgrup, pos, hs, description) VALUES (?, ?, ?, ?, ?)").arg(m_t.tblhs))
+        .run({m_car, m_hs.group, m_hs.pos, m_hs.code.left(12), TrimBlanks(m_hs.description)});
 }
 
 void Import::storeDetil()
@@ -480,14 +497,15 @@ void Import::storeDetil()
     const QString pjmlkemas = partial ? r.jmlkemas : r.pjmlkemas;
     const QString reg = m_r.method == Method::NewManifest ? m_r.registration : QStringLiteral("-");
     try {
-        Database::exec(QStringLiteral("INSERT INTO %1 (kdgrup, nopos, dpelmuat, dpelbkr, kpbcmuat, kpbcbkr, register, angkutke, "
-                                      "nobl, tgbl, nmshipper, alshipper, nmconsg, alconsg, nmnotify, alnotify, mothervessel, "
-                                      "jnkemas, merkkemas, urbrg, bruto, volume, dtlok, mnobl, mtgbl, mjmlcont, mjmlkemas, car, "
-                                      "console, \"except\", mnopos, pjmlkemas, pjmlcont, jmlkemas, jmlcont, pjnskemas, mjnskemas) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?, '00', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '-', ?, ?, 0, ?, ?, ?, ?, "
-                                      "?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                           .arg(m_t.tblDetil),
-                       {r.kdgrup, r.nopos, r.dpelmuat, r.dpelbkr, r.kpbcmuat, r.kpbcbkr, reg.isEmpty() ? QStringLiteral("-") : reg,
+        statement(m_detilInsert,
+                  QStringLiteral("INSERT INTO %1 (kdgrup, nopos, dpelmuat, dpelbkr, kpbcmuat, kpbcbkr, register, angkutke, "
+                                 "nobl, tgbl, nmshipper, alshipper, nmconsg, alconsg, nmnotify, alnotify, mothervessel, "
+                                 "jnkemas, merkkemas, urbrg, bruto, volume, dtlok, mnobl, mtgbl, mjmlcont, mjmlkemas, car, "
+                                 "console, \"except\", mnopos, pjmlkemas, pjmlcont, jmlkemas, jmlcont, pjnskemas, mjnskemas) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, '00', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '-', ?, ?, 0, ?, ?, ?, ?, "
+                                 "?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                      .arg(m_t.tblDetil))
+            .run({r.kdgrup, r.nopos, r.dpelmuat, r.dpelbkr, r.kpbcmuat, r.kpbcbkr, reg.isEmpty() ? QStringLiteral("-") : reg,
                         r.nobl, r.tgbl, r.nmshipper, r.alshipper, r.nmconsg, r.alconsg, r.nmnotify, r.alnotify, r.mothervessel,
                         r.jnkemas, r.merkkemas, stored(r.bruto), stored(r.volume), r.mnobl, r.mtgbl, stored(r.mjmlcont),
                         stored(r.mjmlkemas), m_car, r.console, r.except, r.mnopos, stored(pjmlkemas), stored(pjmlcont),

@@ -4,11 +4,17 @@
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <sys/stat.h>
+
+#include <optional>
 
 static void initRulesResource()
 {
@@ -19,6 +25,50 @@ namespace UploadRules {
 
 namespace {
 const QString kSource = QStringLiteral("validate.mdb");
+
+// The tag as the rules query compares it: SQLite's upper() turns only the
+// letters a to z into capitals.
+QString upperTag(const QString& tag)
+{
+    QString out = tag;
+    for (QChar& c : out)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - (u'a' - u'A'));
+    return out;
+}
+
+// What tells one state of a file from another without reading it: its file
+// system entry, its size, and the times of its last write and last change.
+struct FileState
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{}, changed{};
+    bool operator==(const FileState& o) const
+    {
+        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec
+            && modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec
+            && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+std::optional<FileState> stateOf(const QString& path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileState{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+// A file written less than two seconds ago can be written again within the
+// same tick of the file system's clock, keeping its times and size: its
+// rules are read again at every check until it has been still that long.
+bool settled(const FileState& state)
+{
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    return now - qint64(state.modified.tv_sec) >= 2 && now - qint64(state.changed.tv_sec) >= 2;
+}
 }
 
 QString file()
@@ -99,6 +149,51 @@ Connection::~Connection()
 {
     QSqlDatabase::database(m_name, false).close();
     QSqlDatabase::removeDatabase(m_name);
+}
+
+QHash<QString, QList<Rule>> Connection::allRules() const
+{
+    QSqlQuery q = Database::exec(QSqlDatabase::database(m_name, false),
+                                 QStringLiteral("SELECT HdrName, PosAwal, PosEnd, Mandatory, Message FROM TblValidasi ORDER BY rowid"));
+    QHash<QString, QList<Rule>> out;
+    while (q.next()) {
+        const Rule rule{q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toString()};
+        out[upperTag(rule.hdrName)] << rule;
+    }
+    return out;
+}
+
+const QList<Rule>& RuleSet::rulesOf(const QString& tag) const
+{
+    static const QList<Rule> none;
+    const auto it = m_byTag.constFind(upperTag(tag));
+    return it == m_byTag.constEnd() ? none : *it;
+}
+
+std::shared_ptr<const RuleSet> Current(const QString& path)
+{
+    static QMutex mutex;
+    static QString keptPath;
+    static FileState keptState;
+    static std::shared_ptr<const RuleSet> kept;
+    const QMutexLocker lock(&mutex);
+    const std::optional<FileState> before = stateOf(path);
+    if (kept && before && path == keptPath && *before == keptState)
+        return kept;
+    kept.reset();
+    QHash<QString, QList<Rule>> rules;
+    {
+        const Connection connection(path);
+        rules = connection.allRules();
+    }
+    auto set = std::make_shared<const RuleSet>(std::move(rules));
+    // Kept only when the file was the same before and after it was read.
+    if (const std::optional<FileState> after = stateOf(path); before && after && *before == *after && settled(*after)) {
+        kept = set;
+        keptPath = path;
+        keptState = *after;
+    }
+    return set;
 }
 
 QList<Rule> Connection::rulesOf(const QString& tag) const

@@ -1,7 +1,10 @@
 #pragma once
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+
+#include <memory>
 
 // The upload rules database validate.mdb in the program folder: a database
 // file of its own, without a password, holding TblValidasi (one row per
@@ -39,7 +42,30 @@ public:
     // table's order. Throws KavError.
     QList<Rule> rulesOf(const QString& tag) const;
 
+    // Every rule of the table, by its tag upper-cased, in the table's order.
+    QHash<QString, QList<Rule>> allRules() const;
+
 private:
     QString m_name;
 };
+
+// The rules of every tag of a rules file, read at once.
+class RuleSet
+{
+public:
+    explicit RuleSet(QHash<QString, QList<Rule>> byTag) : m_byTag(std::move(byTag)) {}
+    // The rules of a tag (compared upper-cased on both sides, as the table
+    // is queried), in the table's order; none for a tag the table lacks.
+    const QList<Rule>& rulesOf(const QString& tag) const;
+
+private:
+    QHash<QString, QList<Rule>> m_byTag;
+};
+
+// The rules of the file. Read on a connection of their own the first time
+// and kept while the file stays the very same file (same file system entry,
+// size and modification and change times): a check that follows another
+// opens no database, and a file the clerk replaced or changed is read again.
+// Throws KavError as Connection does when the file is missing or unreadable.
+std::shared_ptr<const RuleSet> Current(const QString& file = UploadRules::file());
 }
