@@ -4,10 +4,13 @@
 // manifest, or merged into a manifest that is here. The input's size picks
 // the direction, the way and the manifest of the file, so every input runs
 // the one path the same way again and the fuzzer reaches all of them by
-// adding or dropping bytes. A refused load writes nothing and leaves the file
-// as it was; a load that succeeds brings the header (unsent, without a BC
-// 1.1 number) or as many rows as the merge says. The rows loaded are removed
-// afterwards, so the next input meets the same database.
+// adding or dropping bytes. The file is opened once for an input, as a
+// clerk's load opens it: its manifests listed, the header shown (for some
+// sizes), the load.
+// A refused load writes nothing and leaves the file as it was; a load that
+// succeeds brings the header (unsent, without a BC 1.1 number) or as many
+// rows as the merge says. The rows loaded are removed afterwards, so the
+// next input meets the same database.
 #include "fuzzdatabase.h"
 #include "platform/kaverror.h"
 #include "transfer/diskette/transferload.h"
@@ -16,11 +19,6 @@
 namespace {
 const QString kNewCar = QStringLiteral("040300ABC12320240302000015");
 const QString kTargetCar = QStringLiteral("040300ABC12320240305000007");
-
-QStringList tablesOf(const TransferManifest::Tables& t)
-{
-    return t.all();
-}
 
 void clear(const TransferManifest::Tables& t)
 {
@@ -32,7 +30,8 @@ void clear(const TransferManifest::Tables& t)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    // Only the manifest tables: the loader attaches the file for every step.
+    // Only the manifest tables: the loader attaches the file, and attaching
+    // reads the schema of both files.
     QStringList keep;
     for (const bool inward : {true, false})
         keep << TransferManifest::TablesOf(inward).all();
@@ -47,20 +46,23 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString path = FuzzDatabase::writeInput(QStringLiteral("Manifest.TRF"), data, size);
-    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     const bool inward = (size & 1) == 0;
     const bool merge = (size & 2) != 0;
     const TransferManifest::Tables tables = TransferManifest::TablesOf(inward);
     try {
-        const QStringList cars = TransferLoad::FileCars(path, tables);
+        TransferLoad::File file(path, tables);
+        const QStringList cars = file.Cars();
         if (!cars.isEmpty()) {
             const QString car = cars.at(qsizetype((size >> 2) % size_t(cars.size())));
-            const FuzzDatabase::Snapshot before(tablesOf(tables));
+            const FuzzDatabase::Snapshot before(tables.all());
+            bool loaded = false;
             try {
                 if (!merge) {
-                    // The window shows the file's header before it loads the manifest as new.
-                    TransferLoad::FileHeader(path, tables, car);
-                    if (TransferLoad::LoadAsNew(path, tables, car, kNewCar)
+                    // A clerk may look at the file's header first (the window's Info).
+                    if ((size & 16) != 0)
+                        file.Header(car);
+                    loaded = file.LoadAsNew(car, kNewCar);
+                    if (loaded
                         && FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM %1 WHERE car = ? AND status = '00' "
                                                               "AND nobc11 IS NULL")
                                                    .arg(tables.header),
@@ -68,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                != 1)
                         FuzzDatabase::broken();
                 } else {
-                    const TransferLoad::MergeResult r = TransferLoad::Merge(path, tables, car, kTargetCar);
+                    const TransferLoad::MergeResult r = file.Merge(car, kTargetCar);
+                    loaded = r.rows > 0;
                     if (FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM %1").arg(tables.detail)) != r.rows)
                         FuzzDatabase::broken();
                 }
@@ -76,14 +79,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 if (!before.unchanged())
                     FuzzDatabase::broken();
             }
-            clear(tables);
+            // Only a load that stored rows has rows to take away.
+            if (loaded)
+                clear(tables);
         }
     } catch (const KavError&) {
         // A file that is not a transfer file is refused with a message.
     }
     // Reading never changes the file.
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.readAll() != input)
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || f.size() != qint64(size)
+        || f.read(qint64(size) + 1) != QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)))
         FuzzDatabase::broken();
     return 0;
 }

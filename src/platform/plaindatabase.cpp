@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 
 namespace {
 const QString kSource = QStringLiteral("PlainDatabase");
@@ -92,6 +93,41 @@ void PlainDatabase::detach(QSqlDatabase db, const QString& schema)
     } catch (...) {
         // Left attached until the connection closes.
     }
+}
+
+QSqlDatabase PlainDatabase::openReadOnly(const QString& file, const QString& connectionName)
+{
+    if (!QFileInfo(file).isFile())
+        fail(53, QStringLiteral("File not found: %1").arg(QDir::toNativeSeparators(file)));
+    QString failure;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        // mode=ro: the file is opened for reading only; immutable: SQLite
+        // takes no lock and reads no journal or WAL beside it.
+        db.setDatabaseName(QStringLiteral("file:")
+                           + QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(file).absoluteFilePath(), "/"))
+                           + QStringLiteral("?mode=ro&immutable=1"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+        if (!db.open()) {
+            failure = db.lastError().text();
+        } else {
+            // A file that is not a database fails here, at its first read.
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next())
+                failure = q.lastError().text();
+        }
+        if (failure.isEmpty())
+            return db;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+    fail(-2147467259, QStringLiteral("%1 bukan file database: %2").arg(QDir::toNativeSeparators(file), failure));
+}
+
+void PlainDatabase::closeReadOnly(const QString& connectionName)
+{
+    QSqlDatabase::database(connectionName, false).close();
+    QSqlDatabase::removeDatabase(connectionName);
 }
 
 AttachedPlainFile::AttachedPlainFile(const QString& file, const QString& schema, Mode mode) : m_schema(schema)

@@ -23,6 +23,15 @@ void createWithTables(QSqlDatabase source, const QStringList& tables, const QStr
 void attach(QSqlDatabase db, const QString& file, const QString& schema);
 // Detaches it; never throws.
 void detach(QSqlDatabase db, const QString& schema);
+// Opens a file another installation wrote under a connection of its own,
+// for reading only and as a file that does not change while it is open:
+// nothing is written to it or beside it (no journal, no -wal or -shm, not
+// its journal mode), a WAL-mode file is read as it lies, and a damaged file
+// never touches cnMain. Throws KavError when the file is missing or is not
+// a database; the connection is then removed again. Close it with
+// closeReadOnly.
+QSqlDatabase openReadOnly(const QString& file, const QString& connectionName);
+void closeReadOnly(const QString& connectionName);
 }
 
 // Keeps a plain file attached to cnMain for as long as it lives. ReadOnly is

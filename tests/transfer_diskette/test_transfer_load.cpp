@@ -234,10 +234,15 @@ void TestTransferLoad::badFileRefusedWhole_data()
     QTest::newRow("control character")
         << "UPDATE tblInManDetil SET nmshipper = 'PT A' || char(0) || 'B' WHERE nopos = '0001'"
         << "tabel tblInmanDetil baris 1, kolom nmshipper berisi karakter kendali.";
+    QTest::newRow("control character stored as bytes")
+        << "UPDATE tblInManDetil SET nmshipper = CAST('PT A' || char(1) || 'B' AS BLOB) WHERE nopos = '0001'"
+        << "tabel tblInmanDetil baris 1, kolom nmshipper berisi karakter kendali.";
     QTest::newRow("text in a number")
         << "UPDATE tblInManDetil SET bruto = 'banyak' WHERE nopos = '0001'"
         << "tabel tblInmanDetil baris 1, kolom bruto berisi \"banyak\", bukan angka.";
     QTest::newRow("no header") << "DELETE FROM tblInManHeader" << "header manifest tidak ada.";
+    QTest::newRow("table missing")
+        << "DROP TABLE tblInManDokumen" << "tabel tblInmanDokumen tidak ada atau tidak dapat dibaca.";
 }
 
 // A file that fails a check is refused whole, with a message in the

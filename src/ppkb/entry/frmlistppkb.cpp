@@ -12,7 +12,7 @@
 #include "ppkb/record/ppkbdisplay.h"
 
 frmListPPKB::frmListPPKB(const QString& agent, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::frmListPPKB>()), myAgen(agent)
+    : QDialog(parent), myAgen(agent), ui(std::make_unique<Ui::frmListPPKB>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmListPPKB"));

@@ -66,7 +66,9 @@ frmPPKBD::frmPPKBD(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
                                 LocatePPKB(noaju);
                             }});
     // Its own buttons: the port's determination (9) and the list (10).
-    cmdNavigasi = SetUpButtonBar(this, 12, m_rows, {.own = [this](int i) { cmdNavigasi_Click(i); }},
+    EntryCommands commands;
+    commands.own = [this](int i) { cmdNavigasi_Click(i); };
+    cmdNavigasi = SetUpButtonBar(this, 12, m_rows, commands,
                                  {{9, QStyle::SP_FileDialogInfoView}, {10, QStyle::SP_FileDialogListView}});
     connect(ui->cmdCek, &QPushButton::clicked, this, &frmPPKBD::cmdCek_Click);
 

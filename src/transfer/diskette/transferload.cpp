@@ -3,31 +3,24 @@
 #include "common/text/flatfields.h"
 #include "common/text/vbformat.h"
 #include "platform/database.h"
+#include "platform/faultpoint.h"
 #include "platform/kaverror.h"
 #include "platform/plaindatabase.h"
 
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlField>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <algorithm>
 
 namespace {
-const QString kSchema = QStringLiteral("trf");
 const QString kSource = QStringLiteral("frmAngkatTransfer");
-
-QStringList columnsOf(const QString& qualifiedTable)
-{
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM ") + qualifiedTable + QStringLiteral(" WHERE 1 = 0"));
-    const QSqlRecord rec = q.record();
-    QStringList out;
-    for (int i = 0; i < rec.count(); ++i)
-        out << rec.fieldName(i);
-    return out;
-}
+// The transfer file's tables on its own connection.
+const QString kFile = QStringLiteral("main");
 
 // A column name of the transfer file as an SQL identifier: the file is
 // written elsewhere, so a quote inside a name is doubled and cannot end the
@@ -39,85 +32,9 @@ QString quoted(const QString& column)
     return u'"' + name + u'"';
 }
 
-// Copies the file rows of table that `where` picks into the working table,
-// every column by name; the columns in `set` get the bound values instead,
-// added when the file lacks them. Returns the rows copied.
-int copyRows(const QString& table, const QList<QPair<QString, QVariant>>& set, const QString& where,
-             const QVariantList& whereBinds)
+[[noreturn]] void notATransferFile(const QString& name)
 {
-    QStringList cols, exprs;
-    QVariantList binds;
-    auto setIndex = [&set](const QString& c) {
-        for (int i = 0; i < set.size(); ++i)
-            if (set[i].first.compare(c, Qt::CaseInsensitive) == 0)
-                return i;
-        return -1;
-    };
-    QList<bool> used(set.size(), false);
-    for (const QString& c : columnsOf(kSchema + u'.' + table)) {
-        cols << quoted(c);
-        const int i = setIndex(c);
-        if (i < 0) {
-            exprs << quoted(c);
-        } else {
-            exprs << QStringLiteral("?");
-            binds << set[i].second;
-            used[i] = true;
-        }
-    }
-    for (int i = 0; i < set.size(); ++i)
-        if (!used[i]) {
-            cols << quoted(set[i].first);
-            exprs << QStringLiteral("?");
-            binds << set[i].second;
-        }
-    QSqlQuery q = Database::exec(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM %4.%1 WHERE %5")
-                                     .arg(table, cols.join(u','), exprs.join(u','), kSchema, where),
-                                 binds + whereBinds);
-    return q.numRowsAffected();
-}
-
-// One file row into the working table, its values by column name, the
-// columns in `set` replaced (or added).
-void insertRow(const QString& table, const QSqlRecord& row, const QList<QPair<QString, QVariant>>& set)
-{
-    QStringList cols, marks;
-    QVariantList values;
-    QList<bool> used(set.size(), false);
-    for (int i = 0; i < row.count(); ++i) {
-        const QString c = row.fieldName(i);
-        QVariant v = row.value(i);
-        for (int s = 0; s < set.size(); ++s)
-            if (set[s].first.compare(c, Qt::CaseInsensitive) == 0) {
-                v = set[s].second;
-                used[s] = true;
-            }
-        cols << quoted(c);
-        marks << QStringLiteral("?");
-        values << v;
-    }
-    for (int s = 0; s < set.size(); ++s)
-        if (!used[s]) {
-            cols << quoted(set[s].first);
-            marks << QStringLiteral("?");
-            values << set[s].second;
-        }
-    Database::exec(QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)").arg(table, cols.join(u','), marks.join(u',')),
-                   values);
-}
-// The working table's numeric columns (declared INTEGER or REAL), by name in
-// lower case.
-QSet<QString> numericColumns(const QString& table)
-{
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM main.") + table + QStringLiteral(" WHERE 1 = 0"));
-    const QSqlRecord rec = q.record();
-    QSet<QString> out;
-    for (int i = 0; i < rec.count(); ++i) {
-        const int type = rec.field(i).metaType().id();
-        if (type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Double)
-            out.insert(rec.fieldName(i).toLower());
-    }
-    return out;
+    throw KavError(13, QStringLiteral("File %1 bukan file transfer manifest.").arg(name), kSource);
 }
 
 [[noreturn]] void refuseFile(const QString& fileCar, const QString& why)
@@ -125,71 +42,18 @@ QSet<QString> numericColumns(const QString& table)
     throw KavError(13, QStringLiteral("Manifest %1 dalam file transfer tidak diangkat: %2").arg(fileCar, why), kSource);
 }
 
+// The place of a column among the file's, found without regard to case.
+int columnIndex(const QStringList& columns, const QString& name)
+{
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
 QString cellText(const QVariant& v)
 {
     return v.isNull() ? QString() : v.toString().trimmed();
-}
-
-// What another installation wrote is checked before anything of it is
-// stored: no control character in a text, a number in every numeric
-// column, every pos row (group, pos, sub-pos, sub-sub-pos, recap series)
-// once, and the manifest's header there. A file that fails is refused whole.
-void checkFileManifest(const TransferManifest::Tables& tables, const QString& fileCar)
-{
-    for (const QString& table : tables.all()) {
-        const QSet<QString> numeric = numericColumns(table);
-        const bool detail = table == tables.detail;
-        QHash<QString, int> keys;
-        QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM %1.%2 WHERE car = ?").arg(kSchema, table), {fileCar});
-        int rowNo = 0;
-        while (q.next()) {
-            ++rowNo;
-            const QSqlRecord rec = q.record();
-            for (int i = 0; i < rec.count(); ++i) {
-                const QVariant v = rec.value(i);
-                if (v.isNull() || v.typeId() != QMetaType::QString)
-                    continue;
-                const QString text = v.toString();
-                // Marks, parties and HS descriptions keep their line breaks
-                // (and a tab may stand in a typed text); any other control
-                // character is no text.
-                if (std::any_of(text.cbegin(), text.cend(), [](QChar c) {
-                        return IsControlCharacter(c) && c != u'\r' && c != u'\n' && c != u'\t';
-                    }))
-                    refuseFile(fileCar, QStringLiteral("tabel %1 baris %2, kolom %3 berisi karakter kendali.")
-                                            .arg(table)
-                                            .arg(rowNo)
-                                            .arg(rec.fieldName(i)));
-                if (numeric.contains(rec.fieldName(i).toLower()) && !text.trimmed().isEmpty()) {
-                    bool ok = false;
-                    text.trimmed().toDouble(&ok);
-                    if (!ok)
-                        refuseFile(fileCar, QStringLiteral("tabel %1 baris %2, kolom %3 berisi \"%4\", bukan angka.")
-                                                .arg(table)
-                                                .arg(rowNo)
-                                                .arg(rec.fieldName(i), text.left(40)));
-                }
-            }
-            if (detail) {
-                const QString key = cellText(rec.value(QStringLiteral("kdgrup"))) + u'|'
-                    + cellText(rec.value(QStringLiteral("nopos"))) + u'|' + cellText(rec.value(QStringLiteral("subpos")))
-                    + u'|' + cellText(rec.value(QStringLiteral("subsubpos"))) + u'|'
-                    + cellText(rec.value(QStringLiteral("serirekap")));
-                if (const int first = keys.value(key.toUpper()); first > 0)
-                    refuseFile(fileCar, QStringLiteral("pos %1 kelompok %2 tercantum dua kali (baris %3 dan %4).")
-                                            .arg(cellText(rec.value(QStringLiteral("nopos")))
-                                                     + cellText(rec.value(QStringLiteral("subpos")))
-                                                     + cellText(rec.value(QStringLiteral("subsubpos"))),
-                                                 cellText(rec.value(QStringLiteral("kdgrup"))))
-                                            .arg(first)
-                                            .arg(rowNo));
-                keys.insert(key.toUpper(), rowNo);
-            }
-        }
-        if (table == tables.header && rowNo != 1)
-            refuseFile(fileCar, rowNo == 0 ? QStringLiteral("header manifest tidak ada.")
-                                           : QStringLiteral("header manifest tercantum %1 kali.").arg(rowNo));
-    }
 }
 
 // A refusal of the database while the checked rows are stored (a column
@@ -204,7 +68,6 @@ void checkFileManifest(const TransferManifest::Tables& tables, const QString& fi
                        .arg(fileCar),
                    kSource);
 }
-
 }
 
 QString TransferLoad::Arrival::line() const
@@ -221,27 +84,371 @@ const QList<TransferLoad::Group>& TransferLoad::MergeGroups(bool inward)
     return inward ? in : out;
 }
 
-QStringList TransferLoad::FileCars(const QString& path, const TransferManifest::Tables& tables)
+namespace {
+// The working table's numeric columns (declared INTEGER or REAL), by name in
+// lower case. The working tables keep their columns while the program runs
+// (an upgrade adds them when the database is opened), so they are read once
+// for each database file.
+QSet<QString> numericColumns(const QString& table)
+{
+    static QHash<QString, QSet<QString>> known;
+    const QString key = Database::main().databaseName() + u'\n' + table.toLower();
+    auto it = known.find(key);
+    if (it == known.end()) {
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM main.") + table + QStringLiteral(" WHERE 1 = 0"));
+        const QSqlRecord rec = q.record();
+        QSet<QString> out;
+        for (int i = 0; i < rec.count(); ++i) {
+            const int type = rec.field(i).metaType().id();
+            if (type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Double)
+                out.insert(rec.fieldName(i).toLower());
+        }
+        it = known.insert(key, out);
+    }
+    return *it;
+}
+
+int fileNumber = 0;
+}
+
+TransferLoad::File::File(const QString& path, const TransferManifest::Tables& tables)
+    : m_name(QFileInfo(path).fileName()), m_tables(tables)
+{
+    // A connection name of its own, so that two files may be open at once.
+    const QString connection = QStringLiteral("kav_transfer_file_%1").arg(++fileNumber);
+    try {
+        m_db = PlainDatabase::openReadOnly(path, connection);
+    } catch (const KavError&) {
+        notATransferFile(m_name);
+    }
+    m_connection = connection;
+}
+
+TransferLoad::File::~File()
+{
+    // The statements on the file's connection go before it closes.
+    m_statements.clear();
+    m_db = QSqlDatabase();
+    PlainDatabase::closeReadOnly(m_connection);
+}
+
+// A statement of this load on the file's connection or on cnMain, prepared
+// the first time it is asked for (a merge runs the same few statements for
+// every row), run with its values.
+QSqlQuery& TransferLoad::File::statement(bool onFile, const QString& sql, const QVariantList& binds)
+{
+    const QString key = (onFile ? u'F' : u'M') + sql;
+    auto it = m_statements.find(key);
+    if (it == m_statements.end()) {
+        QSqlQuery q(onFile ? m_db : Database::main());
+        q.setForwardOnly(true);
+        if (!q.prepare(sql))
+            Database::raise(q.lastError(), sql.left(200));
+        it = m_statements.insert(key, q);
+    }
+    QSqlQuery& q = *it;
+    q.finish();
+    for (int i = 0; i < binds.size(); ++i)
+        q.bindValue(i, binds.at(i));
+    FaultPoint::hit("db.statement");
+    if (!q.exec())
+        Database::raise(q.lastError(), sql.left(200));
+    return q;
+}
+
+TransferLoad::File::Rows TransferLoad::File::read(QSqlQuery& q)
+{
+    Rows rows;
+    const QSqlRecord rec = q.record();
+    for (int i = 0; i < rec.count(); ++i)
+        rows.columns << rec.fieldName(i);
+    while (q.next()) {
+        QVariantList values;
+        values.reserve(rows.columns.size());
+        for (int i = 0; i < rows.columns.size(); ++i)
+            values << q.value(i);
+        rows.values << values;
+    }
+    q.finish();
+    return rows;
+}
+
+// Stores rows of a file table in the working table, every column by name;
+// the columns in `set` get the given values instead, added when the file
+// lacks them. One prepared INSERT for all of them. Returns the rows stored.
+int TransferLoad::File::insertRows(const QString& table, const Rows& rows, const Set& set)
+{
+    if (rows.values.isEmpty())
+        return 0;
+    QStringList cols, marks;
+    QList<int> from;  // per value: the file column, or -1 - its index in `set`
+    QList<bool> used(set.size(), false);
+    for (int i = 0; i < rows.columns.size(); ++i) {
+        int s = -1;
+        for (int k = 0; k < set.size(); ++k)
+            if (set[k].first.compare(rows.columns.at(i), Qt::CaseInsensitive) == 0)
+                s = k;
+        cols << quoted(rows.columns.at(i));
+        marks << QStringLiteral("?");
+        if (s >= 0)
+            used[s] = true;
+        from << (s >= 0 ? -1 - s : i);
+    }
+    for (int k = 0; k < set.size(); ++k)
+        if (!used[k]) {
+            cols << quoted(set[k].first);
+            marks << QStringLiteral("?");
+            from << -1 - k;
+        }
+    const QString sql =
+        QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)").arg(table, cols.join(u','), marks.join(u','));
+    for (const QVariantList& row : rows.values) {
+        QVariantList binds;
+        binds.reserve(from.size());
+        for (const int f : from)
+            binds << (f >= 0 ? row.at(f) : set[-1 - f].second);
+        statement(false, sql, binds);
+    }
+    return int(rows.values.size());
+}
+
+// What another installation wrote is checked before anything of it is
+// stored: no control character in a text, a number in every numeric
+// column, every pos row (group, pos, sub-pos, sub-sub-pos, recap series)
+// once, and the manifest's header there. A file that fails is refused whole.
+// The rows checked are kept for the copy.
+void TransferLoad::File::check(const QString& fileCar)
+{
+    m_checked.clear();
+    for (const QString& table : m_tables.all()) {
+        Rows rows;
+        try {
+            rows = read(statement(true, QStringLiteral("SELECT * FROM %1.%2 WHERE car = ?").arg(kFile, table), {fileCar}));
+        } catch (const KavError& e) {
+            // A table the file lacks, or a damaged page, in the program's words.
+            if (e.source() != QLatin1String("Database"))
+                throw;
+            refuseFile(fileCar, QStringLiteral("tabel %1 tidak ada atau tidak dapat dibaca.").arg(table));
+        }
+        const QSet<QString> numeric = numericColumns(table);
+        QList<bool> isNumeric;
+        for (const QString& c : rows.columns)
+            isNumeric << numeric.contains(c.toLower());
+        const bool detail = table == m_tables.detail;
+        const int keyColumns[] = {columnIndex(rows.columns, QStringLiteral("kdgrup")),
+                                  columnIndex(rows.columns, QStringLiteral("nopos")),
+                                  columnIndex(rows.columns, QStringLiteral("subpos")),
+                                  columnIndex(rows.columns, QStringLiteral("subsubpos")),
+                                  columnIndex(rows.columns, QStringLiteral("serirekap"))};
+        auto cell = [](const QVariantList& row, int index) { return index < 0 ? QString() : cellText(row.at(index)); };
+        QHash<QString, int> keys;
+        int rowNo = 0;
+        for (const QVariantList& row : rows.values) {
+            ++rowNo;
+            for (int i = 0; i < row.size(); ++i) {
+                const QVariant& v = row.at(i);
+                if (v.isNull())
+                    continue;
+                // A text stored as bytes is still a text.
+                QString text;
+                if (v.typeId() == QMetaType::QString)
+                    text = v.toString();
+                else if (v.typeId() == QMetaType::QByteArray)
+                    text = QString::fromUtf8(v.toByteArray());
+                else
+                    continue;
+                // Marks, parties and HS descriptions keep their line breaks
+                // (and a tab may stand in a typed text); any other control
+                // character is no text.
+                if (std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+                        return IsControlCharacter(c) && c != u'\r' && c != u'\n' && c != u'\t';
+                    }))
+                    refuseFile(fileCar, QStringLiteral("tabel %1 baris %2, kolom %3 berisi karakter kendali.")
+                                            .arg(table)
+                                            .arg(rowNo)
+                                            .arg(rows.columns.at(i)));
+                if (isNumeric.at(i) && !text.trimmed().isEmpty()) {
+                    bool ok = false;
+                    text.trimmed().toDouble(&ok);
+                    if (!ok)
+                        refuseFile(fileCar, QStringLiteral("tabel %1 baris %2, kolom %3 berisi \"%4\", bukan angka.")
+                                                .arg(table)
+                                                .arg(rowNo)
+                                                .arg(rows.columns.at(i), text.left(40)));
+                }
+            }
+            if (detail) {
+                const QString group = cell(row, keyColumns[0]);
+                const QString pos = cell(row, keyColumns[1]);
+                const QString sub = cell(row, keyColumns[2]);
+                const QString subsub = cell(row, keyColumns[3]);
+                const QString key =
+                    (group + u'|' + pos + u'|' + sub + u'|' + subsub + u'|' + cell(row, keyColumns[4])).toUpper();
+                if (const int first = keys.value(key); first > 0)
+                    refuseFile(fileCar, QStringLiteral("pos %1 kelompok %2 tercantum dua kali (baris %3 dan %4).")
+                                            .arg(pos + sub + subsub, group)
+                                            .arg(first)
+                                            .arg(rowNo));
+                keys.insert(key, rowNo);
+            }
+        }
+        if (table == m_tables.header && rowNo != 1)
+            refuseFile(fileCar, rowNo == 0 ? QStringLiteral("header manifest tidak ada.")
+                                           : QStringLiteral("header manifest tercantum %1 kali.").arg(rowNo));
+        m_checked.insert(table, rows);
+    }
+}
+
+QStringList TransferLoad::File::Cars()
 {
     QStringList cars;
     try {
-        AttachedPlainFile file(path, kSchema, AttachedPlainFile::Mode::ReadOnly);
-        QSqlQuery q = Database::exec(QStringLiteral("SELECT car FROM %1.%2 ORDER BY car").arg(kSchema, tables.header));
+        QSqlQuery& q = statement(true, QStringLiteral("SELECT car FROM %1.%2 ORDER BY car").arg(kFile, m_tables.header), {});
         while (q.next())
             cars << q.value(0).toString();
+        q.finish();
     } catch (const KavError&) {
-        throw KavError(13, QStringLiteral("File %1 bukan file transfer manifest.").arg(QFileInfo(path).fileName()),
-                       kSource);
+        notATransferFile(m_name);
     }
     return cars;
 }
 
+QSqlRecord TransferLoad::File::Header(const QString& car)
+{
+    try {
+        QSqlQuery& q = statement(true, QStringLiteral("SELECT * FROM %1.%2 WHERE car = ?").arg(kFile, m_tables.header), {car});
+        const QSqlRecord rec = q.next() ? q.record() : QSqlRecord();
+        q.finish();
+        return rec;
+    } catch (const KavError&) {
+        notATransferFile(m_name);
+    }
+}
+
+bool TransferLoad::File::LoadAsNew(const QString& fileCar, const QString& newCar)
+{
+    Transaction t;
+    if (Database::exec(QStringLiteral("SELECT car FROM main.%1 WHERE car = ?").arg(m_tables.header), {newCar}).next())
+        return false;
+    check(fileCar);
+    try {
+        // Under a CAR of its own the manifest has never been sent: it starts
+        // unsent, without the status and BC 1.1 number the other
+        // installation's customs answer gave its CAR there. Under the same
+        // CAR it is the same document and keeps them, so it is not sent again.
+        if (newCar.compare(fileCar, Qt::CaseInsensitive) == 0)
+            insertRows(m_tables.header, m_checked.value(m_tables.header), {{QStringLiteral("car"), newCar}});
+        else
+            insertRows(m_tables.header, m_checked.value(m_tables.header),
+                       {{QStringLiteral("car"), newCar},
+                        {QStringLiteral("status"), QStringLiteral("00")},
+                        {QStringLiteral("nobc11"), QVariant(QMetaType(QMetaType::QString))},
+                        {QStringLiteral("tgbc11"), QVariant(QMetaType(QMetaType::QString))}});
+        insertRows(m_tables.document, m_checked.value(m_tables.document), {{QStringLiteral("car"), newCar}});
+        insertRows(m_tables.container, m_checked.value(m_tables.container), {{QStringLiteral("car"), newCar}});
+        insertRows(m_tables.detail, m_checked.value(m_tables.detail),
+                   {{QStringLiteral("car"), newCar}, {QStringLiteral("oldcar"), fileCar}});
+    } catch (const KavError& e) {
+        storingFailed(e, fileCar);
+    }
+    t.commit();
+    return true;
+}
+
+TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, const QString& targetCar)
+{
+    MergeResult result;
+    Transaction t;
+    check(fileCar);
+    // Every appended row keeps the file's CAR: rows of it in the target mean
+    // this manifest was merged into it before, and a second merge would
+    // double every pos.
+    if (Database::exec(QStringLiteral("SELECT 1 FROM main.%1 WHERE car = ? AND oldcar = ?").arg(m_tables.detail),
+                       {targetCar, fileCar})
+            .next())
+        throw KavError(13,
+                       QStringLiteral("Manifest %1 sudah pernah digabungkan ke manifest %2; pos-posnya tidak digabung "
+                                      "lagi.")
+                           .arg(fileCar, targetCar),
+                       kSource);
+    try {
+        QStringList merged;
+        for (const Group& g : MergeGroups(m_tables.inward)) {
+            merged << g.code;
+            const bool pos = g.kind == u'D';
+            const QString numberColumn = pos ? QStringLiteral("nopos") : QStringLiteral("serirekap");
+            const int width = pos ? 4 : 2;
+            const Rows fileRows = read(statement(true, QStringLiteral("SELECT * FROM %1.%2 WHERE car = ? AND kdgrup = ? "
+                                                                    "ORDER BY nopos, subpos, subsubpos, serirekap")
+                                                         .arg(kFile, m_tables.detail),
+                                                     {fileCar, g.code}));
+            if (fileRows.values.isEmpty())
+                continue;
+            // The next number of the group: one more than the greatest the
+            // target has, then one more for every row appended (each
+            // appended row is the group's greatest).
+            QSqlQuery max = Database::exec(QStringLiteral("SELECT MAX(CAST(%1 AS INTEGER)) FROM main.%2 "
+                                                          "WHERE car = ? AND kdgrup = ?")
+                                               .arg(numberColumn, m_tables.detail),
+                                           {targetCar, g.code});
+            int next = max.next() ? max.value(0).toInt() : 0;
+            max.finish();
+            const int numberField = columnIndex(fileRows.columns, numberColumn);
+            const int posField = columnIndex(fileRows.columns, QStringLiteral("nopos"));
+            for (const QVariantList& row : fileRows.values) {
+                ++next;
+                if (next >= (pos ? 10000 : 100))
+                    throw KavError(6,
+                                   QStringLiteral("Nomor %1 kelompok %2 manifest %3 melebihi %4.")
+                                       .arg(pos ? QStringLiteral("pos") : QStringLiteral("seri rekap"), g.code, targetCar,
+                                            pos ? QStringLiteral("9999") : QStringLiteral("99")),
+                                   kSource);
+                const QString number = QString::number(next).rightJustified(width, u'0');
+                insertRows(m_tables.detail, Rows{fileRows.columns, {row}},
+                           {{QStringLiteral("car"), targetCar}, {numberColumn, number}, {QStringLiteral("oldcar"), fileCar}});
+                ++result.rows;
+                if (pos) {
+                    const QVariant filePos = posField < 0 ? QVariant() : row.at(posField);
+                    for (const QString& table : {m_tables.container, m_tables.document})
+                        insertRows(table,
+                                   read(statement(
+                                       true, QStringLiteral("SELECT * FROM %1.%2 WHERE car = ? AND kdgrup = ? AND nopos = ?")
+                                           .arg(kFile, table),
+                                       {fileCar, g.code, filePos})),
+                                   {{QStringLiteral("car"), targetCar}, {QStringLiteral("nopos"), number}});
+                } else {
+                    // The documents of a recap row belong to its series.
+                    insertRows(m_tables.document,
+                               read(statement(true, QStringLiteral("SELECT * FROM %1.%2 WHERE car = ? AND kdgrup = ? "
+                                                                 "AND serirekap = ?")
+                                                      .arg(kFile, m_tables.document),
+                                                  {fileCar, g.code, numberField < 0 ? QVariant() : row.at(numberField)})),
+                               {{QStringLiteral("car"), targetCar}, {QStringLiteral("serirekap"), number}});
+                }
+            }
+        }
+        QSqlQuery& other = statement(
+            true, QStringLiteral("SELECT DISTINCT kdgrup FROM %1.%2 WHERE car = ? ORDER BY kdgrup").arg(kFile, m_tables.detail),
+            {fileCar});
+        while (other.next())
+            if (!merged.contains(other.value(0).toString(), Qt::CaseInsensitive))
+                result.leftOut << other.value(0).toString();
+        other.finish();
+    } catch (const KavError& e) {
+        storingFailed(e, fileCar);
+    }
+    t.commit();
+    return result;
+}
+
+QStringList TransferLoad::FileCars(const QString& path, const TransferManifest::Tables& tables)
+{
+    return File(path, tables).Cars();
+}
+
 QSqlRecord TransferLoad::FileHeader(const QString& path, const TransferManifest::Tables& tables, const QString& car)
 {
-    AttachedPlainFile file(path, kSchema, AttachedPlainFile::Mode::ReadOnly);
-    QSqlQuery q =
-        Database::exec(QStringLiteral("SELECT * FROM %1.%2 WHERE car = ?").arg(kSchema, tables.header), {car});
-    return q.next() ? q.record() : QSqlRecord();
+    return File(path, tables).Header(car);
 }
 
 QList<TransferLoad::Arrival> TransferLoad::RkspArrivals()
@@ -269,112 +476,11 @@ QList<TransferLoad::Arrival> TransferLoad::RkspArrivals()
 bool TransferLoad::LoadAsNew(const QString& path, const TransferManifest::Tables& tables, const QString& fileCar,
                              const QString& newCar)
 {
-    AttachedPlainFile file(path, kSchema, AttachedPlainFile::Mode::ReadOnly);
-    Transaction t;
-    if (Database::exec(QStringLiteral("SELECT car FROM main.%1 WHERE car = ?").arg(tables.header), {newCar}).next())
-        return false;
-    checkFileManifest(tables, fileCar);
-    try {
-        const QString where = QStringLiteral("car = ?");
-        // Under a CAR of its own the manifest has never been sent: it starts
-        // unsent, without the status and BC 1.1 number the other
-        // installation's customs answer gave its CAR there. Under the same
-        // CAR it is the same document and keeps them, so it is not sent again.
-        if (newCar.compare(fileCar, Qt::CaseInsensitive) == 0)
-            copyRows(tables.header, {{QStringLiteral("car"), newCar}}, where, {fileCar});
-        else
-            copyRows(tables.header,
-                     {{QStringLiteral("car"), newCar},
-                      {QStringLiteral("status"), QStringLiteral("00")},
-                      {QStringLiteral("nobc11"), QVariant(QMetaType(QMetaType::QString))},
-                      {QStringLiteral("tgbc11"), QVariant(QMetaType(QMetaType::QString))}},
-                     where, {fileCar});
-        copyRows(tables.document, {{QStringLiteral("car"), newCar}}, where, {fileCar});
-        copyRows(tables.container, {{QStringLiteral("car"), newCar}}, where, {fileCar});
-        copyRows(tables.detail, {{QStringLiteral("car"), newCar}, {QStringLiteral("oldcar"), fileCar}}, where, {fileCar});
-    } catch (const KavError& e) {
-        storingFailed(e, fileCar);
-    }
-    t.commit();
-    return true;
+    return File(path, tables).LoadAsNew(fileCar, newCar);
 }
 
 TransferLoad::MergeResult TransferLoad::Merge(const QString& path, const TransferManifest::Tables& tables,
                                               const QString& fileCar, const QString& targetCar)
 {
-    MergeResult result;
-    AttachedPlainFile file(path, kSchema, AttachedPlainFile::Mode::ReadOnly);
-    Transaction t;
-    checkFileManifest(tables, fileCar);
-    // Every appended row keeps the file's CAR: rows of it in the target mean
-    // this manifest was merged into it before, and a second merge would
-    // double every pos.
-    if (Database::exec(QStringLiteral("SELECT 1 FROM main.%1 WHERE car = ? AND oldcar = ?").arg(tables.detail),
-                       {targetCar, fileCar})
-            .next())
-        throw KavError(13,
-                       QStringLiteral("Manifest %1 sudah pernah digabungkan ke manifest %2; pos-posnya tidak digabung "
-                                      "lagi.")
-                           .arg(fileCar, targetCar),
-                       kSource);
-    try {
-        QStringList merged;
-        for (const Group& g : MergeGroups(tables.inward)) {
-            merged << g.code;
-            const bool pos = g.kind == u'D';
-            const QString numberColumn = pos ? QStringLiteral("nopos") : QStringLiteral("serirekap");
-            const int width = pos ? 4 : 2;
-            QSqlQuery rows = Database::exec(QStringLiteral("SELECT * FROM %1.%2 WHERE car = ? AND kdgrup = ? "
-                                                           "ORDER BY nopos, subpos, subsubpos, serirekap")
-                                                .arg(kSchema, tables.detail),
-                                            {fileCar, g.code});
-            QList<QSqlRecord> fileRows;
-            while (rows.next())
-                fileRows << rows.record();
-            rows.finish();
-            for (const QSqlRecord& row : fileRows) {
-                // The next number of the group, taken again for every row.
-                QSqlQuery max = Database::exec(QStringLiteral("SELECT MAX(CAST(%1 AS INTEGER)) FROM main.%2 "
-                                                              "WHERE car = ? AND kdgrup = ?")
-                                                   .arg(numberColumn, tables.detail),
-                                               {targetCar, g.code});
-                const int next = (max.next() ? max.value(0).toInt() : 0) + 1;
-                max.finish();
-                if (next >= (pos ? 10000 : 100))
-                    throw KavError(6,
-                                   QStringLiteral("Nomor %1 kelompok %2 manifest %3 melebihi %4.")
-                                       .arg(pos ? QStringLiteral("pos") : QStringLiteral("seri rekap"), g.code, targetCar,
-                                            pos ? QStringLiteral("9999") : QStringLiteral("99")),
-                                   kSource);
-                const QString number = QString::number(next).rightJustified(width, u'0');
-                insertRow(tables.detail, row,
-                          {{QStringLiteral("car"), targetCar}, {numberColumn, number}, {QStringLiteral("oldcar"), fileCar}});
-                ++result.rows;
-                if (pos) {
-                    const QVariant filePos = row.value(QStringLiteral("nopos"));
-                    const QString where = QStringLiteral("car = ? AND kdgrup = ? AND nopos = ?");
-                    for (const QString& table : {tables.container, tables.document})
-                        copyRows(table, {{QStringLiteral("car"), targetCar}, {QStringLiteral("nopos"), number}}, where,
-                                 {fileCar, g.code, filePos});
-                } else {
-                    // The documents of a recap row belong to its series.
-                    copyRows(tables.document,
-                             {{QStringLiteral("car"), targetCar}, {QStringLiteral("serirekap"), number}},
-                             QStringLiteral("car = ? AND kdgrup = ? AND serirekap = ?"),
-                             {fileCar, g.code, row.value(QStringLiteral("serirekap"))});
-                }
-            }
-        }
-        QSqlQuery other = Database::exec(
-            QStringLiteral("SELECT DISTINCT kdgrup FROM %1.%2 WHERE car = ? ORDER BY kdgrup").arg(kSchema, tables.detail),
-            {fileCar});
-        while (other.next())
-            if (!merged.contains(other.value(0).toString(), Qt::CaseInsensitive))
-                result.leftOut << other.value(0).toString();
-        other.finish();
-    } catch (const KavError& e) {
-        storingFailed(e, fileCar);
-    }
-    t.commit();
-    return result;
+    return File(path, tables).Merge(fileCar, targetCar);
 }

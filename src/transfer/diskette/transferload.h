@@ -1,6 +1,9 @@
 #pragma once
 #include <QChar>
+#include <QHash>
 #include <QList>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +36,52 @@ public:
     {
         int rows = 0;          // pos and recap rows appended
         QStringList leftOut;   // groups of the file that the merge does not take
+    };
+
+    // A transfer file opened for reading while the object lives, read-only
+    // under a connection of its own: the list of its manifests, a header, the
+    // checks and the copy of a load all read through one opening (opening
+    // reads the file's whole schema), and a damaged file never touches
+    // cnMain. Nothing is written to the file or beside it: it stays as it
+    // was, byte for byte.
+    class File
+    {
+    public:
+        // Throws KavError ("File <name> bukan file transfer manifest.") when
+        // the file cannot be read as a database.
+        File(const QString& path, const TransferManifest::Tables& tables);
+        ~File();
+        File(const File&) = delete;
+        File& operator=(const File&) = delete;
+
+        // The CARs of the direction's header table, in order. Throws
+        // KavError when the file holds no such table.
+        QStringList Cars();
+        // The header row of a manifest (empty record when none).
+        QSqlRecord Header(const QString& car);
+        // See TransferLoad::LoadAsNew and TransferLoad::Merge.
+        bool LoadAsNew(const QString& fileCar, const QString& newCar);
+        MergeResult Merge(const QString& fileCar, const QString& targetCar);
+
+    private:
+        // Rows of a file table: its column names and the values of each row.
+        struct Rows
+        {
+            QStringList columns;
+            QList<QVariantList> values;
+        };
+        using Set = QList<QPair<QString, QVariant>>;
+        Rows read(QSqlQuery& q);
+        void check(const QString& fileCar);
+        QSqlQuery& statement(bool onFile, const QString& sql, const QVariantList& binds);
+        int insertRows(const QString& table, const Rows& rows, const Set& set);
+
+        QString m_name;
+        TransferManifest::Tables m_tables;
+        QString m_connection;
+        QSqlDatabase m_db;
+        QHash<QString, Rows> m_checked;          // the rows of the manifest checked last, by table
+        QHash<QString, QSqlQuery> m_statements;  // prepared once a load, run for every row
     };
 
     // The merge groups of a direction, in the order they are merged.
