@@ -13,6 +13,8 @@
 #include "fuzzdatabase.h"
 #include "platform/kaverror.h"
 
+#include <optional>
+
 namespace {
 const QStringList kTables{QStringLiteral("tblHeaderPKK"), QStringLiteral("tblDetilPKK")};
 }
@@ -28,31 +30,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString path = FuzzDatabase::writeInput(QStringLiteral("rksp.flt"), data, size);
     strMark006 = (size & 1) ? QStringLiteral("1") : QStringLiteral("0");
-    // The rows each copy of a document has in the file, by its number.
-    QHash<QString, QList<qsizetype>> rowsOf;
-    try {
-        for (const ArrivalFlatFile::ReadDocument& rd :
-             ArrivalFlatFile::Read(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), size & 1,
-                                   QStringLiteral("rksp.flt")))
-            if (rd.error.isEmpty())
-                rowsOf[rd.doc.car] << rd.doc.rows.size();
-    } catch (const KavError&) {
-    }
     // The load runs inside a transaction that is never committed: each
     // document's own becomes a savepoint, and everything goes afterwards.
     Transaction undo;
     const FuzzDatabase::Snapshot before(kTables);
-    const qint64 headers = FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM tblHeaderPKK"));
     const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(path);
     // A file refused whole (unreadable, malformed) brings nothing in.
     if (r.failed && (r.inserted + r.skipped + r.incomplete + r.refused > 0 || !before.unchanged()))
         FuzzDatabase::broken();
-    if (FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")) != headers + r.inserted)
+    const QString& headers = kTables.at(0);
+    if (before.rowsNow(headers) != before.rowsBefore(headers) + r.inserted)
         FuzzDatabase::broken();
-    // Every document loaded has each arrival row of the file.
+    // A load that left no row written has no document to look at (the
+    // arrival rows start empty).
+    if (before.wroteNothing())
+        return 0;
+    // Every document loaded has each arrival row of the file. The rows each
+    // copy of a document has in the file, by its number, read once a
+    // document is there to look at.
+    std::optional<QHash<QString, QList<qsizetype>>> rowsOf;
     QSqlQuery q = Database::exec(QStringLiteral("SELECT car, count(*) FROM tblDetilPKK GROUP BY car"));
-    while (q.next())
-        if (!rowsOf.value(q.value(0).toString()).contains(q.value(1).toLongLong()))
+    while (q.next()) {
+        if (!rowsOf) {
+            rowsOf.emplace();
+            try {
+                for (const ArrivalFlatFile::ReadDocument& rd :
+                     ArrivalFlatFile::Read(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), size & 1,
+                                           QStringLiteral("rksp.flt")))
+                    if (rd.error.isEmpty())
+                        (*rowsOf)[rd.doc.car] << rd.doc.rows.size();
+            } catch (const KavError&) {
+            }
+        }
+        if (!rowsOf->value(q.value(0).toString()).contains(q.value(1).toLongLong()))
             FuzzDatabase::broken();
+    }
     return 0;
 }

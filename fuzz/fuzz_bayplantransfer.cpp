@@ -23,10 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // becomes a savepoint, and everything goes again afterwards.
     Transaction undo;
     const FuzzDatabase::Snapshot before(kTables);
-    const qint64 headers = FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM tblHeaderBayplanBkr"));
+    const QString& headers = kTables.at(0);
     try {
         const int loaded = BayplanTransfer::Restore(path);
-        if (FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM tblHeaderBayplanBkr")) != headers + loaded)
+        if (before.rowsNow(headers) != before.rowsBefore(headers) + loaded)
             FuzzDatabase::broken();
     } catch (const KavError&) {
         if (!before.unchanged())

@@ -23,12 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString path = FuzzDatabase::writeInput(QStringLiteral("EDIPPKB.FLT"), data, size);
     Transaction undo;
     const FuzzDatabase::Snapshot before(kTables);
-    const qint64 headers = FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM tblHeaderPPKB"));
-    const qint64 rows = FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM tblDetilPPKB"));
+    const QString& headers = kTables.at(0);
+    const QString& rows = kTables.at(1);
     try {
         const PpkbTransfer::RestoreResult r = PpkbTransfer::Restore(path);
-        if (FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM tblHeaderPPKB")) != headers + r.restored
-            || FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM tblDetilPPKB")) != rows + 10 * r.restored)
+        if (before.rowsNow(headers) != before.rowsBefore(headers) + r.restored
+            || before.rowsNow(rows) != before.rowsBefore(rows) + 10 * r.restored)
             FuzzDatabase::broken();
     } catch (const KavError&) {
         if (!before.unchanged())

@@ -32,12 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString path = FuzzDatabase::writeInput(QStringLiteral("pecah.txt"), data, size);
     Transaction undo;
     const FuzzDatabase::Snapshot before(kTables);
-    const qint64 rows = FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM tblInManDetil"));
+    const QString& pos = kTables.at(0);
     try {
         const ManifestSplitImport::Result r =
             ManifestSplitImport::SplitPosFromFile({kCar, QStringLiteral("01I"), QStringLiteral("0001")}, path);
         if (r.outcome == ManifestSplitImport::Outcome::Done) {
-            if (FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM tblInManDetil")) != rows + r.added)
+            if (before.rowsNow(pos) != before.rowsBefore(pos) + r.added)
                 FuzzDatabase::broken();
         } else if (!before.unchanged()) {
             FuzzDatabase::broken();

@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 namespace FuzzDatabase {
 
@@ -199,6 +200,7 @@ class Snapshot
         QStringList filled;  // the tables with rows, read whole
         QString emptyCount;  // the rows of the others, which had none
         QByteArray digest;
+        QHash<QString, qint64> rows;  // the rows of each table
     };
 
 public:
@@ -212,7 +214,9 @@ public:
             Baseline b;
             QStringList counts;
             for (const QString& table : tables) {
-                if (count(QStringLiteral("SELECT count(*) FROM %1").arg(table)) == 0)
+                const qint64 rows = count(QStringLiteral("SELECT count(*) FROM %1").arg(table));
+                b.rows.insert(table, rows);
+                if (rows == 0)
                     counts << QStringLiteral("(SELECT count(*) FROM %1)").arg(table);
                 else
                     b.filled << table;
@@ -226,7 +230,30 @@ public:
         m_baseline = *it;
     }
     // True when the tables hold the same rows as when the snapshot was taken.
-    bool unchanged() const { return changes(m_counted) == m_changes || holds(m_baseline); }
+    bool unchanged() const { return wroteNothing() || holds(m_baseline); }
+    // True when no row written since the snapshot was taken remains (so
+    // every table holds what it held), without reading a table. Asked once
+    // the reader is done: the first answer stands for every check after it,
+    // so SQLite is asked once an input.
+    bool wroteNothing() const
+    {
+        if (!m_wroteNothing)
+            m_wroteNothing = changes(m_counted) == m_changes;
+        return *m_wroteNothing;
+    }
+    // The rows a table of the snapshot held when it was taken.
+    qint64 rowsBefore(const QString& table) const
+    {
+        const auto it = m_baseline.rows.constFind(table);
+        if (it == m_baseline.rows.constEnd())
+            broken();  // not a table of the snapshot
+        return *it;
+    }
+    // The rows it holds now: counted only when a statement changed rows.
+    qint64 rowsNow(const QString& table) const
+    {
+        return wroteNothing() ? rowsBefore(table) : count(QStringLiteral("SELECT count(*) FROM %1").arg(table));
+    }
 
 private:
     static bool holds(const Baseline& b)
@@ -246,6 +273,7 @@ private:
     }
     bool m_counted;
     qint64 m_changes;
+    mutable std::optional<bool> m_wroteNothing;
     Baseline m_baseline;
 };
 

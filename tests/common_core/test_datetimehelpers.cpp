@@ -24,6 +24,7 @@ private slots:
     void minutesBetween();
     void daysBetween();
     void malformedInput();
+    void dateFromYyyymmdd();
     void systemDateAndNumbers();
 };
 
@@ -209,6 +210,24 @@ void TestDateTimeHelpers::malformedInput()
     QCOMPARE(errorNumberOf([] { TimeToMinutes(QStringLiteral("ab:cd")); }), 13);
     QCOMPARE(TimeToMinutes(QStringLiteral("09:30")), qint16(570));
     QCOMPARE(TimeToMinutes(QStringLiteral("0930")), qint16(570));
+}
+
+// The straight read of eight digits gives what Qt's parser gives, for every
+// text: the edges of the calendar, and what only the parser reads.
+void TestDateTimeHelpers::dateFromYyyymmdd()
+{
+    QCOMPARE(DateFromYyyymmdd(QStringLiteral("20240229")), QDate(2024, 2, 29));
+    QStringList texts{QStringLiteral("20230229"), QStringLiteral("00000101"), QStringLiteral("00010101"),
+                      QStringLiteral("99991231"), QStringLiteral("15821010"), QStringLiteral("20241301"),
+                      QStringLiteral("20240100"), QStringLiteral("20240132"), QStringLiteral("2024 101"),
+                      QStringLiteral("+0240101"), QStringLiteral("-0240101"), QStringLiteral("2024010"),
+                      QStringLiteral("202401011"), QStringLiteral(""), QString::fromUtf16(u"\uFF12024\u0661231")};
+    for (int y : {1, 99, 1900, 2000, 2100})
+        for (int m = 0; m <= 13; ++m)
+            for (int d = 0; d <= 32; ++d)
+                texts << QString::asprintf("%04d%02d%02d", y, m, d);
+    for (const QString& t : texts)
+        QVERIFY2(DateFromYyyymmdd(t) == QDate::fromString(t, QStringLiteral("yyyyMMdd")), qPrintable(t));
 }
 
 void TestDateTimeHelpers::systemDateAndNumbers()

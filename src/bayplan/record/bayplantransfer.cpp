@@ -16,6 +16,7 @@
 #include "platform/ansi.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "platform/preparedstatement.h"
 #include "platform/programfolder.h"
 
 namespace {
@@ -175,6 +176,8 @@ int BayplanTransfer::Restore(const QString& path)
     // A file that stops half-way loads nothing: the bay plans arrive whole
     // or not at all.
     Transaction tx;
+    // Each statement is prepared once for the whole file, on its first line.
+    std::optional<PreparedStatement> insertHeader, insertDetail;
     QString noaju, tgaju;
     bool haveHeader = false;
     int loaded = 0;
@@ -190,10 +193,12 @@ int BayplanTransfer::Restore(const QString& path)
             for (const Field& f : kHeader)
                 v << cut(f);
             v << QStringLiteral("01");
-            Database::exec(QStringLiteral("INSERT INTO tblHeaderBayplanBkr (noaju, tgaju, nobc10, tgbc10, kdto, regkapal, nmkapal, "
-                               "novoy, bendera, kdagen, nmagen, pelasal, pelnext, tgtiba, jamtiba, tgjalan, jamjalan, "
-                               "status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                v);
+            if (!insertHeader)
+                insertHeader.emplace(QStringLiteral(
+                    "INSERT INTO tblHeaderBayplanBkr (noaju, tgaju, nobc10, tgbc10, kdto, regkapal, nmkapal, "
+                    "novoy, bendera, kdagen, nmagen, pelasal, pelnext, tgtiba, jamtiba, tgjalan, jamjalan, "
+                    "status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            insertHeader->run(v);
             noaju = v.at(0).toString();
             tgaju = v.at(1).toString();
             haveHeader = true;
@@ -203,10 +208,8 @@ int BayplanTransfer::Restore(const QString& path)
                 throw KavError(kFlatFieldError,
                                QStringLiteral("BAYPLAN.FLT baris %1: detil tanpa header.").arg(lineNo),
                                QStringLiteral("RestoreBayplanTransfer"));
-            QStringList columns{QStringLiteral("noaju"), QStringLiteral("tgaju")};
             QVariantList v{noaju, tgaju};
             for (const Field& f : kDetail) {
-                columns << QString::fromLatin1(f.column);
                 const QString s = cut(f);
                 if (f.kind == 't') {
                     v << s;
@@ -222,12 +225,15 @@ int BayplanTransfer::Restore(const QString& path)
                                    QStringLiteral("RestoreBayplanTransfer"));
                 v << (f.kind == 'r' ? QVariant(double(n)) : QVariant(n));
             }
-            QStringList marks;
-            for (qsizetype i = 0; i < columns.size(); ++i)
-                marks << QStringLiteral("?");
-            Database::exec(QStringLiteral("INSERT INTO tblDetilBayplanBkr (%1) VALUES (%2)")
-                    .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                v);
+            if (!insertDetail) {
+                QStringList columns{QStringLiteral("noaju"), QStringLiteral("tgaju")};
+                for (const Field& f : kDetail)
+                    columns << QString::fromLatin1(f.column);
+                insertDetail.emplace(QStringLiteral("INSERT INTO tblDetilBayplanBkr (%1) VALUES (%2)")
+                                         .arg(columns.join(QStringLiteral(", ")),
+                                              QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))));
+            }
+            insertDetail->run(v);
         }
     }
     tx.commit();

@@ -51,6 +51,22 @@ QDate FlatTextToDate(const QString& yyyymmdd)
     return d;
 }
 
+QDate DateFromYyyymmdd(const QString& text)
+{
+    if (text.size() == 8) {
+        int v[8];
+        bool digits = true;
+        for (int i = 0; i < 8 && digits; ++i) {
+            const char16_t c = text.at(i).unicode();
+            digits = c >= u'0' && c <= u'9';
+            v[i] = c - u'0';
+        }
+        if (digits)
+            return QDate(v[0] * 1000 + v[1] * 100 + v[2] * 10 + v[3], v[4] * 10 + v[5], v[6] * 10 + v[7]);
+    }
+    return QDate::fromString(text, QStringLiteral("yyyyMMdd"));
+}
+
 bool ValidateDateBox(QString& text)
 {
     text.remove(u'-');

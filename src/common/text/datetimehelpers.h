@@ -16,6 +16,11 @@
 // Throws KavError 13 when it is not a date ("00000000").
 QDate FlatTextToDate(const QString& yyyymmdd);
 
+// The date QDate::fromString(text, "yyyyMMdd") reads (invalid when it reads
+// none). Eight ASCII digits are read straight: Qt's general parser costs more
+// than the rest of a flat-file record.
+QDate DateFromYyyymmdd(const QString& text);
+
 // The document-date box that takes digits without separators: removes every
 // "-", reads ddmmyy or ddmmyyyy and writes "dd-mm-yyyy" back (two-digit years
 // above 50 are 19xx, the others 20xx). Returns true when the box may be left

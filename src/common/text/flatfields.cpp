@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "common/dialogs/dialogseam.h"
+#include "common/text/datetimehelpers.h"
 #include "common/data/recordset.h"
 #include "common/text/vbformat.h"
 #include "platform/ansi.h"
@@ -296,7 +297,7 @@ QString CarNumberFault(const QString& car)
     for (const QChar c : car)
         if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')))
             return shown + QStringLiteral(" berisi karakter selain huruf dan angka");
-    if (!QDate::fromString(car.mid(12, 8), QStringLiteral("yyyyMMdd")).isValid())
+    if (!DateFromYyyymmdd(car.mid(12, 8)).isValid())
         return shown + QStringLiteral(" tidak memuat tanggal yang sah (karakter 13-20)");
     return QString();
 }

@@ -129,7 +129,7 @@ QVariant readDate(const QString& text, const QString& fileName, int lineNo)
 {
     if (text.trimmed().isEmpty() || text == QLatin1String("00000000"))
         return QVariant();
-    const QDate d = QDate::fromString(text, QStringLiteral("yyyyMMdd"));
+    const QDate d = DateFromYyyymmdd(text);
     if (!d.isValid() || text.size() != 8)
         badLine(fileName, lineNo, QStringLiteral("\"%1\" bukan tanggal.").arg(text));
     return d;
@@ -389,7 +389,7 @@ void ArrivalFlatFile::WriteFile(const QString& path, const QByteArray& bytes, bo
 namespace {
 // One record of a document in the diskette form. Throws KavError 13 naming
 // the file and the line.
-void readRecord(ArrivalFlatFile::ReadDocument& cur, const QString& tag, const QString& line, int n, bool longNames,
+void readRecord(ArrivalFlatFile::ReadDocument& cur, QStringView tag, const QString& line, int n, bool longNames,
                 const QString& fileName, bool& rowOpen)
 {
     ArrivalDocument& d = cur.doc;
@@ -504,7 +504,7 @@ QList<ArrivalFlatFile::ReadDocument> ArrivalFlatFile::Read(const QByteArray& byt
         QString line = lines[i];
         if (line.endsWith(u'\r'))
             line.chop(1);
-        const QString tag = line.left(8);
+        const QStringView tag = QStringView(line).left(8);
         if (tag == QLatin1String("ENV00101")) {
             if (cur)
                 cur->complete = cur->complete && !rowOpen;

@@ -7,11 +7,14 @@
 #include "ppkb/message/ppkbmessage.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "platform/preparedstatement.h"
 #include "platform/programfolder.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
+
+#include <optional>
 
 namespace {
 // The header columns the transfer file carries, in the order the restore
@@ -119,6 +122,8 @@ PpkbTransfer::RestoreResult PpkbTransfer::Restore(const QString& path)
     if (docs.isEmpty())
         throw KavError(13, QStringLiteral("File %1 tidak berisi dokumen PPKB.").arg(name),
                        QStringLiteral("RestorePPKBFile"));
+    // Each statement is prepared once for the whole file, on its first use.
+    std::optional<PreparedStatement> present, insertHeader, insertCargo;
     for (const PpkbFlatFile::ReadDocument& rd : docs) {
         if (!rd.error.isEmpty()) {
             result.problems << rd.error;
@@ -128,8 +133,12 @@ PpkbTransfer::RestoreResult PpkbTransfer::Restore(const QString& path)
         try {
             // Each document arrives whole or not at all.
             Transaction tx;
-            QSqlQuery present = Database::exec(QStringLiteral("SELECT COUNT(*) FROM tblHeaderPPKB WHERE noaju = ?"), {noaju});
-            if (present.next() && present.value(0).toInt() > 0) {
+            if (!present)
+                present.emplace(QStringLiteral("SELECT COUNT(*) FROM tblHeaderPPKB WHERE noaju = ?"));
+            QSqlQuery& found = present->run({noaju});
+            const bool there = found.next() && found.value(0).toInt() > 0;
+            found.finish();
+            if (there) {
                 result.present << noaju;
                 continue;
             }
@@ -140,17 +149,20 @@ PpkbTransfer::RestoreResult PpkbTransfer::Restore(const QString& path)
             QVariantList values;
             for (const QString& c : kRestoredColumns)
                 values << h.value(c, QStringLiteral(""));
-            Database::exec(QStringLiteral("INSERT INTO tblHeaderPPKB (%1) VALUES (%2)")
-                               .arg(kRestoredColumns.join(QStringLiteral(", ")),
-                                    QStringList(kRestoredColumns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                           values);
+            if (!insertHeader)
+                insertHeader.emplace(QStringLiteral("INSERT INTO tblHeaderPPKB (%1) VALUES (%2)")
+                                         .arg(kRestoredColumns.join(QStringLiteral(", ")),
+                                              QStringList(kRestoredColumns.size(), QStringLiteral("?"))
+                                                  .join(QStringLiteral(", "))));
+            insertHeader->run(values);
+            if (!insertCargo)
+                insertCargo.emplace(QStringLiteral("INSERT INTO tblDetilPPKB (noaju, id_rec, satuan, lapangan, gudang, "
+                                                   "truck, pipa, conveyor, tongkang) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
             for (int id = 1; id <= 10; ++id) {
                 QVariantList v{noaju, id, PpkbFlatFile::UnitTexts().at(id - 1)};
                 for (const QString& cell : rd.doc.cargo[id - 1])
                     v << cell;
-                Database::exec(QStringLiteral("INSERT INTO tblDetilPPKB (noaju, id_rec, satuan, lapangan, gudang, truck, "
-                                              "pipa, conveyor, tongkang) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                               v);
+                insertCargo->run(v);
             }
             tx.commit();
             ++result.restored;
