@@ -147,11 +147,20 @@ public:
 
     void fill(ManifestMessageFile::Pos& pos) const
     {
-        if (pos.row.value(QStringLiteral("kdgrup")).isNull())
+        // The pos rows come from one statement: their key columns are found
+        // once and checked by the group column's name on each row.
+        if (!m_posColumns || pos.row.count() != m_posColumnCount
+            || (m_posColumns->group >= 0 && pos.row.fieldName(m_posColumns->group) != QLatin1String("kdgrup"))) {
+            m_posColumns.emplace(pos.row, "nopos");
+            m_posColumnCount = pos.row.count();
+        }
+        const KeyColumns& c = *m_posColumns;
+        if (c.group < 0 || pos.row.value(c.group).isNull())
             return;
-        pos.hs = m_hs.value(key(pos.row, "nopos", true));
-        pos.containers = m_containers.value(key(pos.row, "nopos", true));
-        pos.documents = m_documents.value(key(pos.row, "nopos", false));
+        const QStringList withSubpos = key(pos.row, c, true);
+        pos.hs = m_hs.value(withSubpos);
+        pos.containers = m_containers.value(withSubpos);
+        pos.documents = m_documents.value(key(pos.row, c, false));
     }
 
 private:
@@ -194,11 +203,6 @@ private:
         return k;
     }
 
-    static QStringList key(const QSqlRecord& r, const char* posColumn, bool withSubpos)
-    {
-        return key(r, KeyColumns(r, posColumn), withSubpos);
-    }
-
     static void read(Rows& rows, const QString& sql, const QString& car, const char* posColumn, bool withSubpos)
     {
         QSqlQuery q = Database::exec(sql, {car});
@@ -213,6 +217,8 @@ private:
     }
 
     Rows m_hs, m_containers, m_documents;
+    mutable std::optional<KeyColumns> m_posColumns;
+    mutable int m_posColumnCount = -1;
 };
 
 bool carriesPos(const ManifestMessage::Request& r)
