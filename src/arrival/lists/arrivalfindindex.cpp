@@ -37,3 +37,14 @@ SqlListModel::FindPart ArrivalFindIndex::cars(QSqlDatabase db, const QString& te
             {query},
             QStringLiteral("car")};
 }
+
+QList<SqlListModel::FindPart> ArrivalFindIndex::parts(QSqlDatabase db, const QString& text, const QStringList& statusCodes)
+{
+    const SqlListModel::FindPart found = cars(db, text);
+    if (found.sql.isEmpty())
+        return {};
+    QList<SqlListModel::FindPart> out{found};
+    for (const QString& code : statusCodes)
+        out << SqlListModel::FindPart{QStringLiteral("status = ?"), {code}, {}};
+    return out;
+}

@@ -27,4 +27,8 @@ public:
     // whose statement has the column "car"; no part (an empty statement)
     // when the index is not there or cannot look the text up.
     static SqlListModel::FindPart cars(QSqlDatabase db, const QString& text);
+    // The parts a list's find looks through: those cars, then one part per
+    // status code given (the status index gives each one's rows in the
+    // list's order); none when the index cannot serve the text.
+    static QList<SqlListModel::FindPart> parts(QSqlDatabase db, const QString& text, const QStringList& statusCodes);
 };

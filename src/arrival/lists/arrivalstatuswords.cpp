@@ -33,6 +33,16 @@ QString codeOf(const Words& words, const QString& word)
     return QString();
 }
 
+QStringList codesHolding(const Words& words, const QString& text)
+{
+    QStringList codes;
+    for (const auto& p : words)
+        if (p.second.contains(text, Qt::CaseInsensitive))
+            codes << p.first;
+    codes.sort();
+    return codes;
+}
+
 const Words& rksp()
 {
     static const Words w = common() + Words{{QStringLiteral("06"), QStringLiteral("REJECT")}};
@@ -55,6 +65,10 @@ QStringList ArrivalStatusWords::rkspFilterWords()
     return {QStringLiteral("EDIT"),      QStringLiteral("READY"),  QStringLiteral("QUEUED"), QStringLiteral("DELIVERED"),
             QStringLiteral("COMPLETED"), QStringLiteral("BC 1.0"), QStringLiteral("ERRORS"), QStringLiteral("REJECT")};
 }
+
+QStringList ArrivalStatusWords::rkspListCodesHolding(const QString& text) { return codesHolding(rksp(), text); }
+
+QStringList ArrivalStatusWords::jkspListCodesHolding(const QString& text) { return codesHolding(common(), text); }
 
 QString ArrivalStatusWords::jkspListWord(const QString& code) { return wordOf(common(), code); }
 

@@ -24,6 +24,12 @@ public:
 
     static QString statusListWord(const QString& code);
 
+    // The codes whose word in the RKSP or JKSP list holds the text (case
+    // ignored), in code order: what a find of that text meets in the
+    // status column.
+    static QStringList rkspListCodesHolding(const QString& text);
+    static QStringList jkspListCodesHolding(const QString& text);
+
     // The word of a stored status in an RKSP or JKSP entry window and in
     // their checks: the RKSP list's word, REJECT for any code without one,
     // empty text for an empty code.

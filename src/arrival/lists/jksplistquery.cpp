@@ -19,19 +19,6 @@ const char kJoinedByArrival[] =
 const char kJksp[] = " AND h.kddok = '957'";
 
 QString isoDate(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
-
-// The status codes whose word in the list holds the text.
-QStringList statusCodes(const QString& text)
-{
-    QStringList codes;
-    for (const QString& code : {QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
-                                QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("99")}) {
-        const QString word = ArrivalStatusWords::jkspListWord(code);
-        if (!word.isEmpty() && word.contains(text, Qt::CaseInsensitive))
-            codes << code;
-    }
-    return codes;
-}
 }
 
 QStringList JkspListQuery::filterKinds()
@@ -148,7 +135,7 @@ ListStatement JkspListQuery::findCondition(const QString& text, bool filteredLis
     add(QStringLiteral("kdkpbc"));
     add(QStringLiteral("kdagen"));
     add(QStringLiteral("car"));
-    for (const QString& code : statusCodes(text)) {
+    for (const QString& code : ArrivalStatusWords::jkspListCodesHolding(text)) {
         any << QStringLiteral("status = ?");
         s.binds << code;
     }
@@ -158,12 +145,9 @@ ListStatement JkspListQuery::findCondition(const QString& text, bool filteredLis
 
 QList<SqlListModel::FindPart> JkspListQuery::findParts(QSqlDatabase db, const QString& text)
 {
-    const SqlListModel::FindPart cars = ArrivalFindIndex::cars(db, text);
-    if (cars.sql.isEmpty())
+    QList<SqlListModel::FindPart> parts = ArrivalFindIndex::parts(db, text, ArrivalStatusWords::jkspListCodesHolding(text));
+    if (parts.isEmpty())
         return {};
-    QList<SqlListModel::FindPart> parts{cars};
-    for (const QString& code : statusCodes(text))
-        parts << SqlListModel::FindPart{QStringLiteral("status = ?"), {code}, {}};
     // The list of the agent's own JKSPs shows headers without arrival rows,
     // so a header stored without a car (which the index cannot name) too.
     parts << SqlListModel::FindPart{QStringLiteral("car IS NULL"), {}, {}};

@@ -23,19 +23,6 @@ const char kTieBreak[] = "car, nodatang";
 
 bool filled(const QString& s) { return !s.trimmed().isEmpty(); }
 
-// The status codes whose word in the list holds the text.
-QStringList statusCodes(const QString& text)
-{
-    QStringList codes;
-    for (const QString& code : {QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
-                                QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("06"), QStringLiteral("99")}) {
-        const QString word = ArrivalStatusWords::rkspListWord(code);
-        if (!word.isEmpty() && word.contains(text, Qt::CaseInsensitive))
-            codes << code;
-    }
-    return codes;
-}
-
 QString contains(const QString& s) { return QStringLiteral("%") + s + QStringLiteral("%"); }
 }
 
@@ -155,7 +142,7 @@ ListStatement RkspListQuery::findCondition(const QString& text, bool withVoyage)
     if (withVoyage)
         add(QStringLiteral("novoy"));
     // The status shows as a word: the codes whose word holds the text.
-    for (const QString& code : statusCodes(text)) {
+    for (const QString& code : ArrivalStatusWords::rkspListCodesHolding(text)) {
         any << QStringLiteral("status = ?");
         s.binds << code;
     }
@@ -165,15 +152,7 @@ ListStatement RkspListQuery::findCondition(const QString& text, bool withVoyage)
 
 QList<SqlListModel::FindPart> RkspListQuery::findParts(QSqlDatabase db, const QString& text)
 {
-    const SqlListModel::FindPart cars = ArrivalFindIndex::cars(db, text);
-    if (cars.sql.isEmpty())
-        return {};
-    QList<SqlListModel::FindPart> parts{cars};
-    // One part per status: the status index gives each one's rows in the
-    // list's order.
-    for (const QString& code : statusCodes(text))
-        parts << SqlListModel::FindPart{QStringLiteral("status = ?"), {code}, {}};
-    return parts;
+    return ArrivalFindIndex::parts(db, text, ArrivalStatusWords::rkspListCodesHolding(text));
 }
 
 QList<RkspListRow> RkspListQuery::rows(QSqlDatabase db, const ListStatement& statement, bool withVoyage)

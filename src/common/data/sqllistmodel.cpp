@@ -162,6 +162,13 @@ QString SqlListModel::hitSql(const QString& where, bool listOrderOnly) const
     // Ordered by the list's own order without its tie-break, an index gives
     // the rows in order and the scan stops at the first hit; the tie-break
     // would make SQLite sort every hit first.
+    const HitOrder o = hitOrder(listOrderOnly);
+    return QStringLiteral("SELECT ") + o.values + QStringLiteral(" FROM (") + m_sql + QStringLiteral(") AS l WHERE ")
+         + where + o.orderBy + QStringLiteral(" LIMIT 1");
+}
+
+SqlListModel::HitOrder SqlListModel::hitOrder(bool listOrderOnly) const
+{
     QStringList values, order;
     for (const OrderTerm& t : orderTerms()) {
         if (listOrderOnly && t.tieBreak)
@@ -169,10 +176,8 @@ QString SqlListModel::hitSql(const QString& where, bool listOrderOnly) const
         values << t.expression;
         order << t.expression + (t.descending ? QStringLiteral(" DESC") : QString());
     }
-    return QStringLiteral("SELECT ") + (values.isEmpty() ? QStringLiteral("1") : values.join(QStringLiteral(", ")))
-         + QStringLiteral(" FROM (") + m_sql + QStringLiteral(") AS l WHERE ") + where
-         + (order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", ")))
-         + QStringLiteral(" LIMIT 1");
+    return {values.isEmpty() ? QStringLiteral("1") : values.join(QStringLiteral(", ")),
+            order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "))};
 }
 
 template <typename Terms>
@@ -219,19 +224,10 @@ QString SqlListModel::partHitSql(const FindPart& part, const QString& where, boo
     }
     // The keys first (CROSS JOIN keeps them the outer loop), each row of the
     // list found by its key, the few hits then ordered.
-    QStringList values, order;
-    for (const OrderTerm& t : orderTerms()) {
-        if (listOrderOnly && t.tieBreak)
-            continue;
-        values << t.expression;
-        order << t.expression + (t.descending ? QStringLiteral(" DESC") : QString());
-    }
-    return QStringLiteral("WITH kav_keys(kav_key) AS (") + part.sql + QStringLiteral(") SELECT ")
-         + (values.isEmpty() ? QStringLiteral("1") : values.join(QStringLiteral(", ")))
+    const HitOrder o = hitOrder(listOrderOnly);
+    return QStringLiteral("WITH kav_keys(kav_key) AS (") + part.sql + QStringLiteral(") SELECT ") + o.values
          + QStringLiteral(" FROM kav_keys CROSS JOIN (") + m_sql + QStringLiteral(") AS l ON l.") + part.column
-         + QStringLiteral(" = kav_keys.kav_key WHERE ") + where
-         + (order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", ")))
-         + QStringLiteral(" LIMIT 1");
+         + QStringLiteral(" = kav_keys.kav_key WHERE ") + where + o.orderBy + QStringLiteral(" LIMIT 1");
 }
 
 QString SqlListModel::partsHitSql(const QStringList& hits, bool listOrderOnly) const

@@ -148,6 +148,13 @@ private:
     // The order values of the first row meeting the condition `where`, in
     // the list's own order only or in the whole order.
     QString hitSql(const QString& where, bool listOrderOnly) const;
+    // The order values a hit statement selects and its " ORDER BY ..."
+    // (empty without an order), the tie-break left out when asked.
+    struct HitOrder
+    {
+        QString values, orderBy;
+    };
+    HitOrder hitOrder(bool listOrderOnly) const;
     // The same among the rows of one part (its keys looked up one by one,
     // or checked against the list read in order); the part's values come
     // first (looked up) or after the statement's.
