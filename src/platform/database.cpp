@@ -3,6 +3,7 @@
 #include "platform/faultpoint.h"
 #include "platform/kaverror.h"
 #include "platform/passwordhash.h"
+#include "platform/preparedstatement.h"
 #include "platform/programfolder.h"
 
 #include <QDir>
@@ -36,6 +37,8 @@ QSqlDatabase openChecked(const QString& file, const QString& connectionName, con
     if (!QFileInfo::exists(file))
         throw KavError(kErrFileNotFound, QStringLiteral("Could not find file '%1'.").arg(QDir::toNativeSeparators(file)),
                        QStringLiteral("Database"));
+    if (connectionName == QLatin1String(Database::kMainConnection))
+        KeptStatement::forgetAll();
     if (QSqlDatabase::contains(connectionName)) {
         QSqlDatabase::database(connectionName, false).close();
         QSqlDatabase::removeDatabase(connectionName);
@@ -177,6 +180,7 @@ QSqlDatabase Database::main()
 void Database::closeMain()
 {
     const QString name = QString::fromLatin1(kMainConnection);
+    KeptStatement::forgetAll();
     if (QSqlDatabase::contains(name)) {
         QSqlDatabase::database(name, false).close();
         QSqlDatabase::removeDatabase(name);
@@ -604,17 +608,43 @@ QString savepointName(int depth)
 }
 }
 
+namespace {
+bool isMain(const QSqlDatabase& db)
+{
+    return db.connectionName() == QLatin1String(Database::kMainConnection);
+}
+
+// A step of a transaction (BEGIN, COMMIT, a savepoint ...); on cnMain the
+// statement is kept prepared, as every load runs these steps again.
+bool transactionStep(QSqlDatabase& db, const QString& sql, QSqlError* error = nullptr)
+{
+    if (isMain(db))
+        return KeptStatement::control(sql, error);
+    QSqlQuery q(db);
+    if (q.exec(sql))
+        return true;
+    if (error)
+        *error = q.lastError();
+    return false;
+}
+}
+
 Transaction::Transaction(QSqlDatabase db) : m_db(db)
 {
     int& depth = transactionDepth()[m_db.connectionName()];
     m_depth = depth;
     if (m_depth == 0) {
-        if (!m_db.transaction())
+        if (isMain(m_db)) {
+            QSqlError error;
+            if (!KeptStatement::control(QStringLiteral("BEGIN"), &error))
+                Database::raise(error, QStringLiteral("BEGIN"));
+        } else if (!m_db.transaction()) {
             Database::raise(m_db.lastError(), QStringLiteral("BEGIN"));
+        }
     } else {
-        QSqlQuery q(m_db);
-        if (!q.exec(QStringLiteral("SAVEPOINT ") + savepointName(m_depth)))
-            Database::raise(q.lastError(), QStringLiteral("SAVEPOINT"));
+        QSqlError error;
+        if (!transactionStep(m_db, QStringLiteral("SAVEPOINT ") + savepointName(m_depth), &error))
+            Database::raise(error, QStringLiteral("SAVEPOINT"));
     }
     m_open = true;
     ++depth;
@@ -625,11 +655,13 @@ Transaction::~Transaction()
     if (!m_open)
         return;
     if (m_depth == 0) {
-        m_db.rollback();
+        if (isMain(m_db))
+            KeptStatement::control(QStringLiteral("ROLLBACK"));
+        else
+            m_db.rollback();
     } else {
-        QSqlQuery q(m_db);
-        q.exec(QStringLiteral("ROLLBACK TO ") + savepointName(m_depth));
-        q.exec(QStringLiteral("RELEASE ") + savepointName(m_depth));
+        transactionStep(m_db, QStringLiteral("ROLLBACK TO ") + savepointName(m_depth));
+        transactionStep(m_db, QStringLiteral("RELEASE ") + savepointName(m_depth));
     }
     transactionDepth()[m_db.connectionName()] = m_depth;
 }
@@ -640,13 +672,18 @@ void Transaction::commit()
         return;
     if (m_depth == 0) {
         FaultPoint::hit("db.commit");
-        if (!m_db.commit())
+        if (isMain(m_db)) {
+            QSqlError error;
+            if (!KeptStatement::control(QStringLiteral("COMMIT"), &error))
+                Database::raise(error, QStringLiteral("COMMIT"));
+        } else if (!m_db.commit()) {
             Database::raise(m_db.lastError(), QStringLiteral("COMMIT"));
+        }
         FaultPoint::hit("db.committed");
     } else {
-        QSqlQuery q(m_db);
-        if (!q.exec(QStringLiteral("RELEASE ") + savepointName(m_depth)))
-            Database::raise(q.lastError(), QStringLiteral("RELEASE"));
+        QSqlError error;
+        if (!transactionStep(m_db, QStringLiteral("RELEASE ") + savepointName(m_depth), &error))
+            Database::raise(error, QStringLiteral("RELEASE"));
     }
     m_open = false;
     transactionDepth()[m_db.connectionName()] = m_depth;

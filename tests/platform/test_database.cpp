@@ -3,6 +3,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/passwordhash.h"
+#include "platform/preparedstatement.h"
 #include "platform/programfolder.h"
 
 #include <QDir>
@@ -65,6 +66,7 @@ class TestDatabase : public QObject
 private slots:
     void nestedTransactionIsASavepoint();
     void outerRollbackUndoesCommittedInner();
+    void keptStatementsFollowTheConnection();
     void compactionSurvivesAKill_data();
     void compactionSurvivesAKill();
     void startUpRecoversFromLeftover();
@@ -114,6 +116,43 @@ void TestDatabase::outerRollbackUndoesCommittedInner()
     }
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 0);
     QVERIFY_THROWS_EXCEPTION(KavError, Database::exec(QStringLiteral("INSERT INTO nowhere VALUES (1)")));
+}
+
+// A kept statement is found again by its text, holds no read open once its
+// use is over, gives a use within its own use a statement of its own, and
+// reads the database cnMain has open now, also after it was opened again.
+void TestDatabase::keptStatementsFollowTheConnection()
+{
+    const QString byCode = QStringLiteral("SELECT namaagen FROM tblShipping WHERE kodeagen = ?");
+    const auto name = [&](const QString& code) {
+        KeptStatement s(byCode, {code});
+        return s->next() ? s->value(0).toString() : QString();
+    };
+    {
+        TestHome home;
+        home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('A', 'FIRST'), ('B', 'SECOND')"));
+        {
+            KeptStatement outer(byCode, {QStringLiteral("A")});
+            QVERIFY(outer->next());
+            QCOMPARE(name(QStringLiteral("B")), QStringLiteral("SECOND"));
+            QCOMPARE(outer->value(0).toString(), QStringLiteral("FIRST"));
+        }
+        // Another connection writes; cnMain sees it, as no read of a kept
+        // statement stayed open.
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kept-other"));
+            other.setDatabaseName(Database::workingFile());
+            QVERIFY(other.open());
+            QSqlQuery(other).exec(QStringLiteral("UPDATE tblShipping SET namaagen = 'CHANGED' WHERE kodeagen = 'A'"));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("kept-other"));
+        QCOMPARE(name(QStringLiteral("A")), QStringLiteral("CHANGED"));
+        QVERIFY_THROWS_EXCEPTION(KavError, KeptStatement(QStringLiteral("SELECT * FROM nowhere")));
+    }
+    TestHome again;
+    again.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('A', 'NEW HOME')"));
+    QCOMPARE(name(QStringLiteral("A")), QStringLiteral("NEW HOME"));
 }
 
 void TestDatabase::compactionSurvivesAKill_data()

@@ -2,6 +2,7 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "platform/database.h"
+#include "platform/preparedstatement.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
 
@@ -49,7 +50,8 @@ QString ReadSetting(int number)
     const QString column = SettingColumn(number);
     if (column.isEmpty())
         return QString();
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM tblSetting"));
+    KeptStatement lookup(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM tblSetting"));
+    QSqlQuery& q = lookup.query();
     if (!q.next() || q.value(0).isNull())
         return QString();
     return q.value(0).toString();
@@ -62,7 +64,7 @@ void WriteSetting(int number, const QString& value)
     const QString column = SettingColumn(number);
     if (column.isEmpty())
         return;
-    Database::exec(QStringLiteral("UPDATE tblSetting SET ") + column + QStringLiteral(" = ?"),
+    KeptStatement(QStringLiteral("UPDATE tblSetting SET ") + column + QStringLiteral(" = ?"),
                    {value.isNull() ? QStringLiteral("") : value});
 }
 
