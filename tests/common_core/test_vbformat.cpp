@@ -289,6 +289,16 @@ void TestVbFormat::exactDecimals()
     QCOMPARE(ToTenThousandths(QStringLiteral("-0.00005")), std::optional<qint64>(-1));
     QVERIFY(!ToTenThousandths(QStringLiteral("abc")));
     QVERIFY(!ToTenThousandths(QStringLiteral("99999999999999999999")));
+    // Plain numbers of up to fourteen whole digits and longer or other ones
+    // (exponents, blanks, a lone point) agree on where they round.
+    for (const auto& [text, value] : {std::pair{" +7 ", qint64(70000)}, std::pair{"5.", qint64(50000)},
+                                      std::pair{".00015", qint64(2)}, std::pair{"0.000049999", qint64(0)},
+                                      std::pair{"99999999999999.99995", qint64(1000000000000000000)},
+                                      std::pair{"922337203685477.5807", qint64(9223372036854775807)},
+                                      std::pair{"00000000000000012.5", qint64(125000)}, std::pair{"1e2", qint64(1000000)}})
+        QCOMPARE(ToTenThousandths(QString::fromLatin1(text)), std::optional<qint64>(value));
+    QVERIFY(!ToTenThousandths(QStringLiteral(".")));
+    QVERIFY(!ToTenThousandths(QStringLiteral("1.2.3")));
     QCOMPARE(FromTenThousandths(12345678, 2), QStringLiteral("1234.57"));
     QCOMPARE(FromTenThousandths(-12345, 4), QStringLiteral("-1.2345"));
     QCOMPARE(FromTenThousandths(-49, 2), QStringLiteral("0.00"));

@@ -132,6 +132,7 @@ private Q_SLOTS:
     void notAnUploadFileRefused_data();
     void notAnUploadFileRefused();
     void splitPosBeforeSending();
+    void loadTakesTheCheckedText();
     void transferFindings_data();
     void transferFindings();
     void transferStops_data();
@@ -166,6 +167,12 @@ void TestManifestUpload::layouts()
     QCOMPARE(UploadFile::DecimalText(QStringLiteral(" ")), QStringLiteral(" . "));
     QVERIFY(!UploadFile::IsNumber(QStringLiteral(" . ")));
     QCOMPARE(UploadFile::LeadingNumber(QStringLiteral("3X")), QStringLiteral("3"));
+    QCOMPARE(UploadFile::LeadingNumber(QStringLiteral(" 12.345 65")), QStringLiteral("12.3457"));
+    QCOMPARE(UploadFile::LeadingNumber(QStringLiteral(".5")), QStringLiteral("0.5"));
+    for (const auto& [tenThousandths, text] : {std::pair{qint64(0), "0"}, std::pair{qint64(1230000), "123"},
+                                               std::pair{qint64(10), "0.001"}, std::pair{qint64(-1), "-0.0001"},
+                                               std::pair{qint64(12345), "1.2345"}})
+        QCOMPARE(UploadFile::NumberText(tenThousandths), QString::fromLatin1(text));
     QCOMPARE(UploadFile::CleanFlatText(QStringLiteral("AB\tC")), QStringLiteral("AB C"));
     QCOMPARE(UploadFile::CleanFlatText(QStringLiteral("   ")), QString());
     // A line that begins with blanks is read shifted to the left.
@@ -242,6 +249,31 @@ void TestManifestUpload::headerReader()
     // The add-pos and split methods do not read the file.
     QVERIFY(!ReadFileHeader(path, false, false, kNow.date()).read);
     QVERIFY(ReadFileHeader(path, false, false, kNow.date()).transferEnabled);
+}
+
+// The load reads the lines the check read: a file changed or gone after the
+// check does not change what is loaded.
+void TestManifestUpload::loadTakesTheCheckedText()
+{
+    TestHome home;
+    prepare(home);
+    const QString path = home.file(QStringLiteral("upload.txt"));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("v31_one_pos.txt")), path));
+    UploadRequest r = newManifest(path);
+    const TransferCheck check = CheckTransfer(r);
+    QVERIFY2(check.proceed(), qPrintable(check.stop.text));
+    QVERIFY(check.lines && !check.lines->isEmpty());
+
+    QVERIFY(QFile::remove(path));
+    QFile changed(path);
+    QVERIFY(changed.open(QIODevice::WriteOnly));
+    changed.write("not an upload file\r\n");
+    changed.close();
+    r.lines = check.lines;
+    const UploadResult result = ImportFlatFile(r);
+    QVERIFY2(result.ok, qPrintable(result.message.text + result.findings.join(u'|')));
+    QCOMPARE(result.posStored, 1);
+    QCOMPARE(column(QStringLiteral("SELECT nobl FROM tblInManDetil WHERE car = ?"), {kNewCar}), QStringList{QStringLiteral("BL1")});
 }
 
 void TestManifestUpload::newInwardManifestFromV31()

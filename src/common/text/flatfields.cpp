@@ -272,8 +272,18 @@ QString GetFlatField(const QString& line, int start, int length)
 {
     if (start < 1 || length < 0)
         throw KavError(5, QStringLiteral("Invalid procedure call or argument"));
-    const QString field = TrimBlanks(TrimBlanks(line).mid(start - 1, length));
-    return field.isEmpty() ? QStringLiteral(" ") : field;
+    // The line trimmed of blanks, the columns taken, the piece trimmed: on
+    // views of the line, so only the field itself is copied.
+    const auto trim = [](QStringView v) {
+        qsizetype from = 0, to = v.size();
+        while (from < to && v[from] == u' ')
+            ++from;
+        while (to > from && v[to - 1] == u' ')
+            --to;
+        return v.sliced(from, to - from);
+    };
+    const QStringView field = trim(trim(line).mid(start - 1, length));
+    return field.isEmpty() ? QStringLiteral(" ") : field.toString();
 }
 
 QString FormatNPWP(const QString& identity)

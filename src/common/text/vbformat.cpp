@@ -1051,8 +1051,54 @@ QString NumberText(const QVariant& value)
     return CStr(value);
 }
 
+namespace {
+// The common case of ToTenThousandths without building digit texts: a sign,
+// at most fourteen digits, a point and more digits, rounded half away from
+// zero at the fifth decimal as the general path rounds. Empty for any other
+// text, which goes the general way.
+std::optional<qint64> plainTenThousandths(QStringView text)
+{
+    text = text.trimmed();
+    qsizetype i = 0;
+    bool neg = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        neg = text[i] == u'-';
+        ++i;
+    }
+    qint64 whole = 0;
+    int wholeDigits = 0;
+    while (i < text.size() && isAsciiDigit(text[i])) {
+        if (++wholeDigits > 14)
+            return std::nullopt;
+        whole = whole * 10 + (text[i++].unicode() - u'0');
+    }
+    qint64 fraction = 0;
+    int fractionDigits = 0;
+    bool roundUp = false;
+    if (i < text.size() && text[i] == u'.') {
+        ++i;
+        while (i < text.size() && isAsciiDigit(text[i])) {
+            const int digit = text[i++].unicode() - u'0';
+            if (fractionDigits < 4)
+                fraction = fraction * 10 + digit;
+            else if (fractionDigits == 4)
+                roundUp = digit >= 5;
+            ++fractionDigits;
+        }
+    }
+    if (i != text.size() || (wholeDigits == 0 && fractionDigits == 0))
+        return std::nullopt;
+    for (int k = fractionDigits; k < 4; ++k)
+        fraction *= 10;
+    const qint64 v = whole * 10000 + fraction + (roundUp ? 1 : 0);
+    return neg ? -v : v;
+}
+}
+
 std::optional<qint64> ToTenThousandths(const QString& text)
 {
+    if (const auto plain = plainTenThousandths(text))
+        return plain;
     const auto d = parsePlain(text);
     if (!d)
         return std::nullopt;

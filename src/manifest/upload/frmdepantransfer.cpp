@@ -148,7 +148,12 @@ void run(frmDepan* w)
     if (!window)
         return;
     SetBusyCursor(true, w);
-    const ManifestUpload::UploadResult result = ManifestUpload::ImportFlatFile(request(w));
+    // The load takes the text the check read: what was checked is loaded,
+    // even when the file changed while the findings were shown.
+    ManifestUpload::UploadRequest load = request(w);
+    if (load.filePath == r.filePath)
+        load.lines = check.lines;
+    const ManifestUpload::UploadResult result = ManifestUpload::ImportFlatFile(load);
     SetBusyCursor(false, w);
     if (!result.version.isEmpty())
         frmDepan::uploadVersion = result.version;

@@ -6,9 +6,11 @@
 #include "common/text/flatfields.h"
 #include "common/text/vbformat.h"
 #include "platform/database.h"
+#include "platform/preparedstatement.h"
 #include "platform/kaverror.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlQuery>
@@ -33,7 +35,8 @@ QString mid(const QString& line, int start, int length)
 
 QString officeName(const QString& code)
 {
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT urkdkpbc FROM tblKpbc WHERE kdkpbc = ?"), {code});
+    KeptStatement lookup(QStringLiteral("SELECT urkdkpbc FROM tblKpbc WHERE kdkpbc = ?"), {code});
+    QSqlQuery& q = lookup.query();
     return q.next() ? q.value(0).toString() : QString();
 }
 
@@ -74,7 +77,7 @@ public:
             for (const UploadRules::Rule& rule : rules.rulesOf(tag)) {
                 if (rule.posAwal < 1)
                     throw KavError(5, QStringLiteral("Invalid procedure call or argument"));
-                if (rule.mandatory == 1 && mid(raw, rule.posAwal, std::max(0, rule.posEnd)).trimmed().isEmpty())
+                if (rule.mandatory == 1 && QStringView(raw).mid(rule.posAwal - 1, std::max(0, rule.posEnd)).trimmed().isEmpty())
                     numbered(rule.message + QStringLiteral(" kosong, line ") + QString::number(lineNo) + u' '
                              + QStringLiteral("POS : ") + posNumber + u' ' + QStringLiteral("No. BL : ") + bl);
             }
@@ -121,8 +124,8 @@ private:
     {
         const QString v = m_out.version;
         if (layoutOf(v) == Layout::V21ToV30)
-            return TenThousandths(LeadingNumber(mid(raw, 18, 1).trimmed() == QLatin1String("E") ? mid(raw, 230, 5)
-                                                                                                  : mid(raw, 204, 5)))
+            return LeadingTenThousandths(mid(raw, 18, 1).trimmed() == QLatin1String("E") ? mid(raw, 230, 5)
+                                                                                                  : mid(raw, 204, 5))
                    / 10000;
         const QString text = mid(raw, 156, 5).trimmed();
         if (v == QLatin1String("V31")) {
@@ -130,7 +133,7 @@ private:
                 throw TypeError();
             return std::llround(static_cast<double>(TenThousandths(text)) / 10000.0);
         }
-        return TenThousandths(LeadingNumber(mid(raw, 156, 5))) / 10000;
+        return LeadingTenThousandths(mid(raw, 156, 5)) / 10000;
     }
 
     // Closes the current pos: its container count, and a pos of group 09E or
@@ -245,6 +248,7 @@ TransferCheck CheckTransfer(const UploadRequest& r)
             const std::optional<QStringList> lines = ReadLines(r.filePath.trimmed());
             if (!lines)
                 throw KavError(53, QStringLiteral("File not found"));
+            out.lines = lines;
             // A file that is no upload file (empty, another encoding, other
             // line ends, a NUL in it) is said so before anything else.
             bool posRecord = false;
@@ -260,10 +264,17 @@ TransferCheck CheckTransfer(const UploadRequest& r)
                 out.stop = stopAt(QStringLiteral("File tidak berisi data pos (DTL01); file tidak di-load."), appTitle);
                 return out;
             }
+            // The window stays answering through a long file: its events
+            // are handled every tenth of a second, not after every line.
+            QElapsedTimer sinceEvents;
+            sinceEvents.start();
             int lineNo = 0;
             for (const QString& raw : *lines) {
                 check.line(raw, ++lineNo, *rules);
-                QCoreApplication::processEvents();
+                if (sinceEvents.hasExpired(100)) {
+                    QCoreApplication::processEvents();
+                    sinceEvents.restart();
+                }
             }
             check.finish();
         } catch (const TypeError&) {
@@ -304,9 +315,10 @@ TransferCheck CheckTransfer(const UploadRequest& r)
         const QString bc10 = h.nobc10.trimmed();
         if (!bc10.isEmpty()) {
             try {
-                QSqlQuery q = Database::exec(QStringLiteral("SELECT car FROM %1 WHERE nobc10 = ? AND ifnull(trim(nobc11), '') <> ''")
+                KeptStatement lookup(QStringLiteral("SELECT car FROM %1 WHERE nobc10 = ? AND ifnull(trim(nobc11), '') <> ''")
                                                  .arg(ManifestTables::of(r.direction).tblHeader),
                                              {bc10});
+                QSqlQuery& q = lookup.query();
                 if (q.next()) {
                     out.stop = stopAt(QStringLiteral("Data No BC10 = '") + bc10 + QStringLiteral("', sudah terpakai \r\n")
                                           + QStringLiteral("Gagal membuat Dokumen Manifest baru"),

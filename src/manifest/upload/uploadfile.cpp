@@ -6,6 +6,9 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <QStringBuilder>
+
 namespace UploadFile {
 
 QString versionOf(const QString& headerLine)
@@ -15,16 +18,19 @@ QString versionOf(const QString& headerLine)
 
 bool namedVersion(const QString& version)
 {
-    static const QStringList named = {QStringLiteral("V21"), QStringLiteral("V22"), QStringLiteral("V23"),
-                                      QStringLiteral("V30"), QStringLiteral("V31")};
-    return named.contains(version.trimmed().toUpper());
+    const QStringView v = QStringView(version).trimmed();
+    for (const char* named : {"V21", "V22", "V23", "V30", "V31"})
+        if (v.compare(QLatin1String(named), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 Layout layoutOf(const QString& version)
 {
-    const QString v = version.trimmed().toUpper();
-    if (v == QLatin1String("V21") || v == QLatin1String("V22") || v == QLatin1String("V23") || v == QLatin1String("V30"))
-        return Layout::V21ToV30;
+    const QStringView v = QStringView(version).trimmed();
+    for (const char* older : {"V21", "V22", "V23", "V30"})
+        if (v.compare(QLatin1String(older), Qt::CaseInsensitive) == 0)
+            return Layout::V21ToV30;
     return Layout::V31;
 }
 
@@ -55,7 +61,8 @@ const DocumentFields& documentFields(Layout layout)
 std::optional<QStringList> ReadLines(const QString& path)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    // Read whole at once: without Qt's own read buffer.
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
     // The program's own Windows-1252 table: the same characters as the
     // converter found by its name, without making one for every file.
@@ -71,11 +78,15 @@ std::optional<QStringList> ReadLines(const QString& path)
 
 QString CleanFlatText(const QString& line)
 {
-    if (TrimBlanks(line).isEmpty())
+    if (std::all_of(line.cbegin(), line.cend(), [](QChar c) { return c == u' '; }))
         return QString();
+    // Most lines hold nothing to clean: those are not copied.
+    const auto unclean = [](QChar c) { return c.unicode() < 32 || c.unicode() > 127; };
+    if (std::none_of(line.cbegin(), line.cend(), unclean))
+        return line;
     QString out = line;
     for (QChar& c : out)
-        if (c.unicode() < 32 || c.unicode() > 127)
+        if (unclean(c))
             c = u' ';
     return out;
 }
@@ -96,12 +107,14 @@ QString DateText(const QString& yyyymmdd, const QDate& today)
 {
     if (TrimBlanks(yyyymmdd).isEmpty())
         return today.toString(QStringLiteral("dd/MM/yyyy"));
-    return yyyymmdd.mid(6, 2) + u'/' + yyyymmdd.mid(4, 2) + u'/' + yyyymmdd.left(4);
+    const QStringView date(yyyymmdd);
+    return date.mid(6, 2) % u'/' % date.mid(4, 2) % u'/' % date.left(4);
 }
 
-QString LeadingNumber(const QString& text)
+qint64 LeadingTenThousandths(const QString& text)
 {
     QString digits;
+    digits.reserve(text.size() + 1);
     bool point = false;
     for (const QChar c : text) {
         if (c == u' ')
@@ -117,15 +130,20 @@ QString LeadingNumber(const QString& text)
     if (digits.endsWith(u'.'))
         digits.chop(1);
     if (digits.isEmpty() || digits == QLatin1String("."))
-        return QStringLiteral("0");
+        return 0;
     if (digits.startsWith(u'.'))
         digits.prepend(u'0');
-    return NumberText(TenThousandths(digits));
+    return TenThousandths(digits);
+}
+
+QString LeadingNumber(const QString& text)
+{
+    return NumberText(LeadingTenThousandths(text));
 }
 
 bool IsNumber(const QString& text)
 {
-    const QString t = text.trimmed();
+    const QStringView t = QStringView(text).trimmed();
     bool point = false, digit = false;
     for (const QChar c : t) {
         if (c.isDigit() && c.unicode() < 128)
@@ -145,24 +163,30 @@ qint64 TenThousandths(const QString& number)
 
 QString NumberText(qint64 tenThousandths)
 {
-    QString s = FromTenThousandths(tenThousandths, 4);
-    if (s.contains(u'.')) {
-        while (s.endsWith(u'0'))
-            s.chop(1);
-        if (s.endsWith(u'.'))
-            s.chop(1);
+    const bool negative = tenThousandths < 0;
+    const quint64 magnitude = negative ? quint64(0) - quint64(tenThousandths) : quint64(tenThousandths);
+    QString s = QString::number(magnitude / 10000);
+    if (quint64 fraction = magnitude % 10000) {
+        int places = 4;
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --places;
+        }
+        s += u'.' + QString::number(fraction).rightJustified(places, u'0');
     }
+    if (negative && magnitude != 0)
+        s.prepend(u'-');
     return s;
 }
 
 QString DecimalText(const QString& field)
 {
-    return GetFlatField(field, 1, 14) + u'.' + GetFlatField(field, 15, 4);
+    return GetFlatField(field, 1, 14) % u'.' % GetFlatField(field, 15, 4);
 }
 
 QString DecimalValue(const QString& field)
 {
-    return LeadingNumber(field.left(14).trimmed() + u'.' + field.right(4));
+    return LeadingNumber(QStringView(field).left(14).trimmed() % u'.' % QStringView(field).right(4));
 }
 
 QString cek_trim(const QString& text)

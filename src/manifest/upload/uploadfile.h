@@ -78,6 +78,8 @@ QString DateText(const QString& yyyymmdd, const QDate& today);
 // The leading number of a text (blanks skipped, "." the point) as an exact
 // number text ("12A" gives "12", "" or "A" give "0").
 QString LeadingNumber(const QString& text);
+// The same number as ten-thousandths, without its text.
+qint64 LeadingTenThousandths(const QString& text);
 // Whether a text converts to a number as a whole: blanks around it allowed,
 // digits with at most one "." and at least one digit.
 bool IsNumber(const QString& text);

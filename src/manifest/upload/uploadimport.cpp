@@ -15,11 +15,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QLocale>
 #include <QSaveFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringBuilder>
 
 namespace ManifestUpload {
 
@@ -68,7 +70,7 @@ struct SplitPos
 // The detail columns of a stored number: a count or amount as written.
 double stored(const QString& number)
 {
-    return HeaderTotals::storedAmount(TenThousandths(LeadingNumber(number)));
+    return HeaderTotals::storedAmount(LeadingTenThousandths(number));
 }
 
 qint64 tt(const QVariant& v)
@@ -115,7 +117,15 @@ private:
     void updateHeader();
     QString writeErrorLog() const;
     QString appendSplitLog() const;
-    PreparedStatement& statement(std::optional<PreparedStatement>& kept, const QString& sql);
+    // The statement of the load, taken from the kept statements at its first
+    // use (sql() gives its text then) and run again for every record after it.
+    template <typename Sql>
+    PreparedStatement& statement(std::optional<PreparedStatement>& kept, Sql sql)
+    {
+        if (!kept)
+            kept.emplace(sql(), PreparedStatement::Kept{});
+        return *kept;
+    }
 
     const UploadRequest& m_r;
     const ManifestTables m_t;
@@ -158,13 +168,6 @@ private:
     QHash<QString, bool> m_knownGroups;
 };
 
-PreparedStatement& Import::statement(std::optional<PreparedStatement>& kept, const QString& sql)
-{
-    if (!kept)
-        kept.emplace(sql);
-    return *kept;
-}
-
 void Import::cleanSheet()
 {
     m_partBruto.clear();
@@ -185,10 +188,11 @@ void Import::cleanSheet()
 void Import::prepareSplit()
 {
     const QString p = m_r.posPecah.trimmed();
-    QSqlQuery q = Database::exec(
+    KeptStatement lookup(
         QStringLiteral("SELECT nobl, jmlcont, jmlkemas, nopos, bruto, volume FROM tblInManDetil "
                        "WHERE car = ? AND nopos = ? AND kdgrup = '01I' AND ifnull(subpos, '') = '' AND ifnull(subsubpos, '') = ''"),
         {m_car, p});
+    QSqlQuery& q = lookup.query();
     if (!q.next())
         throw KavError(3021, QStringLiteral("Pos %1 tidak ada pada manifest %2.").arg(p, m_car));
     SplitPos s;
@@ -201,16 +205,24 @@ void Import::prepareSplit()
     s.volume = tt(q.value(5));
     q.finish();
     // The split pos goes with every row of it, and the pos after it close up.
-    const int number = TenThousandths(LeadingNumber(p)) / 10000;
-    for (const auto& [table, column] : {std::pair{QStringLiteral("tblInManDetil"), QStringLiteral("nopos")},
-                                        std::pair{QStringLiteral("tblInManHS"), QStringLiteral("pos")},
-                                        std::pair{QStringLiteral("tblInManContainer"), QStringLiteral("nopos")},
-                                        std::pair{QStringLiteral("tblInManDokumen"), QStringLiteral("nopos")}}) {
-        Database::exec(QStringLiteral("DELETE FROM %1 WHERE car = ? AND %2 = ? AND kdgrup = '01I'").arg(table, column), {m_car, p});
-        Database::exec(QStringLiteral("UPDATE %1 SET %2 = substr('0000' || (CAST(%2 AS INTEGER) - 1), -4) "
-                                      "WHERE car = ? AND kdgrup = '01I' AND CAST(%2 AS INTEGER) > ?")
-                           .arg(table, column),
-                       {m_car, number});
+    const int number = LeadingTenThousandths(p) / 10000;
+    // The statements of each table: the DELETE of the pos and the UPDATE of
+    // the pos after it, made once.
+    static const QList<std::pair<QString, QString>> steps = [] {
+        QList<std::pair<QString, QString>> out;
+        for (const auto& [table, column] : {std::pair{QStringLiteral("tblInManDetil"), QStringLiteral("nopos")},
+                                            std::pair{QStringLiteral("tblInManHS"), QStringLiteral("pos")},
+                                            std::pair{QStringLiteral("tblInManContainer"), QStringLiteral("nopos")},
+                                            std::pair{QStringLiteral("tblInManDokumen"), QStringLiteral("nopos")}})
+            out.append({QStringLiteral("DELETE FROM %1 WHERE car = ? AND %2 = ? AND kdgrup = '01I'").arg(table, column),
+                        QStringLiteral("UPDATE %1 SET %2 = substr('0000' || (CAST(%2 AS INTEGER) - 1), -4) "
+                                       "WHERE car = ? AND kdgrup = '01I' AND CAST(%2 AS INTEGER) > ?")
+                            .arg(table, column)});
+        return out;
+    }();
+    for (const auto& [dropPos, closeUp] : steps) {
+        KeptStatement(dropPos, {m_car, p});
+        KeptStatement(closeUp, {m_car, number});
     }
     m_split = s;
 }
@@ -240,9 +252,9 @@ void Import::line(const QString& raw)
         textLine(line);
     } else if (m_tag == QLatin1String("CNT01")) {
         if (m_errors.isEmpty())
-            statement(m_containerInsert, QStringLiteral("INSERT INTO %1 (kdgrup, nopos, subpos, nocont, ukcont, tipecont, sealnum, car) "
+            statement(m_containerInsert, [&] { return QStringLiteral("INSERT INTO %1 (kdgrup, nopos, subpos, nocont, ukcont, tipecont, sealnum, car) "
                                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-                                             .arg(m_t.tblContainer))
+                                             .arg(m_t.tblContainer); })
                 .run({m_group, m_nopos, m_rec.subpos, Cut(line, Cnt::nocont), Cut(line, Cnt::ukcont),
                             Cut(line, Cnt::tipecont), Cut(line, Cnt::sealnum), m_car});
     } else if (m_tag == QLatin1String("DOK01")) {
@@ -254,10 +266,9 @@ void Import::line(const QString& raw)
                              : kind == QLatin1String("SAD") ? QStringLiteral("2")
                              : kind == QLatin1String("PBB") ? QStringLiteral("3")
                                                             : QStringLiteral("4");
-        statement(m_documentInsert,
-                  QStringLiteral("INSERT INTO %1 (car, kdgrup, nopos, subpos, subsubpos, serirekap, dokkode, dokno, doktg, dokkpbc) "
+        statement(m_documentInsert, [&] { return QStringLiteral("INSERT INTO %1 (car, kdgrup, nopos, subpos, subsubpos, serirekap, dokkode, dokno, doktg, dokkpbc) "
                                  "VALUES (?, ?, ?, ?, ?, ' ', ?, ?, ?, ?)")
-                      .arg(m_t.tblDokumen))
+                      .arg(m_t.tblDokumen); })
             .run({m_car, m_group, m_nopos, m_rec.subpos, m_rec.subsubpos, code,
                         (QStringLiteral("000000") + Cut(line, f.number)).right(6), DateText(Cut(line, f.date), m_today),
                         Cut(line, f.office)});
@@ -280,7 +291,7 @@ void Import::posLine(const QString& line)
     QString group = Cut(line, {6, 3}).toUpper();
     auto known = m_knownGroups.constFind(group);
     if (known == m_knownGroups.constEnd()) {
-        QSqlQuery& q = statement(m_groupQuery, QStringLiteral("SELECT kdgrup FROM tblGrup WHERE kdgrup = ?")).run({group});
+        QSqlQuery& q = statement(m_groupQuery, [&] { return QStringLiteral("SELECT kdgrup FROM tblGrup WHERE kdgrup = ?"); }).run({group});
         known = m_knownGroups.insert(group, q.next());
         q.finish();
     }
@@ -308,8 +319,9 @@ void Import::posLine(const QString& line)
         readV31(line);
     ++m_posRecords;
     if (!m_rec.nobl.trimmed().isEmpty()) {
-        const QString key = group + u'|' + m_rec.nobl.trimmed().toUpper() + u'|' + m_rec.tgbl + u'|'
-            + m_rec.subpos.trimmed() + u'|' + m_rec.subsubpos.trimmed();
+        // Built in one piece (QStringBuilder): this runs for every pos.
+        const QString key = group % u'|' % m_rec.nobl.trimmed().toUpper() % u'|' % m_rec.tgbl % u'|'
+            % QStringView(m_rec.subpos).trimmed() % u'|' % QStringView(m_rec.subsubpos).trimmed();
         if (const int first = m_blLines.value(key); first > 0) {
             ++m_posErrors;
             m_partGroup += QStringLiteral(";BL sudah tercantum pada baris ") + QString::number(first);
@@ -384,7 +396,7 @@ void Import::readV30(const QString& line)
         return v.trimmed().isEmpty() ? QStringLiteral("-") : v;
     };
     const QString subpos = Cut(line, f.subpos);
-    m_rec.subpos = TenThousandths(LeadingNumber(subpos)) == 0 ? QString() : subpos;
+    m_rec.subpos = LeadingTenThousandths(subpos) == 0 ? QString() : subpos;
     m_rec.subsubpos.clear();
     m_rec.console = dashed(f.console);
     m_rec.except = dashed(f.except);
@@ -418,8 +430,8 @@ void Import::readV31(const QString& line)
     const PosFields& f = posFields(Layout::V31);
     const QString subpos = Cut(line, f.subpos);
     const QString subsubpos = Cut(line, f.subsubpos);
-    m_rec.subpos = TenThousandths(LeadingNumber(subpos)) == 0 ? QString() : subpos;
-    m_rec.subsubpos = TenThousandths(LeadingNumber(subsubpos)) == 0 ? QString() : subsubpos;
+    m_rec.subpos = LeadingTenThousandths(subpos) == 0 ? QString() : subpos;
+    m_rec.subsubpos = LeadingTenThousandths(subsubpos) == 0 ? QString() : subsubpos;
     m_rec.dpelmuat = Cut(line, f.dpelmuat);
     m_rec.kpbcmuat = Cut(line, f.kpbcmuat);
     m_rec.dpelbkr = Cut(line, f.dpelbkr);
@@ -477,7 +489,7 @@ void Import::writeHs()
 {
     if (m_hs.code.trimmed().isEmpty())
         return;
-    statement(m_hsInsert, QStringLiteral("INSERT INTO %1 (car, kdgrup, pos, hs, description) VALUES (?, ?, ?, ?, ?)").arg(m_t.tblhs))
+    statement(m_hsInsert, [&] { return QStringLiteral("INSERT INTO %1 (car, kdgrup, pos, hs, description) VALUES (?, ?, ?, ?, ?)").arg(m_t.tblhs); })
         .run({m_car, m_hs.group, m_hs.pos, m_hs.code.left(12), TrimBlanks(m_hs.description)});
 }
 
@@ -497,14 +509,13 @@ void Import::storeDetil()
     const QString pjmlkemas = partial ? r.jmlkemas : r.pjmlkemas;
     const QString reg = m_r.method == Method::NewManifest ? m_r.registration : QStringLiteral("-");
     try {
-        statement(m_detilInsert,
-                  QStringLiteral("INSERT INTO %1 (kdgrup, nopos, dpelmuat, dpelbkr, kpbcmuat, kpbcbkr, register, angkutke, "
+        statement(m_detilInsert, [&] { return QStringLiteral("INSERT INTO %1 (kdgrup, nopos, dpelmuat, dpelbkr, kpbcmuat, kpbcbkr, register, angkutke, "
                                  "nobl, tgbl, nmshipper, alshipper, nmconsg, alconsg, nmnotify, alnotify, mothervessel, "
                                  "jnkemas, merkkemas, urbrg, bruto, volume, dtlok, mnobl, mtgbl, mjmlcont, mjmlkemas, car, "
                                  "console, \"except\", mnopos, pjmlkemas, pjmlcont, jmlkemas, jmlcont, pjnskemas, mjnskemas) "
                                  "VALUES (?, ?, ?, ?, ?, ?, ?, '00', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '-', ?, ?, 0, ?, ?, ?, ?, "
                                  "?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                      .arg(m_t.tblDetil))
+                      .arg(m_t.tblDetil); })
             .run({r.kdgrup, r.nopos, r.dpelmuat, r.dpelbkr, r.kpbcmuat, r.kpbcbkr, reg.isEmpty() ? QStringLiteral("-") : reg,
                         r.nobl, r.tgbl, r.nmshipper, r.alshipper, r.nmconsg, r.alconsg, r.nmnotify, r.alnotify, r.mothervessel,
                         r.jnkemas, r.merkkemas, stored(r.bruto), stored(r.volume), r.mnobl, r.mtgbl, stored(r.mjmlcont),
@@ -554,18 +565,19 @@ void Import::insertHeader()
     QStringList marks;
     for (int i = 0; i < values.size(); ++i)
         marks << QStringLiteral("?");
-    Database::exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_t.tblHeader, columns, marks.join(QStringLiteral(", "))),
+    KeptStatement(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_t.tblHeader, columns, marks.join(QStringLiteral(", "))),
                    values);
     // The counter moves with the header, in the same transaction.
-    const qint64 counter = TenThousandths(LeadingNumber(ReadSetting(8))) / 10000;
+    const qint64 counter = LeadingTenThousandths(ReadSetting(8)) / 10000;
     WriteSetting(8, QStringLiteral("%1").arg(counter + 1, 6, 10, QChar(u'0')));
 }
 
 void Import::updateHeader()
 {
-    QSqlQuery q = Database::exec(
+    KeptStatement lookup(
         QStringLiteral("SELECT hjmlcont, hjmlbl, hjmlkemas, hbruto, hvolume, lengkap FROM %1 WHERE car = ?").arg(m_t.tblHeader),
         {m_car});
+    QSqlQuery& q = lookup.query();
     if (!q.next())
         throw KavError(3021, QStringLiteral("Data Header Manifest %1 tidak ada.").arg(m_car));
     const qint64 cont = tt(q.value(0)), bl = tt(q.value(1)), kemas = tt(q.value(2)), bruto = tt(q.value(3)),
@@ -584,7 +596,7 @@ void Import::updateHeader()
         newVolume -= m_split->volume;
         lengkap = complete ? -1 : 0;
     }
-    Database::exec(QStringLiteral("UPDATE %1 SET hjmlcont = ?, hjmlbl = ?, hjmlkemas = ?, hbruto = ?, hvolume = ?, lengkap = ?, "
+    KeptStatement(QStringLiteral("UPDATE %1 SET hjmlcont = ?, hjmlbl = ?, hjmlkemas = ?, hbruto = ?, hvolume = ?, lengkap = ?, "
                                   "status = '00' WHERE car = ?")
                        .arg(m_t.tblHeader),
                    {HeaderTotals::storedAmount(cont + m_totCont), HeaderTotals::storedAmount(newBl),
@@ -599,22 +611,25 @@ void Import::finishHeader()
     else
         updateHeader();
     for (const QString& column : m_flags)
-        Database::exec(QStringLiteral("UPDATE %1 SET %2 = 1 WHERE car = ?").arg(m_t.tblHeader, column), {m_car});
+        KeptStatement(QStringLiteral("UPDATE %1 SET %2 = 1 WHERE car = ?").arg(m_t.tblHeader, column), {m_car});
     // The header's container count is the number of different container
     // numbers of the whole manifest.
-    Database::exec(QStringLiteral("UPDATE %1 SET hjmlcont = ? WHERE car = ?").arg(m_t.tblHeader),
+    KeptStatement(QStringLiteral("UPDATE %1 SET hjmlcont = ? WHERE car = ?").arg(m_t.tblHeader),
                    {QVariant::fromValue(HeaderTotals::containerCount(m_t, m_car)), m_car});
 }
 
 QString Import::writeErrorLog() const
 {
-    QDir(ProgramFolder::path()).mkpath(QStringLiteral("errlog"));
-    const QString path = ProgramFolder::file(QStringLiteral("errlog/") + m_vNow + QStringLiteral(".log"));
+    const QString folder = ProgramFolder::file(QStringLiteral("errlog"));
+    if (!QFileInfo(folder).isDir())
+        QDir().mkpath(folder);
+    const QString path = folder + u'/' + m_vNow + QStringLiteral(".log");
     QByteArray bytes;
     for (const QString& e : m_errors)
         bytes += e.toLatin1() + "\r\n";
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+    // Written at once: without Qt's own write buffer.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(bytes) != bytes.size() || !f.commit())
         throw KavError(75, QStringLiteral("Path/File access error: %1").arg(QDir::toNativeSeparators(path)));
     return path;
 }
@@ -644,8 +659,9 @@ UploadResult Import::run()
     try {
         Transaction tx;
         if (m_r.method != Method::AddPos) {
-            QSqlQuery q = Database::exec(QStringLiteral("SELECT kdkpbc, noreg FROM tblShipping WHERE kodeagen = ?"),
+            KeptStatement lookup(QStringLiteral("SELECT kdkpbc, noreg FROM tblShipping WHERE kodeagen = ?"),
                                          {m_r.header.kodeagen.trimmed()});
+            QSqlQuery& q = lookup.query();
             if (!q.next()) {
                 out.message = Message{QStringLiteral("Agen kavrindolo tidak terdaftar !!! "), MsgTitle(), true,
                                       QStringLiteral("txtKodeAgen")};
@@ -674,7 +690,8 @@ UploadResult Import::run()
                 if (agenda.size() != 6 || !m_r.header.agendaDate.isValid())
                     return refuse(QStringLiteral("nomor aju \"%1\" tidak 6 digit.").arg(agenda), QStringLiteral("txtNoaju"));
                 m_car = office + registration + m_r.header.agendaDate.toString(QStringLiteral("yyyyMMdd")) + agenda;
-                QSqlQuery used = Database::exec(QStringLiteral("SELECT car FROM %1 WHERE car = ?").arg(m_t.tblHeader), {m_car});
+                KeptStatement usedLookup(QStringLiteral("SELECT car FROM %1 WHERE car = ?").arg(m_t.tblHeader), {m_car});
+                QSqlQuery& used = usedLookup.query();
                 if (used.next())
                     return refuse(QStringLiteral("nomor %1 sudah dipakai manifest lain.").arg(m_car), QStringLiteral("txtNoaju"));
             }
@@ -686,7 +703,7 @@ UploadResult Import::run()
         out.timeStamp = m_vNow;
         if (m_r.method == Method::SplitPos)
             prepareSplit();
-        const std::optional<QStringList> lines = ReadLines(m_r.filePath.trimmed());
+        const std::optional<QStringList> lines = m_r.lines ? m_r.lines : ReadLines(m_r.filePath.trimmed());
         if (!lines)
             throw KavError(53, QStringLiteral("File not found"));
         for (const QString& raw : *lines)

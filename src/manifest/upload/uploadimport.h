@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "manifest/record/manifestmode.h"
 
 // The manifest upload without its windows: reading the upload file's header
@@ -65,6 +67,10 @@ struct UploadRequest
     QString version;
     HeaderBoxes header;
     QDateTime now;  // the moment of the load (time stamp, today); the current time when invalid
+    // The file's lines as the check read them (TransferCheck::lines): the
+    // load takes these and does not read the file again, so what it loads is
+    // the text that was checked. Empty: the load reads filePath.
+    std::optional<QStringList> lines;
 };
 
 // One message box to show: the text, its title and whether it warns
@@ -113,6 +119,9 @@ struct TransferCheck
     QString findingsText;
     QStringList findings;  // the same, one finding an item, without line ends
     QString version;       // the upload version after the check
+    // The file's lines the check read, for the load (UploadRequest::lines);
+    // empty when the check stopped before reading them.
+    std::optional<QStringList> lines;
     bool proceed() const { return stop.isEmpty(); }
 };
 TransferCheck CheckTransfer(const UploadRequest& request);
