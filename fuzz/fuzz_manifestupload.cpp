@@ -16,6 +16,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace ManifestUpload;
 
@@ -47,6 +51,25 @@ void addTarget(const QString& header, const QString& detail, const QString& car,
                         1.0 * k, 100.0 * k});
 }
 
+// The input as the upload file, written with the system's calls: a QFile
+// for every input cost more than the write.
+QString writeInput(const uint8_t* data, size_t size)
+{
+    static const QString path = FuzzDatabase::file(QStringLiteral("upload.txt"));
+    static const QByteArray encoded = QFile::encodeName(path);
+    const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        std::abort();
+    for (size_t written = 0; written < size;) {
+        const ssize_t n = ::write(fd, data + written, size - written);
+        if (n <= 0)
+            std::abort();
+        written += size_t(n);
+    }
+    ::close(fd);
+    return path;
+}
+
 UploadRequest request(const QString& path, size_t size)
 {
     UploadRequest r = UploadSetup::newManifest(path, kNow);
@@ -58,6 +81,16 @@ UploadRequest request(const QString& path, size_t size)
     r.posPecah = QStringLiteral("0002");
     return r;
 }
+}
+
+// AddressSanitizer keeps the memory it freed instead of handing it back to
+// the system every five seconds: every input allocates and frees much of the
+// same memory again, and returning it cost a seventh of the run in madvise
+// calls and the page faults after them. The checks are the same; options
+// given in ASAN_OPTIONS still win.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_release_to_os_interval_ms=-1";
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -72,7 +105,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = FuzzDatabase::writeInput(QStringLiteral("upload.txt"), data, size);
+    const QString path = writeInput(data, size);
     UploadRequest r = request(path, size);
     const FileHeader header = ReadFileHeader(path, r.method == Method::NewManifest, false, kNow.date());
     if (header.read) {
@@ -84,21 +117,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!check.proceed())
             return 0;
         r.version = check.version;
+        // The load takes the text the check read, as the upload window does.
+        r.lines = check.lines;
         // The load runs inside a transaction that is never committed: its
         // own becomes a savepoint, and everything goes again afterwards.
         Transaction undo;
         const FuzzDatabase::Snapshot before(kTables);
         const QString detail = r.direction == ManifestDirection::Inward ? QStringLiteral("tblInManDetil")
                                                                          : QStringLiteral("tblOutManDetil");
-        const qint64 rows = FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM %1").arg(detail));
+        const qint64 rows = before.rowsBefore(detail);
         const UploadResult result = ImportFlatFile(r);
         if (result.ok && !result.findings.isEmpty())
             FuzzDatabase::broken();
         if (!result.ok && !before.unchanged())
             FuzzDatabase::broken();
         // A split takes the split pos away; the other loads only add.
-        if (result.ok && r.method != Method::SplitPos
-            && FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM %1").arg(detail)) != rows + result.posStored)
+        if (result.ok && r.method != Method::SplitPos && before.rowsNow(detail) != rows + result.posStored)
             FuzzDatabase::broken();
     } catch (const KavError&) {
     }
