@@ -11,10 +11,15 @@
 
 SqlListModel::SqlListModel(QObject* parent) : QAbstractTableModel(parent), m_countTimer(new QTimer(this))
 {
-    // Each step of the count runs once the events before it are done: the
-    // window shows the row found first, and stays answering between steps.
-    m_countTimer->setInterval(0);
-    connect(m_countTimer, &QTimer::timeout, this, &SqlListModel::countPiece);
+    // The count starts once the window has had the time to paint the row
+    // found; its steps then run each when the events before it are done,
+    // so the window stays answering.
+    m_countTimer->setSingleShot(true);
+    connect(m_countTimer, &QTimer::timeout, this, [this] {
+        countPiece();
+        if (!m_numbered)
+            m_countTimer->start(0);
+    });
 }
 
 void SqlListModel::forgetPlaces()
@@ -970,7 +975,7 @@ int SqlListModel::jumpTo(const QVariantList& hit)
         m_countFrom = values.first();
     endResetModel();
     if (!m_numbered)
-        m_countTimer->start();
+        m_countTimer->start(kCountDelayMs);
     return m_hitRow;
 }
 

@@ -119,7 +119,9 @@ public:
     // more before it is placed by the rows around it.
     static constexpr int kMaxCountedRows = 2000;
     // The rows one step of the count above the rows held passes over.
-    static constexpr int kCountedRowsAtOnce = 5000;
+    static constexpr int kCountedRowsAtOnce = 2500;
+    // How long after the jump the count starts (the row found painted).
+    static constexpr int kCountDelayMs = 20;
 
     // The statement of one page in the present order (LIMIT and OFFSET the
     // last two values), and of the find with a condition (the order values of
