@@ -142,11 +142,6 @@ public:
     void setChecked(int row, bool checked);
     void clearChecks();
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-signals:
-    // The rows above the rows held are counted and stand in the list.
-    void numbered();
-
-public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     QString key(int row) const;
@@ -167,6 +162,10 @@ public:
     // turned into the ISO patterns it can match, so no row's date is
     // formatted. Its values are appended to binds.
     static QString dayMonthYearContainsSql(const QString& column, const QString& text, QVariantList& binds);
+
+signals:
+    // The rows above the rows held are counted and stand in the list.
+    void numbered();
 
 private:
     struct OrderTerm
