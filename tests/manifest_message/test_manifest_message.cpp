@@ -566,10 +566,10 @@ void TestManifestMessage::rowsOfAWholeManifestMatchEachPos()
     QVERIFY(hq.next());
     const QSqlRecord header = hq.record();
 
-    auto values = [](const QList<QSqlRecord>& rows, const char* column) {
+    auto values = [](const QList<MessageRow>& rows, const char* column) {
         QStringList out;
-        for (const QSqlRecord& r : rows)
-            out << r.value(QLatin1String(column)).toString();
+        for (const MessageRow& r : rows)
+            out << r.value(column).toString();
         return out;
     };
     const ManifestMessageFile::Data whole = ManifestMessage::LoadData(request(kIn), header);

@@ -49,13 +49,10 @@ ManifestTables tablesOf(const QString& direction)
     return ManifestTables::of(outward(direction) ? ManifestDirection::Outward : ManifestDirection::Inward);
 }
 
-QList<QSqlRecord> records(const QString& sql, const QVariantList& binds)
+QList<MessageRow> records(const QString& sql, const QVariantList& binds)
 {
-    QList<QSqlRecord> out;
     QSqlQuery q = Database::exec(sql, binds);
-    while (q.next())
-        out << q.record();
-    return out;
+    return MessageRow::ReadAll(q);
 }
 
 // The rows of one statement run many times with other values (the HS,
@@ -64,7 +61,7 @@ QList<QSqlRecord> records(const QString& sql, const QVariantList& binds)
 class RepeatedReads
 {
 public:
-    QList<QSqlRecord> records(const QString& sql, const QVariantList& binds)
+    QList<MessageRow> records(const QString& sql, const QVariantList& binds)
     {
         auto it = m_queries.find(sql);
         if (it == m_queries.end()) {
@@ -79,9 +76,7 @@ public:
             q.bindValue(i, binds[i]);
         if (!q.exec())
             return ::records(sql, binds);
-        QList<QSqlRecord> out;
-        while (q.next())
-            out << q.record();
+        QList<MessageRow> out = MessageRow::ReadAll(q);
         q.finish();
         return out;
     }
@@ -102,10 +97,10 @@ QString blank(const QString& v)
 // of every row of its pos.
 void readPosRows(RepeatedReads& reads, const ManifestTables& t, const QString& car, ManifestMessageFile::Pos& pos)
 {
-    const QString group = text(pos.row, "kdgrup");
-    const QString nopos = blank(text(pos.row, "nopos"));
+    const QString group = pos.row.text("kdgrup");
+    const QString nopos = blank(pos.row.text("nopos"));
     const QString posIs = nopos.isEmpty() ? QStringLiteral("ifnull(%1, '') = ?") : QStringLiteral("%1 = ?");
-    const QVariantList key{car, group, nopos, blank(text(pos.row, "subpos")), blank(text(pos.row, "subsubpos"))};
+    const QVariantList key{car, group, nopos, blank(pos.row.text("subpos")), blank(pos.row.text("subsubpos"))};
     pos.hs = reads.records(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND %2 "
                                           "AND ifnull(subpos, '') = ? AND ifnull(subsubpos, '') = ? ORDER BY rowid")
                                .arg(t.tblhs, posIs.arg(QStringLiteral("pos"))),
@@ -147,14 +142,7 @@ public:
 
     void fill(ManifestMessageFile::Pos& pos) const
     {
-        // The pos rows come from one statement: their key columns are found
-        // once and checked by the group column's name on each row.
-        if (!m_posColumns || pos.row.count() != m_posColumnCount
-            || (m_posColumns->group >= 0 && pos.row.fieldName(m_posColumns->group) != QLatin1String("kdgrup"))) {
-            m_posColumns.emplace(pos.row, "nopos");
-            m_posColumnCount = pos.row.count();
-        }
-        const KeyColumns& c = *m_posColumns;
+        const KeyColumns c(pos.row, "nopos");
         if (c.group < 0 || pos.row.value(c.group).isNull())
             return;
         const QStringList withSubpos = key(pos.row, c, true);
@@ -164,7 +152,7 @@ public:
     }
 
 private:
-    using Rows = QHash<QStringList, QList<QSqlRecord>>;
+    using Rows = QHash<QStringList, QList<MessageRow>>;
 
     // SQLite's NOCASE folds the ASCII letters only.
     static QString folded(const QString& v)
@@ -177,38 +165,32 @@ private:
     }
 
     // The places of the key's columns in a row (kdgrup, the pos number,
-    // subpos, subsubpos): the rows of one statement share them, so they are
-    // found once a statement rather than by name in every row.
+    // subpos, subsubpos).
     struct KeyColumns
     {
         int group = -1, pos = -1, subpos = -1, subsubpos = -1;
-        KeyColumns(const QSqlRecord& r, const char* posColumn)
-            : group(r.indexOf(QStringLiteral("kdgrup"))), pos(r.indexOf(QLatin1String(posColumn))),
-              subpos(r.indexOf(QStringLiteral("subpos"))), subsubpos(r.indexOf(QStringLiteral("subsubpos")))
+        KeyColumns(const MessageRow& r, const char* posColumn)
+            : group(r.indexOf("kdgrup")), pos(r.indexOf(posColumn)), subpos(r.indexOf("subpos")),
+              subsubpos(r.indexOf("subsubpos"))
         {
         }
     };
 
-    static QString at(const QSqlRecord& r, int column)
+    static QStringList key(const MessageRow& r, const KeyColumns& c, bool withSubpos)
     {
-        const QVariant v = column < 0 ? QVariant() : r.value(column);
-        return v.isNull() ? QString() : v.toString();
-    }
-
-    static QStringList key(const QSqlRecord& r, const KeyColumns& c, bool withSubpos)
-    {
-        QStringList k{folded(at(r, c.group)), folded(blank(at(r, c.pos)))};
+        QStringList k{folded(r.text(c.group)), folded(blank(r.text(c.pos)))};
         if (withSubpos)
-            k << blank(at(r, c.subpos)) << blank(at(r, c.subsubpos));
+            k << blank(r.text(c.subpos)) << blank(r.text(c.subsubpos));
         return k;
     }
 
     static void read(Rows& rows, const QString& sql, const QString& car, const char* posColumn, bool withSubpos)
     {
         QSqlQuery q = Database::exec(sql, {car});
+        MessageRow::Reader reader(q);
+        MessageRow r;
         std::optional<KeyColumns> columns;
-        while (q.next()) {
-            const QSqlRecord r = q.record();
+        while (reader.next(r)) {
             if (!columns)
                 columns.emplace(r, posColumn);
             if (columns->group >= 0 && !r.value(columns->group).isNull())
@@ -217,8 +199,6 @@ private:
     }
 
     Rows m_hs, m_containers, m_documents;
-    mutable std::optional<KeyColumns> m_posColumns;
-    mutable int m_posColumnCount = -1;
 };
 
 bool carriesPos(const ManifestMessage::Request& r)
@@ -346,24 +326,24 @@ QString ManifestMessage::FlatFileProblem(const QString& car, bool inward)
     });
 }
 
-ManifestMessageFile::Data ManifestMessage::LoadData(const Request& request, const QSqlRecord& header)
+ManifestMessageFile::Data ManifestMessage::LoadData(const Request& request, const MessageRow& header)
 {
     ManifestMessageFile::Data d;
     d.header = header;
     const ManifestMessageSelection::Choice choice = choiceOf(request);
     d.allGroups = request.kind != QLatin1String("Perubahan") && request.kind != QLatin1String("PecahPos");
-    if (header.value(QStringLiteral("nihil")).toInt() != 0 || !carriesPos(request))
+    if (header.value("nihil").toInt() != 0 || !carriesPos(request))
         return d;
     const ManifestTables t = tablesOf(request.direction);
-    const QString car = text(header, "car");
+    const QString car = header.text("car");
     QVariantList binds;
     const QString sql = ManifestMessageSelection::DetailQuery(t.tblDetil, car, choice, &binds);
     int written = 0;
-    for (const QSqlRecord& row : records(sql, binds)) {
+    for (const MessageRow& row : records(sql, binds)) {
         ManifestMessageFile::Pos pos;
         pos.row = row;
         pos.written = ManifestMessageSelection::IsPosSelected(choice, row);
-        const QString group = text(row, "kdgrup");
+        const QString group = row.text("kdgrup");
         if (!d.allGroups && ManifestMessageSelection::IsGroupSelected(choice, group))
             d.groups.insert(group.trimmed());
         written += pos.written ? 1 : 0;

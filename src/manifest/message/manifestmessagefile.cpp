@@ -6,7 +6,6 @@
 #include "platform/kaverror.h"
 
 #include <QHash>
-#include <QSqlField>
 #include <QTime>
 #include <QVariant>
 
@@ -21,37 +20,14 @@ namespace {
     RefuseFlatField(text);
 }
 
-// A row's value by column name. The rows of one statement share their
-// columns' order, so the place a name was last found is tried first: a
-// message of thousands of pos looks up its fields without searching some
-// fifty column names each time.
-QVariant value(const QSqlRecord& r, const char* column)
+QVariant value(const MessageRow& r, const char* column)
 {
-    // (QSqlRecord hands out copies of its fields: the field is taken once
-    // for its name and its value.)
-    // The rows of a message come from a few statements (header, pos, HS,
-    // containers, documents) that share some column names at other places;
-    // the place is kept by name and by the row's number of columns, so rows
-    // of the statements met in turn do not push out each other's places.
-    static QHash<QPair<const char*, int>, int> last;
-    const QLatin1String name(column);
-    const int count = r.count();
-    const QPair<const char*, int> key(column, count);
-    const auto it = last.constFind(key);
-    if (it != last.constEnd() && *it < count) {
-        const QSqlField f = r.field(*it);
-        if (f.name() == name)
-            return f.value();
-    }
-    const int at = r.indexOf(name);
-    last.insert(key, at);
-    return at < 0 ? r.value(name) : r.value(at);
+    return r.value(column);
 }
 
-QString text(const QSqlRecord& r, const char* column)
+QString text(const MessageRow& r, const char* column)
 {
-    const QVariant v = value(r, column);
-    return v.isNull() ? QString() : v.toString();
+    return r.text(column);
 }
 
 bool blank(const QVariant& v)
@@ -64,7 +40,7 @@ QString headerLabel(const Data& d, const QString& field)
     return QStringLiteral("Manifest %1, %2").arg(text(d.header, "car"), field);
 }
 
-QString posLabel(const Data& d, const QSqlRecord& row, const QString& field)
+QString posLabel(const Data& d, const MessageRow& row, const QString& field)
 {
     QString pos = text(row, "nopos").trimmed();
     if (pos.isEmpty())
@@ -86,8 +62,8 @@ public:
     enum class Part { None, Container, Document };
     Label(const QString& fixed) : m_field(fixed) {}  // NOLINT: a plain name converts
     Label(const Data& d, const QString& field) : m_data(&d), m_field(field) {}
-    Label(const Data& d, const QSqlRecord& row, const QString& field, Part part = Part::None,
-          const QSqlRecord* partRow = nullptr)
+    Label(const Data& d, const MessageRow& row, const QString& field, Part part = Part::None,
+          const MessageRow* partRow = nullptr)
         : m_data(&d), m_row(&row), m_part(part), m_partRow(partRow), m_field(field)
     {
     }
@@ -108,9 +84,9 @@ public:
 
 private:
     const Data* m_data = nullptr;
-    const QSqlRecord* m_row = nullptr;
+    const MessageRow* m_row = nullptr;
     Part m_part = Part::None;
-    const QSqlRecord* m_partRow = nullptr;
+    const MessageRow* m_partRow = nullptr;
     QString m_field;
 };
 
@@ -221,7 +197,7 @@ qint64 sumOf(const Data& d, const QList<int>& rows, const char* column, const QS
 {
     qint64 sum = 0;
     for (int i : rows) {
-        const QSqlRecord& r = d.rows[i].row;
+        const MessageRow& r = d.rows[i].row;
         const QString t = NumberText(value(r, column));
         if (t.isEmpty())
             continue;
@@ -249,7 +225,7 @@ QString measureSum(const Data& d, const QList<int>& rows, const char* column, co
     constexpr int kPlaces = 12;
     __int128 sum = 0;
     for (int i : rows) {
-        const QSqlRecord& r = d.rows[i].row;
+        const MessageRow& r = d.rows[i].row;
         const QString t = NumberText(value(r, column));
         if (t.isEmpty())
             continue;
@@ -364,7 +340,7 @@ qint64 groupContainers(const Data& d, int index)
     return total;
 }
 
-QString documentCode(const QSqlRecord& doc, const Label& label)
+QString documentCode(const MessageRow& doc, const Label& label)
 {
     static const QString kCodes = QStringLiteral("785 913 830 831 950 831");
     const QVariant v = value(doc, "dokkode");
@@ -397,7 +373,7 @@ QStringList ManifestMessageFile::Pieces(const QString& cleaned, int n, bool mark
 
 QStringList ManifestMessageFile::HeaderRecords(const Data& d, const Options& o)
 {
-    const QSqlRecord& h = d.header;
+    const MessageRow& h = d.header;
     const bool wide = longNames(o);
     auto label = [&](const QString& field) { return Label(d, field); };
     QStringList lines;
@@ -478,7 +454,7 @@ QStringList ManifestMessageFile::HeaderRecords(const Data& d, const Options& o)
 QStringList ManifestMessageFile::GroupRecords(const Data& d, int first, const Options& o)
 {
     const bool wide = longNames(o);
-    const QSqlRecord& row = d.rows[first].row;
+    const MessageRow& row = d.rows[first].row;
     const QList<int> rows = groupRows(d, first);
     auto label = [&](const QString& field) { return Label(d, row, field); };
     auto measure = [&](const QString& t, const QString& field) {
@@ -503,7 +479,7 @@ QStringList ManifestMessageFile::GroupRecords(const Data& d, int first, const Op
 
 QStringList ManifestMessageFile::PosRecords(const Data& d, int index, const Options& o)
 {
-    const QSqlRecord& row = d.rows[index].row;
+    const MessageRow& row = d.rows[index].row;
     const Pos& pos = d.rows[index];
     const bool wide = longNames(o);
     auto label = [&](const QString& field) { return Label(d, row, field); };
@@ -576,7 +552,7 @@ QStringList ManifestMessageFile::PosRecords(const Data& d, int index, const Opti
             + kind("pjnskemas", QStringLiteral("jenis kemasan sebagian"))
             + (partial ? digits(value(row, "jmlkemas"), 8, label(QStringLiteral("jumlah kemasan"))) : QStringLiteral("00000000"));
 
-    for (const QSqlRecord& hs : pos.hs) {
+    for (const MessageRow& hs : pos.hs) {
         lines << QStringLiteral("DCAR7A01AAH")
                 + (blank(value(hs, "hs")) ? QStringLiteral("-") : free(TrimBlanks(text(hs, "hs")), label(QStringLiteral("kode HS"))));
         const QString description = free(cleanHs(value(hs, "description")), label(QStringLiteral("uraian HS")));
@@ -607,10 +583,10 @@ QStringList ManifestMessageFile::ContainerRecords(const Data& d, int index, cons
     QStringList lines;
     if (groupContainers(d, index) == 0)
         return lines;
-    const QSqlRecord& row = d.rows[index].row;
+    const MessageRow& row = d.rows[index].row;
     const bool air = transportMode(d) == QLatin1String("2");
     const int width = o.mark006 == 1 ? 30 : 13;
-    for (const QSqlRecord& c : d.rows[index].containers) {
+    for (const MessageRow& c : d.rows[index].containers) {
         auto label = [&](const QString& field) { return Label(d, row, field, Label::Part::Container, &c); };
         const QString type = text(c, "tipecont");
         const QString indicator = type == QLatin1String("L") ? QStringLiteral("7")
@@ -627,8 +603,8 @@ QStringList ManifestMessageFile::ContainerRecords(const Data& d, int index, cons
 QStringList ManifestMessageFile::DocumentRecords(const Data& d, int index)
 {
     QStringList lines;
-    const QSqlRecord& row = d.rows[index].row;
-    for (const QSqlRecord& doc : d.rows[index].documents) {
+    const MessageRow& row = d.rows[index].row;
+    for (const MessageRow& doc : d.rows[index].documents) {
         auto label = [&](const QString& field) { return Label(d, row, field, Label::Part::Document, &doc); };
         lines << QStringLiteral("DCAR1101ZZZ") + documentCode(doc, label(QStringLiteral("kode dokumen")))
                 + stored(text(doc, "dokkpbc"), label(QStringLiteral("kode KPBC")))
