@@ -153,6 +153,30 @@ void addManifests(TestHome& h)
            {kOut});
 }
 
+// Twenty more pos of the inward manifest in group 03I, each with a
+// container, an HS row and a document, some with a sub-pos or a recap row.
+void addManyPos(TestHome& h)
+{
+    for (int k = 1; k <= 20; ++k) {
+        const QString nopos = QStringLiteral("%1").arg(k, 4, 10, QLatin1Char('0'));
+        addPos(h, QStringLiteral("tblInManDetil"), kIn, QStringLiteral("03I"), nopos, QString(),
+               {{"jmlcont", 1}, {"jmlkemas", k}, {"bruto", 10.125 * k}, {"volume", 0.5 * k}});
+        h.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, nocont, ukcont, tipecont, sealnum) "
+                              "VALUES (?, '03I', ?, ?, '40', ?, ?)"),
+               {kIn, nopos, QStringLiteral("MANU%1").arg(k, 7, 10, QLatin1Char('0')), k % 2 ? "F" : "L",
+                QStringLiteral("S%1").arg(k)});
+        h.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, hs, description) VALUES (?, '03I', ?, ?, ?)"),
+               {kIn, nopos, QStringLiteral("84%1").arg(k, 8, 10, QLatin1Char('0')), QStringLiteral("Barang %1").arg(k)});
+        h.exec(QStringLiteral("INSERT INTO tblInManDokumen (car, kdgrup, nopos, dokkode, dokkpbc, dokno, doktg) "
+                              "VALUES (?, '03I', ?, ?, '040300', ?, '2024-02-22')"),
+               {kIn, nopos, QString::number(k % 6), QStringLiteral("%1").arg(k, 6, 10, QLatin1Char('0'))});
+    }
+    addPos(h, QStringLiteral("tblInManDetil"), kIn, QStringLiteral("03I"), QStringLiteral("0005"), QStringLiteral("01"),
+           {{"jmlcont", 0}, {"jmlkemas", 1}});
+    addPos(h, QStringLiteral("tblInManDetil"), kIn, QStringLiteral("03I"), QString(), QString(),
+           {{"serirekap", "07"}, {"jmlcont", 0}, {"jmlkemas", 3}, {"nobl", QVariant()}});
+}
+
 ManifestMessage::Request request(const QString& car, const QString& direction = QStringLiteral("IN"),
                                  const QString& kind = QStringLiteral("Original"))
 {
@@ -400,6 +424,8 @@ void TestManifestMessage::goldenFiles_data()
     QTest::newRow("outward change with pos") << kOut << "OUT" << "Perubahan" << "0" << "dokmanif_change_out.flt";
     QTest::newRow("pos split") << kIn << "IN" << "PecahPos" << "0" << "dokmanif_split.flt";
     QTest::newRow("air, long names") << kIn << "IN" << "Air" << "1" << "dokmanif_air_long.flt";
+    // More pos than a change of a few: the rows are read table by table.
+    QTest::newRow("many pos") << kIn << "IN" << "Many" << "0" << "dokmanif_many_pos.flt";
 }
 
 void TestManifestMessage::goldenFiles()
@@ -414,7 +440,10 @@ void TestManifestMessage::goldenFiles()
     configure(h, QStringLiteral("1"), mark006);
     QVERIFY(installTranslator(h));
     ManifestMessage::Request r = request(car, direction, kind);
-    if (kind == QLatin1String("Air")) {
+    if (kind == QLatin1String("Many")) {
+        r.kind = QStringLiteral("Original");
+        addManyPos(h);
+    } else if (kind == QLatin1String("Air")) {
         r.kind = QStringLiteral("Original");
         h.exec(QStringLiteral("UPDATE tblInManHeader SET kdmoang = '2', nmangk = 'GARUDA INDONESIA AIRWAYS CARGO', "
                               "novoy = 'GA0881' WHERE car = ?"),

@@ -320,7 +320,7 @@ QString ManifestMessage::FlatFileProblem(const QString& car, bool inward)
     o.mark006 = LongFieldWidths();
     o.built = QDateTime::currentDateTime();
     return FlatBuildProblem([&] {
-        ManifestMessageFile::Lines(LoadData(request, header), o);
+        ManifestMessageFile::Bytes(LoadData(request, header), o);
         ManifestTextFile::Load(car, inward).Bytes();
         GatewayManifestFile::Lines(GatewayManifestFile::Load(car, inward), car);
     });
@@ -427,7 +427,7 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
         o.mark006 = LongFieldWidths();
         o.built = now;
         // Every field is checked before the file is touched.
-        const QByteArray bytes = ManifestMessageFile::Encode(ManifestMessageFile::Lines(LoadData(request, header), o));
+        const QByteArray bytes = ManifestMessageFile::Bytes(LoadData(request, header), o);
         QDir().mkpath(QFileInfo(path).absolutePath());
         ArrivalFlatFile::WriteFile(path, bytes, false);
         result.written = true;

@@ -3,9 +3,11 @@
 #include "common/text/flatfields.h"
 #include "common/text/vbformat.h"
 #include "edi/exchange/arrivalflatfile.h"
+#include "platform/ansi.h"
 #include "platform/kaverror.h"
 
 #include <QHash>
+#include <QStringBuilder>
 #include <QTime>
 #include <QVariant>
 
@@ -351,6 +353,63 @@ QString documentCode(const MessageRow& doc, const Label& label)
     return kCodes.mid(k * 4, 3);
 }
 
+// Where the records go as they are formed: a list of lines, or the bytes of
+// the whole file (Windows-1252, CR LF after every line). A line joined with %
+// is formed in one line buffer that keeps its room from line to line and is
+// encoded straight into the bytes: a manifest of a thousand pos has some
+// 25,000 lines, none of which needs a string of its own.
+class Out
+{
+public:
+    explicit Out(QStringList& lines) : m_lines(&lines) {}
+    explicit Out(QByteArray& bytes) : m_bytes(&bytes) {}
+
+    Out& operator<<(const QString& line)
+    {
+        if (m_bytes)
+            end(line);
+        else
+            m_lines->append(line);
+        return *this;
+    }
+
+    template <class A, class B>
+    Out& operator<<(const QStringBuilder<A, B>& line)
+    {
+        if (!m_bytes) {
+            m_lines->append(QString(line));
+            return *this;
+        }
+        using Parts = QConcatenable<QStringBuilder<A, B>>;
+        m_line.resize(Parts::size(line));
+        QChar* at = m_line.data();
+        Parts::appendTo(line, at);
+        m_line.resize(at - m_line.constData());
+        end(m_line);
+        return *this;
+    }
+
+private:
+    void end(QStringView line)
+    {
+        Ansi::encodeAppend(*m_bytes, line);
+        m_bytes->append("\r\n", 2);
+    }
+
+    QStringList* m_lines = nullptr;
+    QByteArray* m_bytes = nullptr;
+    QString m_line;
+};
+
+template <class Records>
+QStringList listOf(Records records)
+{
+    QStringList lines;
+    Out out(lines);
+    records(out);
+    return lines;
+}
+
 }  // namespace
 
 QStringList ManifestMessageFile::Pieces(const QString& cleaned, int n, bool marks)
@@ -371,15 +430,18 @@ QStringList ManifestMessageFile::Pieces(const QString& cleaned, int n, bool mark
     return out;
 }
 
-QStringList ManifestMessageFile::HeaderRecords(const Data& d, const Options& o)
+namespace {
+
+void containerRecords(Out& out, const Data& d, int index, const Options& o);
+void documentRecords(Out& out, const Data& d, int index);
+
+void headerRecords(Out& out, const Data& d, const Options& o)
 {
     const MessageRow& h = d.header;
     const bool wide = longNames(o);
     auto label = [&](const QString& field) { return Label(d, field); };
-    QStringList lines;
-
-    lines << QStringLiteral("ENV00101") + pad(o.recipient, 20, label(QStringLiteral("EDI number partner")))
-            + QStringLiteral("DOKMANIF  2");
+    out << QStringLiteral("ENV00101") % pad(o.recipient, 20, label(QStringLiteral("EDI number partner")))
+            % QStringLiteral("DOKMANIF  2");
 
     const QString mode = transportMode(d);
     if (mode == QLatin1String("1") || mode == QLatin1String("2")) {
@@ -389,69 +451,68 @@ QStringList ManifestMessageFile::HeaderRecords(const Data& d, const Options& o)
         else if (o.kind == QLatin1String("Perubahan"))
             function = pad(o.kdmsg, 2, label(QStringLiteral("fungsi pesan")));
         const QString docKind = QString(o.outward ? u'O' : u'I') + QString(mode == QLatin1String("2") ? u'A' : u'S');
-        lines << QStringLiteral("HCAR0101") + pad(text(h, "car"), 26, label(QStringLiteral("nomor CAR"))) + function
-                + pad(docKind, 10, QString()) + QStringLiteral("242") + o.built.date().toString(QStringLiteral("yyyyMMdd"))
-                + o.built.time().toString(QStringLiteral("HHmm")) + QStringLiteral("203");
+        out << QStringLiteral("HCAR0101") % pad(text(h, "car"), 26, label(QStringLiteral("nomor CAR"))) % function
+                % pad(docKind, 10, QString()) % QStringLiteral("242") % o.built.date().toString(QStringLiteral("yyyyMMdd"))
+                % o.built.time().toString(QStringLiteral("HHmm")) % QStringLiteral("203");
     }
 
     const QString office = stored(text(h, "kdkpbc"), label(QStringLiteral("kode KPBC")));
     if (!blank(value(h, "tgbc10"))) {
-        lines << QStringLiteral("HCAR020110") + office
-                + stored(text(h, "nobc10"), label(QStringLiteral("nomor BC 1.0"))) + QStringLiteral("182")
-                + flatDate(value(h, "tgbc10"), label(QStringLiteral("tanggal BC 1.0"))) + QStringLiteral("102");
+        out << QStringLiteral("HCAR020110") % office
+                % stored(text(h, "nobc10"), label(QStringLiteral("nomor BC 1.0"))) % QStringLiteral("182")
+                % flatDate(value(h, "tgbc10"), label(QStringLiteral("tanggal BC 1.0"))) % QStringLiteral("102");
     }
     if (!text(h, "nobc11").trimmed().isEmpty()) {
-        lines << QStringLiteral("HCAR020111") + office
-                + stored(text(h, "nobc11"), label(QStringLiteral("nomor BC 1.1"))) + QStringLiteral("182")
-                + flatDate(value(h, "tgbc11"), label(QStringLiteral("tanggal BC 1.1"))) + QStringLiteral("102");
+        out << QStringLiteral("HCAR020111") % office
+                % stored(text(h, "nobc11"), label(QStringLiteral("nomor BC 1.1"))) % QStringLiteral("182")
+                % flatDate(value(h, "tgbc11"), label(QStringLiteral("tanggal BC 1.1"))) % QStringLiteral("102");
     }
 
-    lines << QStringLiteral("HCAR0301CG ") + stored(text(h, "idpguna"), label(QStringLiteral("jenis identitas")))
-            + pad(text(h, "npwppguna"), 15, label(QStringLiteral("NPWP pengguna")))
-            + pad(text(h, "namapguna"), 40, label(QStringLiteral("nama pengguna")))
-            + pad(text(h, "almtpguna"), 50, label(QStringLiteral("alamat pengguna")))
-            + pad(o.notifier, 30, label(QStringLiteral("pemberitahu")));
+    out << QStringLiteral("HCAR0301CG ") % stored(text(h, "idpguna"), label(QStringLiteral("jenis identitas")))
+            % pad(text(h, "npwppguna"), 15, label(QStringLiteral("NPWP pengguna")))
+            % pad(text(h, "namapguna"), 40, label(QStringLiteral("nama pengguna")))
+            % pad(text(h, "almtpguna"), 50, label(QStringLiteral("alamat pengguna")))
+            % pad(o.notifier, 30, label(QStringLiteral("pemberitahu")));
 
     if (!value(h, "description").isNull()) {
         const QString description = free(oneLine(text(h, "description")), label(QStringLiteral("keterangan")));
         int from = 0;
         do {
-            lines << QStringLiteral("HCAR3A01ADU") + description.mid(from, 280);
+            out << QStringLiteral("HCAR3A01ADU") % description.mid(from, 280);
             from += 280;
         } while (from < description.size());
     }
 
-    lines << QStringLiteral("HCAR040111 ") + stored(mode, label(QStringLiteral("moda angkut"))) + u' '
-            + pad(text(h, "regkapal").trimmed(), 9, label(QStringLiteral("register kapal")))
-            + pad(text(h, "nmangk").trimmed(), wide ? 35 : 17, label(QStringLiteral("nama sarana angkut")))
-            + pad(text(h, "novoy").trimmed(), wide ? 10 : 7, label(QStringLiteral("nomor voyage")))
-            + free(text(h, "voyflag").trimmed(), label(QStringLiteral("bendera")))
-            + free(text(h, "kodeagen").trimmed(), label(QStringLiteral("kode agen")));
+    out << QStringLiteral("HCAR040111 ") % stored(mode, label(QStringLiteral("moda angkut"))) % u' '
+            % pad(text(h, "regkapal").trimmed(), 9, label(QStringLiteral("register kapal")))
+            % pad(text(h, "nmangk").trimmed(), wide ? 35 : 17, label(QStringLiteral("nama sarana angkut")))
+            % pad(text(h, "novoy").trimmed(), wide ? 10 : 7, label(QStringLiteral("nomor voyage")))
+            % free(text(h, "voyflag").trimmed(), label(QStringLiteral("bendera")))
+            % free(text(h, "kodeagen").trimmed(), label(QStringLiteral("kode agen")));
 
     const QString loading = stored(text(h, "pelmuat"), label(QStringLiteral("pelabuhan muat")));
-    lines << QStringLiteral("HCAR050141 ") + office << QStringLiteral("HCAR05019  ") + loading
-          << QStringLiteral("HCAR050176 ") + loading
-          << QStringLiteral("HCAR050111 ") + pad(text(h, "pelbkr"), 6, label(QStringLiteral("pelabuhan bongkar")))
-                 + pad(text(h, "kade"), 6, label(QStringLiteral("kade")))
-          << QStringLiteral("HCAR0501127") + stored(text(h, "pelakhir"), label(QStringLiteral("pelabuhan akhir")))
-          << QStringLiteral("HCAR050161 ") + stored(text(h, "pelnext"), label(QStringLiteral("pelabuhan berikutnya")));
+    out << QStringLiteral("HCAR050141 ") % office << QStringLiteral("HCAR05019  ") % loading
+          << QStringLiteral("HCAR050176 ") % loading
+          << QStringLiteral("HCAR050111 ") % pad(text(h, "pelbkr"), 6, label(QStringLiteral("pelabuhan bongkar")))
+                 % pad(text(h, "kade"), 6, label(QStringLiteral("kade")))
+          << QStringLiteral("HCAR0501127") % stored(text(h, "pelakhir"), label(QStringLiteral("pelabuhan akhir")))
+          << QStringLiteral("HCAR050161 ") % stored(text(h, "pelnext"), label(QStringLiteral("pelabuhan berikutnya")));
 
     if (inwardDirection(o))
-        lines << QStringLiteral("HCAR0601132") + flatDate(value(h, "tgtiba"), label(QStringLiteral("tanggal tiba")))
-                + flatTime(value(h, "jamtiba"), label(QStringLiteral("jam tiba"))) + QStringLiteral("203");
+        out << QStringLiteral("HCAR0601132") % flatDate(value(h, "tgtiba"), label(QStringLiteral("tanggal tiba")))
+                % flatTime(value(h, "jamtiba"), label(QStringLiteral("jam tiba"))) % QStringLiteral("203");
     else
-        lines << QStringLiteral("HCAR0601133") + flatDate(value(h, "tgjalan"), label(QStringLiteral("tanggal berangkat")))
-                + flatTime(value(h, "jamjalan"), label(QStringLiteral("jam berangkat"))) + QStringLiteral("203");
+        out << QStringLiteral("HCAR0601133") % flatDate(value(h, "tgjalan"), label(QStringLiteral("tanggal berangkat")))
+                % flatTime(value(h, "jamjalan"), label(QStringLiteral("jam berangkat"))) % QStringLiteral("203");
 
-    lines << QStringLiteral("HCAR070110 ") + count(value(h, "hjmlbl"), wide, label(QStringLiteral("jumlah B/L")))
-          << QStringLiteral("HCAR070116 ") + count(value(h, "hjmlcont"), wide, label(QStringLiteral("jumlah kontainer")))
-          << QStringLiteral("HCAR07017  ") + amount(value(h, "hbruto"), wide, label(QStringLiteral("bruto")))
-          << QStringLiteral("HCAR070190 ") + amount(value(h, "hvolume"), wide, label(QStringLiteral("volume")))
-          << QStringLiteral("HCAR070111 ") + amount(value(h, "hjmlkemas"), wide, label(QStringLiteral("jumlah kemasan")));
-    return lines;
+    out << QStringLiteral("HCAR070110 ") % count(value(h, "hjmlbl"), wide, label(QStringLiteral("jumlah B/L")))
+          << QStringLiteral("HCAR070116 ") % count(value(h, "hjmlcont"), wide, label(QStringLiteral("jumlah kontainer")))
+          << QStringLiteral("HCAR07017  ") % amount(value(h, "hbruto"), wide, label(QStringLiteral("bruto")))
+          << QStringLiteral("HCAR070190 ") % amount(value(h, "hvolume"), wide, label(QStringLiteral("volume")))
+          << QStringLiteral("HCAR070111 ") % amount(value(h, "hjmlkemas"), wide, label(QStringLiteral("jumlah kemasan")));
 }
 
-QStringList ManifestMessageFile::GroupRecords(const Data& d, int first, const Options& o)
+void groupRecords(Out& out, const Data& d, int first, const Options& o)
 {
     const bool wide = longNames(o);
     const MessageRow& row = d.rows[first].row;
@@ -466,62 +527,60 @@ QStringList ManifestMessageFile::GroupRecords(const Data& d, int first, const Op
             + QStringLiteral("0000");
     };
     const QString group = text(row, "kdgrup");
-    return {QStringLiteral("DCAR0101") + group.left(2),
-            QStringLiteral("DCAR020110 ") + whole(qint64(rows.size()) * 10000, QStringLiteral("jumlah pos grup")),
-            QStringLiteral("DCAR020116 ") + whole(sumOf(d, rows, "jmlcont", QStringLiteral("jumlah kontainer")),
-                                                  QStringLiteral("jumlah kontainer grup")),
-            QStringLiteral("DCAR020111 ") + whole(sumOf(d, rows, "jmlkemas", QStringLiteral("jumlah kemasan")),
-                                                  QStringLiteral("jumlah kemasan grup")),
-            QStringLiteral("DCAR02017  ") + measure(measureSum(d, rows, "bruto", QStringLiteral("bruto")), QStringLiteral("bruto grup")),
-            QStringLiteral("DCAR020190 ") + measure(measureSum(d, rows, "volume", QStringLiteral("volume")), QStringLiteral("volume grup")),
-            QStringLiteral("DCAR020199 ") + QString(wide ? 18 : 17, u'0')};
+    out << QStringLiteral("DCAR0101") % QStringView(group).left(2)
+        << QStringLiteral("DCAR020110 ") % whole(qint64(rows.size()) * 10000, QStringLiteral("jumlah pos grup"))
+        << QStringLiteral("DCAR020116 ") % whole(sumOf(d, rows, "jmlcont", QStringLiteral("jumlah kontainer")),
+                                                 QStringLiteral("jumlah kontainer grup"))
+        << QStringLiteral("DCAR020111 ") % whole(sumOf(d, rows, "jmlkemas", QStringLiteral("jumlah kemasan")),
+                                                 QStringLiteral("jumlah kemasan grup"))
+        << QStringLiteral("DCAR02017  ") % measure(measureSum(d, rows, "bruto", QStringLiteral("bruto")), QStringLiteral("bruto grup"))
+        << QStringLiteral("DCAR020190 ") % measure(measureSum(d, rows, "volume", QStringLiteral("volume")), QStringLiteral("volume grup"))
+        << QStringLiteral("DCAR020199 ") % QString(wide ? 18 : 17, u'0');
 }
 
-QStringList ManifestMessageFile::PosRecords(const Data& d, int index, const Options& o)
+void posRecords(Out& out, const Data& d, int index, const Options& o)
 {
     const MessageRow& row = d.rows[index].row;
     const Pos& pos = d.rows[index];
     const bool wide = longNames(o);
     auto label = [&](const QString& field) { return Label(d, row, field); };
     const bool sea = transportMode(d).trimmed() == QLatin1String("1");
-    QStringList lines;
-
     const QString console = stored(text(row, "console"), label(QStringLiteral("konsolidasi")));
     const QString except = stored(text(row, "except"), label(QStringLiteral("pengiriman sebagian")));
     const bool master = !text(row, "mnobl").trimmed().isEmpty();
     if (master) {
         const QString nopos = blank(value(row, "nopos")) ? QStringLiteral("0000")
                                                           : pad(text(row, "nopos"), 4, label(QStringLiteral("nomor pos")));
-        lines << QStringLiteral("DCAR0301") + nopos + QStringLiteral("0000") + (sea ? QStringLiteral("MB ") : QStringLiteral("MWB"))
-                + pad(text(row, "mnobl"), 30, label(QStringLiteral("nomor master B/L")))
-                + flatDate(value(row, "mtgbl"), label(QStringLiteral("tanggal master B/L"))) + console + except;
+        out << QStringLiteral("DCAR0301") % nopos % QStringLiteral("0000") % (sea ? QStringLiteral("MB ") : QStringLiteral("MWB"))
+                % pad(text(row, "mnobl"), 30, label(QStringLiteral("nomor master B/L")))
+                % flatDate(value(row, "mtgbl"), label(QStringLiteral("tanggal master B/L"))) % console % except;
     }
     const QString house = blank(value(row, "nopos"))
         ? pad(QStringLiteral("00") + text(row, "serirekap"), 4, label(QStringLiteral("seri rekap")))
         : pad(text(row, "nopos"), 4, label(QStringLiteral("nomor pos")));
-    lines << QStringLiteral("DCAR0301") + house + QStringLiteral("0000") + (sea ? QStringLiteral("BH ") : QStringLiteral("AWB"))
-            + pad(blank(value(row, "nobl")) ? QString() : text(row, "nobl"), 30, label(QStringLiteral("nomor B/L")))
-            + flatDate(value(row, "tgbl"), label(QStringLiteral("tanggal B/L"))) + console + except;
+    out << QStringLiteral("DCAR0301") % house % QStringLiteral("0000") % (sea ? QStringLiteral("BH ") : QStringLiteral("AWB"))
+            % pad(blank(value(row, "nobl")) ? QString() : text(row, "nobl"), 30, label(QStringLiteral("nomor B/L")))
+            % flatDate(value(row, "tgbl"), label(QStringLiteral("tanggal B/L"))) % console % except;
 
-    lines << QStringLiteral("DCAR3A0116 ") + digits(value(row, "jmlcont"), 5, label(QStringLiteral("jumlah kontainer")));
+    out << QStringLiteral("DCAR3A0116 ") % digits(value(row, "jmlcont"), 5, label(QStringLiteral("jumlah kontainer")));
     if (master)
-        lines << QStringLiteral("DCAR3A0150 ") + digits(value(row, "mjmlcont"), 5, label(QStringLiteral("jumlah kontainer master")));
+        out << QStringLiteral("DCAR3A0150 ") % digits(value(row, "mjmlcont"), 5, label(QStringLiteral("jumlah kontainer master")));
     if (!except.trimmed().isEmpty())
-        lines << QStringLiteral("DCAR3A0152 ") + digits(value(row, "pjmlcont"), 5, label(QStringLiteral("jumlah kontainer sebagian")));
+        out << QStringLiteral("DCAR3A0152 ") % digits(value(row, "pjmlcont"), 5, label(QStringLiteral("jumlah kontainer sebagian")));
 
     auto port = [&](const char* column, const QString& field) { return stored(text(row, column), label(field)); };
     const QString dpelmuat = port("dpelmuat", QStringLiteral("pelabuhan muat"));
     const QString kpbcmuat = port("kpbcmuat", QStringLiteral("pelabuhan asal"));
     const QString dpelbkr = port("dpelbkr", QStringLiteral("pelabuhan bongkar"));
     const QString kpbcbkr = port("kpbcbkr", QStringLiteral("pelabuhan tujuan"));
-    lines << QStringLiteral("DCAR04019  ") + dpelmuat + kpbcmuat << QStringLiteral("DCAR040110 ") + dpelbkr + kpbcbkr
-          << QStringLiteral("DCAR040111 ") + dpelbkr + kpbcbkr << QStringLiteral("DCAR04018  ") + kpbcbkr;
+    out << QStringLiteral("DCAR04019  ") % dpelmuat % kpbcmuat << QStringLiteral("DCAR040110 ") % dpelbkr % kpbcbkr
+          << QStringLiteral("DCAR040111 ") % dpelbkr % kpbcbkr << QStringLiteral("DCAR04018  ") % kpbcbkr;
 
     const bool outwardGroup = text(row, "kdgrup").endsWith(u'E');
-    lines << QStringLiteral("DCAR0501") + (outwardGroup ? QStringLiteral("22 21") : QStringLiteral("23 21")) + u' '
-            + stored(transportMode(d), Label(d, QStringLiteral("moda angkut"))) + u' '
-            + pad(text(row, "mothervessel"), wide ? 35 : 30, label(QStringLiteral("mother vessel")))
-            + pad(text(row, "voyage"), 17, label(QStringLiteral("voyage")));
+    out << QStringLiteral("DCAR0501") % (outwardGroup ? QStringLiteral("22 21") : QStringLiteral("23 21")) % u' '
+            % stored(transportMode(d), Label(d, QStringLiteral("moda angkut"))) % u' '
+            % pad(text(row, "mothervessel"), wide ? 35 : 30, label(QStringLiteral("mother vessel")))
+            % pad(text(row, "voyage"), 17, label(QStringLiteral("voyage")));
 
     const struct
     {
@@ -537,52 +596,50 @@ QStringList ManifestMessageFile::PosRecords(const Data& d, int index, const Opti
     for (const auto& p : parties) {
         const QString cleaned = free(cleanName(value(row, p.column)), label(QLatin1String(p.field)));
         // An empty text still gives its record, ending after the text kind.
-        for (const QString& piece : Pieces(cleaned, 172, false))
-            lines << QStringLiteral("DCAR0601") + QLatin1String(p.party) + u' ' + QLatin1String(p.kind) + piece;
+        for (const QString& piece : ManifestMessageFile::Pieces(cleaned, 172, false))
+            out << QStringLiteral("DCAR0601") % QLatin1String(p.party) % u' ' % QLatin1String(p.kind) % piece;
     }
 
     const bool partial = text(row, "except").toUpper() == QLatin1String("E");
     auto kind = [&](const char* column, const QString& field) {
         return pad(blank(value(row, column)) ? QStringLiteral("PK") : text(row, column), 2, label(field));
     };
-    lines << QStringLiteral("DCAR0701") + pad(text(row, "jnkemas"), 2, label(QStringLiteral("jenis kemasan")))
-            + digits(value(row, partial ? "pjmlkemas" : "jmlkemas"), 8, label(QStringLiteral("jumlah kemasan")))
-            + kind("mjnskemas", QStringLiteral("jenis kemasan master"))
-            + digits(value(row, "mjmlkemas"), 8, label(QStringLiteral("jumlah kemasan master")))
-            + kind("pjnskemas", QStringLiteral("jenis kemasan sebagian"))
-            + (partial ? digits(value(row, "jmlkemas"), 8, label(QStringLiteral("jumlah kemasan"))) : QStringLiteral("00000000"));
+    out << QStringLiteral("DCAR0701") % pad(text(row, "jnkemas"), 2, label(QStringLiteral("jenis kemasan")))
+            % digits(value(row, partial ? "pjmlkemas" : "jmlkemas"), 8, label(QStringLiteral("jumlah kemasan")))
+            % kind("mjnskemas", QStringLiteral("jenis kemasan master"))
+            % digits(value(row, "mjmlkemas"), 8, label(QStringLiteral("jumlah kemasan master")))
+            % kind("pjnskemas", QStringLiteral("jenis kemasan sebagian"))
+            % (partial ? digits(value(row, "jmlkemas"), 8, label(QStringLiteral("jumlah kemasan"))) : QStringLiteral("00000000"));
 
     for (const MessageRow& hs : pos.hs) {
-        lines << QStringLiteral("DCAR7A01AAH")
-                + (blank(value(hs, "hs")) ? QStringLiteral("-") : free(TrimBlanks(text(hs, "hs")), label(QStringLiteral("kode HS"))));
+        out << QStringLiteral("DCAR7A01AAH")
+                % (blank(value(hs, "hs")) ? QStringLiteral("-") : free(TrimBlanks(text(hs, "hs")), label(QStringLiteral("kode HS"))));
         const QString description = free(cleanHs(value(hs, "description")), label(QStringLiteral("uraian HS")));
-        for (const QString& piece : Pieces(description, 350, false))
-            lines << QStringLiteral("DCAR7A01AAA") + piece;
+        for (const QString& piece : ManifestMessageFile::Pieces(description, 350, false))
+            out << QStringLiteral("DCAR7A01AAA") % piece;
     }
 
-    lines << QStringLiteral("DCAR0801EGW") + amount(value(row, "bruto"), wide, label(QStringLiteral("bruto"))) + QStringLiteral("KGM")
-          << QStringLiteral("DCAR0801VOL") + amount(value(row, "volume"), wide, label(QStringLiteral("volume"))) + QStringLiteral("M3");
+    out << QStringLiteral("DCAR0801EGW") % amount(value(row, "bruto"), wide, label(QStringLiteral("bruto"))) % QStringLiteral("KGM")
+          << QStringLiteral("DCAR0801VOL") % amount(value(row, "volume"), wide, label(QStringLiteral("volume"))) % QStringLiteral("M3");
 
-    lines << ContainerRecords(d, index, o);
+    containerRecords(out, d, index, o);
 
     const QString marks = free(cleanMarks(value(row, "merkkemas")), label(QStringLiteral("merk kemasan")));
-    for (const QString& piece : Pieces(marks, 70, true))
-        lines << QStringLiteral("DCAR100128 ") + piece;
+    for (const QString& piece : ManifestMessageFile::Pieces(marks, 70, true))
+        out << QStringLiteral("DCAR100128 ") % piece;
 
-    lines << DocumentRecords(d, index);
+    documentRecords(out, d, index);
 
     if (!blank(value(row, "nodokasal")))
-        lines << QStringLiteral("DCAR1101ZZZ913") + pad(text(row, "nodokasal"), 12, label(QStringLiteral("nomor dokumen asal")))
-                + flatDate(value(row, "tgdokasal"), label(QStringLiteral("tanggal dokumen asal")));
-    lines << QStringLiteral("DCAR1101END");
-    return lines;
+        out << QStringLiteral("DCAR1101ZZZ913") % pad(text(row, "nodokasal"), 12, label(QStringLiteral("nomor dokumen asal")))
+                % flatDate(value(row, "tgdokasal"), label(QStringLiteral("tanggal dokumen asal")));
+    out << QStringLiteral("DCAR1101END");
 }
 
-QStringList ManifestMessageFile::ContainerRecords(const Data& d, int index, const Options& o)
+void containerRecords(Out& out, const Data& d, int index, const Options& o)
 {
-    QStringList lines;
     if (groupContainers(d, index) == 0)
-        return lines;
+        return;
     const MessageRow& row = d.rows[index].row;
     const bool air = transportMode(d) == QLatin1String("2");
     const int width = o.mark006 == 1 ? 30 : 13;
@@ -592,36 +649,35 @@ QStringList ManifestMessageFile::ContainerRecords(const Data& d, int index, cons
         const QString indicator = type == QLatin1String("L") ? QStringLiteral("7")
             : type == QLatin1String("F")                     ? QStringLiteral("8")
                                                              : QStringLiteral("4");
-        lines << QStringLiteral("DCAR0901") + (air ? QStringLiteral("PBP") : QStringLiteral("CN "))
-                + pad(text(c, "nocont"), width, label(QStringLiteral("nomor kontainer")))
-                + stored(text(c, "ukcont"), label(QStringLiteral("ukuran"))) + indicator
-                + pad(text(c, "sealnum"), 15, label(QStringLiteral("nomor segel")));
+        out << QStringLiteral("DCAR0901") % (air ? QStringLiteral("PBP") : QStringLiteral("CN "))
+                % pad(text(c, "nocont"), width, label(QStringLiteral("nomor kontainer")))
+                % stored(text(c, "ukcont"), label(QStringLiteral("ukuran"))) % indicator
+                % pad(text(c, "sealnum"), 15, label(QStringLiteral("nomor segel")));
     }
-    return lines;
 }
 
-QStringList ManifestMessageFile::DocumentRecords(const Data& d, int index)
+void documentRecords(Out& out, const Data& d, int index)
 {
-    QStringList lines;
     const MessageRow& row = d.rows[index].row;
     for (const MessageRow& doc : d.rows[index].documents) {
         auto label = [&](const QString& field) { return Label(d, row, field, Label::Part::Document, &doc); };
-        lines << QStringLiteral("DCAR1101ZZZ") + documentCode(doc, label(QStringLiteral("kode dokumen")))
-                + stored(text(doc, "dokkpbc"), label(QStringLiteral("kode KPBC")))
-                + free(text(doc, "dokno"), label(QStringLiteral("nomor dokumen")))
-                + flatDate(value(doc, "doktg"), label(QStringLiteral("tanggal dokumen")));
+        out << QStringLiteral("DCAR1101ZZZ") % documentCode(doc, label(QStringLiteral("kode dokumen")))
+                % stored(text(doc, "dokkpbc"), label(QStringLiteral("kode KPBC")))
+                % free(text(doc, "dokno"), label(QStringLiteral("nomor dokumen")))
+                % flatDate(value(doc, "doktg"), label(QStringLiteral("tanggal dokumen")));
     }
-    return lines;
 }
 
-QStringList ManifestMessageFile::BodyRecords(const Data& d, const Options& o)
+void bodyRecords(Out& out, const Data& d, const Options& o)
 {
-    if (value(d.header, "nihil").toInt() != 0)
-        return {QStringLiteral("DCAR010199NIHIL")};
-    if (d.rows.isEmpty())
-        return {QStringLiteral("DETIL TIDAK ADA DATANYA. Silakan Cek datanya")};
-    QStringList lines;
-    lines.reserve(d.rows.size() * 24);
+    if (value(d.header, "nihil").toInt() != 0) {
+        out << QStringLiteral("DCAR010199NIHIL");
+        return;
+    }
+    if (d.rows.isEmpty()) {
+        out << QStringLiteral("DETIL TIDAK ADA DATANYA. Silakan Cek datanya");
+        return;
+    }
     QString lastGroup;
     bool anyGroup = false;
     for (int i = 0; i < d.rows.size(); ++i) {
@@ -629,22 +685,68 @@ QStringList ManifestMessageFile::BodyRecords(const Data& d, const Options& o)
         if (!(anyGroup && group == lastGroup) && (d.allGroups || d.groups.contains(group.trimmed()))) {
             lastGroup = group;
             anyGroup = true;
-            lines << GroupRecords(d, i, o);
+            groupRecords(out, d, i, o);
         }
         if (d.rows[i].written)
-            lines << PosRecords(d, i, o);
+            posRecords(out, d, i, o);
     }
-    return lines;
+}
+
+void allRecords(Out& out, const Data& d, const Options& o)
+{
+    headerRecords(out, d, o);
+    if (o.body)
+        bodyRecords(out, d, o);
+    if (o.diskette)
+        out << QStringLiteral("UNZ00101");
+}
+
+}  // namespace
+
+QStringList ManifestMessageFile::HeaderRecords(const Data& d, const Options& o)
+{
+    return listOf([&](Out& out) { headerRecords(out, d, o); });
+}
+
+QStringList ManifestMessageFile::BodyRecords(const Data& d, const Options& o)
+{
+    return listOf([&](Out& out) { bodyRecords(out, d, o); });
+}
+
+QStringList ManifestMessageFile::GroupRecords(const Data& d, int first, const Options& o)
+{
+    return listOf([&](Out& out) { groupRecords(out, d, first, o); });
+}
+
+QStringList ManifestMessageFile::PosRecords(const Data& d, int index, const Options& o)
+{
+    return listOf([&](Out& out) { posRecords(out, d, index, o); });
+}
+
+QStringList ManifestMessageFile::ContainerRecords(const Data& d, int index, const Options& o)
+{
+    return listOf([&](Out& out) { containerRecords(out, d, index, o); });
+}
+
+QStringList ManifestMessageFile::DocumentRecords(const Data& d, int index)
+{
+    return listOf([&](Out& out) { documentRecords(out, d, index); });
 }
 
 QStringList ManifestMessageFile::Lines(const Data& d, const Options& o)
 {
-    QStringList lines = HeaderRecords(d, o);
-    if (o.body)
-        lines << BodyRecords(d, o);
-    if (o.diskette)
-        lines << QStringLiteral("UNZ00101");
-    return lines;
+    return listOf([&](Out& out) { allRecords(out, d, o); });
+}
+
+QByteArray ManifestMessageFile::Bytes(const Data& d, const Options& o)
+{
+    // Some 760 bytes a pos with its containers and documents; room for more,
+    // so that the bytes are not moved as they grow.
+    QByteArray bytes;
+    bytes.reserve(4096 + d.rows.size() * 1024);
+    Out out(bytes);
+    allRecords(out, d, o);
+    return bytes;
 }
 
 QByteArray ManifestMessageFile::Encode(const QStringList& lines)

@@ -83,4 +83,7 @@ public:
 
     // Windows-1252 with CR LF after every line.
     static QByteArray Encode(const QStringList& lines);
+    // The whole file so encoded (Lines and Encode in one), its lines formed
+    // in place in one text.
+    static QByteArray Bytes(const Data& data, const Options& options);
 };
