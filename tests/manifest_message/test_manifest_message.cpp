@@ -245,6 +245,7 @@ private Q_SLOTS:
     void selection_data();
     void selection();
     void recapRowBills();
+    void rowKeepsEveryValue();
 
     void goldenFiles_data();
     void goldenFiles();
@@ -410,6 +411,48 @@ void TestManifestMessage::recapRowBills()
     // Without "except" no partial container count.
     QCOMPARE(lines.filter(QStringLiteral("DCAR3A01")), (QStringList{"DCAR3A0116 00002", "DCAR3A0150 00000"}));
     QCOMPARE(lines.filter(QStringLiteral("DCAR1001")), QStringList{"DCAR100128 -"});
+}
+
+// A row keeps each value as it was read: its type, a Null and its type, an
+// empty text apart from a Null; names are found without regard to case.
+void TestManifestMessage::rowKeepsEveryValue()
+{
+    const QVariantList values{QStringLiteral("PT KIRIM \u00C9"), QString(QStringLiteral("")),
+                              QVariant(QMetaType(QMetaType::QString)), QVariant(QMetaType(QMetaType::LongLong)),
+                              QVariant(), qlonglong(1234567890123), 1500.5, true, 7,
+                              QDate(2024, 3, 1), QByteArray("\x01\x02", 2), QString(300, u'x')};
+    QSqlRecord record;
+    for (int i = 0; i < values.size(); ++i) {
+        record.append(QSqlField(QStringLiteral("Col%1").arg(i), values[i].metaType()));
+        record.setValue(i, values[i]);
+    }
+    const MessageRow row(record);
+    QCOMPARE(row.count(), values.size());
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant v = row.value(i);
+        QCOMPARE(v.isValid(), values[i].isValid());
+        QCOMPARE(v.isNull(), values[i].isNull());
+        QCOMPARE(v.typeId(), values[i].typeId());
+        QCOMPARE(v, values[i]);
+    }
+    QCOMPARE(row.text("COL0"), values[0].toString());
+    QCOMPARE(row.indexOf("col11"), 11);
+    QVERIFY(row.text("col2").isNull());
+    QVERIFY(!row.value("nocolumn").isValid());
+    QVERIFY(row.text(values.size()).isNull());
+
+    // Rows read from a statement: numbers, texts and Nulls as the driver gives them.
+    TestHome h;
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT 'A' AS kdgrup, NULL AS nopos, 12 AS jmlcont, 2.5 AS bruto "
+                                                "UNION ALL SELECT 'b', '0002', NULL, 0"));
+    const QList<MessageRow> rows = MessageRow::ReadAll(q);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0].text("kdgrup"), QStringLiteral("A"));
+    QVERIFY(rows[0].value("nopos").isNull());
+    QCOMPARE(rows[0].value("jmlcont").toLongLong(), 12);
+    QCOMPARE(rows[0].value("bruto").toDouble(), 2.5);
+    QCOMPARE(rows[1].text("NOPOS"), QStringLiteral("0002"));
+    QVERIFY(rows[1].value("jmlcont").isNull());
 }
 
 void TestManifestMessage::goldenFiles_data()
