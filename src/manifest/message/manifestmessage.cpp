@@ -145,24 +145,16 @@ public:
         const KeyColumns c(pos.row, "nopos");
         if (c.group < 0 || pos.row.value(c.group).isNull())
             return;
-        const QStringList withSubpos = key(pos.row, c, true);
-        pos.hs = m_hs.value(withSubpos);
-        pos.containers = m_containers.value(withSubpos);
-        pos.documents = m_documents.value(key(pos.row, c, false));
+        QString k;
+        key(k, pos.row, c, true);
+        pos.hs = m_hs.value(k);
+        pos.containers = m_containers.value(k);
+        key(k, pos.row, c, false);
+        pos.documents = m_documents.value(k);
     }
 
 private:
-    using Rows = QHash<QStringList, QList<MessageRow>>;
-
-    // SQLite's NOCASE folds the ASCII letters only.
-    static QString folded(const QString& v)
-    {
-        QString out = v;
-        for (QChar& c : out)
-            if (c >= u'a' && c <= u'z')
-                c = QChar(c.unicode() - 'a' + 'A');
-        return out;
-    }
+    using Rows = QHash<QString, QList<MessageRow>>;
 
     // The places of the key's columns in a row (kdgrup, the pos number,
     // subpos, subsubpos).
@@ -176,12 +168,35 @@ private:
         }
     };
 
-    static QStringList key(const MessageRow& r, const KeyColumns& c, bool withSubpos)
+    // One part of a key: its length (two characters) and its text, so that
+    // no two keys of other parts meet; a Null as a blank. Folded, the ASCII
+    // letters are upper case, as SQLite's NOCASE compares them.
+    static void part(QString& k, const MessageRow& r, int column, bool fold)
     {
-        QStringList k{folded(r.text(c.group)), folded(blank(r.text(c.pos)))};
-        if (withSubpos)
-            k << blank(r.text(c.subpos)) << blank(r.text(c.subsubpos));
-        return k;
+        const qsizetype at = k.size();
+        k.append(QChar()).append(QChar());
+        if (column >= 0)
+            r.appendText(column, k);
+        const qsizetype n = k.size() - at - 2;
+        k[at] = QChar(char16_t(n >> 16));
+        k[at + 1] = QChar(char16_t(n & 0xFFFF));
+        if (fold) {
+            for (qsizetype i = at + 2; i < k.size(); ++i)
+                if (k[i] >= u'a' && k[i] <= u'z')
+                    k[i] = QChar(k[i].unicode() - 'a' + 'A');
+        }
+    }
+
+    // The group and pos number, and with them the sub-pos and sub-sub-pos.
+    static void key(QString& k, const MessageRow& r, const KeyColumns& c, bool withSubpos)
+    {
+        k.resize(0);
+        part(k, r, c.group, true);
+        part(k, r, c.pos, true);
+        if (withSubpos) {
+            part(k, r, c.subpos, false);
+            part(k, r, c.subsubpos, false);
+        }
     }
 
     static void read(Rows& rows, const QString& sql, const QString& car, const char* posColumn, bool withSubpos)
@@ -190,11 +205,14 @@ private:
         MessageRow::Reader reader(q);
         MessageRow r;
         std::optional<KeyColumns> columns;
+        QString k;
         while (reader.next(r)) {
             if (!columns)
                 columns.emplace(r, posColumn);
-            if (columns->group >= 0 && !r.value(columns->group).isNull())
-                rows[key(r, *columns, withSubpos)] << r;
+            if (columns->group >= 0 && !r.value(columns->group).isNull()) {
+                key(k, r, *columns, withSubpos);
+                rows[k] << r;
+            }
         }
     }
 

@@ -245,3 +245,19 @@ QString MessageRow::text(int place) const
     const QVariant v = value(place);
     return v.isNull() ? QString() : v.toString();
 }
+
+void MessageRow::appendText(int place, QString& to) const
+{
+    if (place >= 0 && place < count()) {
+        const char* start = m_cells.constData();
+        const quint32 from = get<quint32>(start + kPlace * place);
+        if (get<quint16>(start + from) == Text) {
+            const qsizetype length = (qsizetype(get<quint32>(start + kPlace * (place + 1))) - qsizetype(from) - kKind) / 2;
+            const qsizetype at = to.size();
+            to.resize(at + length);
+            std::memcpy(to.data() + at, start + from + kKind, 2 * length);
+            return;
+        }
+    }
+    to.append(text(place));
+}

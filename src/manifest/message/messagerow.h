@@ -62,6 +62,8 @@ public:
     // The value as text; empty text for Null.
     QString text(const char* column) const;
     QString text(int place) const;
+    // The same text appended to `to`, without a string of its own.
+    void appendText(int place, QString& to) const;
 
 private:
     void pack(const QVariant* values, int count);
