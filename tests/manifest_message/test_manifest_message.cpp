@@ -5,6 +5,8 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/data/mainstate.h"
 #include "common/data/settings.h"
+#include "common/text/flatfields.h"
+#include "common/text/vbformat.h"
 #include "edi/comm/commrun.h"
 #include "manifest/message/manifestcomm.h"
 #include "manifest/message/manifestmessage.h"
@@ -246,6 +248,8 @@ private Q_SLOTS:
     void selection();
     void recapRowBills();
     void rowKeepsEveryValue();
+    void measuresAsStored_data();
+    void measuresAsStored();
 
     void goldenFiles_data();
     void goldenFiles();
@@ -453,6 +457,51 @@ void TestManifestMessage::rowKeepsEveryValue()
     QCOMPARE(rows[0].value("bruto").toDouble(), 2.5);
     QCOMPARE(rows[1].text("NOPOS"), QStringLiteral("0002"));
     QVERIFY(rows[1].value("jmlcont").isNull());
+}
+
+// Weights, volumes and counts as read (doubles and whole numbers) are
+// written as their stored decimal, the short ones and the long alike.
+void TestManifestMessage::measuresAsStored_data()
+{
+    QTest::addColumn<QVariant>("bruto");
+    for (double v : {1500.5, 0.1, 0.12345, 2.675, 1e-5, 0.0, -0.0, 7.0, 1234.0001, 33.333333333333336,
+                     99999999999.9999, 123456789012.5, 1e14 + 0.25, 1e15, 4503599627370497.0, 0.30000000000000004})
+        QTest::newRow(qPrintable(QString::number(v, 'g', 17))) << QVariant(v);
+    QTest::newRow("whole number") << QVariant(qlonglong(4200));
+    QTest::newRow("int") << QVariant(int(17));
+    QTest::newRow("text") << QVariant(QStringLiteral(" 12.50 "));
+    QTest::newRow("Null") << QVariant(QMetaType(QMetaType::Double));
+    QTest::newRow("negative") << QVariant(-1.25);
+}
+
+void TestManifestMessage::measuresAsStored()
+{
+    QFETCH(QVariant, bruto);
+    // The oracle: the shared formatters on the general number text.
+    QString weight, count;
+    try {
+        weight = QStringLiteral("DCAR0801EGW") + FlatNumber13(NumberText(bruto)) + QStringLiteral("KGM");
+    } catch (const KavError&) {
+    }
+    try {
+        count = FlatDecimal(NumberText(bruto), 8, 0);
+    } catch (const KavError&) {
+    }
+    ManifestMessageFile::Data d;
+    d.header = record({{"car", kIn}, {"kdmoang", "1"}});
+    ManifestMessageFile::Pos pos;
+    pos.row = record({{"car", kIn}, {"kdgrup", "01I"}, {"nopos", "0001"}, {"console", "-"}, {"except", "E"},
+                      {"bruto", bruto}, {"jmlkemas", count.isEmpty() ? QVariant(1) : bruto}});
+    d.rows << pos;
+    ManifestMessageFile::Options o;
+    if (weight.isEmpty()) {
+        QVERIFY_THROWS_EXCEPTION(KavError, ManifestMessageFile::PosRecords(d, 0, o));
+        return;
+    }
+    const QStringList lines = ManifestMessageFile::PosRecords(d, 0, o);
+    QCOMPARE(lines.filter(QStringLiteral("DCAR0801EGW")), QStringList{weight});
+    if (!count.isEmpty())
+        QCOMPARE(lines.filter(QStringLiteral("DCAR0701")).value(0).mid(30, 8), count);
 }
 
 void TestManifestMessage::goldenFiles_data()

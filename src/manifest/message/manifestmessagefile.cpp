@@ -11,6 +11,8 @@
 #include <QTime>
 #include <QVariant>
 
+#include <cmath>
+
 using Pos = ManifestMessageFile::Pos;
 using Data = ManifestMessageFile::Data;
 using Options = ManifestMessageFile::Options;
@@ -172,10 +174,54 @@ QString flatTime(const QVariant& v, const Label& label)
     refuse(QStringLiteral("%1 bukan jam yang sah: \"%2\".").arg(label.text(), s));
 }
 
+// NumberText of a value, without its detour through a decimal text of
+// fifteen digits for the usual numbers: a whole number as its digits, and
+// a double that is the nearest one to a decimal of up to four places (a
+// weight of 1500.5, a volume of 0.125) as that decimal, the very text the
+// fifteen digits give. Any other value goes the general way.
+QString numberText(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        if (!v.isNull())
+            return QString::number(v.toLongLong());
+        break;
+    case QMetaType::Double: {
+        if (v.isNull())
+            break;
+        const double d = v.toDouble();
+        if (d == 0)
+            return QStringLiteral("0");
+        qint64 scale = 1;
+        for (int places = 0; places <= 4; ++places, scale *= 10) {
+            const double r = std::nearbyint(d * double(scale));
+            if (!(std::fabs(r) < 1e15) || r / double(scale) != d)
+                continue;
+            const qint64 n = qint64(std::fabs(r));
+            QString out = QString::number(n / scale);
+            qint64 part = n % scale;
+            int shown = places;
+            while (shown > 0 && part % 10 == 0) {
+                part /= 10;
+                --shown;
+            }
+            if (shown > 0)
+                out += u'.' + QString::number(part).rightJustified(shown, u'0');
+            return r < 0 ? u'-' + out : out;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return NumberText(v);
+}
+
 // A whole number zero-filled to n digits (Null is 0).
 QString digits(const QVariant& v, int n, const Label& label)
 {
-    const QString number = NumberText(v);
+    const QString number = numberText(v);
     return named(label, [&](const QString& field) { return FlatDecimal(number, n, 0, field); });
 }
 
@@ -188,7 +234,7 @@ QString count(const QVariant& v, bool longNames, const Label& label)
 // A measure: 13 (14) integer digits and four implied decimals (Null is 0).
 QString amount(const QVariant& v, bool longNames, const Label& label)
 {
-    const QString number = NumberText(v);
+    const QString number = numberText(v);
     return named(label, [&](const QString& field) {
         return longNames ? FlatNumber14(number, field) : FlatNumber13(number, field);
     });
@@ -200,7 +246,7 @@ qint64 sumOf(const Data& d, const QList<int>& rows, const char* column, const QS
     qint64 sum = 0;
     for (int i : rows) {
         const MessageRow& r = d.rows[i].row;
-        const QString t = NumberText(value(r, column));
+        const QString t = numberText(value(r, column));
         if (t.isEmpty())
             continue;
         const std::optional<qint64> v = ToTenThousandths(t);
@@ -228,7 +274,7 @@ QString measureSum(const Data& d, const QList<int>& rows, const char* column, co
     __int128 sum = 0;
     for (int i : rows) {
         const MessageRow& r = d.rows[i].row;
-        const QString t = NumberText(value(r, column));
+        const QString t = numberText(value(r, column));
         if (t.isEmpty())
             continue;
         QString body = t;

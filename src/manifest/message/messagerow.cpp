@@ -17,7 +17,8 @@ struct MessageRow::Columns
     {
         const QLatin1StringView name(column);
         const auto known = places.constFind(column);
-        if (known != places.constEnd() && *known >= 0 && names[*known].compare(name, Qt::CaseInsensitive) == 0)
+        if (known != places.constEnd() && *known >= 0
+            && (names[*known] == name || names[*known].compare(name, Qt::CaseInsensitive) == 0))
             return *known;
         int at = -1;
         for (int i = 0; i < names.size(); ++i) {
