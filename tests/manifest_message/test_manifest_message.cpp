@@ -6,6 +6,7 @@
 #include "common/data/mainstate.h"
 #include "common/data/settings.h"
 #include "common/text/flatfields.h"
+#include "common/text/regional.h"
 #include "common/text/vbformat.h"
 #include "edi/comm/commrun.h"
 #include "manifest/message/manifestcomm.h"
@@ -250,6 +251,8 @@ private Q_SLOTS:
     void rowKeepsEveryValue();
     void measuresAsStored_data();
     void measuresAsStored();
+    void datesAsStored_data();
+    void datesAsStored();
 
     void goldenFiles_data();
     void goldenFiles();
@@ -502,6 +505,43 @@ void TestManifestMessage::measuresAsStored()
     QCOMPARE(lines.filter(QStringLiteral("DCAR0801EGW")), QStringList{weight});
     if (!count.isEmpty())
         QCOMPARE(lines.filter(QStringLiteral("DCAR0701")).value(0).mid(30, 8), count);
+}
+
+// Dates in the forms they are stored in and others, in both regional
+// orders: written as the general date reader reads them, or refused.
+void TestManifestMessage::datesAsStored_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<bool>("dayFirst");
+    for (bool dayFirst : {true, false})
+        for (const char* d : {"24/05/2023", "2023-05-29", " 2024-02-29 ", "05-03-2024", "05.03.2024", "1/2/2024",
+                              "31/02/2024", "2023-02-30", "13/13/2023", "0099-01-01", "0100-01-01", "2023-5-9",
+                              "15 Feb 2024", "24/05/23", "2024/05/01", "12:30", "no date"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(d), dayFirst ? "dmy" : "mdy")))
+                << QString::fromLatin1(d) << dayFirst;
+}
+
+void TestManifestMessage::datesAsStored()
+{
+    QFETCH(QString, date);
+    QFETCH(bool, dayFirst);
+    Regional r;
+    r.dayFirst = dayFirst;
+    Regional::set(r);
+    const std::optional<QDateTime> oracle = ToDateValue(QVariant(date.trimmed()));
+    ManifestMessageFile::Data d;
+    d.header = record({{"car", kIn}, {"kdmoang", "1"}});
+    ManifestMessageFile::Pos pos;
+    pos.row = record({{"car", kIn}, {"kdgrup", "01I"}, {"nopos", "0001"}, {"console", "-"}, {"tgbl", date}});
+    d.rows << pos;
+    ManifestMessageFile::Options o;
+    if (!oracle || !oracle->date().isValid()) {
+        QVERIFY_THROWS_EXCEPTION(KavError, ManifestMessageFile::PosRecords(d, 0, o));
+    } else {
+        const QString bill = ManifestMessageFile::PosRecords(d, 0, o).value(0);
+        QCOMPARE(bill.mid(49, 8), oracle->date().toString(QStringLiteral("yyyyMMdd")));
+    }
+    Regional::reset();
 }
 
 void TestManifestMessage::goldenFiles_data()

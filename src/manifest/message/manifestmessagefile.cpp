@@ -1,6 +1,7 @@
 #include "manifest/message/manifestmessagefile.h"
 
 #include "common/text/flatfields.h"
+#include "common/text/regional.h"
 #include "common/text/vbformat.h"
 #include "edi/exchange/arrivalflatfile.h"
 #include "platform/ansi.h"
@@ -146,6 +147,44 @@ QString free(const QString& value, const Label& label)
     return value;
 }
 
+// yyyymmdd of the two forms dates are stored in, "yyyy-MM-dd" and
+// "dd/MM/yyyy" (the day and month in the regional order, "/", "." or "-"
+// between them), read as the general date reader reads them, without its
+// patterns: most pos carry a date or two. Empty for any other text and for
+// a date that does not exist.
+QString storedDate(const QString& s)
+{
+    if (s.size() != 10)
+        return QString();
+    auto number = [&s](qsizetype from, qsizetype count) {
+        int v = 0;
+        for (qsizetype i = from; i < from + count; ++i) {
+            if (s[i] < u'0' || s[i] > u'9')
+                return -1;
+            v = v * 10 + (s[i].unicode() - u'0');
+        }
+        return v;
+    };
+    auto separator = [&s](qsizetype i) { return s[i] == u'/' || s[i] == u'.' || s[i] == u'-'; };
+    int y = 0, m = 0, d = 0;
+    qsizetype year = 0, month = 0, day = 0;
+    if (s[4] == u'-' && s[7] == u'-') {
+        year = 0, month = 5, day = 8;
+    } else if (separator(2) && separator(5)) {
+        year = 6;
+        month = IsDayFirst() ? 3 : 0;
+        day = IsDayFirst() ? 0 : 3;
+    } else {
+        return QString();
+    }
+    y = number(year, 4);
+    m = number(month, 2);
+    d = number(day, 2);
+    if (y < 100 || m < 1 || d < 0 || !QDate(y, m, d).isValid())
+        return QString();
+    return s.mid(year, 4) + s.mid(month, 2) + s.mid(day, 2);
+}
+
 // yyyymmdd of a stored date (ISO "yyyy-MM-dd" or day first "dd/mm/yyyy");
 // eight blanks when empty; a text that is no date is refused.
 QString flatDate(const QVariant& v, const Label& label)
@@ -154,7 +193,10 @@ QString flatDate(const QVariant& v, const Label& label)
         return v.toDate().isValid() ? v.toDate().toString(QStringLiteral("yyyyMMdd")) : QString(8, u' ');
     if (blank(v))
         return QString(8, u' ');
-    const std::optional<QDateTime> d = ToDateValue(QVariant(v.toString().trimmed()));
+    const QString text = v.toString().trimmed();
+    if (const QString stored = storedDate(text); !stored.isEmpty())
+        return stored;
+    const std::optional<QDateTime> d = ToDateValue(QVariant(text));
     if (!d || !d->date().isValid())
         refuse(QStringLiteral("%1 bukan tanggal yang sah: \"%2\".").arg(label.text(), v.toString()));
     return d->date().toString(QStringLiteral("yyyyMMdd"));
