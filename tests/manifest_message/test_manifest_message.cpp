@@ -427,7 +427,8 @@ void TestManifestMessage::rowKeepsEveryValue()
     const QVariantList values{QStringLiteral("PT KIRIM \u00C9"), QString(QStringLiteral("")),
                               QVariant(QMetaType(QMetaType::QString)), QVariant(QMetaType(QMetaType::LongLong)),
                               QVariant(), qlonglong(1234567890123), 1500.5, true, 7,
-                              QDate(2024, 3, 1), QByteArray("\x01\x02", 2), QString(300, u'x')};
+                              QDate(2024, 3, 1), QByteArray("\x01\x02", 2), QString(300, u'x'),
+                              QStringLiteral("\u0141\u00F3d\u017A \U0001F600")};
     QSqlRecord record;
     for (int i = 0; i < values.size(); ++i) {
         record.append(QSqlField(QStringLiteral("Col%1").arg(i), values[i].metaType()));
@@ -447,6 +448,14 @@ void TestManifestMessage::rowKeepsEveryValue()
     QVERIFY(row.text("col2").isNull());
     QVERIFY(!row.value("nocolumn").isValid());
     QVERIFY(row.text(values.size()).isNull());
+    // A row of more than 64 KB.
+    QSqlRecord wide = record;
+    wide.append(QSqlField(QStringLiteral("long"), QMetaType(QMetaType::QString)));
+    wide.setValue(QStringLiteral("long"), QString(70000, u'\u00E9'));
+    const MessageRow wideRow(wide);
+    QCOMPARE(wideRow.count(), values.size() + 1);
+    QCOMPARE(wideRow.value(0), values[0]);
+    QCOMPARE(wideRow.text("long"), QString(70000, u'\u00E9'));
 
     // Rows read from a statement: numbers, texts and Nulls as the driver gives them.
     TestHome h;

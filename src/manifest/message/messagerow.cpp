@@ -43,20 +43,21 @@ struct MessageRow::Columns
 
 namespace {
 
-// The packed row: the places of its n cells and of their end (n + 1
-// numbers of 32 bits, from the start of the block), then the cells. A cell
-// is its kind (16 bits) and what the kind needs:
+// The packed row: a byte saying how wide the places are, the places of its
+// n cells and of their end (n + 1 numbers of 16 bits, or of 32 bits in a
+// row of 64 KB or more, from the start of the block), then the cells. A cell
+// is its kind (a byte) and what the kind needs:
 //   Invalid  nothing: a value of no type
-//   Null     the type (32 bits) of a Null value
-//   Text     the characters (UTF-16), as many as the cell has room for
-//   Plain    the type (32 bits) and the value's 8 bytes: a number or a flag
+//   Null     the type (16 bits) of a Null value
+//   Latin1   the characters, a byte each, when none is above U+00FF
+//   Utf16    the characters, two bytes each
+//   Plain    the type (16 bits) and the value's 8 bytes: a number or a flag
 //   Other    the place (32 bits) of the value among the row's other values
-// Every cell has an even length, so a text's characters start on an even
-// place of the block.
-enum Kind : quint16 { Invalid, Null, Text, Plain, Other };
-constexpr qsizetype kPlace = sizeof(quint32);
-constexpr qsizetype kKind = sizeof(quint16);
+// A text's length follows from the place of the next cell. Nothing is
+// aligned: every number is copied out byte by byte.
+enum Kind : quint8 { Invalid, Null, Latin1, Utf16, Plain, Other };
 constexpr qsizetype kPlainSize = 8;
+constexpr int kSmallType = 0xFFFF;
 
 bool plain(const QVariant& v)
 {
@@ -73,31 +74,43 @@ bool plain(const QVariant& v)
     }
 }
 
+const QString& textOf(const QVariant& v)
+{
+    return *static_cast<const QString*>(v.constData());
+}
+
 Kind kindOf(const QVariant& v)
 {
     if (!v.isValid())
         return Invalid;
     if (v.isNull())
-        return Null;
-    if (v.typeId() == QMetaType::QString)
-        return Text;
+        return v.typeId() <= kSmallType ? Null : Other;
+    if (v.typeId() == QMetaType::QString) {
+        for (const QChar c : textOf(v))
+            if (c.unicode() > 0xFF)
+                return Utf16;
+        return Latin1;
+    }
     return plain(v) ? Plain : Other;
 }
 
-qsizetype cellSize(const QVariant& v)
+qsizetype cellSize(Kind kind, const QVariant& v)
 {
-    switch (kindOf(v)) {
+    switch (kind) {
     case Invalid:
-        return kKind;
-    case Text:
-        return kKind + 2 * static_cast<const QString*>(v.constData())->size();
-    case Plain:
-        return kKind + 4 + kPlainSize;
+        return 1;
     case Null:
+        return 1 + 2;
+    case Latin1:
+        return 1 + textOf(v).size();
+    case Utf16:
+        return 1 + 2 * textOf(v).size();
+    case Plain:
+        return 1 + 2 + kPlainSize;
     case Other:
-        return kKind + 4;
+        return 1 + 4;
     }
-    return kKind;
+    return 1;
 }
 
 template <class T>
@@ -115,48 +128,85 @@ T get(const char* at)
     return value;
 }
 
+// A cell of a packed row: its kind and where its bytes are.
+struct Cell
+{
+    Kind kind = Invalid;
+    const char* at = nullptr;  // after the kind
+    qsizetype size = 0;        // bytes after the kind
+};
+
+}  // namespace
+
+namespace {
+Cell cellOf(const QByteArray& cells, int place)
+{
+    const char* start = cells.constData();
+    qsizetype from = 0, to = 0;
+    if (start[0] == 0) {
+        from = get<quint16>(start + 1 + 2 * place);
+        to = get<quint16>(start + 1 + 2 * (place + 1));
+    } else {
+        from = get<quint32>(start + 1 + 4 * place);
+        to = get<quint32>(start + 1 + 4 * (place + 1));
+    }
+    return Cell{Kind(quint8(start[from])), start + from + 1, to - from - 1};
+}
 }  // namespace
 
 void MessageRow::pack(const QVariant* values, int count)
 {
-    qsizetype size = kPlace * (count + 1);
-    for (int i = 0; i < count; ++i)
-        size += cellSize(values[i]);
-    m_cells = QByteArray(size, Qt::Uninitialized);
+    QVarLengthArray<Kind, 64> kinds(count);
+    qsizetype cellsSize = 0;
+    for (int i = 0; i < count; ++i) {
+        kinds[i] = kindOf(values[i]);
+        cellsSize += cellSize(kinds[i], values[i]);
+    }
+    const bool wide = 1 + 2 * (count + 1) + cellsSize > 0xFFFF;
+    const qsizetype placeSize = wide ? 4 : 2;
+    m_cells = QByteArray(1 + placeSize * (count + 1) + cellsSize, Qt::Uninitialized);
     m_other.clear();
     char* const start = m_cells.data();
-    char* places = start;
-    char* at = start + kPlace * (count + 1);
+    start[0] = wide ? 1 : 0;
+    char* places = start + 1;
+    char* at = places + placeSize * (count + 1);
+    auto place = [&] {
+        if (wide)
+            put(places, quint32(at - start));
+        else
+            put(places, quint16(at - start));
+    };
     for (int i = 0; i < count; ++i) {
         const QVariant& v = values[i];
-        put(places, quint32(at - start));
-        const Kind kind = kindOf(v);
-        put(at, quint16(kind));
-        switch (kind) {
+        place();
+        put(at, quint8(kinds[i]));
+        switch (kinds[i]) {
         case Invalid:
             break;
         case Null:
-            put(at, qint32(v.typeId()));
+            put(at, quint16(v.typeId()));
             break;
-        case Text: {
-            const QString& s = *static_cast<const QString*>(v.constData());
-            std::memcpy(at, s.constData(), 2 * s.size());
-            at += 2 * s.size();
+        case Latin1:
+            for (const QChar c : textOf(v))
+                *at++ = char(c.unicode());
             break;
-        }
+        case Utf16:
+            std::memcpy(at, textOf(v).constData(), 2 * textOf(v).size());
+            at += 2 * textOf(v).size();
+            break;
         case Plain:
-            put(at, qint32(v.typeId()));
+            put(at, quint16(v.typeId()));
             std::memset(at, 0, kPlainSize);
             std::memcpy(at, v.constData(), v.metaType().sizeOf());
             at += kPlainSize;
             break;
         case Other:
-            put(at, qint32(m_other.size()));
+            put(at, quint32(m_other.size()));
             m_other << v;
             break;
         }
     }
-    put(places, quint32(at - start));
+    place();
 }
 
 MessageRow::MessageRow(const QSqlRecord& record) : m_columns(Columns::of(record))
@@ -194,7 +244,11 @@ bool MessageRow::Reader::next(MessageRow& row)
 
 int MessageRow::count() const
 {
-    return m_cells.isEmpty() ? 0 : int(get<quint32>(m_cells.constData()) / kPlace) - 1;
+    if (m_cells.isEmpty())
+        return 0;
+    const char* start = m_cells.constData();
+    const qsizetype first = start[0] == 0 ? get<quint16>(start + 1) : get<quint32>(start + 1);
+    return int((first - 1) / (start[0] == 0 ? 2 : 4)) - 1;
 }
 
 int MessageRow::indexOf(const char* column) const
@@ -211,29 +265,28 @@ QVariant MessageRow::value(int place) const
 {
     if (place < 0 || place >= count())
         return QVariant();
-    const char* start = m_cells.constData();
-    const quint32 from = get<quint32>(start + kPlace * place);
-    const quint32 to = get<quint32>(start + kPlace * (place + 1));
-    const char* at = start + from + kKind;
-    switch (get<quint16>(start + from)) {
+    const Cell c = cellOf(m_cells, place);
+    switch (c.kind) {
     case Null:
-        return QVariant(QMetaType(get<qint32>(at)));
-    case Text: {
-        const qsizetype length = (qsizetype(to) - qsizetype(from) - kKind) / 2;
-        QString s(length, Qt::Uninitialized);
-        std::memcpy(s.data(), at, 2 * length);
+        return QVariant(QMetaType(get<quint16>(c.at)));
+    case Latin1:
+        return QVariant(QString::fromLatin1(c.at, c.size));
+    case Utf16: {
+        QString s(c.size / 2, Qt::Uninitialized);
+        std::memcpy(s.data(), c.at, c.size);
         return QVariant(std::move(s));
     }
     case Plain: {
         alignas(8) char bytes[kPlainSize];
-        std::memcpy(bytes, at + 4, kPlainSize);
-        return QVariant(QMetaType(get<qint32>(at)), bytes);
+        std::memcpy(bytes, c.at + 2, kPlainSize);
+        return QVariant(QMetaType(get<quint16>(c.at)), bytes);
     }
     case Other:
-        return m_other.value(get<qint32>(at));
-    default:
-        return QVariant();
+        return m_other.value(get<quint32>(c.at));
+    case Invalid:
+        break;
     }
+    return QVariant();
 }
 
 QString MessageRow::text(const char* column) const
@@ -250,13 +303,9 @@ QString MessageRow::text(int place) const
 void MessageRow::appendText(int place, QString& to) const
 {
     if (place >= 0 && place < count()) {
-        const char* start = m_cells.constData();
-        const quint32 from = get<quint32>(start + kPlace * place);
-        if (get<quint16>(start + from) == Text) {
-            const qsizetype length = (qsizetype(get<quint32>(start + kPlace * (place + 1))) - qsizetype(from) - kKind) / 2;
-            const qsizetype at = to.size();
-            to.resize(at + length);
-            std::memcpy(to.data() + at, start + from + kKind, 2 * length);
+        const Cell c = cellOf(m_cells, place);
+        if (c.kind == Latin1) {
+            to.append(QLatin1StringView(c.at, c.size));
             return;
         }
     }
