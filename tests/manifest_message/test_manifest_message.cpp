@@ -481,7 +481,9 @@ void TestManifestMessage::measuresAsStored_data()
         QTest::newRow(qPrintable(QString::number(v, 'g', 17))) << QVariant(v);
     QTest::newRow("whole number") << QVariant(qlonglong(4200));
     QTest::newRow("int") << QVariant(int(17));
-    QTest::newRow("text") << QVariant(QStringLiteral(" 12.50 "));
+    for (const char* t : {" 12.50 ", "007", "12.", ".5", "1e3", "-3", "-0.0", "+4", "1,5", "", "123456789012345",
+                          "00000000000000001.5", "99999999.123456"})
+        QTest::newRow(qPrintable(QStringLiteral("text \"%1\"").arg(QLatin1String(t)))) << QVariant(QString::fromLatin1(t));
     QTest::newRow("Null") << QVariant(QMetaType(QMetaType::Double));
     QTest::newRow("negative") << QVariant(-1.25);
 }
@@ -886,6 +888,9 @@ void TestManifestMessage::tooWideValueIsRefused_data()
     QTest::newRow("character outside the code page")
         << QStringLiteral("UPDATE tblInManDetil SET nmconsg = 'PT 中' WHERE nopos = '0003' AND subpos IS NULL")
         << "Manifest " + kIn + ", pos 01I 0003, nama consignee berisi karakter";
+    QTest::newRow("control character in a padded field")
+        << QStringLiteral("UPDATE tblInManDetil SET nobl = 'BL' || char(9) || '1' WHERE nopos = '0001' AND kdgrup = '02I'")
+        << "Manifest " + kIn + ", pos 02I 0001, nomor B/L berisi karakter";
 }
 
 void TestManifestMessage::tooWideValueIsRefused()

@@ -108,8 +108,23 @@ QString named(const Label& label, Format format)
     }
 }
 
+// Whether every character of a text is one a flat file carries as it is
+// (printable ASCII, U+00A0 to U+00FF): nearly every value, passed without
+// the general check, which lists the text's code points first.
+bool plainlyWritable(const QString& value)
+{
+    for (const QChar c : value) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u > 0xFF)
+            return false;
+    }
+    return true;
+}
+
 void checkText(const QString& value, const Label& label)
 {
+    if (plainlyWritable(value))
+        return;
     named(label, [&](const QString& field) {
         CheckFlatText(value, field);
         return QString();
@@ -129,7 +144,7 @@ QString pad(const QString& value, int width, const Label& label)
 {
     const QString v = oneLine(value);
     checkText(v, label);
-    return PadRight(v, width);
+    return v.leftJustified(width, u' ', true);
 }
 
 // A field written as stored, neither padded nor cut: the fields after it
@@ -261,9 +276,26 @@ QString numberText(const QVariant& v)
 }
 
 // A whole number zero-filled to n digits (Null is 0).
+// Whether a text is a decimal the usual way: digits, and after a point
+// more digits or none.
+bool plainDecimal(QStringView whole, QStringView part)
+{
+    if (whole.isEmpty())
+        return false;
+    for (const QStringView digits : {whole, part})
+        for (const QChar c : digits)
+            if (c < u'0' || c > u'9')
+                return false;
+    return true;
+}
+
 QString digits(const QVariant& v, int n, const Label& label)
 {
     const QString number = numberText(v);
+    // A whole number that fits is its digits zero-filled, as the shared
+    // formatter gives it; anything else is left to it.
+    if (number.size() <= n && plainDecimal(number, {}))
+        return QString(n - number.size(), u'0') + number;
     return named(label, [&](const QString& field) { return FlatDecimal(number, n, 0, field); });
 }
 
@@ -277,6 +309,17 @@ QString count(const QVariant& v, bool longNames, const Label& label)
 QString amount(const QVariant& v, bool longNames, const Label& label)
 {
     const QString number = numberText(v);
+    // A decimal whose whole part fits: its digits zero-filled and four
+    // decimals, the further ones cut, as the shared formatter gives them.
+    const int width = longNames ? 14 : 13;
+    const qsizetype point = number.indexOf(u'.');
+    const QStringView whole = point < 0 ? QStringView(number) : QStringView(number).left(point);
+    const QStringView part = point < 0 ? QStringView() : QStringView(number).mid(point + 1);
+    if (whole.size() <= width && plainDecimal(whole, part)) {
+        QString out(width - whole.size(), u'0');
+        out.append(whole).append(part.left(4));
+        return out.leftJustified(width + 4, u'0');
+    }
     return named(label, [&](const QString& field) {
         return longNames ? FlatNumber14(number, field) : FlatNumber13(number, field);
     });
