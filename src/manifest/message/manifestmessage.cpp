@@ -357,7 +357,9 @@ ManifestMessageFile::Data ManifestMessage::LoadData(const Request& request, cons
     QVariantList binds;
     const QString sql = ManifestMessageSelection::DetailQuery(t.tblDetil, car, choice, &binds);
     int written = 0;
-    for (const MessageRow& row : records(sql, binds)) {
+    const QList<MessageRow> detail = records(sql, binds);
+    d.rows.reserve(detail.size());
+    for (const MessageRow& row : detail) {
         ManifestMessageFile::Pos pos;
         pos.row = row;
         pos.written = ManifestMessageSelection::IsPosSelected(choice, row);
@@ -365,7 +367,7 @@ ManifestMessageFile::Data ManifestMessage::LoadData(const Request& request, cons
         if (!d.allGroups && ManifestMessageSelection::IsGroupSelected(choice, group))
             d.groups.insert(group.trimmed());
         written += pos.written ? 1 : 0;
-        d.rows << pos;
+        d.rows << std::move(pos);
     }
     // A few pos (a change of one pos) read their rows pos by pos through
     // the tables' pos index; more read each table once for the manifest.
