@@ -225,6 +225,8 @@ void messageFigure(Bench::SqliteAlone& alone, const QString& car, const QString&
 void messageWindowFigure(Bench::SqliteAlone& alone, const QString& car, const QString& home)
 {
     const QString target = QDir(home).filePath(QStringLiteral("disket/DOKMANIF.FLT"));
+    QDir().mkpath(QFileInfo(target).path());
+    QDir().mkpath(QDir(home).filePath(QStringLiteral("TRENVIK")));
     MainState& m = MainState::instance();
     m.strPChannel = QStringLiteral("DISKET");
     m.strPJnManf = QStringLiteral("IN");
