@@ -23,7 +23,14 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <cstdlib>
 #include <optional>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace {
 const QString kNotReady = QStringLiteral("Tidak Siap untuk Pembuatan Flatfile");
@@ -219,6 +226,69 @@ private:
     Rows m_hs, m_containers, m_documents;
 };
 
+// The memory a message is built in. A manifest of a thousand pos takes some
+// 4 MB while its message is formed (its rows, SQLite's pages, the file's
+// bytes). A process whose memory went back to the system (a closed window
+// hands it back) would take it afresh page by page, a page fault each, which
+// on a loaded machine costs more than forming the message. While a message
+// is built, blocks that are freed stay in the process and large ones come
+// from the same heap, whose room for the build is mapped in one step; then
+// the C library returns to its usual thresholds.
+class MessageMemory
+{
+public:
+    MessageMemory()
+    {
+#ifdef __GLIBC__
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+        ++s_active;
+        Prepare(kFirst);
+#endif
+    }
+    ~MessageMemory()
+    {
+#ifdef __GLIBC__
+        if (--s_active == 0) {
+            mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+            mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+        }
+#endif
+    }
+    MessageMemory(const MessageMemory&) = delete;
+    MessageMemory& operator=(const MessageMemory&) = delete;
+
+    // Room for a message of this many pos, mapped at once (while a message
+    // is built; nothing otherwise).
+    static void PrepareFor(qsizetype pos) { Prepare(pos * kPerPos); }
+
+private:
+    static void Prepare(qsizetype bytes)
+    {
+#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
+        if (s_active == 0 || bytes <= 0)
+            return;
+        // A block of the heap, its pages mapped in one call and handed back
+        // to the heap, where the build's blocks are then cut from it.
+        char* block = static_cast<char*>(std::malloc(size_t(bytes)));
+        if (!block)
+            return;
+        const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
+        const quintptr from = (quintptr(block) + page - 1) & ~(page - 1);
+        const quintptr to = (quintptr(block) + quintptr(bytes)) & ~(page - 1);
+        if (to > from)
+            madvise(reinterpret_cast<void*>(from), size_t(to - from), MADV_POPULATE_WRITE);
+        std::free(block);
+#else
+        Q_UNUSED(bytes);
+#endif
+    }
+
+    static constexpr qsizetype kFirst = 1024 * 1024;
+    static constexpr qsizetype kPerPos = 4096;
+    static inline int s_active = 0;
+};
+
 bool carriesPos(const ManifestMessage::Request& r)
 {
     return r.kind == QLatin1String("Original") || r.kind == QLatin1String("PecahPos")
@@ -338,6 +408,7 @@ QString ManifestMessage::FlatFileProblem(const QString& car, bool inward)
     o.mark006 = LongFieldWidths();
     o.built = QDateTime::currentDateTime();
     return FlatBuildProblem([&] {
+        const MessageMemory memory;
         ManifestMessageFile::Bytes(LoadData(request, header), o);
         ManifestTextFile::Load(car, inward).Bytes();
         GatewayManifestFile::Lines(GatewayManifestFile::Load(car, inward), car);
@@ -358,6 +429,7 @@ ManifestMessageFile::Data ManifestMessage::LoadData(const Request& request, cons
     const QString sql = ManifestMessageSelection::DetailQuery(t.tblDetil, car, choice, &binds);
     int written = 0;
     const QList<MessageRow> detail = records(sql, binds);
+    MessageMemory::PrepareFor(detail.size());
     d.rows.reserve(detail.size());
     for (const MessageRow& row : detail) {
         ManifestMessageFile::Pos pos;
@@ -447,6 +519,7 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
         o.mark006 = LongFieldWidths();
         o.built = now;
         // Every field is checked before the file is touched.
+        const MessageMemory memory;
         const QByteArray bytes = ManifestMessageFile::Bytes(LoadData(request, header), o);
         QDir().mkpath(QFileInfo(path).absolutePath());
         ArrivalFlatFile::WriteFile(path, bytes, false);
