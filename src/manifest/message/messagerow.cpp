@@ -55,11 +55,11 @@ namespace {
 //   Other    the place (32 bits) of the value among the row's other values
 // A text's length follows from the place of the next cell. Nothing is
 // aligned: every number is copied out byte by byte.
-enum Kind : quint8 { Invalid, Null, Latin1, Utf16, Plain, Other };
-constexpr qsizetype kPlainSize = 8;
-constexpr int kSmallType = 0xFFFF;
+enum class CellKind : quint8 { Invalid, Null, Latin1, Utf16, Plain, Other };
+constexpr qsizetype kCellPlainSize = 8;
+constexpr int kCellSmallType = 0xFFFF;
 
-bool plain(const QVariant& v)
+bool plainCell(const QVariant& v)
 {
     switch (v.typeId()) {
     case QMetaType::Int:
@@ -68,60 +68,60 @@ bool plain(const QVariant& v)
     case QMetaType::ULongLong:
     case QMetaType::Double:
     case QMetaType::Bool:
-        return v.metaType().sizeOf() <= kPlainSize;
+        return v.metaType().sizeOf() <= kCellPlainSize;
     default:
         return false;
     }
 }
 
-const QString& textOf(const QVariant& v)
+const QString& cellText(const QVariant& v)
 {
     return *static_cast<const QString*>(v.constData());
 }
 
-Kind kindOf(const QVariant& v)
+CellKind cellKindOf(const QVariant& v)
 {
     if (!v.isValid())
-        return Invalid;
+        return CellKind::Invalid;
     if (v.isNull())
-        return v.typeId() <= kSmallType ? Null : Other;
+        return v.typeId() <= kCellSmallType ? CellKind::Null : CellKind::Other;
     if (v.typeId() == QMetaType::QString) {
-        for (const QChar c : textOf(v))
+        for (const QChar c : cellText(v))
             if (c.unicode() > 0xFF)
-                return Utf16;
-        return Latin1;
+                return CellKind::Utf16;
+        return CellKind::Latin1;
     }
-    return plain(v) ? Plain : Other;
+    return plainCell(v) ? CellKind::Plain : CellKind::Other;
 }
 
-qsizetype cellSize(Kind kind, const QVariant& v)
+qsizetype cellBytes(CellKind kind, const QVariant& v)
 {
     switch (kind) {
-    case Invalid:
+    case CellKind::Invalid:
         return 1;
-    case Null:
+    case CellKind::Null:
         return 1 + 2;
-    case Latin1:
-        return 1 + textOf(v).size();
-    case Utf16:
-        return 1 + 2 * textOf(v).size();
-    case Plain:
-        return 1 + 2 + kPlainSize;
-    case Other:
+    case CellKind::Latin1:
+        return 1 + cellText(v).size();
+    case CellKind::Utf16:
+        return 1 + 2 * cellText(v).size();
+    case CellKind::Plain:
+        return 1 + 2 + kCellPlainSize;
+    case CellKind::Other:
         return 1 + 4;
     }
     return 1;
 }
 
 template <class T>
-void put(char*& at, const T& value)
+void putCell(char*& at, const T& value)
 {
     std::memcpy(at, &value, sizeof(T));
     at += sizeof(T);
 }
 
 template <class T>
-T get(const char* at)
+T getCell(const char* at)
 {
     T value;
     std::memcpy(&value, at, sizeof(T));
@@ -129,38 +129,35 @@ T get(const char* at)
 }
 
 // A cell of a packed row: its kind and where its bytes are.
-struct Cell
+struct PackedCell
 {
-    Kind kind = Invalid;
+    CellKind kind = CellKind::Invalid;
     const char* at = nullptr;  // after the kind
     qsizetype size = 0;        // bytes after the kind
 };
 
-}  // namespace
-
-namespace {
-Cell cellOf(const QByteArray& cells, int place)
+PackedCell packedCell(const QByteArray& cells, int place)
 {
     const char* start = cells.constData();
     qsizetype from = 0, to = 0;
     if (start[0] == 0) {
-        from = get<quint16>(start + 1 + 2 * place);
-        to = get<quint16>(start + 1 + 2 * (place + 1));
+        from = getCell<quint16>(start + 1 + 2 * place);
+        to = getCell<quint16>(start + 1 + 2 * (place + 1));
     } else {
-        from = get<quint32>(start + 1 + 4 * place);
-        to = get<quint32>(start + 1 + 4 * (place + 1));
+        from = getCell<quint32>(start + 1 + 4 * place);
+        to = getCell<quint32>(start + 1 + 4 * (place + 1));
     }
-    return Cell{Kind(quint8(start[from])), start + from + 1, to - from - 1};
+    return PackedCell{CellKind(quint8(start[from])), start + from + 1, to - from - 1};
 }
 }  // namespace
 
 void MessageRow::pack(const QVariant* values, int count)
 {
-    QVarLengthArray<Kind, 64> kinds(count);
+    QVarLengthArray<CellKind, 64> kinds(count);
     qsizetype cellsSize = 0;
     for (int i = 0; i < count; ++i) {
-        kinds[i] = kindOf(values[i]);
-        cellsSize += cellSize(kinds[i], values[i]);
+        kinds[i] = cellKindOf(values[i]);
+        cellsSize += cellBytes(kinds[i], values[i]);
     }
     const bool wide = 1 + 2 * (count + 1) + cellsSize > 0xFFFF;
     const qsizetype placeSize = wide ? 4 : 2;
@@ -172,36 +169,36 @@ void MessageRow::pack(const QVariant* values, int count)
     char* at = places + placeSize * (count + 1);
     auto place = [&] {
         if (wide)
-            put(places, quint32(at - start));
+            putCell(places, quint32(at - start));
         else
-            put(places, quint16(at - start));
+            putCell(places, quint16(at - start));
     };
     for (int i = 0; i < count; ++i) {
         const QVariant& v = values[i];
         place();
-        put(at, quint8(kinds[i]));
+        putCell(at, quint8(kinds[i]));
         switch (kinds[i]) {
-        case Invalid:
+        case CellKind::Invalid:
             break;
-        case Null:
-            put(at, quint16(v.typeId()));
+        case CellKind::Null:
+            putCell(at, quint16(v.typeId()));
             break;
-        case Latin1:
-            for (const QChar c : textOf(v))
+        case CellKind::Latin1:
+            for (const QChar c : cellText(v))
                 *at++ = char(c.unicode());
             break;
-        case Utf16:
-            std::memcpy(at, textOf(v).constData(), 2 * textOf(v).size());
-            at += 2 * textOf(v).size();
+        case CellKind::Utf16:
+            std::memcpy(at, cellText(v).constData(), 2 * cellText(v).size());
+            at += 2 * cellText(v).size();
             break;
-        case Plain:
-            put(at, quint16(v.typeId()));
-            std::memset(at, 0, kPlainSize);
+        case CellKind::Plain:
+            putCell(at, quint16(v.typeId()));
+            std::memset(at, 0, kCellPlainSize);
             std::memcpy(at, v.constData(), v.metaType().sizeOf());
-            at += kPlainSize;
+            at += kCellPlainSize;
             break;
-        case Other:
-            put(at, quint32(m_other.size()));
+        case CellKind::Other:
+            putCell(at, quint32(m_other.size()));
             m_other << v;
             break;
         }
@@ -247,7 +244,7 @@ int MessageRow::count() const
     if (m_cells.isEmpty())
         return 0;
     const char* start = m_cells.constData();
-    const qsizetype first = start[0] == 0 ? get<quint16>(start + 1) : get<quint32>(start + 1);
+    const qsizetype first = start[0] == 0 ? getCell<quint16>(start + 1) : getCell<quint32>(start + 1);
     return int((first - 1) / (start[0] == 0 ? 2 : 4)) - 1;
 }
 
@@ -265,25 +262,25 @@ QVariant MessageRow::value(int place) const
 {
     if (place < 0 || place >= count())
         return QVariant();
-    const Cell c = cellOf(m_cells, place);
+    const PackedCell c = packedCell(m_cells, place);
     switch (c.kind) {
-    case Null:
-        return QVariant(QMetaType(get<quint16>(c.at)));
-    case Latin1:
+    case CellKind::Null:
+        return QVariant(QMetaType(getCell<quint16>(c.at)));
+    case CellKind::Latin1:
         return QVariant(QString::fromLatin1(c.at, c.size));
-    case Utf16: {
+    case CellKind::Utf16: {
         QString s(c.size / 2, Qt::Uninitialized);
         std::memcpy(s.data(), c.at, c.size);
         return QVariant(std::move(s));
     }
-    case Plain: {
-        alignas(8) char bytes[kPlainSize];
-        std::memcpy(bytes, c.at + 2, kPlainSize);
-        return QVariant(QMetaType(get<quint16>(c.at)), bytes);
+    case CellKind::Plain: {
+        alignas(8) char bytes[kCellPlainSize];
+        std::memcpy(bytes, c.at + 2, kCellPlainSize);
+        return QVariant(QMetaType(getCell<quint16>(c.at)), bytes);
     }
-    case Other:
-        return m_other.value(get<quint32>(c.at));
-    case Invalid:
+    case CellKind::Other:
+        return m_other.value(getCell<quint32>(c.at));
+    case CellKind::Invalid:
         break;
     }
     return QVariant();
@@ -303,8 +300,8 @@ QString MessageRow::text(int place) const
 void MessageRow::appendText(int place, QString& to) const
 {
     if (place >= 0 && place < count()) {
-        const Cell c = cellOf(m_cells, place);
-        if (c.kind == Latin1) {
+        const PackedCell c = packedCell(m_cells, place);
+        if (c.kind == CellKind::Latin1) {
             to.append(QLatin1StringView(c.at, c.size));
             return;
         }
