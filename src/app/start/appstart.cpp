@@ -9,6 +9,8 @@
 #include "platform/kaverror.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 #include <QWidget>
 
 namespace {
@@ -21,8 +23,17 @@ void showUpgradeRunning(bool running)
     if (running) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         ours = !frmA_bar::openInstance();
-        if (ours)
-            frmA_bar::instance()->show();
+        if (ours) {
+            // The upgrade holds the program until it ends: the panel is
+            // painted before it starts, once the window system shows it.
+            frmA_bar* bar = frmA_bar::instance();
+            bar->show();
+            QElapsedTimer waited;
+            waited.start();
+            while (waited.elapsed() < 500 && !(bar->windowHandle() && bar->windowHandle()->isExposed()))
+                QApplication::processEvents(QEventLoop::AllEvents, 20);
+            bar->repaint();
+        }
         QApplication::processEvents();
         return;
     }
