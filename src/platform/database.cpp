@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 
 #include <exception>
+#include <utility>
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -306,6 +307,34 @@ QStringList Database::schemaScripts()
     return QDir(QStringLiteral(":/db")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
 }
 
+namespace {
+Database::UpgradeNotice& upgradeNotice()
+{
+    static Database::UpgradeNotice notice;
+    return notice;
+}
+
+// Tells the notice that an upgrade runs, and that it ended however it ends.
+class UpgradeRunning
+{
+public:
+    UpgradeRunning()
+    {
+        if (upgradeNotice())
+            upgradeNotice()(true);
+    }
+    ~UpgradeRunning()
+    {
+        if (upgradeNotice())
+            upgradeNotice()(false);
+    }
+    UpgradeRunning(const UpgradeRunning&) = delete;
+    UpgradeRunning& operator=(const UpgradeRunning&) = delete;
+};
+}  // namespace
+
+void Database::setUpgradeNotice(UpgradeNotice notice) { upgradeNotice() = std::move(notice); }
+
 QStringList Database::upgradeSchema(QSqlDatabase db)
 {
     initSchemaResource();
@@ -321,11 +350,16 @@ QStringList Database::upgradeSchema(QSqlDatabase db)
     }
     if (applied.isEmpty())
         applied = kFirstScripts;
+    QStringList pending;
+    for (const QString& n : schemaScripts())
+        if (!applied.contains(n, Qt::CaseInsensitive))
+            pending << n;
     QStringList added;
+    if (pending.isEmpty())
+        return added;
+    const UpgradeRunning running;
     const QDir res(QStringLiteral(":/db"));
-    for (const QString& n : schemaScripts()) {
-        if (applied.contains(n, Qt::CaseInsensitive))
-            continue;
+    for (const QString& n : pending) {
         QFile f(res.filePath(n));
         if (!f.open(QIODevice::ReadOnly))
             throw KavError(-1, QStringLiteral("Cannot read %1").arg(n), QStringLiteral("Database"));

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
+
 // The working database zov.mdb (SQLite here) and the other database files.
 // Its password lives in a small configuration file next to it (zov.ini,
 // [database] password=...), not in the code; the database records a salted
@@ -51,6 +53,12 @@ QStringList schemaScripts();
 // had yet (a database records every script it was made or upgraded with) and
 // returns their names. Throws KavError; a failed script leaves no trace.
 QStringList upgradeSchema(QSqlDatabase db);
+// Told around an upgrade that has scripts to run: true before the first one,
+// false after the last one or its failure. An upgrade that fills an index of
+// every stored document takes seconds at a busy agent's size, and the
+// program shows its please-wait panel meanwhile. None by default.
+using UpgradeNotice = std::function<void(bool running)>;
+void setUpgradeNotice(UpgradeNotice notice);
 // Runs every statement of an SQL script (statements end with ';'). Throws KavError.
 void runScript(QSqlDatabase db, const QString& script);
 

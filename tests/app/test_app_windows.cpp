@@ -267,6 +267,11 @@ void TestAppWindows::startupShowsLogin()
     {
         Database::openMain();
         home.addSettingsRow();
+        // A database of an earlier build: the start upgrades it, behind the
+        // please-wait panel, which is gone again with the wait cursor when
+        // the login shows.
+        QSqlQuery(Database::main())
+            .exec(QStringLiteral("DELETE FROM kav_meta WHERE key = 'script:098_manifest_print_keys.sql'"));
         Database::closeMain();
     }
     DialogScript script;
@@ -274,6 +279,9 @@ void TestAppWindows::startupShowsLogin()
     QVERIFY(first);
     QCOMPARE(first->objectName(), QStringLiteral("frmLogin"));
     QVERIFY(first->isVisible());
+    QVERIFY(!frmA_bar::openInstance());
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(Database::upgradeSchema(Database::main()).isEmpty());
     QVERIFY(QFileInfo(home.file(QStringLiteral("errlog"))).isDir());
     // The main window is loaded, hidden, behind the login.
     QVERIFY(mdiMain::existing());

@@ -341,8 +341,13 @@ void TestDatabase::olderDatabaseGetsTheLaterScripts()
     // own script; one of them is gone in the older database.
     home.exec(QStringLiteral("DROP INDEX IF EXISTS idxHeaderPKKKindDate"));
     home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok) VALUES ('C1', '781')"));
+    // Whoever shows that an upgrade runs is told once before the scripts
+    // and once after them; an open with nothing to add tells nothing.
+    QList<bool> told;
+    Database::setUpgradeNotice([&told](bool running) { told << running; });
     Database::closeMain();
     Database::openMain();
+    QCOMPARE(told, (QList<bool>{true, false}));
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil")).toInt(), 0);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'idxHeaderPKKKindDate'")).toInt(), 1);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK WHERE car = 'C1'")).toInt(), 1);
@@ -350,6 +355,13 @@ void TestDatabase::olderDatabaseGetsTheLaterScripts()
              int(scripts.size()));
     // Opened again: nothing left to add.
     QVERIFY(Database::upgradeSchema(Database::main()).isEmpty());
+    QCOMPARE(told, (QList<bool>{true, false}));
+    // A script that fails still ends what was shown.
+    home.exec(QStringLiteral("DELETE FROM kav_meta WHERE key = 'script:098_manifest_print_keys.sql'"));
+    home.exec(QStringLiteral("DROP TABLE tblOutManDetil"));
+    QVERIFY_THROWS_EXCEPTION(KavError, Database::upgradeSchema(Database::main()));
+    QCOMPARE(told, (QList<bool>{true, false, true, false}));
+    Database::setUpgradeNotice({});
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)

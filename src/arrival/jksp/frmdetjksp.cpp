@@ -22,8 +22,8 @@
 #include "platform/kaverror.h"
 
 namespace {
-const QString kInfo = QStringLiteral("Informasi");
-const QString kConfirm = QStringLiteral("Konfirmasi");
+const QString kInfoTitle = QStringLiteral("Informasi");
+const QString kConfirmTitle = QStringLiteral("Konfirmasi");
 }
 
 frmDetJKSP::frmDetJKSP(frmJKSP* header, QWidget* parent)
@@ -180,7 +180,7 @@ bool frmDetJKSP::refusedAsSettled()
 
 void frmDetJKSP::showSettled()
 {
-    ShowMBox(QStringLiteral("Dokumen sudah tidak dapat diubah lagi."), 7, 0, 4, kInfo);
+    ShowMBox(QStringLiteral("Dokumen sudah tidak dapat diubah lagi."), 7, 0, 4, kInfoTitle);
 }
 
 void frmDetJKSP::AddDetail()
@@ -253,7 +253,7 @@ void frmDetJKSP::saveClicked()
     // stays in view until "Batal".
     if (refusedAsSettled())
         return;
-    ShowMBox(QStringLiteral("Apakah data akan disimpan ?"), 7, 4, 5, kConfirm);
+    ShowMBox(QStringLiteral("Apakah data akan disimpan ?"), 7, 4, 5, kConfirmTitle);
     if (intMBoxButton == 0)
         SaveDetail();
     else
@@ -267,7 +267,7 @@ bool frmDetJKSP::checkTimeBox(QLineEdit* box, const QString& message)
         return true;
     QString text = box->text();
     if (!JkspDetailRecord::AcceptTime(text)) {
-        ShowMBox(message + QStringLiteral("\r\nFormat = HH:mm"), 7, 0, 3, kInfo);
+        ShowMBox(message + QStringLiteral("\r\nFormat = HH:mm"), 7, 0, 3, kInfoTitle);
         box->setFocus();
         return false;
     }
@@ -282,7 +282,7 @@ void frmDetJKSP::SaveDetail()
     if (!checkTimeBox(ui->txtJamjalan, QStringLiteral("Pengisian jam keberangkatan salah.")))
         return;
     if (!CheckFields().isEmpty()) {
-        ShowMBox(QStringLiteral("Detil JKSP belum lengkap."), 7, 0, 3, kConfirm);
+        ShowMBox(QStringLiteral("Detil JKSP belum lengkap."), 7, 0, 3, kConfirmTitle);
         ui->dtpTgref->setFocus();
         return;
     }
@@ -299,7 +299,7 @@ void frmDetJKSP::SaveDetail()
     try {
         switch (JkspDetailRecord::SaveRow(row, blnNewRow)) {
         case JkspDetailRecord::SaveResult::Duplicate:
-            ShowMBox(QStringLiteral("Nomor referensi kedatangan ini sudah ada."), 7, 0, 3, kInfo);
+            ShowMBox(QStringLiteral("Nomor referensi kedatangan ini sudah ada."), 7, 0, 3, kInfoTitle);
             return;
         case JkspDetailRecord::SaveResult::Settled:
             showSettled();

@@ -1,4 +1,5 @@
 #include "arrival/jksp/jkspdetailrecord.h"
+#include "common/text/storedtext.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -10,18 +11,8 @@
 #include "platform/kaverror.h"
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kLineBreak = QStringLiteral("\r\n");
 constexpr int kNoagenda = 10;
-
-QVariant text(const QString& s)
-{
-    return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s);
-}
-
-QVariant date(const QDate& d)
-{
-    return d.isValid() ? QVariant(RkspRecord::DbDate(d)) : QVariant(QMetaType(QMetaType::QString));
-}
 
 bool allDigits(const QString& s)
 {
@@ -34,7 +25,7 @@ bool allDigits(const QString& s)
 bool rowExists(const QString& car, const QString& nodatang)
 {
     return Database::exec(QStringLiteral("SELECT car FROM tblDetilPKK WHERE car = ? AND nodatang = ?"),
-                          {text(car), text(nodatang)})
+                          {TextOrEmpty(car), TextOrEmpty(nodatang)})
         .next();
 }
 
@@ -42,8 +33,8 @@ void insertRow(const JkspDetailRecord::Row& r)
 {
     Database::exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy, tgvoy, tgtiba, jamtiba, "
                                   "tgjalan, jamjalan) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {text(r.car), text(r.nodatang), date(r.tgdatang), text(r.novoy), date(r.tgvoy), date(r.tgtiba),
-                    text(r.jamtiba), date(r.tgjalan), text(r.jamjalan)});
+                   {TextOrEmpty(r.car), TextOrEmpty(r.nodatang), RkspRecord::DbDateValue(r.tgdatang), TextOrEmpty(r.novoy), RkspRecord::DbDateValue(r.tgvoy), RkspRecord::DbDateValue(r.tgtiba),
+                    TextOrEmpty(r.jamtiba), RkspRecord::DbDateValue(r.tgjalan), TextOrEmpty(r.jamjalan)});
 }
 }
 
@@ -51,11 +42,11 @@ QString JkspDetailRecord::CheckFields(const QString& novoy, const QString& jamti
 {
     QString list;
     if (novoy.isEmpty())
-        list += kCrLf + QStringLiteral("- Nomor voyage belum diisi.");
+        list += kLineBreak + QStringLiteral("- Nomor voyage belum diisi.");
     if (jamtiba.isEmpty())
-        list += kCrLf + QStringLiteral("- Jam kedatangan kapal belum diisi.");
+        list += kLineBreak + QStringLiteral("- Jam kedatangan kapal belum diisi.");
     if (jamjalan.isEmpty())
-        list += kCrLf + QStringLiteral("- Jam keberangkatan belum diisi.");
+        list += kLineBreak + QStringLiteral("- Jam keberangkatan belum diisi.");
     return list;
 }
 
@@ -104,7 +95,7 @@ QString JkspDetailRecord::NextArrivalNumber(const QString& nodatang)
 std::optional<QSqlRecord> JkspDetailRecord::ReadRow(const QString& car, const QString& nodatang)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM tblDetilPKK WHERE car = ? AND nodatang = ?"),
-                                 {text(car), text(nodatang)});
+                                 {TextOrEmpty(car), TextOrEmpty(nodatang)});
     if (!q.next())
         return std::nullopt;
     return q.record();
@@ -137,8 +128,8 @@ JkspDetailRecord::SaveResult JkspDetailRecord::SaveRow(const Row& r, bool newRow
         // Only the columns the window shows; the BC 1.0 number and the rest stay.
         Database::exec(QStringLiteral("UPDATE tblDetilPKK SET tgdatang = ?, novoy = ?, tgvoy = ?, tgtiba = ?, "
                                       "jamtiba = ?, tgjalan = ?, jamjalan = ? WHERE car = ? AND nodatang = ?"),
-                       {date(r.tgdatang), text(r.novoy), date(r.tgvoy), date(r.tgtiba), text(r.jamtiba),
-                        date(r.tgjalan), text(r.jamjalan), text(r.car), text(r.nodatang)});
+                       {RkspRecord::DbDateValue(r.tgdatang), TextOrEmpty(r.novoy), RkspRecord::DbDateValue(r.tgvoy), RkspRecord::DbDateValue(r.tgtiba), TextOrEmpty(r.jamtiba),
+                        RkspRecord::DbDateValue(r.tgjalan), TextOrEmpty(r.jamjalan), TextOrEmpty(r.car), TextOrEmpty(r.nodatang)});
     } else {
         insertRow(r);
     }
@@ -152,7 +143,7 @@ bool JkspDetailRecord::DeleteRow(const QString& car, const QString& nodatang)
     if (!Changeable(car))
         return false;
     Database::exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ? AND nodatang = ?"),
-                   {text(car), text(nodatang)});
+                   {TextOrEmpty(car), TextOrEmpty(nodatang)});
     t.commit();
     return true;
 }
@@ -161,7 +152,7 @@ QList<QStringList> JkspDetailRecord::ListRows(const QString& car)
 {
     QList<QStringList> rows;
     QSqlQuery q
-        = Database::exec(QStringLiteral("SELECT * FROM tblDetilPKK WHERE car = ? ORDER BY nodatang"), {text(car)});
+        = Database::exec(QStringLiteral("SELECT * FROM tblDetilPKK WHERE car = ? ORDER BY nodatang"), {TextOrEmpty(car)});
     while (q.next())
         rows << ListLine(q.record());
     return rows;

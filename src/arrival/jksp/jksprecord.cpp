@@ -1,4 +1,5 @@
 #include "arrival/jksp/jksprecord.h"
+#include "common/text/storedtext.h"
 
 #include <QDateTime>
 #include <QList>
@@ -24,12 +25,6 @@ const QString kInfo = QStringLiteral("Informasi");
 const QString kConfirm = QStringLiteral("Konfirmasi");
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr int kNojksp = 9;
-
-// A box's text as a stored text: never Null.
-QVariant text(const QString& s)
-{
-    return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s);
-}
 
 bool blank(const QString& s)
 {
@@ -117,7 +112,7 @@ QString JkspRecord::DescribeCode(const QString& kind, const QString& code)
     for (const auto& [k, sql] : kinds) {
         if (k != kind)
             continue;
-        QSqlQuery q = Database::exec(sql, {text(code)});
+        QSqlQuery q = Database::exec(sql, {TextOrEmpty(code)});
         if (!q.next() || q.value(0).isNull())
             return QStringLiteral("");
         return q.value(0).toString();
@@ -133,12 +128,12 @@ QString JkspRecord::BuildCar(const QString& agent, const QDate& tgaju, const QSt
 
 bool JkspRecord::CarExists(const QString& car)
 {
-    return Database::exec(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE car = ?"), {text(car)}).next();
+    return Database::exec(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE car = ?"), {TextOrEmpty(car)}).next();
 }
 
 bool JkspRecord::HasArrivalRows(const QString& car)
 {
-    return Database::exec(QStringLiteral("SELECT car FROM tblDetilPKK WHERE car = ?"), {text(car)}).next();
+    return Database::exec(QStringLiteral("SELECT car FROM tblDetilPKK WHERE car = ?"), {TextOrEmpty(car)}).next();
 }
 
 QString JkspRecord::CheckDocument(const JkspForm& f, const QString& car)
@@ -201,7 +196,7 @@ bool JkspRecord::IsAgentShip(const QString& agent, const QString& shipText)
         const QString sql = key.byRegister
             ? QStringLiteral("SELECT kdagen FROM tblKapal WHERE kdagen = ? AND regkapal = ?")
             : QStringLiteral("SELECT kdagen FROM tblKapal WHERE kdagen = ? AND nmkapal = ?");
-        return Database::exec(sql, {text(agent), text(key.value)}).next();
+        return Database::exec(sql, {TextOrEmpty(agent), TextOrEmpty(key.value)}).next();
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return false;
@@ -213,7 +208,7 @@ std::optional<QSqlRecord> JkspRecord::FindShip(const QString& shipText)
     const ShipKey key = shipKey(shipText);
     QSqlQuery q = Database::exec(key.byRegister ? QStringLiteral("SELECT * FROM tblKapal WHERE regkapal = ?")
                                                 : QStringLiteral("SELECT * FROM tblKapal WHERE nmkapal = ?"),
-                                 {text(key.value)});
+                                 {TextOrEmpty(key.value)});
     if (!q.next())
         return std::nullopt;
     return q.record();
@@ -224,18 +219,18 @@ void JkspRecord::InsertHeader(const JkspForm& f, const QString& car, const QStri
     const QDateTime now = QDateTime::currentDateTime();
     Assignments h = {
         {QStringLiteral("car"), car},
-        {QStringLiteral("noaju"), text(f.noaju)},
+        {QStringLiteral("noaju"), TextOrEmpty(f.noaju)},
         {QStringLiteral("tgaju"), DbDate(f.tgaju)},
-        {QStringLiteral("kdkpbc"), text(f.kdkpbc)},
+        {QStringLiteral("kdkpbc"), TextOrEmpty(f.kdkpbc)},
         {QStringLiteral("kddok"), DocumentKind()},
-        {QStringLiteral("kdagen"), text(f.kode)},
+        {QStringLiteral("kdagen"), TextOrEmpty(f.kode)},
         {QStringLiteral("idagen"), GetLookupValue(QStringLiteral("ID"), f.kode)},
         {QStringLiteral("nmagen"), GetLookupValue(QStringLiteral("Name"), f.kode)},
         {QStringLiteral("almagen"), GetLookupValue(QStringLiteral("Address"), f.kode)},
-        {QStringLiteral("pelasal"), text(f.pelasal)},
-        {QStringLiteral("pelakhir"), text(f.pelakhir)},
-        {QStringLiteral("pelbkr"), text(f.pelbkr)},
-        {QStringLiteral("pelnext"), text(f.pelnext)},
+        {QStringLiteral("pelasal"), TextOrEmpty(f.pelasal)},
+        {QStringLiteral("pelakhir"), TextOrEmpty(f.pelakhir)},
+        {QStringLiteral("pelbkr"), TextOrEmpty(f.pelbkr)},
+        {QStringLiteral("pelnext"), TextOrEmpty(f.pelnext)},
         {QStringLiteral("status"), status},
         {QStringLiteral("tgdok"), DbDate(now.date())},
         {QStringLiteral("jamdok"), now.time().toString(QStringLiteral("HH:mm:ss"))},
@@ -243,9 +238,9 @@ void JkspRecord::InsertHeader(const JkspForm& f, const QString& car, const QStri
     if (!f.modaText.isEmpty())
         h.append({QStringLiteral("moda"), f.kindCode()});
     if (f.shipPanel) {
-        h.append({QStringLiteral("nmkapal"), text(ShipName(f.shipText))});
-        h.append({QStringLiteral("regkapal"), text(f.regkapal)});
-        h.append({QStringLiteral("nmnahkoda"), text(f.nmnahkoda)});
+        h.append({QStringLiteral("nmkapal"), TextOrEmpty(ShipName(f.shipText))});
+        h.append({QStringLiteral("regkapal"), TextOrEmpty(f.regkapal)});
+        h.append({QStringLiteral("nmnahkoda"), TextOrEmpty(f.nmnahkoda)});
         h.append({QStringLiteral("flagvoy"), blank(f.flagvoy) ? QStringLiteral("0") : f.flagvoy});
         h.append({QStringLiteral("grtkapal"), insertNumber(f.grt)});
         h.append({QStringLiteral("loakapal"), insertNumber(f.loa)});
@@ -289,16 +284,16 @@ void JkspRecord::UpdateHeader(const JkspForm& f, const QString& status)
                                   "loakapal = ?, haluan = ?, buritan = ?, kdagen = ?, idagen = ?, nmagen = ?, "
                                   "almagen = ?, regkapal = ?, flagvoy = ?, nmnahkoda = ?, status = ?, pelasal = ?, "
                                   "pelakhir = ?, pelbkr = ?, pelnext = ? WHERE car = ?"),
-                   {text(f.storedCar), text(f.kdkpbc), text(f.kindCode()), text(nmkapal), updateNumber(f.grt),
-                    updateNumber(f.loa), updateNumber(f.haluan), updateNumber(f.buritan), text(f.kode),
+                   {TextOrEmpty(f.storedCar), TextOrEmpty(f.kdkpbc), TextOrEmpty(f.kindCode()), TextOrEmpty(nmkapal), updateNumber(f.grt),
+                    updateNumber(f.loa), updateNumber(f.haluan), updateNumber(f.buritan), TextOrEmpty(f.kode),
                     GetLookupValue(QStringLiteral("ID"), f.kode), GetLookupValue(QStringLiteral("Name"), f.kode),
-                    GetLookupValue(QStringLiteral("Address"), f.kode), text(regkapal), text(flagvoy), text(nmnahkoda),
-                    status, text(f.pelasal), text(f.pelakhir), text(f.pelbkr), text(f.pelnext), text(f.storedCar)});
+                    GetLookupValue(QStringLiteral("Address"), f.kode), TextOrEmpty(regkapal), TextOrEmpty(flagvoy), TextOrEmpty(nmnahkoda),
+                    status, TextOrEmpty(f.pelasal), TextOrEmpty(f.pelakhir), TextOrEmpty(f.pelbkr), TextOrEmpty(f.pelnext), TextOrEmpty(f.storedCar)});
 }
 
 void JkspRecord::SetStatus(const QString& car, const QString& code)
 {
-    Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET status = ? WHERE car = ?"), {code, text(car)});
+    Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET status = ? WHERE car = ?"), {code, TextOrEmpty(car)});
 }
 
 void JkspRecord::DeleteDocument(const QString& car)
@@ -306,8 +301,8 @@ void JkspRecord::DeleteDocument(const QString& car)
     // A header without its rows, or rows without their header, would be
     // left by a delete that stopped half-way.
     Transaction t;
-    Database::exec(QStringLiteral("DELETE FROM tblHeaderPKK WHERE car = ?"), {text(car)});
-    Database::exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ?"), {text(car)});
+    Database::exec(QStringLiteral("DELETE FROM tblHeaderPKK WHERE car = ?"), {TextOrEmpty(car)});
+    Database::exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ?"), {TextOrEmpty(car)});
     t.commit();
 }
 

@@ -14,7 +14,11 @@
 #include <QHeaderView>
 
 namespace {
-enum Column { ColNoaju, ColTgaju, ColNmkapal, ColPelasal, ColKdkpbc, ColAgen, ColStatus, ColModa };
+// The list's columns.
+struct JkspColumn
+{
+    enum { Noaju, Tgaju, Nmkapal, Pelasal, Kdkpbc, Agen, Status, Moda };
+};
 }
 
 frmPrintJKSP::frmPrintJKSP(QWidget* parent) : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::frmPrintJKSP>())
@@ -29,7 +33,7 @@ frmPrintJKSP::frmPrintJKSP(QWidget* parent) : QWidget(parent, Qt::Window), ui(st
         ui->lvJKSP->setColumnWidth(i, widths[i]);
     // The mode column is read by the print but never seen.
     ui->lvJKSP->header()->setStretchLastSection(false);
-    ui->lvJKSP->setColumnHidden(ColModa, true);
+    ui->lvJKSP->setColumnHidden(JkspColumn::Moda, true);
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmPrintJKSP::PrintDocument);
     connect(ui->lvJKSP, &QTreeView::doubleClicked, this, [this] { PrintDocument(); });
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
@@ -66,11 +70,11 @@ void frmPrintJKSP::PrintDocument()
         JkspPrint::Request r;
         r.entry = JkspPrint::Entry::PrintWindow;
         r.car = m_model->key(at);
-        r.noaju = m_model->text(at, ColNoaju);
-        r.tgaju = m_model->text(at, ColTgaju);
-        r.kdkpbc = m_model->text(at, ColKdkpbc);
-        r.kdagen = m_model->text(at, ColAgen);
-        r.moda = m_model->text(at, ColModa);
+        r.noaju = m_model->text(at, JkspColumn::Noaju);
+        r.tgaju = m_model->text(at, JkspColumn::Tgaju);
+        r.kdkpbc = m_model->text(at, JkspColumn::Kdkpbc);
+        r.kdagen = m_model->text(at, JkspColumn::Agen);
+        r.moda = m_model->text(at, JkspColumn::Moda);
         row = r;
     }
     ArrivalPrint::PrintJKSPDocument(row);

@@ -1,4 +1,5 @@
 #include "arrival/rksp/rksprecord.h"
+#include "common/text/storedtext.h"
 
 #include "arrival/lists/arrivalstatuswords.h"
 #include "arrival/rksp/rkspgetdata.h"
@@ -50,16 +51,6 @@ void updateRow(const QString& table, const Assignments& values, const QString& c
     Database::exec(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", "))
                        + QStringLiteral(" WHERE car = ?"),
                    binds);
-}
-
-QVariant text(const QString& s)
-{
-    return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s);
-}
-
-QVariant dateValue(const QDate& d)
-{
-    return d.isValid() ? QVariant(RkspRecord::DbDate(d)) : QVariant(QMetaType(QMetaType::QString));
 }
 
 // A time box as a new document stores it: "00:00" when it holds only blanks.
@@ -154,7 +145,7 @@ bool RkspRecord::IsAgentShip(const QString& agent, const QString& shipText)
         const QString sql = st.hasRegister
             ? QStringLiteral("SELECT regkapal FROM tblKapal WHERE kdagen = ? AND regkapal = ?")
             : QStringLiteral("SELECT regkapal FROM tblKapal WHERE kdagen = ? AND nmkapal = ?");
-        return Database::exec(sql, {text(agent), st.hasRegister ? st.registerNo : shipText.trimmed()}).next();
+        return Database::exec(sql, {TextOrEmpty(agent), st.hasRegister ? st.registerNo : shipText.trimmed()}).next();
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return false;
@@ -197,7 +188,7 @@ RkspRecord::Refusal RkspRecord::Bc10Refusal(const QString& statusWord, const QSt
 
 std::optional<QString> RkspRecord::StoredStatus(const QString& car)
 {
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {text(car)});
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {TextOrEmpty(car)});
     if (!q.next())
         return std::nullopt;
     return q.value(0).isNull() ? QStringLiteral("") : q.value(0).toString();
@@ -205,7 +196,7 @@ std::optional<QString> RkspRecord::StoredStatus(const QString& car)
 
 QString RkspRecord::StoredNobc(const QString& car)
 {
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT nobc FROM tblDetilPKK WHERE car = ?"), {text(car)});
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT nobc FROM tblDetilPKK WHERE car = ?"), {TextOrEmpty(car)});
     return q.next() ? q.value(0).toString() : QString();
 }
 
@@ -301,42 +292,42 @@ RkspRecord::SaveOutcome RkspRecord::SaveRksp(const RkspForm& f)
             Assignments h = {
                 {QStringLiteral("car"), car},
                 {QStringLiteral("noaju"), f.noaju},
-                {QStringLiteral("tgaju"), dateValue(f.tgaju)},
-                {QStringLiteral("kdkpbc"), text(f.kdkpbc)},
-                {QStringLiteral("kdagen"), text(f.kode)},
+                {QStringLiteral("tgaju"), RkspRecord::DbDateValue(f.tgaju)},
+                {QStringLiteral("kdkpbc"), TextOrEmpty(f.kdkpbc)},
+                {QStringLiteral("kdagen"), TextOrEmpty(f.kode)},
                 {QStringLiteral("idagen"), GetLookupValue(QStringLiteral("ID"), f.kode)},
                 {QStringLiteral("nmagen"), GetLookupValue(QStringLiteral("Name"), f.kode)},
                 {QStringLiteral("almagen"), GetLookupValue(QStringLiteral("Address"), f.kode)},
-                {QStringLiteral("pelasal"), text(f.pelasal)},
-                {QStringLiteral("pelakhir"), text(f.pelakhir)},
-                {QStringLiteral("pelbkr"), text(f.pelbkr)},
-                {QStringLiteral("pelnext"), text(f.pelnext)},
+                {QStringLiteral("pelasal"), TextOrEmpty(f.pelasal)},
+                {QStringLiteral("pelakhir"), TextOrEmpty(f.pelakhir)},
+                {QStringLiteral("pelbkr"), TextOrEmpty(f.pelbkr)},
+                {QStringLiteral("pelnext"), TextOrEmpty(f.pelnext)},
                 {QStringLiteral("status"), QStringLiteral("00")},
                 {QStringLiteral("kddok"), QStringLiteral("781")},
                 {QStringLiteral("tgdok"), DbDate(now.date())},
                 {QStringLiteral("jamdok"), now.time().toString(QStringLiteral("HH:mm:ss"))},
-                {QStringLiteral("moda"), text(mode)},
+                {QStringLiteral("moda"), TextOrEmpty(mode)},
             };
             Assignments d = {
                 {QStringLiteral("car"), car},
                 {QStringLiteral("nodatang"), f.noaju},
-                {QStringLiteral("tgdatang"), dateValue(f.tgaju)},
-                {QStringLiteral("tgtiba"), dateValue(f.tgtiba)},
+                {QStringLiteral("tgdatang"), RkspRecord::DbDateValue(f.tgaju)},
+                {QStringLiteral("tgtiba"), RkspRecord::DbDateValue(f.tgtiba)},
                 {QStringLiteral("jamtiba"), newTime(f.jamtiba)},
-                {QStringLiteral("tgjalan"), dateValue(f.tgjalan)},
+                {QStringLiteral("tgjalan"), RkspRecord::DbDateValue(f.tgjalan)},
                 {QStringLiteral("jamjalan"), newTime(f.jamjalan)},
             };
             if (sea) {
                 h << qMakePair(QStringLiteral("nmkapal"), QVariant(ShipName(f.shipText, true)))
-                  << qMakePair(QStringLiteral("regkapal"), text(f.regkapal))
+                  << qMakePair(QStringLiteral("regkapal"), TextOrEmpty(f.regkapal))
                   << qMakePair(QStringLiteral("grtkapal"), QVariant(BoxNumber(f.grt)))
                   << qMakePair(QStringLiteral("loakapal"), QVariant(BoxNumber(f.loa)))
                   << qMakePair(QStringLiteral("haluan"), QVariant(BoxNumber(f.haluan)))
                   << qMakePair(QStringLiteral("buritan"), QVariant(BoxNumber(f.buritan)))
                   << qMakePair(QStringLiteral("kade"), QVariant(f.kade.trimmed()))
-                  << qMakePair(QStringLiteral("nmnahkoda"), text(f.nmnahkoda))
-                  << qMakePair(QStringLiteral("flagvoy"), text(f.flagvoy));
-                d << qMakePair(QStringLiteral("novoy"), text(f.novoy))
+                  << qMakePair(QStringLiteral("nmnahkoda"), TextOrEmpty(f.nmnahkoda))
+                  << qMakePair(QStringLiteral("flagvoy"), TextOrEmpty(f.flagvoy));
+                d << qMakePair(QStringLiteral("novoy"), TextOrEmpty(f.novoy))
                   << qMakePair(QStringLiteral("novoydep"), QVariant(f.novoydep.trimmed()));
             } else if (air) {
                 h << qMakePair(QStringLiteral("nmkapal"), QVariant(f.kapalmabur.trimmed()))
@@ -356,8 +347,8 @@ RkspRecord::SaveOutcome RkspRecord::SaveRksp(const RkspForm& f)
         } else {
             Assignments h = {
                 {QStringLiteral("car"), car},
-                {QStringLiteral("kdkpbc"), text(f.kdkpbc)},
-                {QStringLiteral("moda"), text(mode)},
+                {QStringLiteral("kdkpbc"), TextOrEmpty(f.kdkpbc)},
+                {QStringLiteral("moda"), TextOrEmpty(mode)},
             };
             if (sea) {
                 h << qMakePair(QStringLiteral("nmkapal"), QVariant(ShipName(f.shipText, false)))
@@ -366,16 +357,16 @@ RkspRecord::SaveOutcome RkspRecord::SaveRksp(const RkspForm& f)
                   << qMakePair(QStringLiteral("haluan"), QVariant(BoxNumber(f.haluan)))
                   << qMakePair(QStringLiteral("buritan"), QVariant(BoxNumber(f.buritan)));
             } else if (air) {
-                h << qMakePair(QStringLiteral("nmkapal"), text(f.kapalmabur));
+                h << qMakePair(QStringLiteral("nmkapal"), TextOrEmpty(f.kapalmabur));
             }
-            h << qMakePair(QStringLiteral("kdagen"), text(f.kode))
+            h << qMakePair(QStringLiteral("kdagen"), TextOrEmpty(f.kode))
               << qMakePair(QStringLiteral("idagen"), QVariant(GetLookupValue(QStringLiteral("ID"), f.kode)))
               << qMakePair(QStringLiteral("nmagen"), QVariant(GetLookupValue(QStringLiteral("Name"), f.kode)))
               << qMakePair(QStringLiteral("almagen"), QVariant(GetLookupValue(QStringLiteral("Address"), f.kode)));
             if (sea) {
-                h << qMakePair(QStringLiteral("regkapal"), text(f.regkapal))
-                  << qMakePair(QStringLiteral("flagvoy"), text(f.flagvoy))
-                  << qMakePair(QStringLiteral("nmnahkoda"), text(f.nmnahkoda));
+                h << qMakePair(QStringLiteral("regkapal"), TextOrEmpty(f.regkapal))
+                  << qMakePair(QStringLiteral("flagvoy"), TextOrEmpty(f.flagvoy))
+                  << qMakePair(QStringLiteral("nmnahkoda"), TextOrEmpty(f.nmnahkoda));
             } else if (air) {
                 h << qMakePair(QStringLiteral("regkapal"), QVariant(f.cariereg.trimmed()))
                   << qMakePair(QStringLiteral("flagvoy"), QVariant(f.flag.trimmed()))
@@ -384,31 +375,31 @@ RkspRecord::SaveOutcome RkspRecord::SaveRksp(const RkspForm& f)
             h << qMakePair(QStringLiteral("status"), QVariant(QStringLiteral("00")));
             if (sea)
                 h << qMakePair(QStringLiteral("kade"), QVariant(f.kade.trimmed()));
-            h << qMakePair(QStringLiteral("pelasal"), text(f.pelasal))
-              << qMakePair(QStringLiteral("pelakhir"), text(f.pelakhir))
-              << qMakePair(QStringLiteral("pelbkr"), text(f.pelbkr))
-              << qMakePair(QStringLiteral("pelnext"), text(f.pelnext));
+            h << qMakePair(QStringLiteral("pelasal"), TextOrEmpty(f.pelasal))
+              << qMakePair(QStringLiteral("pelakhir"), TextOrEmpty(f.pelakhir))
+              << qMakePair(QStringLiteral("pelbkr"), TextOrEmpty(f.pelbkr))
+              << qMakePair(QStringLiteral("pelnext"), TextOrEmpty(f.pelnext));
 
             Assignments d = {{QStringLiteral("car"), car}};
             if (sea) {
-                d << qMakePair(QStringLiteral("tgtiba"), dateValue(f.tgtiba))
+                d << qMakePair(QStringLiteral("tgtiba"), RkspRecord::DbDateValue(f.tgtiba))
                   << qMakePair(QStringLiteral("novoy"), QVariant(f.novoy.trimmed()))
                   << qMakePair(QStringLiteral("novoydep"), QVariant(f.novoydep.trimmed()))
-                  << qMakePair(QStringLiteral("jamtiba"), text(f.jamtiba))
-                  << qMakePair(QStringLiteral("tgjalan"), dateValue(f.tgjalan))
-                  << qMakePair(QStringLiteral("jamjalan"), text(f.jamjalan));
+                  << qMakePair(QStringLiteral("jamtiba"), TextOrEmpty(f.jamtiba))
+                  << qMakePair(QStringLiteral("tgjalan"), RkspRecord::DbDateValue(f.tgjalan))
+                  << qMakePair(QStringLiteral("jamjalan"), TextOrEmpty(f.jamjalan));
             } else if (air) {
                 d << qMakePair(QStringLiteral("novoy"), QVariant(f.arv.trimmed()))
-                  << qMakePair(QStringLiteral("tgtiba"), dateValue(f.tgtiba))
-                  << qMakePair(QStringLiteral("jamtiba"), text(f.jamtiba))
-                  << qMakePair(QStringLiteral("tgjalan"), dateValue(f.tgjalan))
+                  << qMakePair(QStringLiteral("tgtiba"), RkspRecord::DbDateValue(f.tgtiba))
+                  << qMakePair(QStringLiteral("jamtiba"), TextOrEmpty(f.jamtiba))
+                  << qMakePair(QStringLiteral("tgjalan"), RkspRecord::DbDateValue(f.tgjalan))
                   << qMakePair(QStringLiteral("novoydep"), QVariant(f.dep.trimmed()))
-                  << qMakePair(QStringLiteral("jamjalan"), text(f.jamjalan));
+                  << qMakePair(QStringLiteral("jamjalan"), TextOrEmpty(f.jamjalan));
             } else {
-                d << qMakePair(QStringLiteral("tgtiba"), dateValue(f.tgtiba))
-                  << qMakePair(QStringLiteral("jamtiba"), text(f.jamtiba))
-                  << qMakePair(QStringLiteral("tgjalan"), dateValue(f.tgjalan))
-                  << qMakePair(QStringLiteral("jamjalan"), text(f.jamjalan));
+                d << qMakePair(QStringLiteral("tgtiba"), RkspRecord::DbDateValue(f.tgtiba))
+                  << qMakePair(QStringLiteral("jamtiba"), TextOrEmpty(f.jamtiba))
+                  << qMakePair(QStringLiteral("tgjalan"), RkspRecord::DbDateValue(f.tgjalan))
+                  << qMakePair(QStringLiteral("jamjalan"), TextOrEmpty(f.jamjalan));
             }
             // Header and arrival row change their car together or not at all.
             Transaction t;
@@ -580,7 +571,7 @@ void RkspRecord::StoreBc10(const QString& car, const QString& nobc, const QDate&
 {
     Transaction t;
     Database::exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ? WHERE car = ?"),
-                   {text(nobc), dateValue(tgbc), car});
+                   {TextOrEmpty(nobc), RkspRecord::DbDateValue(tgbc), car});
     Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '05' WHERE car = ?"), {car});
     t.commit();
 }
@@ -593,6 +584,11 @@ bool RkspRecord::RkspExists(const QString& car)
 QString RkspRecord::DbDate(const QDate& date)
 {
     return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+QVariant RkspRecord::DbDateValue(const QDate& date)
+{
+    return date.isValid() ? QVariant(DbDate(date)) : QVariant(QMetaType(QMetaType::QString));
 }
 
 QDate RkspRecord::ReadDate(const QVariant& value)

@@ -139,6 +139,8 @@ public:
 
     // Date columns: ISO text in the database.
     static QString DbDate(const QDate& date);
+    // A date as it is written to a date column: Null when there is none.
+    static QVariant DbDateValue(const QDate& date);
     // Reads a stored date (ISO, or day-first text with "/" or "-"); null when none.
     static QDate ReadDate(const QVariant& value);
     // "HH:mm" of a stored time; empty when none.

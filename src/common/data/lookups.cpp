@@ -1,4 +1,5 @@
 #include "common/data/lookups.h"
+#include "common/text/storedtext.h"
 
 #include "common/dialogs/dialogseam.h"
 #include "common/text/vbformat.h"
@@ -11,10 +12,6 @@
 namespace {
 
 [[noreturn]] void invalidNull() { throw KavError(94, QStringLiteral("Invalid use of Null")); }
-
-// A text value as a quoted SQL text holds it: a null text is the empty
-// text, never SQL Null.
-QVariant textValue(const QString& s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
 
 // A looked-up value as text; a Null one is an error, as it is to a string.
 QString nonNullText(const QVariant& v)
@@ -56,7 +53,7 @@ QString lookup(const QString& kind, const QString& code)
             found = &k;
     if (!found)
         throw KavError(5, QStringLiteral("Jenis lookup tidak dikenal: \"%1\"").arg(kind));
-    QSqlQuery q = Database::exec(QLatin1String(found->sql), {textValue(code)});
+    QSqlQuery q = Database::exec(QLatin1String(found->sql), {TextOrEmpty(code)});
     if (!q.next())
         return QString();
     if (kind == u"ID") {
@@ -101,14 +98,14 @@ QString GetFieldValue(const QString& value, const QString& table, const QString&
     // No yielding here, for the same reason as the settings reads: a lookup
     // runs inside other handlers.
     QSqlQuery q = Database::exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(column, table, keyColumn),
-                                 {textValue(value)});
+                                 {TextOrEmpty(value)});
     return q.next() ? nonNullText(q.value(0)) : QString();
 }
 
 QString GetUraian(const QString& listNumber, const QString& code)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT Uraian FROM tblTabel WHERE KdTab = ? AND KdRec = ?"),
-                                 {textValue(listNumber), textValue(code)});
+                                 {TextOrEmpty(listNumber), TextOrEmpty(code)});
     return q.next() ? nonNullText(q.value(0)) : QString();
 }
 

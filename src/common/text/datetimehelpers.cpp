@@ -9,9 +9,9 @@
 
 namespace {
 
-[[noreturn]] void typeMismatch() { throw KavError(13, QStringLiteral("Type mismatch")); }
+[[noreturn]] void dateTypeMismatch() { throw KavError(13, QStringLiteral("Type mismatch")); }
 
-bool allDigits(const QString& s)
+bool someDigitsOnly(const QString& s)
 {
     if (s.isEmpty())
         return false;
@@ -23,8 +23,8 @@ bool allDigits(const QString& s)
 
 int digitsValue(const QString& s)
 {
-    if (!allDigits(s))
-        typeMismatch();
+    if (!someDigitsOnly(s))
+        dateTypeMismatch();
     return s.toInt();
 }
 
@@ -33,7 +33,7 @@ QDate readDate(const QString& date)
 {
     const QDate d(digitsValue(date.right(4)), digitsValue(date.mid(3, 2)), digitsValue(date.left(2)));
     if (date.size() < 8 || !d.isValid())
-        typeMismatch();
+        dateTypeMismatch();
     return d;
 }
 
@@ -44,10 +44,10 @@ QString pad2(const QString& s) { return s.size() == 1 ? QStringLiteral("0") + s 
 QDate FlatTextToDate(const QString& yyyymmdd)
 {
     if (yyyymmdd.size() < 8)
-        typeMismatch();
+        dateTypeMismatch();
     const QDate d(digitsValue(yyyymmdd.left(4)), digitsValue(yyyymmdd.mid(4, 2)), digitsValue(yyyymmdd.mid(6, 2)));
     if (!d.isValid())
-        typeMismatch();
+        dateTypeMismatch();
     return d;
 }
 
@@ -84,7 +84,7 @@ bool ValidateDateBox(QString& text)
             year = (year.toInt() > 50 ? QStringLiteral("19") : QStringLiteral("20")) + year;
         else if (year.size() == 3)
             year.prepend(u'0');
-        const QDate d = allDigits(day) && allDigits(month) && allDigits(year)
+        const QDate d = someDigitsOnly(day) && someDigitsOnly(month) && someDigitsOnly(year)
                             ? QDate(year.toInt(), month.toInt(), day.toInt())
                             : QDate();
         if (d.isValid() && d.year() >= 100) {
@@ -155,7 +155,7 @@ bool ValidateTimeText(QString& text)
         text = trimmed.left(2) + u':' + trimmed.right(2);
         hours = trimmed.left(2);
         minutes = trimmed.right(2);
-        valid = allDigits(hours) && allDigits(minutes) && hours.toInt() <= 24 && minutes.toInt() <= 59;
+        valid = someDigitsOnly(hours) && someDigitsOnly(minutes) && hours.toInt() <= 24 && minutes.toInt() <= 59;
     }
     if (trimmed.isEmpty())
         return true;
@@ -173,7 +173,7 @@ qint32 DayOfYear(const QString& date) { return readDate(date).dayOfYear(); }
 qint16 TimeToMinutes(const QString& time)
 {
     if (time.size() < 4)
-        typeMismatch();
+        dateTypeMismatch();
     return qint16(digitsValue(time.left(2)) * 60 + digitsValue(time.right(2)));
 }
 

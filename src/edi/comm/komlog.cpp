@@ -1,4 +1,5 @@
 #include "edi/comm/komlog.h"
+#include "common/text/storedtext.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -8,31 +9,20 @@
 #include "platform/database.h"
 
 namespace {
-// Text columns keep empty text, never Null, as the readers expect.
-QVariant text(const QString& s)
-{
-    return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s);
-}
-
-QVariant dateValue(const QDate& d)
-{
-    return d.isValid() ? QVariant(RkspRecord::DbDate(d)) : QVariant(QMetaType(QMetaType::QString));
-}
-
 const QString kInsertLine = QStringLiteral("INSERT INTO tblDetilKom (kom_id, jenis, nmdok, noaju, tgaju, status) "
                                            "VALUES (?, ?, ?, ?, ?, ?)");
 
 QVariantList lineValues(qint64 komId, const QString& jenis, const QString& kind, const QString& number,
                         const QDate& date, const QString& statusWord)
 {
-    return {komId, text(jenis), text(kind), text(number), dateValue(date), text(statusWord)};
+    return {komId, TextOrEmpty(jenis), TextOrEmpty(kind), TextOrEmpty(number), RkspRecord::DbDateValue(date), TextOrEmpty(statusWord)};
 }
 }
 
 qint64 KomLog::AddKomHeader(const QDate& date, const QTime& time)
 {
     QSqlQuery q = Database::exec(QStringLiteral("INSERT INTO tblHeaderKom (tgkom, jamkom) VALUES (?, ?)"),
-                                 {dateValue(date), time.toString(QStringLiteral("HH:mm:ss"))});
+                                 {RkspRecord::DbDateValue(date), time.toString(QStringLiteral("HH:mm:ss"))});
     return q.lastInsertId().toLongLong();
 }
 

@@ -1,4 +1,5 @@
 #include "edi/comm/responsereader.h"
+#include "common/text/storedtext.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -18,19 +19,9 @@
 #include "platform/programfolder.h"
 
 namespace {
-QVariant dateValue(const QDate& d)
-{
-    return d.isValid() ? QVariant(RkspRecord::DbDate(d)) : QVariant(QMetaType(QMetaType::QString));
-}
-
 QVariant timeValue(const QString& t)
 {
     return t.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t);
-}
-
-QVariant text(const QString& s)
-{
-    return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s);
 }
 
 bool arrivalRowExists(const QString& car, const QString& nodatang)
@@ -95,16 +86,16 @@ bool ResponseReader::Apply(const ArrivalResponse& r, bool logBc10, const QDate& 
         Database::exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ?, kdkpbc = ?, tgrespon = ?, "
                                       "jamrespon = ?, carrespon = ?, note1 = ?, note2 = ? "
                                       "WHERE nodatang = ? AND car = ?"),
-                       {text(r.nobc), dateValue(bcDate), text(r.office), dateValue(r.responseDate),
-                        timeValue(r.responseTime), text(r.number), text(r.note1), text(r.note2), r.nodatang, car});
+                       {TextOrEmpty(r.nobc), RkspRecord::DbDateValue(bcDate), TextOrEmpty(r.office), RkspRecord::DbDateValue(r.responseDate),
+                        timeValue(r.responseTime), TextOrEmpty(r.number), TextOrEmpty(r.note1), TextOrEmpty(r.note2), r.nodatang, car});
         Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '05' WHERE car = ?"), {car});
         if (logBc10)
             KomLog::AddKomDetail(QString(), QStringLiteral("TRANSLATED"), QStringLiteral("1"), QStringLiteral("BC 1.0"),
                                  r.nobc, bcDate);
     } else {
         if (found) {
-            QVariantList values{text(r.office),  dateValue(r.responseDate), timeValue(r.responseTime),
-                                text(r.number), text(r.note1.trimmed()),   text(r.note2.trimmed())};
+            QVariantList values{TextOrEmpty(r.office),  RkspRecord::DbDateValue(r.responseDate), timeValue(r.responseTime),
+                                TextOrEmpty(r.number), TextOrEmpty(r.note1.trimmed()),   TextOrEmpty(r.note2.trimmed())};
             // A document rejected as a whole (a JKSP, whose arrival rows are
             // numbered apart from the document) keeps the office's note on
             // every arrival row, so the rejection's reason is not lost.

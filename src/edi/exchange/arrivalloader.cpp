@@ -1,4 +1,5 @@
 #include "edi/exchange/arrivalloader.h"
+#include "common/text/storedtext.h"
 
 #include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"
@@ -15,12 +16,6 @@
 #include <QSqlQuery>
 
 namespace {
-// The loader writes texts, so a value missing from the file is empty text.
-QVariant txt(const QString& s)
-{
-    return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s);
-}
-
 QVariant nullText()
 {
     return QVariant(QMetaType(QMetaType::QString));
@@ -59,24 +54,24 @@ void ArrivalLoader::Insert(const ArrivalDocument& doc, const QDateTime& now)
         "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
     const QDate agenda = doc.tgaju.toDate();
     const QVariantList header{
-        txt(doc.car), txt(doc.noaju), dbDate(doc.tgaju), txt(doc.kdkpbc), txt(doc.nmnahkoda), txt(doc.kddok),
-        dbDate(doc.tgdok), dbTime(doc.jamdok), txt(doc.moda), QStringLiteral("00"), txt(doc.nmkapal),
-        txt(doc.regkapal), QStringLiteral(" "), dbNumber(doc.grtkapal), dbNumber(doc.loakapal), dbNumber(doc.haluan),
-        dbNumber(doc.buritan), txt(doc.kdagen), txt(doc.idagen), txt(doc.nmagen), txt(doc.almagen), txt(doc.flagvoy),
-        txt(doc.pelasal), txt(doc.pelmuat), txt(doc.pelakhir), txt(doc.pelbkr), txt(doc.pelnext), txt(QString()),
+        TextOrEmpty(doc.car), TextOrEmpty(doc.noaju), dbDate(doc.tgaju), TextOrEmpty(doc.kdkpbc), TextOrEmpty(doc.nmnahkoda), TextOrEmpty(doc.kddok),
+        dbDate(doc.tgdok), dbTime(doc.jamdok), TextOrEmpty(doc.moda), QStringLiteral("00"), TextOrEmpty(doc.nmkapal),
+        TextOrEmpty(doc.regkapal), QStringLiteral(" "), dbNumber(doc.grtkapal), dbNumber(doc.loakapal), dbNumber(doc.haluan),
+        dbNumber(doc.buritan), TextOrEmpty(doc.kdagen), TextOrEmpty(doc.idagen), TextOrEmpty(doc.nmagen), TextOrEmpty(doc.almagen), TextOrEmpty(doc.flagvoy),
+        TextOrEmpty(doc.pelasal), TextOrEmpty(doc.pelmuat), TextOrEmpty(doc.pelakhir), TextOrEmpty(doc.pelbkr), TextOrEmpty(doc.pelnext), TextOrEmpty(QString()),
         // The send date and time are texts in the translator's form.
-        txt(agenda.isValid() ? agenda.toString(QStringLiteral("dd/MM/yyyy")) : QString()),
-        now.time().toString(QStringLiteral("HH:mm")), txt(doc.kade), QStringLiteral(" ")};
+        TextOrEmpty(agenda.isValid() ? agenda.toString(QStringLiteral("dd/MM/yyyy")) : QString()),
+        now.time().toString(QStringLiteral("HH:mm")), TextOrEmpty(doc.kade), QStringLiteral(" ")};
     Database::exec(insertHeader, header);
 
     QSqlQuery d(Database::main());
     d.prepare(QStringLiteral("INSERT INTO tblDetilPKK (car,nodatang,tgdatang,novoy,tgvoy,tgtiba,jamtiba,tgjalan,jamjalan) "
                              "VALUES (?,?,?,?,?,?,?,?,?)"));
     for (const ArrivalDocument::Row& row : doc.rows) {
-        d.addBindValue(txt(doc.car));
-        d.addBindValue(txt(row.nodatang));
+        d.addBindValue(TextOrEmpty(doc.car));
+        d.addBindValue(TextOrEmpty(row.nodatang));
         d.addBindValue(dbDate(row.tgdatang));
-        d.addBindValue(txt(row.novoy));
+        d.addBindValue(TextOrEmpty(row.novoy));
         d.addBindValue(dbDate(row.tgvoy));
         d.addBindValue(dbDate(row.tgtiba));
         d.addBindValue(dbTime(row.jamtiba));

@@ -11,16 +11,16 @@
 #include <QSqlQuery>
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kLineBreak = QStringLiteral("\r\n");
 
 void queueFailed(const QString& detail)
 {
-    ShowMBox(QStringLiteral("Bentuk EDIFACT gagal.") + kCrLf + detail, 7, 0, 4, QStringLiteral("Error"));
+    ShowMBox(QStringLiteral("Bentuk EDIFACT gagal.") + kLineBreak + detail, 7, 0, 4, QStringLiteral("Error"));
 }
 
 void cancelFailed(const QString& detail)
 {
-    ShowMBox(QStringLiteral("Pembatalan dokumen EDIFACT gagal.") + kCrLf + detail, 7, 0, 4, QStringLiteral("Error"));
+    ShowMBox(QStringLiteral("Pembatalan dokumen EDIFACT gagal.") + kLineBreak + detail, 7, 0, 4, QStringLiteral("Error"));
 }
 
 }
@@ -38,8 +38,8 @@ void PpkbQueue::ShowNotInStatus(const QString& stored, const QString& wanted, co
         return;
     }
     const QString word = PpkbMessageList::GetStatusText(stored);
-    ShowMBox(QStringLiteral("Status dokumen : ") + (word.isEmpty() ? stored : word) + kCrLf
-                 + QStringLiteral("Dokumen ini tidak berstatus ") + PpkbMessageList::GetStatusText(wanted) + QStringLiteral(" lagi.") + kCrLf
+    ShowMBox(QStringLiteral("Status dokumen : ") + (word.isEmpty() ? stored : word) + kLineBreak
+                 + QStringLiteral("Dokumen ini tidak berstatus ") + PpkbMessageList::GetStatusText(wanted) + QStringLiteral(" lagi.") + kLineBreak
                  + action,
              7, 0, 4, QStringLiteral("Informasi"));
 }
@@ -49,7 +49,7 @@ void PpkbQueue::QueueBerman(const QString& noaju)
     try {
         const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDQ.ESP"));
         if (script.isEmpty()) {
-            ShowMBox(QStringLiteral("Tidak ada file pembentuk dokumen EDI.") + kCrLf
+            ShowMBox(QStringLiteral("Tidak ada file pembentuk dokumen EDI.") + kLineBreak
                          + QStringLiteral("Copy file pendukung lebih dulu."),
                      7, 0, 4, QStringLiteral("Informasi"));
             return;
@@ -74,7 +74,7 @@ void PpkbQueue::QueueBerman(const QString& noaju)
         }
         if (TranslatorRun::StatusCode(log.word, false).isEmpty()) {
             queueFailed(QStringLiteral("Status translator \"%1\" tidak dikenal (nomor referensi %2).").arg(log.word, log.snrf)
-                        + kCrLf + QStringLiteral("Status dokumen tidak diubah."));
+                        + kLineBreak + QStringLiteral("Status dokumen tidak diubah."));
             return;
         }
         bool stored = false;
@@ -90,7 +90,7 @@ void PpkbQueue::QueueBerman(const QString& noaju)
             ShowMBox(QStringLiteral("Bentuk EDIFACT sukses."), 7, 0, 2, QStringLiteral("Informasi"));
         else
             ShowMBox(QStringLiteral("Pesan sudah masuk antrian translator dengan nomor referensi %1 (%2),").arg(log.snrf, log.word)
-                         + kCrLf + QStringLiteral("tetapi status dokumen tidak tercatat: dokumen tidak berstatus READY lagi."),
+                         + kLineBreak + QStringLiteral("tetapi status dokumen tidak tercatat: dokumen tidak berstatus READY lagi."),
                      7, 0, 4, QStringLiteral("Error"));
     } catch (const KavError& e) {
         ShowErrorMessage(e);
@@ -113,7 +113,7 @@ void PpkbQueue::Unq_BERMAN(const QString& snrf)
 {
     // An empty reference would reach every document that was never queued.
     if (snrf.trimmed().isEmpty()) {
-        ShowMBox(QStringLiteral("Dokumen ini tidak mempunyai nomor referensi (snrf).") + kCrLf
+        ShowMBox(QStringLiteral("Dokumen ini tidak mempunyai nomor referensi (snrf).") + kLineBreak
                      + QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses."),
                  7, 0, 4, QStringLiteral("Informasi"));
         return;

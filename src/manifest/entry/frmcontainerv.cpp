@@ -14,10 +14,9 @@
 #include "common/text/vbformat.h"
 #include "manifest/detail/containercheck.h"
 #include "platform/kaverror.h"
+#include "manifest/entry/frmmanifest_local.h"
 
 namespace {
-constexpr int px(int twips) { return twips / 15; }
-
 QString currentUser()
 {
     try {

@@ -16,15 +16,11 @@
 #include "common/text/typeddate.h"
 #include "manifest/entry/frmmanifest.h"
 #include "platform/kaverror.h"
+#include "manifest/entry/frmmanifest_local.h"
 
 namespace {
 const QString kTitle32 = QStringLiteral(".: Zezaz Kavrindolo 3.2x");
 const QString kTitle40 = QStringLiteral(".: Zezaz Kavrindolo 4.0");
-
-void info(const QString& text, const QString& title)
-{
-    MsgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, title);
-}
 
 const int kButtons[] = {0, 1, 2, 3, 4, 10};
 }

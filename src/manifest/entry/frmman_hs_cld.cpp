@@ -21,10 +21,7 @@
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/detail/manifesths.h"
 #include "platform/kaverror.h"
-
-namespace {
-void info(const QString& text) { MsgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle()); }
-}
+#include "manifest/entry/frmmanifest_local.h"
 
 frmman_hs_cld::frmman_hs_cld(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmman_hs_cld>())
 {

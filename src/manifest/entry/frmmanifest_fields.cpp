@@ -33,6 +33,7 @@
 #include "manifest/message/manifestresponseshow.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "manifest/entry/frmmanifest_local.h"
 
 namespace {
 class Hook : public QObject
@@ -170,8 +171,6 @@ bool count(const QLineEdit* box, qint64* n)
     *n = qint64(Val(t));
     return true;
 }
-
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 }
 
 void frmManifest::InstallFieldRules()

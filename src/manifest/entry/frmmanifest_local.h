@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the manifest entry window's source files (its
-// header page, pos page and frame); included by those files only.
+// header page, pos page and frame, and its child windows); included by
+// those files only.
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>

@@ -19,10 +19,9 @@
 #include "manifest/record/manifeststatus.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "manifest/entry/frmmanifest_local.h"
 
 namespace {
-constexpr int px(int twips) { return twips / 15; }
-
 QString boxText(const frmManifest* w, const char* name)
 {
     const auto* box = w->findChild<QLineEdit*>(QLatin1String(name));
@@ -30,11 +29,6 @@ QString boxText(const frmManifest* w, const char* name)
 }
 
 bool hasRow(const Recordset* rs) { return rs && !rs->BOF() && !rs->EOF_(); }
-
-void info(const QString& text, const QString& title)
-{
-    MsgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, title);
-}
 }
 
 void RunCekmanHeader(frmManifest* w, bool resend)

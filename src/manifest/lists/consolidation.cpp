@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString kSource = QStringLiteral("KonsolFiles");
+const QString kConsolidationSource = QStringLiteral("KonsolFiles");
 
 // Columns of the list and of the print: the earlier pos number is the
 // stored one, else the present one; the partner's name when the partner is
@@ -53,7 +53,7 @@ QString count(const QVariant& v, int digits, const Place& at, const QString& nam
     const QString s = Format(v, picture);
     if (s.size() > digits || s.startsWith(u'-'))
         throw KavError(kFlatFieldError,
-                       QStringLiteral("%1 tidak muat: %2, maksimal %3 digit.").arg(at.field(name), s).arg(digits), kSource);
+                       QStringLiteral("%1 tidak muat: %2, maksimal %3 digit.").arg(at.field(name), s).arg(digits), kConsolidationSource);
     return s;
 }
 
@@ -71,7 +71,7 @@ QString blDate(const QVariant& v, const Place& at)
     }
     if (!d.isValid())
         throw KavError(kFlatFieldError, QStringLiteral("%1 bukan tanggal: \"%2\".").arg(at.field(QStringLiteral("tanggal B/L")), s),
-                       kSource);
+                       kConsolidationSource);
     return d.toString(QStringLiteral("yyyyMMdd"));
 }
 
@@ -263,7 +263,7 @@ void KonsolFiles::write(const QString& car, const QString& basePath)
     };
     auto fail = [&](const QString& name, const QString& why) {
         clear();
-        throw KavError(75, QStringLiteral("File %1 tidak dapat ditulis: %2").arg(name, why), kSource);
+        throw KavError(75, QStringLiteral("File %1 tidak dapat ditulis: %2").arg(name, why), kConsolidationSource);
     };
     // The pair is one result: both are written beside the old ones first,
     // then both take their places, or neither does.

@@ -26,7 +26,7 @@ QString blDateSql()
 
 // The thirteen texts of a row, as columns c1 to c13 of the statement, so
 // the list, its sort and its find read the same texts.
-QString select(bool inward)
+QString posSelect(bool inward)
 {
     const QStringList texts = {
         QStringLiteral("ifnull(d.nopos, '')"),
@@ -52,7 +52,7 @@ QString select(bool inward)
 ListStatement make(bool inward, const QString& car, const QString& more, const QVariantList& binds, const QString& order)
 {
     ListStatement s;
-    s.sql = select(inward) + more;
+    s.sql = posSelect(inward) + more;
     s.binds = QVariantList{car} + binds;
     s.order = order;
     s.tieBreak = QStringLiteral("rid");
@@ -61,7 +61,7 @@ ListStatement make(bool inward, const QString& car, const QString& more, const Q
 
 const QString kByPos = QStringLiteral("nopos, subpos, subsubpos, kdgrup");
 
-bool filled(const QString& s) { return !s.trimmed().isEmpty(); }
+bool hasText(const QString& s) { return !s.trimmed().isEmpty(); }
 
 }
 
@@ -92,14 +92,14 @@ ListStatement ManifestPosList::conditions(const ManifestPosFilter& f)
         {&f.nobl, "nobl"}, {&f.dpelmuat, "dpelmuat"}, {&f.dpelbkr, "dpelbkr"}, {&f.kpbcmuat, "kpbcmuat"},
         {&f.kpbcbkr, "kpbcbkr"}};
     for (const auto& [text, column] : boxes) {
-        if (!filled(*text))
+        if (!hasText(*text))
             continue;
         c.sql += QStringLiteral(" and %1 like ? ESCAPE '!'").arg(QLatin1String(column));
         c.binds << SqlListModel::containsPattern(text->trimmed());
     }
     // The pos numbers are stored as four digits: the typed numbers are
     // compared in that form.
-    if (filled(f.pos1) && filled(f.pos2)) {
+    if (hasText(f.pos1) && hasText(f.pos2)) {
         c.sql += QStringLiteral(" and nopos Between ? And ?");
         c.binds << Format(Val(f.pos1), QStringLiteral("0000")) << Format(Val(f.pos2), QStringLiteral("0000"));
     }

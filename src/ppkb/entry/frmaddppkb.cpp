@@ -8,7 +8,7 @@
 #include "platform/database.h"
 
 frmAddPPKB::frmAddPPKB(const QString& statusKapal, bool followUp, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::frmAddPPKB>()), myStatusKapal(statusKapal), myFollowUp(followUp)
+    : QDialog(parent), myStatusKapal(statusKapal), myFollowUp(followUp), ui(std::make_unique<Ui::frmAddPPKB>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmAddPPKB"));

@@ -12,7 +12,7 @@
 #include <QKeyEvent>
 
 namespace {
-const QString kAllAgents = QStringLiteral("QAV");
+const QString kEveryAgent = QStringLiteral("QAV");
 }
 
 frmPesawat::frmPesawat(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPesawat>())
@@ -67,7 +67,7 @@ void frmPesawat::SetMode(bool edit)
 
 void frmPesawat::ClearFields()
 {
-    ui->txtKdAgen->setText(m_userAgent == kAllAgents ? QString() : m_userAgent);
+    ui->txtKdAgen->setText(m_userAgent == kEveryAgent ? QString() : m_userAgent);
     for (QLineEdit* box : {ui->txtRegPesawat, ui->txtNmPesawat, ui->txtHanPesawat, ui->txtFlag})
         box->clear();
     ui->lblFlag->clear();
@@ -96,7 +96,7 @@ void frmPesawat::TambahBaru()
     m_mode = QStringLiteral("Baru");
     SetMode(true);
     ClearFields();
-    if (m_userAgent != kAllAgents) {
+    if (m_userAgent != kEveryAgent) {
         ui->txtKdAgen->setText(m_userAgent);
         ShowAgentName();
         ui->txtKdAgen->setReadOnly(true);
@@ -113,7 +113,7 @@ void frmPesawat::Edit()
         RefUi::info(QStringLiteral("Pilih Data Untuk Di Ubah."));
         return;
     }
-    if (ui->txtKdAgen->text() != m_userAgent && m_userAgent != kAllAgents) {
+    if (ui->txtKdAgen->text() != m_userAgent && m_userAgent != kEveryAgent) {
         RefUi::info(QStringLiteral("Anda tidak berhak mengubah data ini."));
         return;
     }
@@ -130,7 +130,7 @@ void frmPesawat::Hapus()
         RefUi::info(QStringLiteral("Tidak ada data siap dihapus."));
         return;
     }
-    if (ui->txtKdAgen->text() != m_userAgent && m_userAgent != kAllAgents) {
+    if (ui->txtKdAgen->text() != m_userAgent && m_userAgent != kEveryAgent) {
         RefUi::info(QStringLiteral("Anda tidak berhak menghapus data ini."));
         return;
     }
@@ -209,7 +209,7 @@ void frmPesawat::keyPressEvent(QKeyEvent* event)
             installation = ReadSetting(0);
         } catch (const KavError&) {
         }
-        if (installation == kAllAgents)
+        if (installation == kEveryAgent)
             ShowReferenceList(ui->txtKdAgen, ui->lblNmAgen, QStringLiteral("TblShipping"), QStringLiteral("kodeagen"),
                               QStringLiteral("namaagen"));
         return;

@@ -92,7 +92,7 @@ JkspBackupLine lineOf(const QString& table, const QSqlQuery& q, const QString& c
     return line;
 }
 
-bool exists(const QString& sql, const QVariantList& binds)
+bool anyRow(const QString& sql, const QVariantList& binds)
 {
     QSqlQuery q = Database::exec(sql, binds);
     return q.next();
@@ -168,7 +168,7 @@ int JkspBackup::deleteBc10(const QList<JkspChoice>& chosen)
         const QString car = c.car.trimmed();
         const QString nodatang = c.nodatang.trimmed();
         // The stored status decides, read in the transaction that deletes.
-        if (!exists(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE car = ? AND kddok = '957' AND status = '05'"), {car}))
+        if (!anyRow(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE car = ? AND kddok = '957' AND status = '05'"), {car}))
             continue;
         if (nodatang.isEmpty())
             Database::exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ?"), {car});
@@ -176,7 +176,7 @@ int JkspBackup::deleteBc10(const QList<JkspChoice>& chosen)
             Database::exec(QStringLiteral("DELETE FROM tblDetilPKK WHERE car = ? AND nodatang = ?"), {car, nodatang});
         // The header goes with its last arrival row: a document whose other
         // arrival rows were not chosen keeps its header for them.
-        if (!exists(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE car = ?"), {car}))
+        if (!anyRow(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE car = ?"), {car}))
             Database::exec(QStringLiteral("DELETE FROM tblHeaderPKK WHERE car = ? AND kddok = '957'"), {car});
         ++touched;
     }
@@ -191,7 +191,7 @@ JkspRestoreResult JkspBackup::restore(const JkspBackupContent& content, Kind kin
     for (const JkspBackupLine& l : content.headers) {
         if (l.values.value(0).trimmed().isEmpty())
             continue;
-        if (exists(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE car = ?"), {l.values[0]})) {
+        if (anyRow(QStringLiteral("SELECT 1 FROM tblHeaderPKK WHERE car = ?"), {l.values[0]})) {
             ++result.skipped;
             continue;
         }
@@ -202,8 +202,8 @@ JkspRestoreResult JkspBackup::restore(const JkspBackupContent& content, Kind kin
         if (l.values.value(0).trimmed().isEmpty())
             continue;
         const bool there = kind == Kind::Rksp
-                               ? exists(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE car = ?"), {l.values[0]})
-                               : exists(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE car = ? AND nodatang = ?"),
+                               ? anyRow(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE car = ?"), {l.values[0]})
+                               : anyRow(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE car = ? AND nodatang = ?"),
                                         {l.values[0], l.values.value(1)});
         if (there) {
             ++result.skipped;

@@ -16,7 +16,7 @@
 
 namespace {
 constexpr int kPathRole = Qt::UserRole;
-const QString kInfo = QStringLiteral("Informasi");
+const QString kInfoTitle = QStringLiteral("Informasi");
 }
 
 frmLihatTransfer::frmLihatTransfer(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmLihatTransfer>())
@@ -103,7 +103,7 @@ QString frmLihatTransfer::pairedFlat(const QString& missingPrompt)
         return QString();
     }
     if (!QFileInfo(m_folder).isDir()) {
-        ShowMBox(QStringLiteral("Disk drive belum siap."), 7, 0, 8, kInfo);
+        ShowMBox(QStringLiteral("Disk drive belum siap."), 7, 0, 8, kInfoTitle);
         return QString();
     }
     file_name = item->text();
@@ -112,7 +112,7 @@ QString frmLihatTransfer::pairedFlat(const QString& missingPrompt)
     m_flatName = file_name.chopped(3) + QStringLiteral("flt");
     const QString flat = Paths::findNoCase(m_folder, m_flatName);
     if (!QFileInfo(flat).isFile()) {
-        ShowMBox(QStringLiteral("Tidak ada Flat Filenya"), 7, 0, 2, kInfo);
+        ShowMBox(QStringLiteral("Tidak ada Flat Filenya"), 7, 0, 2, kInfoTitle);
         ui->RTxtReport->clear();
         m_flatName.clear();
         return QString();
@@ -126,7 +126,7 @@ void frmLihatTransfer::cmdshow_Click()
         return;
     QFile f(QDir(m_folder).filePath(file_name));
     if (!f.open(QIODevice::ReadOnly)) {
-        ShowMBox(QStringLiteral("Disk drive belum siap."), 7, 0, 8, kInfo);
+        ShowMBox(QStringLiteral("Disk drive belum siap."), 7, 0, 8, kInfoTitle);
         return;
     }
     ui->RTxtReport->setPlainText(Ansi::decode(f.readAll()));

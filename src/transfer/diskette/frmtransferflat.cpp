@@ -11,7 +11,7 @@
 #include <QLineEdit>
 
 namespace {
-void info(const QString& prompt)
+void infoBox(const QString& prompt)
 {
     ShowMBox(prompt, 7, 0, 2, QStringLiteral("Informasi"));
 }
@@ -51,19 +51,19 @@ void frmTransferFlat::cmdAngkat_Click()
     const QString detil = ui->txtDirectory2->text();
     const QString container = ui->txtDirectory3->text();
     if (detil.trimmed().isEmpty()) {
-        info(QStringLiteral("Flatfile detil manifes belum diisi."));
+        infoBox(QStringLiteral("Flatfile detil manifes belum diisi."));
         return;
     }
     if (!QFileInfo(detil).isFile()) {
-        info(QStringLiteral("Flatfile detil manifes tidak ada."));
+        infoBox(QStringLiteral("Flatfile detil manifes tidak ada."));
         return;
     }
     if (container.trimmed().isEmpty()) {
-        info(QStringLiteral("Flatfile container manifes belum diisi."));
+        infoBox(QStringLiteral("Flatfile container manifes belum diisi."));
         return;
     }
     if (!QFileInfo(container).isFile()) {
-        info(QStringLiteral("Flatfile container manifes tidak ada."));
+        infoBox(QStringLiteral("Flatfile container manifes tidak ada."));
         return;
     }
     QDir::setCurrent(ProgramFolder::path());
