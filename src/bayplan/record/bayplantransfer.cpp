@@ -211,7 +211,7 @@ int BayplanTransfer::Restore(const QString& path)
         ++lineNo;
         if (line.endsWith(u'\r'))
             line.chop(1);
-        // A field cut short by the line's end is empty; one past its end is Null.
+        // A field the line's end cuts short is shorter; one past its end is Null.
         auto cut = [&line](const Field& f) { return line.mid(f.start - 1, f.width).trimmed(); };
         if (line.startsWith(u"HDR001")) {
             v.clear();
