@@ -225,6 +225,8 @@ void messageFigure(Bench::SqliteAlone& alone, const QString& car, const QString&
 void messageWindowFigure(Bench::SqliteAlone& alone, const QString& car, const QString& home)
 {
     const QString target = QDir(home).filePath(QStringLiteral("disket/DOKMANIF.FLT"));
+    QDir().mkpath(QFileInfo(target).path());
+    QDir().mkpath(QDir(home).filePath(QStringLiteral("TRENVIK")));
     MainState& m = MainState::instance();
     m.strPChannel = QStringLiteral("DISKET");
     m.strPJnManf = QStringLiteral("IN");
@@ -338,12 +340,21 @@ int main(int argc, char** argv)
     MainState::instance().var_mKdagen = s.userAgent;
     Bench::SqliteAlone alone(home.databaseFile());
 
+    // KAV_BENCH_FIGURES=message,window runs only those (message, window,
+    // memory, entry, response).
+    const QStringList only = qEnvironmentVariable("KAV_BENCH_FIGURES").split(u',', Qt::SkipEmptyParts);
+    auto wanted = [&](const char* name) { return only.isEmpty() || only.contains(QLatin1String(name)); };
     // The message first: its first run is the first work of the process.
     registerManifestResponses();
-    messageFigure(alone, s.thousandManifestCar, home.path());
-    messageWindowFigure(alone, s.thousandManifestCar, home.path());
-    memoryFigure(s.bigManifestCar);
-    entryWindowFigure(alone, s.bigManifestCar);
-    responseFigure(alone, home.path());
+    if (wanted("message"))
+        messageFigure(alone, s.thousandManifestCar, home.path());
+    if (wanted("window"))
+        messageWindowFigure(alone, s.thousandManifestCar, home.path());
+    if (wanted("memory"))
+        memoryFigure(s.bigManifestCar);
+    if (wanted("entry"))
+        entryWindowFigure(alone, s.bigManifestCar);
+    if (wanted("response"))
+        responseFigure(alone, home.path());
     return 0;
 }

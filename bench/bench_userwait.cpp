@@ -16,6 +16,7 @@
 #include "app/shell/mainmenus.h"
 #include "app/shell/windowregistry.h"
 #include "arrival/lists/frmlistpkk.h"
+#include "common/data/sqllistmodel.h"
 #include "common/dialogs/guibackend.h"
 #include "common/dialogs/dialogseam.h"
 #include "platform/database.h"
@@ -179,29 +180,42 @@ int probeFind(int argc, char** argv, const QString& agent, const QString& needle
     auto* view = list->findChild<QTreeView*>(QStringLiteral("lvRKSP"));
     if (!box || !find || !clear || !view)
         probeFail("browse list without its find");
-    auto once = [&]() -> double {
+    auto* model = qobject_cast<SqlListModel*>(view->model());
+    if (!model)
+        probeFail("browse list without its model");
+    // From the click to the list painted on the row; then (untimed by the
+    // figure, printed beside it) until the rows above a row found far down
+    // are counted and stand in the list, painted again.
+    double numbered = 0;
+    QStringList statements;
+    auto once = [&](const Bench::StatementCounter* counter) -> double {
         QElapsedTimer t;
         t.start();
         box->setText(needle);
         find->click();
         painted();
-        return Bench::elapsedMs(t);
+        const double shown = Bench::elapsedMs(t);
+        if (counter)
+            statements = counter->statements();
+        waitFor([&] { return model->isNumbered(); });
+        painted();
+        numbered = Bench::elapsedMs(t);
+        return shown;
     };
-    QStringList statements;
     double first = 0;
     {
         Bench::StatementCounter c(true);
-        first = once();
-        statements = c.statements();
+        first = once(&c);
     }
+    const double numberedFirst = numbered;
     if (find->text() != QLatin1String("Next"))
         probeFail("the text was not found");
     const int row = view->currentIndex().row();
     printStatements(statements);
     clear->click();
     painted();
-    const double again = once();
-    std::printf("opened first=%.2f again=%.2f row=%d\n", first, again, row);
+    const double again = once(nullptr);
+    std::printf("opened first=%.2f again=%.2f row=%d numbered=%.2f\n", first, again, row, numberedFirst);
     std::fflush(stdout);
     std::_Exit(0);
 }
@@ -277,6 +291,8 @@ struct Times
 {
     double first = 0, again = 0;
     int row = -1;
+    // The find: until the rows above the row found stand in the list.
+    double numbered = 0;
     QStringList statements;
 };
 
@@ -313,6 +329,8 @@ Times runProbe(const QString& self, const QString& home, const QStringList& args
             r.again = v;
         else if (part.startsWith(QLatin1String("row=")))
             r.row = int(v);
+        else if (part.startsWith(QLatin1String("numbered=")))
+            r.numbered = v;
     }
     return r;
 }
@@ -335,13 +353,20 @@ Figure figure(const QString& caption, const QString& self, const QString& home, 
             Bench::SqliteAlone& alone)
 {
     runProbe(self, home, args, x);  // warm-up
-    std::vector<double> first, again;
+    std::vector<double> first, again, numbered;
     Times t;
     for (int i = 0; i < 5; ++i) {
         t = runProbe(self, home, args, x);
         first.push_back(t.first);
         again.push_back(t.again);
+        numbered.push_back(t.numbered);
     }
+    // A row found far down shows at once; the rows above it are counted
+    // after that, the list answering meanwhile.
+    const double numberedMs = medianOf(numbered);
+    const QString after = numberedMs > medianOf(first) + 0.5
+                            ? QStringLiteral(", the rows above it in the list after %1 ms").arg(numberedMs, 0, 'f', 1)
+                            : QString();
     const double sqliteMs = Bench::median([&] {
         for (const QString& st : std::as_const(t.statements))
             alone.run(st);
@@ -349,7 +374,7 @@ Figure figure(const QString& caption, const QString& self, const QString& home, 
     std::printf("%s, %s: first %.1f ms, again %.1f ms (sqlite alone %.1f ms, %lld statements%s; %s)\n",
                 qPrintable(caption), x ? "X server (Xvfb)" : "offscreen", medianOf(first), medianOf(again), sqliteMs,
                 qlonglong(t.statements.size()),
-                t.row >= 0 ? qPrintable(QStringLiteral(", row %1").arg(t.row)) : "", qPrintable(Bench::load()));
+                t.row >= 0 ? qPrintable(QStringLiteral(", row %1").arg(t.row) + after) : "", qPrintable(Bench::load()));
     std::fflush(stdout);
     return {medianOf(first), medianOf(again), sqliteMs};
 }

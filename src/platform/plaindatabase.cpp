@@ -1,6 +1,7 @@
 #include "platform/plaindatabase.h"
 
 #include "platform/database.h"
+#include "platform/faultpoint.h"
 #include "platform/kaverror.h"
 
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
+
+#include <sqlite3.h>
 
 namespace {
 const QString kSource = QStringLiteral("PlainDatabase");
@@ -95,41 +98,6 @@ void PlainDatabase::detach(QSqlDatabase db, const QString& schema)
     }
 }
 
-QSqlDatabase PlainDatabase::openReadOnly(const QString& file, const QString& connectionName)
-{
-    if (!QFileInfo(file).isFile())
-        fail(53, QStringLiteral("File not found: %1").arg(QDir::toNativeSeparators(file)));
-    QString failure;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-        // mode=ro: the file is opened for reading only; immutable: SQLite
-        // takes no lock and reads no journal or WAL beside it.
-        db.setDatabaseName(QStringLiteral("file:")
-                           + QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(file).absoluteFilePath(), "/"))
-                           + QStringLiteral("?mode=ro&immutable=1"));
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
-        if (!db.open()) {
-            failure = db.lastError().text();
-        } else {
-            // A file that is not a database fails here, at its first read.
-            QSqlQuery q(db);
-            if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next())
-                failure = q.lastError().text();
-        }
-        if (failure.isEmpty())
-            return db;
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connectionName);
-    fail(-2147467259, QStringLiteral("%1 bukan file database: %2").arg(QDir::toNativeSeparators(file), failure));
-}
-
-void PlainDatabase::closeReadOnly(const QString& connectionName)
-{
-    QSqlDatabase::database(connectionName, false).close();
-    QSqlDatabase::removeDatabase(connectionName);
-}
-
 AttachedPlainFile::AttachedPlainFile(const QString& file, const QString& schema, Mode mode) : m_schema(schema)
 {
     if (mode == Mode::ReadOnly) {
@@ -149,4 +117,188 @@ AttachedPlainFile::~AttachedPlainFile()
 {
     // Detached before its copy goes.
     PlainDatabase::detach(Database::main(), m_schema);
+}
+
+namespace {
+// An error of SQLite on the file, as Database::raise reports a failed query.
+[[noreturn]] void raiseSqlite(sqlite3* db, int code, const QString& what)
+{
+    const QString text = what + QStringLiteral(": ") + QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+    throw KavError(code == 0 ? -2147467259 : code, text, QStringLiteral("Database"));
+}
+}
+
+ReadOnlyPlainFile::Statement::Statement(sqlite3* db, const QString& sql) : m_db(db), m_sql(sql)
+{
+    const int rc = sqlite3_prepare16_v2(m_db, sql.utf16(), int(sql.size() * sizeof(QChar)), &m_stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+        raiseSqlite(m_db, rc, m_sql.left(200));
+    }
+    const int n = sqlite3_column_count(m_stmt);
+    m_columns.reserve(n);
+    for (int i = 0; i < n; ++i)
+        m_columns << QString::fromUtf8(sqlite3_column_name(m_stmt, i));
+}
+
+ReadOnlyPlainFile::Statement::~Statement()
+{
+    sqlite3_finalize(m_stmt);
+}
+
+void ReadOnlyPlainFile::Statement::fail() const
+{
+    raiseSqlite(m_db, sqlite3_errcode(m_db), m_sql.left(200));
+}
+
+ReadOnlyPlainFile::Statement& ReadOnlyPlainFile::Statement::run(const QVariantList& binds)
+{
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+    for (int i = 0; i < binds.size(); ++i) {
+        const QVariant& v = binds.at(i);
+        const int at = i + 1;
+        int rc = SQLITE_OK;
+        // A null text or bytes is Null, as Qt binds it.
+        const bool null = v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isNull())
+                          || (v.typeId() == QMetaType::QByteArray && v.toByteArray().isNull());
+        if (null) {
+            rc = sqlite3_bind_null(m_stmt, at);
+        } else {
+            switch (v.typeId()) {
+            case QMetaType::QByteArray: {
+                const QByteArray bytes = v.toByteArray();
+                rc = sqlite3_bind_blob64(m_stmt, at, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+                rc = sqlite3_bind_int64(m_stmt, at, v.toLongLong());
+                break;
+            case QMetaType::Double:
+                rc = sqlite3_bind_double(m_stmt, at, v.toDouble());
+                break;
+            default: {
+                const QString text = v.toString();
+                rc = sqlite3_bind_text16(m_stmt, at, text.utf16(), int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+                break;
+            }
+            }
+        }
+        if (rc != SQLITE_OK)
+            fail();
+    }
+    FaultPoint::hit("db.statement");
+    return *this;
+}
+
+bool ReadOnlyPlainFile::Statement::next()
+{
+    switch (sqlite3_step(m_stmt)) {
+    case SQLITE_ROW:
+        return true;
+    case SQLITE_DONE:
+        return false;
+    default:
+        fail();
+    }
+}
+
+QVariant ReadOnlyPlainFile::Statement::value(int column) const
+{
+    switch (sqlite3_column_type(m_stmt, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(m_stmt, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(m_stmt, column));
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(m_stmt, column)),
+                                   sqlite3_column_bytes(m_stmt, column)));
+    default:
+        return QVariant(QString(static_cast<const QChar*>(sqlite3_column_text16(m_stmt, column)),
+                                sqlite3_column_bytes16(m_stmt, column) / qsizetype(sizeof(QChar))));
+    }
+}
+
+void ReadOnlyPlainFile::Statement::finish()
+{
+    sqlite3_reset(m_stmt);
+}
+
+std::unique_ptr<ReadOnlyPlainFile> ReadOnlyPlainFile::open(const QString& file, QString* failure)
+{
+    // A refusal is an answer, not an error: most files a clerk picks by
+    // mistake are refused here, and nothing is thrown for them.
+    const QString name = QDir::toNativeSeparators(file);
+    auto refuse = [&](const QString& why) {
+        if (failure)
+            *failure = why;
+        return std::unique_ptr<ReadOnlyPlainFile>();
+    };
+    const QFileInfo info(file);
+    if (!info.isFile())
+        return refuse(QStringLiteral("File not found: %1").arg(name));
+    // The first look, before SQLite opens the file: its header of 100 bytes
+    // begins with the 16 bytes of every database file (an empty file is no
+    // database either), and the file is as long as its pages. SQLite writes
+    // whole pages, and records how many in the header (valid when the
+    // header's change counter is the one it was written with); a file cut
+    // short or lengthened on its way is damaged, and is refused whole here
+    // instead of being read up to the damage.
+    QFile head(file);
+    const QByteArray header = head.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ? head.read(100) : QByteArray();
+    head.close();
+    if (header.size() < 100 || !header.startsWith(QByteArrayView("SQLite format 3", 16)))
+        return refuse(QStringLiteral("%1 bukan file database: file is not a database").arg(name));
+    auto byte = [&header](int at) { return quint32(quint8(header.at(at))); };
+    const quint32 pageSize = byte(16) << 8 | byte(17);
+    const qint64 page = pageSize == 1 ? 65536 : qint64(pageSize);
+    const quint32 pages = byte(28) << 24 | byte(29) << 16 | byte(30) << 8 | byte(31);
+    const bool pagesRecorded = pages != 0 && header.mid(24, 4) == header.mid(92, 4);
+    if (page < 512 || (page & (page - 1)) != 0 || info.size() % page != 0
+        || (pagesRecorded && info.size() != qint64(pages) * page))
+        return refuse(QStringLiteral("%1 bukan file database utuh: %2 byte, halamannya %3 byte%4.")
+                          .arg(name)
+                          .arg(info.size())
+                          .arg(page)
+                          .arg(pagesRecorded ? QStringLiteral(", %1 halaman").arg(pages) : QString()));
+    // mode=ro: the file is opened for reading only; immutable: SQLite takes
+    // no lock and reads no journal or WAL beside it.
+    std::unique_ptr<ReadOnlyPlainFile> opened(new ReadOnlyPlainFile);
+    const QByteArray uri = "file:" + QUrl::toPercentEncoding(info.absoluteFilePath(), "/") + "?mode=ro&immutable=1";
+    int rc = sqlite3_open_v2(uri.constData(), &opened->m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc != SQLITE_OK)
+        return refuse(QStringLiteral("%1 bukan file database: %2")
+                          .arg(name, QString::fromUtf8(opened->m_db ? sqlite3_errmsg(opened->m_db) : sqlite3_errstr(rc))));
+    // A file that is not a database fails here, at its first read.
+    sqlite3_stmt* probe = nullptr;
+    rc = sqlite3_prepare_v2(opened->m_db, "SELECT count(*) FROM sqlite_master", -1, &probe, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(probe);
+    sqlite3_finalize(probe);
+    if (rc != SQLITE_ROW)
+        return refuse(QStringLiteral("%1 bukan file database: %2").arg(name, QString::fromUtf8(sqlite3_errmsg(opened->m_db))));
+    return opened;
+}
+
+ReadOnlyPlainFile::~ReadOnlyPlainFile()
+{
+    // The statements go before the file closes.
+    qDeleteAll(m_statements);
+    sqlite3_close_v2(m_db);
+}
+
+ReadOnlyPlainFile::Statement& ReadOnlyPlainFile::statement(const QString& sql)
+{
+    auto it = m_statements.find(sql);
+    if (it == m_statements.end())
+        it = m_statements.insert(sql, new Statement(m_db, sql));
+    return **it;
 }

@@ -5,6 +5,9 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/data/mainstate.h"
 #include "common/data/settings.h"
+#include "common/text/flatfields.h"
+#include "common/text/regional.h"
+#include "common/text/vbformat.h"
 #include "edi/comm/commrun.h"
 #include "manifest/message/manifestcomm.h"
 #include "manifest/message/manifestmessage.h"
@@ -153,6 +156,30 @@ void addManifests(TestHome& h)
            {kOut});
 }
 
+// Twenty more pos of the inward manifest in group 03I, each with a
+// container, an HS row and a document, some with a sub-pos or a recap row.
+void addManyPos(TestHome& h)
+{
+    for (int k = 1; k <= 20; ++k) {
+        const QString nopos = QStringLiteral("%1").arg(k, 4, 10, QLatin1Char('0'));
+        addPos(h, QStringLiteral("tblInManDetil"), kIn, QStringLiteral("03I"), nopos, QString(),
+               {{"jmlcont", 1}, {"jmlkemas", k}, {"bruto", 10.125 * k}, {"volume", 0.5 * k}});
+        h.exec(QStringLiteral("INSERT INTO tblInManContainer (car, kdgrup, nopos, nocont, ukcont, tipecont, sealnum) "
+                              "VALUES (?, '03I', ?, ?, '40', ?, ?)"),
+               {kIn, nopos, QStringLiteral("MANU%1").arg(k, 7, 10, QLatin1Char('0')), k % 2 ? "F" : "L",
+                QStringLiteral("S%1").arg(k)});
+        h.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, hs, description) VALUES (?, '03I', ?, ?, ?)"),
+               {kIn, nopos, QStringLiteral("84%1").arg(k, 8, 10, QLatin1Char('0')), QStringLiteral("Barang %1").arg(k)});
+        h.exec(QStringLiteral("INSERT INTO tblInManDokumen (car, kdgrup, nopos, dokkode, dokkpbc, dokno, doktg) "
+                              "VALUES (?, '03I', ?, ?, '040300', ?, '2024-02-22')"),
+               {kIn, nopos, QString::number(k % 6), QStringLiteral("%1").arg(k, 6, 10, QLatin1Char('0'))});
+    }
+    addPos(h, QStringLiteral("tblInManDetil"), kIn, QStringLiteral("03I"), QStringLiteral("0005"), QStringLiteral("01"),
+           {{"jmlcont", 0}, {"jmlkemas", 1}});
+    addPos(h, QStringLiteral("tblInManDetil"), kIn, QStringLiteral("03I"), QString(), QString(),
+           {{"serirekap", "07"}, {"jmlcont", 0}, {"jmlkemas", 3}, {"nobl", QVariant()}});
+}
+
 ManifestMessage::Request request(const QString& car, const QString& direction = QStringLiteral("IN"),
                                  const QString& kind = QStringLiteral("Original"))
 {
@@ -221,6 +248,11 @@ private Q_SLOTS:
     void selection_data();
     void selection();
     void recapRowBills();
+    void rowKeepsEveryValue();
+    void measuresAsStored_data();
+    void measuresAsStored();
+    void datesAsStored_data();
+    void datesAsStored();
 
     void goldenFiles_data();
     void goldenFiles();
@@ -388,6 +420,141 @@ void TestManifestMessage::recapRowBills()
     QCOMPARE(lines.filter(QStringLiteral("DCAR1001")), QStringList{"DCAR100128 -"});
 }
 
+// A row keeps each value as it was read: its type, a Null and its type, an
+// empty text apart from a Null; names are found without regard to case.
+void TestManifestMessage::rowKeepsEveryValue()
+{
+    const QVariantList values{QStringLiteral("PT KIRIM \u00C9"), QString(QStringLiteral("")),
+                              QVariant(QMetaType(QMetaType::QString)), QVariant(QMetaType(QMetaType::LongLong)),
+                              QVariant(), qlonglong(1234567890123), 1500.5, true, 7,
+                              QDate(2024, 3, 1), QByteArray("\x01\x02", 2), QString(300, u'x'),
+                              QStringLiteral("\u0141\u00F3d\u017A \U0001F600")};
+    QSqlRecord record;
+    for (int i = 0; i < values.size(); ++i) {
+        record.append(QSqlField(QStringLiteral("Col%1").arg(i), values[i].metaType()));
+        record.setValue(i, values[i]);
+    }
+    const MessageRow row(record);
+    QCOMPARE(row.count(), values.size());
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant v = row.value(i);
+        QCOMPARE(v.isValid(), values[i].isValid());
+        QCOMPARE(v.isNull(), values[i].isNull());
+        QCOMPARE(v.typeId(), values[i].typeId());
+        QCOMPARE(v, values[i]);
+    }
+    QCOMPARE(row.text("COL0"), values[0].toString());
+    QCOMPARE(row.indexOf("col11"), 11);
+    QVERIFY(row.text("col2").isNull());
+    QVERIFY(!row.value("nocolumn").isValid());
+    QVERIFY(row.text(values.size()).isNull());
+    // A row of more than 64 KB.
+    QSqlRecord wide = record;
+    wide.append(QSqlField(QStringLiteral("long"), QMetaType(QMetaType::QString)));
+    wide.setValue(QStringLiteral("long"), QString(70000, u'\u00E9'));
+    const MessageRow wideRow(wide);
+    QCOMPARE(wideRow.count(), values.size() + 1);
+    QCOMPARE(wideRow.value(0), values[0]);
+    QCOMPARE(wideRow.text("long"), QString(70000, u'\u00E9'));
+
+    // Rows read from a statement: numbers, texts and Nulls as the driver gives them.
+    TestHome h;
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT 'A' AS kdgrup, NULL AS nopos, 12 AS jmlcont, 2.5 AS bruto "
+                                                "UNION ALL SELECT 'b', '0002', NULL, 0"));
+    const QList<MessageRow> rows = MessageRow::ReadAll(q);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0].text("kdgrup"), QStringLiteral("A"));
+    QVERIFY(rows[0].value("nopos").isNull());
+    QCOMPARE(rows[0].value("jmlcont").toLongLong(), 12);
+    QCOMPARE(rows[0].value("bruto").toDouble(), 2.5);
+    QCOMPARE(rows[1].text("NOPOS"), QStringLiteral("0002"));
+    QVERIFY(rows[1].value("jmlcont").isNull());
+}
+
+// Weights, volumes and counts as read (doubles and whole numbers) are
+// written as their stored decimal, the short ones and the long alike.
+void TestManifestMessage::measuresAsStored_data()
+{
+    QTest::addColumn<QVariant>("bruto");
+    for (double v : {1500.5, 0.1, 0.12345, 2.675, 1e-5, 0.0, -0.0, 7.0, 1234.0001, 33.333333333333336,
+                     99999999999.9999, 123456789012.5, 1e14 + 0.25, 1e15, 4503599627370497.0, 0.30000000000000004})
+        QTest::newRow(qPrintable(QString::number(v, 'g', 17))) << QVariant(v);
+    QTest::newRow("whole number") << QVariant(qlonglong(4200));
+    QTest::newRow("int") << QVariant(int(17));
+    for (const char* t : {" 12.50 ", "007", "12.", ".5", "1e3", "-3", "-0.0", "+4", "1,5", "", "123456789012345",
+                          "00000000000000001.5", "99999999.123456"})
+        QTest::newRow(qPrintable(QStringLiteral("text \"%1\"").arg(QLatin1String(t)))) << QVariant(QString::fromLatin1(t));
+    QTest::newRow("Null") << QVariant(QMetaType(QMetaType::Double));
+    QTest::newRow("negative") << QVariant(-1.25);
+}
+
+void TestManifestMessage::measuresAsStored()
+{
+    QFETCH(QVariant, bruto);
+    // The oracle: the shared formatters on the general number text.
+    QString weight, count;
+    try {
+        weight = QStringLiteral("DCAR0801EGW") + FlatNumber13(NumberText(bruto)) + QStringLiteral("KGM");
+    } catch (const KavError&) {
+    }
+    try {
+        count = FlatDecimal(NumberText(bruto), 8, 0);
+    } catch (const KavError&) {
+    }
+    ManifestMessageFile::Data d;
+    d.header = record({{"car", kIn}, {"kdmoang", "1"}});
+    ManifestMessageFile::Pos pos;
+    pos.row = record({{"car", kIn}, {"kdgrup", "01I"}, {"nopos", "0001"}, {"console", "-"}, {"except", "E"},
+                      {"bruto", bruto}, {"jmlkemas", count.isEmpty() ? QVariant(1) : bruto}});
+    d.rows << pos;
+    ManifestMessageFile::Options o;
+    if (weight.isEmpty()) {
+        QVERIFY_THROWS_EXCEPTION(KavError, ManifestMessageFile::PosRecords(d, 0, o));
+        return;
+    }
+    const QStringList lines = ManifestMessageFile::PosRecords(d, 0, o);
+    QCOMPARE(lines.filter(QStringLiteral("DCAR0801EGW")), QStringList{weight});
+    if (!count.isEmpty())
+        QCOMPARE(lines.filter(QStringLiteral("DCAR0701")).value(0).mid(30, 8), count);
+}
+
+// Dates in the forms they are stored in and others, in both regional
+// orders: written as the general date reader reads them, or refused.
+void TestManifestMessage::datesAsStored_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<bool>("dayFirst");
+    for (bool dayFirst : {true, false})
+        for (const char* d : {"24/05/2023", "2023-05-29", " 2024-02-29 ", "05-03-2024", "05.03.2024", "1/2/2024",
+                              "31/02/2024", "2023-02-30", "13/13/2023", "0099-01-01", "0100-01-01", "2023-5-9",
+                              "15 Feb 2024", "24/05/23", "2024/05/01", "12:30", "no date"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(d), dayFirst ? "dmy" : "mdy")))
+                << QString::fromLatin1(d) << dayFirst;
+}
+
+void TestManifestMessage::datesAsStored()
+{
+    QFETCH(QString, date);
+    QFETCH(bool, dayFirst);
+    Regional r;
+    r.dayFirst = dayFirst;
+    Regional::set(r);
+    const std::optional<QDateTime> oracle = ToDateValue(QVariant(date.trimmed()));
+    ManifestMessageFile::Data d;
+    d.header = record({{"car", kIn}, {"kdmoang", "1"}});
+    ManifestMessageFile::Pos pos;
+    pos.row = record({{"car", kIn}, {"kdgrup", "01I"}, {"nopos", "0001"}, {"console", "-"}, {"tgbl", date}});
+    d.rows << pos;
+    ManifestMessageFile::Options o;
+    if (!oracle || !oracle->date().isValid()) {
+        QVERIFY_THROWS_EXCEPTION(KavError, ManifestMessageFile::PosRecords(d, 0, o));
+    } else {
+        const QString bill = ManifestMessageFile::PosRecords(d, 0, o).value(0);
+        QCOMPARE(bill.mid(49, 8), oracle->date().toString(QStringLiteral("yyyyMMdd")));
+    }
+    Regional::reset();
+}
+
 void TestManifestMessage::goldenFiles_data()
 {
     QTest::addColumn<QString>("car");
@@ -400,6 +567,8 @@ void TestManifestMessage::goldenFiles_data()
     QTest::newRow("outward change with pos") << kOut << "OUT" << "Perubahan" << "0" << "dokmanif_change_out.flt";
     QTest::newRow("pos split") << kIn << "IN" << "PecahPos" << "0" << "dokmanif_split.flt";
     QTest::newRow("air, long names") << kIn << "IN" << "Air" << "1" << "dokmanif_air_long.flt";
+    // More pos than a change of a few: the rows are read table by table.
+    QTest::newRow("many pos") << kIn << "IN" << "Many" << "0" << "dokmanif_many_pos.flt";
 }
 
 void TestManifestMessage::goldenFiles()
@@ -414,7 +583,10 @@ void TestManifestMessage::goldenFiles()
     configure(h, QStringLiteral("1"), mark006);
     QVERIFY(installTranslator(h));
     ManifestMessage::Request r = request(car, direction, kind);
-    if (kind == QLatin1String("Air")) {
+    if (kind == QLatin1String("Many")) {
+        r.kind = QStringLiteral("Original");
+        addManyPos(h);
+    } else if (kind == QLatin1String("Air")) {
         r.kind = QStringLiteral("Original");
         h.exec(QStringLiteral("UPDATE tblInManHeader SET kdmoang = '2', nmangk = 'GARUDA INDONESIA AIRWAYS CARGO', "
                               "novoy = 'GA0881' WHERE car = ?"),
@@ -566,10 +738,10 @@ void TestManifestMessage::rowsOfAWholeManifestMatchEachPos()
     QVERIFY(hq.next());
     const QSqlRecord header = hq.record();
 
-    auto values = [](const QList<QSqlRecord>& rows, const char* column) {
+    auto values = [](const QList<MessageRow>& rows, const char* column) {
         QStringList out;
-        for (const QSqlRecord& r : rows)
-            out << r.value(QLatin1String(column)).toString();
+        for (const MessageRow& r : rows)
+            out << r.value(column).toString();
         return out;
     };
     const ManifestMessageFile::Data whole = ManifestMessage::LoadData(request(kIn), header);
@@ -716,6 +888,9 @@ void TestManifestMessage::tooWideValueIsRefused_data()
     QTest::newRow("character outside the code page")
         << QStringLiteral("UPDATE tblInManDetil SET nmconsg = 'PT 中' WHERE nopos = '0003' AND subpos IS NULL")
         << "Manifest " + kIn + ", pos 01I 0003, nama consignee berisi karakter";
+    QTest::newRow("control character in a padded field")
+        << QStringLiteral("UPDATE tblInManDetil SET nobl = 'BL' || char(9) || '1' WHERE nopos = '0001' AND kdgrup = '02I'")
+        << "Manifest " + kIn + ", pos 02I 0001, nomor B/L berisi karakter";
 }
 
 void TestManifestMessage::tooWideValueIsRefused()

@@ -70,6 +70,25 @@ QByteArray fileBytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The root page of a table of the file.
+int rootPage(const QString& path, const QString& table)
+{
+    int root = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("trf-root"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ? COLLATE NOCASE"));
+            q.addBindValue(table);
+            if (q.exec() && q.next())
+                root = q.value(0).toInt();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("trf-root"));
+    return root;
+}
+
 QStringList column(TestHome& home, const QString& sql, const QVariantList& binds = {})
 {
     return home.scalar(sql, binds).toString().split(u',');
@@ -86,6 +105,7 @@ private Q_SLOTS:
     void badFileRefusedWhole_data();
     void badFileRefusedWhole();
     void sameManifestMergedOnce();
+    void damagedPageRefusedWhole();
 };
 
 void TestTransferLoad::mergeAppendsAfterTheLastNumbers()
@@ -296,6 +316,53 @@ void TestTransferLoad::sameManifestMergedOnce()
                                       + "; pos-posnya tidak digabung lagi.");
     }
     QCOMPARE(rows(home.db(), "tblInManDetil"), once);
+}
+
+// A page of the pos rows that cannot be read, past rows that can: the file is
+// refused whole by both loads, not loaded up to the damage.
+void TestTransferLoad::damagedPageRefusedWhole()
+{
+    TestHome home;
+    setUp(home);
+    const QString path = makeFile(home);
+    addManifest(home, true, kInCar, "01");
+    // Enough pos rows for the table to need pages under its root.
+    onFile(path, "WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                 "INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl, nmshipper) "
+                 "SELECT '" + kFileCar + "', '01I', printf('%04d', i), '00', '00', 'BL' || i, printf('%.100c', 'X') FROM n");
+    // The last page of the table (the right-most child of its root) gets a
+    // page type SQLite does not know.
+    QByteArray bytes = fileBytes(path);
+    const int pageSize = (uchar(bytes.at(16)) << 8) | uchar(bytes.at(17));
+    const qsizetype root = qsizetype(rootPage(path, "tblInManDetil") - 1) * pageSize;
+    QVERIFY(root > 0);
+    QCOMPARE(bytes.at(root), '\x05');  // an inner page of a table
+    const quint32 last = (quint32(uchar(bytes.at(root + 8))) << 24) | (uchar(bytes.at(root + 9)) << 16)
+                         | (uchar(bytes.at(root + 10)) << 8) | uchar(bytes.at(root + 11));
+    bytes[qsizetype(last - 1) * pageSize] = '\x01';
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+
+    const TransferManifest::Tables t = TransferManifest::TablesOf(true);
+    const QStringList before = rows(home.db(), "tblInManHeader") + rows(home.db(), "tblInManDetil");
+    QCOMPARE(TransferLoad::FileCars(path, t), QStringList{kFileCar});
+    for (const bool asNew : {true, false}) {
+        try {
+            if (asNew)
+                TransferLoad::LoadAsNew(path, t, kFileCar, kNewCar);
+            else
+                TransferLoad::Merge(path, t, kFileCar, kInCar);
+            QFAIL("a damaged file loaded");
+        } catch (const KavError& e) {
+            QCOMPARE(e.description(), "Manifest " + kFileCar
+                                          + " dalam file transfer tidak diangkat: tabel tblInmanDetil tidak ada atau "
+                                            "tidak dapat dibaca.");
+        }
+    }
+    QCOMPARE(rows(home.db(), "tblInManHeader") + rows(home.db(), "tblInManDetil"), before);
+    QCOMPARE(fileBytes(path), bytes);
 }
 
 QTEST_MAIN(TestTransferLoad)

@@ -8,10 +8,29 @@
 #include <QPushButton>
 #include <QTreeView>
 
+#include <memory>
+
 ArrivalListFinder::ArrivalListFinder(QTreeView* list, SqlListModel* model, QLineEdit* findBox,
                                      QPushButton* findButton, Condition condition)
     : m_list(list), m_model(model), m_box(findBox), m_button(findButton), m_condition(std::move(condition))
 {
+    if (!list || !model)
+        return;
+    // A row found far down is shown before the rows above it are counted;
+    // when they come in above, the view goes on showing the rows it
+    // showed (the row found stays selected by itself).
+    auto top = std::make_shared<QPersistentModelIndex>();
+    QObject::connect(model, &QAbstractItemModel::rowsAboutToBeInserted, list,
+                     [list, model, top](const QModelIndex& parent, int first, int) {
+                         *top = !parent.isValid() && first == 0 && model->rowCount() > 0
+                                  ? QPersistentModelIndex(list->indexAt(QPoint(0, 0)))
+                                  : QPersistentModelIndex();
+                     });
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, list, [list, top](const QModelIndex&, int first, int) {
+        if (first == 0 && top->isValid())
+            list->scrollTo(*top, QAbstractItemView::PositionAtTop);
+        *top = QPersistentModelIndex();
+    });
 }
 
 void ArrivalListFinder::find()
@@ -20,16 +39,20 @@ void ArrivalListFinder::find()
     if (needle.isEmpty() || !m_condition)
         return;
     const bool next = m_button->text() == QLatin1String("Next");
-    const int from = next ? m_findRow + 1 : 0;
+    // The row found last where the list still holds it (rows may have come
+    // in above it since), else the number it had.
+    const int last = m_model->hitRow() >= 0 ? m_model->hitRow() : m_findRow;
+    const int from = next ? last + 1 : 0;
     int found = -1;
     try {
         const ListStatement c = m_condition(needle);
-        found = m_model->findRow(c.sql, c.binds, from, m_parts ? m_parts(needle) : QList<SqlListModel::FindPart>());
+        found = m_model->findAndFetch(c.sql, c.binds, from,
+                                      m_parts ? m_parts(needle) : QList<SqlListModel::FindPart>());
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return;
     }
-    if (found >= 0 && m_model->fetchTo(found)) {
+    if (found >= 0) {
         m_findRow = found;
         const QModelIndex index = m_model->index(found, 0);
         m_list->scrollTo(index);

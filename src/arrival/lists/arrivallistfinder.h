@@ -36,7 +36,8 @@ public:
     void clear();
     void sortBy(int column);
 
-    int findRow() const { return m_findRow; }
+    // The row found last (where the list holds it now).
+    int findRow() const { return m_model && m_model->hitRow() >= 0 ? m_model->hitRow() : m_findRow; }
     void setCondition(Condition condition) { m_condition = std::move(condition); }
     void setParts(Parts parts) { m_parts = std::move(parts); }
     // The caption the button takes after a failed find ("Find" unless set).

@@ -5,10 +5,33 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTimer>
 
 #include <optional>
 
-SqlListModel::SqlListModel(QObject* parent) : QAbstractTableModel(parent) {}
+SqlListModel::SqlListModel(QObject* parent) : QAbstractTableModel(parent), m_countTimer(new QTimer(this))
+{
+    // The count starts once the window has had the time to paint the row
+    // found; its steps then run each when the events before it are done,
+    // so the window stays answering.
+    m_countTimer->setSingleShot(true);
+    connect(m_countTimer, &QTimer::timeout, this, [this] {
+        countPiece();
+        if (!m_numbered)
+            m_countTimer->start(0);
+    });
+}
+
+void SqlListModel::forgetPlaces()
+{
+    m_keyset = false;
+    m_anchors.clear();
+    m_numbered = true;
+    m_countFrom.clear();
+    m_counted = 0;
+    m_countPart = 0;
+    m_countTimer->stop();
+}
 
 void SqlListModel::setColumns(const QList<Column>& columns, Cells cells, const QString& keyColumn)
 {
@@ -16,6 +39,7 @@ void SqlListModel::setColumns(const QList<Column>& columns, Cells cells, const Q
     m_columns = columns;
     m_cells = std::move(cells);
     m_keyColumn = keyColumn;
+    forgetPlaces();
     m_rows.clear();
     m_keys.clear();
     m_unread.clear();
@@ -43,6 +67,7 @@ void SqlListModel::setStatement(const QString& connection, const QString& sql, c
 void SqlListModel::refresh()
 {
     beginResetModel();
+    forgetPlaces();
     m_rows.clear();
     m_keys.clear();
     m_unread.clear();
@@ -60,6 +85,7 @@ void SqlListModel::clear()
 {
     beginResetModel();
     m_sql.clear();
+    forgetPlaces();
     m_checked.clear();
     m_rows.clear();
     m_keys.clear();
@@ -147,6 +173,20 @@ QString SqlListModel::orderBy() const
 }
 
 QString SqlListModel::wrapped() const { return QStringLiteral("SELECT * FROM (") + m_sql + QStringLiteral(") AS l"); }
+
+int SqlListModel::valueColumns() const { return m_keyset ? int(orderTerms().size()) : 0; }
+
+QString SqlListModel::selected() const
+{
+    if (!m_keyset)
+        return wrapped();
+    QStringList values;
+    int i = 0;
+    for (const OrderTerm& t : orderTerms())
+        values << QStringLiteral("(%1) AS kav_v%2").arg(t.expression).arg(i++);
+    return QStringLiteral("SELECT l.*, ") + values.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + m_sql
+         + QStringLiteral(") AS l");
+}
 
 QString SqlListModel::pageSql() const
 {
@@ -284,11 +324,19 @@ QString SqlListModel::beforeSql(const QVariantList& values, QVariantList& binds)
     return any.isEmpty() ? QStringLiteral("0") : QStringLiteral("((") + any.join(QStringLiteral(") OR (")) + QStringLiteral("))");
 }
 
-bool SqlListModel::readRows(int offset, int rows, QList<QStringList>& got, QStringList& keys)
+bool SqlListModel::readRows(int offset, int rows, QList<QStringList>& got, QStringList& keys,
+                            QList<QVariantList>* values)
 {
     QVariantList binds = m_binds;
     binds << rows << offset;
-    return readSql(pageSql(), binds, rows, got, keys);
+    if (!m_keyset)
+        return readSql(pageSql(), binds, rows, got, keys);
+    QString sql = selected();
+    const QString order = orderBy();
+    if (!order.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + order;
+    QList<QVariantList> unused;
+    return readSql(sql + QStringLiteral(" LIMIT ? OFFSET ?"), binds, rows, got, keys, values ? values : &unused);
 }
 
 bool SqlListModel::readAroundHit(int above, int below, QList<QStringList>& got, QStringList& keys)
@@ -327,20 +375,30 @@ bool SqlListModel::readAroundHit(int above, int below, QList<QStringList>& got, 
 }
 
 bool SqlListModel::readSql(const QString& sql, const QVariantList& binds, int rows, QList<QStringList>& got,
-                           QStringList& keys)
+                           QStringList& keys, QList<QVariantList>* values)
 {
     try {
         QSqlQuery q = Database::exec(QSqlDatabase::database(m_connection, false), sql, binds);
         // The record's fields are made once; each row only puts its values
         // in them.
+        // The order values, last, stay out of the record the cells see.
         QSqlRecord r = q.record();
+        const int extra = values ? valueColumns() : 0;
+        const int width = r.count() - extra;
+        for (int i = 0; i < extra; ++i)
+            r.remove(width);
         const int keyIndex = m_keyColumn.isEmpty() ? -1 : r.indexOf(m_keyColumn);
-        const int width = r.count();
         while (got.size() < rows && q.next()) {
             for (int i = 0; i < width; ++i)
                 r.setValue(i, q.value(i));
             got << (m_cells ? m_cells(r) : QStringList());
             keys << (keyIndex >= 0 ? r.value(keyIndex).toString() : QString());
+            if (values) {
+                QVariantList v;
+                for (int i = 0; i < extra; ++i)
+                    v << q.value(width + i);
+                *values << v;
+            }
         }
         m_error.clear();
     } catch (const KavError& e) {
@@ -355,8 +413,16 @@ int SqlListModel::readPage(int offset, int rows)
 {
     QList<QStringList> got;
     QStringList keys;
+    QList<QVariantList> values;
+    // The rows after the last row read, once rows are read by their place
+    // in the order, follow its place; otherwise they are read by offset.
+    const QVariantList last = m_keyset && offset > 0 && offset == m_rows.size() ? m_anchors.value(offset - 1)
+                                                                                : QVariantList();
+    if (last.isEmpty())
+        numberNow();
     // One row more than asked tells whether another page follows.
-    if (!readRows(offset, rows + 1, got, keys)) {
+    if (!(last.isEmpty() ? readRows(offset, rows + 1, got, keys, &values)
+                         : readBeside(last, false, false, rows + 1, got, keys, values))) {
         m_atEnd = true;
         return 0;
     }
@@ -364,14 +430,18 @@ int SqlListModel::readPage(int offset, int rows)
     if (!m_atEnd) {
         got.removeLast();
         keys.removeLast();
+        if (!values.isEmpty())
+            values.removeLast();
     }
     if (got.isEmpty())
         return 0;
-    beginInsertRows(QModelIndex(), int(m_rows.size()), int(m_rows.size() + got.size()) - 1);
+    const int first = int(m_rows.size());
+    beginInsertRows(QModelIndex(), first, first + int(got.size()) - 1);
     m_rows += got;
     m_keys += keys;
     if (!m_unread.isEmpty())
         m_unread.insert(m_unread.size(), got.size(), false);
+    keepEdges(first, values);
     endInsertRows();
     return int(got.size());
 }
@@ -389,17 +459,38 @@ void SqlListModel::readMissing(int row) const
         --last;
     QList<QStringList> got;
     QStringList keys;
+    QList<QVariantList> values;
     auto* self = const_cast<SqlListModel*>(this);
-    if (!self->readRows(first, last - first + 1, got, keys))
+    // Next to rows read, the rows are read from the place of the nearest
+    // one in the order (walking up from the row below, or down from the
+    // row above); elsewhere by their offset.
+    const int rows = last - first + 1;
+    const bool below = m_keyset && last + 1 < m_unread.size() && !m_unread[last + 1] && m_anchors.contains(last + 1);
+    const bool above = !below && m_keyset && first > 0 && !m_unread[first - 1] && m_anchors.contains(first - 1);
+    bool read = false;
+    if (below)
+        read = self->readBeside(m_anchors.value(last + 1), true, false, rows, got, keys, values);
+    else if (above)
+        read = self->readBeside(m_anchors.value(first - 1), false, false, rows, got, keys, values);
+    else
+        read = self->readRows(first, rows, got, keys, &values);
+    if (!read)
         return;
+    QList<int> places;
+    for (int i = 0; i < got.size(); ++i)
+        places << (below ? last - i : first + i);
     for (int i = 0; i < got.size(); ++i) {
-        const int at = first + i;
+        const int at = places[i];
         if (!m_unread[at])
             continue;
         m_rows[at] = got[i];
         m_keys[at] = keys[i];
         m_unread[at] = false;
         --m_unreadCount;
+    }
+    if (m_keyset && !values.isEmpty()) {
+        m_anchors.insert(places.first(), values.first());
+        m_anchors.insert(places.last(), values.last());
     }
     if (m_unreadCount == 0)
         m_unread.clear();
@@ -458,6 +549,8 @@ void SqlListModel::fetchMore(const QModelIndex& parent)
 
 bool SqlListModel::fetchTo(int row)
 {
+    if (row != m_hitRow)
+        numberNow();
     if (row < m_rows.size()) {
         readMissing(row);
         return true;
@@ -476,15 +569,31 @@ bool SqlListModel::fetchTo(int row)
     const int start = row - kPageRows / 2;
     QList<QStringList> got;
     QStringList keys;
+    QList<QVariantList> values;
     const int wanted = row - start + kPageRows;
     // The row a find found is read by its place in the order; any other by
     // its offset (every row before it passed over).
-    const bool around = row == m_hitRow && readAroundHit(row - start, wanted + 1 - (row - start), got, keys);
+    bool around = false;
+    if (row == m_hitRow && m_keyset) {
+        QList<QStringList> up;
+        QStringList upKeys;
+        QList<QVariantList> upValues;
+        around = readBeside(m_hitValues, true, false, row - start, up, upKeys, upValues) && up.size() == row - start
+              && readBeside(m_hitValues, false, true, wanted + 1 - (row - start), got, keys, values) && !got.isEmpty();
+        for (qsizetype i = 0; around && i < up.size(); ++i) {
+            got.prepend(up[i]);
+            keys.prepend(upKeys[i]);
+            values.prepend(upValues[i]);
+        }
+    } else if (row == m_hitRow) {
+        around = readAroundHit(row - start, wanted + 1 - (row - start), got, keys);
+    }
     if (!around) {
         got.clear();
         keys.clear();
+        values.clear();
     }
-    if (!around && !readRows(start, wanted + 1, got, keys)) {
+    if (!around && !readRows(start, wanted + 1, got, keys, &values)) {
         m_atEnd = true;
         return false;
     }
@@ -494,6 +603,8 @@ bool SqlListModel::fetchTo(int row)
     if (!atEnd) {
         got.removeLast();
         keys.removeLast();
+        if (!values.isEmpty())
+            values.removeLast();
     }
     const int gap = start - have;
     beginInsertRows(QModelIndex(), have, start + int(got.size()) - 1);
@@ -507,6 +618,7 @@ bool SqlListModel::fetchTo(int row)
     m_rows += got;
     m_keys += keys;
     m_atEnd = atEnd;
+    keepEdges(start, values);
     endInsertRows();
     return true;
 }
@@ -525,9 +637,10 @@ int SqlListModel::findRow(const QString& condition, const QVariantList& binds, i
 {
     if (m_sql.isEmpty())
         return -1;
+    // Numbers count from the top: the rows above the ones held first.
+    const_cast<SqlListModel*>(this)->numberNow();
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    const int width = int(orderTerms().size());
-    if (width == 0) {
+    if (orderTerms().isEmpty()) {
         // A list in the statement's own order: the rows are numbered as
         // they come.
         QSqlQuery q = Database::exec(db,
@@ -537,26 +650,49 @@ int SqlListModel::findRow(const QString& condition, const QVariantList& binds, i
                                      binds + m_binds + QVariantList{from});
         return q.next() ? q.value(0).toInt() : -1;
     }
+    QVariantList values;
+    if (!hitValues(condition, binds, from, {}, parts, values))
+        return -1;
+    const int n = countBefore(values, 0);
+    if (n < 0)
+        return -1;
+    m_hitRow = n;
+    m_hitValues = values;
+    return m_hitRow;
+}
+
+bool SqlListModel::hitValues(const QString& condition, const QVariantList& binds, int from, const QVariantList& after,
+                             const QList<FindPart>& parts, QVariantList& values) const
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    const int width = int(orderTerms().size());
     auto valuesOf = [&](QSqlQuery& q) {
         QVariantList v;
         for (int i = 0; i < width; ++i)
             v << q.value(i);
         return v;
     };
-    // The first hit in the list's order from the row `from` on: the scan
-    // stops at it, and no row is numbered or read into the list on the way.
+    // The first hit in the list's order from the row `from` on (or after
+    // the row of `after`): the scan stops at it, and no row is numbered or
+    // read into the list on the way.
     QString where = u'(' + condition + u')';
     QVariantList whereBinds = binds;
-    if (from > 0) {
-        QStringList values;
+    if (!after.isEmpty()) {
+        QVariantList afterBinds;
+        const QString before = beforeSql(after, afterBinds);
+        const QString same = sameSql(after, afterBinds);
+        where = QStringLiteral("NOT ") + before + QStringLiteral(" AND NOT (") + same + QStringLiteral(") AND ") + where;
+        whereBinds = afterBinds + binds;
+    } else if (from > 0) {
+        QStringList columns;
         for (const OrderTerm& t : orderTerms())
-            values << t.expression;
-        QSqlQuery at = Database::exec(db, QStringLiteral("SELECT ") + values.join(QStringLiteral(", "))
+            columns << t.expression;
+        QSqlQuery at = Database::exec(db, QStringLiteral("SELECT ") + columns.join(QStringLiteral(", "))
                                               + QStringLiteral(" FROM (") + m_sql + QStringLiteral(") AS l ORDER BY ")
                                               + orderBy() + QStringLiteral(" LIMIT 1 OFFSET ?"),
                                       m_binds + QVariantList{from});
         if (!at.next())
-            return -1;
+            return false;
         QVariantList afterBinds;
         where = QStringLiteral("NOT ") + beforeSql(valuesOf(at), afterBinds) + QStringLiteral(" AND ") + where;
         whereBinds = afterBinds + binds;
@@ -593,14 +729,14 @@ int SqlListModel::findRow(const QString& condition, const QVariantList& binds, i
                                                           : m_binds + part.binds + whereBinds;
         }
         if (hits.isEmpty())
-            return -1;
+            return false;
         hit = Database::exec(db, partsHitSql(hits, twoSteps), partBinds);
         if (!hit->next())
-            return -1;
+            return false;
     } else if (twoSteps) {
         hit = Database::exec(db, hitSql(where, true), m_binds + whereBinds);
         if (!hit->next())
-            return -1;
+            return false;
     }
     if (twoSteps || parts.isEmpty()) {
         if (twoSteps) {
@@ -613,22 +749,30 @@ int SqlListModel::findRow(const QString& condition, const QVariantList& binds, i
         }
         hit = Database::exec(db, hitSql(hitWhere, false), hitBinds);
         if (!hit->next())
-            return -1;
+            return false;
     }
-    // Its place: the rows before it in the list's order, counted in parts
-    // that exclude each other (equal on the first terms and before on the
-    // next one, a Null apart), so that each part is a range of the order's
-    // index: a hit near the start counts few rows, however long the list.
-    const QVariantList values = valuesOf(*hit);
+    values = valuesOf(*hit);
+    return true;
+}
+
+int SqlListModel::countBefore(const QVariantList& values, int limit) const
+{
+    // The rows before it in the list's order, counted in parts that
+    // exclude each other (equal on the first terms and before on the next
+    // one, a Null apart), so that each part is a range of the order's
+    // index: a row near the start counts few rows, however long the list.
     const QList<OrderTerm> terms = orderTerms();
     QStringList counts;
     QVariantList countBinds;
     QStringList same;
     QVariantList sameBinds;
     auto count = [&](const QString& condition, const QVariantList& binds) {
-        counts << QStringLiteral("(SELECT count(*) FROM (") + m_sql + QStringLiteral(") AS l WHERE ")
-                     + QStringList(same + QStringList{condition}).join(QStringLiteral(" AND ")) + u')';
+        counts << QStringLiteral("(SELECT count(*) FROM (SELECT 1 FROM (") + m_sql + QStringLiteral(") AS l WHERE ")
+                      + QStringList(same + QStringList{condition}).join(QStringLiteral(" AND "))
+                      + (limit > 0 ? QStringLiteral(" LIMIT ?") : QString()) + QStringLiteral("))");
         countBinds += m_binds + sameBinds + binds;
+        if (limit > 0)
+            countBinds << limit;
     };
     for (int i = 0; i < terms.size() && i < values.size(); ++i) {
         const QString e = u'(' + terms[i].expression + u')';
@@ -648,12 +792,271 @@ int SqlListModel::findRow(const QString& condition, const QVariantList& binds, i
     }
     if (counts.isEmpty())
         return 0;
-    QSqlQuery n = Database::exec(db, QStringLiteral("SELECT ") + counts.join(QStringLiteral(" + ")), countBinds);
-    if (!n.next())
+    QSqlQuery n = Database::exec(QSqlDatabase::database(m_connection, false),
+                                 QStringLiteral("SELECT ") + counts.join(QStringLiteral(" + ")), countBinds);
+    return n.next() ? n.value(0).toInt() : -1;
+}
+
+QString SqlListModel::sameSql(const QVariantList& values, QVariantList& binds) const
+{
+    QStringList same;
+    const QList<OrderTerm> terms = orderTerms();
+    for (int i = 0; i < terms.size() && i < values.size(); ++i) {
+        same << QStringLiteral("(%1) IS ?").arg(terms[i].expression);
+        binds << values[i];
+    }
+    return same.isEmpty() ? QStringLiteral("1") : same.join(QStringLiteral(" AND "));
+}
+
+QString SqlListModel::reversedOrderBy() const
+{
+    QStringList reversed;
+    for (const OrderTerm& t : orderTerms())
+        reversed << t.expression + (t.descending ? QString() : QStringLiteral(" DESC"));
+    return reversed.join(QStringLiteral(", "));
+}
+
+QList<SqlListModel::Part> SqlListModel::partsBeside(const QVariantList& values, bool upward, bool inclusive) const
+{
+    const QList<OrderTerm> terms = orderTerms();
+    if (terms.isEmpty() || values.isEmpty())
+        return {};
+    QVariantList condBinds;
+    QString cond;
+    if (upward) {
+        cond = beforeSql(values, condBinds);
+    } else {
+        cond = QStringLiteral("NOT ") + beforeSql(values, condBinds);
+        if (!inclusive)
+            cond += QStringLiteral(" AND NOT (") + sameSql(values, condBinds) + u')';
+    }
+    // The walk passes the rows of the first term's value range first and
+    // the Null ones (first ascending, last descending) at the far end; the
+    // range lets SQLite start at the row in the index rather than walk to it.
+    const QString e = u'(' + terms[0].expression + u')';
+    const bool descending = terms[0].descending;
+    const QVariant& first = values[0];
+    QList<Part> out;
+    auto part = [&](const QString& range, const QVariantList& rangeBinds) {
+        out << Part{range + QStringLiteral(" AND ") + cond, rangeBinds + condBinds};
+    };
+    if (first.isNull()) {
+        part(e + QStringLiteral(" IS NULL"), {});
+        if (descending == upward)
+            part(e + QStringLiteral(" IS NOT NULL"), {});
+    } else {
+        const bool smaller = upward != descending;
+        part(e + (smaller ? QStringLiteral(" <= ?") : QStringLiteral(" >= ?")), {first});
+        if (smaller)
+            part(e + QStringLiteral(" IS NULL"), {});
+    }
+    return out;
+}
+
+bool SqlListModel::readBeside(const QVariantList& values, bool upward, bool inclusive, int rows,
+                              QList<QStringList>& got, QStringList& keys, QList<QVariantList>& orderValues)
+{
+    const QString order = upward ? reversedOrderBy() : orderBy();
+    for (const Part& p : partsBeside(values, upward, inclusive)) {
+        if (got.size() >= rows)
+            break;
+        if (!readSql(selected() + QStringLiteral(" WHERE ") + p.where + QStringLiteral(" ORDER BY ") + order
+                         + QStringLiteral(" LIMIT ?"),
+                     m_binds + p.binds + QVariantList{rows - int(got.size())}, rows, got, keys, &orderValues))
+            return false;
+    }
+    return true;
+}
+
+void SqlListModel::keepEdges(int first, const QList<QVariantList>& values)
+{
+    if (!m_keyset || values.isEmpty())
+        return;
+    m_anchors.insert(first, values.first());
+    m_anchors.insert(first + int(values.size()) - 1, values.last());
+}
+
+int SqlListModel::findAndFetch(const QString& condition, const QVariantList& binds, int from,
+                               const QList<FindPart>& parts)
+{
+    if (m_sql.isEmpty())
         return -1;
-    m_hitRow = n.value(0).toInt();
-    m_hitValues = values;
+    const bool next = from > 0 && from == m_hitRow + 1 && !m_hitValues.isEmpty();
+    // Without an order made unique by its tie-break, rows have no place
+    // of their own to read them by: they are found by their number.
+    if (orderTerms().isEmpty() || m_tieBreak.isEmpty() || (from > 0 && !next)) {
+        const int row = findRow(condition, binds, from, parts);
+        return row >= 0 && fetchTo(row) ? row : -1;
+    }
+    numberNow();
+    const QVariantList last = m_hitValues;
+    QVariantList hit;
+    if (!hitValues(condition, binds, 0, next ? last : QVariantList(), parts, hit))
+        return -1;
+    m_keyset = true;
+    // Its number: the rows before it counted, as far as they are few, from
+    // the row found last (the rows from there on walked in order, each
+    // marked whether it comes before the new one) or from the top.
+    int row = -1;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (next) {
+        int passed = 0;
+        for (const Part& p : partsBeside(last, false, true)) {
+            QVariantList beforeBinds;
+            const QString before = beforeSql(hit, beforeBinds);
+            const int rows = kMaxCountedRows - passed;
+            QSqlQuery q = Database::exec(db, QStringLiteral("SELECT count(*), total(kav_before) FROM (SELECT ") + before
+                                                 + QStringLiteral(" AS kav_before FROM (") + m_sql
+                                                 + QStringLiteral(") AS l WHERE ") + p.where + QStringLiteral(" ORDER BY ")
+                                                 + orderBy() + QStringLiteral(" LIMIT ?)"),
+                                         beforeBinds + m_binds + p.binds + QVariantList{rows});
+            const int walked = q.next() ? q.value(0).toInt() : 0;
+            const int earlier = q.value(1).toInt();
+            passed += earlier;
+            if (earlier < walked) {
+                row = m_hitRow + passed;
+                break;
+            }
+            if (walked >= rows)
+                break;
+        }
+    } else {
+        const int n = countBefore(hit, kMaxCountedRows);
+        if (n >= 0 && n < kMaxCountedRows)
+            row = n;
+    }
+    if (row < 0)
+        return jumpTo(hit);
+    m_hitRow = row;
+    m_hitValues = hit;
+    return fetchTo(row) ? row : -1;
+}
+
+int SqlListModel::jumpTo(const QVariantList& hit)
+{
+    const int above = kPageRows / 2;
+    QList<QStringList> up, down;
+    QStringList upKeys, downKeys;
+    QList<QVariantList> upValues, downValues;
+    if (!readBeside(hit, true, false, above, up, upKeys, upValues)
+        || !readBeside(hit, false, true, kPageRows + 1, down, downKeys, downValues))
+        throw KavError(m_errorNumber, m_error, QStringLiteral("SqlListModel"));
+    if (down.isEmpty())
+        return -1;
+    beginResetModel();
+    forgetPlaces();
+    m_keyset = true;
+    m_rows.clear();
+    m_keys.clear();
+    m_unread.clear();
+    m_unreadCount = 0;
+    QList<QVariantList> values;
+    for (qsizetype i = up.size() - 1; i >= 0; --i) {
+        m_rows << up[i];
+        m_keys << upKeys[i];
+        values << upValues[i];
+    }
+    m_atEnd = down.size() <= kPageRows;
+    if (!m_atEnd) {
+        down.removeLast();
+        downKeys.removeLast();
+        downValues.removeLast();
+    }
+    m_rows += down;
+    m_keys += downKeys;
+    values += downValues;
+    keepEdges(0, values);
+    m_fetchRows = kPageRows;
+    m_hitRow = int(up.size());
+    m_hitValues = hit;
+    // Fewer rows above it than asked: the list starts there.
+    m_numbered = up.size() < above;
+    if (!m_numbered)
+        m_countFrom = values.first();
+    endResetModel();
+    if (!m_numbered)
+        m_countTimer->start(kCountDelayMs);
     return m_hitRow;
+}
+
+void SqlListModel::countPiece()
+{
+    if (m_numbered) {
+        m_countTimer->stop();
+        return;
+    }
+    const QList<Part> parts = partsBeside(m_countFrom, true, false);
+    if (m_countPart >= parts.size()) {
+        placeCounted();
+        return;
+    }
+    const Part& p = parts[m_countPart];
+    QStringList columns;
+    for (const OrderTerm& t : orderTerms())
+        columns << u'(' + t.expression + u')';
+    try {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        // The row a step's length further up, if there is one: the next
+        // step starts there; otherwise the rest of this part is counted.
+        QSqlQuery q = Database::exec(db, QStringLiteral("SELECT ") + columns.join(QStringLiteral(", "))
+                                             + QStringLiteral(" FROM (") + m_sql + QStringLiteral(") AS l WHERE ") + p.where
+                                             + QStringLiteral(" ORDER BY ") + reversedOrderBy()
+                                             + QStringLiteral(" LIMIT 1 OFFSET ?"),
+                                     m_binds + p.binds + QVariantList{kCountedRowsAtOnce - 1});
+        if (q.next()) {
+            QVariantList v;
+            for (int i = 0; i < columns.size(); ++i)
+                v << q.value(i);
+            m_countFrom = v;
+            m_countPart = 0;
+            m_counted += kCountedRowsAtOnce;
+            return;
+        }
+        QSqlQuery n = Database::exec(db, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM (") + m_sql
+                                             + QStringLiteral(") AS l WHERE ") + p.where + QStringLiteral(" ORDER BY ")
+                                             + reversedOrderBy() + QStringLiteral(" LIMIT ?)"),
+                                     m_binds + p.binds + QVariantList{kCountedRowsAtOnce});
+        m_counted += n.next() ? n.value(0).toInt() : 0;
+        ++m_countPart;
+    } catch (const KavError& e) {
+        // The rows cannot be numbered: the list is read again from the top.
+        refresh();
+        m_error = e.description();
+        m_errorNumber = e.number();
+    }
+}
+
+void SqlListModel::placeCounted()
+{
+    m_countTimer->stop();
+    m_numbered = true;
+    m_countFrom.clear();
+    const int k = m_counted;
+    m_counted = 0;
+    m_countPart = 0;
+    if (k > 0) {
+        beginInsertRows(QModelIndex(), 0, k - 1);
+        if (m_unread.isEmpty())
+            m_unread.fill(false, m_rows.size());
+        m_unread.insert(0, k, true);
+        m_unreadCount += k;
+        m_rows.insert(0, k, QStringList());
+        m_keys.insert(0, k, QString());
+        QHash<int, QVariantList> moved;
+        for (auto it = m_anchors.cbegin(); it != m_anchors.cend(); ++it)
+            moved.insert(it.key() + k, it.value());
+        m_anchors = moved;
+        if (m_hitRow >= 0)
+            m_hitRow += k;
+        endInsertRows();
+    }
+    emit numbered();
+}
+
+void SqlListModel::numberNow()
+{
+    while (!m_numbered)
+        countPiece();
 }
 
 Qt::ItemFlags SqlListModel::flags(const QModelIndex& index) const

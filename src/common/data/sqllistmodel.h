@@ -1,5 +1,6 @@
 #pragma once
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QSqlRecord>
@@ -7,6 +8,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+
+class QTimer;
 
 // The rows of a list window, read from the database a page at a time as the
 // view scrolls to them (canFetchMore/fetchMore), sorted and searched by SQL.
@@ -93,6 +96,33 @@ public:
     int findRow(const QString& condition, const QVariantList& binds, int from,
                 const QList<FindPart>& parts = {}) const;
 
+    // The same find, the row found then made one of the list's rows (the
+    // place the view selects; -1 when none meets the condition). A find from
+    // the row after the last one found goes on from that row's place in the
+    // order, so it counts no row before it. A row found far below the rows
+    // read is not numbered from the top: the model then holds the rows
+    // around it alone, read by their place in the order, and counts the
+    // rows above them a piece at a time while the window shows the row;
+    // once they are counted they stand above it, unread (numbered() is
+    // emitted), and the rows read since keep their place. Rows next to rows
+    // read are read by their place in the order from then on. Throws
+    // KavError.
+    int findAndFetch(const QString& condition, const QVariantList& binds, int from,
+                     const QList<FindPart>& parts = {});
+    // The row of the last find, -1 when the rows were read again since.
+    int hitRow() const { return m_hitRow; }
+    // False while the rows above the ones held are being counted.
+    bool isNumbered() const { return m_numbered; }
+    // Counts the rest of them at once.
+    void numberNow();
+    // The most rows a find counts before its row to number it; a row with
+    // more before it is placed by the rows around it.
+    static constexpr int kMaxCountedRows = 2000;
+    // The rows one step of the count above the rows held passes over.
+    static constexpr int kCountedRowsAtOnce = 2500;
+    // How long after the jump the count starts (the row found painted).
+    static constexpr int kCountDelayMs = 20;
+
     // The statement of one page in the present order (LIMIT and OFFSET the
     // last two values), and of the find with a condition (the order values of
     // the first row that meets it; the statement's values, then the
@@ -133,6 +163,10 @@ public:
     // formatted. Its values are appended to binds.
     static QString dayMonthYearContainsSql(const QString& column, const QString& text, QVariantList& binds);
 
+signals:
+    // The rows above the rows held are counted and stand in the list.
+    void numbered();
+
 private:
     struct OrderTerm
     {
@@ -163,10 +197,46 @@ private:
     // statements given (empty: no part holds a row).
     QString partsHitSql(const QStringList& hits, bool listOrderOnly) const;
     QString wrapped() const;
+    // Back to rows numbered from the top and read by their offset.
+    void forgetPlaces();
+    // SELECT over the statement, with the order values after its columns
+    // once rows are read by their place in the order.
+    QString selected() const;
+    int valueColumns() const;
+    // The order values of the first row at or after `from` meeting the
+    // condition (after: start strictly after the values instead), or none.
+    bool hitValues(const QString& condition, const QVariantList& binds, int from, const QVariantList& after,
+                   const QList<FindPart>& parts, QVariantList& values) const;
+    // The rows before the one with these values, counted (each piece of the
+    // count stopping at `limit` rows when given).
+    int countBefore(const QVariantList& values, int limit) const;
+    // The conditions, each a range of the order's first term, whose rows
+    // come one part after the other on a walk from the row of these values
+    // towards the top (upward) or the end, with or without that row.
+    struct Part
+    {
+        QString where;
+        QVariantList binds;
+    };
+    QList<Part> partsBeside(const QVariantList& values, bool upward, bool inclusive) const;
+    QString sameSql(const QVariantList& values, QVariantList& binds) const;
+    QString reversedOrderBy() const;
+    // Up to `rows` rows next to the row of these values, nearest first.
+    bool readBeside(const QVariantList& values, bool upward, bool inclusive, int rows, QList<QStringList>& got,
+                    QStringList& keys, QList<QVariantList>& orderValues);
+    // Makes the rows around the row of these values the list's rows; the
+    // rows above them are counted in pieces.
+    int jumpTo(const QVariantList& values);
+    void countPiece();
+    void placeCounted();
+    // The order values kept for the first and last row of each read.
+    void keepEdges(int first, const QList<QVariantList>& values);
     // Reads up to `rows` rows from `offset` on; false on a failed read.
-    bool readRows(int offset, int rows, QList<QStringList>& got, QStringList& keys);
+    bool readRows(int offset, int rows, QList<QStringList>& got, QStringList& keys,
+                  QList<QVariantList>* values = nullptr);
     // Reads the rows of a statement over the list's columns (up to `rows`).
-    bool readSql(const QString& sql, const QVariantList& binds, int rows, QList<QStringList>& got, QStringList& keys);
+    bool readSql(const QString& sql, const QVariantList& binds, int rows, QList<QStringList>& got, QStringList& keys,
+                 QList<QVariantList>* values = nullptr);
     // Reads the rows around the row the last find found, by its place in the
     // order rather than by counting the rows before it: `above` rows before
     // it (which must all be there) and up to `below` from it on. False when
@@ -205,4 +275,16 @@ private:
     mutable QVariantList m_hitValues;
     mutable QString m_error;
     mutable int m_errorNumber = 0;
+
+    // Rows are read by their place in the order (after a find placed a row):
+    // the order values of some rows read are kept for it.
+    bool m_keyset = false;
+    mutable QHash<int, QVariantList> m_anchors;
+    // The count of the rows above the rows held: where it stands, how many
+    // it passed, which part of the walk up it is in.
+    bool m_numbered = true;
+    QVariantList m_countFrom;
+    int m_counted = 0;
+    int m_countPart = 0;
+    QTimer* m_countTimer = nullptr;
 };

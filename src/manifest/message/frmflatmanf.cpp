@@ -14,6 +14,23 @@
 #include "platform/kaverror.h"
 
 namespace {
+// The agenda date in a manifest's CAR (characters 13 to 20, yyyyMMdd); an
+// invalid date when they are no date.
+QDate carDate(const QString& car)
+{
+    int v[3] = {0, 0, 0};
+    const int widths[3] = {4, 2, 2};
+    qsizetype at = 12;
+    for (int part = 0; part < 3; ++part) {
+        for (int k = 0; k < widths[part]; ++k, ++at) {
+            if (at >= car.size() || car[at] < u'0' || car[at] > u'9')
+                return QDate();
+            v[part] = v[part] * 10 + (car[at].unicode() - u'0');
+        }
+    }
+    return QDate(v[0], v[1], v[2]);
+}
+
 FrmFlatmanf::Builder& builderSlot()
 {
     static FrmFlatmanf::Builder b;
@@ -70,6 +87,9 @@ QStringList FrmFlatmanf::Tables(const QString& direction)
 FrmFlatmanf::FrmFlatmanf(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::FrmFlatmanf>())
 {
     ui->setupUi(this);
+    // One line of a fixed font each: the list sizes its rows by the first
+    // instead of laying out the text of every manifest each time it is shown.
+    ui->ListInManhReady->setUniformItemSizes(true);
     connect(ui->cmdproses, &QPushButton::clicked, this, &FrmFlatmanf::Proses);
     connect(ui->ListInManhReady, &QListWidget::itemDoubleClicked, this, &FrmFlatmanf::Proses);
     connect(ui->ListInManhReady, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
@@ -137,7 +157,7 @@ void FrmFlatmanf::FillManifestList()
                 listed = !status.contains(car.trimmed()) || status.value(car.trimmed()) == QLatin1String("05");
             if (!listed)
                 continue;
-            const QDate d = QDate::fromString(car.mid(12, 8), QStringLiteral("yyyyMMdd"));
+            const QDate d = carDate(car);
             ui->ListInManhReady->addItem(car.right(6) + u' ' + d.toString(Regional::current().shortDate) + u' '
                                          + q.value(1).toString().leftJustified(20, u' ', true) + u' '
                                          + q.value(2).toString() + u' ' + QStringLiteral("Ready  ") + QString(20, u' ')

@@ -23,7 +23,14 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <cstdlib>
 #include <optional>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace {
 const QString kNotReady = QStringLiteral("Tidak Siap untuk Pembuatan Flatfile");
@@ -49,13 +56,10 @@ ManifestTables tablesOf(const QString& direction)
     return ManifestTables::of(outward(direction) ? ManifestDirection::Outward : ManifestDirection::Inward);
 }
 
-QList<QSqlRecord> records(const QString& sql, const QVariantList& binds)
+QList<MessageRow> records(const QString& sql, const QVariantList& binds)
 {
-    QList<QSqlRecord> out;
     QSqlQuery q = Database::exec(sql, binds);
-    while (q.next())
-        out << q.record();
-    return out;
+    return MessageRow::ReadAll(q);
 }
 
 // The rows of one statement run many times with other values (the HS,
@@ -64,7 +68,7 @@ QList<QSqlRecord> records(const QString& sql, const QVariantList& binds)
 class RepeatedReads
 {
 public:
-    QList<QSqlRecord> records(const QString& sql, const QVariantList& binds)
+    QList<MessageRow> records(const QString& sql, const QVariantList& binds)
     {
         auto it = m_queries.find(sql);
         if (it == m_queries.end()) {
@@ -79,9 +83,7 @@ public:
             q.bindValue(i, binds[i]);
         if (!q.exec())
             return ::records(sql, binds);
-        QList<QSqlRecord> out;
-        while (q.next())
-            out << q.record();
+        QList<MessageRow> out = MessageRow::ReadAll(q);
         q.finish();
         return out;
     }
@@ -102,10 +104,10 @@ QString blank(const QString& v)
 // of every row of its pos.
 void readPosRows(RepeatedReads& reads, const ManifestTables& t, const QString& car, ManifestMessageFile::Pos& pos)
 {
-    const QString group = text(pos.row, "kdgrup");
-    const QString nopos = blank(text(pos.row, "nopos"));
+    const QString group = pos.row.text("kdgrup");
+    const QString nopos = blank(pos.row.text("nopos"));
     const QString posIs = nopos.isEmpty() ? QStringLiteral("ifnull(%1, '') = ?") : QStringLiteral("%1 = ?");
-    const QVariantList key{car, group, nopos, blank(text(pos.row, "subpos")), blank(text(pos.row, "subsubpos"))};
+    const QVariantList key{car, group, nopos, blank(pos.row.text("subpos")), blank(pos.row.text("subsubpos"))};
     pos.hs = reads.records(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND %2 "
                                           "AND ifnull(subpos, '') = ? AND ifnull(subsubpos, '') = ? ORDER BY rowid")
                                .arg(t.tblhs, posIs.arg(QStringLiteral("pos"))),
@@ -147,78 +149,144 @@ public:
 
     void fill(ManifestMessageFile::Pos& pos) const
     {
-        // The pos rows come from one statement: their key columns are found
-        // once and checked by the group column's name on each row.
-        if (!m_posColumns || pos.row.count() != m_posColumnCount
-            || (m_posColumns->group >= 0 && pos.row.fieldName(m_posColumns->group) != QLatin1String("kdgrup"))) {
-            m_posColumns.emplace(pos.row, "nopos");
-            m_posColumnCount = pos.row.count();
-        }
-        const KeyColumns& c = *m_posColumns;
+        const KeyColumns c(pos.row, "nopos");
         if (c.group < 0 || pos.row.value(c.group).isNull())
             return;
-        const QStringList withSubpos = key(pos.row, c, true);
-        pos.hs = m_hs.value(withSubpos);
-        pos.containers = m_containers.value(withSubpos);
-        pos.documents = m_documents.value(key(pos.row, c, false));
+        QString k;
+        key(k, pos.row, c, true);
+        pos.hs = m_hs.value(k);
+        pos.containers = m_containers.value(k);
+        key(k, pos.row, c, false);
+        pos.documents = m_documents.value(k);
     }
 
 private:
-    using Rows = QHash<QStringList, QList<QSqlRecord>>;
-
-    // SQLite's NOCASE folds the ASCII letters only.
-    static QString folded(const QString& v)
-    {
-        QString out = v;
-        for (QChar& c : out)
-            if (c >= u'a' && c <= u'z')
-                c = QChar(c.unicode() - 'a' + 'A');
-        return out;
-    }
+    using Rows = QHash<QString, QList<MessageRow>>;
 
     // The places of the key's columns in a row (kdgrup, the pos number,
-    // subpos, subsubpos): the rows of one statement share them, so they are
-    // found once a statement rather than by name in every row.
+    // subpos, subsubpos).
     struct KeyColumns
     {
         int group = -1, pos = -1, subpos = -1, subsubpos = -1;
-        KeyColumns(const QSqlRecord& r, const char* posColumn)
-            : group(r.indexOf(QStringLiteral("kdgrup"))), pos(r.indexOf(QLatin1String(posColumn))),
-              subpos(r.indexOf(QStringLiteral("subpos"))), subsubpos(r.indexOf(QStringLiteral("subsubpos")))
+        KeyColumns(const MessageRow& r, const char* posColumn)
+            : group(r.indexOf("kdgrup")), pos(r.indexOf(posColumn)), subpos(r.indexOf("subpos")),
+              subsubpos(r.indexOf("subsubpos"))
         {
         }
     };
 
-    static QString at(const QSqlRecord& r, int column)
+    // One part of a key: its length (two characters) and its text, so that
+    // no two keys of other parts meet; a Null as a blank. Folded, the ASCII
+    // letters are upper case, as SQLite's NOCASE compares them.
+    static void part(QString& k, const MessageRow& r, int column, bool fold)
     {
-        const QVariant v = column < 0 ? QVariant() : r.value(column);
-        return v.isNull() ? QString() : v.toString();
+        const qsizetype at = k.size();
+        k.append(QChar()).append(QChar());
+        if (column >= 0)
+            r.appendText(column, k);
+        const qsizetype n = k.size() - at - 2;
+        k[at] = QChar(char16_t(n >> 16));
+        k[at + 1] = QChar(char16_t(n & 0xFFFF));
+        if (fold) {
+            for (qsizetype i = at + 2; i < k.size(); ++i)
+                if (k[i] >= u'a' && k[i] <= u'z')
+                    k[i] = QChar(k[i].unicode() - 'a' + 'A');
+        }
     }
 
-    static QStringList key(const QSqlRecord& r, const KeyColumns& c, bool withSubpos)
+    // The group and pos number, and with them the sub-pos and sub-sub-pos.
+    static void key(QString& k, const MessageRow& r, const KeyColumns& c, bool withSubpos)
     {
-        QStringList k{folded(at(r, c.group)), folded(blank(at(r, c.pos)))};
-        if (withSubpos)
-            k << blank(at(r, c.subpos)) << blank(at(r, c.subsubpos));
-        return k;
+        k.resize(0);
+        part(k, r, c.group, true);
+        part(k, r, c.pos, true);
+        if (withSubpos) {
+            part(k, r, c.subpos, false);
+            part(k, r, c.subsubpos, false);
+        }
     }
 
     static void read(Rows& rows, const QString& sql, const QString& car, const char* posColumn, bool withSubpos)
     {
         QSqlQuery q = Database::exec(sql, {car});
+        MessageRow::Reader reader(q);
+        MessageRow r;
         std::optional<KeyColumns> columns;
-        while (q.next()) {
-            const QSqlRecord r = q.record();
+        QString k;
+        while (reader.next(r)) {
             if (!columns)
                 columns.emplace(r, posColumn);
-            if (columns->group >= 0 && !r.value(columns->group).isNull())
-                rows[key(r, *columns, withSubpos)] << r;
+            if (columns->group >= 0 && !r.value(columns->group).isNull()) {
+                key(k, r, *columns, withSubpos);
+                rows[k] << r;
+            }
         }
     }
 
     Rows m_hs, m_containers, m_documents;
-    mutable std::optional<KeyColumns> m_posColumns;
-    mutable int m_posColumnCount = -1;
+};
+
+// The memory a message is built in. A manifest of a thousand pos takes some
+// 4 MB while its message is formed (its rows, SQLite's pages, the file's
+// bytes). A process whose memory went back to the system (a closed window
+// hands it back) would take it afresh page by page, a page fault each, which
+// on a loaded machine costs more than forming the message. While a message
+// is built, blocks that are freed stay in the process and large ones come
+// from the same heap, whose room for the build is mapped in one step; then
+// the C library returns to its usual thresholds.
+class MessageMemory
+{
+public:
+    MessageMemory()
+    {
+#ifdef __GLIBC__
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+        ++s_active;
+        Prepare(kFirst);
+#endif
+    }
+    ~MessageMemory()
+    {
+#ifdef __GLIBC__
+        if (--s_active == 0) {
+            mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+            mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+        }
+#endif
+    }
+    MessageMemory(const MessageMemory&) = delete;
+    MessageMemory& operator=(const MessageMemory&) = delete;
+
+    // Room for a message of this many pos, mapped at once (while a message
+    // is built; nothing otherwise).
+    static void PrepareFor(qsizetype pos) { Prepare(pos * kPerPos); }
+
+private:
+    static void Prepare(qsizetype bytes)
+    {
+#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
+        if (s_active == 0 || bytes <= 0)
+            return;
+        // A block of the heap, its pages mapped in one call and handed back
+        // to the heap, where the build's blocks are then cut from it.
+        char* block = static_cast<char*>(std::malloc(size_t(bytes)));
+        if (!block)
+            return;
+        const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
+        const quintptr from = (quintptr(block) + page - 1) & ~(page - 1);
+        const quintptr to = (quintptr(block) + quintptr(bytes)) & ~(page - 1);
+        if (to > from)
+            madvise(reinterpret_cast<void*>(from), size_t(to - from), MADV_POPULATE_WRITE);
+        std::free(block);
+#else
+        Q_UNUSED(bytes);
+#endif
+    }
+
+    static constexpr qsizetype kFirst = 1024 * 1024;
+    static constexpr qsizetype kPerPos = 4096;
+    static inline int s_active = 0;
 };
 
 bool carriesPos(const ManifestMessage::Request& r)
@@ -340,34 +408,38 @@ QString ManifestMessage::FlatFileProblem(const QString& car, bool inward)
     o.mark006 = LongFieldWidths();
     o.built = QDateTime::currentDateTime();
     return FlatBuildProblem([&] {
-        ManifestMessageFile::Lines(LoadData(request, header), o);
+        const MessageMemory memory;
+        ManifestMessageFile::Bytes(LoadData(request, header), o);
         ManifestTextFile::Load(car, inward).Bytes();
         GatewayManifestFile::Lines(GatewayManifestFile::Load(car, inward), car);
     });
 }
 
-ManifestMessageFile::Data ManifestMessage::LoadData(const Request& request, const QSqlRecord& header)
+ManifestMessageFile::Data ManifestMessage::LoadData(const Request& request, const MessageRow& header)
 {
     ManifestMessageFile::Data d;
     d.header = header;
     const ManifestMessageSelection::Choice choice = choiceOf(request);
     d.allGroups = request.kind != QLatin1String("Perubahan") && request.kind != QLatin1String("PecahPos");
-    if (header.value(QStringLiteral("nihil")).toInt() != 0 || !carriesPos(request))
+    if (header.value("nihil").toInt() != 0 || !carriesPos(request))
         return d;
     const ManifestTables t = tablesOf(request.direction);
-    const QString car = text(header, "car");
+    const QString car = header.text("car");
     QVariantList binds;
     const QString sql = ManifestMessageSelection::DetailQuery(t.tblDetil, car, choice, &binds);
     int written = 0;
-    for (const QSqlRecord& row : records(sql, binds)) {
+    const QList<MessageRow> detail = records(sql, binds);
+    MessageMemory::PrepareFor(detail.size());
+    d.rows.reserve(detail.size());
+    for (const MessageRow& row : detail) {
         ManifestMessageFile::Pos pos;
         pos.row = row;
         pos.written = ManifestMessageSelection::IsPosSelected(choice, row);
-        const QString group = text(row, "kdgrup");
+        const QString group = row.text("kdgrup");
         if (!d.allGroups && ManifestMessageSelection::IsGroupSelected(choice, group))
             d.groups.insert(group.trimmed());
         written += pos.written ? 1 : 0;
-        d.rows << pos;
+        d.rows << std::move(pos);
     }
     // A few pos (a change of one pos) read their rows pos by pos through
     // the tables' pos index; more read each table once for the manifest.
@@ -447,7 +519,8 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
         o.mark006 = LongFieldWidths();
         o.built = now;
         // Every field is checked before the file is touched.
-        const QByteArray bytes = ManifestMessageFile::Encode(ManifestMessageFile::Lines(LoadData(request, header), o));
+        const MessageMemory memory;
+        const QByteArray bytes = ManifestMessageFile::Bytes(LoadData(request, header), o);
         QDir().mkpath(QFileInfo(path).absolutePath());
         ArrivalFlatFile::WriteFile(path, bytes, false);
         result.written = true;

@@ -99,5 +99,5 @@ public:
 
     // The rows of the message (detail selection, HS rows, containers and
     // documents of each pos). Throws KavError.
-    static ManifestMessageFile::Data LoadData(const Request& request, const QSqlRecord& header);
+    static ManifestMessageFile::Data LoadData(const Request& request, const MessageRow& header);
 };

@@ -1,14 +1,18 @@
 #include "manifest/message/manifestmessagefile.h"
 
 #include "common/text/flatfields.h"
+#include "common/text/regional.h"
 #include "common/text/vbformat.h"
 #include "edi/exchange/arrivalflatfile.h"
+#include "platform/ansi.h"
 #include "platform/kaverror.h"
 
 #include <QHash>
-#include <QSqlField>
+#include <QStringBuilder>
 #include <QTime>
 #include <QVariant>
+
+#include <cmath>
 
 using Pos = ManifestMessageFile::Pos;
 using Data = ManifestMessageFile::Data;
@@ -21,37 +25,14 @@ namespace {
     RefuseFlatField(text);
 }
 
-// A row's value by column name. The rows of one statement share their
-// columns' order, so the place a name was last found is tried first: a
-// message of thousands of pos looks up its fields without searching some
-// fifty column names each time.
-QVariant value(const QSqlRecord& r, const char* column)
+QVariant value(const MessageRow& r, const char* column)
 {
-    // (QSqlRecord hands out copies of its fields: the field is taken once
-    // for its name and its value.)
-    // The rows of a message come from a few statements (header, pos, HS,
-    // containers, documents) that share some column names at other places;
-    // the place is kept by name and by the row's number of columns, so rows
-    // of the statements met in turn do not push out each other's places.
-    static QHash<QPair<const char*, int>, int> last;
-    const QLatin1String name(column);
-    const int count = r.count();
-    const QPair<const char*, int> key(column, count);
-    const auto it = last.constFind(key);
-    if (it != last.constEnd() && *it < count) {
-        const QSqlField f = r.field(*it);
-        if (f.name() == name)
-            return f.value();
-    }
-    const int at = r.indexOf(name);
-    last.insert(key, at);
-    return at < 0 ? r.value(name) : r.value(at);
+    return r.value(column);
 }
 
-QString text(const QSqlRecord& r, const char* column)
+QString text(const MessageRow& r, const char* column)
 {
-    const QVariant v = value(r, column);
-    return v.isNull() ? QString() : v.toString();
+    return r.text(column);
 }
 
 bool blank(const QVariant& v)
@@ -64,7 +45,7 @@ QString headerLabel(const Data& d, const QString& field)
     return QStringLiteral("Manifest %1, %2").arg(text(d.header, "car"), field);
 }
 
-QString posLabel(const Data& d, const QSqlRecord& row, const QString& field)
+QString posLabel(const Data& d, const MessageRow& row, const QString& field)
 {
     QString pos = text(row, "nopos").trimmed();
     if (pos.isEmpty())
@@ -86,8 +67,8 @@ public:
     enum class Part { None, Container, Document };
     Label(const QString& fixed) : m_field(fixed) {}  // NOLINT: a plain name converts
     Label(const Data& d, const QString& field) : m_data(&d), m_field(field) {}
-    Label(const Data& d, const QSqlRecord& row, const QString& field, Part part = Part::None,
-          const QSqlRecord* partRow = nullptr)
+    Label(const Data& d, const MessageRow& row, const QString& field, Part part = Part::None,
+          const MessageRow* partRow = nullptr)
         : m_data(&d), m_row(&row), m_part(part), m_partRow(partRow), m_field(field)
     {
     }
@@ -108,9 +89,9 @@ public:
 
 private:
     const Data* m_data = nullptr;
-    const QSqlRecord* m_row = nullptr;
+    const MessageRow* m_row = nullptr;
     Part m_part = Part::None;
-    const QSqlRecord* m_partRow = nullptr;
+    const MessageRow* m_partRow = nullptr;
     QString m_field;
 };
 
@@ -127,8 +108,23 @@ QString named(const Label& label, Format format)
     }
 }
 
+// Whether every character of a text is one a flat file carries as it is
+// (printable ASCII, U+00A0 to U+00FF): nearly every value, passed without
+// the general check, which lists the text's code points first.
+bool plainlyWritable(const QString& value)
+{
+    for (const QChar c : value) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u > 0xFF)
+            return false;
+    }
+    return true;
+}
+
 void checkText(const QString& value, const Label& label)
 {
+    if (plainlyWritable(value))
+        return;
     named(label, [&](const QString& field) {
         CheckFlatText(value, field);
         return QString();
@@ -148,7 +144,7 @@ QString pad(const QString& value, int width, const Label& label)
 {
     const QString v = oneLine(value);
     checkText(v, label);
-    return PadRight(v, width);
+    return v.leftJustified(width, u' ', true);
 }
 
 // A field written as stored, neither padded nor cut: the fields after it
@@ -166,6 +162,44 @@ QString free(const QString& value, const Label& label)
     return value;
 }
 
+// yyyymmdd of the two forms dates are stored in, "yyyy-MM-dd" and
+// "dd/MM/yyyy" (the day and month in the regional order, "/", "." or "-"
+// between them), read as the general date reader reads them, without its
+// patterns: most pos carry a date or two. Empty for any other text and for
+// a date that does not exist.
+QString storedDate(const QString& s)
+{
+    if (s.size() != 10)
+        return QString();
+    auto number = [&s](qsizetype from, qsizetype count) {
+        int v = 0;
+        for (qsizetype i = from; i < from + count; ++i) {
+            if (s[i] < u'0' || s[i] > u'9')
+                return -1;
+            v = v * 10 + (s[i].unicode() - u'0');
+        }
+        return v;
+    };
+    auto separator = [&s](qsizetype i) { return s[i] == u'/' || s[i] == u'.' || s[i] == u'-'; };
+    int y = 0, m = 0, d = 0;
+    qsizetype year = 0, month = 0, day = 0;
+    if (s[4] == u'-' && s[7] == u'-') {
+        year = 0, month = 5, day = 8;
+    } else if (separator(2) && separator(5)) {
+        year = 6;
+        month = IsDayFirst() ? 3 : 0;
+        day = IsDayFirst() ? 0 : 3;
+    } else {
+        return QString();
+    }
+    y = number(year, 4);
+    m = number(month, 2);
+    d = number(day, 2);
+    if (y < 100 || m < 1 || d < 0 || !QDate(y, m, d).isValid())
+        return QString();
+    return s.mid(year, 4) + s.mid(month, 2) + s.mid(day, 2);
+}
+
 // yyyymmdd of a stored date (ISO "yyyy-MM-dd" or day first "dd/mm/yyyy");
 // eight blanks when empty; a text that is no date is refused.
 QString flatDate(const QVariant& v, const Label& label)
@@ -174,7 +208,10 @@ QString flatDate(const QVariant& v, const Label& label)
         return v.toDate().isValid() ? v.toDate().toString(QStringLiteral("yyyyMMdd")) : QString(8, u' ');
     if (blank(v))
         return QString(8, u' ');
-    const std::optional<QDateTime> d = ToDateValue(QVariant(v.toString().trimmed()));
+    const QString text = v.toString().trimmed();
+    if (const QString stored = storedDate(text); !stored.isEmpty())
+        return stored;
+    const std::optional<QDateTime> d = ToDateValue(QVariant(text));
     if (!d || !d->date().isValid())
         refuse(QStringLiteral("%1 bukan tanggal yang sah: \"%2\".").arg(label.text(), v.toString()));
     return d->date().toString(QStringLiteral("yyyyMMdd"));
@@ -194,10 +231,71 @@ QString flatTime(const QVariant& v, const Label& label)
     refuse(QStringLiteral("%1 bukan jam yang sah: \"%2\".").arg(label.text(), s));
 }
 
+// NumberText of a value, without its detour through a decimal text of
+// fifteen digits for the usual numbers: a whole number as its digits, and
+// a double that is the nearest one to a decimal of up to four places (a
+// weight of 1500.5, a volume of 0.125) as that decimal, the very text the
+// fifteen digits give. Any other value goes the general way.
+QString numberText(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        if (!v.isNull())
+            return QString::number(v.toLongLong());
+        break;
+    case QMetaType::Double: {
+        if (v.isNull())
+            break;
+        const double d = v.toDouble();
+        if (d == 0)
+            return QStringLiteral("0");
+        qint64 scale = 1;
+        for (int places = 0; places <= 4; ++places, scale *= 10) {
+            const double r = std::nearbyint(d * double(scale));
+            if (!(std::fabs(r) < 1e15) || r / double(scale) != d)
+                continue;
+            const qint64 n = qint64(std::fabs(r));
+            QString out = QString::number(n / scale);
+            qint64 part = n % scale;
+            int shown = places;
+            while (shown > 0 && part % 10 == 0) {
+                part /= 10;
+                --shown;
+            }
+            if (shown > 0)
+                out += u'.' + QString::number(part).rightJustified(shown, u'0');
+            return r < 0 ? u'-' + out : out;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return NumberText(v);
+}
+
 // A whole number zero-filled to n digits (Null is 0).
+// Whether a text is a decimal the usual way: digits, and after a point
+// more digits or none.
+bool plainDecimal(QStringView whole, QStringView part)
+{
+    if (whole.isEmpty())
+        return false;
+    for (const QStringView digits : {whole, part})
+        for (const QChar c : digits)
+            if (c < u'0' || c > u'9')
+                return false;
+    return true;
+}
+
 QString digits(const QVariant& v, int n, const Label& label)
 {
-    const QString number = NumberText(v);
+    const QString number = numberText(v);
+    // A whole number that fits is its digits zero-filled, as the shared
+    // formatter gives it; anything else is left to it.
+    if (number.size() <= n && plainDecimal(number, {}))
+        return QString(n - number.size(), u'0') + number;
     return named(label, [&](const QString& field) { return FlatDecimal(number, n, 0, field); });
 }
 
@@ -210,7 +308,18 @@ QString count(const QVariant& v, bool longNames, const Label& label)
 // A measure: 13 (14) integer digits and four implied decimals (Null is 0).
 QString amount(const QVariant& v, bool longNames, const Label& label)
 {
-    const QString number = NumberText(v);
+    const QString number = numberText(v);
+    // A decimal whose whole part fits: its digits zero-filled and four
+    // decimals, the further ones cut, as the shared formatter gives them.
+    const int width = longNames ? 14 : 13;
+    const qsizetype point = number.indexOf(u'.');
+    const QStringView whole = point < 0 ? QStringView(number) : QStringView(number).left(point);
+    const QStringView part = point < 0 ? QStringView() : QStringView(number).mid(point + 1);
+    if (whole.size() <= width && plainDecimal(whole, part)) {
+        QString out(width - whole.size(), u'0');
+        out.append(whole).append(part.left(4));
+        return out.leftJustified(width + 4, u'0');
+    }
     return named(label, [&](const QString& field) {
         return longNames ? FlatNumber14(number, field) : FlatNumber13(number, field);
     });
@@ -221,8 +330,8 @@ qint64 sumOf(const Data& d, const QList<int>& rows, const char* column, const QS
 {
     qint64 sum = 0;
     for (int i : rows) {
-        const QSqlRecord& r = d.rows[i].row;
-        const QString t = NumberText(value(r, column));
+        const MessageRow& r = d.rows[i].row;
+        const QString t = numberText(value(r, column));
         if (t.isEmpty())
             continue;
         const std::optional<qint64> v = ToTenThousandths(t);
@@ -249,8 +358,8 @@ QString measureSum(const Data& d, const QList<int>& rows, const char* column, co
     constexpr int kPlaces = 12;
     __int128 sum = 0;
     for (int i : rows) {
-        const QSqlRecord& r = d.rows[i].row;
-        const QString t = NumberText(value(r, column));
+        const MessageRow& r = d.rows[i].row;
+        const QString t = numberText(value(r, column));
         if (t.isEmpty())
             continue;
         QString body = t;
@@ -364,7 +473,7 @@ qint64 groupContainers(const Data& d, int index)
     return total;
 }
 
-QString documentCode(const QSqlRecord& doc, const Label& label)
+QString documentCode(const MessageRow& doc, const Label& label)
 {
     static const QString kCodes = QStringLiteral("785 913 830 831 950 831");
     const QVariant v = value(doc, "dokkode");
@@ -373,6 +482,63 @@ QString documentCode(const QSqlRecord& doc, const Label& label)
     if (n != k || k < 0 || k > 5)
         refuse(QStringLiteral("%1 tidak dikenal: \"%2\".").arg(label.text(), v.toString()));
     return kCodes.mid(k * 4, 3);
+}
+
+// Where the records go as they are formed: a list of lines, or the bytes of
+// the whole file (Windows-1252, CR LF after every line). A line joined with %
+// is formed in one line buffer that keeps its room from line to line and is
+// encoded straight into the bytes: a manifest of a thousand pos has some
+// 25,000 lines, none of which needs a string of its own.
+class Out
+{
+public:
+    explicit Out(QStringList& lines) : m_lines(&lines) {}
+    explicit Out(QByteArray& bytes) : m_bytes(&bytes) {}
+
+    Out& operator<<(const QString& line)
+    {
+        if (m_bytes)
+            end(line);
+        else
+            m_lines->append(line);
+        return *this;
+    }
+
+    template <class A, class B>
+    Out& operator<<(const QStringBuilder<A, B>& line)
+    {
+        if (!m_bytes) {
+            m_lines->append(QString(line));
+            return *this;
+        }
+        using Parts = QConcatenable<QStringBuilder<A, B>>;
+        m_line.resize(Parts::size(line));
+        QChar* at = m_line.data();
+        Parts::appendTo(line, at);
+        m_line.resize(at - m_line.constData());
+        end(m_line);
+        return *this;
+    }
+
+private:
+    void end(QStringView line)
+    {
+        Ansi::encodeAppend(*m_bytes, line);
+        m_bytes->append("\r\n", 2);
+    }
+
+    QStringList* m_lines = nullptr;
+    QByteArray* m_bytes = nullptr;
+    QString m_line;
+};
+
+template <class Records>
+QStringList listOf(Records records)
+{
+    QStringList lines;
+    Out out(lines);
+    records(out);
+    return lines;
 }
 
 }  // namespace
@@ -395,15 +561,18 @@ QStringList ManifestMessageFile::Pieces(const QString& cleaned, int n, bool mark
     return out;
 }
 
-QStringList ManifestMessageFile::HeaderRecords(const Data& d, const Options& o)
+namespace {
+
+void containerRecords(Out& out, const Data& d, int index, const Options& o);
+void documentRecords(Out& out, const Data& d, int index);
+
+void headerRecords(Out& out, const Data& d, const Options& o)
 {
-    const QSqlRecord& h = d.header;
+    const MessageRow& h = d.header;
     const bool wide = longNames(o);
     auto label = [&](const QString& field) { return Label(d, field); };
-    QStringList lines;
-
-    lines << QStringLiteral("ENV00101") + pad(o.recipient, 20, label(QStringLiteral("EDI number partner")))
-            + QStringLiteral("DOKMANIF  2");
+    out << QStringLiteral("ENV00101") % pad(o.recipient, 20, label(QStringLiteral("EDI number partner")))
+            % QStringLiteral("DOKMANIF  2");
 
     const QString mode = transportMode(d);
     if (mode == QLatin1String("1") || mode == QLatin1String("2")) {
@@ -413,72 +582,71 @@ QStringList ManifestMessageFile::HeaderRecords(const Data& d, const Options& o)
         else if (o.kind == QLatin1String("Perubahan"))
             function = pad(o.kdmsg, 2, label(QStringLiteral("fungsi pesan")));
         const QString docKind = QString(o.outward ? u'O' : u'I') + QString(mode == QLatin1String("2") ? u'A' : u'S');
-        lines << QStringLiteral("HCAR0101") + pad(text(h, "car"), 26, label(QStringLiteral("nomor CAR"))) + function
-                + pad(docKind, 10, QString()) + QStringLiteral("242") + o.built.date().toString(QStringLiteral("yyyyMMdd"))
-                + o.built.time().toString(QStringLiteral("HHmm")) + QStringLiteral("203");
+        out << QStringLiteral("HCAR0101") % pad(text(h, "car"), 26, label(QStringLiteral("nomor CAR"))) % function
+                % pad(docKind, 10, QString()) % QStringLiteral("242") % o.built.date().toString(QStringLiteral("yyyyMMdd"))
+                % o.built.time().toString(QStringLiteral("HHmm")) % QStringLiteral("203");
     }
 
     const QString office = stored(text(h, "kdkpbc"), label(QStringLiteral("kode KPBC")));
     if (!blank(value(h, "tgbc10"))) {
-        lines << QStringLiteral("HCAR020110") + office
-                + stored(text(h, "nobc10"), label(QStringLiteral("nomor BC 1.0"))) + QStringLiteral("182")
-                + flatDate(value(h, "tgbc10"), label(QStringLiteral("tanggal BC 1.0"))) + QStringLiteral("102");
+        out << QStringLiteral("HCAR020110") % office
+                % stored(text(h, "nobc10"), label(QStringLiteral("nomor BC 1.0"))) % QStringLiteral("182")
+                % flatDate(value(h, "tgbc10"), label(QStringLiteral("tanggal BC 1.0"))) % QStringLiteral("102");
     }
     if (!text(h, "nobc11").trimmed().isEmpty()) {
-        lines << QStringLiteral("HCAR020111") + office
-                + stored(text(h, "nobc11"), label(QStringLiteral("nomor BC 1.1"))) + QStringLiteral("182")
-                + flatDate(value(h, "tgbc11"), label(QStringLiteral("tanggal BC 1.1"))) + QStringLiteral("102");
+        out << QStringLiteral("HCAR020111") % office
+                % stored(text(h, "nobc11"), label(QStringLiteral("nomor BC 1.1"))) % QStringLiteral("182")
+                % flatDate(value(h, "tgbc11"), label(QStringLiteral("tanggal BC 1.1"))) % QStringLiteral("102");
     }
 
-    lines << QStringLiteral("HCAR0301CG ") + stored(text(h, "idpguna"), label(QStringLiteral("jenis identitas")))
-            + pad(text(h, "npwppguna"), 15, label(QStringLiteral("NPWP pengguna")))
-            + pad(text(h, "namapguna"), 40, label(QStringLiteral("nama pengguna")))
-            + pad(text(h, "almtpguna"), 50, label(QStringLiteral("alamat pengguna")))
-            + pad(o.notifier, 30, label(QStringLiteral("pemberitahu")));
+    out << QStringLiteral("HCAR0301CG ") % stored(text(h, "idpguna"), label(QStringLiteral("jenis identitas")))
+            % pad(text(h, "npwppguna"), 15, label(QStringLiteral("NPWP pengguna")))
+            % pad(text(h, "namapguna"), 40, label(QStringLiteral("nama pengguna")))
+            % pad(text(h, "almtpguna"), 50, label(QStringLiteral("alamat pengguna")))
+            % pad(o.notifier, 30, label(QStringLiteral("pemberitahu")));
 
     if (!value(h, "description").isNull()) {
         const QString description = free(oneLine(text(h, "description")), label(QStringLiteral("keterangan")));
         int from = 0;
         do {
-            lines << QStringLiteral("HCAR3A01ADU") + description.mid(from, 280);
+            out << QStringLiteral("HCAR3A01ADU") % description.mid(from, 280);
             from += 280;
         } while (from < description.size());
     }
 
-    lines << QStringLiteral("HCAR040111 ") + stored(mode, label(QStringLiteral("moda angkut"))) + u' '
-            + pad(text(h, "regkapal").trimmed(), 9, label(QStringLiteral("register kapal")))
-            + pad(text(h, "nmangk").trimmed(), wide ? 35 : 17, label(QStringLiteral("nama sarana angkut")))
-            + pad(text(h, "novoy").trimmed(), wide ? 10 : 7, label(QStringLiteral("nomor voyage")))
-            + free(text(h, "voyflag").trimmed(), label(QStringLiteral("bendera")))
-            + free(text(h, "kodeagen").trimmed(), label(QStringLiteral("kode agen")));
+    out << QStringLiteral("HCAR040111 ") % stored(mode, label(QStringLiteral("moda angkut"))) % u' '
+            % pad(text(h, "regkapal").trimmed(), 9, label(QStringLiteral("register kapal")))
+            % pad(text(h, "nmangk").trimmed(), wide ? 35 : 17, label(QStringLiteral("nama sarana angkut")))
+            % pad(text(h, "novoy").trimmed(), wide ? 10 : 7, label(QStringLiteral("nomor voyage")))
+            % free(text(h, "voyflag").trimmed(), label(QStringLiteral("bendera")))
+            % free(text(h, "kodeagen").trimmed(), label(QStringLiteral("kode agen")));
 
     const QString loading = stored(text(h, "pelmuat"), label(QStringLiteral("pelabuhan muat")));
-    lines << QStringLiteral("HCAR050141 ") + office << QStringLiteral("HCAR05019  ") + loading
-          << QStringLiteral("HCAR050176 ") + loading
-          << QStringLiteral("HCAR050111 ") + pad(text(h, "pelbkr"), 6, label(QStringLiteral("pelabuhan bongkar")))
-                 + pad(text(h, "kade"), 6, label(QStringLiteral("kade")))
-          << QStringLiteral("HCAR0501127") + stored(text(h, "pelakhir"), label(QStringLiteral("pelabuhan akhir")))
-          << QStringLiteral("HCAR050161 ") + stored(text(h, "pelnext"), label(QStringLiteral("pelabuhan berikutnya")));
+    out << QStringLiteral("HCAR050141 ") % office << QStringLiteral("HCAR05019  ") % loading
+          << QStringLiteral("HCAR050176 ") % loading
+          << QStringLiteral("HCAR050111 ") % pad(text(h, "pelbkr"), 6, label(QStringLiteral("pelabuhan bongkar")))
+                 % pad(text(h, "kade"), 6, label(QStringLiteral("kade")))
+          << QStringLiteral("HCAR0501127") % stored(text(h, "pelakhir"), label(QStringLiteral("pelabuhan akhir")))
+          << QStringLiteral("HCAR050161 ") % stored(text(h, "pelnext"), label(QStringLiteral("pelabuhan berikutnya")));
 
     if (inwardDirection(o))
-        lines << QStringLiteral("HCAR0601132") + flatDate(value(h, "tgtiba"), label(QStringLiteral("tanggal tiba")))
-                + flatTime(value(h, "jamtiba"), label(QStringLiteral("jam tiba"))) + QStringLiteral("203");
+        out << QStringLiteral("HCAR0601132") % flatDate(value(h, "tgtiba"), label(QStringLiteral("tanggal tiba")))
+                % flatTime(value(h, "jamtiba"), label(QStringLiteral("jam tiba"))) % QStringLiteral("203");
     else
-        lines << QStringLiteral("HCAR0601133") + flatDate(value(h, "tgjalan"), label(QStringLiteral("tanggal berangkat")))
-                + flatTime(value(h, "jamjalan"), label(QStringLiteral("jam berangkat"))) + QStringLiteral("203");
+        out << QStringLiteral("HCAR0601133") % flatDate(value(h, "tgjalan"), label(QStringLiteral("tanggal berangkat")))
+                % flatTime(value(h, "jamjalan"), label(QStringLiteral("jam berangkat"))) % QStringLiteral("203");
 
-    lines << QStringLiteral("HCAR070110 ") + count(value(h, "hjmlbl"), wide, label(QStringLiteral("jumlah B/L")))
-          << QStringLiteral("HCAR070116 ") + count(value(h, "hjmlcont"), wide, label(QStringLiteral("jumlah kontainer")))
-          << QStringLiteral("HCAR07017  ") + amount(value(h, "hbruto"), wide, label(QStringLiteral("bruto")))
-          << QStringLiteral("HCAR070190 ") + amount(value(h, "hvolume"), wide, label(QStringLiteral("volume")))
-          << QStringLiteral("HCAR070111 ") + amount(value(h, "hjmlkemas"), wide, label(QStringLiteral("jumlah kemasan")));
-    return lines;
+    out << QStringLiteral("HCAR070110 ") % count(value(h, "hjmlbl"), wide, label(QStringLiteral("jumlah B/L")))
+          << QStringLiteral("HCAR070116 ") % count(value(h, "hjmlcont"), wide, label(QStringLiteral("jumlah kontainer")))
+          << QStringLiteral("HCAR07017  ") % amount(value(h, "hbruto"), wide, label(QStringLiteral("bruto")))
+          << QStringLiteral("HCAR070190 ") % amount(value(h, "hvolume"), wide, label(QStringLiteral("volume")))
+          << QStringLiteral("HCAR070111 ") % amount(value(h, "hjmlkemas"), wide, label(QStringLiteral("jumlah kemasan")));
 }
 
-QStringList ManifestMessageFile::GroupRecords(const Data& d, int first, const Options& o)
+void groupRecords(Out& out, const Data& d, int first, const Options& o)
 {
     const bool wide = longNames(o);
-    const QSqlRecord& row = d.rows[first].row;
+    const MessageRow& row = d.rows[first].row;
     const QList<int> rows = groupRows(d, first);
     auto label = [&](const QString& field) { return Label(d, row, field); };
     auto measure = [&](const QString& t, const QString& field) {
@@ -490,62 +658,60 @@ QStringList ManifestMessageFile::GroupRecords(const Data& d, int first, const Op
             + QStringLiteral("0000");
     };
     const QString group = text(row, "kdgrup");
-    return {QStringLiteral("DCAR0101") + group.left(2),
-            QStringLiteral("DCAR020110 ") + whole(qint64(rows.size()) * 10000, QStringLiteral("jumlah pos grup")),
-            QStringLiteral("DCAR020116 ") + whole(sumOf(d, rows, "jmlcont", QStringLiteral("jumlah kontainer")),
-                                                  QStringLiteral("jumlah kontainer grup")),
-            QStringLiteral("DCAR020111 ") + whole(sumOf(d, rows, "jmlkemas", QStringLiteral("jumlah kemasan")),
-                                                  QStringLiteral("jumlah kemasan grup")),
-            QStringLiteral("DCAR02017  ") + measure(measureSum(d, rows, "bruto", QStringLiteral("bruto")), QStringLiteral("bruto grup")),
-            QStringLiteral("DCAR020190 ") + measure(measureSum(d, rows, "volume", QStringLiteral("volume")), QStringLiteral("volume grup")),
-            QStringLiteral("DCAR020199 ") + QString(wide ? 18 : 17, u'0')};
+    out << QStringLiteral("DCAR0101") % QStringView(group).left(2)
+        << QStringLiteral("DCAR020110 ") % whole(qint64(rows.size()) * 10000, QStringLiteral("jumlah pos grup"))
+        << QStringLiteral("DCAR020116 ") % whole(sumOf(d, rows, "jmlcont", QStringLiteral("jumlah kontainer")),
+                                                 QStringLiteral("jumlah kontainer grup"))
+        << QStringLiteral("DCAR020111 ") % whole(sumOf(d, rows, "jmlkemas", QStringLiteral("jumlah kemasan")),
+                                                 QStringLiteral("jumlah kemasan grup"))
+        << QStringLiteral("DCAR02017  ") % measure(measureSum(d, rows, "bruto", QStringLiteral("bruto")), QStringLiteral("bruto grup"))
+        << QStringLiteral("DCAR020190 ") % measure(measureSum(d, rows, "volume", QStringLiteral("volume")), QStringLiteral("volume grup"))
+        << QStringLiteral("DCAR020199 ") % QString(wide ? 18 : 17, u'0');
 }
 
-QStringList ManifestMessageFile::PosRecords(const Data& d, int index, const Options& o)
+void posRecords(Out& out, const Data& d, int index, const Options& o)
 {
-    const QSqlRecord& row = d.rows[index].row;
+    const MessageRow& row = d.rows[index].row;
     const Pos& pos = d.rows[index];
     const bool wide = longNames(o);
     auto label = [&](const QString& field) { return Label(d, row, field); };
     const bool sea = transportMode(d).trimmed() == QLatin1String("1");
-    QStringList lines;
-
     const QString console = stored(text(row, "console"), label(QStringLiteral("konsolidasi")));
     const QString except = stored(text(row, "except"), label(QStringLiteral("pengiriman sebagian")));
     const bool master = !text(row, "mnobl").trimmed().isEmpty();
     if (master) {
         const QString nopos = blank(value(row, "nopos")) ? QStringLiteral("0000")
                                                           : pad(text(row, "nopos"), 4, label(QStringLiteral("nomor pos")));
-        lines << QStringLiteral("DCAR0301") + nopos + QStringLiteral("0000") + (sea ? QStringLiteral("MB ") : QStringLiteral("MWB"))
-                + pad(text(row, "mnobl"), 30, label(QStringLiteral("nomor master B/L")))
-                + flatDate(value(row, "mtgbl"), label(QStringLiteral("tanggal master B/L"))) + console + except;
+        out << QStringLiteral("DCAR0301") % nopos % QStringLiteral("0000") % (sea ? QStringLiteral("MB ") : QStringLiteral("MWB"))
+                % pad(text(row, "mnobl"), 30, label(QStringLiteral("nomor master B/L")))
+                % flatDate(value(row, "mtgbl"), label(QStringLiteral("tanggal master B/L"))) % console % except;
     }
     const QString house = blank(value(row, "nopos"))
         ? pad(QStringLiteral("00") + text(row, "serirekap"), 4, label(QStringLiteral("seri rekap")))
         : pad(text(row, "nopos"), 4, label(QStringLiteral("nomor pos")));
-    lines << QStringLiteral("DCAR0301") + house + QStringLiteral("0000") + (sea ? QStringLiteral("BH ") : QStringLiteral("AWB"))
-            + pad(blank(value(row, "nobl")) ? QString() : text(row, "nobl"), 30, label(QStringLiteral("nomor B/L")))
-            + flatDate(value(row, "tgbl"), label(QStringLiteral("tanggal B/L"))) + console + except;
+    out << QStringLiteral("DCAR0301") % house % QStringLiteral("0000") % (sea ? QStringLiteral("BH ") : QStringLiteral("AWB"))
+            % pad(blank(value(row, "nobl")) ? QString() : text(row, "nobl"), 30, label(QStringLiteral("nomor B/L")))
+            % flatDate(value(row, "tgbl"), label(QStringLiteral("tanggal B/L"))) % console % except;
 
-    lines << QStringLiteral("DCAR3A0116 ") + digits(value(row, "jmlcont"), 5, label(QStringLiteral("jumlah kontainer")));
+    out << QStringLiteral("DCAR3A0116 ") % digits(value(row, "jmlcont"), 5, label(QStringLiteral("jumlah kontainer")));
     if (master)
-        lines << QStringLiteral("DCAR3A0150 ") + digits(value(row, "mjmlcont"), 5, label(QStringLiteral("jumlah kontainer master")));
+        out << QStringLiteral("DCAR3A0150 ") % digits(value(row, "mjmlcont"), 5, label(QStringLiteral("jumlah kontainer master")));
     if (!except.trimmed().isEmpty())
-        lines << QStringLiteral("DCAR3A0152 ") + digits(value(row, "pjmlcont"), 5, label(QStringLiteral("jumlah kontainer sebagian")));
+        out << QStringLiteral("DCAR3A0152 ") % digits(value(row, "pjmlcont"), 5, label(QStringLiteral("jumlah kontainer sebagian")));
 
     auto port = [&](const char* column, const QString& field) { return stored(text(row, column), label(field)); };
     const QString dpelmuat = port("dpelmuat", QStringLiteral("pelabuhan muat"));
     const QString kpbcmuat = port("kpbcmuat", QStringLiteral("pelabuhan asal"));
     const QString dpelbkr = port("dpelbkr", QStringLiteral("pelabuhan bongkar"));
     const QString kpbcbkr = port("kpbcbkr", QStringLiteral("pelabuhan tujuan"));
-    lines << QStringLiteral("DCAR04019  ") + dpelmuat + kpbcmuat << QStringLiteral("DCAR040110 ") + dpelbkr + kpbcbkr
-          << QStringLiteral("DCAR040111 ") + dpelbkr + kpbcbkr << QStringLiteral("DCAR04018  ") + kpbcbkr;
+    out << QStringLiteral("DCAR04019  ") % dpelmuat % kpbcmuat << QStringLiteral("DCAR040110 ") % dpelbkr % kpbcbkr
+          << QStringLiteral("DCAR040111 ") % dpelbkr % kpbcbkr << QStringLiteral("DCAR04018  ") % kpbcbkr;
 
     const bool outwardGroup = text(row, "kdgrup").endsWith(u'E');
-    lines << QStringLiteral("DCAR0501") + (outwardGroup ? QStringLiteral("22 21") : QStringLiteral("23 21")) + u' '
-            + stored(transportMode(d), Label(d, QStringLiteral("moda angkut"))) + u' '
-            + pad(text(row, "mothervessel"), wide ? 35 : 30, label(QStringLiteral("mother vessel")))
-            + pad(text(row, "voyage"), 17, label(QStringLiteral("voyage")));
+    out << QStringLiteral("DCAR0501") % (outwardGroup ? QStringLiteral("22 21") : QStringLiteral("23 21")) % u' '
+            % stored(transportMode(d), Label(d, QStringLiteral("moda angkut"))) % u' '
+            % pad(text(row, "mothervessel"), wide ? 35 : 30, label(QStringLiteral("mother vessel")))
+            % pad(text(row, "voyage"), 17, label(QStringLiteral("voyage")));
 
     const struct
     {
@@ -561,91 +727,88 @@ QStringList ManifestMessageFile::PosRecords(const Data& d, int index, const Opti
     for (const auto& p : parties) {
         const QString cleaned = free(cleanName(value(row, p.column)), label(QLatin1String(p.field)));
         // An empty text still gives its record, ending after the text kind.
-        for (const QString& piece : Pieces(cleaned, 172, false))
-            lines << QStringLiteral("DCAR0601") + QLatin1String(p.party) + u' ' + QLatin1String(p.kind) + piece;
+        for (const QString& piece : ManifestMessageFile::Pieces(cleaned, 172, false))
+            out << QStringLiteral("DCAR0601") % QLatin1String(p.party) % u' ' % QLatin1String(p.kind) % piece;
     }
 
     const bool partial = text(row, "except").toUpper() == QLatin1String("E");
     auto kind = [&](const char* column, const QString& field) {
         return pad(blank(value(row, column)) ? QStringLiteral("PK") : text(row, column), 2, label(field));
     };
-    lines << QStringLiteral("DCAR0701") + pad(text(row, "jnkemas"), 2, label(QStringLiteral("jenis kemasan")))
-            + digits(value(row, partial ? "pjmlkemas" : "jmlkemas"), 8, label(QStringLiteral("jumlah kemasan")))
-            + kind("mjnskemas", QStringLiteral("jenis kemasan master"))
-            + digits(value(row, "mjmlkemas"), 8, label(QStringLiteral("jumlah kemasan master")))
-            + kind("pjnskemas", QStringLiteral("jenis kemasan sebagian"))
-            + (partial ? digits(value(row, "jmlkemas"), 8, label(QStringLiteral("jumlah kemasan"))) : QStringLiteral("00000000"));
+    out << QStringLiteral("DCAR0701") % pad(text(row, "jnkemas"), 2, label(QStringLiteral("jenis kemasan")))
+            % digits(value(row, partial ? "pjmlkemas" : "jmlkemas"), 8, label(QStringLiteral("jumlah kemasan")))
+            % kind("mjnskemas", QStringLiteral("jenis kemasan master"))
+            % digits(value(row, "mjmlkemas"), 8, label(QStringLiteral("jumlah kemasan master")))
+            % kind("pjnskemas", QStringLiteral("jenis kemasan sebagian"))
+            % (partial ? digits(value(row, "jmlkemas"), 8, label(QStringLiteral("jumlah kemasan"))) : QStringLiteral("00000000"));
 
-    for (const QSqlRecord& hs : pos.hs) {
-        lines << QStringLiteral("DCAR7A01AAH")
-                + (blank(value(hs, "hs")) ? QStringLiteral("-") : free(TrimBlanks(text(hs, "hs")), label(QStringLiteral("kode HS"))));
+    for (const MessageRow& hs : pos.hs) {
+        out << QStringLiteral("DCAR7A01AAH")
+                % (blank(value(hs, "hs")) ? QStringLiteral("-") : free(TrimBlanks(text(hs, "hs")), label(QStringLiteral("kode HS"))));
         const QString description = free(cleanHs(value(hs, "description")), label(QStringLiteral("uraian HS")));
-        for (const QString& piece : Pieces(description, 350, false))
-            lines << QStringLiteral("DCAR7A01AAA") + piece;
+        for (const QString& piece : ManifestMessageFile::Pieces(description, 350, false))
+            out << QStringLiteral("DCAR7A01AAA") % piece;
     }
 
-    lines << QStringLiteral("DCAR0801EGW") + amount(value(row, "bruto"), wide, label(QStringLiteral("bruto"))) + QStringLiteral("KGM")
-          << QStringLiteral("DCAR0801VOL") + amount(value(row, "volume"), wide, label(QStringLiteral("volume"))) + QStringLiteral("M3");
+    out << QStringLiteral("DCAR0801EGW") % amount(value(row, "bruto"), wide, label(QStringLiteral("bruto"))) % QStringLiteral("KGM")
+          << QStringLiteral("DCAR0801VOL") % amount(value(row, "volume"), wide, label(QStringLiteral("volume"))) % QStringLiteral("M3");
 
-    lines << ContainerRecords(d, index, o);
+    containerRecords(out, d, index, o);
 
     const QString marks = free(cleanMarks(value(row, "merkkemas")), label(QStringLiteral("merk kemasan")));
-    for (const QString& piece : Pieces(marks, 70, true))
-        lines << QStringLiteral("DCAR100128 ") + piece;
+    for (const QString& piece : ManifestMessageFile::Pieces(marks, 70, true))
+        out << QStringLiteral("DCAR100128 ") % piece;
 
-    lines << DocumentRecords(d, index);
+    documentRecords(out, d, index);
 
     if (!blank(value(row, "nodokasal")))
-        lines << QStringLiteral("DCAR1101ZZZ913") + pad(text(row, "nodokasal"), 12, label(QStringLiteral("nomor dokumen asal")))
-                + flatDate(value(row, "tgdokasal"), label(QStringLiteral("tanggal dokumen asal")));
-    lines << QStringLiteral("DCAR1101END");
-    return lines;
+        out << QStringLiteral("DCAR1101ZZZ913") % pad(text(row, "nodokasal"), 12, label(QStringLiteral("nomor dokumen asal")))
+                % flatDate(value(row, "tgdokasal"), label(QStringLiteral("tanggal dokumen asal")));
+    out << QStringLiteral("DCAR1101END");
 }
 
-QStringList ManifestMessageFile::ContainerRecords(const Data& d, int index, const Options& o)
+void containerRecords(Out& out, const Data& d, int index, const Options& o)
 {
-    QStringList lines;
     if (groupContainers(d, index) == 0)
-        return lines;
-    const QSqlRecord& row = d.rows[index].row;
+        return;
+    const MessageRow& row = d.rows[index].row;
     const bool air = transportMode(d) == QLatin1String("2");
     const int width = o.mark006 == 1 ? 30 : 13;
-    for (const QSqlRecord& c : d.rows[index].containers) {
+    for (const MessageRow& c : d.rows[index].containers) {
         auto label = [&](const QString& field) { return Label(d, row, field, Label::Part::Container, &c); };
         const QString type = text(c, "tipecont");
         const QString indicator = type == QLatin1String("L") ? QStringLiteral("7")
             : type == QLatin1String("F")                     ? QStringLiteral("8")
                                                              : QStringLiteral("4");
-        lines << QStringLiteral("DCAR0901") + (air ? QStringLiteral("PBP") : QStringLiteral("CN "))
-                + pad(text(c, "nocont"), width, label(QStringLiteral("nomor kontainer")))
-                + stored(text(c, "ukcont"), label(QStringLiteral("ukuran"))) + indicator
-                + pad(text(c, "sealnum"), 15, label(QStringLiteral("nomor segel")));
+        out << QStringLiteral("DCAR0901") % (air ? QStringLiteral("PBP") : QStringLiteral("CN "))
+                % pad(text(c, "nocont"), width, label(QStringLiteral("nomor kontainer")))
+                % stored(text(c, "ukcont"), label(QStringLiteral("ukuran"))) % indicator
+                % pad(text(c, "sealnum"), 15, label(QStringLiteral("nomor segel")));
     }
-    return lines;
 }
 
-QStringList ManifestMessageFile::DocumentRecords(const Data& d, int index)
+void documentRecords(Out& out, const Data& d, int index)
 {
-    QStringList lines;
-    const QSqlRecord& row = d.rows[index].row;
-    for (const QSqlRecord& doc : d.rows[index].documents) {
+    const MessageRow& row = d.rows[index].row;
+    for (const MessageRow& doc : d.rows[index].documents) {
         auto label = [&](const QString& field) { return Label(d, row, field, Label::Part::Document, &doc); };
-        lines << QStringLiteral("DCAR1101ZZZ") + documentCode(doc, label(QStringLiteral("kode dokumen")))
-                + stored(text(doc, "dokkpbc"), label(QStringLiteral("kode KPBC")))
-                + free(text(doc, "dokno"), label(QStringLiteral("nomor dokumen")))
-                + flatDate(value(doc, "doktg"), label(QStringLiteral("tanggal dokumen")));
+        out << QStringLiteral("DCAR1101ZZZ") % documentCode(doc, label(QStringLiteral("kode dokumen")))
+                % stored(text(doc, "dokkpbc"), label(QStringLiteral("kode KPBC")))
+                % free(text(doc, "dokno"), label(QStringLiteral("nomor dokumen")))
+                % flatDate(value(doc, "doktg"), label(QStringLiteral("tanggal dokumen")));
     }
-    return lines;
 }
 
-QStringList ManifestMessageFile::BodyRecords(const Data& d, const Options& o)
+void bodyRecords(Out& out, const Data& d, const Options& o)
 {
-    if (value(d.header, "nihil").toInt() != 0)
-        return {QStringLiteral("DCAR010199NIHIL")};
-    if (d.rows.isEmpty())
-        return {QStringLiteral("DETIL TIDAK ADA DATANYA. Silakan Cek datanya")};
-    QStringList lines;
-    lines.reserve(d.rows.size() * 24);
+    if (value(d.header, "nihil").toInt() != 0) {
+        out << QStringLiteral("DCAR010199NIHIL");
+        return;
+    }
+    if (d.rows.isEmpty()) {
+        out << QStringLiteral("DETIL TIDAK ADA DATANYA. Silakan Cek datanya");
+        return;
+    }
     QString lastGroup;
     bool anyGroup = false;
     for (int i = 0; i < d.rows.size(); ++i) {
@@ -653,22 +816,68 @@ QStringList ManifestMessageFile::BodyRecords(const Data& d, const Options& o)
         if (!(anyGroup && group == lastGroup) && (d.allGroups || d.groups.contains(group.trimmed()))) {
             lastGroup = group;
             anyGroup = true;
-            lines << GroupRecords(d, i, o);
+            groupRecords(out, d, i, o);
         }
         if (d.rows[i].written)
-            lines << PosRecords(d, i, o);
+            posRecords(out, d, i, o);
     }
-    return lines;
+}
+
+void allRecords(Out& out, const Data& d, const Options& o)
+{
+    headerRecords(out, d, o);
+    if (o.body)
+        bodyRecords(out, d, o);
+    if (o.diskette)
+        out << QStringLiteral("UNZ00101");
+}
+
+}  // namespace
+
+QStringList ManifestMessageFile::HeaderRecords(const Data& d, const Options& o)
+{
+    return listOf([&](Out& out) { headerRecords(out, d, o); });
+}
+
+QStringList ManifestMessageFile::BodyRecords(const Data& d, const Options& o)
+{
+    return listOf([&](Out& out) { bodyRecords(out, d, o); });
+}
+
+QStringList ManifestMessageFile::GroupRecords(const Data& d, int first, const Options& o)
+{
+    return listOf([&](Out& out) { groupRecords(out, d, first, o); });
+}
+
+QStringList ManifestMessageFile::PosRecords(const Data& d, int index, const Options& o)
+{
+    return listOf([&](Out& out) { posRecords(out, d, index, o); });
+}
+
+QStringList ManifestMessageFile::ContainerRecords(const Data& d, int index, const Options& o)
+{
+    return listOf([&](Out& out) { containerRecords(out, d, index, o); });
+}
+
+QStringList ManifestMessageFile::DocumentRecords(const Data& d, int index)
+{
+    return listOf([&](Out& out) { documentRecords(out, d, index); });
 }
 
 QStringList ManifestMessageFile::Lines(const Data& d, const Options& o)
 {
-    QStringList lines = HeaderRecords(d, o);
-    if (o.body)
-        lines << BodyRecords(d, o);
-    if (o.diskette)
-        lines << QStringLiteral("UNZ00101");
-    return lines;
+    return listOf([&](Out& out) { allRecords(out, d, o); });
+}
+
+QByteArray ManifestMessageFile::Bytes(const Data& d, const Options& o)
+{
+    // Some 760 bytes a pos with its containers and documents; room for more,
+    // so that the bytes are not moved as they grow.
+    QByteArray bytes;
+    bytes.reserve(4096 + d.rows.size() * 1024);
+    Out out(bytes);
+    allRecords(out, d, o);
+    return bytes;
 }
 
 QByteArray ManifestMessageFile::Encode(const QStringList& lines)

@@ -4,9 +4,10 @@
 #include <QHash>
 #include <QList>
 #include <QSet>
-#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
+
+#include "manifest/message/messagerow.h"
 
 // The manifest message flat file DOKMANIF.FLT: one manifest as fixed-width
 // records for the translator, each line opened by its 8-character tag,
@@ -37,16 +38,16 @@ class ManifestMessageFile
 public:
     struct Pos
     {
-        QSqlRecord row;                // the pos or recap row
+        MessageRow row;                // the pos or recap row
         bool written = true;           // the pos test: its pos block is written
-        QList<QSqlRecord> hs;          // its HS rows
-        QList<QSqlRecord> containers;  // its containers
-        QList<QSqlRecord> documents;   // the documents of its pos number
+        QList<MessageRow> hs;          // its HS rows
+        QList<MessageRow> containers;  // its containers
+        QList<MessageRow> documents;   // the documents of its pos number
     };
 
     struct Data
     {
-        QSqlRecord header;
+        MessageRow header;
         QList<Pos> rows;               // the detail selection, in its order
         QSet<QString> groups;          // groups whose records are written (allGroups false)
         bool allGroups = true;
@@ -82,4 +83,7 @@ public:
 
     // Windows-1252 with CR LF after every line.
     static QByteArray Encode(const QStringList& lines);
+    // The whole file so encoded (Lines and Encode in one), its lines formed
+    // in place in one text.
+    static QByteArray Bytes(const Data& data, const Options& options);
 };

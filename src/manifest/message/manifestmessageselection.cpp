@@ -3,10 +3,9 @@
 #include <QVariant>
 
 namespace {
-QString text(const QSqlRecord& r, const char* column)
+QString text(const MessageRow& r, const char* column)
 {
-    const QVariant v = r.value(QLatin1String(column));
-    return v.isNull() ? QString() : v.toString();
+    return r.text(column);
 }
 
 // The words of the chosen entry: split at every single blank, so two blanks
@@ -48,7 +47,7 @@ QString ManifestMessageSelection::DetailQuery(const QString& detailTable, const 
     return select + QStringLiteral(" AND ifnull(subpos, '') = ''") + kOrder;
 }
 
-bool ManifestMessageSelection::IsPosSelected(const Choice& choice, const QSqlRecord& row)
+bool ManifestMessageSelection::IsPosSelected(const Choice& choice, const MessageRow& row)
 {
     if (choice.kind == QLatin1String("PecahPos")) {
         const QStringList w = words(choice.posDipilih);
@@ -79,12 +78,12 @@ bool ManifestMessageSelection::IsGroupSelected(const Choice& choice, const QStri
     return false;
 }
 
-QString ManifestMessageSelection::RowKey(const QSqlRecord& row)
+QString ManifestMessageSelection::RowKey(const MessageRow& row)
 {
     return EntryText(row).trimmed();
 }
 
-QString ManifestMessageSelection::EntryText(const QSqlRecord& row)
+QString ManifestMessageSelection::EntryText(const MessageRow& row)
 {
     return text(row, "kdgrup") + u' ' + text(row, "nopos") + u' ' + text(row, "subpos") + u' ' + text(row, "subsubpos");
 }

@@ -1,8 +1,9 @@
 #pragma once
 #include <QList>
-#include <QSqlRecord>
 #include <QString>
 #include <QVariantList>
+
+#include "manifest/message/messagerow.h"
 
 // Which detail rows a manifest message carries.
 //
@@ -42,10 +43,10 @@ public:
     // car, kdgrup, nopos, subpos, subsubpos; its values in *binds.
     static QString DetailQuery(const QString& detailTable, const QString& car, const Choice& choice,
                                QVariantList* binds);
-    static bool IsPosSelected(const Choice& choice, const QSqlRecord& row);
+    static bool IsPosSelected(const Choice& choice, const MessageRow& row);
     static bool IsGroupSelected(const Choice& choice, const QString& group);
     // Group, pos, sub-pos and sub-sub-pos joined by blanks and trimmed.
-    static QString RowKey(const QSqlRecord& row);
+    static QString RowKey(const MessageRow& row);
     // The list entry of a detail row, as the message window shows it.
-    static QString EntryText(const QSqlRecord& row);
+    static QString EntryText(const MessageRow& row);
 };

@@ -107,44 +107,30 @@ QSet<QString> numericColumns(const QString& table)
     }
     return *it;
 }
-
-int fileNumber = 0;
 }
 
 TransferLoad::File::File(const QString& path, const TransferManifest::Tables& tables)
     : m_name(QFileInfo(path).fileName()), m_tables(tables)
 {
-    // A connection name of its own, so that two files may be open at once.
-    const QString connection = QStringLiteral("kav_transfer_file_%1").arg(++fileNumber);
-    try {
-        m_db = PlainDatabase::openReadOnly(path, connection);
-    } catch (const KavError&) {
+    m_file = ReadOnlyPlainFile::open(path);
+    if (!m_file)
         notATransferFile(m_name);
-    }
-    m_connection = connection;
 }
 
-TransferLoad::File::~File()
-{
-    // The statements on the file's connection go before it closes.
-    m_statements.clear();
-    m_db = QSqlDatabase();
-    PlainDatabase::closeReadOnly(m_connection);
-}
+TransferLoad::File::~File() = default;
 
-// A statement of this load on the file's connection or on cnMain, prepared
-// the first time it is asked for (a merge runs the same few statements for
-// every row), run with its values.
-QSqlQuery& TransferLoad::File::statement(bool onFile, const QString& sql, const QVariantList& binds)
+// A statement of this load on cnMain, prepared the first time it is asked
+// for (a merge runs the same few statements for every row), run with its
+// values.
+QSqlQuery& TransferLoad::File::statement(const QString& sql, const QVariantList& binds)
 {
-    const QString key = (onFile ? u'F' : u'M') + sql;
-    auto it = m_statements.find(key);
+    auto it = m_statements.find(sql);
     if (it == m_statements.end()) {
-        QSqlQuery q(onFile ? m_db : Database::main());
+        QSqlQuery q(Database::main());
         q.setForwardOnly(true);
         if (!q.prepare(sql))
             Database::raise(q.lastError(), sql.left(200));
-        it = m_statements.insert(key, q);
+        it = m_statements.insert(sql, q);
     }
     QSqlQuery& q = *it;
     q.finish();
@@ -156,16 +142,16 @@ QSqlQuery& TransferLoad::File::statement(bool onFile, const QString& sql, const 
     return q;
 }
 
-TransferLoad::File::Rows TransferLoad::File::read(QSqlQuery& q)
+TransferLoad::File::Rows TransferLoad::File::read(const QString& sql, const QVariantList& binds)
 {
+    ReadOnlyPlainFile::Statement& q = m_file->statement(sql).run(binds);
     Rows rows;
-    const QSqlRecord rec = q.record();
-    for (int i = 0; i < rec.count(); ++i)
-        rows.columns << rec.fieldName(i);
+    rows.columns = q.columns();
+    const int n = int(rows.columns.size());
     while (q.next()) {
         QVariantList values;
-        values.reserve(rows.columns.size());
-        for (int i = 0; i < rows.columns.size(); ++i)
+        values.reserve(n);
+        for (int i = 0; i < n; ++i)
             values << q.value(i);
         rows.values << values;
     }
@@ -180,36 +166,51 @@ int TransferLoad::File::insertRows(const QString& table, const Rows& rows, const
 {
     if (rows.values.isEmpty())
         return 0;
+    // A merge stores its rows one at a time: the statement and where each
+    // value comes from are made once for the table and the columns set.
+    QString key = table;
+    for (const auto& s : set)
+        key += u'\n' + s.first;
+    auto it = m_inserts.find(key);
+    if (it == m_inserts.end() || it->columns != rows.columns)
+        it = m_inserts.insert(key, insertFor(table, rows.columns, set));
+    const Insert& insert = *it;
+    QVariantList binds;
+    for (const QVariantList& row : rows.values) {
+        binds.clear();
+        binds.reserve(insert.from.size());
+        for (const int f : insert.from)
+            binds << (f >= 0 ? row.at(f) : set[-1 - f].second);
+        statement(insert.sql, binds);
+    }
+    return int(rows.values.size());
+}
+
+TransferLoad::File::Insert TransferLoad::File::insertFor(const QString& table, const QStringList& columns, const Set& set)
+{
+    Insert insert;
+    insert.columns = columns;
     QStringList cols, marks;
-    QList<int> from;  // per value: the file column, or -1 - its index in `set`
     QList<bool> used(set.size(), false);
-    for (int i = 0; i < rows.columns.size(); ++i) {
+    for (int i = 0; i < columns.size(); ++i) {
         int s = -1;
         for (int k = 0; k < set.size(); ++k)
-            if (set[k].first.compare(rows.columns.at(i), Qt::CaseInsensitive) == 0)
+            if (set[k].first.compare(columns.at(i), Qt::CaseInsensitive) == 0)
                 s = k;
-        cols << quoted(rows.columns.at(i));
+        cols << quoted(columns.at(i));
         marks << QStringLiteral("?");
         if (s >= 0)
             used[s] = true;
-        from << (s >= 0 ? -1 - s : i);
+        insert.from << (s >= 0 ? -1 - s : i);
     }
     for (int k = 0; k < set.size(); ++k)
         if (!used[k]) {
             cols << quoted(set[k].first);
             marks << QStringLiteral("?");
-            from << -1 - k;
+            insert.from << -1 - k;
         }
-    const QString sql =
-        QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)").arg(table, cols.join(u','), marks.join(u','));
-    for (const QVariantList& row : rows.values) {
-        QVariantList binds;
-        binds.reserve(from.size());
-        for (const int f : from)
-            binds << (f >= 0 ? row.at(f) : set[-1 - f].second);
-        statement(false, sql, binds);
-    }
-    return int(rows.values.size());
+    insert.sql = QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)").arg(table, cols.join(u','), marks.join(u','));
+    return insert;
 }
 
 // What another installation wrote is checked before anything of it is
@@ -223,7 +224,7 @@ void TransferLoad::File::check(const QString& fileCar)
     for (const QString& table : m_tables.all()) {
         Rows rows;
         try {
-            rows = read(statement(true, QStringLiteral("SELECT * FROM %1.%2 WHERE car = ?").arg(kFile, table), {fileCar}));
+            rows = read(QStringLiteral("SELECT * FROM %1.%2 WHERE car = ?").arg(kFile, table), {fileCar});
         } catch (const KavError& e) {
             // A table the file lacks, or a damaged page, in the program's words.
             if (e.source() != QLatin1String("Database"))
@@ -303,7 +304,8 @@ QStringList TransferLoad::File::Cars()
 {
     QStringList cars;
     try {
-        QSqlQuery& q = statement(true, QStringLiteral("SELECT car FROM %1.%2 ORDER BY car").arg(kFile, m_tables.header), {});
+        ReadOnlyPlainFile::Statement& q =
+            m_file->statement(QStringLiteral("SELECT car FROM %1.%2 ORDER BY car").arg(kFile, m_tables.header)).run();
         while (q.next())
             cars << q.value(0).toString();
         q.finish();
@@ -316,8 +318,16 @@ QStringList TransferLoad::File::Cars()
 QSqlRecord TransferLoad::File::Header(const QString& car)
 {
     try {
-        QSqlQuery& q = statement(true, QStringLiteral("SELECT * FROM %1.%2 WHERE car = ?").arg(kFile, m_tables.header), {car});
-        const QSqlRecord rec = q.next() ? q.record() : QSqlRecord();
+        ReadOnlyPlainFile::Statement& q =
+            m_file->statement(QStringLiteral("SELECT * FROM %1.%2 WHERE car = ?").arg(kFile, m_tables.header)).run({car});
+        QSqlRecord rec;
+        if (q.next())
+            for (int i = 0; i < q.columns().size(); ++i) {
+                const QVariant v = q.value(i);
+                QSqlField field(q.columns().at(i), v.metaType());
+                field.setValue(v);
+                rec.append(field);
+            }
         q.finish();
         return rec;
     } catch (const KavError&) {
@@ -328,7 +338,10 @@ QSqlRecord TransferLoad::File::Header(const QString& car)
 bool TransferLoad::File::LoadAsNew(const QString& fileCar, const QString& newCar)
 {
     Transaction t;
-    if (Database::exec(QStringLiteral("SELECT car FROM main.%1 WHERE car = ?").arg(m_tables.header), {newCar}).next())
+    QSqlQuery& here = statement(QStringLiteral("SELECT car FROM main.%1 WHERE car = ?").arg(m_tables.header), {newCar});
+    const bool taken = here.next();
+    here.finish();
+    if (taken)
         return false;
     check(fileCar);
     try {
@@ -363,9 +376,11 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
     // Every appended row keeps the file's CAR: rows of it in the target mean
     // this manifest was merged into it before, and a second merge would
     // double every pos.
-    if (Database::exec(QStringLiteral("SELECT 1 FROM main.%1 WHERE car = ? AND oldcar = ?").arg(m_tables.detail),
-                       {targetCar, fileCar})
-            .next())
+    QSqlQuery& before = statement(QStringLiteral("SELECT 1 FROM main.%1 WHERE car = ? AND oldcar = ?").arg(m_tables.detail),
+                                  {targetCar, fileCar});
+    const bool mergedBefore = before.next();
+    before.finish();
+    if (mergedBefore)
         throw KavError(13,
                        QStringLiteral("Manifest %1 sudah pernah digabungkan ke manifest %2; pos-posnya tidak digabung "
                                       "lagi.")
@@ -378,19 +393,19 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
             const bool pos = g.kind == u'D';
             const QString numberColumn = pos ? QStringLiteral("nopos") : QStringLiteral("serirekap");
             const int width = pos ? 4 : 2;
-            const Rows fileRows = read(statement(true, QStringLiteral("SELECT * FROM %1.%2 WHERE car = ? AND kdgrup = ? "
-                                                                    "ORDER BY nopos, subpos, subsubpos, serirekap")
-                                                         .arg(kFile, m_tables.detail),
-                                                     {fileCar, g.code}));
+            const Rows fileRows = read(QStringLiteral("SELECT * FROM %1.%2 WHERE car = ? AND kdgrup = ? "
+                                                      "ORDER BY nopos, subpos, subsubpos, serirekap")
+                                           .arg(kFile, m_tables.detail),
+                                       {fileCar, g.code});
             if (fileRows.values.isEmpty())
                 continue;
             // The next number of the group: one more than the greatest the
             // target has, then one more for every row appended (each
             // appended row is the group's greatest).
-            QSqlQuery max = Database::exec(QStringLiteral("SELECT MAX(CAST(%1 AS INTEGER)) FROM main.%2 "
-                                                          "WHERE car = ? AND kdgrup = ?")
-                                               .arg(numberColumn, m_tables.detail),
-                                           {targetCar, g.code});
+            QSqlQuery& max = statement(QStringLiteral("SELECT MAX(CAST(%1 AS INTEGER)) FROM main.%2 "
+                                                      "WHERE car = ? AND kdgrup = ?")
+                                           .arg(numberColumn, m_tables.detail),
+                                       {targetCar, g.code});
             int next = max.next() ? max.value(0).toInt() : 0;
             max.finish();
             const int numberField = columnIndex(fileRows.columns, numberColumn);
@@ -411,25 +426,25 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
                     const QVariant filePos = posField < 0 ? QVariant() : row.at(posField);
                     for (const QString& table : {m_tables.container, m_tables.document})
                         insertRows(table,
-                                   read(statement(
-                                       true, QStringLiteral("SELECT * FROM %1.%2 WHERE car = ? AND kdgrup = ? AND nopos = ?")
-                                           .arg(kFile, table),
-                                       {fileCar, g.code, filePos})),
+                                   read(QStringLiteral("SELECT * FROM %1.%2 WHERE car = ? AND kdgrup = ? AND nopos = ?")
+                                            .arg(kFile, table),
+                                        {fileCar, g.code, filePos}),
                                    {{QStringLiteral("car"), targetCar}, {QStringLiteral("nopos"), number}});
                 } else {
                     // The documents of a recap row belong to its series.
                     insertRows(m_tables.document,
-                               read(statement(true, QStringLiteral("SELECT * FROM %1.%2 WHERE car = ? AND kdgrup = ? "
-                                                                 "AND serirekap = ?")
-                                                      .arg(kFile, m_tables.document),
-                                                  {fileCar, g.code, numberField < 0 ? QVariant() : row.at(numberField)})),
+                               read(QStringLiteral("SELECT * FROM %1.%2 WHERE car = ? AND kdgrup = ? AND serirekap = ?")
+                                        .arg(kFile, m_tables.document),
+                                    {fileCar, g.code, numberField < 0 ? QVariant() : row.at(numberField)}),
                                {{QStringLiteral("car"), targetCar}, {QStringLiteral("serirekap"), number}});
                 }
             }
         }
-        QSqlQuery& other = statement(
-            true, QStringLiteral("SELECT DISTINCT kdgrup FROM %1.%2 WHERE car = ? ORDER BY kdgrup").arg(kFile, m_tables.detail),
-            {fileCar});
+        ReadOnlyPlainFile::Statement& other =
+            m_file
+                ->statement(
+                    QStringLiteral("SELECT DISTINCT kdgrup FROM %1.%2 WHERE car = ? ORDER BY kdgrup").arg(kFile, m_tables.detail))
+                .run({fileCar});
         while (other.next())
             if (!merged.contains(other.value(0).toString(), Qt::CaseInsensitive))
                 result.leftOut << other.value(0).toString();

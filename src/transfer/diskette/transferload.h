@@ -9,6 +9,10 @@
 
 #include "transfer/diskette/transfermanifest.h"
 
+#include <memory>
+
+class ReadOnlyPlainFile;
+
 // Loading a manifest from a manifest transfer file (Manifest.TRF of another
 // installation) into the working database: as a new manifest for an arrival
 // of an RKSP or JKSP here, or merged into a manifest that exists, its pos and
@@ -39,11 +43,10 @@ public:
     };
 
     // A transfer file opened for reading while the object lives, read-only
-    // under a connection of its own: the list of its manifests, a header, the
-    // checks and the copy of a load all read through one opening (opening
-    // reads the file's whole schema), and a damaged file never touches
-    // cnMain. Nothing is written to the file or beside it: it stays as it
-    // was, byte for byte.
+    // through SQLite itself: the list of its manifests, a header, the checks
+    // and the copy of a load all read through one opening (opening reads the
+    // file's whole schema), and a damaged file never touches cnMain. Nothing
+    // is written to the file or beside it: it stays as it was, byte for byte.
     class File
     {
     public:
@@ -71,17 +74,28 @@ public:
             QList<QVariantList> values;
         };
         using Set = QList<QPair<QString, QVariant>>;
-        Rows read(QSqlQuery& q);
+        // Runs a statement on the file and reads its rows whole.
+        Rows read(const QString& sql, const QVariantList& binds);
         void check(const QString& fileCar);
-        QSqlQuery& statement(bool onFile, const QString& sql, const QVariantList& binds);
+        QSqlQuery& statement(const QString& sql, const QVariantList& binds);
         int insertRows(const QString& table, const Rows& rows, const Set& set);
+        // The INSERT of a working table for the columns of a file table and
+        // the columns set: per value, the file column or -1 - its place in
+        // the set.
+        struct Insert
+        {
+            QStringList columns;
+            QString sql;
+            QList<int> from;
+        };
+        static Insert insertFor(const QString& table, const QStringList& columns, const Set& set);
 
         QString m_name;
         TransferManifest::Tables m_tables;
-        QString m_connection;
-        QSqlDatabase m_db;
+        std::unique_ptr<ReadOnlyPlainFile> m_file;
         QHash<QString, Rows> m_checked;          // the rows of the manifest checked last, by table
-        QHash<QString, QSqlQuery> m_statements;  // prepared once a load, run for every row
+        QHash<QString, QSqlQuery> m_statements;  // on cnMain, prepared once a load, run for every row
+        QHash<QString, Insert> m_inserts;        // by table and the columns set
     };
 
     // The merge groups of a direction, in the order they are merged.

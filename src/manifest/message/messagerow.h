@@ -1,0 +1,74 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+#include <QVarLengthArray>
+
+#include <memory>
+
+class QSqlQuery;
+
+// One row read for a manifest message: its values packed in one block, and
+// the column names it shares with every other row of its statement.
+//
+// A message of a thousand pos reads some 5,000 rows and keeps them until
+// its file is formed. A QSqlRecord copies every field of a row (its name,
+// type and value, an allocation each); a list of QVariants still takes 32
+// bytes a column, Nulls too, and a string of its own for every text. A
+// MessageRow keeps a row in one allocation: the texts' characters, the
+// numbers and the types of the Nulls, a third of the memory, which the first
+// message after the memory went back to the system takes afresh page by
+// page. A value is unpacked when it is asked for.
+//
+// Names are looked up as QSqlRecord looks them up, without regard to case;
+// the place a name was found is kept for the statement, so the rows of one
+// statement search each name once.
+class MessageRow
+{
+    struct Columns;
+
+public:
+    MessageRow() = default;
+    // The row of a record (a header read alone, a row made by hand).
+    MessageRow(const QSqlRecord& record);  // NOLINT(google-explicit-constructor): a record is a row
+
+    // Every row of a query that has run, in its order.
+    static QList<MessageRow> ReadAll(QSqlQuery& query);
+    // The rows of a query that has run, one at a time: the column names are
+    // read once, at the first row.
+    class Reader
+    {
+    public:
+        explicit Reader(QSqlQuery& query) : m_query(query) {}
+        // The next row, or false at the end.
+        bool next(MessageRow& row);
+
+    private:
+        QSqlQuery& m_query;
+        std::shared_ptr<const Columns> m_columns;
+        QVarLengthArray<QVariant, 64> m_values;
+    };
+
+    int count() const;
+    bool isEmpty() const { return count() == 0; }
+    // The place of a column (from 0), or -1 when the row has none.
+    int indexOf(const char* column) const;
+    // The value of a column as it was read; an invalid (Null) value when the
+    // row has none.
+    QVariant value(const char* column) const;
+    QVariant value(int place) const;
+    // The value as text; empty text for Null.
+    QString text(const char* column) const;
+    QString text(int place) const;
+    // The same text appended to `to`, without a string of its own.
+    void appendText(int place, QString& to) const;
+
+private:
+    void pack(const QVariant* values, int count);
+
+    std::shared_ptr<const Columns> m_columns;
+    QByteArray m_cells;       // the values packed (see messagerow.cpp)
+    QList<QVariant> m_other;  // values of the few types not packed
+};
