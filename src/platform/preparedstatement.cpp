@@ -14,7 +14,7 @@ PreparedStatement::PreparedStatement(const QString& sql, QSqlDatabase db) : m_qu
 }
 
 PreparedStatement::PreparedStatement(const QString& sql, Kept)
-    : m_held(std::make_unique<KeptStatement>(sql, KeptStatement::Held{})), m_active(&m_held->query()), m_sql(sql)
+    : m_held(std::make_unique<MainStatement>(sql, MainStatement::Held{})), m_active(&m_held->query()), m_sql(sql)
 {
 }
 
@@ -32,7 +32,7 @@ QSqlQuery& PreparedStatement::run(const QVariantList& binds)
     return q;
 }
 
-struct KeptStatement::Kept
+struct MainStatement::Kept
 {
     QSqlQuery query;
     bool busy = false;
@@ -40,9 +40,9 @@ struct KeptStatement::Kept
 
 namespace {
 // The kept statements of cnMain by their text.
-std::unordered_map<QString, std::shared_ptr<KeptStatement::Kept>>& keptStatements()
+std::unordered_map<QString, std::shared_ptr<MainStatement::Kept>>& keptStatements()
 {
-    static std::unordered_map<QString, std::shared_ptr<KeptStatement::Kept>> kept;
+    static std::unordered_map<QString, std::shared_ptr<MainStatement::Kept>> kept;
     return kept;
 }
 
@@ -56,7 +56,7 @@ QSqlQuery preparedOnMain(const QString& sql)
 }
 }
 
-QSqlQuery& KeptStatement::take(const QString& sql)
+QSqlQuery& MainStatement::take(const QString& sql)
 {
     auto& kept = keptStatements();
     auto it = kept.find(sql);
@@ -83,7 +83,7 @@ QSqlQuery& KeptStatement::take(const QString& sql)
 
 // Gives the statement back after a failed run; a kept one is prepared
 // afresh at its next use.
-static void dropFailed(const QString& sql, const std::shared_ptr<KeptStatement::Kept>& kept)
+static void dropFailed(const QString& sql, const std::shared_ptr<MainStatement::Kept>& kept)
 {
     if (!kept)
         return;
@@ -92,7 +92,7 @@ static void dropFailed(const QString& sql, const std::shared_ptr<KeptStatement::
         keptStatements().erase(it);
 }
 
-KeptStatement::KeptStatement(const QString& sql, const QVariantList& binds)
+MainStatement::MainStatement(const QString& sql, const QVariantList& binds)
 {
     QSqlQuery& q = take(sql);
     for (int i = 0; i < binds.size(); ++i)
@@ -107,14 +107,14 @@ KeptStatement::KeptStatement(const QString& sql, const QVariantList& binds)
     }
 }
 
-KeptStatement::KeptStatement(const QString& sql, Held)
+MainStatement::MainStatement(const QString& sql, Held)
 {
     take(sql);
 }
 
-bool KeptStatement::control(const QString& sql, QSqlError* error)
+bool MainStatement::control(const QString& sql, QSqlError* error)
 {
-    KeptStatement s;
+    MainStatement s;
     QSqlQuery& q = s.take(sql);
     if (q.exec())
         return true;
@@ -125,7 +125,7 @@ bool KeptStatement::control(const QString& sql, QSqlError* error)
     return false;
 }
 
-KeptStatement::~KeptStatement()
+MainStatement::~MainStatement()
 {
     if (!m_query)
         return;
@@ -134,7 +134,7 @@ KeptStatement::~KeptStatement()
         m_kept->busy = false;
 }
 
-void KeptStatement::forgetAll()
+void MainStatement::forgetAll()
 {
     keptStatements().clear();
 }

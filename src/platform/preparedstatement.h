@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-class KeptStatement;
+class MainStatement;
 
 // One statement prepared once and run again and again with other values (a
 // statement of each line of a long run): preparing costs about as much as
@@ -19,7 +19,7 @@ class PreparedStatement
 {
 public:
     explicit PreparedStatement(const QString& sql, QSqlDatabase db = Database::main());
-    // One of cnMain's kept statements (KeptStatement), held while this one
+    // One of cnMain's kept statements (MainStatement), held while this one
     // lives: a task that runs again does not prepare it again.
     struct Kept
     {
@@ -34,7 +34,7 @@ public:
 
 private:
     QSqlQuery m_query;
-    std::unique_ptr<KeptStatement> m_held;
+    std::unique_ptr<MainStatement> m_held;
     QSqlQuery* m_active = &m_query;
     QString m_sql;
 };
@@ -45,21 +45,21 @@ private:
 // setting, a header's totals, a savepoint), which were otherwise prepared
 // again every time. Each use binds the values and runs the statement (the
 // query stands on its first row's place); it is finished when the
-// KeptStatement goes, so no read stays open between uses. A text still in
+// MainStatement goes, so no read stays open between uses. A text still in
 // use (a caller reached again from within its own use) gets a statement of
 // its own for the inner use. Throws KavError as Database::exec does.
-class KeptStatement
+class MainStatement
 {
 public:
-    explicit KeptStatement(const QString& sql, const QVariantList& binds = {});
+    explicit MainStatement(const QString& sql, const QVariantList& binds = {});
     // Takes the statement without running it (PreparedStatement's Kept).
     struct Held
     {
     };
-    KeptStatement(const QString& sql, Held);
-    ~KeptStatement();
-    KeptStatement(const KeptStatement&) = delete;
-    KeptStatement& operator=(const KeptStatement&) = delete;
+    MainStatement(const QString& sql, Held);
+    ~MainStatement();
+    MainStatement(const MainStatement&) = delete;
+    MainStatement& operator=(const MainStatement&) = delete;
     QSqlQuery& query() { return *m_query; }
     QSqlQuery* operator->() { return m_query; }
     // Forgets every kept statement: cnMain closes or opens again.
@@ -72,7 +72,7 @@ public:
     struct Kept;
 
 private:
-    KeptStatement() = default;
+    MainStatement() = default;
     QSqlQuery& take(const QString& sql);
     std::shared_ptr<Kept> m_kept;
     std::optional<QSqlQuery> m_own;

@@ -125,14 +125,14 @@ void TestDatabase::keptStatementsFollowTheConnection()
 {
     const QString byCode = QStringLiteral("SELECT namaagen FROM tblShipping WHERE kodeagen = ?");
     const auto name = [&](const QString& code) {
-        KeptStatement s(byCode, {code});
+        MainStatement s(byCode, {code});
         return s->next() ? s->value(0).toString() : QString();
     };
     {
         TestHome home;
         home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('A', 'FIRST'), ('B', 'SECOND')"));
         {
-            KeptStatement outer(byCode, {QStringLiteral("A")});
+            MainStatement outer(byCode, {QStringLiteral("A")});
             QVERIFY(outer->next());
             QCOMPARE(name(QStringLiteral("B")), QStringLiteral("SECOND"));
             QCOMPARE(outer->value(0).toString(), QStringLiteral("FIRST"));
@@ -148,7 +148,7 @@ void TestDatabase::keptStatementsFollowTheConnection()
         }
         QSqlDatabase::removeDatabase(QStringLiteral("kept-other"));
         QCOMPARE(name(QStringLiteral("A")), QStringLiteral("CHANGED"));
-        QVERIFY_THROWS_EXCEPTION(KavError, KeptStatement(QStringLiteral("SELECT * FROM nowhere")));
+        QVERIFY_THROWS_EXCEPTION(KavError, MainStatement(QStringLiteral("SELECT * FROM nowhere")));
     }
     TestHome again;
     again.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('A', 'NEW HOME')"));

@@ -11,12 +11,12 @@
 
 #include "bayplan/record/bayplanflatfile.h"
 #include "common/data/filewithrows.h"
+#include "common/data/keptstatement.h"
 #include "common/text/flatfields.h"
 #include "common/data/lookups.h"
 #include "platform/ansi.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
-#include "platform/preparedstatement.h"
 #include "platform/programfolder.h"
 
 namespace {
@@ -58,6 +58,30 @@ const Field kDetail[] = {{"lokasi_sel", 7, 7, 't'},   {"parent_sel", 14, 7, 't'}
                          {"kdagenbrg", 136, 4, 't'},  {"nmagenbrg", 140, 25, 't'}, {"overremark", 165, 10, 't'},
                          {"overlength", 175, 3, 'i'}, {"overwidth", 178, 3, 'i'}, {"overheight", 181, 3, 'i'},
                          {"kdiso", 184, 4, 't'},      {"mode", 188, 5, 't'}};
+
+// The load's two statements, kept prepared from one file to the next.
+KeptStatement& headerInsert()
+{
+    static auto* insert = [] {
+        QStringList columns;
+        for (const Field& f : kHeader)
+            columns << QString::fromLatin1(f.column);
+        columns << QStringLiteral("status");
+        return new KeptStatement(KeptStatement::insert(QStringLiteral("tblHeaderBayplanBkr"), columns));
+    }();
+    return *insert;
+}
+
+KeptStatement& detailInsert()
+{
+    static auto* insert = [] {
+        QStringList columns{QStringLiteral("noaju"), QStringLiteral("tgaju")};
+        for (const Field& f : kDetail)
+            columns << QString::fromLatin1(f.column);
+        return new KeptStatement(KeptStatement::insert(QStringLiteral("tblDetilBayplanBkr"), columns));
+    }();
+    return *insert;
+}
 }  // namespace
 
 QString BayplanTransfer::Number(const QVariant& value, int width, const QString& field)
@@ -172,47 +196,44 @@ int BayplanTransfer::Restore(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw KavError(53, QStringLiteral("File not found: ") + path, QStringLiteral("RestoreBayplanTransfer"));
-    const QStringList lines = Ansi::decode(file.readAll()).split(QStringLiteral("\n"));
+    const QString text = Ansi::decode(file.readAll());
+    file.close();
     // A file that stops half-way loads nothing: the bay plans arrive whole
     // or not at all.
-    Transaction tx;
-    // Each statement is prepared once for the whole file, on its first line.
-    std::optional<PreparedStatement> insertHeader, insertDetail;
+    const QSqlDatabase db = Database::main();
+    Transaction tx(db);
     QString noaju, tgaju;
     bool haveHeader = false;
     int loaded = 0;
     int lineNo = 0;
-    for (QString line : lines) {
+    QVariantList v;
+    for (QStringView line : QStringView(text).tokenize(u'\n')) {
         ++lineNo;
         if (line.endsWith(u'\r'))
             line.chop(1);
-        const QString tag = line.left(6);
+        // A field the line's end cuts short is shorter; one past its end is Null.
         auto cut = [&line](const Field& f) { return line.mid(f.start - 1, f.width).trimmed(); };
-        if (tag == u"HDR001") {
-            QVariantList v;
+        if (line.startsWith(u"HDR001")) {
+            v.clear();
             for (const Field& f : kHeader)
-                v << cut(f);
+                v << cut(f).toString();
             v << QStringLiteral("01");
-            if (!insertHeader)
-                insertHeader.emplace(QStringLiteral(
-                    "INSERT INTO tblHeaderBayplanBkr (noaju, tgaju, nobc10, tgbc10, kdto, regkapal, nmkapal, "
-                    "novoy, bendera, kdagen, nmagen, pelasal, pelnext, tgtiba, jamtiba, tgjalan, jamjalan, "
-                    "status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-            insertHeader->run(v);
+            headerInsert().run(db, v);
             noaju = v.at(0).toString();
             tgaju = v.at(1).toString();
             haveHeader = true;
             ++loaded;
-        } else if (tag == u"DTL001") {
+        } else if (line.startsWith(u"DTL001")) {
             if (!haveHeader)
                 throw KavError(kFlatFieldError,
                                QStringLiteral("BAYPLAN.FLT baris %1: detil tanpa header.").arg(lineNo),
                                QStringLiteral("RestoreBayplanTransfer"));
-            QVariantList v{noaju, tgaju};
+            v.clear();
+            v << noaju << tgaju;
             for (const Field& f : kDetail) {
-                const QString s = cut(f);
+                const QStringView s = cut(f);
                 if (f.kind == 't') {
-                    v << s;
+                    v << s.toString();
                     continue;
                 }
                 bool ok = false;
@@ -221,19 +242,11 @@ int BayplanTransfer::Restore(const QString& path)
                     throw KavError(kFlatFieldError,
                                    QStringLiteral("BAYPLAN.FLT baris %1: %2 bukan angka: \"%3\".")
                                        .arg(lineNo)
-                                       .arg(QLatin1String(f.column), s),
+                                       .arg(QLatin1String(f.column), s.toString()),
                                    QStringLiteral("RestoreBayplanTransfer"));
                 v << (f.kind == 'r' ? QVariant(double(n)) : QVariant(n));
             }
-            if (!insertDetail) {
-                QStringList columns{QStringLiteral("noaju"), QStringLiteral("tgaju")};
-                for (const Field& f : kDetail)
-                    columns << QString::fromLatin1(f.column);
-                insertDetail.emplace(QStringLiteral("INSERT INTO tblDetilBayplanBkr (%1) VALUES (%2)")
-                                         .arg(columns.join(QStringLiteral(", ")),
-                                              QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))));
-            }
-            insertDetail->run(v);
+            detailInsert().run(db, v);
         }
     }
     tx.commit();

@@ -50,7 +50,7 @@ QString ReadSetting(int number)
     const QString column = SettingColumn(number);
     if (column.isEmpty())
         return QString();
-    KeptStatement lookup(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM tblSetting"));
+    MainStatement lookup(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM tblSetting"));
     QSqlQuery& q = lookup.query();
     if (!q.next() || q.value(0).isNull())
         return QString();
@@ -64,7 +64,7 @@ void WriteSetting(int number, const QString& value)
     const QString column = SettingColumn(number);
     if (column.isEmpty())
         return;
-    KeptStatement(QStringLiteral("UPDATE tblSetting SET ") + column + QStringLiteral(" = ?"),
+    MainStatement(QStringLiteral("UPDATE tblSetting SET ") + column + QStringLiteral(" = ?"),
                    {value.isNull() ? QStringLiteral("") : value});
 }
 

@@ -62,7 +62,7 @@ qint64 HeaderTotals::containerCount(const ManifestTables& t, const QString& car)
 {
     // DISTINCT keeps a Null number as one value, where count(DISTINCT) would
     // drop it.
-    KeptStatement lookup(
+    MainStatement lookup(
         QStringLiteral("SELECT count(*) FROM (SELECT DISTINCT nocont FROM %1 WHERE car = ?) AS c").arg(t.tblContainer), {car});
     QSqlQuery& q = lookup.query();
     return q.next() ? q.value(0).toLongLong() : 0;

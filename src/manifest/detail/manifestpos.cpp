@@ -184,7 +184,7 @@ ManifestPos::NextNumber ManifestPos::GetNextNoPos(const ManifestTables& t, const
 {
     // The greatest pos number by value, over the numbers made of digits: a
     // stray text among them never hides the numbers in use.
-    KeptStatement lookup(
+    MainStatement lookup(
         QStringLiteral("SELECT DISTINCT nopos FROM %1 WHERE car = ? AND kdgrup = ? AND nopos IS NOT NULL AND nopos <> ''")
             .arg(t.tblDetil),
         {car, kdgrup});

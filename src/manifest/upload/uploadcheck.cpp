@@ -35,7 +35,7 @@ QString mid(const QString& line, int start, int length)
 
 QString officeName(const QString& code)
 {
-    KeptStatement lookup(QStringLiteral("SELECT urkdkpbc FROM tblKpbc WHERE kdkpbc = ?"), {code});
+    MainStatement lookup(QStringLiteral("SELECT urkdkpbc FROM tblKpbc WHERE kdkpbc = ?"), {code});
     QSqlQuery& q = lookup.query();
     return q.next() ? q.value(0).toString() : QString();
 }
@@ -315,7 +315,7 @@ TransferCheck CheckTransfer(const UploadRequest& r)
         const QString bc10 = h.nobc10.trimmed();
         if (!bc10.isEmpty()) {
             try {
-                KeptStatement lookup(QStringLiteral("SELECT car FROM %1 WHERE nobc10 = ? AND ifnull(trim(nobc11), '') <> ''")
+                MainStatement lookup(QStringLiteral("SELECT car FROM %1 WHERE nobc10 = ? AND ifnull(trim(nobc11), '') <> ''")
                                                  .arg(ManifestTables::of(r.direction).tblHeader),
                                              {bc10});
                 QSqlQuery& q = lookup.query();

@@ -188,7 +188,7 @@ void Import::cleanSheet()
 void Import::prepareSplit()
 {
     const QString p = m_r.posPecah.trimmed();
-    KeptStatement lookup(
+    MainStatement lookup(
         QStringLiteral("SELECT nobl, jmlcont, jmlkemas, nopos, bruto, volume FROM tblInManDetil "
                        "WHERE car = ? AND nopos = ? AND kdgrup = '01I' AND ifnull(subpos, '') = '' AND ifnull(subsubpos, '') = ''"),
         {m_car, p});
@@ -221,8 +221,8 @@ void Import::prepareSplit()
         return out;
     }();
     for (const auto& [dropPos, closeUp] : steps) {
-        KeptStatement(dropPos, {m_car, p});
-        KeptStatement(closeUp, {m_car, number});
+        MainStatement(dropPos, {m_car, p});
+        MainStatement(closeUp, {m_car, number});
     }
     m_split = s;
 }
@@ -565,7 +565,7 @@ void Import::insertHeader()
     QStringList marks;
     for (int i = 0; i < values.size(); ++i)
         marks << QStringLiteral("?");
-    KeptStatement(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_t.tblHeader, columns, marks.join(QStringLiteral(", "))),
+    MainStatement(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_t.tblHeader, columns, marks.join(QStringLiteral(", "))),
                    values);
     // The counter moves with the header, in the same transaction.
     const qint64 counter = LeadingTenThousandths(ReadSetting(8)) / 10000;
@@ -574,7 +574,7 @@ void Import::insertHeader()
 
 void Import::updateHeader()
 {
-    KeptStatement lookup(
+    MainStatement lookup(
         QStringLiteral("SELECT hjmlcont, hjmlbl, hjmlkemas, hbruto, hvolume, lengkap FROM %1 WHERE car = ?").arg(m_t.tblHeader),
         {m_car});
     QSqlQuery& q = lookup.query();
@@ -596,7 +596,7 @@ void Import::updateHeader()
         newVolume -= m_split->volume;
         lengkap = complete ? -1 : 0;
     }
-    KeptStatement(QStringLiteral("UPDATE %1 SET hjmlcont = ?, hjmlbl = ?, hjmlkemas = ?, hbruto = ?, hvolume = ?, lengkap = ?, "
+    MainStatement(QStringLiteral("UPDATE %1 SET hjmlcont = ?, hjmlbl = ?, hjmlkemas = ?, hbruto = ?, hvolume = ?, lengkap = ?, "
                                   "status = '00' WHERE car = ?")
                        .arg(m_t.tblHeader),
                    {HeaderTotals::storedAmount(cont + m_totCont), HeaderTotals::storedAmount(newBl),
@@ -611,10 +611,10 @@ void Import::finishHeader()
     else
         updateHeader();
     for (const QString& column : m_flags)
-        KeptStatement(QStringLiteral("UPDATE %1 SET %2 = 1 WHERE car = ?").arg(m_t.tblHeader, column), {m_car});
+        MainStatement(QStringLiteral("UPDATE %1 SET %2 = 1 WHERE car = ?").arg(m_t.tblHeader, column), {m_car});
     // The header's container count is the number of different container
     // numbers of the whole manifest.
-    KeptStatement(QStringLiteral("UPDATE %1 SET hjmlcont = ? WHERE car = ?").arg(m_t.tblHeader),
+    MainStatement(QStringLiteral("UPDATE %1 SET hjmlcont = ? WHERE car = ?").arg(m_t.tblHeader),
                    {QVariant::fromValue(HeaderTotals::containerCount(m_t, m_car)), m_car});
 }
 
@@ -659,7 +659,7 @@ UploadResult Import::run()
     try {
         Transaction tx;
         if (m_r.method != Method::AddPos) {
-            KeptStatement lookup(QStringLiteral("SELECT kdkpbc, noreg FROM tblShipping WHERE kodeagen = ?"),
+            MainStatement lookup(QStringLiteral("SELECT kdkpbc, noreg FROM tblShipping WHERE kodeagen = ?"),
                                          {m_r.header.kodeagen.trimmed()});
             QSqlQuery& q = lookup.query();
             if (!q.next()) {
@@ -690,7 +690,7 @@ UploadResult Import::run()
                 if (agenda.size() != 6 || !m_r.header.agendaDate.isValid())
                     return refuse(QStringLiteral("nomor aju \"%1\" tidak 6 digit.").arg(agenda), QStringLiteral("txtNoaju"));
                 m_car = office + registration + m_r.header.agendaDate.toString(QStringLiteral("yyyyMMdd")) + agenda;
-                KeptStatement usedLookup(QStringLiteral("SELECT car FROM %1 WHERE car = ?").arg(m_t.tblHeader), {m_car});
+                MainStatement usedLookup(QStringLiteral("SELECT car FROM %1 WHERE car = ?").arg(m_t.tblHeader), {m_car});
                 QSqlQuery& used = usedLookup.query();
                 if (used.next())
                     return refuse(QStringLiteral("nomor %1 sudah dipakai manifest lain.").arg(m_car), QStringLiteral("txtNoaju"));

@@ -79,7 +79,7 @@ QString whole(const PpkbDocument& doc, const char* col, int width, const QString
     return fixed(doc, col, width, 0, field);
 }
 
-bool digitsAt(const QString& s, std::initializer_list<int> positions)
+bool digitsAt(QStringView s, std::initializer_list<int> positions)
 {
     for (int p : positions)
         if (!s[p].isDigit() || s[p].unicode() > 127)
@@ -110,20 +110,20 @@ public:
 
 struct LineReader
 {
-    const QString& line;
+    QStringView line;
     const QString& fileName;
     int lineNo;
 
-    QString raw(int start, int width) const { return line.mid(start - 1, width); }
-    QString trimmed(int start, int width) const { return raw(start, width).trimmed(); }
+    // Past the line's end a field is Null; cut short by it, shorter.
+    QString raw(int start, int width) const { return line.mid(start - 1, width).toString(); }
+    QString trimmed(int start, int width) const { return line.mid(start - 1, width).trimmed().toString(); }
 
     // A count: digits (blanks around them allowed); a fraction is rounded to
     // the even neighbour.
     qint64 whole(int start, int width, const char* name) const
     {
-        const QString s = trimmed(start, width);
-        static const QRegularExpression number(QStringLiteral("^[0-9]+(\\.[0-9]*)?$"));
-        if (!number.match(s).hasMatch())
+        const QStringView s = line.mid(start - 1, width).trimmed();
+        if (!isNumber(s, false))
             bad(fileName, lineNo, QStringLiteral("%1 \"%2\" bukan angka.").arg(QLatin1String(name), raw(start, width)));
         return qint64(std::nearbyint(s.toDouble()));
     }
@@ -131,43 +131,67 @@ struct LineReader
     // Integer digits at start, decimals at start + intDigits.
     double decimal(int start, int intDigits, int decDigits, const char* name) const
     {
-        const QString s = raw(start, intDigits + decDigits);
+        const QStringView s = line.mid(start - 1, intDigits + decDigits);
         for (const QChar c : s)
             if (c < u'0' || c > u'9')
                 bad(fileName, lineNo, QStringLiteral("%1 \"%2\" bukan angka.").arg(QLatin1String(name), s));
-        return (s.left(intDigits) + u'.' + s.mid(intDigits)).toDouble();
+        QString number;
+        number.reserve(s.size() + 1);
+        number.append(s.left(intDigits)).append(u'.').append(s.mid(intDigits));
+        return number.toDouble();
     }
 
     QString date(int start, const char* name) const
     {
-        const QString s = raw(start, 8);
+        const QStringView s = line.mid(start - 1, 8);
         if (s.size() != 8 || !digitsAt(s, {0, 1, 2, 3, 4, 5, 6, 7}))
             bad(fileName, lineNo, QStringLiteral("%1 \"%2\" bukan tanggal.").arg(QLatin1String(name), s));
         if (s == QLatin1String("00000000"))
             return QString();
-        return s.right(2) + u'-' + s.mid(4, 2) + u'-' + s.left(4);
+        QString d;
+        d.reserve(10);
+        d.append(s.mid(6, 2)).append(u'-').append(s.mid(4, 2)).append(u'-').append(s.left(4));
+        return d;
     }
 
     // A time of zeros beside an empty date is no time at all.
     QString time(int start, const QString& pairedDate, const char* name) const
     {
-        const QString s = raw(start, 4);
+        const QStringView s = line.mid(start - 1, 4);
         if (s.size() != 4 || !digitsAt(s, {0, 1, 2, 3}))
             bad(fileName, lineNo, QStringLiteral("%1 \"%2\" bukan jam.").arg(QLatin1String(name), s));
         if (s == QLatin1String("0000") && pairedDate.isEmpty())
             return QString();
-        return s.left(2) + u':' + s.right(2);
+        QString t;
+        t.reserve(5);
+        t.append(s.left(2)).append(u':').append(s.mid(2, 2));
+        return t;
+    }
+
+    // Digits (at least one before the point when `leadingDigitsOptional` is
+    // false), then optionally a point and more digits, and nothing else.
+    static bool isNumber(QStringView s, bool leadingDigitsOptional)
+    {
+        auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+        qsizetype i = 0;
+        while (i < s.size() && digit(s[i]))
+            ++i;
+        if (i == 0 && !leadingDigitsOptional)
+            return false;
+        if (i < s.size() && s[i] == u'.')
+            for (++i; i < s.size() && digit(s[i]);)
+                ++i;
+        return i == s.size();
     }
 
     // A cargo cell as the number it holds, leading zeros dropped: "000007"
     // gives "7", "0012.5" gives "12.5".
     QString cell(int start, const char* name) const
     {
-        const QString s = trimmed(start, 6);
-        static const QRegularExpression number(QStringLiteral("^[0-9]*(\\.[0-9]*)?$"));
-        if (s.isEmpty() || s == QLatin1String(".") || !number.match(s).hasMatch())
+        const QStringView s = line.mid(start - 1, 6).trimmed();
+        if (s.isEmpty() || s == QLatin1String(".") || !isNumber(s, true))
             bad(fileName, lineNo, QStringLiteral("%1 \"%2\" bukan angka.").arg(QLatin1String(name), raw(start, 6)));
-        QString v = s;
+        QString v = s.toString();
         while (v.size() > 1 && v[0] == u'0' && v[1] != u'.')
             v.remove(0, 1);
         if (v.startsWith(u'.'))
@@ -441,10 +465,20 @@ QByteArray PpkbFlatFile::Encode(const QStringList& lines)
 
 QList<PpkbFlatFile::ReadDocument> PpkbFlatFile::Read(const QByteArray& bytes, const QString& fileName)
 {
-    QString all = Ansi::decode(bytes);
-    QStringList lines = all.split(u'\n');
+    const QString all = Ansi::decode(bytes);
+    // The lines as views of the text: a file of many documents is not
+    // copied line by line.
+    QList<QStringView> lines = QStringView(all).split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
+
+    // The records, their shortest lengths (0: by their qualifier) and a bit
+    // for each in `seen`.
+    static const QStringList known = {"BRENV001", "BRFTX001", "BRRFF001", "BRNAD001", "BRTDT001", "BRDTM001",
+                                      "BRMEA001", "BRLOC001", "BRTSR001", "BRMEA002", "BRDTM002", "BRPOC001",
+                                      "BRHAN001", "BRMEA003"};
+    static constexpr int lengths[] = {70, 23, 35, 0, 37, 32, 39, 0, 45, 52, 92, 114, 11, 51};
+    auto bit = [](QLatin1String tag) { return 1u << known.indexOf(tag); };
 
     QList<ReadDocument> docs;
     ReadDocument* cur = nullptr;
@@ -452,7 +486,7 @@ QList<PpkbFlatFile::ReadDocument> PpkbFlatFile::Read(const QByteArray& bytes, co
     bool unloading = true;     // the block the BRMEA003 lines belong to
     bool complete = false;
     bool headerDone = false;
-    QSet<QString> seen;        // header records of the current document
+    quint32 seen = 0;          // header records of the current document
 
     auto close = [&](int lineNo) {
         if (cur && cur->error.isEmpty() && !complete)
@@ -465,14 +499,12 @@ QList<PpkbFlatFile::ReadDocument> PpkbFlatFile::Read(const QByteArray& bytes, co
 
     for (int i = 0; i < lines.size(); ++i) {
         const int n = i + 1;
-        QString line = lines[i];
+        QStringView line = lines[i];
         if (line.endsWith(u'\r'))
             line.chop(1);
-        const QString tag = line.left(8);
-        static const QStringList known = {"BRENV001", "BRFTX001", "BRRFF001", "BRNAD001", "BRTDT001", "BRDTM001",
-                                          "BRMEA001", "BRLOC001", "BRTSR001", "BRMEA002", "BRDTM002", "BRPOC001",
-                                          "BRHAN001", "BRMEA003"};
-        if (!known.contains(tag))
+        const QStringView tag = line.left(8);
+        const qsizetype kind = known.indexOf(tag);
+        if (kind < 0)
             continue;
         if (tag == QLatin1String("BRENV001")) {
             close(n);
@@ -487,7 +519,7 @@ QList<PpkbFlatFile::ReadDocument> PpkbFlatFile::Read(const QByteArray& bytes, co
             unloading = true;
             complete = false;
             headerDone = false;
-            seen.clear();
+            seen = 0;
         } else if (!cur) {
             docs.append(ReadDocument());
             cur = &docs.last();
@@ -505,12 +537,8 @@ QList<PpkbFlatFile::ReadDocument> PpkbFlatFile::Read(const QByteArray& bytes, co
         }
         QVariantMap& h = cur->doc.header;
         const LineReader r{line, fileName, n};
-        static const QHash<QString, int> lengths = {
-            {"BRENV001", 70}, {"BRFTX001", 23}, {"BRRFF001", 35}, {"BRTDT001", 37}, {"BRDTM001", 32},
-            {"BRMEA001", 39}, {"BRTSR001", 45}, {"BRMEA002", 52}, {"BRDTM002", 92}, {"BRPOC001", 114},
-            {"BRHAN001", 11}, {"BRMEA003", 51}};
         try {
-            int need = lengths.value(tag, 0);
+            int need = lengths[kind];
             if (tag == QLatin1String("BRNAD001"))
                 need = line.mid(8, 3).trimmed() == QLatin1String("CG") ? 111 : 31;
             else if (tag == QLatin1String("BRLOC001"))
@@ -520,84 +548,84 @@ QList<PpkbFlatFile::ReadDocument> PpkbFlatFile::Read(const QByteArray& bytes, co
                     QStringLiteral("record %1 terlalu pendek (%2 karakter, seharusnya %3).").arg(tag).arg(line.size()).arg(need));
             if (headerDone && tag != QLatin1String("BRHAN001") && tag != QLatin1String("BRMEA003"))
                 bad(fileName, n, QStringLiteral("record %1 sesudah BRPOC001.").arg(tag));
-            seen.insert(tag);
+            seen |= 1u << kind;
 
             if (tag == QLatin1String("BRENV001")) {
                 const QString noaju = r.raw(29, 3) + u'-' + r.raw(32, 6);
                 if (noaju.trimmed().size() != 10)
                     bad(fileName, n, QStringLiteral("nomor aju \"%1\" tidak sah.").arg(noaju));
-                h.insert("noaju", noaju);
-                h.insert("kdagen", noaju.left(3));
+                h.insert(QStringLiteral("noaju"), noaju);
+                h.insert(QStringLiteral("kdagen"), noaju.left(3));
                 static const QStringList kinds = {"Dokumen Awal", "Pembatalan", "Perubahan", "Perpanjangan"};
                 const QString kind = r.trimmed(38, 3);
                 const int k = kind.size() == 1 ? QStringLiteral("0123").indexOf(kind) : -1;
-                h.insert("jnsppkb", k < 0 ? QString() : kinds.at(k));
-                h.insert("tgentry", r.date(41, "tanggal entry"));
-                h.insert("jamentry", r.time(49, h.value("tgentry").toString(), "jam entry"));
-                h.insert("tgrksp", r.date(53, "tanggal BC 1.0"));
-                h.insert("tgrtkop", r.date(61, "tanggal RPK-OP"));
-                h.insert("allop", r.trimmed(69, 2));
+                h.insert(QStringLiteral("jnsppkb"), k < 0 ? QString() : kinds.at(k));
+                h.insert(QStringLiteral("tgentry"), r.date(41, "tanggal entry"));
+                h.insert(QStringLiteral("jamentry"), r.time(49, h.value(QStringLiteral("tgentry")).toString(), "jam entry"));
+                h.insert(QStringLiteral("tgrksp"), r.date(53, "tanggal BC 1.0"));
+                h.insert(QStringLiteral("tgrtkop"), r.date(61, "tanggal RPK-OP"));
+                h.insert(QStringLiteral("allop"), r.trimmed(69, 2));
             } else if (tag == QLatin1String("BRFTX001")) {
-                h.insert("jmlabk", r.whole(9, 3, "jumlah ABK"));
-                h.insert("jmlembar", r.whole(12, 6, "jumlah embarkasi"));
-                h.insert("jmldebar", r.whole(18, 6, "jumlah debarkasi"));
+                h.insert(QStringLiteral("jmlabk"), r.whole(9, 3, "jumlah ABK"));
+                h.insert(QStringLiteral("jmlembar"), r.whole(12, 6, "jumlah embarkasi"));
+                h.insert(QStringLiteral("jmldebar"), r.whole(18, 6, "jumlah debarkasi"));
             } else if (tag == QLatin1String("BRRFF001")) {
-                h.insert("norksp", r.trimmed(9, 10));
-                h.insert("nortkop", r.trimmed(19, 11));
-                h.insert("noeksppkb", r.trimmed(30, 6));
+                h.insert(QStringLiteral("norksp"), r.trimmed(9, 10));
+                h.insert(QStringLiteral("nortkop"), r.trimmed(19, 11));
+                h.insert(QStringLiteral("noeksppkb"), r.trimmed(30, 6));
             } else if (tag == QLatin1String("BRNAD001")) {
                 const QString q = r.trimmed(9, 3);
                 if (q == QLatin1String("CG")) {
-                    h.insert("nmagen", r.trimmed(12, 20));
-                    h.insert("accagen", r.trimmed(32, 6));
-                    h.insert("almagen", r.trimmed(38, 25));
-                    h.insert("pemberitahu", r.trimmed(63, 25));
-                    h.insert("tlpagen", r.trimmed(88, 12));
-                    h.insert("faxagen", r.trimmed(100, 12));
+                    h.insert(QStringLiteral("nmagen"), r.trimmed(12, 20));
+                    h.insert(QStringLiteral("accagen"), r.trimmed(32, 6));
+                    h.insert(QStringLiteral("almagen"), r.trimmed(38, 25));
+                    h.insert(QStringLiteral("pemberitahu"), r.trimmed(63, 25));
+                    h.insert(QStringLiteral("tlpagen"), r.trimmed(88, 12));
+                    h.insert(QStringLiteral("faxagen"), r.trimmed(100, 12));
                 } else if (q == QLatin1String("CN")) {
-                    h.insert("owner", r.trimmed(12, 20));
+                    h.insert(QStringLiteral("owner"), r.trimmed(12, 20));
                 } else if (q == QLatin1String("TR")) {
-                    h.insert("pbm", r.trimmed(12, 20));
+                    h.insert(QStringLiteral("pbm"), r.trimmed(12, 20));
                 }
             } else if (tag == QLatin1String("BRTDT001")) {
-                h.insert("jnsplyr", r.trimmed(9, 1));
-                h.insert("stsplyr", r.trimmed(10, 1));
-                h.insert("jnskapal", r.trimmed(11, 2));
-                h.insert("regkapal", r.trimmed(13, 4));
-                h.insert("nmkapal", r.trimmed(17, 17));
-                h.insert("flagvoy", r.trimmed(34, 2));
-                h.insert("stskapal", r.trimmed(36, 2));
+                h.insert(QStringLiteral("jnsplyr"), r.trimmed(9, 1));
+                h.insert(QStringLiteral("stsplyr"), r.trimmed(10, 1));
+                h.insert(QStringLiteral("jnskapal"), r.trimmed(11, 2));
+                h.insert(QStringLiteral("regkapal"), r.trimmed(13, 4));
+                h.insert(QStringLiteral("nmkapal"), r.trimmed(17, 17));
+                h.insert(QStringLiteral("flagvoy"), r.trimmed(34, 2));
+                h.insert(QStringLiteral("stskapal"), r.trimmed(36, 2));
             } else if (tag == QLatin1String("BRDTM001")) {
-                h.insert("tgtiba", r.date(9, "tanggal tiba"));
-                h.insert("jamtiba", r.time(17, h.value("tgtiba").toString(), "jam tiba"));
-                h.insert("tgjalan", r.date(21, "tanggal berangkat"));
-                h.insert("jamjalan", r.time(29, h.value("tgjalan").toString(), "jam berangkat"));
+                h.insert(QStringLiteral("tgtiba"), r.date(9, "tanggal tiba"));
+                h.insert(QStringLiteral("jamtiba"), r.time(17, h.value(QStringLiteral("tgtiba")).toString(), "jam tiba"));
+                h.insert(QStringLiteral("tgjalan"), r.date(21, "tanggal berangkat"));
+                h.insert(QStringLiteral("jamjalan"), r.time(29, h.value(QStringLiteral("tgjalan")).toString(), "jam berangkat"));
             } else if (tag == QLatin1String("BRMEA001")) {
-                h.insert("loakapal", r.decimal(9, 3, 2, "LOA"));
-                h.insert("haluan", r.decimal(14, 3, 2, "draft depan"));
-                h.insert("buritan", r.decimal(19, 3, 2, "draft belakang"));
-                h.insert("gtkapal", r.decimal(24, 6, 2, "GT"));
-                h.insert("dwtkapal", r.decimal(32, 6, 2, "DWT"));
+                h.insert(QStringLiteral("loakapal"), r.decimal(9, 3, 2, "LOA"));
+                h.insert(QStringLiteral("haluan"), r.decimal(14, 3, 2, "draft depan"));
+                h.insert(QStringLiteral("buritan"), r.decimal(19, 3, 2, "draft belakang"));
+                h.insert(QStringLiteral("gtkapal"), r.decimal(24, 6, 2, "GT"));
+                h.insert(QStringLiteral("dwtkapal"), r.decimal(32, 6, 2, "DWT"));
             } else if (tag == QLatin1String("BRLOC001")) {
                 const QString q = r.trimmed(9, 3);
                 if (q == QLatin1String("125"))
-                    h.insert("pelasal", r.trimmed(12, 5));
+                    h.insert(QStringLiteral("pelasal"), r.trimmed(12, 5));
                 else if (q == QLatin1String("61"))
-                    h.insert("peltujuan", r.trimmed(12, 5));
+                    h.insert(QStringLiteral("peltujuan"), r.trimmed(12, 5));
                 else if (q == QLatin1String("92"))
-                    h.insert("poskapal", r.trimmed(17, 17));
+                    h.insert(QStringLiteral("poskapal"), r.trimmed(17, 17));
             } else if (tag == QLatin1String("BRTSR001")) {
                 cur->doc.kodeLokasi = r.trimmed(12, 17);
                 cur->doc.kodeTujuan = r.trimmed(29, 17);
             } else if (tag == QLatin1String("BRMEA002")) {
-                h.insert("jmlbkr", r.decimal(9, 6, 2, "jumlah bongkar"));
-                h.insert("jmlmuat", r.decimal(17, 6, 2, "jumlah muat"));
-                h.insert("kdawal1", r.whole(25, 4, "meter awal lokasi"));
-                h.insert("kdawal2", r.whole(29, 4, "meter awal tujuan"));
-                h.insert("kdakhir1", r.whole(33, 4, "meter akhir lokasi"));
-                h.insert("kdakhir2", r.whole(37, 4, "meter akhir tujuan"));
-                h.insert("volair", r.whole(41, 6, "volume air"));
-                h.insert("sop", r.whole(47, 6, "SOP"));
+                h.insert(QStringLiteral("jmlbkr"), r.decimal(9, 6, 2, "jumlah bongkar"));
+                h.insert(QStringLiteral("jmlmuat"), r.decimal(17, 6, 2, "jumlah muat"));
+                h.insert(QStringLiteral("kdawal1"), r.whole(25, 4, "meter awal lokasi"));
+                h.insert(QStringLiteral("kdawal2"), r.whole(29, 4, "meter awal tujuan"));
+                h.insert(QStringLiteral("kdakhir1"), r.whole(33, 4, "meter akhir lokasi"));
+                h.insert(QStringLiteral("kdakhir2"), r.whole(37, 4, "meter akhir tujuan"));
+                h.insert(QStringLiteral("volair"), r.whole(41, 6, "volume air"));
+                h.insert(QStringLiteral("sop"), r.whole(47, 6, "SOP"));
             } else if (tag == QLatin1String("BRDTM002")) {
                 static const char* const kPairs[][2] = {{"tglabuh", "jamlabuh"},   {"tgtambat1", "jamtambat1"},
                                                         {"tgtambat2", "jamtambat2"}, {"tgpandu", "jampandu"},
@@ -611,21 +639,21 @@ QList<PpkbFlatFile::ReadDocument> PpkbFlatFile::Read(const QByteArray& bytes, co
             } else if (tag == QLatin1String("BRPOC001")) {
                 static const QStringList moves = {"Kedatangan", "Dalam Pelabuhan", "Keberangkatan"};
                 const int m = QStringLiteral("123").indexOf(r.raw(9, 1));
-                h.insert("jnsgerak", m < 0 ? QString() : moves.at(m));
-                h.insert("stsbarang", r.trimmed(10, 1));
-                h.insert("jnsbkr", r.trimmed(11, 10));
-                h.insert("jnsmuat", r.trimmed(21, 2));
-                h.insert("satair", r.trimmed(23, 1));
-                h.insert("uperair", r.decimal(27, 9, 3, "uper air"));
-                h.insert("uperkapal", r.decimal(42, 9, 3, "uper kapal"));
-                h.insert("kepil", r.trimmed(54, 1));
-                h.insert("keterangan", r.trimmed(55, 25));
-                h.insert("catatan", r.trimmed(80, 35));
+                h.insert(QStringLiteral("jnsgerak"), m < 0 ? QString() : moves.at(m));
+                h.insert(QStringLiteral("stsbarang"), r.trimmed(10, 1));
+                h.insert(QStringLiteral("jnsbkr"), r.trimmed(11, 10));
+                h.insert(QStringLiteral("jnsmuat"), r.trimmed(21, 2));
+                h.insert(QStringLiteral("satair"), r.trimmed(23, 1));
+                h.insert(QStringLiteral("uperair"), r.decimal(27, 9, 3, "uper air"));
+                h.insert(QStringLiteral("uperkapal"), r.decimal(42, 9, 3, "uper kapal"));
+                h.insert(QStringLiteral("kepil"), r.trimmed(54, 1));
+                h.insert(QStringLiteral("keterangan"), r.trimmed(55, 25));
+                h.insert(QStringLiteral("catatan"), r.trimmed(80, 35));
                 // The numbers and dates of a record left out cannot be made up.
                 for (const char* need : {"BRFTX001", "BRRFF001", "BRTDT001", "BRDTM001", "BRMEA001", "BRTSR001",
                                          "BRMEA002", "BRDTM002"})
-                    if (!seen.contains(QLatin1String(need)))
-                        bad(fileName, n, QStringLiteral("record %1 dokumen %2 tidak ada.").arg(QLatin1String(need), h.value("noaju").toString()));
+                    if (!(seen & bit(QLatin1String(need))))
+                        bad(fileName, n, QStringLiteral("record %1 dokumen %2 tidak ada.").arg(QLatin1String(need), h.value(QStringLiteral("noaju")).toString()));
                 headerDone = true;
             } else if (tag == QLatin1String("BRHAN001")) {
                 if (!headerDone)

@@ -1,13 +1,13 @@
 #include "ppkb/message/ppkbtransfer.h"
 
 #include "common/data/filewithrows.h"
+#include "common/data/keptstatement.h"
 #include "common/data/lookups.h"
 #include "common/data/settings.h"
 #include "ppkb/message/ppkbflatfile.h"
 #include "ppkb/message/ppkbmessage.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
-#include "platform/preparedstatement.h"
 #include "platform/programfolder.h"
 
 #include <QFile>
@@ -30,6 +30,29 @@ const QStringList kRestoredColumns = {
     "jamtambat2", "tgpandu",   "jampandu",  "tgtunda",    "jamtunda",  "tgtelepon",  "jamtelepon", "tgair",
     "jamair",    "jnsgerak",   "stsbarang", "jnsbkr",     "jnsmuat",   "satair",     "uperair",   "uperkapal",
     "kepil",     "keterangan", "catatan",   "status"};
+
+// The restore's statements, kept prepared from one file to the next.
+KeptStatement& presentQuery()
+{
+    static auto* q = new KeptStatement(QStringLiteral("SELECT COUNT(*) FROM tblHeaderPPKB WHERE noaju = :noaju"),
+                                       {QStringLiteral("noaju")});
+    return *q;
+}
+
+KeptStatement& headerInsert()
+{
+    static auto* q = new KeptStatement(KeptStatement::insert(QStringLiteral("tblHeaderPPKB"), kRestoredColumns));
+    return *q;
+}
+
+KeptStatement& cargoInsert()
+{
+    static auto* q = new KeptStatement(KeptStatement::insert(
+        QStringLiteral("tblDetilPPKB"), {QStringLiteral("noaju"), QStringLiteral("id_rec"), QStringLiteral("satuan"),
+                                         QStringLiteral("lapangan"), QStringLiteral("gudang"), QStringLiteral("truck"),
+                                         QStringLiteral("pipa"), QStringLiteral("conveyor"), QStringLiteral("tongkang")}));
+    return *q;
+}
 
 QString text(const QVariantMap& h, const char* column)
 {
@@ -122,8 +145,7 @@ PpkbTransfer::RestoreResult PpkbTransfer::Restore(const QString& path)
     if (docs.isEmpty())
         throw KavError(13, QStringLiteral("File %1 tidak berisi dokumen PPKB.").arg(name),
                        QStringLiteral("RestorePPKBFile"));
-    // Each statement is prepared once for the whole file, on its first use.
-    std::optional<PreparedStatement> present, insertHeader, insertCargo;
+    const QSqlDatabase db = Database::main();
     for (const PpkbFlatFile::ReadDocument& rd : docs) {
         if (!rd.error.isEmpty()) {
             result.problems << rd.error;
@@ -132,10 +154,8 @@ PpkbTransfer::RestoreResult PpkbTransfer::Restore(const QString& path)
         const QString noaju = rd.doc.noaju();
         try {
             // Each document arrives whole or not at all.
-            Transaction tx;
-            if (!present)
-                present.emplace(QStringLiteral("SELECT COUNT(*) FROM tblHeaderPPKB WHERE noaju = ?"));
-            QSqlQuery& found = present->run({noaju});
+            Transaction tx(db);
+            QSqlQuery& found = presentQuery().run(db, {noaju});
             const bool there = found.next() && found.value(0).toInt() > 0;
             found.finish();
             if (there) {
@@ -147,22 +167,15 @@ PpkbTransfer::RestoreResult PpkbTransfer::Restore(const QString& path)
             h.insert(QStringLiteral("tujuan"), PpkbMessage::GetNamaTambat(rd.doc.kodeTujuan));
             h.insert(QStringLiteral("status"), QStringLiteral("01"));
             QVariantList values;
+            values.reserve(kRestoredColumns.size());
             for (const QString& c : kRestoredColumns)
                 values << h.value(c, QStringLiteral(""));
-            if (!insertHeader)
-                insertHeader.emplace(QStringLiteral("INSERT INTO tblHeaderPPKB (%1) VALUES (%2)")
-                                         .arg(kRestoredColumns.join(QStringLiteral(", ")),
-                                              QStringList(kRestoredColumns.size(), QStringLiteral("?"))
-                                                  .join(QStringLiteral(", "))));
-            insertHeader->run(values);
-            if (!insertCargo)
-                insertCargo.emplace(QStringLiteral("INSERT INTO tblDetilPPKB (noaju, id_rec, satuan, lapangan, gudang, "
-                                                   "truck, pipa, conveyor, tongkang) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            headerInsert().run(db, values);
             for (int id = 1; id <= 10; ++id) {
                 QVariantList v{noaju, id, PpkbFlatFile::UnitTexts().at(id - 1)};
                 for (const QString& cell : rd.doc.cargo[id - 1])
                     v << cell;
-                insertCargo->run(v);
+                cargoInsert().run(db, v);
             }
             tx.commit();
             ++result.restored;
