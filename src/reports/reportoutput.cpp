@@ -2,6 +2,7 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "platform/kaverror.h"
+#include "platform/keptmemory.h"
 #include "reports/report.h"
 #include "reports/reportfontmetrics.h"
 #include "reports/reportpainter.h"
@@ -15,42 +16,9 @@
 #include <QPrinterInfo>
 #include <QSaveFile>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
-
-// Qt's PDF engine (the printer's too) compresses each page through two
-// buffers of 10 MB. The C library hands blocks of that size back to the
-// system when they are freed and takes them afresh for the next page: page
-// faults and unmappings of 20 MB per page, most of the time of a long report.
-// While pages are painted such blocks stay in the process; when the pages
-// are done they go back at once, and the library returns to its usual
-// thresholds.
-class KeepLargeBlocks
-{
-public:
-    KeepLargeBlocks()
-    {
-#ifdef __GLIBC__
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
-#endif
-    }
-    ~KeepLargeBlocks()
-    {
-#ifdef __GLIBC__
-        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 128 * 1024);
-        malloc_trim(0);
-#endif
-    }
-    KeepLargeBlocks(const KeepLargeBlocks&) = delete;
-    KeepLargeBlocks& operator=(const KeepLargeBlocks&) = delete;
-};
 
 QPageLayout pageLayout(const ReportLayout& l)
 {
@@ -78,7 +46,11 @@ ReportDocument ReportOutput::paginate(const Report& report)
 
 void ReportOutput::paint(const ReportDocument& document, QPagedPaintDevice& device, int from, int to)
 {
-    const KeepLargeBlocks keep;
+    // Qt's PDF engine (the printer's too) compresses each page through two
+    // buffers of 10 MB, which the C library would hand back to the system
+    // and take afresh for every page; they stay while the pages are painted
+    // and go back at once when they are done.
+    const KeptMemory keep(KeptMemory::After::GiveBack);
     QPainter painter;
     if (!painter.begin(&device))
         throw KavError(482, QStringLiteral("Printer error."), QStringLiteral("Report"));

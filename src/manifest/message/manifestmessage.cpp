@@ -13,6 +13,7 @@
 #include "manifest/lists/manifesttext.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "platform/keptmemory.h"
 #include "platform/programfolder.h"
 
 #include <QCoreApplication>
@@ -23,13 +24,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include <cstdlib>
 #include <optional>
 
 #ifdef __GLIBC__
-#include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -226,67 +223,19 @@ private:
     Rows m_hs, m_containers, m_documents;
 };
 
-// The memory a message is built in. A manifest of a thousand pos takes some
-// 4 MB while its message is formed (its rows, SQLite's pages, the file's
-// bytes). A process whose memory went back to the system (a closed window
-// hands it back) would take it afresh page by page, a page fault each, which
-// on a loaded machine costs more than forming the message. While a message
-// is built, blocks that are freed stay in the process and large ones come
-// from the same heap, whose room for the build is mapped in one step; then
-// the C library returns to its usual thresholds.
+// A message of a thousand pos takes some 4 MB while it is formed (its rows,
+// SQLite's pages, the file's bytes): kept while it is built, the first
+// megabyte mapped at once and a page more for each pos once they are known.
+constexpr qsizetype kMessageFirstBytes = 1024 * 1024;
+constexpr qsizetype kMessageBytesPerPos = 4096;
+
 class MessageMemory
 {
 public:
-    MessageMemory()
-    {
-#ifdef __GLIBC__
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
-        ++s_active;
-        Prepare(kFirst);
-#endif
-    }
-    ~MessageMemory()
-    {
-#ifdef __GLIBC__
-        if (--s_active == 0) {
-            mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-            mallopt(M_TRIM_THRESHOLD, 128 * 1024);
-        }
-#endif
-    }
-    MessageMemory(const MessageMemory&) = delete;
-    MessageMemory& operator=(const MessageMemory&) = delete;
-
-    // Room for a message of this many pos, mapped at once (while a message
-    // is built; nothing otherwise).
-    static void PrepareFor(qsizetype pos) { Prepare(pos * kPerPos); }
+    MessageMemory() { KeptMemory::MapAhead(kMessageFirstBytes); }
 
 private:
-    static void Prepare(qsizetype bytes)
-    {
-#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
-        if (s_active == 0 || bytes <= 0)
-            return;
-        // A block of the heap, its pages mapped in one call and handed back
-        // to the heap, where the build's blocks are then cut from it.
-        char* block = static_cast<char*>(std::malloc(size_t(bytes)));
-        if (!block)
-            return;
-        const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
-        const quintptr from = (quintptr(block) + page - 1) & ~(page - 1);
-        const quintptr to = (quintptr(block) + quintptr(bytes)) & ~(page - 1);
-        if (to > from)
-            madvise(reinterpret_cast<void*>(from), size_t(to - from), MADV_POPULATE_WRITE);
-        std::free(block);
-#else
-        Q_UNUSED(bytes);
-#endif
-    }
-
-    static constexpr qsizetype kFirst = 1024 * 1024;
-    static constexpr qsizetype kPerPos = 4096;
-    static inline int s_active = 0;
+    KeptMemory m_kept;
 };
 
 bool carriesPos(const ManifestMessage::Request& r)
@@ -429,7 +378,7 @@ ManifestMessageFile::Data ManifestMessage::LoadData(const Request& request, cons
     const QString sql = ManifestMessageSelection::DetailQuery(t.tblDetil, car, choice, &binds);
     int written = 0;
     const QList<MessageRow> detail = records(sql, binds);
-    MessageMemory::PrepareFor(detail.size());
+    KeptMemory::MapAhead(detail.size() * kMessageBytesPerPos);
     d.rows.reserve(detail.size());
     for (const MessageRow& row : detail) {
         ManifestMessageFile::Pos pos;
