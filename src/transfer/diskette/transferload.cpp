@@ -1,11 +1,13 @@
 #include "transfer/diskette/transferload.h"
 
+#include "common/data/keptstatement.h"
 #include "common/text/flatfields.h"
 #include "common/text/vbformat.h"
 #include "platform/database.h"
 #include "platform/faultpoint.h"
 #include "platform/kaverror.h"
 #include "platform/plaindatabase.h"
+#include "platform/preparedstatement.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -107,6 +109,68 @@ QSet<QString> numericColumns(const QString& table)
     }
     return *it;
 }
+
+// The INSERT of a working table for the columns of a file table and the
+// columns set, and where each of its values comes from: the file's column,
+// or -1 - its place in the set. Its values are named by their place (":v0",
+// ":v1", ...), never after the file's columns, whose names another
+// installation wrote.
+struct KeptInsert
+{
+    QList<int> from;
+    KeptStatement statement;
+};
+
+KeptInsert insertFor(const QString& table, const QStringList& columns, const QList<QPair<QString, QVariant>>& set)
+{
+    QStringList cols;
+    QList<int> from;
+    QList<bool> used(set.size(), false);
+    for (int i = 0; i < columns.size(); ++i) {
+        int s = -1;
+        for (int k = 0; k < set.size(); ++k)
+            if (set[k].first.compare(columns.at(i), Qt::CaseInsensitive) == 0)
+                s = k;
+        cols << quoted(columns.at(i));
+        if (s >= 0)
+            used[s] = true;
+        from << (s >= 0 ? -1 - s : i);
+    }
+    for (int k = 0; k < set.size(); ++k)
+        if (!used[k]) {
+            cols << quoted(set[k].first);
+            from << -1 - k;
+        }
+    QStringList names, marks;
+    for (int i = 0; i < from.size(); ++i) {
+        names << u'v' + QString::number(i);
+        marks << QStringLiteral(":v") + QString::number(i);
+    }
+    return {from, KeptStatement(QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)")
+                                    .arg(table, cols.join(u','), marks.join(u',')),
+                                names)};
+}
+
+// The INSERTs of the loads, kept prepared on cnMain from one load to the
+// next: preparing an INSERT of a table of 40 to 50 columns cost more than
+// storing the rows of a short manifest. Found by the table, the columns set
+// and the file's columns; a file with other columns (another version's)
+// adds one, and once there are many the kept ones are dropped together.
+KeptInsert& keptInsert(const QString& table, const QStringList& columns, const QList<QPair<QString, QVariant>>& set)
+{
+    static auto* kept = new QHash<QString, KeptInsert>;  // kept to the end of the process, as cnMain
+    QString key = table;
+    for (const auto& s : set)
+        key += u'\n' + s.first;
+    key += u'\n' + columns.join(u'\n');
+    auto it = kept->find(key);
+    if (it == kept->end()) {
+        if (kept->size() >= 64)
+            kept->clear();
+        it = kept->insert(key, insertFor(table, columns, set));
+    }
+    return *it;
+}
 }
 
 TransferLoad::File::File(const QString& path, const TransferManifest::Tables& tables)
@@ -118,29 +182,6 @@ TransferLoad::File::File(const QString& path, const TransferManifest::Tables& ta
 }
 
 TransferLoad::File::~File() = default;
-
-// A statement of this load on cnMain, prepared the first time it is asked
-// for (a merge runs the same few statements for every row), run with its
-// values.
-QSqlQuery& TransferLoad::File::statement(const QString& sql, const QVariantList& binds)
-{
-    auto it = m_statements.find(sql);
-    if (it == m_statements.end()) {
-        QSqlQuery q(Database::main());
-        q.setForwardOnly(true);
-        if (!q.prepare(sql))
-            Database::raise(q.lastError(), sql.left(200));
-        it = m_statements.insert(sql, q);
-    }
-    QSqlQuery& q = *it;
-    q.finish();
-    for (int i = 0; i < binds.size(); ++i)
-        q.bindValue(i, binds.at(i));
-    FaultPoint::hit("db.statement");
-    if (!q.exec())
-        Database::raise(q.lastError(), sql.left(200));
-    return q;
-}
 
 TransferLoad::File::Rows TransferLoad::File::read(const QString& sql, const QVariantList& binds)
 {
@@ -166,51 +207,16 @@ int TransferLoad::File::insertRows(const QString& table, const Rows& rows, const
 {
     if (rows.values.isEmpty())
         return 0;
-    // A merge stores its rows one at a time: the statement and where each
-    // value comes from are made once for the table and the columns set.
-    QString key = table;
-    for (const auto& s : set)
-        key += u'\n' + s.first;
-    auto it = m_inserts.find(key);
-    if (it == m_inserts.end() || it->columns != rows.columns)
-        it = m_inserts.insert(key, insertFor(table, rows.columns, set));
-    const Insert& insert = *it;
+    KeptInsert& insert = keptInsert(table, rows.columns, set);
     QVariantList binds;
     for (const QVariantList& row : rows.values) {
         binds.clear();
         binds.reserve(insert.from.size());
         for (const int f : insert.from)
             binds << (f >= 0 ? row.at(f) : set[-1 - f].second);
-        statement(insert.sql, binds);
+        insert.statement.run(Database::main(), binds);
     }
     return int(rows.values.size());
-}
-
-TransferLoad::File::Insert TransferLoad::File::insertFor(const QString& table, const QStringList& columns, const Set& set)
-{
-    Insert insert;
-    insert.columns = columns;
-    QStringList cols, marks;
-    QList<bool> used(set.size(), false);
-    for (int i = 0; i < columns.size(); ++i) {
-        int s = -1;
-        for (int k = 0; k < set.size(); ++k)
-            if (set[k].first.compare(columns.at(i), Qt::CaseInsensitive) == 0)
-                s = k;
-        cols << quoted(columns.at(i));
-        marks << QStringLiteral("?");
-        if (s >= 0)
-            used[s] = true;
-        insert.from << (s >= 0 ? -1 - s : i);
-    }
-    for (int k = 0; k < set.size(); ++k)
-        if (!used[k]) {
-            cols << quoted(set[k].first);
-            marks << QStringLiteral("?");
-            insert.from << -1 - k;
-        }
-    insert.sql = QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)").arg(table, cols.join(u','), marks.join(u','));
-    return insert;
 }
 
 // What another installation wrote is checked before anything of it is
@@ -338,10 +344,7 @@ QSqlRecord TransferLoad::File::Header(const QString& car)
 bool TransferLoad::File::LoadAsNew(const QString& fileCar, const QString& newCar)
 {
     Transaction t;
-    QSqlQuery& here = statement(QStringLiteral("SELECT car FROM main.%1 WHERE car = ?").arg(m_tables.header), {newCar});
-    const bool taken = here.next();
-    here.finish();
-    if (taken)
+    if (MainStatement(QStringLiteral("SELECT car FROM main.%1 WHERE car = ?").arg(m_tables.header), {newCar})->next())
         return false;
     check(fileCar);
     try {
@@ -376,11 +379,9 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
     // Every appended row keeps the file's CAR: rows of it in the target mean
     // this manifest was merged into it before, and a second merge would
     // double every pos.
-    QSqlQuery& before = statement(QStringLiteral("SELECT 1 FROM main.%1 WHERE car = ? AND oldcar = ?").arg(m_tables.detail),
-                                  {targetCar, fileCar});
-    const bool mergedBefore = before.next();
-    before.finish();
-    if (mergedBefore)
+    if (MainStatement(QStringLiteral("SELECT 1 FROM main.%1 WHERE car = ? AND oldcar = ?").arg(m_tables.detail),
+                      {targetCar, fileCar})
+            ->next())
         throw KavError(13,
                        QStringLiteral("Manifest %1 sudah pernah digabungkan ke manifest %2; pos-posnya tidak digabung "
                                       "lagi.")
@@ -402,12 +403,14 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
             // The next number of the group: one more than the greatest the
             // target has, then one more for every row appended (each
             // appended row is the group's greatest).
-            QSqlQuery& max = statement(QStringLiteral("SELECT MAX(CAST(%1 AS INTEGER)) FROM main.%2 "
-                                                      "WHERE car = ? AND kdgrup = ?")
-                                           .arg(numberColumn, m_tables.detail),
-                                       {targetCar, g.code});
-            int next = max.next() ? max.value(0).toInt() : 0;
-            max.finish();
+            int next = 0;
+            {
+                MainStatement max(QStringLiteral("SELECT MAX(CAST(%1 AS INTEGER)) FROM main.%2 WHERE car = ? AND kdgrup = ?")
+                                      .arg(numberColumn, m_tables.detail),
+                                  {targetCar, g.code});
+                if (max->next())
+                    next = max->value(0).toInt();
+            }
             const int numberField = columnIndex(fileRows.columns, numberColumn);
             const int posField = columnIndex(fileRows.columns, QStringLiteral("nopos"));
             for (const QVariantList& row : fileRows.values) {

@@ -77,25 +77,12 @@ public:
         // Runs a statement on the file and reads its rows whole.
         Rows read(const QString& sql, const QVariantList& binds);
         void check(const QString& fileCar);
-        QSqlQuery& statement(const QString& sql, const QVariantList& binds);
         int insertRows(const QString& table, const Rows& rows, const Set& set);
-        // The INSERT of a working table for the columns of a file table and
-        // the columns set: per value, the file column or -1 - its place in
-        // the set.
-        struct Insert
-        {
-            QStringList columns;
-            QString sql;
-            QList<int> from;
-        };
-        static Insert insertFor(const QString& table, const QStringList& columns, const Set& set);
 
         QString m_name;
         TransferManifest::Tables m_tables;
         std::unique_ptr<ReadOnlyPlainFile> m_file;
-        QHash<QString, Rows> m_checked;          // the rows of the manifest checked last, by table
-        QHash<QString, QSqlQuery> m_statements;  // on cnMain, prepared once a load, run for every row
-        QHash<QString, Insert> m_inserts;        // by table and the columns set
+        QHash<QString, Rows> m_checked;  // the rows of the manifest checked last, by table
     };
 
     // The merge groups of a direction, in the order they are merged.
