@@ -19,7 +19,12 @@
 #include "transfer/diskette/transferload.h"
 #include "transfer/diskette/transfermanifest.h"
 
+#include <sanitizer/asan_interface.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 #include <fcntl.h>
@@ -35,6 +40,158 @@ void clear(const TransferManifest::Tables& t)
     for (const QString& table : {t.detail, t.document, t.container})
         FuzzDatabase::prepared(QStringLiteral("DELETE FROM %1").arg(table)).finish();
 }
+
+// SQLite's memory in this process. Opening a transfer file makes SQLite read
+// its schema of eight tables of 40 to 50 columns, thousands of small blocks
+// allocated and freed again for every input; where SQLite is built with its
+// lookaside memory it takes such blocks from a pool of its own, but the
+// system's SQLite is built without it, so each went through
+// AddressSanitizer's allocator (its bookkeeping, and memory that comes back
+// cold from a quarantine of 64 MB): more than the rest of the load. Blocks of
+// up to 2 KB now come from pools of equal slots, and larger ones from malloc
+// as before. The pools keep the sanitizer's checks on them: a slot is
+// poisoned while free and beyond the bytes asked for (at least 8 bytes of
+// every slot are never handed out), and the free slots are used again first
+// in, first out, so a slot freed stays poisoned until the tens of thousands
+// freed before it were used again: a read past a block or of a freed block
+// is still reported.
+class SqliteMemory
+{
+    // A block begins with its size, 8 bytes before what SQLite gets, as in
+    // SQLite's own use of malloc.
+    static constexpr size_t kHeader = 8;
+    struct Pool
+    {
+        size_t slot = 0;
+        char* base = nullptr;
+        size_t count = 0;
+        std::vector<unsigned> ring;  // the free slots, oldest first
+        size_t head = 0, free = 0;
+        size_t largest() const { return slot - kHeader - 8; }
+        bool holds(const char* block) const { return block >= base && block < base + slot * count; }
+    };
+
+public:
+    static void install()
+    {
+        static const sqlite3_mem_methods methods{&allocate, &release, &resize, &size, &roundUp, &init, &shutdown, nullptr};
+        // SQLite's count of its memory takes a lock around every block;
+        // nothing here asks for the count.
+        if (sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) != SQLITE_OK || sqlite3_config(SQLITE_CONFIG_MALLOC, &methods) != SQLITE_OK)
+            std::abort();
+    }
+
+private:
+    static Pool* pools()
+    {
+        // Kept to the end of the process: SQLite frees blocks of Qt's
+        // connection after the static objects went.
+        static Pool* p = [] {
+            auto* made = new Pool[3];
+            const size_t sizes[3] = {128, 512, 2048};
+            const size_t counts[3] = {65536, 16384, 4096};
+            for (int i = 0; i < 3; ++i) {
+                Pool& pool = made[i];
+                pool.slot = sizes[i];
+                pool.count = counts[i];
+                pool.base = static_cast<char*>(std::aligned_alloc(64, pool.slot * pool.count));
+                if (!pool.base)
+                    std::abort();
+                ASAN_POISON_MEMORY_REGION(pool.base, pool.slot * pool.count);
+                pool.ring.resize(pool.count);
+                for (size_t k = 0; k < pool.count; ++k)
+                    pool.ring[k] = unsigned(k);
+                pool.free = pool.count;
+            }
+            return made;
+        }();
+        return p;
+    }
+    static std::mutex& lock()
+    {
+        static auto* m = new std::mutex;
+        return *m;
+    }
+    static Pool* poolOf(const char* block)
+    {
+        Pool* p = pools();
+        for (int i = 0; i < 3; ++i)
+            if (p[i].holds(block))
+                return &p[i];
+        return nullptr;
+    }
+    static void* allocate(int n)
+    {
+        const size_t bytes = size_t(n < 0 ? 0 : n);
+        {
+            const std::lock_guard<std::mutex> guard(lock());
+            Pool* p = pools();
+            for (int i = 0; i < 3; ++i) {
+                Pool& pool = p[i];
+                if (bytes > pool.largest() || pool.free == 0)
+                    continue;
+                char* block = pool.base + size_t(pool.ring[pool.head]) * pool.slot;
+                pool.head = (pool.head + 1) % pool.count;
+                --pool.free;
+                ASAN_UNPOISON_MEMORY_REGION(block, kHeader + bytes);
+                std::memcpy(block, &bytes, sizeof bytes);
+                return block + kHeader;
+            }
+        }
+        char* block = static_cast<char*>(std::malloc(kHeader + bytes));
+        if (!block)
+            return nullptr;
+        std::memcpy(block, &bytes, sizeof bytes);
+        return block + kHeader;
+    }
+    static void release(void* p)
+    {
+        if (!p)
+            return;
+        char* block = static_cast<char*>(p) - kHeader;
+        const std::lock_guard<std::mutex> guard(lock());
+        if (Pool* pool = poolOf(block)) {
+            ASAN_POISON_MEMORY_REGION(block, pool->slot);
+            pool->ring[(pool->head + pool->free) % pool->count] = unsigned((block - pool->base) / ptrdiff_t(pool->slot));
+            ++pool->free;
+            return;
+        }
+        std::free(block);
+    }
+    static void* resize(void* p, int n)
+    {
+        const size_t bytes = size_t(n < 0 ? 0 : n);
+        char* block = static_cast<char*>(p) - kHeader;
+        {
+            // A block that still fits its slot stays where it is.
+            const std::lock_guard<std::mutex> guard(lock());
+            if (Pool* pool = poolOf(block); pool && bytes <= pool->largest()) {
+                ASAN_POISON_MEMORY_REGION(block, pool->slot);
+                ASAN_UNPOISON_MEMORY_REGION(block, kHeader + bytes);
+                std::memcpy(block, &bytes, sizeof bytes);
+                return p;
+            }
+        }
+        void* moved = allocate(n);
+        if (!moved)
+            return nullptr;
+        const size_t had = size_t(size(p));
+        std::memcpy(moved, p, had < bytes ? had : bytes);
+        release(p);
+        return moved;
+    }
+    static int size(void* p)
+    {
+        if (!p)
+            return 0;
+        size_t bytes = 0;
+        std::memcpy(&bytes, static_cast<char*>(p) - kHeader, sizeof bytes);
+        return int(bytes);
+    }
+    static int roundUp(int n) { return (n + 7) & ~7; }
+    static int init(void*) { return SQLITE_OK; }
+    static void shutdown(void*) {}
+};
 
 // Writes the input as Manifest.TRF of the program folder, over the file of
 // the input before: the memory file system keeps its pages, which truncating
@@ -77,8 +234,20 @@ bool unchanged(const QString& path, const uint8_t* data, size_t size)
 }
 }
 
+// AddressSanitizer keeps the memory it freed instead of handing it back to
+// the system every five seconds: every input allocates and frees much of the
+// same memory again (SQLite's schema of the file, above all), and the page
+// faults after each return cost more than a tenth of the run. The checks
+// are the same; options given in ASAN_OPTIONS still win.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_release_to_os_interval_ms=-1";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    // Before SQLite's first use, which fixes its memory.
+    SqliteMemory::install();
     // Only the manifest tables: the loader attaches the file, and attaching
     // reads the schema of both files.
     QStringList keep;
