@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QSqlDriver>
+#include <QSqlResult>
 
 #include <unordered_map>
 
@@ -75,10 +76,15 @@ std::shared_ptr<KeptStatement::Kept> prepared(const QString& sql, const QSqlData
     return k;
 }
 
-// A statement whose run failed is prepared afresh at its next use; the user
-// that holds it goes on with it.
-void forget(const std::shared_ptr<KeptStatement::Kept>& kept)
+// After a failed run: SQLite resets a statement whose run failed, and it
+// stays kept; one that Qt let go of (a value it could not bind) is prepared
+// afresh at its next use. The user that holds it goes on with it.
+void forgetIfLetGo(const std::shared_ptr<KeptStatement::Kept>& kept)
 {
+    const QSqlResult* result = kept->query.result();
+    const QVariant handle = result ? result->handle() : QVariant();
+    if (handle.isValid() && *static_cast<void* const*>(handle.constData()) != nullptr)
+        return;
     const auto c = connections().find(kept->connection);
     if (c == connections().end())
         return;
@@ -125,7 +131,7 @@ QSqlQuery& KeptStatement::run(const QVariantList& values)
     if (!q.exec()) {
         const QSqlError error = q.lastError();
         q.finish();
-        forget(m_kept);
+        forgetIfLetGo(m_kept);
         Database::raise(error, m_kept->sql.left(200));
     }
     return q;
@@ -150,7 +156,7 @@ bool KeptStatement::control(const QString& sql, QSqlError* error, const QSqlData
     if (error)
         *error = q.lastError();
     q.finish();
-    forget(s.m_kept);
+    forgetIfLetGo(s.m_kept);
     return false;
 }
 
