@@ -1,14 +1,13 @@
 #include "edi/exchange/arrivalloader.h"
 #include "common/text/storedtext.h"
 
-#include "common/data/keptstatement.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"
 #include "common/text/vbformat.h"
 #include "edi/exchange/arrivaldocument.h"
 #include "edi/exchange/arrivalflatfile.h"
 #include "platform/database.h"
-#include "platform/preparedstatement.h"
+#include "platform/keptstatement.h"
 #include "platform/kaverror.h"
 
 #include <QDate>
@@ -42,8 +41,8 @@ QVariant dbNumber(const QVariant& v)
 
 bool exists(const QString& car)
 {
-    MainStatement q(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE car = ?"), {car});
-    return q->next();
+    KeptStatement q(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE car = ?"));
+    return q.run({car}).next();
 }
 
 const QStringList kHeaderColumns{
@@ -60,20 +59,20 @@ const QStringList kRowColumns{QStringLiteral("car"),    QStringLiteral("nodatang
                               QStringLiteral("novoy"),  QStringLiteral("tgvoy"),    QStringLiteral("tgtiba"),
                               QStringLiteral("jamtiba"), QStringLiteral("tgjalan"), QStringLiteral("jamjalan")};
 
-// The two inserts, kept prepared from one document and one file to the
-// next: preparing them (the header's 32 values, and the search index's
-// triggers that SQLite builds into both) cost more than storing a short
-// document.
-KeptStatement& headerInsert()
+// The two inserts, kept prepared on the connection from one document and
+// one file to the next: preparing them (the header's 32 values, and the
+// search index's triggers that SQLite builds into both) cost more than
+// storing a short document.
+const QString& headerInsertSql()
 {
-    static auto* q = new KeptStatement(KeptStatement::insert(QStringLiteral("tblHeaderPKK"), kHeaderColumns));
-    return *q;
+    static const QString sql = KeptStatement::insertInto(QStringLiteral("tblHeaderPKK"), kHeaderColumns);
+    return sql;
 }
 
-KeptStatement& rowInsert()
+const QString& rowInsertSql()
 {
-    static auto* q = new KeptStatement(KeptStatement::insert(QStringLiteral("tblDetilPKK"), kRowColumns));
-    return *q;
+    static const QString sql = KeptStatement::insertInto(QStringLiteral("tblDetilPKK"), kRowColumns);
+    return sql;
 }
 }
 
@@ -91,10 +90,10 @@ void ArrivalLoader::Insert(const ArrivalDocument& doc, const QDateTime& now)
         // The send date and time are texts in the translator's form.
         TextOrEmpty(agenda.isValid() ? agenda.toString(QStringLiteral("dd/MM/yyyy")) : QString()),
         now.time().toString(QStringLiteral("HH:mm")), TextOrEmpty(doc.kade), QStringLiteral(" ")};
-    const QSqlDatabase db = Database::main();
-    headerInsert().run(db, header);
+    KeptStatement(headerInsertSql()).run(header);
+    KeptStatement rowInsert(rowInsertSql());
     for (const ArrivalDocument::Row& row : doc.rows)
-        rowInsert().run(db, {car, TextOrEmpty(row.nodatang), dbDate(row.tgdatang), TextOrEmpty(row.novoy), dbDate(row.tgvoy),
+        rowInsert.run({car, TextOrEmpty(row.nodatang), dbDate(row.tgdatang), TextOrEmpty(row.novoy), dbDate(row.tgvoy),
                              dbDate(row.tgtiba), dbTime(row.jamtiba), dbDate(row.tgjalan), dbTime(row.jamjalan)});
     t.commit();
 }
