@@ -1,13 +1,12 @@
 #include "transfer/diskette/transferload.h"
 
-#include "common/data/keptstatement.h"
 #include "common/text/flatfields.h"
 #include "common/text/vbformat.h"
 #include "platform/database.h"
 #include "platform/faultpoint.h"
 #include "platform/kaverror.h"
 #include "platform/plaindatabase.h"
-#include "platform/preparedstatement.h"
+#include "platform/keptstatement.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -110,19 +109,45 @@ QSet<QString> numericColumns(const QString& table)
     return *it;
 }
 
+// The working table's columns, as it names them.
+QStringList workingColumns(const QString& table)
+{
+    static QHash<QString, QStringList> known;
+    const QString key = Database::main().databaseName() + u'\n' + table.toLower();
+    auto it = known.find(key);
+    if (it == known.end()) {
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM main.") + table + QStringLiteral(" WHERE 1 = 0"));
+        const QSqlRecord rec = q.record();
+        QStringList out;
+        for (int i = 0; i < rec.count(); ++i)
+            out << rec.fieldName(i);
+        it = known.insert(key, out);
+    }
+    return *it;
+}
+
 // The INSERT of a working table for the columns of a file table and the
 // columns set, and where each of its values comes from: the file's column,
-// or -1 - its place in the set. Its values are named by their place (":v0",
+// or -1 - its place in the set. A column is named as the working table
+// names it (a name of the file's that the table lacks as the file writes
+// it, and the INSERT fails); its values are named by their place (":v0",
 // ":v1", ...), never after the file's columns, whose names another
 // installation wrote.
-struct KeptInsert
+struct Insert
 {
+    QString sql;
     QList<int> from;
-    KeptStatement statement;
 };
 
-KeptInsert insertFor(const QString& table, const QStringList& columns, const QList<QPair<QString, QVariant>>& set)
+Insert insertFor(const QString& table, const QStringList& columns, const QList<QPair<QString, QVariant>>& set)
 {
+    const QStringList working = workingColumns(table);
+    auto named = [&working](const QString& column) {
+        for (const QString& w : working)
+            if (w.compare(column, Qt::CaseInsensitive) == 0)
+                return quoted(w);
+        return quoted(column);
+    };
     QStringList cols;
     QList<int> from;
     QList<bool> used(set.size(), false);
@@ -131,43 +156,40 @@ KeptInsert insertFor(const QString& table, const QStringList& columns, const QLi
         for (int k = 0; k < set.size(); ++k)
             if (set[k].first.compare(columns.at(i), Qt::CaseInsensitive) == 0)
                 s = k;
-        cols << quoted(columns.at(i));
+        cols << named(columns.at(i));
         if (s >= 0)
             used[s] = true;
         from << (s >= 0 ? -1 - s : i);
     }
     for (int k = 0; k < set.size(); ++k)
         if (!used[k]) {
-            cols << quoted(set[k].first);
+            cols << named(set[k].first);
             from << -1 - k;
         }
-    QStringList names, marks;
-    for (int i = 0; i < from.size(); ++i) {
-        names << u'v' + QString::number(i);
+    QStringList marks;
+    for (int i = 0; i < from.size(); ++i)
         marks << QStringLiteral(":v") + QString::number(i);
-    }
-    return {from, KeptStatement(QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)")
-                                    .arg(table, cols.join(u','), marks.join(u',')),
-                                names)};
+    return {QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)").arg(table, cols.join(u','), marks.join(u',')), from};
 }
 
-// The INSERTs of the loads, kept prepared on cnMain from one load to the
-// next: preparing an INSERT of a table of 40 to 50 columns cost more than
-// storing the rows of a short manifest. Found by the table, the columns set
-// and the file's columns; a file with other columns (another version's)
-// adds one, and once there are many the kept ones are dropped together.
-KeptInsert& keptInsert(const QString& table, const QStringList& columns, const QList<QPair<QString, QVariant>>& set)
+// The INSERT for the table, the columns set and the file's columns, made
+// once: a merge stores its rows one at a time. Its statement is one of the
+// working connection's kept statements, prepared from one load to the next
+// (preparing an INSERT of a table of 40 to 50 columns cost more than storing
+// the rows of a short manifest); a file with other columns (another
+// version's) adds one, and once there are many they are made again as needed.
+const Insert& insertOf(const QString& table, const QStringList& columns, const QList<QPair<QString, QVariant>>& set)
 {
-    static auto* kept = new QHash<QString, KeptInsert>;  // kept to the end of the process, as cnMain
+    static auto* made = new QHash<QString, Insert>;
     QString key = table;
     for (const auto& s : set)
         key += u'\n' + s.first;
     key += u'\n' + columns.join(u'\n');
-    auto it = kept->find(key);
-    if (it == kept->end()) {
-        if (kept->size() >= 64)
-            kept->clear();
-        it = kept->insert(key, insertFor(table, columns, set));
+    auto it = made->find(key);
+    if (it == made->end()) {
+        if (made->size() >= 64)
+            made->clear();
+        it = made->insert(key, insertFor(table, columns, set));
     }
     return *it;
 }
@@ -207,14 +229,15 @@ int TransferLoad::File::insertRows(const QString& table, const Rows& rows, const
 {
     if (rows.values.isEmpty())
         return 0;
-    KeptInsert& insert = keptInsert(table, rows.columns, set);
+    const Insert& insert = insertOf(table, rows.columns, set);
+    KeptStatement statement(insert.sql);
     QVariantList binds;
     for (const QVariantList& row : rows.values) {
         binds.clear();
         binds.reserve(insert.from.size());
         for (const int f : insert.from)
             binds << (f >= 0 ? row.at(f) : set[-1 - f].second);
-        insert.statement.run(Database::main(), binds);
+        statement.run(binds);
     }
     return int(rows.values.size());
 }
@@ -344,7 +367,7 @@ QSqlRecord TransferLoad::File::Header(const QString& car)
 bool TransferLoad::File::LoadAsNew(const QString& fileCar, const QString& newCar)
 {
     Transaction t;
-    if (MainStatement(QStringLiteral("SELECT car FROM main.%1 WHERE car = ?").arg(m_tables.header), {newCar})->next())
+    if (KeptStatement(QStringLiteral("SELECT car FROM main.%1 WHERE car = ?").arg(m_tables.header)).run({newCar}).next())
         return false;
     check(fileCar);
     try {
@@ -379,9 +402,9 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
     // Every appended row keeps the file's CAR: rows of it in the target mean
     // this manifest was merged into it before, and a second merge would
     // double every pos.
-    if (MainStatement(QStringLiteral("SELECT 1 FROM main.%1 WHERE car = ? AND oldcar = ?").arg(m_tables.detail),
-                      {targetCar, fileCar})
-            ->next())
+    if (KeptStatement(QStringLiteral("SELECT 1 FROM main.%1 WHERE car = ? AND oldcar = ?").arg(m_tables.detail))
+            .run({targetCar, fileCar})
+            .next())
         throw KavError(13,
                        QStringLiteral("Manifest %1 sudah pernah digabungkan ke manifest %2; pos-posnya tidak digabung "
                                       "lagi.")
@@ -405,11 +428,11 @@ TransferLoad::MergeResult TransferLoad::File::Merge(const QString& fileCar, cons
             // appended row is the group's greatest).
             int next = 0;
             {
-                MainStatement max(QStringLiteral("SELECT MAX(CAST(%1 AS INTEGER)) FROM main.%2 WHERE car = ? AND kdgrup = ?")
-                                      .arg(numberColumn, m_tables.detail),
-                                  {targetCar, g.code});
-                if (max->next())
-                    next = max->value(0).toInt();
+                KeptStatement max(QStringLiteral("SELECT MAX(CAST(%1 AS INTEGER)) FROM main.%2 WHERE car = ? AND kdgrup = ?")
+                                      .arg(numberColumn, m_tables.detail));
+                QSqlQuery& q = max.run({targetCar, g.code});
+                if (q.next())
+                    next = q.value(0).toInt();
             }
             const int numberField = columnIndex(fileRows.columns, numberColumn);
             const int posField = columnIndex(fileRows.columns, QStringLiteral("nopos"));
