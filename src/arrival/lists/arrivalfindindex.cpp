@@ -1,29 +1,15 @@
 #include "arrival/lists/arrivalfindindex.h"
 
-#include "platform/database.h"
-#include "platform/kaverror.h"
-
-#include <QSqlQuery>
+#include "platform/textindex.h"
 
 bool ArrivalFindIndex::available(QSqlDatabase db)
 {
-    try {
-        return Database::exec(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
-                              {QStringLiteral("ftsHeaderPKKFind")})
-            .next();
-    } catch (const KavError&) {
-        return false;
-    }
+    return TextIndex::exists(db, QStringLiteral("ftsHeaderPKKFind"));
 }
 
 QString ArrivalFindIndex::matchQuery(const QString& text)
 {
-    // The index cuts its texts into runs of three characters (code points,
-    // without regard to case) and keeps where each stands: a phrase is found
-    // where its runs follow each other. A quote in it is doubled.
-    if (text.toUcs4().size() < 3)
-        return QString();
-    return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    return TextIndex::phrase(text);
 }
 
 SqlListModel::FindPart ArrivalFindIndex::cars(QSqlDatabase db, const QString& text)
@@ -31,9 +17,7 @@ SqlListModel::FindPart ArrivalFindIndex::cars(QSqlDatabase db, const QString& te
     const QString query = matchQuery(text);
     if (query.isEmpty() || !available(db))
         return {};
-    // The index first, then each entry's car by its number.
-    return {QStringLiteral("SELECT k.car FROM ftsHeaderPKKFind CROSS JOIN tblHeaderPKKFindKey AS k "
-                           "ON k.id = ftsHeaderPKKFind.rowid WHERE ftsHeaderPKKFind MATCH ?"),
+    return {TextIndex::entriesHolding(QStringLiteral("ftsHeaderPKKFind"), QStringLiteral("tblHeaderPKKFindKey"), QStringLiteral("car")),
             {query},
             QStringLiteral("car")};
 }
