@@ -13,10 +13,46 @@
 #include "fuzzdatabase.h"
 #include "platform/kaverror.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <optional>
 
 namespace {
 const QStringList kTables{QStringLiteral("tblHeaderPKK"), QStringLiteral("tblDetilPKK")};
+
+// Writes the input as rksp.flt of the program folder, over the file of the
+// input before, with the system's calls: a QFile opened anew and the file
+// truncated for every input cost more than most loads of a refused file.
+QString writeInput(const uint8_t* data, size_t size)
+{
+    static const QString path = FuzzDatabase::file(QStringLiteral("rksp.flt"));
+    static const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        std::abort();
+    for (size_t done = 0; done < size;) {
+        const ssize_t n = ::pwrite(fd, data + done, size - done, off_t(done));
+        if (n <= 0)
+            std::abort();
+        done += size_t(n);
+    }
+    if (::ftruncate(fd, off_t(size)) != 0)
+        std::abort();
+    ::close(fd);
+    return path;
+}
+}
+
+// AddressSanitizer keeps the memory it freed instead of handing it back to
+// the system every five seconds: every input allocates and frees much of the
+// same memory again, and returning it cost a twentieth of the run in madvise
+// calls and the page faults after them. The checks are the same; options
+// given in ASAN_OPTIONS still win.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_release_to_os_interval_ms=-1";
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -28,7 +64,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = FuzzDatabase::writeInput(QStringLiteral("rksp.flt"), data, size);
+    const QString path = writeInput(data, size);
     strMark006 = (size & 1) ? QStringLiteral("1") : QStringLiteral("0");
     // The load runs inside a transaction that is never committed: each
     // document's own becomes a savepoint, and everything goes afterwards.
@@ -49,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // copy of a document has in the file, by its number, read once a
     // document is there to look at.
     std::optional<QHash<QString, QList<qsizetype>>> rowsOf;
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT car, count(*) FROM tblDetilPKK GROUP BY car"));
+    QSqlQuery& q = FuzzDatabase::prepared(QStringLiteral("SELECT car, count(*) FROM tblDetilPKK GROUP BY car"));
     while (q.next()) {
         if (!rowsOf) {
             rowsOf.emplace();
@@ -65,5 +101,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!rowsOf->value(q.value(0).toString()).contains(q.value(1).toLongLong()))
             FuzzDatabase::broken();
     }
+    q.finish();
     return 0;
 }

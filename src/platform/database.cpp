@@ -2,8 +2,8 @@
 
 #include "platform/faultpoint.h"
 #include "platform/kaverror.h"
+#include "platform/keptstatement.h"
 #include "platform/passwordhash.h"
-#include "platform/preparedstatement.h"
 #include "platform/programfolder.h"
 
 #include <QDir>
@@ -39,7 +39,7 @@ QSqlDatabase openChecked(const QString& file, const QString& connectionName, con
         throw KavError(kErrFileNotFound, QStringLiteral("Could not find file '%1'.").arg(QDir::toNativeSeparators(file)),
                        QStringLiteral("Database"));
     if (connectionName == QLatin1String(Database::kMainConnection))
-        MainStatement::forgetAll();
+        KeptStatement::forgetAll();
     if (QSqlDatabase::contains(connectionName)) {
         QSqlDatabase::database(connectionName, false).close();
         QSqlDatabase::removeDatabase(connectionName);
@@ -181,7 +181,7 @@ QSqlDatabase Database::main()
 void Database::closeMain()
 {
     const QString name = QString::fromLatin1(kMainConnection);
-    MainStatement::forgetAll();
+    KeptStatement::forgetAll();
     if (QSqlDatabase::contains(name)) {
         QSqlDatabase::database(name, false).close();
         QSqlDatabase::removeDatabase(name);
@@ -653,7 +653,7 @@ bool isMain(const QSqlDatabase& db)
 bool transactionStep(QSqlDatabase& db, const QString& sql, QSqlError* error = nullptr)
 {
     if (isMain(db))
-        return MainStatement::control(sql, error);
+        return KeptStatement::control(sql, error);
     QSqlQuery q(db);
     if (q.exec(sql))
         return true;
@@ -670,7 +670,7 @@ Transaction::Transaction(QSqlDatabase db) : m_db(db)
     if (m_depth == 0) {
         if (isMain(m_db)) {
             QSqlError error;
-            if (!MainStatement::control(QStringLiteral("BEGIN"), &error))
+            if (!KeptStatement::control(QStringLiteral("BEGIN"), &error))
                 Database::raise(error, QStringLiteral("BEGIN"));
         } else if (!m_db.transaction()) {
             Database::raise(m_db.lastError(), QStringLiteral("BEGIN"));
@@ -690,7 +690,7 @@ Transaction::~Transaction()
         return;
     if (m_depth == 0) {
         if (isMain(m_db))
-            MainStatement::control(QStringLiteral("ROLLBACK"));
+            KeptStatement::control(QStringLiteral("ROLLBACK"));
         else
             m_db.rollback();
     } else {
@@ -708,7 +708,7 @@ void Transaction::commit()
         FaultPoint::hit("db.commit");
         if (isMain(m_db)) {
             QSqlError error;
-            if (!MainStatement::control(QStringLiteral("COMMIT"), &error))
+            if (!KeptStatement::control(QStringLiteral("COMMIT"), &error))
                 Database::raise(error, QStringLiteral("COMMIT"));
         } else if (!m_db.commit()) {
             Database::raise(m_db.lastError(), QStringLiteral("COMMIT"));

@@ -11,8 +11,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     int failures = 0;
-    for (auto make : {newVbFormatTest, newFlatFieldsTest, newDateTimeHelpersTest, newLookupsTest, newDiskServicesTest,
-                      newKeptStatementTest}) {
+    for (auto make : {newVbFormatTest, newFlatFieldsTest, newDateTimeHelpersTest, newLookupsTest, newDiskServicesTest}) {
         std::unique_ptr<QObject> test(make());
         failures += QTest::qExec(test.get(), argc, argv);
     }

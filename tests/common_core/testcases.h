@@ -11,7 +11,6 @@ QObject* newFlatFieldsTest();
 QObject* newDateTimeHelpersTest();
 QObject* newLookupsTest();
 QObject* newDiskServicesTest();
-QObject* newKeptStatementTest();
 
 // The number of the KavError a call throws; 0 when it throws none.
 inline int errorNumberOf(const std::function<void()>& call)

@@ -162,6 +162,8 @@ private Q_SLOTS:
     void loadReadsShortNameVoyageRecord();
     void loadRefusesDocumentsOnTheirOwn();
     void loadReportsIncompleteDocument();
+    void readKeepsLineEnds_data();
+    void readKeepsLineEnds();
 };
 
 void TestEdiExchange::initTestCase()
@@ -971,6 +973,50 @@ void TestEdiExchange::loadReportsIncompleteDocument()
                               + QStringLiteral("' tidak lengkap dan tidak dimuat."),
                           QStringLiteral("Proses loading selesai.\r\n1 dokumen dimuat, 1 dokumen gagal dimuat.")}));
     QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {kJksp}).toInt(), 0);
+}
+
+void TestEdiExchange::readKeepsLineEnds_data()
+{
+    QTest::addColumn<QByteArray>("from");  // the golden file's CR LF ...
+    QTest::addColumn<QByteArray>("to");    // ... written as this
+    QTest::addColumn<bool>("lastLineEndCut");
+    QTest::newRow("LF") << QByteArray("\r\n") << QByteArray("\n") << false;
+    QTest::newRow("CR CR LF") << QByteArray("\r\n") << QByteArray("\r\r\n") << false;
+    QTest::newRow("last line ends with CR") << QByteArray() << QByteArray() << true;
+}
+
+// A file whose lines end in LF alone, in a CR written twice, or whose last
+// line ends in CR alone reads as the same documents as the file written here.
+void TestEdiExchange::readKeepsLineEnds()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(bool, lastLineEndCut);
+    const QByteArray golden = readBytes(QFINDTESTDATA("data/diskette.FLT"));
+    QByteArray bytes = golden;
+    if (!from.isEmpty())
+        bytes.replace(from, to);
+    if (lastLineEndCut)
+        bytes.chop(1);
+    auto shown = [](const QList<ArrivalFlatFile::ReadDocument>& docs) {
+        QStringList out;
+        for (const ArrivalFlatFile::ReadDocument& rd : docs) {
+            const ArrivalDocument& d = rd.doc;
+            out << QStringList{d.car, d.kddok, d.tgdok.toString(), d.jamdok.toString(), d.grtkapal.toString(), d.idagen,
+                               d.nmnahkoda, d.nmkapal, d.flagvoy, d.kdkpbc, d.pelbkr, d.kade, d.buritan.toString(),
+                               QString::number(rd.line), rd.complete ? QStringLiteral("whole") : QStringLiteral("cut"), rd.error}
+                       .join(u'|');
+            for (const ArrivalDocument::Row& row : d.rows)
+                out << QStringList{row.nodatang, row.novoy, row.tgtiba.toString(), row.jamtiba.toString(),
+                                   row.tgjalan.toString(), row.jamjalan.toString(), row.tgdatang.toString()}
+                           .join(u'|');
+        }
+        return out;
+    };
+    const QStringList expected = shown(ArrivalFlatFile::Read(golden, true, QStringLiteral("in.flt")));
+    QCOMPARE(expected.size(), 5);  // two documents, three arrival rows
+    QVERIFY(expected.first().endsWith(QStringLiteral("|whole|")));
+    QCOMPARE(shown(ArrivalFlatFile::Read(bytes, true, QStringLiteral("in.flt"))), expected);
 }
 
 QTEST_GUILESS_MAIN(TestEdiExchange)

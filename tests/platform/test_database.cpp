@@ -1,9 +1,10 @@
 #include "testhome.h"
 
 #include "platform/database.h"
+#include "platform/faultpoint.h"
 #include "platform/kaverror.h"
+#include "platform/keptstatement.h"
 #include "platform/passwordhash.h"
-#include "platform/preparedstatement.h"
 #include "platform/programfolder.h"
 
 #include <QDir>
@@ -67,6 +68,8 @@ private slots:
     void nestedTransactionIsASavepoint();
     void outerRollbackUndoesCommittedInner();
     void keptStatementsFollowTheConnection();
+    void keptStatementValuesGoByName();
+    void keptStatementFailures();
     void compactionSurvivesAKill_data();
     void compactionSurvivesAKill();
     void startUpRecoversFromLeftover();
@@ -125,17 +128,22 @@ void TestDatabase::keptStatementsFollowTheConnection()
 {
     const QString byCode = QStringLiteral("SELECT namaagen FROM tblShipping WHERE kodeagen = ?");
     const auto name = [&](const QString& code) {
-        MainStatement s(byCode, {code});
-        return s->next() ? s->value(0).toString() : QString();
+        KeptStatement s(byCode);
+        QSqlQuery& q = s.run({code});
+        return q.next() ? q.value(0).toString() : QString();
     };
+    const QString insert = KeptStatement::insertInto(QStringLiteral("tblShipping"),
+                                                     {QStringLiteral("kodeagen"), QStringLiteral("namaagen")});
     {
         TestHome home;
-        home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('A', 'FIRST'), ('B', 'SECOND')"));
+        KeptStatement(insert).run({QStringLiteral("A"), QStringLiteral("FIRST")});
+        KeptStatement(insert).run({QStringLiteral("B"), QStringLiteral("SECOND")});
         {
-            MainStatement outer(byCode, {QStringLiteral("A")});
-            QVERIFY(outer->next());
+            KeptStatement outer(byCode);
+            QSqlQuery& q = outer.run({QStringLiteral("A")});
+            QVERIFY(q.next());
             QCOMPARE(name(QStringLiteral("B")), QStringLiteral("SECOND"));
-            QCOMPARE(outer->value(0).toString(), QStringLiteral("FIRST"));
+            QCOMPARE(q.value(0).toString(), QStringLiteral("FIRST"));
         }
         // Another connection writes; cnMain sees it, as no read of a kept
         // statement stayed open.
@@ -148,11 +156,62 @@ void TestDatabase::keptStatementsFollowTheConnection()
         }
         QSqlDatabase::removeDatabase(QStringLiteral("kept-other"));
         QCOMPARE(name(QStringLiteral("A")), QStringLiteral("CHANGED"));
-        QVERIFY_THROWS_EXCEPTION(KavError, MainStatement(QStringLiteral("SELECT * FROM nowhere")));
     }
     TestHome again;
-    again.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('A', 'NEW HOME')"));
+    KeptStatement(insert).run({QStringLiteral("A"), QStringLiteral("NEW HOME")});
     QCOMPARE(name(QStringLiteral("A")), QStringLiteral("NEW HOME"));
+    Database::closeMain();
+    Database::openMain();
+    KeptStatement(insert).run({QStringLiteral("B"), QStringLiteral("OPENED AGAIN")});
+    QCOMPARE(name(QStringLiteral("B")), QStringLiteral("OPENED AGAIN"));
+    QCOMPARE(again.scalar(QStringLiteral("SELECT count(*) FROM tblShipping")).toInt(), 2);
+}
+
+// Named values go to their names in the order the statement first names
+// them, whatever their place; a name within quotes is text; a value not
+// given is Null, never the one of the run before.
+void TestDatabase::keptStatementValuesGoByName()
+{
+    TestHome home;
+    KeptStatement s(QStringLiteral("SELECT ':a ' || :b || '-' || :a || :b"));
+    QSqlQuery& q = s.run({QStringLiteral("1"), QStringLiteral("2")});
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral(":a 1-21"));
+    QSqlQuery& again = s.run({QStringLiteral("3")});
+    QVERIFY(again.next());
+    QVERIFY(again.value(0).isNull());
+}
+
+// A failed run is a KavError, writes nothing and leaves the statement to
+// run again; each run passes the statement's fault point, the steps of a
+// transaction do not.
+void TestDatabase::keptStatementFailures()
+{
+    TestHome home;
+    static int hits = 0;
+    hits = 0;
+    FaultPoint::install([](const char* point) {
+        if (qstrcmp(point, "db.statement") == 0)
+            ++hits;
+    });
+    const QString insert = KeptStatement::insertInto(QStringLiteral("tblShipping"),
+                                                     {QStringLiteral("kodeagen"), QStringLiteral("namaagen")});
+    {
+        Transaction tx;
+        KeptStatement s(insert);
+        s.run({QStringLiteral("AG1"), QStringLiteral("PT SATU")});
+        QVERIFY_THROWS_EXCEPTION(KavError, s.run({QStringLiteral("AG1"), QStringLiteral("PT LAIN")}));
+        s.run({QStringLiteral("AG2"), QStringLiteral("PT DUA")});
+        tx.commit();
+    }
+    FaultPoint::install(nullptr);
+    QCOMPARE(hits, 3);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(kodeagen || '=' || namaagen) FROM "
+                                        "(SELECT * FROM tblShipping ORDER BY kodeagen)"))
+                 .toString(),
+             QStringLiteral("AG1=PT SATU,AG2=PT DUA"));
+    QVERIFY_THROWS_EXCEPTION(KavError, KeptStatement(QStringLiteral("SELECT * FROM nowhere")));
+    QVERIFY_THROWS_EXCEPTION(KavError, KeptStatement(insert).run({QStringLiteral("AG2"), QStringLiteral("PT LAIN")}));
 }
 
 void TestDatabase::compactionSurvivesAKill_data()

@@ -11,12 +11,12 @@
 
 #include "bayplan/record/bayplanflatfile.h"
 #include "common/data/filewithrows.h"
-#include "common/data/keptstatement.h"
 #include "common/text/flatfields.h"
 #include "common/data/lookups.h"
 #include "platform/ansi.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "platform/keptstatement.h"
 #include "platform/programfolder.h"
 
 namespace {
@@ -59,29 +59,22 @@ const Field kDetail[] = {{"lokasi_sel", 7, 7, 't'},   {"parent_sel", 14, 7, 't'}
                          {"overlength", 175, 3, 'i'}, {"overwidth", 178, 3, 'i'}, {"overheight", 181, 3, 'i'},
                          {"kdiso", 184, 4, 't'},      {"mode", 188, 5, 't'}};
 
-// The load's two statements, kept prepared from one file to the next.
-KeptStatement& headerInsert()
-{
-    static auto* insert = [] {
-        QStringList columns;
-        for (const Field& f : kHeader)
-            columns << QString::fromLatin1(f.column);
-        columns << QStringLiteral("status");
-        return new KeptStatement(KeptStatement::insert(QStringLiteral("tblHeaderBayplanBkr"), columns));
-    }();
-    return *insert;
-}
+// The load's two statements, their values named: kept prepared from one
+// file to the next.
+const QString kHeaderInsert = [] {
+    QStringList columns;
+    for (const Field& f : kHeader)
+        columns << QString::fromLatin1(f.column);
+    columns << QStringLiteral("status");
+    return KeptStatement::insertInto(QStringLiteral("tblHeaderBayplanBkr"), columns);
+}();
 
-KeptStatement& detailInsert()
-{
-    static auto* insert = [] {
-        QStringList columns{QStringLiteral("noaju"), QStringLiteral("tgaju")};
-        for (const Field& f : kDetail)
-            columns << QString::fromLatin1(f.column);
-        return new KeptStatement(KeptStatement::insert(QStringLiteral("tblDetilBayplanBkr"), columns));
-    }();
-    return *insert;
-}
+const QString kDetailInsert = [] {
+    QStringList columns{QStringLiteral("noaju"), QStringLiteral("tgaju")};
+    for (const Field& f : kDetail)
+        columns << QString::fromLatin1(f.column);
+    return KeptStatement::insertInto(QStringLiteral("tblDetilBayplanBkr"), columns);
+}();
 }  // namespace
 
 QString BayplanTransfer::Number(const QVariant& value, int width, const QString& field)
@@ -202,6 +195,7 @@ int BayplanTransfer::Restore(const QString& path)
     // or not at all.
     const QSqlDatabase db = Database::main();
     Transaction tx(db);
+    KeptStatement headerInsert(kHeaderInsert, db), detailInsert(kDetailInsert, db);
     QString noaju, tgaju;
     bool haveHeader = false;
     int loaded = 0;
@@ -218,7 +212,7 @@ int BayplanTransfer::Restore(const QString& path)
             for (const Field& f : kHeader)
                 v << cut(f).toString();
             v << QStringLiteral("01");
-            headerInsert().run(db, v);
+            headerInsert.run(v);
             noaju = v.at(0).toString();
             tgaju = v.at(1).toString();
             haveHeader = true;
@@ -246,7 +240,7 @@ int BayplanTransfer::Restore(const QString& path)
                                    QStringLiteral("RestoreBayplanTransfer"));
                 v << (f.kind == 'r' ? QVariant(double(n)) : QVariant(n));
             }
-            detailInsert().run(db, v);
+            detailInsert.run(v);
         }
     }
     tx.commit();

@@ -2,7 +2,7 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "platform/database.h"
-#include "platform/preparedstatement.h"
+#include "platform/keptstatement.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
 
@@ -50,8 +50,8 @@ QString ReadSetting(int number)
     const QString column = SettingColumn(number);
     if (column.isEmpty())
         return QString();
-    MainStatement lookup(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM tblSetting"));
-    QSqlQuery& q = lookup.query();
+    KeptStatement lookup(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM tblSetting"));
+    QSqlQuery& q = lookup.run();
     if (!q.next() || q.value(0).isNull())
         return QString();
     return q.value(0).toString();
@@ -64,8 +64,8 @@ void WriteSetting(int number, const QString& value)
     const QString column = SettingColumn(number);
     if (column.isEmpty())
         return;
-    MainStatement(QStringLiteral("UPDATE tblSetting SET ") + column + QStringLiteral(" = ?"),
-                   {value.isNull() ? QStringLiteral("") : value});
+    KeptStatement(QStringLiteral("UPDATE tblSetting SET ") + column + QStringLiteral(" = ?"))
+        .run({value.isNull() ? QStringLiteral("") : value});
 }
 
 QString ConfigMark(const QString& code)

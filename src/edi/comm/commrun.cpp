@@ -18,6 +18,7 @@
 #include "platform/database.h"
 #include "platform/faultpoint.h"
 #include "platform/kaverror.h"
+#include "platform/keptstatement.h"
 
 Q_LOGGING_CATEGORY(lcCommRun, "kavrindolo.edi.commrun")
 
@@ -141,7 +142,7 @@ private:
         QString kddok, noaju;
         QVariant tgaju;
     };
-    using Lazy = std::optional<PreparedStatement>;  // prepared on its first use
+    using Lazy = std::optional<KeptStatement>;  // taken on its first use
 
     Header& header(bool ppkb, const QString& table, const QString& snrf)
     {

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "platform/preparedstatement.h"
+#include "platform/keptstatement.h"
 
 // The communication log: tblHeaderKom holds one entry per communication run
 // the translator reported as successful, tblDetilKom the documents sent and
@@ -47,7 +47,7 @@ public:
 
     private:
         std::optional<qint64> m_komId;  // 0: no entry
-        std::optional<PreparedStatement> m_insert;
+        std::optional<KeptStatement> m_insert;
     };
 
     // The newest entry (highest kom_id); id 0 when there is none.

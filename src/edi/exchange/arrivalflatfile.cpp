@@ -107,7 +107,9 @@ QString portCode(Variant variant, const QString& code)
 
 // --- reading ---------------------------------------------------------------
 
-QString col(const QString& line, int from, int to)
+// The columns from and to (counted from 1) of a line, as a view: the reader
+// copies only what it keeps.
+QStringView col(QStringView line, int from, int to)
 {
     return line.mid(from - 1, to - from + 1);
 }
@@ -118,37 +120,61 @@ QString col(const QString& line, int from, int to)
                    QStringLiteral("Flat file"));
 }
 
-void needLength(const QString& line, int length, const QString& fileName, int lineNo)
+void needLength(QStringView line, int length, const QString& fileName, int lineNo)
 {
     if (line.size() < length)
         badLine(fileName, lineNo,
                 QStringLiteral("record %1 terlalu pendek (%2 karakter, minimal %3).").arg(line.left(8)).arg(line.size()).arg(length));
 }
 
-QVariant readDate(const QString& text, const QString& fileName, int lineNo)
+bool asciiDigits(QStringView text)
+{
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+QVariant readDate(QStringView text, const QString& fileName, int lineNo)
 {
     if (text.trimmed().isEmpty() || text == QLatin1String("00000000"))
         return QVariant();
-    const QDate d = DateFromYyyymmdd(text);
+    // Eight digits are read here; anything else goes to the slower parser,
+    // which reads them the same way.
+    QDate d;
+    if (text.size() == 8 && asciiDigits(text))
+        d = QDate(text.left(4).toInt(), text.mid(4, 2).toInt(), text.mid(6, 2).toInt());
+    else
+        d = DateFromYyyymmdd(text.toString());
     if (!d.isValid() || text.size() != 8)
         badLine(fileName, lineNo, QStringLiteral("\"%1\" bukan tanggal.").arg(text));
     return d;
 }
 
-QVariant readTime(const QString& text, const QString& fileName, int lineNo)
+QVariant readTime(QStringView text, const QString& fileName, int lineNo)
 {
     if (text.trimmed().isEmpty())
         return QVariant();
-    const QTime t = QTime::fromString(text, QStringLiteral("HHmm"));
-    if (!t.isValid() || text.size() != 4)
+    // Four digits are read here; anything else goes to Qt's parser, which
+    // reads the form the same way and is many times slower.
+    const bool digits = text.size() == 4 && asciiDigits(text);
+    const bool valid = digits ? text.left(2).toInt() < 24 && text.mid(2, 2).toInt() < 60
+                              : QTime::fromString(text.toString(), QStringLiteral("HHmm")).isValid();
+    if (!valid || text.size() != 4)
         badLine(fileName, lineNo, QStringLiteral("\"%1\" bukan jam.").arg(text));
-    return text.left(2) + u':' + text.mid(2, 2);
+    QString shown;
+    shown.reserve(5);
+    shown.append(text.left(2)).append(u':').append(text.mid(2, 2));
+    return shown;
 }
 
 // Digits, ".", the two last characters of the line; commas taken as points.
-QString readNumber(const QString& digits, const QString& line, const QString& fileName, int lineNo)
+QString readNumber(QStringView digits, QStringView line, const QString& fileName, int lineNo)
 {
-    const QString text = CommaToDot(digits + u'.' + line.right(2));
+    QString joined;
+    joined.reserve(digits.size() + 3);
+    joined.append(digits).append(u'.').append(line.right(2));
+    const QString text = CommaToDot(joined);
     bool ok = false;
     text.toDouble(&ok);
     if (!ok)
@@ -389,38 +415,39 @@ void ArrivalFlatFile::WriteFile(const QString& path, const QByteArray& bytes, bo
 namespace {
 // One record of a document in the diskette form. Throws KavError 13 naming
 // the file and the line.
-void readRecord(ArrivalFlatFile::ReadDocument& cur, QStringView tag, const QString& line, int n, bool longNames,
+void readRecord(ArrivalFlatFile::ReadDocument& cur, QStringView tag, QStringView line, int n, bool longNames,
                 const QString& fileName, bool& rowOpen)
 {
     ArrivalDocument& d = cur.doc;
     // The writers write no control character.
-    if (const qsizetype at = ControlCharacterAt(line); at >= 0)
-        badLine(fileName, n, QStringLiteral("karakter kendali U+%1 di kolom %2.")
+    for (qsizetype at = 0; at < line.size(); ++at)
+        if (IsControlCharacter(line.at(at)))
+            badLine(fileName, n, QStringLiteral("karakter kendali U+%1 di kolom %2.")
                                  .arg(uint(line.at(at).unicode()), 4, 16, QLatin1Char('0'))
                                  .arg(at + 1));
     if (tag == QLatin1String("HREP0101")) {
         needLength(line, 54, fileName, n);
-        d.car = col(line, 9, 34);
+        d.car = col(line, 9, 34).toString();
         if (const QString fault = CarNumberFault(d.car); !fault.isEmpty())
             badLine(fileName, n, fault + u'.');
         d.noaju = d.car.right(6);
         d.tgaju = readDate(d.car.mid(12, 8), fileName, n);
-        d.kddok = col(line, 37, 39);
+        d.kddok = col(line, 37, 39).toString();
         d.tgdok = readDate(col(line, 43, 50), fileName, n);
         d.jamdok = readTime(col(line, 51, 54), fileName, n);
     } else if (tag == QLatin1String("HREP0201")) {
         needLength(line, 25, fileName, n);
         const QString v = readNumber(col(line, 18, 23), line, fileName, n);
-        if (col(line, 9, 11).toUpper() == QLatin1String("AAN"))
+        if (col(line, 9, 11).compare(QLatin1String("AAN"), Qt::CaseInsensitive) == 0)
             d.grtkapal = v;
         else
             d.loakapal = v;
     } else if (tag == QLatin1String("HREP0301")) {
         needLength(line, 147, fileName, n);
-        d.idagen = col(line, 12, 27).trimmed();
-        d.nmagen = col(line, 28, 67).trimmed();
-        d.almagen = col(line, 68, 117).trimmed();
-        d.nmnahkoda = col(line, 118, 147).trimmed();
+        d.idagen = col(line, 12, 27).trimmed().toString();
+        d.nmagen = col(line, 28, 67).trimmed().toString();
+        d.almagen = col(line, 68, 117).trimmed().toString();
+        d.nmnahkoda = col(line, 118, 147).trimmed().toString();
     } else if (tag == QLatin1String("HREP0401")) {
         needLength(line, 57, fileName, n);
         // A record of the short-name width was written where short names are
@@ -429,20 +456,20 @@ void readRecord(ArrivalFlatFile::ReadDocument& cur, QStringView tag, const QStri
         const bool wide = longNames && line.size() >= 75;
         ArrivalDocument::Row row;
         row.car = d.car;
-        row.nodatang = col(line, 12, 17);
+        row.nodatang = col(line, 12, 17).toString();
         // Fixed-width fields come back without their padding.
-        row.novoy = col(line, 18, 24).trimmed();
-        d.moda = col(line, 25, 26).trimmed();
-        d.kdagen = col(line, 27, 29).trimmed();
-        d.regkapal = col(line, 30, 38).trimmed();
-        d.nmkapal = (wide ? col(line, 39, 73) : col(line, 39, 55)).trimmed();
-        d.flagvoy = (wide ? col(line, 74, 75) : col(line, 56, 57)).trimmed();
+        row.novoy = col(line, 18, 24).trimmed().toString();
+        d.moda = col(line, 25, 26).trimmed().toString();
+        d.kdagen = col(line, 27, 29).trimmed().toString();
+        d.regkapal = col(line, 30, 38).trimmed().toString();
+        d.nmkapal = (wide ? col(line, 39, 73) : col(line, 39, 55)).trimmed().toString();
+        d.flagvoy = (wide ? col(line, 74, 75) : col(line, 56, 57)).trimmed().toString();
         d.rows << row;
         rowOpen = true;
     } else if (tag == QLatin1String("HREP0501")) {
         if (d.rows.isEmpty())
             badLine(fileName, n, QStringLiteral("HREP0501 sebelum HREP0401."));
-        const QString q = col(line, 9, 11);
+        const QStringView q = col(line, 9, 11);
         ArrivalDocument::Row& row = d.rows.last();
         if (q == QLatin1String("132") || q == QLatin1String("133")) {
             needLength(line, 23, fileName, n);
@@ -456,8 +483,8 @@ void readRecord(ArrivalFlatFile::ReadDocument& cur, QStringView tag, const QStri
         }
     } else if (tag == QLatin1String("HREP0601")) {
         needLength(line, 17, fileName, n);
-        const QString q = col(line, 9, 11).trimmed();
-        const QString code = col(line, 12, 17).trimmed();
+        const QStringView q = col(line, 9, 11).trimmed();
+        const QString code = col(line, 12, 17).trimmed().toString();
         if (q == QLatin1String("41"))
             d.kdkpbc = code;
         else if (q == QLatin1String("80"))
@@ -470,7 +497,7 @@ void readRecord(ArrivalFlatFile::ReadDocument& cur, QStringView tag, const QStri
             d.pelnext = code;
         else if (q == QLatin1String("11")) {
             d.pelbkr = code;
-            d.kade = col(line, 18, 22).trimmed();
+            d.kade = col(line, 18, 22).trimmed().toString();
         }
     } else if (tag == QLatin1String("HREP0701")) {
         needLength(line, 21, fileName, n);
@@ -490,21 +517,30 @@ QList<ArrivalFlatFile::ReadDocument> ArrivalFlatFile::Read(const QByteArray& byt
                                                            const QString& fileName)
 {
     const bool cutShort = !bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r');
-    QString text = Ansi::decode(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList lines = text.split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+    const QString text = Ansi::decode(bytes);
+    // The lines are views of the text: a line ends at LF, and the CR before
+    // it, written with it or doubled as a CR LF inside a text, goes with it.
+    // A last line that ends the text without a line end keeps its place.
+    QList<QStringView> lines;
+    for (qsizetype from = 0; from < text.size();) {
+        qsizetype end = text.indexOf(u'\n', from);
+        const bool ended = end >= 0;
+        if (!ended)
+            end = text.size();
+        QStringView line = QStringView(text).mid(from, end - from);
+        for (int cr = ended ? 2 : 1; cr > 0 && line.endsWith(u'\r'); --cr)
+            line.chop(1);
+        lines.append(line);
+        from = end + 1;
+    }
 
     QList<ReadDocument> docs;
     ReadDocument* cur = nullptr;
     bool rowOpen = false;  // an arrival row not yet followed by its closing HREP0701
     for (int i = 0; i < lines.size(); ++i) {
         const int n = i + 1;
-        QString line = lines[i];
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        const QStringView tag = QStringView(line).left(8);
+        const QStringView line = lines.at(i);
+        const QStringView tag = line.left(8);
         if (tag == QLatin1String("ENV00101")) {
             if (cur)
                 cur->complete = cur->complete && !rowOpen;

@@ -7,6 +7,7 @@
 #include "edi/exchange/arrivaldocument.h"
 #include "edi/exchange/arrivalflatfile.h"
 #include "platform/database.h"
+#include "platform/keptstatement.h"
 #include "platform/kaverror.h"
 
 #include <QDate>
@@ -40,21 +41,48 @@ QVariant dbNumber(const QVariant& v)
 
 bool exists(const QString& car)
 {
-    return Database::exec(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE car = ?"), {car}).next();
+    KeptStatement q(QStringLiteral("SELECT car FROM tblHeaderPKK WHERE car = ?"));
+    return q.run({car}).next();
+}
+
+const QStringList kHeaderColumns{
+    QStringLiteral("car"),      QStringLiteral("noaju"),    QStringLiteral("tgaju"),     QStringLiteral("kdkpbc"),
+    QStringLiteral("nmnahkoda"), QStringLiteral("kddok"),   QStringLiteral("tgdok"),     QStringLiteral("jamdok"),
+    QStringLiteral("moda"),     QStringLiteral("status"),   QStringLiteral("nmkapal"),   QStringLiteral("regkapal"),
+    QStringLiteral("callsign"), QStringLiteral("grtkapal"), QStringLiteral("loakapal"),  QStringLiteral("haluan"),
+    QStringLiteral("buritan"),  QStringLiteral("kdagen"),   QStringLiteral("idagen"),    QStringLiteral("nmagen"),
+    QStringLiteral("almagen"),  QStringLiteral("flagvoy"),  QStringLiteral("pelasal"),   QStringLiteral("pelmuat"),
+    QStringLiteral("pelakhir"), QStringLiteral("pelbkr"),   QStringLiteral("pelnext"),   QStringLiteral("snrf"),
+    QStringLiteral("tgkirim"),  QStringLiteral("jamkirim"), QStringLiteral("kade"),      QStringLiteral("description")};
+
+const QStringList kRowColumns{QStringLiteral("car"),    QStringLiteral("nodatang"), QStringLiteral("tgdatang"),
+                              QStringLiteral("novoy"),  QStringLiteral("tgvoy"),    QStringLiteral("tgtiba"),
+                              QStringLiteral("jamtiba"), QStringLiteral("tgjalan"), QStringLiteral("jamjalan")};
+
+// The two inserts, kept prepared on the connection from one document and
+// one file to the next: preparing them (the header's 32 values, and the
+// search index's triggers that SQLite builds into both) cost more than
+// storing a short document.
+const QString& headerInsertSql()
+{
+    static const QString sql = KeptStatement::insertInto(QStringLiteral("tblHeaderPKK"), kHeaderColumns);
+    return sql;
+}
+
+const QString& rowInsertSql()
+{
+    static const QString sql = KeptStatement::insertInto(QStringLiteral("tblDetilPKK"), kRowColumns);
+    return sql;
 }
 }
 
 void ArrivalLoader::Insert(const ArrivalDocument& doc, const QDateTime& now)
 {
     Transaction t;
-    const QString insertHeader = QStringLiteral(
-        "INSERT INTO tblHeaderPKK (car,noaju,tgaju,kdkpbc,nmnahkoda,kddok,tgdok,jamdok,moda,status,nmkapal,regkapal,"
-        "callsign,grtkapal,loakapal,haluan,buritan,kdagen,idagen,nmagen,almagen,flagvoy,pelasal,pelmuat,pelakhir,pelbkr,"
-        "pelnext,snrf,tgkirim,jamkirim,kade,description) "
-        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
     const QDate agenda = doc.tgaju.toDate();
+    const QVariant car = TextOrEmpty(doc.car);
     const QVariantList header{
-        TextOrEmpty(doc.car), TextOrEmpty(doc.noaju), dbDate(doc.tgaju), TextOrEmpty(doc.kdkpbc), TextOrEmpty(doc.nmnahkoda), TextOrEmpty(doc.kddok),
+        car, TextOrEmpty(doc.noaju), dbDate(doc.tgaju), TextOrEmpty(doc.kdkpbc), TextOrEmpty(doc.nmnahkoda), TextOrEmpty(doc.kddok),
         dbDate(doc.tgdok), dbTime(doc.jamdok), TextOrEmpty(doc.moda), QStringLiteral("00"), TextOrEmpty(doc.nmkapal),
         TextOrEmpty(doc.regkapal), QStringLiteral(" "), dbNumber(doc.grtkapal), dbNumber(doc.loakapal), dbNumber(doc.haluan),
         dbNumber(doc.buritan), TextOrEmpty(doc.kdagen), TextOrEmpty(doc.idagen), TextOrEmpty(doc.nmagen), TextOrEmpty(doc.almagen), TextOrEmpty(doc.flagvoy),
@@ -62,24 +90,11 @@ void ArrivalLoader::Insert(const ArrivalDocument& doc, const QDateTime& now)
         // The send date and time are texts in the translator's form.
         TextOrEmpty(agenda.isValid() ? agenda.toString(QStringLiteral("dd/MM/yyyy")) : QString()),
         now.time().toString(QStringLiteral("HH:mm")), TextOrEmpty(doc.kade), QStringLiteral(" ")};
-    Database::exec(insertHeader, header);
-
-    QSqlQuery d(Database::main());
-    d.prepare(QStringLiteral("INSERT INTO tblDetilPKK (car,nodatang,tgdatang,novoy,tgvoy,tgtiba,jamtiba,tgjalan,jamjalan) "
-                             "VALUES (?,?,?,?,?,?,?,?,?)"));
-    for (const ArrivalDocument::Row& row : doc.rows) {
-        d.addBindValue(TextOrEmpty(doc.car));
-        d.addBindValue(TextOrEmpty(row.nodatang));
-        d.addBindValue(dbDate(row.tgdatang));
-        d.addBindValue(TextOrEmpty(row.novoy));
-        d.addBindValue(dbDate(row.tgvoy));
-        d.addBindValue(dbDate(row.tgtiba));
-        d.addBindValue(dbTime(row.jamtiba));
-        d.addBindValue(dbDate(row.tgjalan));
-        d.addBindValue(dbTime(row.jamjalan));
-        if (!d.exec())
-            Database::raise(d.lastError(), QStringLiteral("LoadPKK"));
-    }
+    KeptStatement(headerInsertSql()).run(header);
+    KeptStatement rowInsert(rowInsertSql());
+    for (const ArrivalDocument::Row& row : doc.rows)
+        rowInsert.run({car, TextOrEmpty(row.nodatang), dbDate(row.tgdatang), TextOrEmpty(row.novoy), dbDate(row.tgvoy),
+                             dbDate(row.tgtiba), dbTime(row.jamtiba), dbDate(row.tgjalan), dbTime(row.jamjalan)});
     t.commit();
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/text/vbformat.h"
 #include "platform/database.h"
-#include "platform/preparedstatement.h"
+#include "platform/keptstatement.h"
 
 #include <QSqlQuery>
 
@@ -62,9 +62,9 @@ qint64 HeaderTotals::containerCount(const ManifestTables& t, const QString& car)
 {
     // DISTINCT keeps a Null number as one value, where count(DISTINCT) would
     // drop it.
-    MainStatement lookup(
-        QStringLiteral("SELECT count(*) FROM (SELECT DISTINCT nocont FROM %1 WHERE car = ?) AS c").arg(t.tblContainer), {car});
-    QSqlQuery& q = lookup.query();
+    KeptStatement lookup(
+        QStringLiteral("SELECT count(*) FROM (SELECT DISTINCT nocont FROM %1 WHERE car = ?) AS c").arg(t.tblContainer));
+    QSqlQuery& q = lookup.run({car});
     return q.next() ? q.value(0).toLongLong() : 0;
 }
 

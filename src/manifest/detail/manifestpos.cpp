@@ -7,7 +7,7 @@
 #include "manifest/record/manifestgroups.h"
 #include "manifest/record/manifeststatus.h"
 #include "platform/database.h"
-#include "platform/preparedstatement.h"
+#include "platform/keptstatement.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -184,11 +184,10 @@ ManifestPos::NextNumber ManifestPos::GetNextNoPos(const ManifestTables& t, const
 {
     // The greatest pos number by value, over the numbers made of digits: a
     // stray text among them never hides the numbers in use.
-    MainStatement lookup(
+    KeptStatement lookup(
         QStringLiteral("SELECT DISTINCT nopos FROM %1 WHERE car = ? AND kdgrup = ? AND nopos IS NOT NULL AND nopos <> ''")
-            .arg(t.tblDetil),
-        {car, kdgrup});
-    QSqlQuery& q = lookup.query();
+            .arg(t.tblDetil));
+    QSqlQuery& q = lookup.run({car, kdgrup});
     int greatest = 0;
     while (q.next())
         if (const auto n = posNumber(q.value(0).toString()))

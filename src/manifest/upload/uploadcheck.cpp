@@ -6,7 +6,7 @@
 #include "common/text/flatfields.h"
 #include "common/text/vbformat.h"
 #include "platform/database.h"
-#include "platform/preparedstatement.h"
+#include "platform/keptstatement.h"
 #include "platform/kaverror.h"
 
 #include <QCoreApplication>
@@ -35,8 +35,8 @@ QString mid(const QString& line, int start, int length)
 
 QString officeName(const QString& code)
 {
-    MainStatement lookup(QStringLiteral("SELECT urkdkpbc FROM tblKpbc WHERE kdkpbc = ?"), {code});
-    QSqlQuery& q = lookup.query();
+    KeptStatement lookup(QStringLiteral("SELECT urkdkpbc FROM tblKpbc WHERE kdkpbc = ?"));
+    QSqlQuery& q = lookup.run({code});
     return q.next() ? q.value(0).toString() : QString();
 }
 
@@ -315,10 +315,9 @@ TransferCheck CheckTransfer(const UploadRequest& r)
         const QString bc10 = h.nobc10.trimmed();
         if (!bc10.isEmpty()) {
             try {
-                MainStatement lookup(QStringLiteral("SELECT car FROM %1 WHERE nobc10 = ? AND ifnull(trim(nobc11), '') <> ''")
-                                                 .arg(ManifestTables::of(r.direction).tblHeader),
-                                             {bc10});
-                QSqlQuery& q = lookup.query();
+                KeptStatement lookup(QStringLiteral("SELECT car FROM %1 WHERE nobc10 = ? AND ifnull(trim(nobc11), '') <> ''")
+                                         .arg(ManifestTables::of(r.direction).tblHeader));
+                QSqlQuery& q = lookup.run({bc10});
                 if (q.next()) {
                     out.stop = stopAt(QStringLiteral("Data No BC10 = '") + bc10 + QStringLiteral("', sudah terpakai \r\n")
                                           + QStringLiteral("Gagal membuat Dokumen Manifest baru"),

@@ -10,7 +10,7 @@
 #include "common/text/vbformat.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
-#include "platform/preparedstatement.h"
+#include "platform/keptstatement.h"
 #include "platform/programfolder.h"
 
 #include <QDir>
@@ -120,10 +120,10 @@ private:
     // The statement of the load, taken from the kept statements at its first
     // use (sql() gives its text then) and run again for every record after it.
     template <typename Sql>
-    PreparedStatement& statement(std::optional<PreparedStatement>& kept, Sql sql)
+    KeptStatement& statement(std::optional<KeptStatement>& kept, Sql sql)
     {
         if (!kept)
-            kept.emplace(sql(), PreparedStatement::Kept{});
+            kept.emplace(sql());
         return *kept;
     }
 
@@ -164,7 +164,7 @@ private:
     int m_posRecords = 0;  // DTL01 records of the file
     // The statements of the file's records, each prepared at its first use
     // and run again for every record after it, and the groups looked up.
-    std::optional<PreparedStatement> m_detilInsert, m_containerInsert, m_documentInsert, m_hsInsert, m_groupQuery;
+    std::optional<KeptStatement> m_detilInsert, m_containerInsert, m_documentInsert, m_hsInsert, m_groupQuery;
     QHash<QString, bool> m_knownGroups;
 };
 
@@ -188,11 +188,10 @@ void Import::cleanSheet()
 void Import::prepareSplit()
 {
     const QString p = m_r.posPecah.trimmed();
-    MainStatement lookup(
+    KeptStatement lookup(
         QStringLiteral("SELECT nobl, jmlcont, jmlkemas, nopos, bruto, volume FROM tblInManDetil "
-                       "WHERE car = ? AND nopos = ? AND kdgrup = '01I' AND ifnull(subpos, '') = '' AND ifnull(subsubpos, '') = ''"),
-        {m_car, p});
-    QSqlQuery& q = lookup.query();
+                       "WHERE car = ? AND nopos = ? AND kdgrup = '01I' AND ifnull(subpos, '') = '' AND ifnull(subsubpos, '') = ''"));
+    QSqlQuery& q = lookup.run({m_car, p});
     if (!q.next())
         throw KavError(3021, QStringLiteral("Pos %1 tidak ada pada manifest %2.").arg(p, m_car));
     SplitPos s;
@@ -221,8 +220,8 @@ void Import::prepareSplit()
         return out;
     }();
     for (const auto& [dropPos, closeUp] : steps) {
-        MainStatement(dropPos, {m_car, p});
-        MainStatement(closeUp, {m_car, number});
+        KeptStatement(dropPos).run({m_car, p});
+        KeptStatement(closeUp).run({m_car, number});
     }
     m_split = s;
 }
@@ -565,8 +564,8 @@ void Import::insertHeader()
     QStringList marks;
     for (int i = 0; i < values.size(); ++i)
         marks << QStringLiteral("?");
-    MainStatement(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_t.tblHeader, columns, marks.join(QStringLiteral(", "))),
-                   values);
+    KeptStatement(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_t.tblHeader, columns, marks.join(QStringLiteral(", "))))
+        .run(values);
     // The counter moves with the header, in the same transaction.
     const qint64 counter = LeadingTenThousandths(ReadSetting(8)) / 10000;
     WriteSetting(8, QStringLiteral("%1").arg(counter + 1, 6, 10, QChar(u'0')));
@@ -574,10 +573,9 @@ void Import::insertHeader()
 
 void Import::updateHeader()
 {
-    MainStatement lookup(
-        QStringLiteral("SELECT hjmlcont, hjmlbl, hjmlkemas, hbruto, hvolume, lengkap FROM %1 WHERE car = ?").arg(m_t.tblHeader),
-        {m_car});
-    QSqlQuery& q = lookup.query();
+    KeptStatement lookup(
+        QStringLiteral("SELECT hjmlcont, hjmlbl, hjmlkemas, hbruto, hvolume, lengkap FROM %1 WHERE car = ?").arg(m_t.tblHeader));
+    QSqlQuery& q = lookup.run({m_car});
     if (!q.next())
         throw KavError(3021, QStringLiteral("Data Header Manifest %1 tidak ada.").arg(m_car));
     const qint64 cont = tt(q.value(0)), bl = tt(q.value(1)), kemas = tt(q.value(2)), bruto = tt(q.value(3)),
@@ -596,12 +594,12 @@ void Import::updateHeader()
         newVolume -= m_split->volume;
         lengkap = complete ? -1 : 0;
     }
-    MainStatement(QStringLiteral("UPDATE %1 SET hjmlcont = ?, hjmlbl = ?, hjmlkemas = ?, hbruto = ?, hvolume = ?, lengkap = ?, "
-                                  "status = '00' WHERE car = ?")
-                       .arg(m_t.tblHeader),
-                   {HeaderTotals::storedAmount(cont + m_totCont), HeaderTotals::storedAmount(newBl),
-                    HeaderTotals::storedAmount(newKemas), HeaderTotals::storedAmount(newBruto),
-                    HeaderTotals::storedAmount(newVolume), lengkap, m_car});
+    KeptStatement(QStringLiteral("UPDATE %1 SET hjmlcont = ?, hjmlbl = ?, hjmlkemas = ?, hbruto = ?, hvolume = ?, lengkap = ?, "
+                                 "status = '00' WHERE car = ?")
+                      .arg(m_t.tblHeader))
+        .run({HeaderTotals::storedAmount(cont + m_totCont), HeaderTotals::storedAmount(newBl),
+              HeaderTotals::storedAmount(newKemas), HeaderTotals::storedAmount(newBruto),
+              HeaderTotals::storedAmount(newVolume), lengkap, m_car});
 }
 
 void Import::finishHeader()
@@ -611,11 +609,11 @@ void Import::finishHeader()
     else
         updateHeader();
     for (const QString& column : m_flags)
-        MainStatement(QStringLiteral("UPDATE %1 SET %2 = 1 WHERE car = ?").arg(m_t.tblHeader, column), {m_car});
+        KeptStatement(QStringLiteral("UPDATE %1 SET %2 = 1 WHERE car = ?").arg(m_t.tblHeader, column)).run({m_car});
     // The header's container count is the number of different container
     // numbers of the whole manifest.
-    MainStatement(QStringLiteral("UPDATE %1 SET hjmlcont = ? WHERE car = ?").arg(m_t.tblHeader),
-                   {QVariant::fromValue(HeaderTotals::containerCount(m_t, m_car)), m_car});
+    KeptStatement(QStringLiteral("UPDATE %1 SET hjmlcont = ? WHERE car = ?").arg(m_t.tblHeader))
+        .run({QVariant::fromValue(HeaderTotals::containerCount(m_t, m_car)), m_car});
 }
 
 QString Import::writeErrorLog() const
@@ -659,9 +657,8 @@ UploadResult Import::run()
     try {
         Transaction tx;
         if (m_r.method != Method::AddPos) {
-            MainStatement lookup(QStringLiteral("SELECT kdkpbc, noreg FROM tblShipping WHERE kodeagen = ?"),
-                                         {m_r.header.kodeagen.trimmed()});
-            QSqlQuery& q = lookup.query();
+            KeptStatement lookup(QStringLiteral("SELECT kdkpbc, noreg FROM tblShipping WHERE kodeagen = ?"));
+            QSqlQuery& q = lookup.run({m_r.header.kodeagen.trimmed()});
             if (!q.next()) {
                 out.message = Message{QStringLiteral("Agen kavrindolo tidak terdaftar !!! "), MsgTitle(), true,
                                       QStringLiteral("txtKodeAgen")};
@@ -690,8 +687,8 @@ UploadResult Import::run()
                 if (agenda.size() != 6 || !m_r.header.agendaDate.isValid())
                     return refuse(QStringLiteral("nomor aju \"%1\" tidak 6 digit.").arg(agenda), QStringLiteral("txtNoaju"));
                 m_car = office + registration + m_r.header.agendaDate.toString(QStringLiteral("yyyyMMdd")) + agenda;
-                MainStatement usedLookup(QStringLiteral("SELECT car FROM %1 WHERE car = ?").arg(m_t.tblHeader), {m_car});
-                QSqlQuery& used = usedLookup.query();
+                KeptStatement usedLookup(QStringLiteral("SELECT car FROM %1 WHERE car = ?").arg(m_t.tblHeader));
+                QSqlQuery& used = usedLookup.run({m_car});
                 if (used.next())
                     return refuse(QStringLiteral("nomor %1 sudah dipakai manifest lain.").arg(m_car), QStringLiteral("txtNoaju"));
             }

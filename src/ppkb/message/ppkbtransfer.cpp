@@ -1,13 +1,13 @@
 #include "ppkb/message/ppkbtransfer.h"
 
 #include "common/data/filewithrows.h"
-#include "common/data/keptstatement.h"
 #include "common/data/lookups.h"
 #include "common/data/settings.h"
 #include "ppkb/message/ppkbflatfile.h"
 #include "ppkb/message/ppkbmessage.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "platform/keptstatement.h"
 #include "platform/programfolder.h"
 
 #include <QFile>
@@ -31,28 +31,14 @@ const QStringList kRestoredColumns = {
     "jamair",    "jnsgerak",   "stsbarang", "jnsbkr",     "jnsmuat",   "satair",     "uperair",   "uperkapal",
     "kepil",     "keterangan", "catatan",   "status"};
 
-// The restore's statements, kept prepared from one file to the next.
-KeptStatement& presentQuery()
-{
-    static auto* q = new KeptStatement(QStringLiteral("SELECT COUNT(*) FROM tblHeaderPPKB WHERE noaju = :noaju"),
-                                       {QStringLiteral("noaju")});
-    return *q;
-}
-
-KeptStatement& headerInsert()
-{
-    static auto* q = new KeptStatement(KeptStatement::insert(QStringLiteral("tblHeaderPPKB"), kRestoredColumns));
-    return *q;
-}
-
-KeptStatement& cargoInsert()
-{
-    static auto* q = new KeptStatement(KeptStatement::insert(
-        QStringLiteral("tblDetilPPKB"), {QStringLiteral("noaju"), QStringLiteral("id_rec"), QStringLiteral("satuan"),
-                                         QStringLiteral("lapangan"), QStringLiteral("gudang"), QStringLiteral("truck"),
-                                         QStringLiteral("pipa"), QStringLiteral("conveyor"), QStringLiteral("tongkang")}));
-    return *q;
-}
+// The restore's statements, their values named: kept prepared from one
+// file to the next.
+const QString kPresentQuery = QStringLiteral("SELECT COUNT(*) FROM tblHeaderPPKB WHERE noaju = :noaju");
+const QString kHeaderInsert = KeptStatement::insertInto(QStringLiteral("tblHeaderPPKB"), kRestoredColumns);
+const QString kCargoInsert = KeptStatement::insertInto(
+    QStringLiteral("tblDetilPPKB"), {QStringLiteral("noaju"), QStringLiteral("id_rec"), QStringLiteral("satuan"),
+                                     QStringLiteral("lapangan"), QStringLiteral("gudang"), QStringLiteral("truck"),
+                                     QStringLiteral("pipa"), QStringLiteral("conveyor"), QStringLiteral("tongkang")});
 
 QString text(const QVariantMap& h, const char* column)
 {
@@ -146,6 +132,7 @@ PpkbTransfer::RestoreResult PpkbTransfer::Restore(const QString& path)
         throw KavError(13, QStringLiteral("File %1 tidak berisi dokumen PPKB.").arg(name),
                        QStringLiteral("RestorePPKBFile"));
     const QSqlDatabase db = Database::main();
+    KeptStatement presentQuery(kPresentQuery, db), headerInsert(kHeaderInsert, db), cargoInsert(kCargoInsert, db);
     for (const PpkbFlatFile::ReadDocument& rd : docs) {
         if (!rd.error.isEmpty()) {
             result.problems << rd.error;
@@ -155,7 +142,7 @@ PpkbTransfer::RestoreResult PpkbTransfer::Restore(const QString& path)
         try {
             // Each document arrives whole or not at all.
             Transaction tx(db);
-            QSqlQuery& found = presentQuery().run(db, {noaju});
+            QSqlQuery& found = presentQuery.run({noaju});
             const bool there = found.next() && found.value(0).toInt() > 0;
             found.finish();
             if (there) {
@@ -170,12 +157,12 @@ PpkbTransfer::RestoreResult PpkbTransfer::Restore(const QString& path)
             values.reserve(kRestoredColumns.size());
             for (const QString& c : kRestoredColumns)
                 values << h.value(c, QStringLiteral(""));
-            headerInsert().run(db, values);
+            headerInsert.run(values);
             for (int id = 1; id <= 10; ++id) {
                 QVariantList v{noaju, id, PpkbFlatFile::UnitTexts().at(id - 1)};
                 for (const QString& cell : rd.doc.cargo[id - 1])
                     v << cell;
-                cargoInsert().run(db, v);
+                cargoInsert.run(v);
             }
             tx.commit();
             ++result.restored;
