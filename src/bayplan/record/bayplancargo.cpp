@@ -10,15 +10,11 @@
 
 #include "common/data/lookups.h"
 #include "common/text/regional.h"
+#include "common/text/storedtext.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
 namespace {
-QVariant text(const QString& s)
-{
-    return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s);
-}
-
 void insert(const QStringList& columns, const QVariantList& values)
 {
     QStringList marks;
@@ -88,39 +84,40 @@ bool BayplanCargo::InsertFirst(const QString& noaju, const QString& tgaju, const
     if (code == u"4") {
         insert({"noaju", "tgaju", "jnbarang", "lokasi_sel", "nocont", "brcont", "kdagenbrg", "nmagenbrg", "kdimdg",
                 "pelmuat", "pelbkr", "pelkirim", "parent_sel", "mode", "kdiso"},
-               {text(noaju), text(tgaju), code, text(cell), text(f.container), Real(f.berat, "Berat"),
-                text(f.kdpemilik), text(f.nmpemilik), text(f.bahaya), text(f.pelmuat), text(f.pelbkr),
-                text(f.pelkirim), text(cell), text(f.mode), text(f.iso)});
+               {TextOrEmpty(noaju), TextOrEmpty(tgaju), code, TextOrEmpty(cell), TextOrEmpty(f.container),
+                Real(f.berat, "Berat"), TextOrEmpty(f.kdpemilik), TextOrEmpty(f.nmpemilik), TextOrEmpty(f.bahaya),
+                TextOrEmpty(f.pelmuat), TextOrEmpty(f.pelbkr), TextOrEmpty(f.pelkirim), TextOrEmpty(cell),
+                TextOrEmpty(f.mode), TextOrEmpty(f.iso)});
         return true;
     }
     QStringList cols{"noaju",      "tgaju",    "jnbarang", "lokasi_sel", "nmbarang", "brbarang",
                      "kdagenbrg",  "nmagenbrg", "pjbarang", "lbbarang",   "tgbarang", "temperatur",
                      "kdimdg",     "pelmuat",  "pelbkr",   "pelkirim",   "parent_sel"};
-    QVariantList vals{text(noaju),
-                      text(tgaju),
+    QVariantList vals{TextOrEmpty(noaju),
+                      TextOrEmpty(tgaju),
                       code,
-                      text(cell),
-                      text(f.nama),
+                      TextOrEmpty(cell),
+                      TextOrEmpty(f.nama),
                       Real(f.berat, "Berat"),
-                      text(f.kdpemilik),
-                      text(f.nmpemilik),
+                      TextOrEmpty(f.kdpemilik),
+                      TextOrEmpty(f.nmpemilik),
                       Whole(f.panjang, "Panjang", kInt32Min, kInt32Max),
                       Whole(f.lebar, "Lebar", kInt32Min, kInt32Max),
                       Whole(f.tinggi, "Tinggi", kInt32Min, kInt32Max),
                       Whole(f.temperatur, "Temperatur", kInt16Min, kInt16Max),
-                      text(f.bahaya),
-                      text(f.pelmuat),
-                      text(f.pelbkr),
-                      text(f.pelkirim),
-                      text(cell)};
+                      TextOrEmpty(f.bahaya),
+                      TextOrEmpty(f.pelmuat),
+                      TextOrEmpty(f.pelbkr),
+                      TextOrEmpty(f.pelkirim),
+                      TextOrEmpty(cell)};
     if (code == u"5") {
         cols << "nocont" << "brcont" << "overremark" << "overlength" << "overwidth" << "overheight" << "mode"
              << "kdiso";
-        vals << text(f.container) << Real(f.beratCont, "Berat Container") << text(f.overremark)
+        vals << TextOrEmpty(f.container) << Real(f.beratCont, "Berat Container") << TextOrEmpty(f.overremark)
              << Whole(f.dimPanjang, "Panjang Kelebihan", kInt32Min, kInt32Max)
              << Whole(f.dimLebar, "Lebar Kelebihan", kInt32Min, kInt32Max)
              << Whole(f.dimTinggi, "Tinggi Kelebihan", kInt32Min, kInt32Max) << QStringLiteral("FULL")
-             << text(f.iso);
+             << TextOrEmpty(f.iso);
     }
     insert(cols, vals);
     return true;
@@ -132,11 +129,12 @@ void BayplanCargo::InsertFurtherCell(const QString& noaju, const QString& tgaju,
     insert({"noaju", "tgaju", "jnbarang", "lokasi_sel", "nmbarang", "brbarang", "kdagenbrg", "nmagenbrg",
             "pjbarang", "lbbarang", "tgbarang", "temperatur", "kdimdg", "pelmuat", "pelbkr", "pelkirim",
             "parent_sel"},
-           {text(noaju), text(tgaju), QStringLiteral(""), text(nextCell), text(f.nama), Real(f.berat, "Berat"),
-            text(f.kdpemilik), text(f.nmpemilik), Whole(f.panjang, "Panjang", kInt32Min, kInt32Max),
-            Whole(f.lebar, "Lebar", kInt32Min, kInt32Max), Whole(f.tinggi, "Tinggi", kInt32Min, kInt32Max),
-            Whole(f.temperatur, "Temperatur", kInt16Min, kInt16Max), text(f.bahaya), text(f.pelmuat),
-            text(f.pelbkr), text(f.pelkirim), text(f.cell)});
+           {TextOrEmpty(noaju), TextOrEmpty(tgaju), QStringLiteral(""), TextOrEmpty(nextCell), TextOrEmpty(f.nama),
+            Real(f.berat, "Berat"), TextOrEmpty(f.kdpemilik), TextOrEmpty(f.nmpemilik),
+            Whole(f.panjang, "Panjang", kInt32Min, kInt32Max), Whole(f.lebar, "Lebar", kInt32Min, kInt32Max),
+            Whole(f.tinggi, "Tinggi", kInt32Min, kInt32Max), Whole(f.temperatur, "Temperatur", kInt16Min, kInt16Max),
+            TextOrEmpty(f.bahaya), TextOrEmpty(f.pelmuat), TextOrEmpty(f.pelbkr), TextOrEmpty(f.pelkirim),
+            TextOrEmpty(f.cell)});
 }
 
 void BayplanCargo::InsertFurtherContainer(const QString& noaju, const QString& tgaju, const BayplanCargoForm& f,
@@ -146,11 +144,12 @@ void BayplanCargo::InsertFurtherContainer(const QString& noaju, const QString& t
     insert({"noaju", "tgaju", "jnbarang", "nmbarang", "brbarang", "pjbarang", "lbbarang", "tgbarang",
             "lokasi_sel", "nocont", "brcont", "kdagenbrg", "nmagenbrg", "kdimdg", "pelmuat", "pelbkr", "pelkirim",
             "parent_sel", "mode", "kdiso"},
-           {text(noaju), text(tgaju), QStringLiteral("5"), text(f.nama), weight,
+           {TextOrEmpty(noaju), TextOrEmpty(tgaju), QStringLiteral("5"), TextOrEmpty(f.nama), weight,
             Whole(f.panjang, "Panjang", kInt32Min, kInt32Max), Whole(f.lebar, "Lebar", kInt32Min, kInt32Max),
-            Whole(f.tinggi, "Tinggi", kInt32Min, kInt32Max), text(nextCell), text(f.nomor), weight,
-            text(f.kodeMilik), text(f.namaMilik), text(f.bahaya), text(f.pelmuat), text(f.pelbkr),
-            text(f.pelkirim), text(f.cell), text(f.mode), text(f.iso)});
+            Whole(f.tinggi, "Tinggi", kInt32Min, kInt32Max), TextOrEmpty(nextCell), TextOrEmpty(f.nomor), weight,
+            TextOrEmpty(f.kodeMilik), TextOrEmpty(f.namaMilik), TextOrEmpty(f.bahaya), TextOrEmpty(f.pelmuat),
+            TextOrEmpty(f.pelbkr), TextOrEmpty(f.pelkirim), TextOrEmpty(f.cell), TextOrEmpty(f.mode),
+            TextOrEmpty(f.iso)});
 }
 
 std::optional<QVariantMap> BayplanCargo::Load(const QString& noaju, const QString& tgaju, const QString& cell)

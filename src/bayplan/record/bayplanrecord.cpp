@@ -8,17 +8,12 @@
 #include "bayplan/record/bayplanstatus.h"
 #include "common/data/lookups.h"
 #include "common/data/settings.h"
+#include "common/text/storedtext.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
 namespace {
 constexpr int kNobaybkr = 12;
-
-// A box's text as stored: an empty box is empty text, never Null.
-QVariant text(const QString& s)
-{
-    return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s);
-}
 
 bool filled(const QString& s)
 {
@@ -201,22 +196,28 @@ bool BayplanRecord::Exists(const QString& noaju, const QString& tgaju)
 
 void BayplanRecord::Insert(const BayplanHeader& h, const QString& statusCode)
 {
-    Database::exec(QStringLiteral("INSERT INTO tblHeaderBayplanBkr (noaju, tgaju, nobc10, tgbc10, kdto, regkapal, nmkapal, "
+    Database::exec(
+        QStringLiteral("INSERT INTO tblHeaderBayplanBkr (noaju, tgaju, nobc10, tgbc10, kdto, regkapal, nmkapal, "
                        "novoy, bendera, kdagen, nmagen, pelasal, pelnext, tgtiba, jamtiba, tgjalan, jamjalan, status) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {text(h.noaju), text(h.tgaju), text(h.nobc10), text(h.tgbc10), text(h.kdto), text(h.regkapal),
-         text(h.nmkapal), text(h.novoy), text(h.bendera), text(h.kdagen), text(h.nmagen), text(h.pelasal),
-         text(h.pelnext), text(h.tgtiba), text(h.jamtiba), text(h.tgjalan), text(h.jamjalan), text(statusCode)});
+        {TextOrEmpty(h.noaju), TextOrEmpty(h.tgaju), TextOrEmpty(h.nobc10), TextOrEmpty(h.tgbc10), TextOrEmpty(h.kdto),
+         TextOrEmpty(h.regkapal), TextOrEmpty(h.nmkapal), TextOrEmpty(h.novoy), TextOrEmpty(h.bendera),
+         TextOrEmpty(h.kdagen), TextOrEmpty(h.nmagen), TextOrEmpty(h.pelasal), TextOrEmpty(h.pelnext),
+         TextOrEmpty(h.tgtiba), TextOrEmpty(h.jamtiba), TextOrEmpty(h.tgjalan), TextOrEmpty(h.jamjalan),
+         TextOrEmpty(statusCode)});
 }
 
 void BayplanRecord::Update(const BayplanHeader& h, const QString& statusCode)
 {
-    Database::exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET nobc10 = ?, tgbc10 = ?, kdto = ?, regkapal = ?, nmkapal = ?, "
+    Database::exec(
+        QStringLiteral("UPDATE tblHeaderBayplanBkr SET nobc10 = ?, tgbc10 = ?, kdto = ?, regkapal = ?, nmkapal = ?, "
                        "novoy = ?, bendera = ?, kdagen = ?, nmagen = ?, pelasal = ?, pelnext = ?, tgtiba = ?, "
                        "jamtiba = ?, tgjalan = ?, jamjalan = ?, status = ? WHERE noaju = ? AND tgaju = ?"),
-        {text(h.nobc10), text(h.tgbc10), text(h.kdto), text(h.regkapal), text(h.nmkapal), text(h.novoy),
-         text(h.bendera), text(h.kdagen), text(h.nmagen), text(h.pelasal), text(h.pelnext), text(h.tgtiba),
-         text(h.jamtiba), text(h.tgjalan), text(h.jamjalan), text(statusCode), text(h.noaju), text(h.tgaju)});
+        {TextOrEmpty(h.nobc10), TextOrEmpty(h.tgbc10), TextOrEmpty(h.kdto), TextOrEmpty(h.regkapal),
+         TextOrEmpty(h.nmkapal), TextOrEmpty(h.novoy), TextOrEmpty(h.bendera), TextOrEmpty(h.kdagen),
+         TextOrEmpty(h.nmagen), TextOrEmpty(h.pelasal), TextOrEmpty(h.pelnext), TextOrEmpty(h.tgtiba),
+         TextOrEmpty(h.jamtiba), TextOrEmpty(h.tgjalan), TextOrEmpty(h.jamjalan), TextOrEmpty(statusCode),
+         TextOrEmpty(h.noaju), TextOrEmpty(h.tgaju)});
 }
 
 void BayplanRecord::SetStatus(const QString& noaju, const QString& tgaju, const QString& code)

@@ -234,6 +234,11 @@ int MsgBox(const QString& prompt, int flags, const QString& title)
     return DialogSeam::ask(r).toInt();
 }
 
+void MsgInform(const QString& prompt)
+{
+    MsgBox(prompt, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+}
+
 void ShowStatusText(const QString& text)
 {
     DialogRequest r;

@@ -127,6 +127,8 @@ QString AppTitle();
 QString MsgTitle();
 // The platform message box; returns an MsgBoxResult value.
 int MsgBox(const QString& prompt, int flags = MsgBoxFlag::OKOnly, const QString& title = QString());
+// The platform message box with OK and the information icon, under MsgTitle().
+void MsgInform(const QString& prompt);
 // The long-text window "Status Dokumen".
 void ShowStatusText(const QString& text);
 // The standard error box (style 7, set 0, icon 4, title "Error").

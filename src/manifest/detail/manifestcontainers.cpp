@@ -1,7 +1,9 @@
 #include "manifest/detail/manifestcontainers.h"
 
+#include "common/text/storedtext.h"
 #include "manifest/detail/headertotals.h"
 #include "manifest/detail/manifestpos.h"
+#include "manifest/detail/poskeymatch.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
@@ -10,26 +12,17 @@
 #include <QStringList>
 
 namespace {
-// Container rows match their pos on all five key parts; a Null part is empty.
-const char* const kPosMatch =
-    "car = ? AND kdgrup = ? AND nopos = ? AND ifnull(subpos, '') = ifnull(?, '') "
-    "AND ifnull(subsubpos, '') = ifnull(?, '')";
-
-QVariantList posBinds(const ManifestPosKey& k) { return {k.car, k.kdgrup, k.nopos, k.subpos, k.subsubpos}; }
-
-QVariant text(const QString& s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
-
 // The row a change or deletion acts on: the first of the pos's rows with the
 // number, size and type shown, in the list's order. Identical rows are told
 // apart by the database's own row number.
 qint64 findRow(const ManifestTables& t, const ManifestPosKey& pos, const ContainerRow& was)
 {
-    QVariantList binds = posBinds(pos);
-    binds << text(was.nocont) << text(was.ukcont) << text(was.tipecont);
+    QVariantList binds = PosKeyMatch::binds(pos);
+    binds << TextOrEmpty(was.nocont) << TextOrEmpty(was.ukcont) << TextOrEmpty(was.tipecont);
     QSqlQuery q = Database::exec(
         QStringLiteral("SELECT rowid FROM %1 WHERE %2 AND ifnull(nocont, '') = ? AND ifnull(ukcont, '') = ? "
                        "AND ifnull(tipecont, '') = ? ORDER BY nocont, rowid")
-            .arg(t.tblContainer, QLatin1String(kPosMatch)),
+            .arg(t.tblContainer, QLatin1String(PosKeyMatch::kWhere)),
         binds);
     if (!q.next())
         throw KavError(3021, QStringLiteral("Data kontainer tidak ada, mungkin sudah diubah atau dihapus"),
@@ -43,7 +36,7 @@ bool copied(const ManifestTables& t, qint64 rowid)
     return q.next() && !q.value(0).toString().trimmed().isEmpty();
 }
 
-void copyToHistory(const ManifestTables& t, qint64 rowid, const QString& user, const QDate& today)
+void copyContainerToHistory(const ManifestTables& t, qint64 rowid, const QString& user, const QDate& today)
 {
     const QSqlRecord live = Database::main().record(t.tblContainer);
     const QSqlRecord his = Database::main().record(t.v_tblhisContainer);
@@ -82,8 +75,8 @@ QList<ContainerRow> ManifestContainers::ofPos(const ManifestTables& t, const Man
 {
     QSqlQuery q = Database::exec(
         QStringLiteral("SELECT nocont, ukcont, tipecont, sealnum FROM %1 WHERE %2 ORDER BY nocont, rowid")
-            .arg(t.tblContainer, QLatin1String(kPosMatch)),
-        posBinds(pos));
+            .arg(t.tblContainer, QLatin1String(PosKeyMatch::kWhere)),
+        PosKeyMatch::binds(pos));
     QList<ContainerRow> rows;
     while (q.next())
         rows.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()});
@@ -93,11 +86,12 @@ QList<ContainerRow> ManifestContainers::ofPos(const ManifestTables& t, const Man
 qint64 ManifestContainers::add(const ManifestTables& t, const ManifestPosKey& pos, const ContainerRow& row)
 {
     Transaction tx;
-    Database::exec(QStringLiteral("INSERT INTO %1 (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, tipecont, sealnum) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                       .arg(t.tblContainer),
-                   {pos.car, pos.kdgrup, pos.nopos, text(pos.subpos), text(pos.subsubpos), text(row.nocont),
-                    text(row.ukcont), text(row.tipecont), text(row.sealnum)});
+    Database::exec(
+        QStringLiteral("INSERT INTO %1 (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, tipecont, sealnum) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            .arg(t.tblContainer),
+        {pos.car, pos.kdgrup, pos.nopos, TextOrEmpty(pos.subpos), TextOrEmpty(pos.subsubpos), TextOrEmpty(row.nocont),
+         TextOrEmpty(row.ukcont), TextOrEmpty(row.tipecont), TextOrEmpty(row.sealnum)});
     const qint64 n = HeaderTotals::UpdateContainerCount(t, pos.car);
     tx.commit();
     return n;
@@ -109,12 +103,13 @@ qint64 ManifestContainers::change(const ManifestTables& t, const ManifestPosKey&
     Transaction tx;
     const qint64 rowid = findRow(t, pos, was);
     if (historyOnChange && !copied(t, rowid)) {
-        copyToHistory(t, rowid, user, today);
+        copyContainerToHistory(t, rowid, user, today);
         Database::exec(QStringLiteral("UPDATE %1 SET flagubah = '1' WHERE rowid = ?").arg(t.tblContainer), {rowid});
     }
-    Database::exec(QStringLiteral("UPDATE %1 SET nocont = ?, ukcont = ?, tipecont = ?, sealnum = ? WHERE rowid = ?")
-                       .arg(t.tblContainer),
-                   {text(now.nocont), text(now.ukcont), text(now.tipecont), text(now.sealnum), rowid});
+    Database::exec(
+        QStringLiteral("UPDATE %1 SET nocont = ?, ukcont = ?, tipecont = ?, sealnum = ? WHERE rowid = ?")
+            .arg(t.tblContainer),
+        {TextOrEmpty(now.nocont), TextOrEmpty(now.ukcont), TextOrEmpty(now.tipecont), TextOrEmpty(now.sealnum), rowid});
     const qint64 n = HeaderTotals::UpdateContainerCount(t, pos.car);
     tx.commit();
     return n;
@@ -129,7 +124,7 @@ qint64 ManifestContainers::remove(const ManifestTables& t, const ManifestPosKey&
     const bool registered = status.next() && status.value(0).toString().trimmed() == QLatin1String("21");
     status.finish();
     if (registered && !copied(t, rowid))
-        copyToHistory(t, rowid, user, today);
+        copyContainerToHistory(t, rowid, user, today);
     Database::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(t.tblContainer), {rowid});
     const qint64 n = HeaderTotals::UpdateContainerCount(t, pos.car);
     tx.commit();

@@ -3,30 +3,25 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "common/text/storedtext.h"
 #include "common/text/vbformat.h"
+#include "manifest/detail/poskeymatch.h"
 #include "platform/database.h"
 
 namespace {
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-
-// The pos by its whole key; sub numbers stored as Null and as empty text
-// are the same.
-const char* const kPos = "car = ? AND kdgrup = ? AND nopos = ? AND ifnull(subpos, '') = ifnull(?, '') "
-                         "AND ifnull(subsubpos, '') = ifnull(?, '')";
 const char* const kDocument = " AND ifnull(dokkode, '') = ? AND ifnull(dokno, '') = ? AND ifnull(dokkpbc, '') = ?";
 
-QVariantList posBinds(const ManifestPosKey& k) { return {k.car, k.kdgrup, k.nopos, k.subpos, k.subsubpos}; }
 QVariantList documentBinds(const ManifestDocument& d) { return {d.dokkode, d.dokno, d.dokkpbc}; }
 }
 
 QList<ManifestDocument> ManifestDocuments::list(const ManifestTables& t, const ManifestPosKey& pos)
 {
-    QSqlQuery q = Database::exec(
-        QStringLiteral("SELECT dokkode, dokno, doktg, dokkpbc FROM %1 WHERE %2").arg(t.tblDokumen, QLatin1String(kPos)),
-        posBinds(pos));
+    QSqlQuery q = Database::exec(QStringLiteral("SELECT dokkode, dokno, doktg, dokkpbc FROM %1 WHERE %2")
+                                     .arg(t.tblDokumen, QLatin1String(PosKeyMatch::kWhere)),
+                                 PosKeyMatch::binds(pos));
     QList<ManifestDocument> out;
     while (q.next())
-        out.append({text(q.value(0)), text(q.value(1)), text(q.value(2)), text(q.value(3))});
+        out.append({TextOrNull(q.value(0)), TextOrNull(q.value(1)), TextOrNull(q.value(2)), TextOrNull(q.value(3))});
     return out;
 }
 
@@ -35,7 +30,7 @@ bool ManifestDocuments::statusAllowsChange(const ManifestTables& t, const QStrin
     QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(t.tblHeader), {car});
     if (!q.next())
         return false;
-    const QString status = text(q.value(0));
+    const QString status = TextOrNull(q.value(0));
     return status == QLatin1String("00") || status == QLatin1String("01");
 }
 
@@ -44,7 +39,7 @@ void ManifestDocuments::add(const ManifestTables& t, const ManifestPosKey& pos, 
     Database::exec(QStringLiteral("INSERT INTO %1 (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokno, doktg, dokkpbc) "
                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
                        .arg(t.tblDokumen),
-                   posBinds(pos) + QVariantList{d.dokkode, d.dokno, d.doktg, d.dokkpbc});
+                   PosKeyMatch::binds(pos) + QVariantList{d.dokkode, d.dokno, d.doktg, d.dokkpbc});
 }
 
 bool ManifestDocuments::change(const ManifestTables& t, const ManifestPosKey& pos, const ManifestDocument& was,
@@ -52,16 +47,16 @@ bool ManifestDocuments::change(const ManifestTables& t, const ManifestPosKey& po
 {
     QSqlQuery q = Database::exec(
         QStringLiteral("UPDATE %1 SET dokkode = ?, dokno = ?, doktg = ?, dokkpbc = ? WHERE %2%3")
-            .arg(t.tblDokumen, QLatin1String(kPos), QLatin1String(kDocument)),
-        QVariantList{d.dokkode, d.dokno, d.doktg, d.dokkpbc} + posBinds(pos) + documentBinds(was));
+            .arg(t.tblDokumen, QLatin1String(PosKeyMatch::kWhere), QLatin1String(kDocument)),
+        QVariantList{d.dokkode, d.dokno, d.doktg, d.dokkpbc} + PosKeyMatch::binds(pos) + documentBinds(was));
     return q.numRowsAffected() > 0;
 }
 
 bool ManifestDocuments::remove(const ManifestTables& t, const ManifestPosKey& pos, const ManifestDocument& d)
 {
-    QSqlQuery q = Database::exec(
-        QStringLiteral("DELETE FROM %1 WHERE %2%3").arg(t.tblDokumen, QLatin1String(kPos), QLatin1String(kDocument)),
-        posBinds(pos) + documentBinds(d));
+    QSqlQuery q = Database::exec(QStringLiteral("DELETE FROM %1 WHERE %2%3")
+                                     .arg(t.tblDokumen, QLatin1String(PosKeyMatch::kWhere), QLatin1String(kDocument)),
+                                 PosKeyMatch::binds(pos) + documentBinds(d));
     return q.numRowsAffected() > 0;
 }
 
@@ -70,7 +65,7 @@ QList<QPair<QString, QString>> ManifestDocuments::kinds()
     QSqlQuery q = Database::exec(QStringLiteral("SELECT KdRec, Uraian FROM tblTabel WHERE KdTab = ?"), {QStringLiteral("04")});
     QList<QPair<QString, QString>> out;
     while (q.next())
-        out.append({text(q.value(0)).trimmed(), text(q.value(1))});
+        out.append({TextOrNull(q.value(0)).trimmed(), TextOrNull(q.value(1))});
     return out;
 }
 
@@ -79,7 +74,7 @@ QString ManifestDocuments::kindDescription(const QString& kind)
     const QString k = kind.trimmed() == QLatin1String("5") ? QStringLiteral("3") : kind;
     QSqlQuery q = Database::exec(QStringLiteral("SELECT Uraian FROM tblTabel WHERE KdTab = ? AND KdRec = ?"),
                                  {QStringLiteral("04"), k});
-    return q.next() ? text(q.value(0)) : QString();
+    return q.next() ? TextOrNull(q.value(0)) : QString();
 }
 
 QString ManifestDocuments::documentNumber(const QString& t) { return (QStringLiteral("000000") + t).right(6); }

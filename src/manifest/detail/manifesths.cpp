@@ -3,12 +3,11 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "common/text/storedtext.h"
 #include "manifest/record/manifeststatus.h"
 #include "platform/database.h"
 
 namespace {
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-
 // The HS rows a pos reaches: its own and, for a pos whose sub-pos number is
 // blank, those of all its sub-pos (likewise for the sub-sub-pos number).
 ManifestQuery reach(const ManifestPosKey& k)
@@ -33,7 +32,7 @@ QList<HsLine> ManifestHs::masterList()
     QSqlQuery q = Database::exec(QStringLiteral("SELECT hs, Description FROM tbl_hs ORDER BY hs"));
     QList<HsLine> out;
     while (q.next())
-        out.append({text(q.value(0)), text(q.value(1))});
+        out.append({TextOrNull(q.value(0)), TextOrNull(q.value(1))});
     return out;
 }
 
@@ -43,7 +42,7 @@ QString ManifestHs::masterDescription(const QString& code, bool* found)
     const bool there = q.next();
     if (found)
         *found = there;
-    return there ? text(q.value(0)) : QString();
+    return there ? TextOrNull(q.value(0)) : QString();
 }
 
 bool ManifestHs::masterExists(const QString& code)
@@ -86,7 +85,7 @@ bool ManifestHs::removeAllowed(const QString& word) { return addAllowed(word) ||
 QString ManifestHs::statusWord(const ManifestTables& t, const QString& car)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(t.tblHeader), {car});
-    return q.next() ? GetStatusManifest(text(q.value(0))) : QString();
+    return q.next() ? GetStatusManifest(TextOrNull(q.value(0))) : QString();
 }
 
 QList<HsLine> ManifestHs::posList(const ManifestTables& t, const ManifestPosKey& pos)
@@ -96,7 +95,7 @@ QList<HsLine> ManifestHs::posList(const ManifestTables& t, const ManifestPosKey&
                                  r.binds);
     QList<HsLine> out;
     while (q.next())
-        out.append({text(q.value(0)), text(q.value(1))});
+        out.append({TextOrNull(q.value(0)), TextOrNull(q.value(1))});
     return out;
 }
 

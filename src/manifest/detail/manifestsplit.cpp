@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/text/storedtext.h"
 #include "common/text/typeddate.h"
 #include "common/text/vbformat.h"
 #include "manifest/record/manifestdisplay.h"
@@ -13,8 +14,6 @@
 #include "platform/database.h"
 
 namespace {
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-
 // A sub number counts when it is not empty and not "00".
 bool numbered(const QString& n) { return Val(n) != 0; }
 }
@@ -73,7 +72,7 @@ ManifestSplit::Outcome ManifestSplit::split(const ManifestTables& t, const Manif
         if (!q.next())
             return Outcome::NoPos;
         // A status never written reads as EDIT.
-        if (!statusAllowsSplit(GetStatusManifest(text(q.value(0)))))
+        if (!statusAllowsSplit(GetStatusManifest(TextOrNull(q.value(0)))))
             return Outcome::NotAnswered;
     }
     // Every row of the pos number: the pos itself and the parts it may have.
@@ -87,24 +86,24 @@ ManifestSplit::Outcome ManifestSplit::split(const ManifestTables& t, const Manif
     }
     const QSqlRecord* pos = nullptr;
     for (const QSqlRecord& r : rows)
-        if (text(r.value(QStringLiteral("subpos"))) == key.subpos
-            && text(r.value(QStringLiteral("subsubpos"))) == key.subsubpos) {
+        if (TextOrNull(r.value(QStringLiteral("subpos"))) == key.subpos
+            && TextOrNull(r.value(QStringLiteral("subsubpos"))) == key.subsubpos) {
             pos = &r;
             break;
         }
     if (!pos)
         return Outcome::NoPos;
-    if (Val(text(pos->value(QStringLiteral("npecah")))) > 0)
+    if (Val(TextOrNull(pos->value(QStringLiteral("npecah")))) > 0)
         return Outcome::AlreadySplit;
-    if (numbered(text(pos->value(QStringLiteral("subsubpos")))))
+    if (numbered(TextOrNull(pos->value(QStringLiteral("subsubpos")))))
         return Outcome::SubSubPos;
 
-    const QString subpos = text(pos->value(QStringLiteral("subpos")));
+    const QString subpos = TextOrNull(pos->value(QStringLiteral("subpos")));
     const bool ofSubPos = !subpos.isEmpty();
     for (int k = 1; k <= n; ++k) {
         for (const QSqlRecord& r : rows) {
-            const QString s = text(r.value(QStringLiteral("subpos"))).trimmed();
-            const QString ss = text(r.value(QStringLiteral("subsubpos"))).trimmed();
+            const QString s = TextOrNull(r.value(QStringLiteral("subpos"))).trimmed();
+            const QString ss = TextOrNull(r.value(QStringLiteral("subsubpos"))).trimmed();
             const bool taken = ofSubPos ? s == subpos.trimmed() && ss == partNumber(k)
                                         : s == partNumber(k) && !numbered(ss);
             if (taken)
@@ -117,8 +116,8 @@ ManifestSplit::Outcome ManifestSplit::split(const ManifestTables& t, const Manif
     const QVariant storedDate = pos->value(QStringLiteral("tgbl"));
     QString tgbl = ManifestDisplay::headerDateText(storedDate, QStringLiteral("dd/MM/yyyy"));
     if (tgbl.isEmpty()) {
-        const QDate typed = TypedDateValue(text(storedDate), QStringLiteral("dd/MM/yyyy"));
-        tgbl = typed.isValid() ? typed.toString(QStringLiteral("dd/MM/yyyy")) : text(storedDate);
+        const QDate typed = TypedDateValue(TextOrNull(storedDate), QStringLiteral("dd/MM/yyyy"));
+        tgbl = typed.isValid() ? typed.toString(QStringLiteral("dd/MM/yyyy")) : TextOrNull(storedDate);
     }
     const QString insert =
         QStringLiteral("INSERT INTO %1 (car, kdgrup, nopos, subpos, subsubpos, npecah, nobl, tgbl, kpbcmuat, kpbcbkr, "

@@ -32,12 +32,7 @@
 namespace {
 const QString kNotReady = QStringLiteral("Tidak Siap untuk Pembuatan Flatfile");
 
-void inform(const QString& text)
-{
-    MsgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
-}
-
-QString text(const QSqlRecord& r, const char* column)
+QString columnText(const QSqlRecord& r, const char* column)
 {
     const QVariant v = r.value(QLatin1String(column));
     return v.isNull() ? QString() : v.toString();
@@ -90,7 +85,7 @@ private:
 };
 
 // A blank and a Null alike.
-QString blank(const QString& v)
+QString emptyIfNull(const QString& v)
 {
     return v.isNull() ? QStringLiteral("") : v;
 }
@@ -102,9 +97,10 @@ QString blank(const QString& v)
 void readPosRows(RepeatedReads& reads, const ManifestTables& t, const QString& car, ManifestMessageFile::Pos& pos)
 {
     const QString group = pos.row.text("kdgrup");
-    const QString nopos = blank(pos.row.text("nopos"));
+    const QString nopos = emptyIfNull(pos.row.text("nopos"));
     const QString posIs = nopos.isEmpty() ? QStringLiteral("ifnull(%1, '') = ?") : QStringLiteral("%1 = ?");
-    const QVariantList key{car, group, nopos, blank(pos.row.text("subpos")), blank(pos.row.text("subsubpos"))};
+    const QVariantList key{car, group, nopos, emptyIfNull(pos.row.text("subpos")),
+                           emptyIfNull(pos.row.text("subsubpos"))};
     pos.hs = reads.records(QStringLiteral("SELECT * FROM %1 WHERE car = ? AND kdgrup = ? AND %2 "
                                           "AND ifnull(subpos, '') = ? AND ifnull(subsubpos, '') = ? ORDER BY rowid")
                                .arg(t.tblhs, posIs.arg(QStringLiteral("pos"))),
@@ -278,7 +274,7 @@ QString ManifestMessage::FindPartnerEdiNumber(const QString& kdkpbc)
     QSqlQuery q = Database::exec(QStringLiteral("SELECT edinumber FROM tblPartner WHERE kdkpbc = ? ORDER BY rowid LIMIT 1"),
                                  {kdkpbc});
     if (!q.next()) {
-        inform(QStringLiteral("Data trading partner belum direkam"));
+        MsgInform(QStringLiteral("Data trading partner belum direkam"));
         return QString();
     }
     return q.value(0).isNull() ? QString() : q.value(0).toString();
@@ -303,33 +299,33 @@ ManifestMessage::Readiness ManifestMessage::CheckFlatFileReady(const Request& re
         QCoreApplication::processEvents();
     Readiness r;
     if (!headerFound) {
-        inform(QStringLiteral("Tidak ada Manifest yang dipilih"));
+        MsgInform(QStringLiteral("Tidak ada Manifest yang dipilih"));
         return r;
     }
     // Only a manifest that passed its check (READY) becomes a message.
     if (header.value(QStringLiteral("lengkap")).toInt() == 0) {
-        inform(QStringLiteral("Manifest belum lengkap (status EDIT). Jalankan Cek lebih dulu."));
+        MsgInform(QStringLiteral("Manifest belum lengkap (status EDIT). Jalankan Cek lebih dulu."));
         return r;
     }
     bool ok = true;
-    const QString agent = text(header, "kodeagen");
+    const QString agent = columnText(header, "kodeagen");
     QSqlQuery q = Database::exec(QStringLiteral("SELECT pemberitahu FROM tblShipping WHERE kodeagen = ?"), {agent});
     if (q.next()) {
         r.notifier = (q.value(0).isNull() ? QString() : q.value(0).toString().trimmed()) + u'-';
     } else if (request.kind == QLatin1String("Original")) {
         // Without the agent there is no notifier for the message.
-        inform(QStringLiteral("Data Shipping Agent %1 belum direkam").arg(agent.trimmed()));
+        MsgInform(QStringLiteral("Data Shipping Agent %1 belum direkam").arg(agent.trimmed()));
         ok = false;
     } else {
         r.notifier = QStringLiteral("-");
     }
-    if (!outward(request.direction) && text(header, "nobc10").trimmed().isEmpty()) {
-        inform(QStringLiteral("No BC 1.0 belum di rekam"));
+    if (!outward(request.direction) && columnText(header, "nobc10").trimmed().isEmpty()) {
+        MsgInform(QStringLiteral("No BC 1.0 belum di rekam"));
         ok = false;
     }
-    r.ediNumber = FindPartnerEdiNumber(text(header, "kdkpbc"));
+    r.ediNumber = FindPartnerEdiNumber(columnText(header, "kdkpbc"));
     if (r.ediNumber.trimmed().isEmpty()) {
-        inform(QStringLiteral("Edi Number Partner belum direkam"));
+        MsgInform(QStringLiteral("Edi Number Partner belum direkam"));
         ok = false;
     }
     r.ready = ok;
@@ -348,10 +344,10 @@ QString ManifestMessage::FlatFileProblem(const QString& car, bool inward)
     const QSqlRecord header = hq.record();
     ManifestMessageFile::Options o;
     QSqlQuery partner = Database::exec(QStringLiteral("SELECT edinumber FROM tblPartner WHERE kdkpbc = ? ORDER BY rowid LIMIT 1"),
-                                       {text(header, "kdkpbc")});
+                                       {columnText(header, "kdkpbc")});
     o.recipient = partner.next() && !partner.value(0).isNull() ? partner.value(0).toString() : QString();
     QSqlQuery agent = Database::exec(QStringLiteral("SELECT pemberitahu FROM tblShipping WHERE kodeagen = ?"),
-                                     {text(header, "kodeagen")});
+                                     {columnText(header, "kodeagen")});
     o.notifier = (agent.next() && !agent.value(0).isNull() ? agent.value(0).toString().trimmed() : QString()) + u'-';
     o.outward = !inward;
     o.mark006 = LongFieldWidths();
@@ -423,9 +419,9 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
                 && job.value(QStringLiteral("direction")).toString() == request.direction.trimmed()
                 && job.value(QStringLiteral("manifestKind")).toString() == request.kind) {
                 if (!ManifestQueue::blnGatewayQueue)
-                    inform(QStringLiteral("Manifest ini sudah masuk antrian translator dengan nomor referensi %1\r\n"
-                                          "pada proses sebelumnya yang terhenti. Pesan tidak dibentuk lagi.")
-                               .arg(job.value(QStringLiteral("snrf")).toString()));
+                    MsgInform(QStringLiteral("Manifest ini sudah masuk antrian translator dengan nomor referensi %1\r\n"
+                                             "pada proses sebelumnya yang terhenti. Pesan tidak dibentuk lagi.")
+                                  .arg(job.value(QStringLiteral("snrf")).toString()));
                 result.ready = true;
                 result.handedOn = true;
                 return result;
@@ -437,20 +433,20 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
         const QSqlRecord header = found ? hq.record() : QSqlRecord();
         const Readiness ready = CheckFlatFileReady(request, header, found);
         if (!ready.ready) {
-            inform(kNotReady);
+            MsgInform(kNotReady);
             return result;
         }
         const int kind = TranslatorRun::Kind();
         const bool diskette = request.channel.trimmed() == QLatin1String("DISKET");
         const QString path = FlatFilePath(kind, request.channel);
         if (path.isEmpty()) {
-            inform(QStringLiteral("Jenis translator (konfigurasi 004) \"%1\" tidak dikenal.").arg(strCfgKorvu));
-            inform(kNotReady);
+            MsgInform(QStringLiteral("Jenis translator (konfigurasi 004) \"%1\" tidak dikenal.").arg(strCfgKorvu));
+            MsgInform(kNotReady);
             return result;
         }
         if (diskette && request.diskTarget.trimmed().isEmpty()) {
-            inform(QStringLiteral("File tujuan disket belum dipilih."));
-            inform(kNotReady);
+            MsgInform(QStringLiteral("File tujuan disket belum dipilih."));
+            MsgInform(kNotReady);
             return result;
         }
         result.ready = true;
@@ -481,7 +477,7 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
         }
         ManifestQueue::Message m;
         m.car = request.car;
-        m.kdkpbc = text(header, "kdkpbc");
+        m.kdkpbc = columnText(header, "kdkpbc");
         m.partnerName = GetPartnerLocalName(m.kdkpbc);
         m.date = now.date().toString(QStringLiteral("dd/MM/yyyy"));
         m.time = now.time().toString(QStringLiteral("HHmm"));

@@ -3,11 +3,6 @@
 #include <QVariant>
 
 namespace {
-QString text(const MessageRow& r, const char* column)
-{
-    return r.text(column);
-}
-
 // The words of the chosen entry: split at every single blank, so two blanks
 // in a row give an empty word.
 QStringList words(const QString& posDipilih)
@@ -51,7 +46,7 @@ bool ManifestMessageSelection::IsPosSelected(const Choice& choice, const Message
 {
     if (choice.kind == QLatin1String("PecahPos")) {
         const QStringList w = words(choice.posDipilih);
-        return !choice.posList.isEmpty() && w.size() >= 3 && text(row, "nopos") == w[1];
+        return !choice.posList.isEmpty() && w.size() >= 3 && row.text("nopos") == w[1];
     }
     if (choice.kind == QLatin1String("Perubahan")) {
         const QString key = RowKey(row);
@@ -85,5 +80,5 @@ QString ManifestMessageSelection::RowKey(const MessageRow& row)
 
 QString ManifestMessageSelection::EntryText(const MessageRow& row)
 {
-    return text(row, "kdgrup") + u' ' + text(row, "nopos") + u' ' + text(row, "subpos") + u' ' + text(row, "subsubpos");
+    return row.text("kdgrup") + u' ' + row.text("nopos") + u' ' + row.text("subpos") + u' ' + row.text("subsubpos");
 }

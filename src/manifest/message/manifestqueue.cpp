@@ -27,11 +27,6 @@ QString quoted(const QString& text)
     return u'"' + text + u'"';
 }
 
-void inform(const QString& text)
-{
-    MsgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
-}
-
 void critical(const QString& text)
 {
     MsgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, MsgTitle());
@@ -118,16 +113,16 @@ bool ManifestQueue::QueueManifestMessage(const Message& m)
         script = TranslatorRun::ProgramFile(QStringLiteral("STDQ.ESP"));
         bool ready = true;
         if (script.isEmpty()) {
-            inform(QStringLiteral("Tdk ada STDQ.ESP (File pendukung KORVU)"));
+            MsgInform(QStringLiteral("Tdk ada STDQ.ESP (File pendukung KORVU)"));
             ready = false;
         }
         if (!QFileInfo(Paths::findNoCase(Paths::findNoCase(folder, QStringLiteral("ipdata")), QStringLiteral("DOKMANIF.FLT")))
                  .isFile()) {
-            inform(QStringLiteral("Tdk ada Flatfile Manifest (DOKMANIF.flt)"));
+            MsgInform(QStringLiteral("Tdk ada Flatfile Manifest (DOKMANIF.flt)"));
             ready = false;
         }
         if (!ready && attended) {
-            inform(QStringLiteral("Tidak siap untuk Pembentukan EDIFACT"));
+            MsgInform(QStringLiteral("Tidak siap untuk Pembentukan EDIFACT"));
             return false;
         }
         // Without the script there is nothing to start.
@@ -136,7 +131,7 @@ bool ManifestQueue::QueueManifestMessage(const Message& m)
     } else {
         script = TranslatorRun::ProgramFile(QStringLiteral("ext/STDQ.EXT"));
         if (script.isEmpty()) {
-            inform(QStringLiteral("Tdk ada STDQ.EXT (File pendukung Trenvik)"));
+            MsgInform(QStringLiteral("Tdk ada STDQ.EXT (File pendukung Trenvik)"));
             return false;
         }
     }
@@ -164,13 +159,13 @@ bool ManifestQueue::QueueManifestMessage(const Message& m)
     if (!out.started) {
         qCWarning(lcManifestQueue) << "queue not started:" << out.startError;
         if (attended)
-            inform(failure + kCrLf + TranslatorRun::FailureDetail(out, QStringLiteral("STDQ.STA"), QString()));
+            MsgInform(failure + kCrLf + TranslatorRun::FailureDetail(out, QStringLiteral("STDQ.STA"), QString()));
         return false;
     }
     if (!out.hasStatus)
-        inform(QStringLiteral("Tidak ada file ") + Paths::findNoCase(folder, QStringLiteral("STDQ.STA")));
+        MsgInform(QStringLiteral("Tidak ada file ") + Paths::findNoCase(folder, QStringLiteral("STDQ.STA")));
     if (!out.succeeded() && attended) {
-        inform(out.hasStatus ? failure + kCrLf + QStringLiteral("Error no: ") + out.status.trimmed() : failure);
+        MsgInform(out.hasStatus ? failure + kCrLf + QStringLiteral("Error no: ") + out.status.trimmed() : failure);
         return false;
     }
     const QString snrf = out.hasLog ? ReadQueueSnrf(kind, out.lines) : QString();
@@ -179,7 +174,7 @@ bool ManifestQueue::QueueManifestMessage(const Message& m)
         // run can be recorded.
         qCWarning(lcManifestQueue) << "queue log names no reference";
         if (attended)
-            inform(failure + kCrLf + QStringLiteral("File StdQ.Log tidak menyebut nomor referensi pesan."));
+            MsgInform(failure + kCrLf + QStringLiteral("File StdQ.Log tidak menyebut nomor referensi pesan."));
         return false;
     }
     const bool recorded = RecordQueuedManifest(m, snrf);
@@ -248,7 +243,7 @@ bool ManifestQueue::RecordQueuedManifest(const Message& m, const QString& snrf)
     }
     notifyManifest(m.car);
     if (!blnGatewayQueue)
-        inform(QStringLiteral("Pembentukan Edifact / Add Queued berhasil"));
+        MsgInform(QStringLiteral("Pembentukan Edifact / Add Queued berhasil"));
     return true;
 }
 
@@ -256,8 +251,8 @@ bool ManifestQueue::CancelManifest(const QString& snrf, const std::function<void
 {
     const QString ref = snrf.trimmed();
     if (ref.isEmpty()) {
-        inform(QStringLiteral("Pesan ini tidak mempunyai nomor referensi (snrf).") + kCrLf
-               + QStringLiteral("Pembatalan Edifact tidak dapat diproses."));
+        MsgInform(QStringLiteral("Pesan ini tidak mempunyai nomor referensi (snrf).") + kCrLf
+                  + QStringLiteral("Pembatalan Edifact tidak dapat diproses."));
         return false;
     }
     try {
@@ -265,7 +260,7 @@ bool ManifestQueue::CancelManifest(const QString& snrf, const std::function<void
             QStringLiteral("SELECT car, jndokumen, kdkpbc, status FROM tblStatusKom WHERE snrf = ? ORDER BY rowid LIMIT 1"),
             {ref});
         if (!row.next()) {
-            inform(QStringLiteral("Pesan dengan nomor referensi %1 tidak ada lagi.").arg(ref));
+            MsgInform(QStringLiteral("Pesan dengan nomor referensi %1 tidak ada lagi.").arg(ref));
             return false;
         }
         const QString car = row.value(0).toString();
@@ -273,8 +268,8 @@ bool ManifestQueue::CancelManifest(const QString& snrf, const std::function<void
         // Only a message still queued can be taken out of the queue: one the
         // communication run has sent meanwhile stays as it is.
         if (row.value(3).toString().trimmed() != QLatin1String("02")) {
-            inform(QStringLiteral("Pesan dengan nomor referensi %1 tidak berstatus QUEUED lagi.").arg(ref) + kCrLf
-                   + QStringLiteral("Pembatalan Edifact tidak dapat diproses."));
+            MsgInform(QStringLiteral("Pesan dengan nomor referensi %1 tidak berstatus QUEUED lagi.").arg(ref) + kCrLf
+                      + QStringLiteral("Pembatalan Edifact tidak dapat diproses."));
             return false;
         }
         QSqlQuery p = Database::exec(QStringLiteral("SELECT nmlokal FROM tblPartner WHERE kdkpbc = ?"), {row.value(2)});
@@ -288,16 +283,16 @@ bool ManifestQueue::CancelManifest(const QString& snrf, const std::function<void
         // a default folder whose queue may not hold the message.
         QSqlQuery settings = Database::exec(QStringLiteral("SELECT korvudir FROM tblSetting"));
         if (!settings.next()) {
-            inform(QStringLiteral("Seting Aplikasi belum ada"));
+            MsgInform(QStringLiteral("Seting Aplikasi belum ada"));
             return false;
         }
         if (settings.value(0).toString().trimmed().isEmpty()) {
-            inform(QStringLiteral("Seting direktory KORVU tidak benar"));
+            MsgInform(QStringLiteral("Seting direktory KORVU tidak benar"));
             return false;
         }
         settings.finish();
         if (partner.isEmpty()) {
-            inform(QStringLiteral("Data Edinumber Trading Partner tidak ditemukan"));
+            MsgInform(QStringLiteral("Data Edinumber Trading Partner tidak ditemukan"));
             return false;
         }
         // Without a translator of kind 1 or 2 there is no queue to take the
@@ -307,8 +302,8 @@ bool ManifestQueue::CancelManifest(const QString& snrf, const std::function<void
             const QString script = TranslatorRun::ProgramFile(kind == 1 ? QStringLiteral("STDUNQ.ESP")
                                                                         : QStringLiteral("ext/STDUNQ.EXT"));
             if (script.isEmpty()) {
-                inform(kind == 1 ? QStringLiteral("Tdk ada STDUnQ.ESP (File pendukung KORVU)")
-                                 : QStringLiteral("Tdk ada STDUnQ.EXT (File pendukung Trenvik)"));
+                MsgInform(kind == 1 ? QStringLiteral("Tdk ada STDUnQ.ESP (File pendukung KORVU)")
+                                    : QStringLiteral("Tdk ada STDUnQ.EXT (File pendukung Trenvik)"));
                 return false;
             }
             if (beforeRun)
@@ -318,7 +313,8 @@ bool ManifestQueue::CancelManifest(const QString& snrf, const std::function<void
                                    QStringLiteral("STDUNQ.LOG"), QStringLiteral("DOKMANIF_unq.log"));
             if (!out.succeeded()) {
                 if (!out.hasStatus && out.started)
-                    inform(QStringLiteral("Tidak ada file ") + TranslatorRun::FolderFile(QStringLiteral("STDUNQ.STA")));
+                    MsgInform(QStringLiteral("Tidak ada file ")
+                              + TranslatorRun::FolderFile(QStringLiteral("STDUNQ.STA")));
                 critical(QStringLiteral("Proses pembatalan Edifact gagal. (Cek ") + TranslatorRun::Folder()
                          + QStringLiteral("STDUNQ.STA)") + kCrLf
                          + TranslatorRun::FailureDetail(out, QStringLiteral("STDUNQ.STA"), QStringLiteral("Error no: ")));
@@ -333,8 +329,8 @@ bool ManifestQueue::CancelManifest(const QString& snrf, const std::function<void
                 .numRowsAffected();
         if (removed == 0) {
             t.commit();
-            inform(QStringLiteral("Pesan dengan nomor referensi %1 tidak berstatus QUEUED lagi.").arg(ref) + kCrLf
-                   + QStringLiteral("Pembatalan Edifact tidak dapat diproses."));
+            MsgInform(QStringLiteral("Pesan dengan nomor referensi %1 tidak berstatus QUEUED lagi.").arg(ref) + kCrLf
+                      + QStringLiteral("Pembatalan Edifact tidak dapat diproses."));
             return false;
         }
         // The header goes back to READY only from QUEUED: a header that has
@@ -347,6 +343,6 @@ bool ManifestQueue::CancelManifest(const QString& snrf, const std::function<void
         ShowErrorMessage(e);
         return false;
     }
-    inform(QStringLiteral("Pembatalan Status Queued berhasil"));
+    MsgInform(QStringLiteral("Pembatalan Status Queued berhasil"));
     return true;
 }

@@ -7,20 +7,13 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"
 #include "common/text/vbformat.h"
+#include "manifest/message/resmaniffile.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
 namespace {
 const QString kHeader = QStringLiteral("Header");
 const QString kDetail = QStringLiteral("Detil");
-
-bool isOneOf(const QString& code, std::initializer_list<const char*> codes)
-{
-    for (const char* c : codes)
-        if (code == QLatin1String(c))
-            return true;
-    return false;
-}
 
 // A stored date (ISO, or a day-first text) written "dd-MM-yyyy"; empty when
 // Null, blank or no date.
@@ -68,7 +61,7 @@ struct Current
     QString kdgrup, nopos, subpos;
 };
 
-QString headerTable(const QString& code)
+QString responseHeaderTable(const QString& code)
 {
     return ManifestResponsePrint::IsOutward(code) ? QStringLiteral("tblOutManHeader") : QStringLiteral("tblInManHeader");
 }
@@ -92,7 +85,7 @@ void fillTitleAndFooter(Report* report, const Current& c, const QDateTime& now)
 
 bool fillHeaderLabels(Report* report, Current& c)
 {
-    const QString table = headerTable(c.code);
+    const QString table = responseHeaderTable(c.code);
     const bool outward = ManifestResponsePrint::IsOutward(c.code);
     QSqlQuery q = Database::exec(
         QStringLiteral("SELECT kdkpbc, nihil, nmangk, novoy, tgvoy, voyflag, namapguna, pelmuat, nobc11, tgbc11, %1, %2 "
@@ -167,7 +160,7 @@ void fillResponseDates(Report* report, const Current& c)
     if (!report)
         return;
     const QString sending = c.dateText + QStringLiteral("  Pukul ") + c.request.wkres.left(2) + u':' + c.request.wkres.mid(2, 2);
-    if (isOneOf(c.code, {"22", "32", "24", "26", "23", "25"}))
+    if (ResManifFile::CodeIsOneOf(c.code, {"22", "32", "24", "26", "23", "25"}))
         put(*report, QStringLiteral("lblTglPengiriman"), sending);
     if (c.code == QLatin1String("23")) {
         QSqlQuery q = Database::exec(QStringLiteral("SELECT pecahan FROM tblResponManDetil WHERE car = ? AND kdgrup = ? "
@@ -179,8 +172,9 @@ void fillResponseDates(Report* report, const Current& c)
         put(*report, QStringLiteral("lblhasilpecah"), ManifestResponsePrint::SplitResultList(values) + u' ');
     }
     if (c.code == QLatin1String("21") || c.code == QLatin1String("31")) {
-        QSqlQuery q = Database::exec(QStringLiteral("SELECT nobc10, tgbc10 FROM %1 WHERE car = ?").arg(headerTable(c.code)),
-                                     {c.request.car});
+        QSqlQuery q = Database::exec(
+            QStringLiteral("SELECT nobc10, tgbc10 FROM %1 WHERE car = ?").arg(responseHeaderTable(c.code)),
+            {c.request.car});
         if (!q.next()) {
             MsgBox(QStringLiteral("Data RKSP/JKSP tidak ditemukan"), MsgBoxFlag::OKOnly, MsgTitle());
         } else {
@@ -219,7 +213,7 @@ void bindReport(Report* report, const Current& c, const ReportData& responses)
 {
     if (!report)
         return;
-    const bool totals = isOneOf(c.code, {"21", "31", "33", "47"}) && !c.nihil;
+    const bool totals = ResManifFile::CodeIsOneOf(c.code, {"21", "31", "33", "47"}) && !c.nihil;
     if (totals) {
         report->setData(groupTotals(c));
         return;
@@ -238,15 +232,15 @@ void bindReport(Report* report, const Current& c, const ReportData& responses)
 QString ManifestResponsePrint::LayoutName(const QString& code)
 {
     const QString c = code.trimmed();
-    if (isOneOf(c, {"21", "31"}))
+    if (ResManifFile::CodeIsOneOf(c, {"21", "31"}))
         return QStringLiteral("RptResMan21_31");
-    if (isOneOf(c, {"22", "32"}))
+    if (ResManifFile::CodeIsOneOf(c, {"22", "32"}))
         return QStringLiteral("RptResMan22_32");
-    if (isOneOf(c, {"23", "25"}))
+    if (ResManifFile::CodeIsOneOf(c, {"23", "25"}))
         return QStringLiteral("RptResMan23_25");
-    if (isOneOf(c, {"24", "26"}))
+    if (ResManifFile::CodeIsOneOf(c, {"24", "26"}))
         return QStringLiteral("RptResMan24_26");
-    if (isOneOf(c, {"33", "05", "47", "48"}))
+    if (ResManifFile::CodeIsOneOf(c, {"33", "05", "47", "48"}))
         return QStringLiteral("RptResMan33");
     return QString();
 }
@@ -262,13 +256,13 @@ QString ManifestResponsePrint::Title(const QString& code)
         return QStringLiteral("PENERIMAAN PEMBERITAHUAN PERUBAHAN INWARD MANIFES");
     if (c == QLatin1String("32"))
         return QStringLiteral("PENERIMAAN PEMBERITAHUAN PERUBAHAN OUTWARD MANIFES");
-    if (isOneOf(c, {"23", "25"}))
+    if (ResManifFile::CodeIsOneOf(c, {"23", "25"}))
         return QStringLiteral("PERSETUJUAN PEMECAHAN POS INWARD MANIFES");
-    if (isOneOf(c, {"24", "26"}))
+    if (ResManifFile::CodeIsOneOf(c, {"24", "26"}))
         return QStringLiteral("PENOLAKAN PEMECAHAN POS INWARD MANIFES");
     if (c == QLatin1String("33"))
         return QStringLiteral("PEMBERIAN NOMOR DAN TANGGAL BCP BC 1.1 (OUTWARD MANIFEST)");
-    if (isOneOf(c, {"05", "47"}))
+    if (ResManifFile::CodeIsOneOf(c, {"05", "47"}))
         return QStringLiteral("PENOLAKAN DOKUMEN MANIFEST INWARD");
     if (c == QLatin1String("48"))
         return QStringLiteral("PENOLAKAN DOKUMEN MANIFEST OUTWARD");

@@ -32,7 +32,8 @@ double measure(const QString& whole, const QString& decimals)
     return double(number(whole) * 10000 + number(decimals)) / 10000.0;
 }
 
-QDate flatDate(const QString& yyyymmdd)
+// Eight digits yyyymmdd as a date; anything else is no date.
+QDate yyyymmddDate(const QString& yyyymmdd)
 {
     if (yyyymmdd.size() != 8)
         return QDate();
@@ -59,6 +60,14 @@ bool ResManifFile::Parsed::ok() const
 QString ResManifFile::FileName(int translatorKind)
 {
     return translatorKind == 1 ? QStringLiteral("RESMANIF.FLT") : QStringLiteral("RESMANIF.DAT");
+}
+
+bool ResManifFile::CodeIsOneOf(const QString& code, std::initializer_list<const char*> codes)
+{
+    for (const char* c : codes)
+        if (code == QLatin1String(c))
+            return true;
+    return false;
 }
 
 QString ResManifFile::ResponseDirection(const QString& code)
@@ -153,7 +162,7 @@ ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString&
             r->kodekirim = QStringLiteral("Original");
             r->car = field(line, 9, 26);
             r->agendaNumber = r->car.right(6);
-            r->agendaDate = flatDate(field(line, 21, 8));
+            r->agendaDate = yyyymmddDate(field(line, 21, 8));
             if (r->car.trimmed().size() != 26)
                 fail(lineNo, QStringLiteral("nomor CAR tidak lengkap (RES00101)"));
             else if (!r->agendaDate.isValid())
@@ -170,7 +179,7 @@ ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString&
 
         if (tag == QLatin1String("RES00201")) {
             if (field(line, 9, 3) == QLatin1String("137")) {
-                r->tgres = flatDate(field(line, 12, 8));
+                r->tgres = yyyymmddDate(field(line, 12, 8));
                 r->wkres = field(line, 20, 6);
                 if (!r->tgres.isValid())
                     fail(lineNo, QStringLiteral("tanggal respon bukan tanggal (RES00201)"));
@@ -199,7 +208,7 @@ ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString&
                 date = today;
                 dateText = today.toString(QStringLiteral("dd/MM/yyyy"));
             } else {
-                date = flatDate(dateField);
+                date = yyyymmddDate(dateField);
                 dateText = dateField.mid(6, 2) + u'/' + dateField.mid(4, 2) + u'/' + dateField.left(4);
             }
             if (qualifier == QLatin1String("AFB")) {

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <initializer_list>
 
 // The manifest response file RESMANIF (.FLT for translator kind 1, .DAT for
 // kind 2) that the translator's extract leaves in its folder: the customs
@@ -87,6 +88,9 @@ public:
 
     // RESMANIF.FLT for translator kind 1, else RESMANIF.DAT.
     static QString FileName(int translatorKind);
+
+    // Whether a response code is exactly one of the codes.
+    static bool CodeIsOneOf(const QString& code, std::initializer_list<const char*> codes);
 
     // The direction of a response code: "IN " for 21 to 26, 46, 47 and 50,
     // "OUT" for 31 and 48, three blanks for any other.

@@ -30,14 +30,6 @@ QString held(const QString& s)
     return s.trimmed().isEmpty() ? QStringLiteral("") : s;
 }
 
-bool isOneOf(const QString& code, std::initializer_list<const char*> codes)
-{
-    for (const char* c : codes)
-        if (code == QLatin1String(c))
-            return true;
-    return false;
-}
-
 void addSplitResults(const ManifestResponse& r)
 {
     for (const ManifestSplitResult& s : r.splits) {
@@ -132,7 +124,7 @@ void applyToHeader(const ManifestResponse& r, const QString& code)
 // answers the outward message), for 50 the "PecahPos" / "IN" row.
 void applyToStatusKom(const ManifestResponse& r, const QString& code, const QString& kind)
 {
-    if (!isOneOf(code, {"21", "31", "33", "50"}))
+    if (!ResManifFile::CodeIsOneOf(code, {"21", "31", "33", "50"}))
         return;
     const QString direction = code == QLatin1String("33") ? QStringLiteral("OUT") : r.jndokumen.trimmed();
     Database::exec(QStringLiteral("UPDATE tblStatusKom SET status = ? WHERE TRIM(car) = ? AND TRIM(kodekirim) = ? "
@@ -149,7 +141,8 @@ void logResponse(const ManifestResponse& r, const QString& code, const QString& 
         return;
     const qint64 komId = q.value(0).toLongLong();
     q.finish();
-    const QString side = isOneOf(code, {"31", "48", "33"}) ? QStringLiteral("OM ") : QStringLiteral("IM ");
+    const QString side
+        = ResManifFile::CodeIsOneOf(code, {"31", "48", "33"}) ? QStringLiteral("OM ") : QStringLiteral("IM ");
     Database::exec(QStringLiteral("INSERT INTO tblDetilKom (kom_id, jenis, nmdok, noaju, tgaju, status) "
                                   "VALUES (?, '', ?, ?, ?, ?)"),
                    {komId, kind + side + r.kdgrup, r.agendaNumber, isoDate(r.agendaDate), code});
@@ -166,15 +159,15 @@ QString ResManifReader::ResponseFile()
 QString ResManifReader::ResponseKind(const QString& code, const QString& readerKind)
 {
     const QString c = code.trimmed();
-    if (isOneOf(c, {"21", "31"}))
+    if (ResManifFile::CodeIsOneOf(c, {"21", "31"}))
         return QStringLiteral("Original");
-    if (isOneOf(c, {"22", "32"}))
+    if (ResManifFile::CodeIsOneOf(c, {"22", "32"}))
         return QStringLiteral("Perubahan");
-    if (isOneOf(c, {"23", "24", "25", "26", "50"}))
+    if (ResManifFile::CodeIsOneOf(c, {"23", "24", "25", "26", "50"}))
         return QStringLiteral("PecahPos");
-    if (isOneOf(c, {"45", "46"}))
+    if (ResManifFile::CodeIsOneOf(c, {"45", "46"}))
         return QStringLiteral("RejectHS");
-    if (isOneOf(c, {"47", "48"}))
+    if (ResManifFile::CodeIsOneOf(c, {"47", "48"}))
         return QStringLiteral("RejectData");
     if (c.isEmpty())
         return QString(9, u' ');

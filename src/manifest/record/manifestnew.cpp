@@ -1,6 +1,7 @@
 #include "manifest/record/manifestnew.h"
 
 #include "common/data/settings.h"
+#include "common/text/storedtext.h"
 #include "common/text/vbformat.h"
 #include "manifest/record/manifestdisplay.h"
 #include "manifest/record/manifestnumber.h"
@@ -14,14 +15,13 @@ const QString kListSql = QStringLiteral(
     "SELECT H.*, H.car AS carr, D.nobc, D.tgbc, D.novoy, D.tgvoy, D.jamvoy, D.tgtiba, D.jamtiba, D.tgjalan, D.jamjalan "
     "FROM tblDetilPKK AS D, tblHeaderPKK AS H WHERE H.car = D.car AND H.kddok = '781' ORDER BY H.car, D.rowid");
 
-QString str(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 QString padCut(const QString& s, int width) { return s.left(width).leftJustified(width, u' '); }
 
 // An arrival-table date (ISO text) in the given format; other text as it is.
 QString isoDate(const QVariant& v, const QString& format)
 {
-    const QString s = str(v).trimmed();
+    const QString s = TextOrNull(v).trimmed();
     const QDate d = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
     return d.isValid() ? d.toString(format) : s;
 }
@@ -33,7 +33,7 @@ QList<ManifestNew::RkspRow> ManifestNew::rkspRows()
     QSqlQuery q = Database::exec(kListSql);
     while (q.next()) {
         const QSqlRecord r = q.record();
-        rows.append({str(r.value(QStringLiteral("carr"))), str(r.value(QStringLiteral("nmkapal"))),
+        rows.append({TextOrNull(r.value(QStringLiteral("carr"))), TextOrNull(r.value(QStringLiteral("nmkapal"))),
                      r.value(QStringLiteral("tgtiba")), r.value(QStringLiteral("nobc")), r.value(QStringLiteral("tgbc"))});
     }
     return rows;
@@ -43,7 +43,8 @@ QString ManifestNew::listLine(const RkspRow& row)
 {
     QString line = padCut(row.carr, 30) + padCut(row.nmkapal, 20) + isoDate(row.tgtiba, QStringLiteral("dd/MM/yyyy"));
     if (!row.nobc.isNull() && !row.tgbc.isNull())
-        line += QStringLiteral("  ") + padCut(str(row.nobc), 10) + isoDate(row.tgbc, QStringLiteral("dd-MM-yyyy"));
+        line += QStringLiteral("  ") + padCut(TextOrNull(row.nobc), 10)
+                + isoDate(row.tgbc, QStringLiteral("dd-MM-yyyy"));
     return line;
 }
 
@@ -63,7 +64,7 @@ ManifestNew::Result ManifestNew::create(const ManifestMode& mode, const QString&
     if (!q.next())
         return {QString(), QStringLiteral("Data RKSP %1 tidak ditemukan.").arg(rkspCar)};
     const QSqlRecord r = q.record();
-    auto v = [&](const char* column) { return str(r.value(QLatin1String(column))); };
+    auto v = [&](const char* column) { return TextOrNull(r.value(QLatin1String(column))); };
 
     const QString installation = rkspAlreadyUsed ? ReadSetting(6).trimmed() : QString();
     const QString prefix = ManifestNumber::rkspPrefix(rkspCar, rkspAlreadyUsed, user, installation);

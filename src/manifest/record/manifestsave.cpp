@@ -1,6 +1,7 @@
 #include "manifest/record/manifestsave.h"
 
 #include "common/data/settings.h"
+#include "common/text/storedtext.h"
 #include "manifest/record/manifestfields.h"
 #include "manifest/record/manifestnumber.h"
 #include "platform/database.h"
@@ -11,7 +12,6 @@
 #include <QSqlRecord>
 
 namespace {
-QString str(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 // A text stored as one blank when the box is empty.
 QString blankAsSpace(const QString& text) { return text.trimmed().isEmpty() ? QStringLiteral(" ") : text; }
@@ -26,7 +26,7 @@ QString agentValue(const char* column, const QString& agent)
 {
     QSqlQuery q = Database::exec(
         QStringLiteral("SELECT %1 FROM tblShipping WHERE kodeagen = ?").arg(QLatin1String(column)), {agent});
-    return q.next() ? str(q.value(0)).trimmed() : QString();
+    return q.next() ? TextOrNull(q.value(0)).trimmed() : QString();
 }
 
 ManifestSave::Result refuse(const QString& message, const QString& field = QString())
@@ -105,7 +105,7 @@ QString ManifestSave::carrkspFor(const QString& nobc10)
     if (blankBc10(number))
         return QString();
     QSqlQuery q = Database::exec(QStringLiteral("SELECT car FROM tblDetilPKK WHERE nobc = ? ORDER BY rowid LIMIT 1"), {number});
-    return q.next() ? str(q.value(0)) : QString();
+    return q.next() ? TextOrNull(q.value(0)) : QString();
 }
 
 bool ManifestSave::bc10UsedElsewhere(const ManifestTables& t, const QString& nobc10, const QString& exceptCar)
@@ -225,12 +225,13 @@ ManifestSave::Result ManifestSave::updateHeader(const ManifestMode& mode, const 
     if (!stored.next())
         return refuse(QStringLiteral("Data manifest %1 tidak ditemukan.").arg(car));
     const QVariant status = stored.value(0);
-    const QString code = str(status).trimmed();
+    const QString code = TextOrNull(status).trimmed();
     // Queued, delivered or completed since the edit began: the message on its
     // way must match what is stored.
     if (code == QLatin1String("02") || code == QLatin1String("03") || code == QLatin1String("04"))
         return refuse(QStringLiteral("Data Tidak Bisa Diubah"));
-    if (!status.isNull() && str(status) == QLatin1String("21") && str(stored.value(1)).trimmed().isEmpty()) {
+    if (!status.isNull() && TextOrNull(status) == QLatin1String("21")
+        && TextOrNull(stored.value(1)).trimmed().isEmpty()) {
         copyToHistory(t, car, today);
         Database::exec(QStringLiteral("UPDATE %1 SET flagubah = '1' WHERE car = ?").arg(t.tblHeader), {car});
     }
@@ -267,7 +268,7 @@ QStringList ManifestSave::checkHeader(const ManifestMode& mode, const QString& c
         return {};
     QStringList findings;
     if (mode.inward()) {
-        const QString number = str(header.value(0)).trimmed();
+        const QString number = TextOrNull(header.value(0)).trimmed();
         if (number.isEmpty()
             || !Database::exec(QStringLiteral("SELECT 1 FROM tblDetilPKK WHERE nobc = ? LIMIT 1"), {number}).next())
             findings << QStringLiteral("Header: No BC 1.0 %1 tidak ada di data RKSP").arg(number);

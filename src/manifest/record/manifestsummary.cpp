@@ -20,7 +20,7 @@ QString plain(const QVariant& v)
     return v.toString();
 }
 
-QString field(const QSqlRecord& r, const char* column)
+QString columnText(const QSqlRecord& r, const char* column)
 {
     const int i = r.indexOf(QLatin1String(column));
     return i < 0 ? QString() : plain(r.value(i));
@@ -86,19 +86,19 @@ QStringList ManifestSummary::lines(const QString& headerTable, const QSqlRecord&
         db = Database::main();
     const bool inward = headerTable == QLatin1String("tblInmanHeader");
     QStringList out;
-    out << QStringLiteral("CAR          : ") + field(header, "car")
-        << QStringLiteral("Nama Kapal   : ") + field(header, "nmangk")
-        << (inward ? QStringLiteral("Tanggal Tiba : ") + field(header, "tgtiba")
-                   : QStringLiteral("Tanggal Jalan : ") + field(header, "tgjalan"))
-        << QStringLiteral("No.BC 1.0    : ") + field(header, "nobc10")
-        << QStringLiteral("Tgl BC 1.0   : ") + field(header, "tgbc10")
+    out << QStringLiteral("CAR          : ") + columnText(header, "car")
+        << QStringLiteral("Nama Kapal   : ") + columnText(header, "nmangk")
+        << (inward ? QStringLiteral("Tanggal Tiba : ") + columnText(header, "tgtiba")
+                   : QStringLiteral("Tanggal Jalan : ") + columnText(header, "tgjalan"))
+        << QStringLiteral("No.BC 1.0    : ") + columnText(header, "nobc10")
+        << QStringLiteral("Tgl BC 1.0   : ") + columnText(header, "tgbc10")
         << QString(82, u'-')
         << QStringLiteral("TOTAL :")
-        << QStringLiteral("- Jumlah BL/Pos    : ") + field(header, "hjmlbl")
-        << QStringLiteral("- Bruto            : ") + field(header, "hbruto") + QStringLiteral(" Kgm")
-        << QStringLiteral("- Volume           : ") + field(header, "hvolume") + QStringLiteral(" M3")
-        << QStringLiteral("- Jumlah Kemasan   : ") + field(header, "hjmlkemas")
-        << QStringLiteral("- Jumlah Kontainer : ") + field(header, "hjmlcont")
+        << QStringLiteral("- Jumlah BL/Pos    : ") + columnText(header, "hjmlbl")
+        << QStringLiteral("- Bruto            : ") + columnText(header, "hbruto") + QStringLiteral(" Kgm")
+        << QStringLiteral("- Volume           : ") + columnText(header, "hvolume") + QStringLiteral(" M3")
+        << QStringLiteral("- Jumlah Kemasan   : ") + columnText(header, "hjmlkemas")
+        << QStringLiteral("- Jumlah Kontainer : ") + columnText(header, "hjmlcont")
         << QString()
         << QStringLiteral("Rincian :");
     const ManifestDirection direction = inward ? ManifestDirection::Inward : ManifestDirection::Outward;

@@ -16,7 +16,7 @@ QString frmdepanpos_dtl::pickedPos;
 int frmdepanpos_dtl::searchPosition = 0;
 
 namespace {
-enum Column { Pos, BL, BLDate };
+enum PosListColumn { Pos, BL, BLDate };
 }
 
 frmdepanpos_dtl::frmdepanpos_dtl(frmDepanPos* picker, QWidget* parent)

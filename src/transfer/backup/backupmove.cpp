@@ -89,6 +89,15 @@ QString BackupMove::backupSchema()
     return QString::fromLatin1(BackupDatabase::kSchema);
 }
 
+QString BackupMove::columnList(const QString& table)
+{
+    const QSqlRecord rec = Database::main().record(table);
+    QStringList cols;
+    for (int i = 0; i < rec.count(); ++i)
+        cols << u'"' + rec.fieldName(i) + u'"';
+    return cols.join(u',');
+}
+
 void BackupMove::recordPending(const QString& target, const QString& table, const QString& car, const QString& nodatang)
 {
     Database::exec(QStringLiteral("INSERT INTO %1.kav_pending_move (tbl, car, nodatang) VALUES (?, ?, ?)").arg(target),

@@ -18,6 +18,11 @@ namespace BackupMove {
 QString mainSchema();
 QString backupSchema();
 
+// The columns of a working-database table, quoted, in the table's order: a
+// copy names every column, so a target that lacks one of them refuses the
+// copy and the move rolls back.
+QString columnList(const QString& table);
+
 // Records, in the caller's transaction on the target file, that the rows of
 // a table with this car (and this arrival number, when it is not empty) are
 // to leave the other file. Throws KavError.

@@ -10,21 +10,6 @@
 
 namespace {
 
-const QString kMain = QStringLiteral("main");
-const QString kBkp = QString::fromLatin1(BackupDatabase::kSchema);
-
-// The columns of a working-database table, quoted: rows are copied column by
-// column by name, so a target that lacks one of them refuses the copy and
-// the run rolls back.
-QString columnList(const QString& table)
-{
-    const QSqlRecord rec = Database::main().record(table);
-    QStringList cols;
-    for (int i = 0; i < rec.count(); ++i)
-        cols << u'"' + rec.fieldName(i) + u'"';
-    return cols.join(u',');
-}
-
 int count(const QString& schema, const QString& table, const QString& car)
 {
     QSqlQuery q = Database::exec(QStringLiteral("SELECT count(*) FROM %1.%2 WHERE car = ?").arg(schema, table), {car});
@@ -37,7 +22,7 @@ void copy(const QString& table, const QString& from, const QString& to, const QS
     const int want = count(from, table, car);
     if (want == 0)
         return;
-    const QString cols = columnList(table);
+    const QString cols = BackupMove::columnList(table);
     QSqlQuery q = Database::exec(
         QStringLiteral("INSERT INTO %1.%2 (%3) SELECT %3 FROM %4.%2 WHERE car = ?").arg(to, table, cols, from), {car});
     if (q.numRowsAffected() != want)
@@ -55,7 +40,7 @@ QStringList manifestTables(const ManifestBackup::Tables& t)
     return {t.header, t.detail, t.container, t.hs, t.documents};
 }
 
-QString statusWordSql(const QString& column)
+QString manifestStatusWordSql(const QString& column)
 {
     return QStringLiteral("CASE %1 WHEN '00' THEN 'EDIT' WHEN '01' THEN 'READY' WHEN '02' THEN 'QUEUED' "
                           "WHEN '03' THEN 'DELIVERED' WHEN '04' THEN 'COMPLETED' WHEN '05' THEN 'REJECT' "
@@ -86,20 +71,22 @@ ManifestBackup::Result ManifestBackup::backup(const QString& direction, const QS
     const QStringList all = manifestTables(t) << QStringLiteral("tblStatusKom");
     Result result;
     AttachedBackup attached;
+    const QString mainSchema = BackupMove::mainSchema();
+    const QString bkpSchema = BackupMove::backupSchema();
     BackupMove::finishPending();
     Transaction tx;
     for (const QString& c : cars) {
         const QString car = c.trimmed();
         // A manifest gone from the working database keeps its earlier copy.
-        if (count(kMain, t.header, car) == 0) {
+        if (count(mainSchema, t.header, car) == 0) {
             ++result.missing;
             continue;
         }
         // A manifest backed up again replaces its earlier copy in every table.
         for (const QString& table : all)
-            remove(kBkp, table, car);
+            remove(bkpSchema, table, car);
         for (const QString& table : all)
-            copy(table, kMain, kBkp, car);
+            copy(table, mainSchema, bkpSchema, car);
         ++result.copied;
         // The stored status decides, read in this transaction.
         QSqlQuery s = Database::exec(QStringLiteral("SELECT status FROM main.%1 WHERE car = ?").arg(t.header), {car});
@@ -108,7 +95,7 @@ ManifestBackup::Result ManifestBackup::backup(const QString& direction, const QS
             // The rows leave the working database once their copy is
             // committed; the message statuses stay.
             for (const QString& table : manifestTables(t))
-                BackupMove::recordPending(kBkp, table, car);
+                BackupMove::recordPending(bkpSchema, table, car);
             ++result.deleted;
         }
     }
@@ -122,30 +109,32 @@ ManifestBackup::Result ManifestBackup::restore(const QString& direction, const Q
     const Tables t = tables(direction);
     Result result;
     AttachedBackup attached;
+    const QString mainSchema = BackupMove::mainSchema();
+    const QString bkpSchema = BackupMove::backupSchema();
     BackupMove::finishPending();
     Transaction tx;
     for (const QString& c : cars) {
         const QString car = c.trimmed();
-        if (count(kBkp, t.header, car) == 0) {
+        if (count(bkpSchema, t.header, car) == 0) {
             ++result.missing;
             continue;
         }
         bool copiedAny = false;
         bool removedAny = false;
         for (const QString& table : manifestTables(t)) {
-            const int rows = count(kBkp, table, car);
+            const int rows = count(bkpSchema, table, car);
             if (rows == 0)
                 continue;
-            if (count(kMain, table, car) > 0) {
+            if (count(mainSchema, table, car) > 0) {
                 // The working database holds this part of the manifest: it is
                 // kept, and so is the backup's copy of it.
                 result.skippedRows += rows;
                 continue;
             }
-            copy(table, kBkp, kMain, car);
+            copy(table, bkpSchema, mainSchema, car);
             copiedAny = true;
             if (deleteFromBackup) {
-                BackupMove::recordPending(kMain, table, car);
+                BackupMove::recordPending(mainSchema, table, car);
                 removedAny = true;
             }
         }
@@ -168,7 +157,7 @@ QString ManifestBackup::statusWord(const QString& code)
 ListStatement ManifestBackup::bc11List(const QString& direction)
 {
     ListStatement st;
-    st.sql = QStringLiteral("SELECT ") + listColumns() + statusWordSql(QStringLiteral("a.status"))
+    st.sql = QStringLiteral("SELECT ") + listColumns() + manifestStatusWordSql(QStringLiteral("a.status"))
            + QStringLiteral(" AS statustext FROM %1 AS a WHERE a.status = '21' OR a.status = '31'").arg(tables(direction).header);
     st.order = QStringLiteral("car");
     return st;

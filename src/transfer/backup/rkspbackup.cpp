@@ -5,23 +5,7 @@
 #include "transfer/backup/backupdatabase.h"
 #include "transfer/backup/backupmove.h"
 
-#include <QSqlRecord>
-#include <QStringList>
-
 namespace {
-
-// The columns of a working-database table, quoted, in the table's order:
-// rows are copied column by column by name, so a target that lacks one of
-// them refuses the insert and the run rolls back.
-QString columnList(const QString& table)
-{
-    const QSqlRecord rec = Database::main().record(table);
-    QStringList cols;
-    for (int i = 0; i < rec.count(); ++i)
-        cols << u'"' + rec.fieldName(i) + u'"';
-    return cols.join(u',');
-}
-
 bool exists(const QString& sql, const QVariantList& binds)
 {
     QSqlQuery q = Database::exec(sql, binds);
@@ -39,20 +23,19 @@ int affected(const QString& sql, const QVariantList& binds)
 int copyRows(const QString& table, const QString& from, const QString& to, const QString& where,
              const QVariantList& binds)
 {
-    const QString cols = columnList(table);
+    const QString cols = BackupMove::columnList(table);
     return affected(QStringLiteral("INSERT INTO %1.%2 (%3) SELECT %3 FROM %4.%2 WHERE %5")
                         .arg(to, table, cols, from, where),
                     binds);
 }
-
-const QString kMain = QStringLiteral("main");
-const QString kBkp = QString::fromLatin1(BackupDatabase::kSchema);
 }
 
 RkspMoveResult RkspBackup::backup(const QList<RkspChoice>& chosen, bool deleteBc10)
 {
     RkspMoveResult result;
     AttachedBackup attached;
+    const QString mainSchema = BackupMove::mainSchema();
+    const QString bkpSchema = BackupMove::backupSchema();
     BackupMove::finishPending();
     Transaction t;
     for (const RkspChoice& c : chosen) {
@@ -66,9 +49,9 @@ RkspMoveResult RkspBackup::backup(const QList<RkspChoice>& chosen, bool deleteBc
         }
         affected(QStringLiteral("DELETE FROM bkp.tblHeaderPKK WHERE car = ?"), {car});
         affected(QStringLiteral("DELETE FROM bkp.tblDetilPKK WHERE car = ?"), {car});
-        if (copyRows(QStringLiteral("tblHeaderPKK"), kMain, kBkp, hdrWhere, {car}) != 1)
+        if (copyRows(QStringLiteral("tblHeaderPKK"), mainSchema, bkpSchema, hdrWhere, {car}) != 1)
             throw KavError(-1, QStringLiteral("Header %1 tidak tersalin ke backup.").arg(car), QStringLiteral("Backup"));
-        copyRows(QStringLiteral("tblDetilPKK"), kMain, kBkp, QStringLiteral("car = ? AND nodatang = ?"),
+        copyRows(QStringLiteral("tblDetilPKK"), mainSchema, bkpSchema, QStringLiteral("car = ? AND nodatang = ?"),
                  {car, nodatang});
         ++result.copied;
         // The stored status decides, read in this transaction, not the word
@@ -77,8 +60,8 @@ RkspMoveResult RkspBackup::backup(const QList<RkspChoice>& chosen, bool deleteBc
         if (deleteBc10
             && exists(QStringLiteral("SELECT 1 FROM main.tblHeaderPKK WHERE car = ? AND kddok = '781' AND status = '05'"),
                       {car})) {
-            BackupMove::recordPending(kBkp, QStringLiteral("tblDetilPKK"), car, nodatang);
-            BackupMove::recordPending(kBkp, QStringLiteral("tblHeaderPKK"), car);
+            BackupMove::recordPending(bkpSchema, QStringLiteral("tblDetilPKK"), car, nodatang);
+            BackupMove::recordPending(bkpSchema, QStringLiteral("tblHeaderPKK"), car);
             ++result.deleted;
         }
     }
@@ -91,6 +74,8 @@ RkspMoveResult RkspBackup::restore(const QList<RkspChoice>& chosen, bool deleteF
 {
     RkspMoveResult result;
     AttachedBackup attached;
+    const QString mainSchema = BackupMove::mainSchema();
+    const QString bkpSchema = BackupMove::backupSchema();
     BackupMove::finishPending();
     Transaction t;
     for (const RkspChoice& c : chosen) {
@@ -111,7 +96,7 @@ RkspMoveResult RkspBackup::restore(const QList<RkspChoice>& chosen, bool deleteF
             if (exists(QStringLiteral("SELECT 1 FROM main.tblHeaderPKK WHERE car = ?"), {car}))
                 ++result.skipped;
             else
-                copiedAny = copyRows(QStringLiteral("tblHeaderPKK"), kBkp, kMain,
+                copiedAny = copyRows(QStringLiteral("tblHeaderPKK"), bkpSchema, mainSchema,
                                      QStringLiteral("car = ? AND kddok = '781'"), {car})
                             > 0;
         }
@@ -119,7 +104,7 @@ RkspMoveResult RkspBackup::restore(const QList<RkspChoice>& chosen, bool deleteF
             if (exists(QStringLiteral("SELECT 1 FROM main.tblDetilPKK WHERE car = ? AND nodatang = ?"), {car, nodatang}))
                 ++result.skipped;
             else
-                copiedAny = copyRows(QStringLiteral("tblDetilPKK"), kBkp, kMain,
+                copiedAny = copyRows(QStringLiteral("tblDetilPKK"), bkpSchema, mainSchema,
                                      QStringLiteral("car = ? AND nodatang = ?"), {car, nodatang})
                                 > 0
                             || copiedAny;
@@ -130,8 +115,8 @@ RkspMoveResult RkspBackup::restore(const QList<RkspChoice>& chosen, bool deleteF
             // The backup's rows go once the working database's copy is
             // committed; a row the working database holds otherwise (a
             // skipped key with other values) keeps its backup.
-            BackupMove::recordPending(kMain, QStringLiteral("tblDetilPKK"), car, nodatang);
-            BackupMove::recordPending(kMain, QStringLiteral("tblHeaderPKK"), car);
+            BackupMove::recordPending(mainSchema, QStringLiteral("tblDetilPKK"), car, nodatang);
+            BackupMove::recordPending(mainSchema, QStringLiteral("tblHeaderPKK"), car);
             ++result.deleted;
         }
     }
