@@ -13,36 +13,12 @@
 #include "fuzzdatabase.h"
 #include "platform/kaverror.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <optional>
 
 namespace {
 const QStringList kTables{QStringLiteral("tblHeaderPKK"), QStringLiteral("tblDetilPKK")};
 
-// Writes the input as rksp.flt of the program folder, over the file of the
-// input before, with the system's calls: a QFile opened anew and the file
-// truncated for every input cost more than most loads of a refused file.
-QString writeInput(const uint8_t* data, size_t size)
-{
-    static const QString path = FuzzDatabase::file(QStringLiteral("rksp.flt"));
-    static const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        std::abort();
-    for (size_t done = 0; done < size;) {
-        const ssize_t n = ::pwrite(fd, data + done, size - done, off_t(done));
-        if (n <= 0)
-            std::abort();
-        done += size_t(n);
-    }
-    if (::ftruncate(fd, off_t(size)) != 0)
-        std::abort();
-    ::close(fd);
-    return path;
-}
 }
 
 // AddressSanitizer keeps the memory it freed instead of handing it back to
@@ -64,7 +40,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = writeInput(data, size);
+    const QString path = FuzzDatabase::writeInput(QStringLiteral("rksp.flt"), data, size);
     strMark006 = (size & 1) ? QStringLiteral("1") : QStringLiteral("0");
     // The load runs inside a transaction that is never committed: each
     // document's own becomes a savepoint, and everything goes afterwards.

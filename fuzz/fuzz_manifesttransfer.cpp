@@ -193,29 +193,6 @@ private:
     static void shutdown(void*) {}
 };
 
-// Writes the input as Manifest.TRF of the program folder, over the file of
-// the input before: the memory file system keeps its pages, which truncating
-// the file first would give back and take again for every input.
-QString writeInput(const uint8_t* data, size_t size)
-{
-    static const QString path = FuzzDatabase::file(QStringLiteral("Manifest.TRF"));
-    static const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT, 0600);
-    if (fd < 0)
-        std::abort();
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::pwrite(fd, data + done, size - done, off_t(done));
-        if (n <= 0)
-            std::abort();
-        done += size_t(n);
-    }
-    if (::ftruncate(fd, off_t(size)) != 0)
-        std::abort();
-    ::close(fd);
-    return path;
-}
-
 // True when the file holds the input byte for byte: read into one buffer
 // kept for the process, not a new one for every input.
 bool unchanged(const QString& path, const uint8_t* data, size_t size)
@@ -263,7 +240,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = writeInput(data, size);
+    const QString path = FuzzDatabase::writeInput(QStringLiteral("Manifest.TRF"), data, size);
     const unsigned way = size > 71 ? data[71] : 0;
     const bool inward = (way & 1) == 0;
     const bool merge = (way & 2) != 0;

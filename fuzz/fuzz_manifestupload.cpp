@@ -18,9 +18,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 using namespace ManifestUpload;
 
 namespace {
@@ -49,25 +46,6 @@ void addTarget(const QString& header, const QString& detail, const QString& car,
                            .arg(detail),
                        {car, QLatin1String(group), QStringLiteral("000%1").arg(k), QStringLiteral("BL%1").arg(k), 10.0 * k,
                         1.0 * k, 100.0 * k});
-}
-
-// The input as the upload file, written with the system's calls: a QFile
-// for every input cost more than the write.
-QString writeInput(const uint8_t* data, size_t size)
-{
-    static const QString path = FuzzDatabase::file(QStringLiteral("upload.txt"));
-    static const QByteArray encoded = QFile::encodeName(path);
-    const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        std::abort();
-    for (size_t written = 0; written < size;) {
-        const ssize_t n = ::write(fd, data + written, size - written);
-        if (n <= 0)
-            std::abort();
-        written += size_t(n);
-    }
-    ::close(fd);
-    return path;
 }
 
 UploadRequest request(const QString& path, size_t size)
@@ -105,7 +83,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = writeInput(data, size);
+    const QString path = FuzzDatabase::writeInput(QStringLiteral("upload.txt"), data, size);
     UploadRequest r = request(path, size);
     const FileHeader header = ReadFileHeader(path, r.method == Method::NewManifest, false, kNow.date());
     if (header.read) {

@@ -25,6 +25,9 @@
 #include <cstdlib>
 #include <optional>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace FuzzDatabase {
 
 inline QTemporaryDir*& folderDir()
@@ -74,14 +77,27 @@ inline QString file(const QString& name)
     return folderDir()->filePath(name);
 }
 
-// Writes the input as the file name of the program folder; returns its path.
+// Writes the input as the file name of the program folder, over the file of
+// the input before, with the system's calls; returns its path. A QFile
+// opened for every input, and the file truncated before it is written (the
+// memory file system gives its pages back and takes them again), cost more
+// than most loads of a refused file.
 inline QString writeInput(const QString& name, const uint8_t* data, size_t size)
 {
     const QString path = file(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)
-        || f.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
+    const QByteArray encoded = QFile::encodeName(path);
+    const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
         std::abort();
+    for (size_t done = 0; done < size;) {
+        const ssize_t n = ::pwrite(fd, data + done, size - done, off_t(done));
+        if (n <= 0)
+            std::abort();
+        done += size_t(n);
+    }
+    if (::ftruncate(fd, off_t(size)) != 0)
+        std::abort();
+    ::close(fd);
     return path;
 }
 
