@@ -1,21 +1,32 @@
 # The two set-up commands: `make run` and `make test`.
-BUILD ?= build
+#
+# Two configurations, each in a build folder of its own, so switching never
+# rebuilds the other:
+#   make run / make test          the fast build in build/: one unity unit per
+#                                 source folder, optimised lightly, no debug
+#                                 information, no benchmarks. A fresh clone
+#                                 builds and tests in minutes. (CI runs this.)
+#   make run DEV=1 / make test DEV=1
+#                                 the developer's build in build-dev/: file by
+#                                 file with debug information and the
+#                                 benchmarks, so a change recompiles only what
+#                                 it touches.
+#   make bench                    the benchmarks, always from the developer's
+#                                 build (optimised as a user's program is).
 JOBS ?= $(shell nproc)
+
+ifeq ($(DEV),1)
+BUILD ?= build-dev
+CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAV_UNITY=OFF -DKAV_BENCH=ON
+else
+BUILD ?= build
+CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" -DKAV_UNITY=ON -DKAV_BENCH=OFF
+endif
 
 .PHONY: run test build deps bench clean
 
 deps:
 	@sh scripts/deps.sh
-
-# A developer's build: optimised, with debug information, file by file so a
-# change recompiles only what it touches. CI (CI=true) builds once from a
-# fresh clone: a unity build without debug information or benchmarks takes a
-# fraction of the time on a small machine.
-ifeq ($(CI),true)
-CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" -DKAV_UNITY=ON -DKAV_BENCH=OFF
-else
-CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAV_UNITY=OFF -DKAV_BENCH=ON
-endif
 
 build: deps
 	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
@@ -23,13 +34,14 @@ build: deps
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@sh scripts/run.sh
+	@BUILD=$(BUILD) sh scripts/run.sh
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-bench: build
-	@sh bench/run.sh $(BUILD)
+bench:
+	@$(MAKE) --no-print-directory build DEV=1
+	@sh bench/run.sh build-dev
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf build build-dev

@@ -8,10 +8,10 @@
 //   - DOKMANIF.FLT of a manifest of 1,000 pos written to a diskette file;
 //   - a RESMANIF file of 1,000 answers read and applied.
 #include "common/data/mainstate.h"
-#include "app/shell/maintoolbar.h"
-#include "app/shell/windowregistry.h"
+#include "shell/maintoolbar.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
-#include "app/shell/editmode.h"
+#include "shell/editmode.h"
 #include "common/data/settings.h"
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/message/frmflatmanf.h"

@@ -12,7 +12,7 @@
 //     working database) and their restore;
 //   - the print of a group of 1,000 pos: the scratch tables filled and the
 //     report laid out and painted to PDF.
-#include "app/shell/maintoolbar.h"
+#include "shell/maintoolbar.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/mainstate.h"
 #include "common/data/settings.h"

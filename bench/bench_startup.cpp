@@ -7,7 +7,7 @@
 // named. The baseline opens the same file with SQLite alone and runs the
 // statements the start-up needs.
 #include "app/start/appstart.h"
-#include "app/shell/appwiring.h"
+#include "app/start/appwiring.h"
 #include "common/dialogs/guibackend.h"
 #include "platform/database.h"
 #include "platform/passwordhash.h"

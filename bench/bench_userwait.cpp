@@ -12,9 +12,9 @@
 // list painted on the row found. Beside each figure, SQLite alone runs the
 // statements the first open ran (the probe prints them).
 #include "app/start/appstart.h"
-#include "app/shell/appwiring.h"
-#include "app/shell/mainmenus.h"
-#include "app/shell/windowregistry.h"
+#include "app/start/appwiring.h"
+#include "shell/mainmenus.h"
+#include "shell/windowregistry.h"
 #include "arrival/lists/frmlistpkk.h"
 #include "common/data/sqllistmodel.h"
 #include "common/dialogs/guibackend.h"

@@ -5,14 +5,14 @@
 set -e
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 HOME_DIR="${KAVRINDOLO_HOME:-$ROOT/run}"
-"$ROOT/build/kavrindolo-setup" "$HOME_DIR"
-if [ -x "$ROOT/build/tools/translator/install-translator.sh" ]; then :; fi
-if [ -f "$ROOT/build/tools/translator/Trenvik" ]; then
-  "$ROOT/build/tools/translator/Trenvik" --install "$HOME_DIR" >/dev/null 2>&1 || true
+BIN="$ROOT/${BUILD:-build}"
+"$BIN/kavrindolo-setup" "$HOME_DIR"
+if [ -f "$BIN/tools/translator/Trenvik" ]; then
+  "$BIN/tools/translator/Trenvik" --install "$HOME_DIR" >/dev/null 2>&1 || true
 fi
 export KAVRINDOLO_HOME="$HOME_DIR"
 if [ -z "$DISPLAY" ] && [ -z "$WAYLAND_DISPLAY" ]; then
   echo "No display found: starting Kavrindolo under a virtual display (Xvfb)."
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$ROOT/build/kavrindolo" "$@"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$BIN/kavrindolo" "$@"
 fi
-exec "$ROOT/build/kavrindolo" "$@"
+exec "$BIN/kavrindolo" "$@"

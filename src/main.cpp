@@ -1,5 +1,5 @@
 #include "app/start/appstart.h"
-#include "app/shell/appwiring.h"
+#include "app/start/appwiring.h"
 #include "common/dialogs/guibackend.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "arrival/rksp/frmrksp.h"
 #include "gateway/frmgateway.h"
 #include "gateway/frmgateway_res.h"

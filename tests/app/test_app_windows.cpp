@@ -14,7 +14,7 @@
 #include "app/start/mdimain.h"
 #include "app/start/programend.h"
 #include "app/start/helpcommands.h"
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/openwindow.h"
 #include "common/dialogs/dialogseam.h"

@@ -6,10 +6,10 @@
 #include "../manifest/manifestfixture.h"
 #include "testhome.h"
 
-#include "app/shell/appwiring.h"
-#include "app/shell/mainmenus.h"
+#include "app/start/appwiring.h"
+#include "shell/mainmenus.h"
 #include "app/start/mdimain.h"
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/mainstate.h"

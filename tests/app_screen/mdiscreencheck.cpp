@@ -4,10 +4,10 @@
 // grabs of the child window, before and after the click, that must agree.
 // With --top-level the child is taken out of the main window first, as a
 // window of its own: the check must then fail, which shows that it can.
-#include "app/shell/appwiring.h"
-#include "app/shell/mainmenus.h"
+#include "app/start/appwiring.h"
+#include "shell/mainmenus.h"
 #include "app/start/mdimain.h"
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/guibackend.h"
 #include "common/dialogs/openwindow.h"
 #include "common/data/settings.h"

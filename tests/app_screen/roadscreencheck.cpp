@@ -6,9 +6,9 @@
 // or a click in between, when a window opened from the menu does not lie
 // inside the main window, when a step cannot be done by keyboard, or when a
 // box is still open after three answers.
-#include "app/shell/appwiring.h"
+#include "app/start/appwiring.h"
 #include "app/start/mdimain.h"
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/guibackend.h"
 #include "common/dialogs/openwindow.h"
 #include "common/data/settings.h"

@@ -3,9 +3,9 @@
 #include "guitest.h"
 #include "testhome.h"
 
-#include "app/shell/appwiring.h"
-#include "app/shell/maintoolbar.h"
-#include "app/shell/windowregistry.h"
+#include "app/start/appwiring.h"
+#include "shell/maintoolbar.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/enterkey.h"
 #include "common/dialogs/inputbehaviour.h"

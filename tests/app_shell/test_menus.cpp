@@ -1,10 +1,10 @@
-#include "app/shell/mainmenus.h"
-#include "app/shell/appwiring.h"
+#include "shell/mainmenus.h"
+#include "app/start/appwiring.h"
 #include "testhome.h"
 #include "common/data/mainstate.h"
-#include "app/shell/maintoolbar.h"
-#include "app/shell/editmode.h"
-#include "app/shell/windowregistry.h"
+#include "shell/maintoolbar.h"
+#include "shell/editmode.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 
@@ -481,8 +481,8 @@ void TestMenus::disabledUntilRegistered()
     MainMenus::install(main);
     QAction* kpbc = MainMenus::command(main, QStringLiteral("mnuKPBC"));
     QVERIFY(!kpbc->isEnabled());
-    // The user window comes with the menus.
-    QVERIFY(MainMenus::command(main, QStringLiteral("mnuDataUser"))->isEnabled());
+    // The user window is registered with the program's other windows, not by the menus.
+    QVERIFY(!MainMenus::command(main, QStringLiteral("mnuDataUser"))->isEnabled());
     kpbc->trigger();
     QVERIFY(shown.isEmpty());
     QToolBar* bar = main->findChild<QToolBar*>(QStringLiteral("Toolbar1"));

@@ -1,9 +1,9 @@
 #include "testhome.h"
 
-#include "app/shell/frmuser.h"
+#include "app/start/frmuser.h"
 #include "app/start/logincheck.h"
 #include "common/data/mainstate.h"
-#include "app/shell/userrules.h"
+#include "app/start/userrules.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"
 #include "common/text/shifttext.h"

@@ -3,7 +3,7 @@
 #include "jkspfixture.h"
 #include "testhome.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "arrival/jksp/frmdetjksp.h"
 #include "arrival/jksp/frmjksp.h"
 #include "arrival/jksp/registerjksp.h"

@@ -5,8 +5,8 @@
 #include "listsfixture.h"
 #include "testhome.h"
 
-#include "app/shell/mainmenus.h"
-#include "app/shell/windowregistry.h"
+#include "shell/mainmenus.h"
+#include "shell/windowregistry.h"
 #include "arrival/lists/frmlistpkk.h"
 #include "arrival/lists/registerlists.h"
 #include "arrival/rksp/registerrksp.h"

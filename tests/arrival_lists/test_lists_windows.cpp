@@ -2,7 +2,7 @@
 #include "listsfixture.h"
 #include "testhome.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "arrival/print/arrivalprint.h"
 #include "arrival/lists/frmgetbc10.h"
 #include "arrival/lists/frmgetrksp.h"

@@ -2,7 +2,7 @@
 #include "printfixture.h"
 #include "testhome.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "arrival/print/arrivalprint.h"
 #include "arrival/print/frmbc10.h"
 #include "arrival/print/frmprintjksp.h"

@@ -7,7 +7,7 @@
 #include "arrival/rksp/frmrksp_memo.h"
 #include "arrival/rksp/frmupdate.h"
 #include "arrival/rksp/registerrksp.h"
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/documentevents.h"
 #include "common/windows/frmlistview.h"

@@ -5,9 +5,9 @@
 // through the dialog seam the test opened.
 #include "guitest.h"
 
-#include "app/shell/mainmenus.h"
+#include "shell/mainmenus.h"
 #include "app/start/mdimain.h"
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/openwindow.h"
 

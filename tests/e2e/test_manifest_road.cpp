@@ -11,8 +11,8 @@
 #include "testhome.h"
 
 #include "app/start/appstart.h"
-#include "app/shell/appwiring.h"
-#include "app/shell/editmode.h"
+#include "app/start/appwiring.h"
+#include "shell/editmode.h"
 #include "app/start/frmlogin.h"
 #include "app/start/programend.h"
 #include "arrival/rksp/frmrksp.h"

@@ -12,7 +12,7 @@
 #include "rkspfixture.h"
 #include "testhome.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "arrival/rksp/rksprecord.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/mainstate.h"

@@ -837,11 +837,21 @@ void TestEdiExchange::loadRefusesDocumentWithMalformedLine_data()
     QTest::addColumn<QString>("text");    // its new text
     QTest::addColumn<QString>("message"); // the end of the refusal
     QTest::newRow("date that is no date") << 7 << "HREP0501132202413451415203" << "baris 7: \"20241345\" bukan tanggal.";
-    QTest::newRow("short agent record") << 5 << "HREP0301CG 0012345678901234" << "baris 5: record HREP0301 terlalu pendek (27 karakter, minimal 147).";
+    QTest::newRow("short agent record") << 5 << "HREP0301CG 0012345678901234" << "baris 5: record HREP0301 panjangnya 27 karakter, seharusnya 147.";
     QTest::newRow("date before the voyage") << 6 << "HREP0501132202401201415203"
                                             << "baris 6: HREP0501 sebelum HREP0401.";
     QTest::newRow("voyage record cut") << 6 << "HREP040111 000123V001   1 AG11234     KM SINAR"
-                                       << "baris 6: record HREP0401 terlalu pendek (46 karakter, minimal 57).";
+                                       << "baris 6: record HREP0401 panjangnya 46 karakter, seharusnya 57.";
+    // One character short, a number's decimals would be read from the wrong
+    // columns (the draft "07.2" and a digit of the integer part).
+    QTest::newRow("draft one character short") << 17 << "HREP0701AAEAEQMTR072"
+                                               << "baris 17: record HREP0701 panjangnya 20 karakter, seharusnya 21.";
+    QTest::newRow("measurement one character long") << 3 << "HREP0201AANAAMTNE001234500"
+                                                    << "baris 3: record HREP0201 panjangnya 26 karakter, seharusnya 25.";
+    QTest::newRow("date line one character short") << 9 << "HREP050125320240115    20"
+                                                   << "baris 9: record HREP0501 panjangnya 25 karakter, seharusnya 26.";
+    QTest::newRow("berth longer than its six columns") << 16 << "HREP060111 IDTPP K123456"
+                                                       << "baris 16: record HREP0601 panjangnya 24 karakter, seharusnya 17 sampai 23.";
 }
 
 // A malformed line refuses the RKSP it belongs to, with a message naming the

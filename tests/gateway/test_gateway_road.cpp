@@ -6,8 +6,8 @@
 // numbers home. Also the gateway window's schedule and states.
 #include "guitest.h"
 
-#include "app/shell/appwiring.h"
-#include "app/shell/windowregistry.h"
+#include "app/start/appwiring.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "gateway/frmgateway.h"
 #include "gateway/frmgateway_com.h"

@@ -2,9 +2,9 @@
 #include "guitest.h"
 #include "testhome.h"
 
-#include "app/shell/editmode.h"
-#include "app/shell/maintoolbar.h"
-#include "app/shell/windowregistry.h"
+#include "shell/editmode.h"
+#include "shell/maintoolbar.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/windows/frmlist.h"
 #include "common/data/mainstate.h"

@@ -3,8 +3,8 @@
 #include "guitest.h"
 #include "testhome.h"
 
-#include "app/shell/mainmenus.h"
-#include "app/shell/windowregistry.h"
+#include "shell/mainmenus.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/mainstate.h"
 #include "common/data/sqllistmodel.h"

@@ -1,9 +1,9 @@
 // The SSPCP window offscreen: opened by its registered name, its manifest
 // list by kind and search, and the print of the chosen number.
-#include "app/shell/editmode.h"
-#include "app/shell/mainmenus.h"
-#include "app/shell/maintoolbar.h"
-#include "app/shell/windowregistry.h"
+#include "shell/editmode.h"
+#include "shell/mainmenus.h"
+#include "shell/maintoolbar.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/mainstate.h"
 #include "common/data/settings.h"

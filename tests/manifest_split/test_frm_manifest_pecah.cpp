@@ -1,6 +1,6 @@
 // The pos split window offscreen: its lists, the filter, the pos search, the
 // file choice and "Pecah Pos" with its refusals, through the dialog seam.
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "manifest/split/frmmanifestpecah.h"
 #include "manifest/entry/registermanifest.h"

@@ -2,8 +2,8 @@
 #include "testhome.h"
 #include "uploadwinfixture.h"
 
-#include "app/shell/mainmenus.h"
-#include "app/shell/windowregistry.h"
+#include "shell/mainmenus.h"
+#include "shell/windowregistry.h"
 #include "arrival/lists/frmgetrksp.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"

@@ -1,8 +1,8 @@
 #include "guitest.h"
 #include "testhome.h"
 
-#include "app/shell/mainmenus.h"
-#include "app/shell/windowregistry.h"
+#include "shell/mainmenus.h"
+#include "shell/windowregistry.h"
 #include "arrival/lists/frmgetbc10.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"

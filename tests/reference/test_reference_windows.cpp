@@ -2,10 +2,10 @@
 #include "httpstub.h"
 #include "testhome.h"
 
-#include "app/shell/editdispatch.h"
-#include "app/shell/editmode.h"
+#include "shell/editdispatch.h"
+#include "shell/editmode.h"
 #include "common/data/mainstate.h"
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "platform/wininet.h"
 #include "reference/vessels/frmdownload.h"

@@ -2,7 +2,7 @@
 #include "testhome.h"
 #include "transferfixture.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "transfer/diskette/registertransferdiskette.h"
 #include "transfer/diskette/frmlihattransfer.h"

@@ -1,7 +1,7 @@
 #include "guitest.h"
 #include "testhome.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "transfer/diskette/frmtransferflat.h"
 

@@ -18,7 +18,7 @@
 #include <QSqlQuery>
 #include <QStyle>
 #include <QTimer>
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "arrival/jksp/frmdetjksp.h"
 #include "arrival/jksp/jkspdetailrecord.h"
 #include "arrival/jksp/jksprecord.h"

@@ -2,7 +2,7 @@
 #include <QString>
 #include <functional>
 
-#include "arrival/lists/liststatement.h"
+#include "common/data/liststatement.h"
 #include "common/data/sqllistmodel.h"
 
 class QLineEdit;

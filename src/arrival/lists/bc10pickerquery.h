@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "arrival/lists/liststatement.h"
+#include "common/data/liststatement.h"
 #include "common/data/sqllistmodel.h"
 
 // One arrival row with a BC 1.0 number, as the BC 1.0 number picker lists it.

@@ -1,7 +1,7 @@
 #include "arrival/lists/frmgetrksp.h"
 #include "ui_frmgetrksp.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/lookups.h"

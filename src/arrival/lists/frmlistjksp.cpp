@@ -1,7 +1,7 @@
 #include "arrival/lists/frmlistjksp.h"
 #include "ui_frmlistjksp.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "arrival/print/arrivalprint.h"
 #include "arrival/lists/arrivalstatuswords.h"
 #include "arrival/lists/jksplistquery.h"

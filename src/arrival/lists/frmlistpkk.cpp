@@ -1,7 +1,7 @@
 #include "arrival/lists/frmlistpkk.h"
 #include "ui_frmlistpkk.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "arrival/lists/arrivalstatuswords.h"
 #include "arrival/lists/listchoice.h"
 #include "arrival/lists/listdatebox.h"

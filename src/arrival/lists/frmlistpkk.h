@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "arrival/lists/arrivallistfinder.h"
-#include "arrival/lists/liststatement.h"
+#include "common/data/liststatement.h"
 
 class QLineEdit;
 class SqlListModel;

@@ -1,6 +1,6 @@
 #include "arrival/lists/registerlists.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "arrival/lists/frmgetbc10.h"
 #include "arrival/lists/frmgetrksp.h"
 #include "arrival/lists/frmlistjksp.h"

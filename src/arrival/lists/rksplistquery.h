@@ -1,5 +1,5 @@
 #pragma once
-#include "arrival/lists/liststatement.h"
+#include "common/data/liststatement.h"
 #include "common/data/sqllistmodel.h"
 
 #include <QList>

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "arrival/lists/liststatement.h"
+#include "common/data/liststatement.h"
 #include "common/data/sqllistmodel.h"
 
 // One row of the document status list. It keeps the document's stored car,

@@ -1,6 +1,6 @@
 #include "arrival/print/arrivalprint.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "arrival/print/rkspprint.h"
 #include "arrival/print/statussheet.h"
 #include "common/dialogs/dialogseam.h"

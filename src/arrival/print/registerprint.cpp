@@ -1,6 +1,6 @@
 #include "arrival/print/registerprint.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "arrival/print/arrivalprint.h"
 #include "arrival/print/frmbc10.h"
 #include "arrival/print/frmprintjksp.h"

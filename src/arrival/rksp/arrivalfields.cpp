@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/windows/mdlreferences.h"

@@ -19,7 +19,7 @@
 #include <QTime>
 #include <QTimer>
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "arrival/rksp/arrivalfields.h"
 #include "arrival/rksp/frmrksp_memo.h"
 #include "arrival/rksp/rkspgetdata.h"

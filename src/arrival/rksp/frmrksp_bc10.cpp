@@ -20,7 +20,7 @@
 #include <QTime>
 #include <QTimer>
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "arrival/rksp/frmrksp_memo.h"
 #include "arrival/rksp/rkspgetdata.h"
 #include "arrival/rksp/rksprecord.h"

@@ -18,7 +18,7 @@
 #include <QStyle>
 #include <QTime>
 #include <QTimer>
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "arrival/rksp/frmrksp_memo.h"
 #include "arrival/rksp/rkspgetdata.h"
 #include "arrival/rksp/rksprecord.h"

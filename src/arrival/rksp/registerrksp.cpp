@@ -1,6 +1,6 @@
 #include "arrival/rksp/registerrksp.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "arrival/rksp/frmrksp.h"
 #include "arrival/rksp/frmupdate.h"
 

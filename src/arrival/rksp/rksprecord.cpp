@@ -242,11 +242,7 @@ RkspRecord::Refusal RkspRecord::StaleRefusal(const QString& car, const QString& 
 
 bool RkspRecord::FlatTimeValid(const QString& box)
 {
-    const QString s = box.trimmed();
-    for (const char* form : {"H:mm:ss", "H:mm", "HHmm"})
-        if (QTime::fromString(s, QString::fromLatin1(form)).isValid())
-            return true;
-    return false;
+    return StoredTimeValue(box).has_value();
 }
 
 QString RkspRecord::CarLengthMessage()
@@ -583,20 +579,17 @@ bool RkspRecord::RkspExists(const QString& car)
 
 QString RkspRecord::DbDate(const QDate& date)
 {
-    return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+    return StoredDateText(date);
 }
 
 QVariant RkspRecord::DbDateValue(const QDate& date)
 {
-    return date.isValid() ? QVariant(DbDate(date)) : QVariant(QMetaType(QMetaType::QString));
+    return StoredDateValue(date);
 }
 
 QDate RkspRecord::ReadDate(const QVariant& value)
 {
-    if (value.isNull() || value.toString().trimmed().isEmpty())
-        return QDate();
-    const std::optional<QDateTime> d = ToDateValue(value);
-    return d ? d->date() : QDate();
+    return ReadStoredDate(value);
 }
 
 QString RkspRecord::ReadTime(const QVariant& value)
@@ -606,10 +599,6 @@ QString RkspRecord::ReadTime(const QVariant& value)
     if (value.typeId() == QMetaType::QTime || value.typeId() == QMetaType::QDateTime)
         return value.toTime().toString(QStringLiteral("HH:mm"));
     const QString s = value.toString().trimmed();
-    for (const char* fmt : {"H:mm:ss", "H:mm", "HHmm"}) {
-        const QTime t = QTime::fromString(s, QString::fromLatin1(fmt));
-        if (t.isValid())
-            return t.toString(QStringLiteral("HH:mm"));
-    }
-    return s;
+    const std::optional<QTime> t = StoredTimeValue(s);
+    return t ? t->toString(QStringLiteral("HH:mm")) : s;
 }

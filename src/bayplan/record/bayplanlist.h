@@ -4,7 +4,7 @@
 #include <QSqlRecord>
 #include <QStringList>
 
-#include "arrival/lists/liststatement.h"
+#include "common/data/liststatement.h"
 #include "common/data/sqllistmodel.h"
 
 // The bay plans the queue, cancel, status, print and transfer windows list:

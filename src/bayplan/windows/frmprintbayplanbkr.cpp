@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "bayplan/record/bayplanlist.h"
 #include "bayplan/record/bayplanprint.h"
 #include "common/dialogs/dialogseam.h"

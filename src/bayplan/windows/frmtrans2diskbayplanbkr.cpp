@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "bayplan/record/bayplanlist.h"
 #include "bayplan/record/bayplantransfer.h"
 #include "common/dialogs/dialogseam.h"

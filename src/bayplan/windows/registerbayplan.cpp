@@ -1,6 +1,6 @@
 #include "bayplan/windows/registerbayplan.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "bayplan/record/bayplanqueue.h"
 #include "bayplan/windows/frmbkrbayplan.h"
 #include "bayplan/windows/frmgenbayplanbkr.h"

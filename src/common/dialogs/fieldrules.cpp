@@ -39,17 +39,6 @@ bool typedCharacter(const QKeyEvent* k)
 }
 }
 
-QString TransportModeText(const QString& code)
-{
-    if (code == QLatin1String("1"))
-        return QStringLiteral("1 - Vessel");
-    if (code == QLatin1String("2"))
-        return QStringLiteral("2 - Air Craft");
-    if (code == QLatin1String("3"))
-        return QStringLiteral("3 - Land Tools");
-    return QString();
-}
-
 QString ShipChoiceText(const QString& regkapal, const QString& nmkapal)
 {
     return QStringLiteral("[ ") + regkapal + QStringLiteral(" ] ") + nmkapal;

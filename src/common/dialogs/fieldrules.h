@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QString>
 
+#include "common/text/transportmode.h"
 #include "common/text/typeddate.h"
 #include <functional>
 
@@ -17,9 +18,6 @@ class QWidget;
 // when a field counts as left, and the agenda-number rule. Each rule acts on
 // the control it is given and keeps no state of its own beyond it.
 
-// "1 - Vessel", "2 - Air Craft" or "3 - Land Tools" for a transport mode
-// code; empty for any other.
-QString TransportModeText(const QString& code);
 // A ship choice entry: "[ " + register number + " ] " + ship name.
 QString ShipChoiceText(const QString& regkapal, const QString& nmkapal);
 

@@ -145,6 +145,17 @@ bool ValidateDateText(QString& text)
     return true;
 }
 
+std::optional<QTime> StoredTimeValue(const QString& text)
+{
+    const QString s = text.trimmed();
+    for (const char* form : {"H:mm:ss", "H:mm", "HHmm"}) {
+        const QTime t = QTime::fromString(s, QString::fromLatin1(form));
+        if (t.isValid())
+            return t;
+    }
+    return std::nullopt;
+}
+
 bool ValidateTimeText(QString& text)
 {
     text.remove(u':');

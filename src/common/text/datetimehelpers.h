@@ -1,6 +1,9 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <QTime>
+
+#include <optional>
 
 // Checks and conversions of the dates and times the user types: dates are
 // shown and typed "dd-mm-yyyy", times "HH:mm"; flat files carry yyyymmdd.
@@ -38,6 +41,11 @@ bool ValidateDateText(QString& text);
 
 // True for empty text, else when every character is a digit or the separator.
 bool IsDigitsExcept(const QString& text, QChar separator);
+
+// A time as a time column may hold it ("9:30:00", "09:30", "0930"; blanks
+// around it ignored): the one reading of stored times that the flat files
+// and the arrival windows share. Nothing for any other text.
+std::optional<QTime> StoredTimeValue(const QString& text);
 
 // A time box: "0930" and "09:30" become "09:30"; hours 0 to 24, minutes 0 to
 // 59. Returns true when the box may be left (a valid time, or empty text).

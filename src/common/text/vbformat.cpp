@@ -1271,3 +1271,21 @@ QString CStr(const QVariant& value)
     }
     return value.toString();
 }
+
+QString StoredDateText(const QDate& date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+QVariant StoredDateValue(const QDate& date)
+{
+    return date.isValid() ? QVariant(StoredDateText(date)) : QVariant(QMetaType(QMetaType::QString));
+}
+
+QDate ReadStoredDate(const QVariant& value)
+{
+    if (value.isNull() || value.toString().trimmed().isEmpty())
+        return QDate();
+    const std::optional<QDateTime> d = ToDateValue(value);
+    return d ? d->date() : QDate();
+}

@@ -94,6 +94,12 @@ bool IsNumeric(const QVariant& value);
 // zone ever moves them).
 std::optional<QDateTime> ToDateValue(const QVariant& value);
 bool IsDate(const QVariant& value);
+// Date columns hold ISO text "yyyy-MM-dd": the text of a date, empty for none.
+QString StoredDateText(const QDate& date);
+// A date as it is written to a date column: Null (a text Null) when there is none.
+QVariant StoredDateValue(const QDate& date);
+// A stored date (ISO, or day-first text with "/" or "-"); a null date when none.
+QDate ReadStoredDate(const QVariant& value);
 // ToDateValue, or KavError 13 "Type mismatch".
 QDateTime CDate(const QVariant& value);
 

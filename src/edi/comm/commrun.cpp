@@ -8,13 +8,13 @@
 #include <QLoggingCategory>
 #include <QSqlQuery>
 
+#include "common/text/vbformat.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/mainstate.h"
 #include "common/data/settings.h"
 #include "edi/comm/komlog.h"
 #include "edi/comm/responsereader.h"
 #include "edi/exchange/translatorrun.h"
-#include "arrival/rksp/rksprecord.h"
 #include "platform/database.h"
 #include "platform/faultpoint.h"
 #include "platform/kaverror.h"
@@ -126,7 +126,7 @@ public:
             update->run({code, line.date, line.time, line.snrf});
         }
         if (log)
-            m_log.add(QStringLiteral("0"), KomLog::DocumentKind(h.kddok), h.noaju, RkspRecord::ReadDate(h.tgaju),
+            m_log.add(QStringLiteral("0"), KomLog::DocumentKind(h.kddok), h.noaju, ReadStoredDate(h.tgaju),
                       QStringLiteral("SENT"));
         if (both)
             both->commit();

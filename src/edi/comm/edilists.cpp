@@ -5,7 +5,6 @@
 #include <QSqlRecord>
 #include <QVariant>
 
-#include "arrival/rksp/rksprecord.h"
 #include "common/text/regional.h"
 #include "common/text/vbformat.h"
 #include "edi/comm/komlog.h"
@@ -26,7 +25,7 @@ QString fieldText(const QSqlQuery& q, const char* column)
 
 QString shownDate(const QVariant& v)
 {
-    return RkspRecord::ReadDate(v).toString(QStringLiteral("dd-MM-yyyy"));
+    return ReadStoredDate(v).toString(QStringLiteral("dd-MM-yyyy"));
 }
 
 // The families of other subsystems come with their own tables; until those

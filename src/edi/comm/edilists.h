@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "arrival/lists/liststatement.h"
+#include "common/data/liststatement.h"
 #include "common/data/sqllistmodel.h"
 
 // The lists of the exchange windows, as the windows show them: the READY

@@ -4,7 +4,6 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "arrival/rksp/rksprecord.h"
 #include "common/text/vbformat.h"
 #include "platform/database.h"
 
@@ -15,14 +14,14 @@ const QString kInsertLine = QStringLiteral("INSERT INTO tblDetilKom (kom_id, jen
 QVariantList lineValues(qint64 komId, const QString& jenis, const QString& kind, const QString& number,
                         const QDate& date, const QString& statusWord)
 {
-    return {komId, TextOrEmpty(jenis), TextOrEmpty(kind), TextOrEmpty(number), RkspRecord::DbDateValue(date), TextOrEmpty(statusWord)};
+    return {komId, TextOrEmpty(jenis), TextOrEmpty(kind), TextOrEmpty(number), StoredDateValue(date), TextOrEmpty(statusWord)};
 }
 }
 
 qint64 KomLog::AddKomHeader(const QDate& date, const QTime& time)
 {
     QSqlQuery q = Database::exec(QStringLiteral("INSERT INTO tblHeaderKom (tgkom, jamkom) VALUES (?, ?)"),
-                                 {RkspRecord::DbDateValue(date), time.toString(QStringLiteral("HH:mm:ss"))});
+                                 {StoredDateValue(date), time.toString(QStringLiteral("HH:mm:ss"))});
     return q.lastInsertId().toLongLong();
 }
 
@@ -33,7 +32,7 @@ KomLog::Entry KomLog::Newest()
     Entry e;
     if (q.next()) {
         e.id = q.value(0).toLongLong();
-        e.date = RkspRecord::ReadDate(q.value(1));
+        e.date = ReadStoredDate(q.value(1));
         e.time = q.value(2).toString();
     }
     return e;
@@ -66,7 +65,7 @@ bool KomLog::AddKomDetail(const QString& snrf, const QString& statusWord, const 
             return false;
         kind = DocumentKind(h.value(0).toString());
         number = h.value(1).toString();
-        date = RkspRecord::ReadDate(h.value(2));
+        date = ReadStoredDate(h.value(2));
     }
     Database::exec(kInsertLine, lineValues(komId, jenis, kind, number, date, statusWord));
     return true;
@@ -94,7 +93,7 @@ QList<KomLog::EntryRow> KomLog::EntryRows()
     QList<EntryRow> rows;
     while (q.next()) {
         EntryRow r;
-        r.date = RkspRecord::ReadDate(q.value(1)).toString(QStringLiteral("dd-MM-yyyy"));
+        r.date = ReadStoredDate(q.value(1)).toString(QStringLiteral("dd-MM-yyyy"));
         const std::optional<QDateTime> t = q.value(2).toString().trimmed().isEmpty() ? std::nullopt
                                                                                       : ToDateValue(q.value(2));
         r.time = t ? t->time().toString(QStringLiteral("HH:mm")) : QString();
@@ -114,7 +113,7 @@ QList<KomLog::LineRow> KomLog::LineRows(qint64 komId)
         r.direction = q.value(0).toString() == QLatin1String("0") ? QStringLiteral("KIRIM:") : QStringLiteral("TERIMA:");
         r.nmdok = q.value(1).toString();
         r.noaju = q.value(2).toString();
-        r.tgaju = RkspRecord::ReadDate(q.value(3)).toString(QStringLiteral("dd-MM-yyyy"));
+        r.tgaju = ReadStoredDate(q.value(3)).toString(QStringLiteral("dd-MM-yyyy"));
         const QString status = q.value(4).toString();
         r.status = status.trimmed() == QLatin1String("21") ? QStringLiteral("BC 1.1") : status;
         rows << r;

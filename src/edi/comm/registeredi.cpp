@@ -1,6 +1,6 @@
 #include "edi/comm/registeredi.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "edi/comm/frmdokunq.h"
 #include "edi/comm/frmgenjksp.h"
 #include "edi/comm/frmgenrksp.h"

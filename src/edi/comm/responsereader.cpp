@@ -1,4 +1,5 @@
 #include "edi/comm/responsereader.h"
+#include "common/text/vbformat.h"
 #include "common/text/storedtext.h"
 
 #include <QCryptographicHash>
@@ -10,7 +11,6 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "arrival/rksp/rksprecord.h"
 #include "edi/comm/komlog.h"
 #include "edi/exchange/translatorrun.h"
 #include "platform/database.h"
@@ -86,7 +86,7 @@ bool ResponseReader::Apply(const ArrivalResponse& r, bool logBc10, const QDate& 
         Database::exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ?, kdkpbc = ?, tgrespon = ?, "
                                       "jamrespon = ?, carrespon = ?, note1 = ?, note2 = ? "
                                       "WHERE nodatang = ? AND car = ?"),
-                       {TextOrEmpty(r.nobc), RkspRecord::DbDateValue(bcDate), TextOrEmpty(r.office), RkspRecord::DbDateValue(r.responseDate),
+                       {TextOrEmpty(r.nobc), StoredDateValue(bcDate), TextOrEmpty(r.office), StoredDateValue(r.responseDate),
                         timeValue(r.responseTime), TextOrEmpty(r.number), TextOrEmpty(r.note1), TextOrEmpty(r.note2), r.nodatang, car});
         Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '05' WHERE car = ?"), {car});
         if (logBc10)
@@ -94,7 +94,7 @@ bool ResponseReader::Apply(const ArrivalResponse& r, bool logBc10, const QDate& 
                                  r.nobc, bcDate);
     } else {
         if (found) {
-            QVariantList values{TextOrEmpty(r.office),  RkspRecord::DbDateValue(r.responseDate), timeValue(r.responseTime),
+            QVariantList values{TextOrEmpty(r.office),  StoredDateValue(r.responseDate), timeValue(r.responseTime),
                                 TextOrEmpty(r.number), TextOrEmpty(r.note1.trimmed()),   TextOrEmpty(r.note2.trimmed())};
             // A document rejected as a whole (a JKSP, whose arrival rows are
             // numbered apart from the document) keeps the office's note on

@@ -1,5 +1,7 @@
 #include "edi/exchange/arrivalflatfile.h"
 
+#include "edi/exchange/arrivalflatlayout.h"
+
 #include "common/text/datetimehelpers.h"
 #include "common/text/flatfields.h"
 #include "common/data/settings.h"
@@ -34,25 +36,6 @@ QString oneLine(QString text)
     return text;
 }
 
-// The stored text (not trimmed) cut to at most width characters, not padded.
-QString fitted(const QString& value, int width, const ArrivalDocument& doc, const QString& field)
-{
-    return CutText(oneLine(value), width, fieldLabel(doc, field));
-}
-
-// A text field: the stored text (not trimmed) padded with blanks and cut to
-// its width.
-QString pad(const QString& value, int width, const ArrivalDocument& doc, const QString& field)
-{
-    return PadRight(oneLine(value), width, fieldLabel(doc, field));
-}
-
-// A field written as stored, neither padded nor cut.
-QString stored(const QString& value, const ArrivalDocument& doc, const QString& field)
-{
-    return StoredText(oneLine(value), fieldLabel(doc, field));
-}
-
 bool blank(const QVariant& v)
 {
     return v.isNull() || v.toString().trimmed().isEmpty();
@@ -76,21 +59,86 @@ QString flatTime(const QVariant& value, const ArrivalDocument& doc, const QStrin
         return value.toTime().toString(QStringLiteral("HHmm"));
     if (blank(value))
         return QString(4, u' ');
-    const QString s = value.toString().trimmed();
-    for (const char* form : {"H:mm:ss", "H:mm", "HHmm"}) {
-        const QTime t = QTime::fromString(s, QString::fromLatin1(form));
-        if (t.isValid())
-            return t.toString(QStringLiteral("HHmm"));
-    }
-    refuse(QStringLiteral("%1 bukan jam yang sah: \"%2\".").arg(fieldLabel(doc, field), s));
+    const std::optional<QTime> t = StoredTimeValue(value.toString());
+    if (!t)
+        refuse(QStringLiteral("%1 bukan jam yang sah: \"%2\".").arg(fieldLabel(doc, field), value.toString().trimmed()));
+    return t->toString(QStringLiteral("HHmm"));
 }
 
-// Six (or two) integer digits and two decimals, without the point; a Null
-// number is zero.
-QString flatNumber(const QVariant& value, int integerDigits, const ArrivalDocument& doc, const QString& field)
+// One record's line, its fields placed at the columns the layout declares:
+// a field that would not start at its column, or is not its column's
+// width, is refused naming the document and field, so a line is never
+// shifted.
+class RecordLine
 {
-    return FlatDecimal(NumberText(value), integerDigits, 2, fieldLabel(doc, field));
-}
+public:
+    RecordLine(const char* tag, const ArrivalDocument& doc) : m_doc(doc)
+    {
+        m_text.reserve(160);
+        m_text += QLatin1StringView(tag);
+    }
+
+    // A constant text of the record, padded with blanks to its column.
+    RecordLine& put(FlatColumn c, const QString& constant)
+    {
+        return place(c, constant.leftJustified(c.width, u' '), QString());
+    }
+    // A text field: the stored text (not trimmed) padded with blanks and cut to its width.
+    RecordLine& pad(FlatColumn c, const QString& value, const QString& field)
+    {
+        return place(c, PadRight(oneLine(value), c.width, fieldLabel(m_doc, field)), field);
+    }
+    // A field written as stored, which must be its column's width.
+    RecordLine& stored(FlatColumn c, const QString& value, const QString& field)
+    {
+        return place(c, StoredText(oneLine(value), fieldLabel(m_doc, field)), field);
+    }
+    // The stored text (not trimmed) cut to at most its width and not padded: the line ends with it.
+    RecordLine& cut(FlatColumn c, const QString& value, const QString& field)
+    {
+        const QString text = CutText(oneLine(value), c.width, fieldLabel(m_doc, field));
+        return place(FlatColumn{c.from, int(text.size())}, text, field);
+    }
+    // The rest of the line from its column, as stored.
+    RecordLine& rest(int from, const QString& value, const QString& field)
+    {
+        const QString text = StoredText(oneLine(value), fieldLabel(m_doc, field));
+        return place(FlatColumn{from, int(text.size())}, text, field);
+    }
+    RecordLine& date(FlatColumn c, const QVariant& value, const QString& field)
+    {
+        return place(c, flatDate(value, m_doc, field), field);
+    }
+    RecordLine& time(FlatColumn c, const QVariant& value, const QString& field)
+    {
+        return place(c, flatTime(value, m_doc, field), field);
+    }
+    // A number: its integer digits zero-filled in one column and two decimals in the next; Null is zero.
+    RecordLine& number(FlatColumn integer, FlatColumn decimals, const QVariant& value, const QString& field)
+    {
+        const QString digits = FlatDecimal(NumberText(value), integer.width, decimals.width, fieldLabel(m_doc, field));
+        return place(FlatColumn{integer.from, integer.width + decimals.width}, digits, field);
+    }
+
+    QString text() const { return m_text; }
+
+private:
+    RecordLine& place(FlatColumn c, const QString& text, const QString& field)
+    {
+        if (m_text.size() != c.from - 1 || text.size() != c.width)
+            refuse(QStringLiteral("%1 tidak dapat ditulis di kolom %2 sampai %3 (%4 karakter): \"%5\".")
+                       .arg(fieldLabel(m_doc, field.isEmpty() ? QString::fromLatin1("record") : field))
+                       .arg(c.from)
+                       .arg(c.to())
+                       .arg(c.width)
+                       .arg(text));
+        m_text += text;
+        return *this;
+    }
+
+    const ArrivalDocument& m_doc;
+    QString m_text;
+};
 
 bool isRksp(Variant v)
 {
@@ -109,9 +157,9 @@ QString portCode(Variant variant, const QString& code)
 
 // The columns from and to (counted from 1) of a line, as a view: the reader
 // copies only what it keeps.
-QStringView col(QStringView line, int from, int to)
+QStringView col(QStringView line, FlatColumn c)
 {
-    return line.mid(from - 1, to - from + 1);
+    return line.mid(c.from - 1, c.width);
 }
 
 [[noreturn]] void badLine(const QString& fileName, int lineNo, const QString& what)
@@ -120,11 +168,24 @@ QStringView col(QStringView line, int from, int to)
                    QStringLiteral("Flat file"));
 }
 
+// A record is read only at its declared length: one character short or
+// long, its fields would be read from the wrong columns.
 void needLength(QStringView line, int length, const QString& fileName, int lineNo)
 {
-    if (line.size() < length)
+    if (line.size() != length)
         badLine(fileName, lineNo,
-                QStringLiteral("record %1 terlalu pendek (%2 karakter, minimal %3).").arg(line.left(8)).arg(line.size()).arg(length));
+                QStringLiteral("record %1 panjangnya %2 karakter, seharusnya %3.").arg(line.left(8)).arg(line.size()).arg(length));
+}
+
+void needLengthBetween(QStringView line, int shortest, int longest, const QString& fileName, int lineNo)
+{
+    if (line.size() < shortest || line.size() > longest)
+        badLine(fileName, lineNo,
+                QStringLiteral("record %1 panjangnya %2 karakter, seharusnya %3 sampai %4.")
+                    .arg(line.left(8))
+                    .arg(line.size())
+                    .arg(shortest)
+                    .arg(longest));
 }
 
 bool asciiDigits(QStringView text)
@@ -168,12 +229,12 @@ QVariant readTime(QStringView text, const QString& fileName, int lineNo)
     return shown;
 }
 
-// Digits, ".", the two last characters of the line; commas taken as points.
-QString readNumber(QStringView digits, QStringView line, const QString& fileName, int lineNo)
+// The integer digits, ".", the decimal digits; commas taken as points.
+QString readNumber(QStringView line, FlatColumn integer, FlatColumn decimals, const QString& fileName, int lineNo)
 {
     QString joined;
-    joined.reserve(digits.size() + 3);
-    joined.append(digits).append(u'.').append(line.right(2));
+    joined.reserve(integer.width + decimals.width + 1);
+    joined.append(col(line, integer)).append(u'.').append(col(line, decimals));
     const QString text = CommaToDot(joined);
     bool ok = false;
     text.toDouble(&ok);
@@ -197,117 +258,171 @@ ArrivalFlatFile::Options ArrivalFlatFile::Options::FromConfig(const QString& rec
 
 QString ArrivalFlatFile::Envelope(Variant variant, const ArrivalDocument& doc, const QString& recipient)
 {
-    const QString to = pad(recipient, 20, doc, QStringLiteral("EDI number penerima"));
+    const QString field = QStringLiteral("EDI number penerima");
     switch (variant) {
     case Variant::RkspMessage:
-        return QStringLiteral("ENV00101") + to + QStringLiteral("DOKRKSP   2");
-    case Variant::JkspMessage:
-        return QStringLiteral("ENV00101") + to + QStringLiteral("DOKRKSP   ");
+    case Variant::JkspMessage: {
+        namespace L = ArrivalFlatLayout::EnvTranslator;
+        RecordLine line("ENV00101", doc);
+        line.pad(L::recipient, recipient, field).put(L::message, QStringLiteral("DOKRKSP"));
+        if (variant == Variant::RkspMessage)
+            line.put(L::rkspMark, QStringLiteral("2"));
+        return line.text();
+    }
     case Variant::Diskette:
     case Variant::Gateway:
         break;
     }
-    return QStringLiteral("ENV00101EDIGATEWAY          ") + to + QStringLiteral("VESREP    ");
+    namespace L = ArrivalFlatLayout::EnvGateway;
+    return RecordLine("ENV00101", doc)
+        .put(L::sender, QStringLiteral("EDIGATEWAY"))
+        .pad(L::recipient, recipient, field)
+        .put(L::message, QStringLiteral("VESREP"))
+        .text();
 }
 
 QString ArrivalFlatFile::DocumentRecord(Variant variant, const ArrivalDocument& doc)
 {
-    QString code;
+    namespace L = ArrivalFlatLayout::Hrep0101;
+    RecordLine line("HREP0101", doc);
+    line.stored(L::car, doc.car, QStringLiteral("nomor dokumen")).put(L::nine, QStringLiteral("9"));
     if (variant == Variant::RkspMessage)
-        code = QStringLiteral("781");
+        line.put(L::code, QStringLiteral("781"));
     else if (variant == Variant::JkspMessage)
-        code = QStringLiteral("957");
+        line.put(L::code, QStringLiteral("957"));
     else
-        code = pad(doc.kddok, 3, doc, QStringLiteral("kode dokumen"));
-    return QStringLiteral("HREP0101") + stored(doc.car, doc, QStringLiteral("nomor dokumen")) + QStringLiteral("9 ")
-        + code + QStringLiteral("242") + flatDate(doc.tgdok, doc, QStringLiteral("tanggal dokumen"))
-        + flatTime(doc.jamdok, doc, QStringLiteral("jam dokumen")) + QStringLiteral("203");
+        line.pad(L::code, doc.kddok, QStringLiteral("kode dokumen"));
+    return line.put(L::dateMark, QStringLiteral("242"))
+        .date(L::date, doc.tgdok, QStringLiteral("tanggal dokumen"))
+        .time(L::time, doc.jamdok, QStringLiteral("jam dokumen"))
+        .put(L::closing, QStringLiteral("203"))
+        .text();
 }
 
 QStringList ArrivalFlatFile::Measurements(const ArrivalDocument& doc)
 {
-    return {QStringLiteral("HREP0201AANAAMTNE") + flatNumber(doc.grtkapal, 6, doc, QStringLiteral("GT")),
-            QStringLiteral("HREP0201LAOLM MTR") + flatNumber(doc.loakapal, 6, doc, QStringLiteral("LOA"))};
+    namespace L = ArrivalFlatLayout::Hrep0201;
+    auto line = [&](const char* qualifier, const QVariant& value, const QString& field) {
+        return RecordLine("HREP0201", doc)
+            .put(L::qualifier, QString::fromLatin1(qualifier))
+            .number(L::integer, L::decimals, value, field)
+            .text();
+    };
+    return {line("AANAAMTNE", doc.grtkapal, QStringLiteral("GT")),
+            line("LAOLM MTR", doc.loakapal, QStringLiteral("LOA"))};
 }
 
 QString ArrivalFlatFile::Agent(const ArrivalDocument& doc)
 {
-    return QStringLiteral("HREP0301CG ") + pad(doc.idagen, 16, doc, QStringLiteral("identitas agen"))
-        + pad(doc.nmagen, 40, doc, QStringLiteral("nama agen")) + pad(doc.almagen, 50, doc, QStringLiteral("alamat agen"))
-        + pad(doc.nmnahkoda, 30, doc, QStringLiteral("pemberitahu"));
+    namespace L = ArrivalFlatLayout::Hrep0301;
+    return RecordLine("HREP0301", doc)
+        .put(L::qualifier, QStringLiteral("CG"))
+        .pad(L::idagen, doc.idagen, QStringLiteral("identitas agen"))
+        .pad(L::nmagen, doc.nmagen, QStringLiteral("nama agen"))
+        .pad(L::almagen, doc.almagen, QStringLiteral("alamat agen"))
+        .pad(L::nmnahkoda, doc.nmnahkoda, QStringLiteral("pemberitahu"))
+        .text();
 }
 
 QString ArrivalFlatFile::Voyage(Variant variant, const ArrivalDocument& doc, const ArrivalDocument::Row& row,
                                 bool departure, bool longNames)
 {
-    QString line = QStringLiteral("HREP0401") + (departure ? QStringLiteral("12 ") : QStringLiteral("11 "))
-        + stored(row.nodatang, doc, QStringLiteral("nomor kedatangan"))
-        + (departure ? pad(row.novoydep, 7, doc, QStringLiteral("nomor voyage berangkat"))
-                     : pad(row.novoy, 7, doc, QStringLiteral("nomor voyage")))
-        + pad(doc.moda, 2, doc, QStringLiteral("moda")) + pad(doc.kdagen, 3, doc, QStringLiteral("kode agen"));
-    if (isRksp(variant))
-        line += pad(doc.regkapal, 4, doc, QStringLiteral("nomor register kapal"))
-            + pad(doc.callsign, 5, doc, QStringLiteral("call sign"));
+    namespace L = ArrivalFlatLayout::Hrep0401;
+    RecordLine line("HREP0401", doc);
+    line.put(L::qualifier, departure ? QStringLiteral("12") : QStringLiteral("11"))
+        .stored(L::nodatang, row.nodatang, QStringLiteral("nomor kedatangan"));
+    if (departure)
+        line.pad(L::novoy, row.novoydep, QStringLiteral("nomor voyage berangkat"));
     else
-        line += pad(doc.regkapal, 9, doc, QStringLiteral("nomor register kapal"));
+        line.pad(L::novoy, row.novoy, QStringLiteral("nomor voyage"));
+    line.pad(L::moda, doc.moda, QStringLiteral("moda")).pad(L::kdagen, doc.kdagen, QStringLiteral("kode agen"));
+    if (isRksp(variant))
+        line.pad(L::rkspRegkapal, doc.regkapal, QStringLiteral("nomor register kapal"))
+            .pad(L::rkspCallsign, doc.callsign, QStringLiteral("call sign"));
+    else
+        line.pad(L::regkapal, doc.regkapal, QStringLiteral("nomor register kapal"));
     const bool wide = longNames && variant != Variant::Gateway;
-    return line + pad(doc.nmkapal, wide ? 35 : 17, doc, QStringLiteral("nama kapal"))
-        + pad(doc.flagvoy, 2, doc, QStringLiteral("bendera"));
+    return line.pad(wide ? L::longNmkapal : L::nmkapal, doc.nmkapal, QStringLiteral("nama kapal"))
+        .pad(wide ? L::longFlagvoy : L::flagvoy, doc.flagvoy, QStringLiteral("bendera"))
+        .text();
 }
 
 QStringList ArrivalFlatFile::Dates(const ArrivalDocument& doc, const ArrivalDocument::Row& row)
 {
-    const QString tail = QStringLiteral("203");
-    const QString noTime(4, u' ');
-    return {QStringLiteral("HREP0501132") + flatDate(row.tgtiba, doc, QStringLiteral("tanggal tiba"))
-                + flatTime(row.jamtiba, doc, QStringLiteral("jam tiba")) + tail,
-            QStringLiteral("HREP0501133") + flatDate(row.tgjalan, doc, QStringLiteral("tanggal berangkat"))
-                + flatTime(row.jamjalan, doc, QStringLiteral("jam berangkat")) + tail,
-            QStringLiteral("HREP0501253") + flatDate(row.tgvoy, doc, QStringLiteral("tanggal voyage")) + noTime + tail,
-            QStringLiteral("HREP0501182") + flatDate(row.tgdatang, doc, QStringLiteral("tanggal kedatangan")) + noTime
-                + tail};
+    namespace L = ArrivalFlatLayout::Hrep0501;
+    auto line = [&](const char* qualifier, const QVariant& date, const QString& dateField, const QVariant& time,
+                    const QString& timeField) {
+        RecordLine l("HREP0501", doc);
+        l.put(L::qualifier, QString::fromLatin1(qualifier)).date(L::date, date, dateField);
+        if (timeField.isEmpty())
+            l.put(L::time, QString());
+        else
+            l.time(L::time, time, timeField);
+        return l.put(L::closing, QStringLiteral("203")).text();
+    };
+    return {line("132", row.tgtiba, QStringLiteral("tanggal tiba"), row.jamtiba, QStringLiteral("jam tiba")),
+            line("133", row.tgjalan, QStringLiteral("tanggal berangkat"), row.jamjalan, QStringLiteral("jam berangkat")),
+            line("253", row.tgvoy, QStringLiteral("tanggal voyage"), QVariant(), QString()),
+            line("182", row.tgdatang, QStringLiteral("tanggal kedatangan"), QVariant(), QString())};
 }
 
 QStringList ArrivalFlatFile::Places(Variant variant, const ArrivalDocument& doc)
 {
-    auto port = [&](const QString& qualifier, const QString& code, const QString& field) {
-        return QStringLiteral("HREP0601") + qualifier + pad(portCode(variant, code), 6, doc, field);
+    namespace L = ArrivalFlatLayout::Hrep0601;
+    auto port = [&](const char* qualifier, const QString& code, const QString& field) {
+        return RecordLine("HREP0601", doc)
+            .put(L::qualifier, QString::fromLatin1(qualifier))
+            .pad(L::code, portCode(variant, code), field);
     };
     QStringList lines{
-        QStringLiteral("HREP060141 ") + pad(doc.kdkpbc, 6, doc, QStringLiteral("kode KPBC")),
-        port(QStringLiteral("80 "), doc.pelasal, QStringLiteral("pelabuhan asal")),
-        port(QStringLiteral("9  "), doc.pelasal, QStringLiteral("pelabuhan asal")),
-        port(QStringLiteral("127"), doc.pelakhir, QStringLiteral("pelabuhan sebelumnya")),
-        port(QStringLiteral("61 "), doc.pelnext, QStringLiteral("pelabuhan berikutnya")),
+        port("41", doc.kdkpbc, QStringLiteral("kode KPBC")).text(),
+        port("80", doc.pelasal, QStringLiteral("pelabuhan asal")).text(),
+        port("9", doc.pelasal, QStringLiteral("pelabuhan asal")).text(),
+        port("127", doc.pelakhir, QStringLiteral("pelabuhan sebelumnya")).text(),
+        port("61", doc.pelnext, QStringLiteral("pelabuhan berikutnya")).text(),
     };
-    QString discharge = QStringLiteral("HREP060111 ");
     switch (variant) {
     case Variant::RkspMessage:
         // The port as stored and the berth straight after it, at most 12 wide.
-        discharge += fitted(portCode(variant, doc.pelbkr) + doc.kade, 12, doc, QStringLiteral("pelabuhan bongkar dan kade"));
+        lines << RecordLine("HREP0601", doc)
+                     .put(L::qualifier, QStringLiteral("11"))
+                     .cut(L::rkspPortAndBerth, portCode(variant, doc.pelbkr) + doc.kade,
+                          QStringLiteral("pelabuhan bongkar dan kade"))
+                     .text();
         break;
     case Variant::Diskette:
-        discharge += pad(doc.pelbkr, 6, doc, QStringLiteral("pelabuhan bongkar"))
-            + fitted(doc.kade, 6, doc, QStringLiteral("kade"));
+        lines << port("11", doc.pelbkr, QStringLiteral("pelabuhan bongkar"))
+                     .cut(L::berth, doc.kade, QStringLiteral("kade"))
+                     .text();
         break;
     case Variant::JkspMessage:
     case Variant::Gateway:
-        discharge += pad(doc.pelbkr, 6, doc, QStringLiteral("pelabuhan bongkar"));
+        lines << port("11", doc.pelbkr, QStringLiteral("pelabuhan bongkar")).text();
         break;
     }
-    lines << discharge;
     return lines;
 }
 
 QStringList ArrivalFlatFile::Drafts(const ArrivalDocument& doc)
 {
-    return {QStringLiteral("HREP0701AAEAEQMTR") + flatNumber(doc.haluan, 2, doc, QStringLiteral("draft depan")),
-            QStringLiteral("HREP0701AAEAERMTR") + flatNumber(doc.buritan, 2, doc, QStringLiteral("draft belakang"))};
+    namespace L = ArrivalFlatLayout::Hrep0701;
+    auto line = [&](const char* qualifier, const QVariant& value, const QString& field) {
+        return RecordLine("HREP0701", doc)
+            .put(L::qualifier, QString::fromLatin1(qualifier))
+            .number(L::integer, L::decimals, value, field)
+            .text();
+    };
+    return {line("AAEAEQMTR", doc.haluan, QStringLiteral("draft depan")),
+            line("AAEAERMTR", doc.buritan, QStringLiteral("draft belakang"))};
 }
 
 QString ArrivalFlatFile::Description(const ArrivalDocument& doc)
 {
-    return QStringLiteral("HREP0801AAI") + stored(doc.description, doc, QStringLiteral("keterangan"));
+    namespace L = ArrivalFlatLayout::Hrep0801;
+    return RecordLine("HREP0801", doc)
+        .put(L::qualifier, QStringLiteral("AAI"))
+        .rest(L::descriptionFrom, doc.description, QStringLiteral("keterangan"))
+        .text();
 }
 
 QStringList ArrivalFlatFile::Lines(Variant variant, const ArrivalDocument& doc, const Options& options)
@@ -425,66 +540,70 @@ void readRecord(ArrivalFlatFile::ReadDocument& cur, QStringView tag, QStringView
             badLine(fileName, n, QStringLiteral("karakter kendali U+%1 di kolom %2.")
                                  .arg(uint(line.at(at).unicode()), 4, 16, QLatin1Char('0'))
                                  .arg(at + 1));
+    namespace L = ArrivalFlatLayout;
     if (tag == QLatin1String("HREP0101")) {
-        needLength(line, 54, fileName, n);
-        d.car = col(line, 9, 34).toString();
+        needLength(line, L::Hrep0101::length, fileName, n);
+        d.car = col(line, L::Hrep0101::car).toString();
         if (const QString fault = CarNumberFault(d.car); !fault.isEmpty())
             badLine(fileName, n, fault + u'.');
         d.noaju = d.car.right(6);
         d.tgaju = readDate(d.car.mid(12, 8), fileName, n);
-        d.kddok = col(line, 37, 39).toString();
-        d.tgdok = readDate(col(line, 43, 50), fileName, n);
-        d.jamdok = readTime(col(line, 51, 54), fileName, n);
+        d.kddok = col(line, L::Hrep0101::code).toString();
+        d.tgdok = readDate(col(line, L::Hrep0101::date), fileName, n);
+        d.jamdok = readTime(col(line, L::Hrep0101::time), fileName, n);
     } else if (tag == QLatin1String("HREP0201")) {
-        needLength(line, 25, fileName, n);
-        const QString v = readNumber(col(line, 18, 23), line, fileName, n);
-        if (col(line, 9, 11).compare(QLatin1String("AAN"), Qt::CaseInsensitive) == 0)
+        needLength(line, L::Hrep0201::length, fileName, n);
+        const QString v = readNumber(line, L::Hrep0201::integer, L::Hrep0201::decimals, fileName, n);
+        if (col(line, L::Hrep0201::kind).compare(QLatin1String("AAN"), Qt::CaseInsensitive) == 0)
             d.grtkapal = v;
         else
             d.loakapal = v;
     } else if (tag == QLatin1String("HREP0301")) {
-        needLength(line, 147, fileName, n);
-        d.idagen = col(line, 12, 27).trimmed().toString();
-        d.nmagen = col(line, 28, 67).trimmed().toString();
-        d.almagen = col(line, 68, 117).trimmed().toString();
-        d.nmnahkoda = col(line, 118, 147).trimmed().toString();
+        needLength(line, L::Hrep0301::length, fileName, n);
+        d.idagen = col(line, L::Hrep0301::idagen).trimmed().toString();
+        d.nmagen = col(line, L::Hrep0301::nmagen).trimmed().toString();
+        d.almagen = col(line, L::Hrep0301::almagen).trimmed().toString();
+        d.nmnahkoda = col(line, L::Hrep0301::nmnahkoda).trimmed().toString();
     } else if (tag == QLatin1String("HREP0401")) {
-        needLength(line, 57, fileName, n);
         // A record of the short-name width was written where short names are
         // set: its ship name and flag stand where that layout puts them,
         // whatever this installation's setting.
-        const bool wide = longNames && line.size() >= 75;
+        if (line.size() != L::Hrep0401::longLength)
+            needLength(line, L::Hrep0401::length, fileName, n);
+        const bool wide = longNames && line.size() == L::Hrep0401::longLength;
         ArrivalDocument::Row row;
         row.car = d.car;
-        row.nodatang = col(line, 12, 17).toString();
+        row.nodatang = col(line, L::Hrep0401::nodatang).toString();
         // Fixed-width fields come back without their padding.
-        row.novoy = col(line, 18, 24).trimmed().toString();
-        d.moda = col(line, 25, 26).trimmed().toString();
-        d.kdagen = col(line, 27, 29).trimmed().toString();
-        d.regkapal = col(line, 30, 38).trimmed().toString();
-        d.nmkapal = (wide ? col(line, 39, 73) : col(line, 39, 55)).trimmed().toString();
-        d.flagvoy = (wide ? col(line, 74, 75) : col(line, 56, 57)).trimmed().toString();
+        row.novoy = col(line, L::Hrep0401::novoy).trimmed().toString();
+        d.moda = col(line, L::Hrep0401::moda).trimmed().toString();
+        d.kdagen = col(line, L::Hrep0401::kdagen).trimmed().toString();
+        d.regkapal = col(line, L::Hrep0401::regkapal).trimmed().toString();
+        d.nmkapal = col(line, wide ? L::Hrep0401::longNmkapal : L::Hrep0401::nmkapal).trimmed().toString();
+        d.flagvoy = col(line, wide ? L::Hrep0401::longFlagvoy : L::Hrep0401::flagvoy).trimmed().toString();
         d.rows << row;
         rowOpen = true;
     } else if (tag == QLatin1String("HREP0501")) {
         if (d.rows.isEmpty())
             badLine(fileName, n, QStringLiteral("HREP0501 sebelum HREP0401."));
-        const QStringView q = col(line, 9, 11);
+        needLength(line, L::Hrep0501::length, fileName, n);
+        const QStringView q = col(line, L::Hrep0501::qualifier);
         ArrivalDocument::Row& row = d.rows.last();
+        const QVariant date = readDate(col(line, L::Hrep0501::date), fileName, n);
         if (q == QLatin1String("132") || q == QLatin1String("133")) {
-            needLength(line, 23, fileName, n);
-            const QVariant date = readDate(col(line, 12, 19), fileName, n);
-            const QVariant time = readTime(col(line, 20, 23), fileName, n);
+            const QVariant time = readTime(col(line, L::Hrep0501::time), fileName, n);
             (q == QLatin1String("132") ? row.tgtiba : row.tgjalan) = date;
             (q == QLatin1String("132") ? row.jamtiba : row.jamjalan) = time;
         } else {
-            needLength(line, 19, fileName, n);
-            (q == QLatin1String("253") ? row.tgvoy : row.tgdatang) = readDate(col(line, 12, 19), fileName, n);
+            (q == QLatin1String("253") ? row.tgvoy : row.tgdatang) = date;
         }
     } else if (tag == QLatin1String("HREP0601")) {
-        needLength(line, 17, fileName, n);
-        const QStringView q = col(line, 9, 11).trimmed();
-        const QString code = col(line, 12, 17).trimmed().toString();
+        const QStringView q = col(line, L::Hrep0601::qualifier).trimmed();
+        if (q == QLatin1String("11"))
+            needLengthBetween(line, L::Hrep0601::length, L::Hrep0601::longestLength, fileName, n);
+        else
+            needLength(line, L::Hrep0601::length, fileName, n);
+        const QString code = col(line, L::Hrep0601::code).trimmed().toString();
         if (q == QLatin1String("41"))
             d.kdkpbc = code;
         else if (q == QLatin1String("80"))
@@ -497,12 +616,12 @@ void readRecord(ArrivalFlatFile::ReadDocument& cur, QStringView tag, QStringView
             d.pelnext = code;
         else if (q == QLatin1String("11")) {
             d.pelbkr = code;
-            d.kade = col(line, 18, 22).trimmed().toString();
+            d.kade = col(line, L::Hrep0601::berthRead).trimmed().toString();
         }
     } else if (tag == QLatin1String("HREP0701")) {
-        needLength(line, 21, fileName, n);
-        const QString v = readNumber(col(line, 18, 19), line, fileName, n);
-        if (col(line, 12, 14).trimmed() == QLatin1String("AEQ")) {
+        needLength(line, L::Hrep0701::length, fileName, n);
+        const QString v = readNumber(line, L::Hrep0701::integer, L::Hrep0701::decimals, fileName, n);
+        if (col(line, L::Hrep0701::side).trimmed() == QLatin1String("AEQ")) {
             d.haluan = v;
         } else {
             d.buritan = v;

@@ -1,7 +1,7 @@
 #pragma once
 #include <QWidget>
 
-#include "arrival/lists/liststatement.h"
+#include "common/data/liststatement.h"
 #include "common/data/sqllistmodel.h"
 #include "invoices/record/calcnote.h"
 

@@ -1,6 +1,6 @@
 #include "invoices/calcnotes/notapuprambu.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "platform/database.h"
 #include "reports/reportpreview.h"
 

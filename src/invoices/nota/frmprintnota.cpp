@@ -1,7 +1,7 @@
 #include "invoices/nota/frmprintnota.h"
 #include "ui_frmprintnota.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"
 #include "common/data/sqllistmodel.h"

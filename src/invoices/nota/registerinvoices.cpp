@@ -1,6 +1,6 @@
 #include "invoices/nota/registerinvoices.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "invoices/nota/frmnota.h"
 #include "invoices/calcnotes/frmnotapup15.h"
 #include "invoices/calcnotes/frmnotapup68.h"

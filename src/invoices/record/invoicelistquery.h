@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QVariantList>
 
-#include "arrival/lists/liststatement.h"
+#include "common/data/liststatement.h"
 #include "common/data/sqllistmodel.h"
 
 // The invoice search list: the statement for a search text within an agent

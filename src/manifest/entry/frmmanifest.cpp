@@ -20,8 +20,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-#include "app/shell/editmode.h"
-#include "app/shell/windowregistry.h"
+#include "shell/editmode.h"
+#include "shell/windowregistry.h"
 #include "common/text/datetimehelpers.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/documentevents.h"

@@ -11,7 +11,7 @@
 #include <QVariant>
 #include <functional>
 
-#include "app/shell/editmode.h"
+#include "shell/editmode.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/lookups.h"
 #include "platform/kaverror.h"

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 
-#include "app/shell/editmode.h"
+#include "shell/editmode.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/documentevents.h"
 #include "common/windows/frmlist.h"

@@ -1,6 +1,6 @@
 #include "manifest/entry/registermanifest.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "manifest/print/frmcetakmanifes.h"
 #include "manifest/print/frmcetaksspcp.h"
 #include "manifest/upload/frmdepan.h"

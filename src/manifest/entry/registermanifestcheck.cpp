@@ -1,6 +1,6 @@
 #include "manifest/entry/registermanifestcheck.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "manifest/entry/frmdok.h"
 #include "manifest/entry/frmman_hs.h"
 #include "manifest/entry/frmman_hs_cld.h"

@@ -1,8 +1,8 @@
 #include "manifest/lists/frmlistmanif.h"
 #include "ui_frmlistmanif.h"
 
-#include "app/shell/entrywindow.h"
-#include "app/shell/windowregistry.h"
+#include "shell/entrywindow.h"
+#include "shell/windowregistry.h"
 #include "arrival/lists/listchoice.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "arrival/lists/arrivallistfinder.h"
-#include "arrival/lists/liststatement.h"
+#include "common/data/liststatement.h"
 
 class QLineEdit;
 class SqlListModel;

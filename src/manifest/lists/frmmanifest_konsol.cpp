@@ -1,7 +1,7 @@
 #include "manifest/lists/frmmanifest_konsol.h"
 #include "ui_frmmanifest_konsol.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/sqllistmodel.h"

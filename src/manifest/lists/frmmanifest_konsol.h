@@ -2,7 +2,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "arrival/lists/liststatement.h"
+#include "common/data/liststatement.h"
 
 class SqlListModel;
 namespace Ui { class frmManifest_konsol; }

@@ -1,6 +1,6 @@
 #include "manifest/lists/manifestlistprint.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 
 ManifestListPrint& ManifestListPrint::instance()
 {

@@ -5,11 +5,11 @@
 #include <QListView>
 #include <QSqlQuery>
 
-#include "arrival/lists/liststatement.h"
+#include "common/data/liststatement.h"
 #include "common/data/sqllistmodel.h"
 #include "platform/database.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/windows/frma_bar.h"
 #include "common/dialogs/inputbehaviour.h"

@@ -1,6 +1,6 @@
 #include "manifest/message/manifestresponseregister.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "edi/comm/commrun.h"
 #include "manifest/message/frmflatmanf.h"
 #include "manifest/message/frmflatmanfperubahan.h"

@@ -1,6 +1,6 @@
 #include "manifest/message/manifestresponseshow.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "manifest/message/manifestresponseprint.h"
 #include "platform/kaverror.h"

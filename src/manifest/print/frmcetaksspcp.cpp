@@ -1,7 +1,7 @@
 #include "manifest/print/frmcetaksspcp.h"
 #include "ui_frmcetaksspcp.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "manifest/print/sspcp.h"
 #include "platform/kaverror.h"

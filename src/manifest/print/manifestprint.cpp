@@ -1,6 +1,6 @@
 #include "manifest/print/manifestprint.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/windows/frma_bar.h"
 #include "common/dialogs/inputbehaviour.h"

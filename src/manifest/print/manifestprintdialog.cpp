@@ -1,6 +1,6 @@
 #include "manifest/print/manifestprintdialog.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/mainstate.h"

@@ -1,5 +1,6 @@
 #include "manifest/record/manifestdisplay.h"
 
+#include "common/text/transportmode.h"
 #include "common/text/identitykinds.h"
 #include "common/text/vbformat.h"
 #include "platform/kaverror.h"
@@ -65,14 +66,7 @@ QString ManifestDisplay::total(const QVariant& value, const QString& picture)
 
 QString ManifestDisplay::transportText(const QString& code)
 {
-    const QString c = code.trimmed();
-    if (c == QLatin1String("1"))
-        return QStringLiteral("1 - Vessel");
-    if (c == QLatin1String("2"))
-        return QStringLiteral("2 - Air Craft");
-    if (c == QLatin1String("3"))
-        return QStringLiteral("3 - Land Tools");
-    return QString();
+    return TransportModeText(code);
 }
 
 QString ManifestDisplay::timeText(const QVariant& stored)

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <QVariantList>
 
-#include "arrival/lists/liststatement.h"
+#include "common/data/liststatement.h"
 #include "manifest/record/manifestmode.h"
 
 // The key of a pos row, which its HS, container and document rows carry as

@@ -1,7 +1,7 @@
 #include "manifest/upload/frmdepan.h"
 #include "ui_frmdepan.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "arrival/lists/frmgetrksp.h"
 #include "arrival/rksp/rkspgetdata.h"
 #include "common/text/datetimehelpers.h"

@@ -1,7 +1,7 @@
 #include "manifest/upload/frmdepanbgt.h"
 #include "ui_frmdepanbgt.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "arrival/lists/frmgetrksp.h"
 #include "manifest/upload/frmdepan.h"
 

@@ -1,7 +1,7 @@
 #include "manifest/upload/frmdepanpos.h"
 #include "ui_frmdepanpos.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/mainstate.h"

@@ -1,5 +1,6 @@
 #include "manifest/upload/frmdepanrules.h"
 
+#include "common/text/transportmode.h"
 #include "common/data/lookups.h"
 #include "common/text/vbformat.h"
 #include "platform/database.h"
@@ -48,14 +49,7 @@ QString Bc10BoxText(const QString& typed) { return (QStringLiteral("000000") + t
 
 QString TransportText(const QString& mode)
 {
-    const QString m = mode.trimmed();
-    if (m == QLatin1String("1"))
-        return QStringLiteral("1 - Vessel");
-    if (m == QLatin1String("2"))
-        return QStringLiteral("2 - Air Craft");
-    if (m == QLatin1String("3"))
-        return QStringLiteral("3 - Land Tools");
-    return QString();
+    return TransportModeText(mode);
 }
 
 QDate StoredDate(const QString& text)

@@ -1,6 +1,6 @@
 #include "manifest/upload/frmdepantransfer.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "manifest/upload/frmdepan.h"

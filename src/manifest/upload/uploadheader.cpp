@@ -1,24 +1,13 @@
 #include "manifest/upload/uploadfile.h"
 #include "manifest/upload/uploadimport.h"
 
+#include "common/text/transportmode.h"
 #include "common/text/flatfields.h"
 #include "common/text/vbformat.h"
 
 namespace ManifestUpload {
 
 namespace {
-QString modaText(const QString& mark)
-{
-    const QString m = mark.trimmed();
-    if (m == QLatin1String("1"))
-        return QStringLiteral("1 - Vessel");
-    if (m == QLatin1String("2"))
-        return QStringLiteral("2 - Air Craft");
-    if (m == QLatin1String("3"))
-        return QStringLiteral("3 - Land Tools");
-    return QString();
-}
-
 // A day, month or year piece as a whole number; empty when it is not made of digits.
 std::optional<int> wholeNumber(const QString& piece)
 {
@@ -73,7 +62,7 @@ FileHeader ReadFileHeader(const QString& path, bool readFile, bool stsPlusSatu, 
         fail();
         return h;
     }
-    h.moda = modaText(Cut(header, Hdr::moda));
+    h.moda = TransportModeText(Cut(header, Hdr::moda));
     h.nmangk = cek_trim(Cut(header, Hdr::nmangk));
     h.registration = cek_trim(Cut(header, Hdr::regkapal));
     h.regkapal = h.registration.left(9);

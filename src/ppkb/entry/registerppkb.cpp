@@ -1,6 +1,6 @@
 #include "ppkb/entry/registerppkb.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "ppkb/entry/frmppkbd.h"
 
 void registerPpkbWindows()

@@ -1,7 +1,7 @@
 #include "ppkb/message/frmtrans2diskppkb.h"
 #include "ui_frmtrans2diskppkb.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/diskservices.h"
 #include "common/dialogs/inputbehaviour.h"

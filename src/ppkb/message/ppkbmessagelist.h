@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "arrival/lists/liststatement.h"
+#include "common/data/liststatement.h"
 
 class QSqlRecord;
 

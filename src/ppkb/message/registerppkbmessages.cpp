@@ -1,6 +1,6 @@
 #include "ppkb/message/registerppkbmessages.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "ppkb/message/frmgenedippkb.h"
 #include "ppkb/message/frmlihattransferppkb.h"
 #include "ppkb/message/frmppkbstatus.h"

@@ -2,7 +2,7 @@
 #include <QString>
 #include <QVariant>
 
-#include "arrival/lists/liststatement.h"
+#include "common/data/liststatement.h"
 
 // The texts the PPKB windows show that do not depend on a widget: amounts,
 // plain numbers, the determination lines and the find list's statement.

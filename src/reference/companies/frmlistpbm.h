@@ -2,7 +2,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "arrival/lists/liststatement.h"
+#include "common/data/liststatement.h"
 #include "common/data/sqllistmodel.h"
 
 namespace Ui { class frmListPBM; }

@@ -3,7 +3,7 @@
 
 #include <QToolBar>
 
-#include "app/shell/editmode.h"
+#include "shell/editmode.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "platform/database.h"

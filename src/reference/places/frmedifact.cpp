@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QToolBar>
 
-#include "app/shell/editmode.h"
+#include "shell/editmode.h"
 #include "common/data/mainstate.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"

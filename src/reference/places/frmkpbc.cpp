@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QToolBar>
 
-#include "app/shell/editmode.h"
+#include "shell/editmode.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"

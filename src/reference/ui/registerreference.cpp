@@ -1,6 +1,6 @@
 #include "reference/ui/registerreference.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "reference/companies/frm_shipping.h"
 #include "reference/vessels/frmdownload.h"
 #include "reference/places/frmedifact.h"

@@ -1,6 +1,6 @@
 #include "transfer/backupwindows/registertransfer.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "transfer/backupwindows/frmextimptjksp.h"
 #include "transfer/backupwindows/frmextimptmanifest.h"
 #include "transfer/backupwindows/frmextimptmanifestimp.h"

@@ -1,7 +1,7 @@
 #include "transfer/diskette/frmtran2disc.h"
 #include "ui_frmtran2disc.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/diskservices.h"
 #include "common/dialogs/inputbehaviour.h"

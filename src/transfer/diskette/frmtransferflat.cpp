@@ -1,7 +1,7 @@
 #include "transfer/diskette/frmtransferflat.h"
 #include "ui_frmtransferflat.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "platform/programfolder.h"

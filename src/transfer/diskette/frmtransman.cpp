@@ -1,7 +1,7 @@
 #include "transfer/diskette/frmtransman.h"
 #include "ui_frmtransman.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/diskservices.h"
 #include "common/windows/frmlist.h"

@@ -1,6 +1,6 @@
 #include "transfer/diskette/registertransferdiskette.h"
 
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 #include "transfer/diskette/frmangkattransfer.h"
 #include "transfer/diskette/frmlihattransfer.h"
 #include "transfer/diskette/frmtran2disc.h"

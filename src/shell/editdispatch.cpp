@@ -1,8 +1,9 @@
-#include "app/shell/editdispatch.h"
+#include "shell/editdispatch.h"
 
-#include "app/shell/editmode.h"
-#include "app/shell/entrywindow.h"
-#include "app/shell/windowregistry.h"
+#include "shell/editmode.h"
+#include "shell/entrywindow.h"
+#include "shell/windowregistry.h"
+#include "common/text/transportmode.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/text/identitykinds.h"
 #include "common/dialogs/openwindow.h"
@@ -148,17 +149,6 @@ void setCombo(QObject* w, const char* name, const QString& text)
     combo->clearEditText();
     if (!text.isEmpty())
         EntryWindow::setText(w, name, text);
-}
-
-QString transportText(const QString& mark)
-{
-    if (mark == QLatin1String("1"))
-        return QStringLiteral("1 - Vessel");
-    if (mark == QLatin1String("2"))
-        return QStringLiteral("2 - Air Craft");
-    if (mark == QLatin1String("3"))
-        return QStringLiteral("3 - Land Tools");
-    return QString();
 }
 
 // SaveForm's answer: true when the edit is over, false when the window must
@@ -334,7 +324,7 @@ void EditDispatch::agentFill(QObject* m)
         EntryWindow::call(m, "ClrTxt");
     }
     ReadConfigFlag(1);
-    setCombo(m, "cboKdmoang", transportText(strCfgModa));
+    setCombo(m, "cboKdmoang", TransportModeText(strCfgModa));
 }
 
 void EditDispatch::baru(QObject* w)
@@ -396,7 +386,7 @@ void EditDispatch::batal(QObject* w)
             bool ok = false;
             const double m = mode->toDouble(&ok);
             if (ok && (m == 1 || m == 2 || m == 3))
-                EntryWindow::setText(w, "cboKdmoang", transportText(QString::number(int(m))));
+                EntryWindow::setText(w, "cboKdmoang", TransportModeText(QString::number(int(m))));
         }
     }
     enableButton(8, true);

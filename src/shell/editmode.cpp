@@ -1,8 +1,8 @@
-#include "app/shell/editmode.h"
+#include "shell/editmode.h"
 
-#include "app/shell/entrywindow.h"
-#include "app/shell/maintoolbar.h"
-#include "app/shell/windowregistry.h"
+#include "shell/entrywindow.h"
+#include "shell/maintoolbar.h"
+#include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 
 #include <QAction>

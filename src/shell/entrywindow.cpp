@@ -1,4 +1,4 @@
-#include "app/shell/entrywindow.h"
+#include "shell/entrywindow.h"
 
 #include "common/data/recordset.h"
 #include "platform/kaverror.h"

@@ -1,12 +1,12 @@
-#include "app/shell/maintoolbar.h"
+#include "shell/maintoolbar.h"
 
-#include "app/shell/editdispatch.h"
-#include "app/shell/editmode.h"
-#include "app/shell/entrywindow.h"
-#include "app/shell/mainmenus.h"
+#include "shell/editdispatch.h"
+#include "shell/editmode.h"
+#include "shell/entrywindow.h"
+#include "shell/mainmenus.h"
 #include "common/data/mainstate.h"
-#include "app/shell/navdispatch.h"
-#include "app/shell/windowregistry.h"
+#include "shell/navdispatch.h"
+#include "shell/windowregistry.h"
 
 #include <QAction>
 #include <QDateTimeEdit>

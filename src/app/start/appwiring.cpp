@@ -1,6 +1,7 @@
-#include "app/shell/appwiring.h"
+#include "app/start/appwiring.h"
 
-#include "app/shell/windowregistry.h"
+#include "app/start/frmuser.h"
+#include "shell/windowregistry.h"
 #include "arrival/jksp/registerjksp.h"
 #include "arrival/lists/registerlists.h"
 #include "arrival/print/registerprint.h"
@@ -30,6 +31,7 @@ void AppWiring::install()
     WindowRegistry& reg = WindowRegistry::instance();
     reg.registerWindow(QStringLiteral("frmSetting"), [](QWidget* parent) { return new frmSetting(parent); });
     reg.registerWindow(QStringLiteral("frmSetAdv"), [](QWidget* parent) { return new frmSetAdv(parent); });
+    reg.registerWindow(QStringLiteral("frmUser"), [](QWidget* parent) { return new frmUser(parent); });
     registerReferenceWindows();
     registerArrivalRkspWindows();
     registerArrivalJkspWindows();

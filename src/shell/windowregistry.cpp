@@ -1,4 +1,4 @@
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 
 #include <QApplication>
 #include <QDialog>

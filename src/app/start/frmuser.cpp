@@ -1,9 +1,9 @@
-#include "app/shell/frmuser.h"
+#include "app/start/frmuser.h"
 #include "ui_frmuser.h"
 
-#include "app/shell/maintoolbar.h"
+#include "shell/maintoolbar.h"
 #include "common/data/mainstate.h"
-#include "app/shell/userrules.h"
+#include "app/start/userrules.h"
 #include "common/data/caridata.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/windows/frmcaridata.h"

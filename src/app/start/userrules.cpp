@@ -1,4 +1,4 @@
-#include "app/shell/userrules.h"
+#include "app/start/userrules.h"
 
 #include "app/start/logincheck.h"
 #include "common/data/recordset.h"

@@ -1,8 +1,7 @@
-#include "app/shell/mainmenus.h"
+#include "shell/mainmenus.h"
 
-#include "app/shell/frmuser.h"
 #include "common/data/mainstate.h"
-#include "app/shell/windowregistry.h"
+#include "shell/windowregistry.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -483,9 +482,6 @@ void MainMenus::install(QMainWindow* main)
         return;
     WindowRegistry& registry = WindowRegistry::instance();
     registry.setMainWindow(main);
-    // The user window is this shell's own.
-    if (!registry.isRegistered(QStringLiteral("frmUser")))
-        registry.registerWindow(QStringLiteral("frmUser"), [](QWidget* parent) { return new frmUser(parent); });
     QStringList commandList, menuList;
     collectNames(tree(), commandList, menuList);
 
