@@ -1,6 +1,5 @@
 # Includes that still point up, each to be turned round (see checklayers.cmake).
 set(KAV_LAYER_EXCEPTIONS
-  "edi/comm/registeredi.cpp -> ppkb/message/registerppkbmessages.h"
   "edi/exchange/arrivalqueue.cpp -> arrival/rksp/rksprecord.h"
   "edi/exchange/ppkbqueue.cpp -> ppkb/message/ppkbmessagelist.h"
   "edi/exchange/queuejournal.cpp -> bayplan/record/bayplanqueue.h"

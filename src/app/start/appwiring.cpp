@@ -17,6 +17,7 @@
 #include "invoices/nota/registerinvoices.h"
 #include "manifest/entry/registermanifest.h"
 #include "ppkb/entry/registerppkb.h"
+#include "ppkb/message/registerppkbmessages.h"
 #include "reference/ui/registerreference.h"
 #include "transfer/backupwindows/registertransfer.h"
 #include "reports/reportformat.h"
@@ -42,6 +43,7 @@ void AppWiring::install()
     registerInvoiceWindows();
     registerBayplanWindows();
     registerPpkbWindows();
+    registerPpkbMessageWindows();
     registerTransferWindows();
     registerGatewayWindows();
 

@@ -6,7 +6,6 @@
 #include "edi/comm/frmgenrksp.h"
 #include "edi/comm/frmkom.h"
 #include "edi/comm/frmlogkom.h"
-#include "ppkb/message/registerppkbmessages.h"
 
 void registerEdiWindows()
 {
@@ -16,6 +15,4 @@ void registerEdiWindows()
     r.registerWindow(QStringLiteral("frmDokunq"), [](QWidget* parent) { return new frmDokunq(parent); });
     r.registerWindow(QStringLiteral("frmKom"), [](QWidget* parent) { return new frmKom(parent); });
     r.registerWindow(QStringLiteral("frmLogKom"), [](QWidget* parent) { return new frmLogKom(parent); });
-    // The PPKB message windows sit beside the other message windows.
-    registerPpkbMessageWindows();
 }
