@@ -14,7 +14,7 @@ set(KAV_FUZZ_CORPUS_resmanif tests/manifest_response/data/RESMANIF_accept21.FLT 
     tests/translator/data/RESMANIF_bc11.DAT)
 set(KAV_FUZZ_CORPUS_manifesttext tests/manifest_lists/data)
 set(KAV_FUZZ_CORPUS_gatewaymanifest tests/gateway/data)
-set(KAV_FUZZ_CORPUS_statusfile fuzz/corpus/statusfile)
+set(KAV_FUZZ_CORPUS_statusfile fuzz/corpus/statusfile tests/gateway/data/status_0.Manrps tests/gateway/data/status_1.rksprps)
 set(KAV_FUZZ_CORPUS_jkspbackup tests/transfer_backup/data)
 set(KAV_FUZZ_CORPUS_ppkbtransfer tests/ppkb_messages/data/EDIPPKB.FLT)
 set(KAV_FUZZ_CORPUS_bayplantransfer fuzz/corpus/bayplantransfer)

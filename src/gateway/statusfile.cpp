@@ -1,5 +1,6 @@
 #include "gateway/statusfile.h"
 
+#include <QDate>
 #include <QFile>
 #include <QMap>
 #include <QSet>
@@ -7,6 +8,7 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "common/text/flatfields.h"
+#include "common/text/vbformat.h"
 #include "common/data/settings.h"
 #include "gateway/dropbox.h"
 #include "platform/ansi.h"
@@ -28,6 +30,63 @@ constexpr Width kManifest[16] = {{1, 26},  {27, 3},   {30, 5},   {35, 50},  {85,
                                  {91, 2},  {93, 2},   {95, 10},  {105, 10}, {115, 10}, {125, 6},
                                  {131, 3}, {134, 10}, {144, 6},  {150, 10}};
 constexpr Width kRksp[4] = {{1, 26}, {27, 2}, {29, 6}, {35, 10}};
+
+// How a field is fitted to its width. A code, key, number or date that does
+// not fit is never cut: a status "211" cut to "21" would read as BC 1.1
+// granted. Only the carrier's name is a text that may lose its end.
+enum class StatusFit { Code, Text, Date };
+constexpr StatusFit kManifestFit[16] = {
+    StatusFit::Code, StatusFit::Code, StatusFit::Code, StatusFit::Text, StatusFit::Code, StatusFit::Code,
+    StatusFit::Code, StatusFit::Code, StatusFit::Code, StatusFit::Code, StatusFit::Code, StatusFit::Code,
+    StatusFit::Code, StatusFit::Code, StatusFit::Code, StatusFit::Date};
+constexpr const char* kManifestNames[16] = {"car",       "kdgrup",    "kdpel",    "angkutke",  "nopos",  "subpos",
+                                            "subsubpos", "status",    "snrf",     "tgproses",  "jamproses",
+                                            "kdkpbc",    "jndokumen", "kodekirim", "nobc11",   "tgbc11"};
+constexpr StatusFit kRkspFit[4] = {StatusFit::Code, StatusFit::Code, StatusFit::Code, StatusFit::Date};
+constexpr const char* kRkspNames[4] = {"car", "status", "nobc", "tgbc"};
+
+// A date of the file: the short date dd/MM/yyyy, as the date is kept.
+constexpr const char* kFileDate = "dd/MM/yyyy";
+
+// A stored date (ISO, or the short date text) in the file's form; empty
+// text stays empty. Anything else is refused.
+QString statusFileDate(const QString& stored, const QString& field)
+{
+    const QString t = TrimBlanks(stored);
+    if (t.isEmpty())
+        return t;
+    const std::optional<QDateTime> d = ToDateValue(t);
+    if (!d || !d->date().isValid())
+        RefuseFlatField(QStringLiteral("%1 bukan tanggal: \"%2\".").arg(field, t));
+    return d->date().toString(QLatin1String(kFileDate));
+}
+
+// The date of a file's field, read as the file writes it (older gateways
+// wrote ISO, which is read too); a blank field is no date.
+QDate readStatusDate(const QString& text, const QString& fileName, int lineNumber, const char* field)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return QDate();
+    QDate d = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
+    if (!d.isValid())
+        d = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
+    if (!d.isValid())
+        throw KavError(13, QStringLiteral("File %1 baris %2: %3 \"%4\" bukan tanggal").arg(fileName).arg(lineNumber)
+                               .arg(QLatin1String(field), t),
+                       QStringLiteral("GetStatus"));
+    return d;
+}
+
+// One field of a line in its columns.
+QString fitStatusField(const QString& value, int width, StatusFit fit, const QString& document, const char* name)
+{
+    const QString field = QStringLiteral("%1, %2").arg(document, QLatin1String(name));
+    const QString t = fit == StatusFit::Date ? statusFileDate(value, field) : TrimBlanks(value);
+    if (fit != StatusFit::Text && FlatLength(t) > width)
+        RefuseFlatField(QStringLiteral("%1 terlalu panjang: \"%2\" (maksimal %3 karakter).").arg(field, t).arg(width));
+    return PadText(t, width, field);
+}
 
 QList<QString*> fields(ManifestLine& l)
 {
@@ -135,8 +194,9 @@ QString ManifestLineText(const ManifestLine& line)
     ManifestLine l = line;
     QString text;
     const QList<QString*> f = fields(l);
+    const QString document = QStringLiteral("Status manifest %1").arg(line.car);
     for (int i = 0; i < 16; ++i)
-        text += PadText(*f.at(i), kManifest[i].length, QStringLiteral("Status manifest %1").arg(line.car));
+        text += fitStatusField(*f.at(i), kManifest[i].length, kManifestFit[i], document, kManifestNames[i]);
     return text;
 }
 
@@ -145,8 +205,9 @@ QString RkspLineText(const RkspLine& line)
     RkspLine l = line;
     QString text;
     const QList<QString*> f = fields(l);
+    const QString document = QStringLiteral("Status RKSP %1").arg(line.car);
     for (int i = 0; i < 4; ++i)
-        text += PadText(*f.at(i), kRksp[i].length, QStringLiteral("Status RKSP %1").arg(line.car));
+        text += fitStatusField(*f.at(i), kRksp[i].length, kRkspFit[i], document, kRkspNames[i]);
     return text;
 }
 
@@ -159,6 +220,10 @@ ManifestLine ReadManifestLine(const QString& line, const QString& fileName, int 
     const QList<QString*> f = fields(l);
     for (int i = 0; i < 16; ++i)
         *f.at(i) = ReadStatusField(line, kManifest[i].start, kManifest[i].length);
+    // The BC 1.1 date is kept as the short date text.
+    const QDate bc11 = readStatusDate(l.tgbc11, fileName, lineNumber, "tgbc11");
+    if (bc11.isValid())
+        l.tgbc11 = bc11.toString(QLatin1String(kFileDate));
     return l;
 }
 
@@ -171,6 +236,8 @@ RkspLine ReadRkspLine(const QString& line, const QString& fileName, int lineNumb
     const QList<QString*> f = fields(l);
     for (int i = 0; i < 4; ++i)
         *f.at(i) = ReadStatusField(line, kRksp[i].start, kRksp[i].length);
+    // The BC 1.0 date is kept as a date value (yyyy-MM-dd); none is empty.
+    l.tgbc = readStatusDate(l.tgbc, fileName, lineNumber, "tgbc").toString(QStringLiteral("yyyy-MM-dd"));
     return l;
 }
 
@@ -273,7 +340,8 @@ int ReadRkspStatusFile(const QString& outbox, const QString& digit)
                        {l.status.trimmed(), l.car});
         if (!l.nobc.trimmed().isEmpty())
             Database::exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = ?, tgbc = ? WHERE car = ?"),
-                           {l.nobc.trimmed(), l.tgbc.trimmed(), l.car});
+                           {l.nobc.trimmed(),
+                            l.tgbc.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(l.tgbc), l.car});
         ++applied;
     }
     // Applying a file again gives the same rows, so the file is changed only

@@ -7,10 +7,12 @@
 // car, the first of its agenda number): "<d>.Manrps", one line of 159
 // characters per message status of an inward manifest with the manifest's
 // BC 1.1 number and date, and "<d>.rksprps", one line of 44 characters per
-// RKSP and BC 1.0 number. Fields are trimmed, padded and cut to their
-// widths. A line holding a character the file cannot carry is refused
-// (KavError 5); the writers log it in gateway.log with its document and
-// write the other lines.
+// RKSP and BC 1.0 number. Fields are trimmed and padded to their widths;
+// the BC 1.0 and BC 1.1 dates (tgbc, tgbc11) are written as the short date
+// dd/MM/yyyy. Only the carrier's name (angkutke) is cut to its width: a
+// code, key, number or date that does not fit, and a character the file
+// cannot carry, refuse the line (KavError 5); the writers log it in
+// gateway.log with its document and write the other lines.
 //
 // A client reads the files of its digits ("Get Status"). Several clients may
 // share a digit, so a client takes only the lines of documents it has: each
@@ -30,8 +32,10 @@ struct RkspLine
 
 QString ManifestLineText(const ManifestLine& line);
 QString RkspLineText(const RkspLine& line);
-// The fields of a line; a field left empty reads as one blank. A line too
-// short to hold a car is KavError 13 naming the file and line.
+// The fields of a line; a field left empty reads as one blank. The dates
+// come in the forms they are kept in: tgbc as yyyy-MM-dd (empty for none),
+// tgbc11 as dd/MM/yyyy (one blank for none). A line too short to hold a car,
+// or a date field holding no date, is KavError 13 naming the file and line.
 ManifestLine ReadManifestLine(const QString& line, const QString& fileName, int lineNumber);
 RkspLine ReadRkspLine(const QString& line, const QString& fileName, int lineNumber);
 

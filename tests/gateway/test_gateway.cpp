@@ -540,17 +540,30 @@ void TestGateway::statusLineThatCannotBeWritten()
     const QString status = QStringLiteral("INSERT INTO tblStatusKom (car, kdgrup, angkutke, status) VALUES (?, '010', ?, '04')");
     gw.exec(status, {carA, QStringLiteral("KM SINAR")});
     gw.exec(status, {carB, QStringLiteral("KM \u0141ADA")});
-    gw.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, status, kddok) VALUES (?, '05', '781')"), {rksp});
-    gw.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc, tgbc) VALUES (?, '1', '000777', '20-01-2024')"),
-            {rksp});
+    // A status code or key that does not fit is never cut: "211" cut to "21"
+    // would read as BC 1.1 granted. Its line is logged and left out too.
+    const QString carD = QStringLiteral("04030065432120240304012348");
+    gw.exec(header, {carD});
+    gw.exec(QStringLiteral("INSERT INTO tblStatusKom (car, kdgrup, angkutke, status) VALUES (?, '010', 'KM D', '211')"),
+            {carD});
+    const QString rksp2 = QStringLiteral("04030012345620240116100232");
+    gw.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, status, kddok) VALUES (?, '05', '781'), (?, '05', '781')"),
+            {rksp, rksp2});
+    gw.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc, tgbc) VALUES (?, '1', '000777', '2024-01-20'),"
+                           " (?, '1', '0007778', '2024-01-21')"),
+            {rksp, rksp2});
 
     QCOMPARE(GatewayStatus::WriteManifestStatusFile(outbox), QStringList{QStringLiteral("0.Manrps")});
     QCOMPARE(GatewayStatus::WriteRkspStatusFile(outbox), QStringList{QStringLiteral("1.rksprps")});
     const QStringList lines = splitCrLf(readBytes(outbox + QStringLiteral("0.Manrps")));
     QCOMPARE(lines.size(), 1);
     QVERIFY(lines.at(0).startsWith(carA));
+    QCOMPARE(splitCrLf(readBytes(outbox + QStringLiteral("1.rksprps"))),
+             QStringList{rksp + QStringLiteral("05000777") + QStringLiteral("20/01/2024")});
     const QString log = QString::fromLatin1(readBytes(gw.file(QStringLiteral("gateway.log"))));
     QVERIFY2(log.contains(carB) && log.contains(QStringLiteral("U+0141")), qPrintable(log));
+    QVERIFY2(log.contains(carD) && log.contains(QStringLiteral("status terlalu panjang: \"211\"")), qPrintable(log));
+    QVERIFY2(log.contains(rksp2) && log.contains(QStringLiteral("nobc terlalu panjang: \"0007778\"")), qPrintable(log));
 }
 
 void TestGateway::statusFiles()
@@ -567,7 +580,7 @@ void TestGateway::statusFiles()
         const QString outbox = gw.path() + QStringLiteral("/outbox/");
         QDir().mkpath(outbox);
         const QString header = QStringLiteral("INSERT INTO tblInManHeader (car, status, nobc11, tgbc11) VALUES (?, ?, ?, ?)");
-        gw.exec(header, {carA, QStringLiteral("21"), QStringLiteral("000123"), QStringLiteral("05-03-2024")});
+        gw.exec(header, {carA, QStringLiteral("21"), QStringLiteral("000123"), QStringLiteral("05/03/2024")});
         gw.exec(header, {carB, QStringLiteral("04"), QVariant(), QVariant()});
         gw.exec(header, {carC, QStringLiteral("04"), QVariant(), QVariant()});
         const QString status = QStringLiteral(
@@ -584,8 +597,10 @@ void TestGateway::statusFiles()
                          QStringLiteral("IMA")});
         gw.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, status, kddok) VALUES (?, '05', '781'), (?, '05', '957')"),
                 {rksp, jksp});
-        gw.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc, tgbc) VALUES (?, '1', '000777', '20-01-2024'),"
-                               " (?, '1', '000888', '21-01-2024')"),
+        // The BC 1.0 date is a date value (kept ISO); the BC 1.1 date the
+        // short date text. The files carry both as the short date.
+        gw.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, nobc, tgbc) VALUES (?, '1', '000777', '2024-01-20'),"
+                               " (?, '1', '000888', '2024-01-21')"),
                 {rksp, jksp});
 
         QCOMPARE(GatewayStatus::WriteManifestStatusFile(outbox),
@@ -599,13 +614,11 @@ void TestGateway::statusFiles()
     }
     const QStringList lines0 = splitCrLf(manrps0);
     QCOMPARE(lines0.size(), 3);
-    QVERIFY(lines0.contains(carA + QStringLiteral("010IDTPPKM SINAR") + QString(42, u' ')
-                            + QStringLiteral("00010000") + QStringLiteral("21SNRF00000105-03-202410:15     040300IMAORI")
-                            + QString(7, u' ') + QStringLiteral("00012305-03-2024")));
     for (const QString& l : lines0)
         QCOMPARE(l.size(), 159);
+    compareGolden(manrps0, QStringLiteral("status_0.Manrps"));
     QCOMPARE(splitCrLf(manrps2).size(), 1);
-    QCOMPARE(rksprps1, (rksp + QStringLiteral("05000777") + QStringLiteral("20-01-2024\r\n")).toLatin1());
+    compareGolden(rksprps1, QStringLiteral("status_1.rksprps"));
 
     TestHome client;
     const QString outbox = makeClient(client);
@@ -644,13 +657,13 @@ void TestGateway::statusFiles()
              QStringLiteral("21,22"));
     QCOMPARE(client.scalar(QStringLiteral("SELECT status || nobc11 || tgbc11 FROM tblInManHeader WHERE car = ?"), {carA})
                  .toString(),
-             QStringLiteral("22000123") + QStringLiteral("05-03-2024"));
+             QStringLiteral("22000123") + QStringLiteral("05/03/2024"));
     QCOMPARE(client.scalar(QStringLiteral("SELECT group_concat(kdres) FROM tblResponMan WHERE car = ?"), {carA})
                  .toString(),
              QStringLiteral("22"));
     QCOMPARE(client.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {rksp}).toString(),
              QStringLiteral("05"));
-    QCOMPARE(client.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE nobc = '000777' AND tgbc = '20-01-2024'"))
+    QCOMPARE(client.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE nobc = '000777' AND tgbc = '2024-01-20'"))
                  .toInt(),
              2);
     // The other client's line stays for it; the other digit's file is untouched.
@@ -686,6 +699,25 @@ void TestGateway::statusFiles()
     }
     QCOMPARE(client.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom")).toInt(), 0);
     QCOMPARE(readBytes(outbox + QStringLiteral("0.Manrps")), manrps0 + "SHORT\r\n");
+
+    // The BC 1.0 date as older gateways wrote it (ISO) is read too; a date
+    // field holding no date refuses the file, naming its line.
+    const QByteArray iso = (rksp + QStringLiteral("05000999") + QStringLiteral("2024-01-22") + QStringLiteral("\r\n")).toLatin1();
+    QVERIFY(writeBytes(outbox + QStringLiteral("1.rksprps"), iso + rksp.toLatin1() + "05000998" + "22-13-2024\r\n"));
+    QVERIFY_THROWS_EXCEPTION(KavError, GatewayStatus::ReadRkspStatusFile(outbox, QStringLiteral("1")));
+    QString why;
+    try {
+        GatewayStatus::ReadRkspLine(rksp + QStringLiteral("05000998") + QStringLiteral("22-13-2024"), "1.rksprps", 2);
+    } catch (const KavError& e) {
+        why = e.description();
+    }
+    QCOMPARE(why, QStringLiteral("File 1.rksprps baris 2: tgbc \"22-13-2024\" bukan tanggal"));
+    QCOMPARE(client.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE nobc = '000999'")).toInt(), 0);
+    QVERIFY(writeBytes(outbox + QStringLiteral("1.rksprps"), iso));
+    QCOMPARE(GatewayStatus::ReadRkspStatusFile(outbox, QStringLiteral("1")), 1);
+    QCOMPARE(client.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE nobc = '000999' AND tgbc = '2024-01-22'"))
+                 .toInt(),
+             2);
 }
 
 void TestGateway::fieldReaders()

@@ -1,6 +1,7 @@
 #include "testhome.h"
 
 #include "manifest/lists/manifesttext.h"
+#include "manifest/upload/uploadfile.h"
 #include "platform/kaverror.h"
 
 #include <QFile>
@@ -32,8 +33,8 @@ ManifestTextFile load(bool inward = true)
 // An inward ship's manifest of two pos: the first with a 450-character
 // consignee address, a weight of 12.5, a B/L date 05/04/2019, one HS row, one
 // document and one container; the second a partial shipment with a line
-// break in its shipper's name, Null counts, an HS row without a code and a
-// Null B/L date.
+// break in its shipper's name, Null counts, an HS row without a code, a
+// Null B/L date and a document without office or number.
 void addManifest(TestHome& home)
 {
     home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, status, kdmoang, nmangk, regkapal, voyflag, novoy, pelmuat, "
@@ -66,6 +67,9 @@ void addManifest(TestHome& home)
               {kCar, QStringLiteral("  PT SATU\r\nDUA  ")});
     home.exec(QStringLiteral("INSERT INTO tblInManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) "
                              "VALUES (?, '01I', '0002', '', '', NULL, NULL)"),
+              {kCar});
+    home.exec(QStringLiteral("INSERT INTO tblInManDokumen (car, kdgrup, nopos, subpos, subsubpos, dokkode, dokkpbc, dokno, doktg) "
+                             "VALUES (?, '01I', '0002', '', '', '2', NULL, NULL, '06/04/2019')"),
               {kCar});
 }
 }
@@ -126,12 +130,21 @@ void TestManifestText::goldenAndRoundTrip()
                            - lines.begin());
     QCOMPARE(line(second).mid(203, 39), QStringLiteral("     00000004             0000700000010"));
     QCOMPARE(line(second).mid(119, 8), QString(8, u' '));
+    // A document without office and number keeps its date at column 24,
+    // where the upload reads it.
+    const QString doc = line(int(lines.indexOf(QByteArrayLiteral("DOK01SAD") + QByteArray(15, ' ') + "20190406\r")));
+    QCOMPARE(doc.size(), 31);
+    const UploadFile::DocumentFields& f = UploadFile::documentFields(UploadFile::Layout::V21ToV30);
+    QCOMPARE(UploadFile::Cut(doc, f.office) + u'|' + UploadFile::Cut(doc, f.number) + u'|' + UploadFile::Cut(doc, f.date),
+             QStringLiteral(" | |20190406"));
 
     // Write, read, write gives the same bytes.
     const ManifestTextFile read = ManifestTextFile::Parse(bytes, QStringLiteral("abc_1.txt"));
     QCOMPARE(read.pos.size(), 2);
     QCOMPARE(read.pos.at(0).texts.at(3).text.size(), 450);
     QCOMPARE(read.pos.at(1).texts.at(0).text, QStringLiteral("PT SATU  DUA"));
+    const ManifestTextFile::Document& d = read.pos.at(1).documents.at(0);
+    QCOMPARE(QStringList({d.kind, d.kpbc, d.number, d.date}), QStringList({"SAD", "", "", "20190406"}));
     QCOMPARE(read.Bytes(), bytes);
 }
 
@@ -192,7 +205,7 @@ void TestManifestText::fieldsAsTheLayoutGivesThem()
     const QString name = QStringLiteral("MV SINAR BINTANG SAMUDERA NUSANTARA RAYA 45");
     home.exec(QStringLiteral("UPDATE tblInManHeader SET nmangk = ?, kdmoang = '1 '"), {name + QStringLiteral("XX")});
     home.exec(QStringLiteral("UPDATE tblInManDetil SET tgbl = '1/2/2024' WHERE nopos = '0001'"));
-    home.exec(QStringLiteral("UPDATE tblInManDokumen SET dokno = '1234567'"));
+    home.exec(QStringLiteral("UPDATE tblInManDokumen SET dokno = '123' WHERE nopos = '0001'"));
     // A recap row has no pos number.
     home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, serirekap, nobl, bruto, volume) "
                              "VALUES (?, '09I', NULL, '001', 'BL-REKAP', 2, 1)"),
@@ -206,9 +219,10 @@ void TestManifestText::fieldsAsTheLayoutGivesThem()
     QCOMPARE(pos.at(0).mid(119, 8), QStringLiteral("20240201"));
     QVERIFY(pos.at(2).startsWith(QStringLiteral("DTL0109I    0000")));
     QCOMPARE(pos.at(2).mid(89, 8), QStringLiteral("BL-REKAP"));
-    // Office, number and date as stored, one after the other.
+    // Office, number and date each in their columns, a short number padded.
     QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^DOK01"))),
-             QStringList{QStringLiteral("DOK01PEB   040300123456720190405")});
+             QStringList({QStringLiteral("DOK01PEB   040300123   20190405"),
+                          QStringLiteral("DOK01SAD               20190406")}));
 }
 
 void TestManifestText::refusesWhatDoesNotFit_data()
@@ -219,6 +233,9 @@ void TestManifestText::refusesWhatDoesNotFit_data()
                                                  << QStringLiteral("pos 0002, jumlah kontainer");
     QTest::newRow("B/L date without slash") << QStringLiteral("UPDATE tblInManDetil SET tgbl = 'kemarin' WHERE nopos = '0001'")
                                             << QStringLiteral("pos 0001, tanggal B/L");
+    QTest::newRow("document number of 7 characters")
+        << QStringLiteral("UPDATE tblInManDokumen SET dokno = '1234567' WHERE nopos = '0001'")
+        << QStringLiteral("pos 0001, nomor dokumen terlalu panjang");
     QTest::newRow("weight with a comma") << QStringLiteral("UPDATE tblInManDetil SET bruto = '12,5' WHERE nopos = '0002'")
                                          << QStringLiteral("pos 0002, bruto");
     QTest::newRow("text outside the code page") << QStringLiteral("UPDATE tblInManDetil SET alconsg = 'JL. 中' WHERE nopos = '0001'")

@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -248,6 +249,7 @@ private Q_SLOTS:
     void selection_data();
     void selection();
     void recapRowBills();
+    void billFlagsKeepTheirColumns();
     void rowKeepsEveryValue();
     void measuresAsStored_data();
     void measuresAsStored();
@@ -413,11 +415,54 @@ void TestManifestMessage::recapRowBills()
     d.rows << pos;
     ManifestMessageFile::Options o;
     const QStringList lines = ManifestMessageFile::PosRecords(d, 0, o);
-    QCOMPARE(lines[0], QStringLiteral("DCAR030100000000MB M1") + QString(28, u' ') + QString(8, u' ') + u'-');
-    QCOMPARE(lines[1], QStringLiteral("DCAR030100010000BH ") + QString(30, u' ') + QString(8, u' ') + u'-');
+    // A Null partial-shipment flag is one blank: the line keeps 59 characters.
+    QCOMPARE(lines[0], QStringLiteral("DCAR030100000000MB M1") + QString(28, u' ') + QString(8, u' ') + QStringLiteral("- "));
+    QCOMPARE(lines[1], QStringLiteral("DCAR030100010000BH ") + QString(30, u' ') + QString(8, u' ') + QStringLiteral("- "));
     // Without "except" no partial container count.
     QCOMPARE(lines.filter(QStringLiteral("DCAR3A01")), (QStringList{"DCAR3A0116 00002", "DCAR3A0150 00000"}));
     QCOMPARE(lines.filter(QStringLiteral("DCAR1001")), QStringList{"DCAR100128 -"});
+}
+
+// The consolidation flag is always column 58 and the partial-shipment flag
+// column 59: a Null or empty flag is one blank, not nothing. A partial
+// shipment without a consolidation flag, byte for byte.
+void TestManifestMessage::billFlagsKeepTheirColumns()
+{
+    ManifestMessageFile::Data d;
+    d.header = record({{"car", kIn}, {"kdmoang", "1"}});
+    QVariantMap v{{"car", kIn}, {"kdgrup", "01I"}, {"nopos", "0004"}, {"nobl", "BL0004"}, {"tgbl", "15/02/2024"},
+                  {"mnobl", "MBL0004"}, {"mtgbl", "10/02/2024"}, {"console", QVariant()}, {"except", "E"},
+                  {"jmlcont", "1"}, {"mjmlcont", "1"}, {"pjmlcont", "0"}, {"jnkemas", "CT"}, {"jmlkemas", "8"},
+                  {"pjmlkemas", "5"}, {"mjmlkemas", "20"}, {"bruto", "300"}, {"volume", "5"},
+                  {"nmshipper", "PT KIRIM"}, {"merkkemas", "NO MARKS"}};
+    ManifestMessageFile::Pos pos;
+    pos.row = record(v);
+    d.rows << pos;
+    ManifestMessageFile::Options o;
+    const QStringList lines = ManifestMessageFile::PosRecords(d, 0, o);
+    QByteArray bytes;
+    for (const QString& l : lines)
+        bytes += l.toLatin1() + "\r\n";
+    const QTemporaryDir dir;
+    const QString written = dir.filePath(QStringLiteral("pos_flags.flt"));
+    QVERIFY(writeBytes(written, bytes));
+    compareGolden(written, QStringLiteral("dokmanif_pos_flags.flt"));
+    const QStringList bills = lines.filter(QStringLiteral("DCAR0301"));
+    QCOMPARE(bills.size(), 2);
+    for (const QString& b : bills) {
+        QCOMPARE(b.size(), 59);
+        QCOMPARE(b.right(2), QStringLiteral(" E"));
+    }
+
+    // An empty text is no flag either; a flag of two characters is refused.
+    v["console"] = QString(QStringLiteral(""));
+    v["except"] = QString(QStringLiteral(""));
+    d.rows[0].row = record(v);
+    for (const QString& b : ManifestMessageFile::PosRecords(d, 0, o).filter(QStringLiteral("DCAR0301")))
+        QCOMPARE(b.right(2), QStringLiteral("  "));
+    v["console"] = QStringLiteral("CC");
+    d.rows[0].row = record(v);
+    QVERIFY_THROWS_EXCEPTION(KavError, ManifestMessageFile::PosRecords(d, 0, o));
 }
 
 // A row keeps each value as it was read: its type, a Null and its type, an

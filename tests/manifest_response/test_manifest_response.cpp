@@ -411,7 +411,8 @@ void TestManifestResponse::code33_withoutOutwardHeader()
     QCOMPARE(home.scalar(QStringLiteral("SELECT nobkbantu || '|' || tgbkbantu || '|' || status FROM tblOutManHeader "
                                         "WHERE car = ?"), {kCarC}).toString(),
              QStringLiteral("000042|2024-03-11|02"));
-    QCOMPARE(statusOf(home, kCarC, "Original", "OUT"), QStringLiteral("33"));
+    // The outward message keeps its BC 1.1 status, as the header does.
+    QCOMPARE(statusOf(home, kCarC, "Original", "OUT"), QStringLiteral("31"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT nodok || '|' || tgdok FROM tblResponMan WHERE car = ?"), {kCarC}).toString(),
              QStringLiteral("000042|11/03/2024"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(nmdok, ',') FROM tblDetilKom")).toString(),

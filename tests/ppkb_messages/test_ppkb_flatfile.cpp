@@ -143,10 +143,16 @@ private slots:
         QTest::addColumn<QString>("jnsgerak");
         QTest::addColumn<QString>("jnsplyr");
         QTest::addColumn<QString>("golden");
-        QTest::newRow("awal") << "Dokumen Awal" << "Kedatangan" << "1" << "BRMAN98B_awal.FLT";
-        QTest::newRow("perubahan") << "Perubahan" << "Dalam Pelabuhan" << "2" << "BRMAN98B_perubahan.FLT";
-        QTest::newRow("perpanjangan") << "Perpanjangan" << "Dalam Pelabuhan" << "1" << "BRMAN98B_perpanjangan.FLT";
-        QTest::newRow("pembatalan") << "Pembatalan" << "Keberangkatan" << "" << "BRMAN98B_pembatalan.FLT";
+        QTest::addColumn<QString>("noaju");
+        const QString no = QStringLiteral("ABC-000123");
+        QTest::newRow("awal") << "Dokumen Awal" << "Kedatangan" << "1" << "BRMAN98B_awal.FLT" << no;
+        QTest::newRow("perubahan") << "Perubahan" << "Dalam Pelabuhan" << "2" << "BRMAN98B_perubahan.FLT" << no;
+        QTest::newRow("perpanjangan") << "Perpanjangan" << "Dalam Pelabuhan" << "1" << "BRMAN98B_perpanjangan.FLT" << no;
+        QTest::newRow("pembatalan") << "Pembatalan" << "Keberangkatan" << "" << "BRMAN98B_pembatalan.FLT" << no;
+        // A number shorter than nine characters: its first three and last
+        // six characters each padded with blanks, the fields behind it in
+        // their columns.
+        QTest::newRow("short number") << "Dokumen Awal" << "Kedatangan" << "1" << "BRMAN98B_nomor_pendek.FLT" << "ABC-7";
     }
     void translatorFileGolden()
     {
@@ -154,7 +160,8 @@ private slots:
         QFETCH(QString, jnsgerak);
         QFETCH(QString, jnsplyr);
         QFETCH(QString, golden);
-        QVariantMap h = header();
+        QFETCH(QString, noaju);
+        QVariantMap h = header(noaju);
         h["jnsppkb"] = jnsppkb;
         h["jnsgerak"] = jnsgerak;
         h["jnsplyr"] = jnsplyr;
@@ -169,6 +176,20 @@ private slots:
         QCOMPARE(l[0], QStringLiteral("BRENV001") + "PORTEDI01" + QString(11, u' ') + "ABC000123" + "9  " + "20240305"
                            + "0730" + "20240301" + "00000000");
         QCOMPARE(l[0].size(), 68);
+        // The number's columns: its first three and last six characters.
+        const struct
+        {
+            const char* noaju;
+            const char* columns;
+        } numbers[] = {{"ABC-000123", "ABC000123"}, {"ABC-7", "ABCABC-7 "}, {"ABC-1234", "ABCC-1234"}, {"ABC-", "ABCABC-  "}};
+        for (const auto& n : numbers) {
+            QCOMPARE(PpkbFlatFile::NumberField(QString::fromLatin1(n.noaju)), QString::fromLatin1(n.columns));
+            QCOMPARE(PpkbFlatFile::NumberOfField(QString::fromLatin1(n.columns)), QString::fromLatin1(n.noaju));
+        }
+        // One that would lose more than its hyphen is refused.
+        for (const char* bad : {"ABCD-000123", "ABCD000123"})
+            QVERIFY(refusal([&] { PpkbFlatFile::NumberField(QString::fromLatin1(bad), "PPKB X, nomor aju"); })
+                        .contains("PPKB X, nomor aju bukan nomor aju yang sah"));
         QCOMPARE(l[2].mid(29, 6), QString(6, u' '));  // an initial document carries no earlier number
         QCOMPARE(l[15].mid(23, 15), QStringLiteral("USD000000012500"));
         QCOMPARE(l[8].mid(8, 5), QStringLiteral("01250"));
@@ -238,7 +259,9 @@ private slots:
     {
         PpkbDocument first = document();
         first.header["noeksppkb"] = QStringLiteral("P00077");  // kept for every kind in the transfer file
-        PpkbDocument second = document(header(QStringLiteral("ABC-000124"), QStringLiteral("Perpanjangan")));
+        // The second's number is shorter than nine characters: padded, and
+        // read back as it was.
+        PpkbDocument second = document(header(QStringLiteral("ABC-7"), QStringLiteral("Perpanjangan")));
         second.header["nmkapal"] = QStringLiteral("  KM DUA  ");  // trimmed
         second.header["allop"] = QStringLiteral("13");
         second.cargo[9][1] = QStringLiteral("12.5");
@@ -246,6 +269,8 @@ private slots:
         lines << PpkbFlatFile::Lines(Variant::Transfer, second, "PORTEDI01");
         QCOMPARE(lines.size(), 60);
         QVERIFY(lines[30].startsWith("BRENV001"));
+        QCOMPARE(lines[30].mid(28, 9), QStringLiteral("ABCABC-7 "));
+        QCOMPARE(lines[30].size(), 70);
         QCOMPARE(lines[0].size(), 70);
         QCOMPARE(lines[2].mid(29, 6), QStringLiteral("P00077"));
         const QByteArray bytes = PpkbFlatFile::Encode(lines);

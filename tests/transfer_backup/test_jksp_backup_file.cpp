@@ -18,10 +18,12 @@ QByteArray readBytes(const QString& path)
 }
 
 // Two JKSPs: JK1 (BC 1.0) with three arrival rows, JK2 (not BC 1.0) with one.
+// JK1's second arrival row holds its voyage date with the time of saving.
 void addJksps(TestHome& home)
 {
     addDocument(home, "JK1", "000010", "957", "05", "ARR1");
-    home.exec("INSERT INTO tblDetilPKK (car, nodatang, tgtiba, jamtiba) VALUES ('JK1', 'ARR2', '2024-03-09', '08:00')");
+    home.exec("INSERT INTO tblDetilPKK (car, nodatang, tgvoy, tgtiba, jamtiba) "
+              "VALUES ('JK1', 'ARR2', '2024-03-08 21:15:30', '2024-03-09', '08:00')");
     home.exec("INSERT INTO tblDetilPKK (car, nodatang) VALUES ('JK1', 'ARR3')");
     addDocument(home, "JK2", "000011", "957", "03", "ARR9");
 }
@@ -64,6 +66,10 @@ void TestJkspBackupFile::writesTheGoldenFile()
     home.exec("DELETE FROM tblHeaderPKK");
     JkspBackup::restore(JkspBackupFile::read(JkspBackupFile::write(content), "x"), JkspBackup::Kind::Jksp);
     QCOMPARE(rows(home.db(), "tblDetilPKK"), before.mid(0, 2) + before.mid(3));
+    // The stored date and time is written like the other dates and read back.
+    QCOMPARE(content.details.at(1).values.at(6), QString("08/03/2024 21:15:30"));
+    QCOMPARE(home.scalar("SELECT tgvoy FROM tblDetilPKK WHERE nodatang = 'ARR2'").toString(),
+             QString("2024-03-08 21:15:30"));
     QCOMPARE(JkspBackupFile::fileNameFor("a.txt"), QString("a.txt_JKSP_Bkp.txt"));
 }
 

@@ -64,6 +64,17 @@ QString fit(const QVariant& v, int width, const QString& label)
     return rtrim(CutText(str(v), width, label));
 }
 
+// A code or number of a fixed field: blanks for Null, padded by the line's
+// writer, never cut (the office code or document number it would leave is
+// another one), so one that does not fit is refused.
+QString fitCode(const QVariant& v, int width, const QString& label)
+{
+    const QString s = rtrim(str(v));
+    if (FlatLength(s) > width)
+        refuse(QStringLiteral("%1 terlalu panjang: \"%2\" (maksimal %3 karakter).").arg(label, s).arg(width));
+    return StoredText(s, label);
+}
+
 // A count as zero-filled digits; Null stays blank.
 QString count(const QVariant& v, int width, const QString& label)
 {
@@ -257,8 +268,8 @@ ManifestTextFile ManifestTextFile::FromRecords(const QSqlRecord& h, const QList<
         }
         for (const QSqlRecord& d : pr.documents)
             p.documents << Document{documentKind(v(d, "dokkode")),
-                                    StoredText(str(v(d, "dokkpbc")), label(QStringLiteral("KPBC dokumen"))),
-                                    StoredText(str(v(d, "dokno")), label(QStringLiteral("nomor dokumen"))),
+                                    fitCode(v(d, "dokkpbc"), 6, label(QStringLiteral("KPBC dokumen"))),
+                                    fitCode(v(d, "dokno"), 6, label(QStringLiteral("nomor dokumen"))),
                                     date(v(d, "doktg"), label(QStringLiteral("tanggal dokumen")))};
         for (const QSqlRecord& c : pr.containers)
             p.containers << Container{fit(v(c, "nopos"), 4, label(QStringLiteral("nomor pos kontainer"))),
@@ -335,8 +346,10 @@ QStringList ManifestTextFile::Lines() const
                 out << QStringLiteral("DTL02DES  ") + piece;
         }
         for (const Document& d : p.documents)
-            // Office, number and date follow one another as stored.
-            out << QStringLiteral("DOK01") + pad(d.kind, 3) + QString(3, u' ') + d.kpbc + d.number + d.date;
+            // Office, number and date each fill their columns (12, 18 and
+            // 24, where the upload reads them), blanks for a missing value.
+            out << QStringLiteral("DOK01") + pad(d.kind, 3) + QString(3, u' ') + pad(d.kpbc, 6) + pad(d.number, 6)
+                       + pad(d.date, 8);
         for (const Container& c : p.containers)
             out << QStringLiteral("CNT01") + pad(c.nopos, 4) + pad(c.nocont, 20) + QString(5, u' ') + pad(c.ukcont, 2)
                        + pad(c.tipecont, 1) + QString(2, u' ') + pad(c.sealnum, 15);

@@ -14,7 +14,8 @@
 //   DTL02  the pos texts (SNM SNA CNM CNA NNM NNA SMR), then per HS row one
 //          HSC line and its DES lines; a text longer than 200 characters
 //          goes on over further lines of the same sub-kind
-//   DOK01  one per customs document of the pos (31 characters)
+//   DOK01  one per customs document of the pos (31 characters: office,
+//          number and date padded to 6, 6 and 8)
 //   CNT01  one per container of the pos (54 characters)
 //
 // Windows-1252, CR LF after every line. The values below are the fields as

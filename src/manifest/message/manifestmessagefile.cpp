@@ -155,6 +155,19 @@ QString stored(const QString& value, const Label& label)
     return value;
 }
 
+// A one-character flag of the bill records (consolidation, partial
+// shipment): one blank when it has no value, so the next column stays where
+// the translator reads it. A flag of more characters is refused, not cut.
+QString billFlag(const QString& value, const Label& label)
+{
+    if (value.isEmpty())
+        return QStringLiteral(" ");
+    checkText(value, label);
+    if (FlatLength(value) > 1)
+        refuse(QStringLiteral("%1 lebih dari satu karakter: \"%2\".").arg(label.text(), value));
+    return value;
+}
+
 // A free text of a record that ends the line: checked, never cut.
 QString free(const QString& value, const Label& label)
 {
@@ -676,8 +689,8 @@ void posRecords(Out& out, const Data& d, int index, const Options& o)
     const bool wide = longNames(o);
     auto label = [&](const QString& field) { return Label(d, row, field); };
     const bool sea = transportMode(d).trimmed() == QLatin1String("1");
-    const QString console = stored(text(row, "console"), label(QStringLiteral("konsolidasi")));
-    const QString except = stored(text(row, "except"), label(QStringLiteral("pengiriman sebagian")));
+    const QString console = billFlag(text(row, "console"), label(QStringLiteral("konsolidasi")));
+    const QString except = billFlag(text(row, "except"), label(QStringLiteral("pengiriman sebagian")));
     const bool master = !text(row, "mnobl").trimmed().isEmpty();
     if (master) {
         const QString nopos = blank(value(row, "nopos")) ? QStringLiteral("0000")

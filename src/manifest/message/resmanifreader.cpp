@@ -120,13 +120,15 @@ void applyToHeader(const ManifestResponse& r, const QString& code)
 }
 
 // The message row the response answers: for 21 the "Original" / "IN" row of
-// the manifest, for 31 and 33 the "Original" / "OUT" row (a BCP number
-// answers the outward message), for 50 the "PecahPos" / "IN" row.
+// the manifest, for 31 the "Original" / "OUT" row, for 50 the "PecahPos" /
+// "IN" row. A 33 (the BCP number of an outward manifest) leaves the outward
+// message at its BC 1.1 status, as it leaves the header's status: the
+// number it brings is kept beside them.
 void applyToStatusKom(const ManifestResponse& r, const QString& code, const QString& kind)
 {
-    if (!ResManifFile::CodeIsOneOf(code, {"21", "31", "33", "50"}))
+    if (!ResManifFile::CodeIsOneOf(code, {"21", "31", "50"}))
         return;
-    const QString direction = code == QLatin1String("33") ? QStringLiteral("OUT") : r.jndokumen.trimmed();
+    const QString direction = r.jndokumen.trimmed();
     Database::exec(QStringLiteral("UPDATE tblStatusKom SET status = ? WHERE TRIM(car) = ? AND TRIM(kodekirim) = ? "
                                   "AND TRIM(jndokumen) = ?"),
                    {code, r.car.trimmed(), kind.trimmed(), direction});

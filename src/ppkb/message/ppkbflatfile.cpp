@@ -248,6 +248,33 @@ QString PpkbFlatFile::PadZero(const QString& t, int width, const QString& field)
     return QString(width - t.size(), u'0') + t;
 }
 
+QString PpkbFlatFile::NumberField(const QString& noaju, const QString& field)
+{
+    // The number is the agent code, "-" and six digits: its first three and
+    // last six characters leave out the hyphen. A longer number would lose
+    // more than the hyphen, another number in its place.
+    if (noaju.size() > 10 || (noaju.size() == 10 && noaju[3] != u'-'))
+        refuse(QStringLiteral("%1 bukan nomor aju yang sah (kode agen, \"-\", enam digit): \"%2\".").arg(field, noaju));
+    CheckFlatText(noaju, field);
+    // A shorter one ("ABC-7") fills both pieces with blanks, so the fields
+    // behind it keep their columns.
+    return noaju.left(3).leftJustified(3, u' ') + noaju.right(6).leftJustified(6, u' ');
+}
+
+QString PpkbFlatFile::NumberOfField(const QString& columns)
+{
+    // The pieces overlap for a number shorter than nine characters: the
+    // second then holds the hyphen, and the number is the agent code joined
+    // to it from the hyphen on. Otherwise the hyphen goes back between them.
+    const QString agent = columns.left(3);
+    const QString serial = columns.mid(3, 6);
+    const qsizetype hyphen = serial.indexOf(u'-');
+    QString noaju = hyphen < 0 ? agent + u'-' + serial : agent + serial.mid(hyphen);
+    while (noaju.endsWith(u' '))
+        noaju.chop(1);
+    return noaju;
+}
+
 QString PpkbFlatFile::KindCode(Variant variant, const QString& jnsppkb)
 {
     const QString k = jnsppkb.trimmed().toUpper();
@@ -291,14 +318,8 @@ QString PpkbFlatFile::MovementWord(const QString& jnsgerak)
 
 QString PpkbFlatFile::Envelope(Variant variant, const PpkbDocument& doc, const QString& recipient)
 {
-    // The number is the agent code, "-" and six digits; any other form would
-    // shift the fields behind it.
-    const QString noaju = doc.noaju();
-    if (noaju.size() != 10 || noaju[3] != u'-')
-        refuse(QStringLiteral("%1 bukan nomor aju yang sah (kode agen, \"-\", enam digit).").arg(label(doc, QStringLiteral("nomor aju"))));
-    CheckFlatText(noaju, label(doc, QStringLiteral("nomor aju")));
     QString line = QStringLiteral("BRENV001") + text(variant, recipient, 20, doc, QStringLiteral("EDI number pelabuhan"))
-        + noaju.left(3) + noaju.right(6)
+        + NumberField(doc.noaju(), doc.label() + QStringLiteral(", nomor aju"))
         + text(Variant::Message, KindCode(variant, value(doc, "jnsppkb")), 3, doc, QStringLiteral("jenis PPKB"))
         + date(doc, "tgentry", QStringLiteral("tanggal entry")) + time(doc, "jamentry", QStringLiteral("jam entry"))
         + date(doc, "tgrksp", QStringLiteral("tanggal BC 1.0")) + date(doc, "tgrtkop", QStringLiteral("tanggal RPK-OP"));
@@ -551,9 +572,9 @@ QList<PpkbFlatFile::ReadDocument> PpkbFlatFile::Read(const QByteArray& bytes, co
             seen |= 1u << kind;
 
             if (tag == QLatin1String("BRENV001")) {
-                const QString noaju = r.raw(29, 3) + u'-' + r.raw(32, 6);
-                if (noaju.trimmed().size() != 10)
-                    bad(fileName, n, QStringLiteral("nomor aju \"%1\" tidak sah.").arg(noaju));
+                const QString noaju = NumberOfField(r.raw(29, 9));
+                if (noaju.size() < 5 || noaju[3] != u'-')
+                    bad(fileName, n, QStringLiteral("nomor aju \"%1\" tidak sah.").arg(r.raw(29, 9)));
                 h.insert(QStringLiteral("noaju"), noaju);
                 h.insert(QStringLiteral("kdagen"), noaju.left(3));
                 static const QStringList kinds = {"Dokumen Awal", "Pembatalan", "Perubahan", "Perpanjangan"};

@@ -69,6 +69,16 @@ public:
     // text is refused, not cut.
     static QString PadZero(const QString& text, int width, const QString& field = QString());
 
+    // Columns 29-37 of the envelope: the first three and the last six
+    // characters of `noaju`, each padded with blanks ("ABC-000123" gives
+    // "ABC000123", "ABC-7" gives "ABCABC-7 "). Refused: a number of more than
+    // ten characters, or of ten without the hyphen as its fourth.
+    static QString NumberField(const QString& noaju, const QString& field = QString());
+    // The `noaju` those columns carry, blanks at its end dropped: the inverse
+    // of NumberField for every number with its hyphen as the fourth
+    // character ("ABCABC-7 " gives "ABC-7").
+    static QString NumberOfField(const QString& columns);
+
     // The message function code of `jnsppkb` (trimmed, any case) in the
     // variant: "9"/"0" DOKUMEN AWAL, "4"/"2" PERUBAHAN, "52"/"3"
     // PERPANJANGAN, "1"/"1" PEMBATALAN; empty text for anything else.

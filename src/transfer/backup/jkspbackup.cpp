@@ -4,6 +4,7 @@
 #include "platform/kaverror.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -24,8 +25,30 @@ const QSet<QString>& timeColumns()
     return s;
 }
 
+// A date and a time of day in one text ("<date> HH:mm:ss", "<date> HH:mm"
+// or ISO's "<date>THH:mm:ss"), the date in `dateForm`; an invalid date when
+// the text is not one.
+std::pair<QDate, QTime> dateAndTime(const QString& text, const char* dateForm)
+{
+    const qsizetype cut = text.indexOf(QRegularExpression(QStringLiteral("[ T]")));
+    if (cut < 0)
+        return {};
+    const QDate day = QDate::fromString(text.left(cut), QString::fromLatin1(dateForm));
+    QTime time;
+    for (const char* f : {"H:mm:ss", "H:mm"}) {
+        time = QTime::fromString(text.mid(cut + 1).trimmed(), QString::fromLatin1(f));
+        if (time.isValid())
+            break;
+    }
+    if (!day.isValid() || !time.isValid())
+        return {};
+    return {day, time};
+}
+
 // A stored value as the file carries it: stored dates (yyyy-MM-dd) as the
-// system's short date, everything else as its text.
+// system's short date, a stored date and time (yyyy-MM-dd HH:mm:ss, as the
+// voyage date tgvoy may hold) as the short date and "HH:mm:ss", everything
+// else as its text.
 QString fileText(const QString& column, const QVariant& v)
 {
     if (v.isNull())
@@ -35,12 +58,16 @@ QString fileText(const QString& column, const QVariant& v)
         const QDate d = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
         if (d.isValid())
             return d.toString(QStringLiteral("dd/MM/yyyy"));
+        const auto [day, time] = dateAndTime(text, "yyyy-MM-dd");
+        if (day.isValid())
+            return day.toString(QStringLiteral("dd/MM/yyyy ")) + time.toString(QStringLiteral("HH:mm:ss"));
     }
     return text;
 }
 
 // A file value in its stored form: a date dd/mm/yyyy (or ISO) becomes
-// yyyy-MM-dd, a time HH:mm (jamdok HH:mm:ss); other text stays as it stands.
+// yyyy-MM-dd, a date and time yyyy-MM-dd HH:mm:ss, a time HH:mm (jamdok
+// HH:mm:ss); other text stays as it stands.
 QString storedText(const QString& column, const QString& value)
 {
     const QString col = column.toLower();
@@ -50,6 +77,11 @@ QString storedText(const QString& column, const QString& value)
             const QDate d = QDate::fromString(t, QString::fromLatin1(f));
             if (d.isValid())
                 return d.toString(QStringLiteral("yyyy-MM-dd"));
+        }
+        for (const char* f : {"d/M/yyyy", "yyyy-MM-dd"}) {
+            const auto [day, time] = dateAndTime(t, f);
+            if (day.isValid())
+                return day.toString(QStringLiteral("yyyy-MM-dd ")) + time.toString(QStringLiteral("HH:mm:ss"));
         }
     } else if (timeColumns().contains(col)) {
         for (const char* f : {"H:mm:ss", "H:mm"}) {
