@@ -316,6 +316,52 @@ void responseFigure(Bench::SqliteAlone& alone, const QString& home)
         fail(QStringLiteral("RESMANIF: %1 of %2 applied: %3").arg(result.applied).arg(answers).arg(result.error()));
 }
 
+// ---- RESMANIF of one answer repeated: about 50 MB
+
+// The translator's extract has been seen to give one answer over and over:
+// 83,000 copies of a 600-byte acceptance. It is applied once, and the file
+// is read within a few seconds. The file is made here, in the bench's home.
+void repeatedResponseFigure(Bench::SqliteAlone& alone, const QString& home, const QString& car)
+{
+    QByteArray answer = "ENV00101IDJKTBC001          RESMANIF  \r\nRES00101" + car.toLatin1() + "\r\n"
+                        "RES0020113720261213140512\r\n";
+    for (int i = 0; i < 5; ++i)
+        answer += "RES00301AAI" + QByteArray("MANIFEST DITERIMA DAN DIDAFTAR, BAGIAN ").append(QByteArray::number(i))
+                                      .leftJustified(70, ' ') + "\r\n";
+    answer += "RES00401" + car.left(6).toLatin1() + "21\r\nRES00701AFB" + car.left(6).toLatin1() + "000777        20261213\r\n";
+    const int copies = 83000;
+    const QString path = QDir(home).filePath(QStringLiteral("RESMANIF.FLT"));
+    auto prepare = [&] {
+        for (const char* table : {"tblResponMan", "tblResponManDetil", "tblResponManGrup"})
+            sql(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+        sql(QStringLiteral("DELETE FROM kav_meta WHERE key = 'resmanif.progress'"));
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            fail(QStringLiteral("cannot write ") + path);
+        QByteArray all;
+        all.reserve(answer.size() * copies);
+        for (int i = 0; i < copies; ++i)
+            all += answer;
+        f.write(all);
+    };
+    ResManifReader::Result result;
+    int reports = 0;
+    auto work = [&] {
+        result = ResManifReader::ReadFile(path, QDate(2026, 12, 13), [&reports](int, int) { ++reports; });
+    };
+    Bench::recordedFigure(QStringLiteral("RESMANIF of one answer repeated %1 times (%2 MB)")
+                              .arg(copies)
+                              .arg(double(answer.size()) * copies / 1e6, 0, 'f', 1),
+                          alone, work, prepare, 3);
+    if (!result.ok || result.applied != 1 || result.repeated != copies - 1 || reports < 2)
+        fail(QStringLiteral("repeated RESMANIF: %1 applied, %2 repeated, %3 progress reports: %4")
+                 .arg(result.applied)
+                 .arg(result.repeated)
+                 .arg(reports)
+                 .arg(result.error()));
+    QFile::remove(path);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -341,7 +387,7 @@ int main(int argc, char** argv)
     Bench::SqliteAlone alone(home.databaseFile());
 
     // KAV_BENCH_FIGURES=message,window runs only those (message, window,
-    // memory, entry, response).
+    // memory, entry, response, repeated).
     const QStringList only = qEnvironmentVariable("KAV_BENCH_FIGURES").split(u',', Qt::SkipEmptyParts);
     auto wanted = [&](const char* name) { return only.isEmpty() || only.contains(QLatin1String(name)); };
     // The message first: its first run is the first work of the process.
@@ -356,5 +402,7 @@ int main(int argc, char** argv)
         entryWindowFigure(alone, s.bigManifestCar);
     if (wanted("response"))
         responseFigure(alone, home.path());
+    if (wanted("repeated"))
+        repeatedResponseFigure(alone, home.path(), s.thousandManifestCar);
     return 0;
 }

@@ -113,6 +113,57 @@ private slots:
         QCOMPARE(other.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 3);
     }
 
+    // A file cut short or whose lines cannot be told apart loads nothing and
+    // says why; so does a file without any bay plan.
+    void damagedFileLoadsNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("why");
+        const QByteArray header = BayplanTransfer::HeaderLine({{"noaju", "0000000041"}, {"tgaju", "05-03-2026"},
+                                                               {"nmkapal", "KAPAL CONTOH"}})
+                                      .toLatin1();
+        QByteArray whole = header + "\r\n";
+        for (const char* cell : {"0100102", "0100104", "0100106"})
+            whole += BayplanTransfer::DetailLine({{"lokasi_sel", cell}, {"nocont", "ABCU1234567"}, {"brcont", 22000},
+                                                  {"kdiso", "45G1"}, {"mode", "FULL"}})
+                         .toLatin1()
+                + "\r\n";
+        QByteArray crOnly = whole;
+        crOnly.replace("\r\n", "\r");
+        QTest::newRow("cut inside the last container line")
+            << whole.left(whole.size() - 6) << QStringLiteral("baris 4: baris terpotong");
+        QTest::newRow("a container line short of its width")
+            << whole.left(whole.size() - 8) + "\r\n" << QStringLiteral("baris 4: baris DTL001 terpotong: 186 karakter");
+        QTest::newRow("cut inside the header line") << header.left(100) << QStringLiteral("baris 1: baris terpotong");
+        QTest::newRow("a short header line") << header.left(100) + "\r\n" + whole.mid(152)
+                                             << QStringLiteral("baris 1: baris HDR001 terpotong: 100 karakter");
+        QTest::newRow("CR-only line ends") << crOnly << QStringLiteral("baris 1: baris diakhiri CR tanpa LF");
+        QTest::newRow("NUL bytes") << QByteArray(300, '\0') << QStringLiteral("baris 1: berisi byte NUL");
+        QTest::newRow("no bay plan") << QByteArray("XYZ001 lain\r\n") << QStringLiteral("tidak berisi bay plan");
+    }
+
+    void damagedFileLoadsNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, why);
+        TestHome home;
+        home.addSettingsRow();
+        const QString path = home.file("BAYPLAN.FLT");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        try {
+            BayplanTransfer::Restore(path);
+            QFAIL("restored");
+        } catch (const KavError& e) {
+            QVERIFY2(e.description().startsWith(QStringLiteral("BAYPLAN.FLT ") + why), qPrintable(e.description()));
+            QVERIFY2(e.description().endsWith(QStringLiteral("Tidak ada bay plan yang direstore.")), qPrintable(e.description()));
+        }
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderBayplanBkr").toInt(), 0);
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 0);
+    }
+
     void workFileFollowsTheCoverRows()
     {
         TestHome home;

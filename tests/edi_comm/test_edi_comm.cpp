@@ -122,6 +122,8 @@ private Q_SLOTS:
     void jkspArrivalRowResponses();
     void jkspRejectedByItsCar();
     void malformedResponseIsKeptInErrlog();
+    void cutOrUnreadableFileAppliesNothing_data();
+    void cutOrUnreadableFileAppliesNothing();
     void databaseFailureLeavesNoHalfResponse();
     void badAnswerDoesNotStopTheOthers();
     void responseFileReadAgainAfterAKill_data();
@@ -489,6 +491,53 @@ void TestEdiComm::malformedResponseIsKeptInErrlog()
     for (int i = 4; i < 8; ++i)
         second += lines[i] + '\n';
     QCOMPARE(kept.readAll(), second);
+}
+
+void TestEdiComm::cutOrUnreadableFileAppliesNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("why");
+    const QByteArray whole = response(kA) + response(kB, QStringLiteral("000010"));
+    QByteArray crOnly = whole;
+    crOnly.replace("\r\n", "\r");
+    QByteArray utf16("\xff\xfe", 2);
+    for (const char c : whole)
+        utf16 += QByteArray(1, c) + QByteArray(1, '\0');
+    // Cut in the BC 1.0 number, and right after the first five characters of the record's tag.
+    QTest::newRow("cut inside its last line")
+        << whole.left(whole.lastIndexOf("RES00701") + 21) << QStringLiteral("baris 7: baris terpotong");
+    QTest::newRow("cut after RES00")
+        << whole.left(whole.lastIndexOf("RES00701") + 5) << QStringLiteral("baris 7: baris terpotong");
+    QTest::newRow("CR-only line ends") << crOnly << QStringLiteral("baris 1: baris diakhiri CR tanpa LF");
+    QTest::newRow("UTF-16") << utf16 << QStringLiteral("baris 1: berisi byte NUL");
+    QTest::newRow("NUL only") << QByteArray(512, '\0') << QStringLiteral("baris 1: berisi byte NUL");
+}
+
+void TestEdiComm::cutOrUnreadableFileAppliesNothing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, why);
+    TestHome home;
+    addDocument(home, kA, QStringLiteral("03"));
+    addDocument(home, kB, QStringLiteral("03"));
+    KomLog::AddKomHeader(QDate(2026, 12, 11), QTime(10, 0));
+    const QString file = placeBytes(home, bytes);
+    const ResponseReader::Result r = ResponseReader::ReadFile(file, true);
+    QVERIFY(!r.ok);
+    QVERIFY(r.wholeFile);
+    QCOMPARE(r.applied, 0);
+    QVERIFY2(r.error.startsWith(QStringLiteral("RESRKSP.DAT, ") + why), qPrintable(r.error));
+    // Not even the whole rejection before the cut is applied.
+    QCOMPARE(status(home, kA), QStringLiteral("03"));
+    QCOMPARE(status(home, kB), QStringLiteral("03"));
+    QVERIFY(detail(home, QStringLiteral("nobc"), kB, QStringLiteral("000124")).isNull());
+    QCOMPARE(count(home, QStringLiteral("tblDetilKom")), 0);
+    // The file waits whole in errlog/, and the translator folder is clear for the next extract.
+    QVERIFY(!QFileInfo::exists(file));
+    QVERIFY(r.keptAs.startsWith(home.file(QStringLiteral("errlog"))));
+    QFile kept(r.keptAs);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), bytes);
 }
 
 void TestEdiComm::databaseFailureLeavesNoHalfResponse()

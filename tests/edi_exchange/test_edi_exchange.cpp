@@ -162,6 +162,8 @@ private Q_SLOTS:
     void loadReadsShortNameVoyageRecord();
     void loadRefusesDocumentsOnTheirOwn();
     void loadReportsIncompleteDocument();
+    void loadOfAFileWithoutDocumentsSaysSo_data();
+    void loadOfAFileWithoutDocumentsSaysSo();
     void readKeepsLineEnds_data();
     void readKeepsLineEnds();
 };
@@ -983,6 +985,43 @@ void TestEdiExchange::loadReportsIncompleteDocument()
                               + QStringLiteral("' tidak lengkap dan tidak dimuat."),
                           QStringLiteral("Proses loading selesai.\r\n1 dokumen dimuat, 1 dokumen gagal dimuat.")}));
     QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {kJksp}).toInt(), 0);
+}
+
+void TestEdiExchange::loadOfAFileWithoutDocumentsSaysSo_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("why");
+    const QByteArray golden = readBytes(QFINDTESTDATA("data/diskette.FLT"));
+    QByteArray utf16("\xff\xfe", 2);
+    for (const char c : golden)
+        utf16 += QByteArray(1, c) + QByteArray(1, '\0');
+    QTest::newRow("UTF-16") << utf16 << QStringLiteral("tertulis dalam UTF-16");
+    QTest::newRow("UTF-16 without its mark") << utf16.mid(2) << QStringLiteral("tertulis dalam UTF-16");
+    QTest::newRow("NUL only") << QByteArray(1440, '\0') << QStringLiteral("hanya berisi byte NUL");
+    QTest::newRow("garbage") << QByteArray("MZ\x90\x00\x03\x00\x00\x00\x04\x00\x00\x00\xff\xff\x00\x00\xb8 no flat file", 30)
+                             << QStringLiteral("berisi byte NUL");
+    QTest::newRow("other text") << QByteArray("Daftar kapal\r\nKM SINAR\r\n") << QStringLiteral("tidak berisi dokumen RKSP/JKSP");
+    QTest::newRow("empty") << QByteArray() << QStringLiteral("kosong");
+}
+
+// A file that holds no document never ends in "Proses loading selesai.":
+// the user is told that nothing was loaded and why.
+void TestEdiExchange::loadOfAFileWithoutDocumentsSaysSo()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, why);
+    TestHome h;
+    h.addSettingsRow();
+    configure(h, QStringLiteral("2"), QStringLiteral("1"));
+    QVERIFY(writeBytes(h.file(QStringLiteral("in.flt")), bytes));
+    DialogScript script;
+    const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(h.file(QStringLiteral("in.flt")));
+    QVERIFY(r.failed);
+    QCOMPARE(r.inserted, 0);
+    QCOMPARE(script.count(), 1);
+    QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Tidak ada dokumen yang dimuat.\r\nFile in.flt ") + why),
+             qPrintable(script.last().prompt));
+    QCOMPARE(h.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 0);
 }
 
 void TestEdiExchange::readKeepsLineEnds_data()

@@ -74,6 +74,7 @@ private slots:
     void cutOrUnreadable_refusedAndKept();
     void splitResults_andGroupPerManifestAndGroup();
     void secondResponse_extendsTextOnly();
+    void repeatedResponse_appliedOnce();
     void code33_withoutOutwardHeader();
     void statusWords_data();
     void statusWords();
@@ -383,6 +384,39 @@ void TestManifestResponse::secondResponse_extendsTextOnly()
     QCOMPARE(home.scalar(QStringLiteral("SELECT kdres || '|' || nodok || '|' || keterangan FROM tblResponMan")).toString(),
              QStringLiteral("21|000777|MANIFEST DITERIMADAN DIDAFTAR"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblDetilKom")).toInt(), 2);
+}
+
+// A response the file repeats (the translator's extract given the same
+// answer again and again) is applied once: its text is not added to the
+// response row again, nor its line to the log; the reading tells how far it is.
+void TestManifestResponse::repeatedResponse_appliedOnce()
+{
+    TestHome home;
+    prepare(home);
+    const QByteArray accept = readBytes(QFINDTESTDATA("data/RESMANIF_accept21.FLT"));
+    const QByteArray split = readBytes(QFINDTESTDATA("data/RESMANIF_split23.FLT"));
+    QVERIFY(accept.endsWith("\r\n") && split.endsWith("\r\n"));
+    QByteArray damaged = accept;
+    damaged.replace("RES0020113720240305", "RES0020113720241305");
+    QFile f(home.file(QStringLiteral("RESMANIF.FLT")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(accept + accept + damaged + accept + split + damaged + accept);
+    f.close();
+    QList<QPair<int, int>> told;
+    const ResManifReader::Result r =
+        ResManifReader::ReadFile(f.fileName(), kToday, [&told](int done, int total) { told << qMakePair(done, total); });
+    QCOMPARE(r.responses, 7);
+    QCOMPARE(r.applied, 2);
+    QCOMPARE(r.repeated, 4);
+    // The damaged answer is refused once, and kept once.
+    QCOMPARE(r.errors.size(), 1);
+    QCOMPARE(readBytes(r.keptAs), damaged);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT keterangan FROM tblResponMan")).toString(),
+             QStringLiteral("MANIFEST DITERIMADAN DIDAFTAR"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblDetilKom")).toInt(), 2);
+    QVERIFY(!told.isEmpty());
+    QCOMPARE(told.first(), qMakePair(0, 7));
+    QCOMPARE(told.last(), qMakePair(7, 7));
 }
 
 void TestManifestResponse::code33_withoutOutwardHeader()

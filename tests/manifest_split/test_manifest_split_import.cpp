@@ -96,9 +96,9 @@ QString columns(int width, const QList<std::pair<int, QString>>& fields)
     return l;
 }
 
-QString narrowPos(const QString& grp, const QString& date = QStringLiteral("20240228"))
+QString narrowPos(const QString& grp, const QString& date = QStringLiteral("20240228"), const QString& bl = QStringLiteral("BL"))
 {
-    return columns(170, {{1, QStringLiteral("DTL01")}, {6, grp}, {9, QStringLiteral("0001")}, {90, QStringLiteral("BL")},
+    return columns(170, {{1, QStringLiteral("DTL01")}, {6, grp}, {9, QStringLiteral("0001")}, {90, bl},
                          {110, date}, {120, QStringLiteral("1")}, {156, QStringLiteral("00001")},
                          {161, QStringLiteral("00000001")}, {169, QStringLiteral("CT")}});
 }
@@ -353,7 +353,8 @@ void TestManifestSplitImport::numbersOnFromTheHighestInUse()
     // The file's pos are of group 01I; a blank group takes the chosen one.
     QStringList lines;
     for (int i = 0; i < 3; ++i)
-        lines << narrowPos(grp == QStringLiteral("01I") ? grp : QStringLiteral("   "));
+        lines << narrowPos(grp == QStringLiteral("01I") ? grp : QStringLiteral("   "), QStringLiteral("20240228"),
+                           QStringLiteral("BL-%1").arg(i));
     const QString path = home.file(QStringLiteral("split.txt"));
     writeBytes(path, fileOf(lines));
     const Result r = SplitPosFromFile({kCar, grp, key}, path, kNow);
@@ -398,6 +399,12 @@ void TestManifestSplitImport::refusals_data()
     QTest::newRow("another group") << "0001" << 0 << QStringList{narrowPos(QStringLiteral("01I")), narrowPos(QStringLiteral("03I"))}
                                    << int(Outcome::OtherGroup)
                                    << "Grup 03I pada baris 2 file tidak sama dengan grup pos yang dipilih (01I), pos tidak dipecah!";
+    QTest::newRow("a B/L twice in the file")
+        << "0001" << 0
+        << QStringList{narrowPos(QStringLiteral("01I"), QStringLiteral("20240228"), QStringLiteral("BL-7")),
+                       narrowPos(QStringLiteral("01I"), QStringLiteral("20240228"), QStringLiteral("BL-8")),
+                       narrowPos(QStringLiteral("01I"), QStringLiteral("20240301"), QStringLiteral("BL-7"))}
+        << int(Outcome::RepeatedInFile) << "B/L BL-7 tercantum dua kali dalam file (baris 1 dan 3), pos tidak dipecah!";
     QTest::newRow("cut inside its last line")
         << "0001" << 0 << QStringList{narrowPos(QStringLiteral("01I")), QStringLiteral("DTL02SNM  PT PENG")}
         << int(Outcome::FileError) << "File split.txt baris 2: baris terpotong, file tidak lengkap.";

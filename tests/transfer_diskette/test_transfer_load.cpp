@@ -104,6 +104,7 @@ private Q_SLOTS:
     void refusalsWriteNothing();
     void badFileRefusedWhole_data();
     void badFileRefusedWhole();
+    void pathStepCarRefused();
     void sameManifestMergedOnce();
     void damagedPageRefusedWhole();
 };
@@ -260,6 +261,26 @@ void TestTransferLoad::badFileRefusedWhole_data()
     QTest::newRow("text in a number")
         << "UPDATE tblInManDetil SET bruto = 'banyak' WHERE nopos = '0001'"
         << "tabel tblInmanDetil baris 1, kolom bruto berisi \"banyak\", bukan angka.";
+    // Checked as the entry window would: pos numbers of digits, weights and
+    // counts not below zero that fit the message.
+    QTest::newRow("pos number not digits")
+        << "UPDATE tblInManDetil SET nopos = 'AB''D' WHERE nopos = '0002'"
+        << "tabel tblInmanDetil baris 2, kolom nopos berisi \"AB'D\", bukan nomor 4 angka.";
+    QTest::newRow("container's sub-pos not digits")
+        << "UPDATE tblInManContainer SET subpos = '-1'"
+        << "tabel tblInmanContainer baris 1, kolom subpos berisi \"-1\", bukan nomor 2 angka.";
+    QTest::newRow("negative weight")
+        << "UPDATE tblInManDetil SET bruto = -5 WHERE nopos = '0001'"
+        << "tabel tblInmanDetil baris 1, kolom bruto berisi \"-5\": bernilai negatif.";
+    QTest::newRow("volume 1e308")
+        << "UPDATE tblInManDetil SET volume = 1e308 WHERE nopos = '0002'"
+        << "tabel tblInmanDetil baris 2, kolom volume berisi \"1e+308\": lebih dari 14 angka.";
+    QTest::newRow("packages not whole")
+        << "UPDATE tblInManDetil SET jmlkemas = 2.5 WHERE nopos = '0001'"
+        << "tabel tblInmanDetil baris 1, kolom jmlkemas berisi \"2.5\": bukan bilangan bulat.";
+    QTest::newRow("header total negative")
+        << "UPDATE tblInManHeader SET hbruto = -1"
+        << "tabel tblInmanHeader baris 1, kolom hbruto berisi \"-1\": bernilai negatif.";
     QTest::newRow("no header") << "DELETE FROM tblInManHeader" << "header manifest tidak ada.";
     QTest::newRow("table missing")
         << "DROP TABLE tblInManDokumen" << "tabel tblInmanDokumen tidak ada atau tidak dapat dibaca.";
@@ -295,6 +316,34 @@ void TestTransferLoad::badFileRefusedWhole()
     }
     QCOMPARE(rows(home.db(), "tblInManHeader") + rows(home.db(), "tblInManDetil"), before);
     QCOMPARE(fileBytes(path), bytes);
+}
+
+// A CAR made of path steps is no CAR, by the one rule the diskette loader
+// and the gateway apply: both loads refuse it and write nothing.
+void TestTransferLoad::pathStepCarRefused()
+{
+    TestHome home;
+    setUp(home);
+    const QString path = makeFile(home);
+    addManifest(home, true, kInCar, "01");
+    const QString steps = QStringLiteral("../../x");
+    for (const char* table : {"tblInManHeader", "tblInManDetil", "tblInManContainer", "tblInManDokumen"})
+        onFile(path, QStringLiteral("UPDATE %1 SET car = '%2'").arg(QLatin1String(table), steps));
+    const TransferManifest::Tables t = TransferManifest::TablesOf(true);
+    QCOMPARE(TransferLoad::FileCars(path, t), QStringList{steps});
+    const QStringList before = rows(home.db(), "tblInManHeader") + rows(home.db(), "tblInManDetil");
+    for (const bool asNew : {true, false}) {
+        try {
+            if (asNew)
+                TransferLoad::LoadAsNew(path, t, steps, kNewCar);
+            else
+                TransferLoad::Merge(path, t, steps, kInCar);
+            QFAIL("a path-step CAR loaded");
+        } catch (const KavError& e) {
+            QCOMPARE(e.description(), "Manifest ../../x dalam file transfer tidak diangkat: nomor CAR \"../../x\" tidak 26 karakter.");
+        }
+    }
+    QCOMPARE(rows(home.db(), "tblInManHeader") + rows(home.db(), "tblInManDetil"), before);
 }
 
 // Merging the same manifest into the same target twice would double every

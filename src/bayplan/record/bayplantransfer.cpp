@@ -59,6 +59,10 @@ const Field kDetail[] = {{"lokasi_sel", 7, 7, 't'},   {"parent_sel", 14, 7, 't'}
                          {"overlength", 175, 3, 'i'}, {"overwidth", 178, 3, 'i'}, {"overheight", 181, 3, 'i'},
                          {"kdiso", 184, 4, 't'},      {"mode", 188, 5, 't'}};
 
+// The widths of the two lines: the last field's end.
+constexpr int kHeaderWidth = 150;
+constexpr int kDetailWidth = 192;
+
 // The load's two statements, their values named: kept prepared from one
 // file to the next.
 const QString kHeaderInsert = [] {
@@ -189,10 +193,22 @@ int BayplanTransfer::Restore(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw KavError(53, QStringLiteral("File not found: ") + path, QStringLiteral("RestoreBayplanTransfer"));
-    const QString text = Ansi::decode(file.readAll());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw KavError(57, QStringLiteral("BAYPLAN.FLT tidak dapat dibaca: ") + file.errorString(),
+                       QStringLiteral("RestoreBayplanTransfer"));
     file.close();
+    auto refuse = [](const QString& why) {
+        throw KavError(kFlatFieldError, QStringLiteral("BAYPLAN.FLT ") + why + QStringLiteral(" Tidak ada bay plan yang direstore."),
+                       QStringLiteral("RestoreBayplanTransfer"));
+    };
     // A file that stops half-way loads nothing: the bay plans arrive whole
-    // or not at all.
+    // or not at all. A copy broken off leaves its last line without its
+    // line end, or a header or container line short of its width; CR-only
+    // line ends or another encoding leave no line that can be read.
+    if (const QString fault = WholeLinesFault(bytes); !fault.isEmpty())
+        refuse(fault);
+    const QString text = Ansi::decode(bytes);
     const QSqlDatabase db = Database::main();
     Transaction tx(db);
     KeptStatement headerInsert(kHeaderInsert, db), detailInsert(kDetailInsert, db);
@@ -207,7 +223,19 @@ int BayplanTransfer::Restore(const QString& path)
             line.chop(1);
         // A field the line's end cuts short is shorter; one past its end is Null.
         auto cut = [&line](const Field& f) { return line.mid(f.start - 1, f.width).trimmed(); };
-        if (line.startsWith(u"HDR001")) {
+        const bool header = line.startsWith(u"HDR001");
+        if (header || line.startsWith(u"DTL001")) {
+            const int width = header ? kHeaderWidth : kDetailWidth;
+            if (line.size() < width)
+                refuse(QStringLiteral("baris %1: baris %2 terpotong: %3 karakter, seharusnya %4.")
+                           .arg(lineNo)
+                           .arg(line.left(6))
+                           .arg(line.size())
+                           .arg(width));
+            if (const qsizetype at = ControlCharacterAt(line.toString()); at >= 0)
+                refuse(QStringLiteral("baris %1: karakter kendali di kolom %2.").arg(lineNo).arg(at + 1));
+        }
+        if (header) {
             v.clear();
             for (const Field& f : kHeader)
                 v << cut(f).toString();
@@ -243,6 +271,8 @@ int BayplanTransfer::Restore(const QString& path)
             detailInsert.run(v);
         }
     }
+    if (loaded == 0)
+        refuse(QStringLiteral("tidak berisi bay plan (baris HDR001)."));
     tx.commit();
     return loaded;
 }

@@ -35,7 +35,10 @@ public:
     // Throws KavError.
     static Report CoverLetter(const QString& noaju, const QString& tgaju);
 
-    // Loads folder/BAYPLAN.FLT as READY bay plans, all or nothing. Returns the
-    // number of bay plans loaded. Throws KavError.
+    // Loads folder/BAYPLAN.FLT as READY bay plans, all or nothing. A file cut
+    // short (its last line without its line end, a header or container line
+    // short of its width), one whose lines cannot be told apart (CR-only
+    // line ends, another encoding) and one without any bay plan are refused
+    // whole. Returns the number of bay plans loaded. Throws KavError.
     static int Restore(const QString& file);
 };

@@ -325,3 +325,31 @@ qsizetype ControlCharacterAt(const QString& line)
             return i;
     return -1;
 }
+
+QString WholeLinesFault(const QByteArray& bytes)
+{
+    int lineNo = 1;
+    auto at = [&lineNo](const char* why) { return QStringLiteral("baris ") + QString::number(lineNo) + QLatin1String(why); };
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = bytes.at(i);
+        if (c == '\n') {
+            ++lineNo;
+        } else if (c == '\0') {
+            return at(": berisi byte NUL, bukan file teks (encoding lain atau file rusak).");
+        } else if (c == '\r') {
+            qsizetype j = i + 1;
+            if (j < n && bytes.at(j) == '\r')
+                ++j;
+            if (j < n && bytes.at(j) != '\n')
+                return at(": baris diakhiri CR tanpa LF, file tidak dapat dibaca per baris.");
+            i = j - 1;
+        }
+    }
+    qsizetype tail = n;
+    while (tail > 0 && (bytes.at(tail - 1) == ' ' || bytes.at(tail - 1) == '\x1a'))
+        --tail;
+    if (tail > 0 && bytes.at(tail - 1) != '\n' && bytes.at(tail - 1) != '\r')
+        return at(": baris terpotong (tanpa akhir baris), file tidak lengkap.");
+    return QString();
+}

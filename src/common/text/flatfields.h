@@ -131,3 +131,13 @@ QString CarNumberFault(const QString& car);
 // not part of the line), or -1 when it has none. The writers never write one.
 qsizetype ControlCharacterAt(const QString& line);
 bool IsControlCharacter(QChar c);
+
+// Why the bytes of a text file another program wrote cannot be read as whole
+// lines, or empty text when they can: every line ends in LF (CR LF, or CR CR
+// LF as a text-mode copy doubles it), the last one too; a CR alone ends no
+// line, and a NUL byte is no text (another encoding, a damaged disk). A last
+// line without its line end is where a copy or an extract broke off; a CR
+// without its LF at the very end still closes the line, and blanks or an
+// end-of-file mark (Ctrl-Z) after the last line are no line. The first
+// fault found, as "baris N: ...".
+QString WholeLinesFault(const QByteArray& bytes);

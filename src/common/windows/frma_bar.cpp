@@ -118,6 +118,14 @@ void frmA_bar::tambah()
     barTick();
 }
 
+void frmA_bar::share(int done, int total)
+{
+    m_barTimer->stop();
+    ui->pg_br->setRange(0, qMax(total, 1));
+    ui->pg_br->setValue(qBound(0, done, qMax(total, 1)));
+    yieldToUi();
+}
+
 void frmA_bar::max_br()
 {
     ui->pg_br->setValue(ui->pg_br->maximum());

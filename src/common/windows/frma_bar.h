@@ -6,7 +6,8 @@ class QTimer;
 namespace Ui { class frmA_bar; }
 
 // The please-wait panel shown while long work runs: a bar that keeps running
-// and a turning picture. It shows activity, not the share of the work done.
+// and a turning picture. It shows activity, or, where the work can count
+// itself (share), the share of the work done.
 // The timers tick only while the caller yields to the user interface.
 class frmA_bar : public QWidget
 {
@@ -22,6 +23,9 @@ public:
     Q_INVOKABLE void max_br();
     // Yields to the user interface and advances the bar one step.
     Q_INVOKABLE void tambah();
+    // Shows the share of the work done instead of a running bar (done of
+    // total) and yields to the user interface.
+    void share(int done, int total);
 
     int value() const;
     // Which picture shows: 1 or 2.

@@ -200,7 +200,9 @@ void reportResponseFailure(const ResponseReader::Result& r, const QString& path)
     QString text = QStringLiteral("Respon RKSP/JKSP tidak dapat dibaca.") + kCrLf + r.error + kCrLf;
     if (r.applied > 0 || r.responses > r.errors.size())
         text += QStringLiteral("Respon lain dalam file sudah diproses.") + kCrLf;
-    if (!r.keptAs.isEmpty())
+    if (!r.keptAs.isEmpty() && r.wholeFile)
+        text += QStringLiteral("Tidak ada respon dari file ini yang diproses. File respon disimpan di ") + r.keptAs + u'.';
+    else if (!r.keptAs.isEmpty())
         text += QStringLiteral("Respon yang tidak dapat dibaca disimpan di ") + r.keptAs + u'.';
     else
         text += QStringLiteral("File respon tetap di ") + path + u'.';

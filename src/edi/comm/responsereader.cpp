@@ -217,6 +217,18 @@ ResponseReader::Result ResponseReader::ReadFile(const QString& path, bool logBc1
     f.close();
 
     const ResRkspFile::Parsed parsed = ResRkspFile::parse(bytes, name);
+    if (!parsed.fileError.isEmpty()) {
+        // Cut short or unreadable: nothing of it is applied, and the file
+        // waits in errlog/ whole for someone to look at it.
+        result.ok = false;
+        result.wholeFile = true;
+        result.errors << parsed.fileError;
+        result.error = parsed.fileError;
+        result.keptAs = writeErrlog(path, bytes);
+        if (!result.keptAs.isEmpty())
+            QFile::remove(path);
+        return result;
+    }
     result.responses = parsed.envelopes;
     const QString fingerprint =
         QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());

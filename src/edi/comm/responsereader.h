@@ -13,7 +13,9 @@
 // transaction records how far the file has been applied, so a file read again
 // after a crash applies nothing twice (its log lines included).
 //
-// Every good response is applied. A malformed one, or one the database
+// A file cut short or unreadable as a whole (see ResRkspFile) is refused
+// whole: nothing of it is applied, and it is copied to errlog/ and deleted.
+// Otherwise every good response is applied. A malformed one, or one the database
 // refuses, is refused alone: its lines are written to a file in errlog/ of
 // the program folder and its error is listed in the result (naming the file,
 // the line and the response's number). The file itself is deleted once its
@@ -31,6 +33,7 @@ public:
         QString error;       // the refused responses' errors, one line each
         QStringList errors;  // the same, one entry per refused response
         QString keptAs;      // the errlog/ file holding the refused responses
+        bool wholeFile = false;  // the file was refused whole (cut short or unreadable)
     };
 
     // The response file of the translator folder (RESRKSP.FLT for translator

@@ -1,5 +1,6 @@
 #include "edi/comm/resrkspfile.h"
 
+#include "common/text/flatfields.h"
 #include "platform/ansi.h"
 
 namespace {
@@ -42,9 +43,14 @@ QString ResRkspFile::FileName(int translatorKind)
     return translatorKind == 1 ? QStringLiteral("RESRKSP.FLT") : QStringLiteral("RESRKSP.DAT");
 }
 
+
 ResRkspFile::Parsed ResRkspFile::parse(const QByteArray& bytes, const QString& fileName)
 {
     Parsed out;
+    if (const QString fault = WholeLinesFault(bytes); !fault.isEmpty()) {
+        out.fileError = fileName + QStringLiteral(", ") + fault;
+        return out;
+    }
     QStringList lines = Ansi::decode(bytes).split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
@@ -67,7 +73,7 @@ ResRkspFile::Parsed ResRkspFile::parse(const QByteArray& bytes, const QString& f
 
     for (int i = 0; i < lines.size(); ++i) {
         QString line = lines.at(i);
-        if (line.endsWith(u'\r'))
+        for (int cr = 0; cr < 2 && line.endsWith(u'\r'); ++cr)
             line.chop(1);
         const int lineNo = i + 1;
         const QString tag = line.left(8);

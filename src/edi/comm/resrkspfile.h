@@ -12,6 +12,11 @@
 // and unknown tags are ignored; a record given twice counts as its last line.
 // Columns are counted from 1; a short line gives the characters it has.
 //
+// The file is read whole or not at all: one whose last line has no line end
+// (the extract or a copy broke off), whose lines end in a CR alone, or that
+// holds a NUL byte (another encoding, a damaged disk) gives no response and
+// a file error instead, so nothing of it is applied.
+//
 // The reader only parses: no database, no questions.
 struct ArrivalResponse
 {
@@ -45,7 +50,10 @@ public:
         int envelopes = 0;  // ENV00101 lines read (the malformed ones included)
         QString error;      // the first malformed response's error; empty when all are whole
         int errorLine = 0;
-        bool ok() const { return error.isEmpty(); }
+        // Why the file as a whole cannot be read (naming the file and the
+        // line); then there are no responses. Empty when it can.
+        QString fileError;
+        bool ok() const { return error.isEmpty() && fileError.isEmpty(); }
     };
 
     // The file name for a translator kind: RESRKSP.FLT for kind 1, else RESRKSP.DAT.

@@ -45,6 +45,32 @@ bool exists(const QString& car)
     return q.run({car}).next();
 }
 
+// Why a file gave no document at all, naming it.
+QString whyNoDocument(const QByteArray& bytes, const QString& fileName)
+{
+    const QString file = QStringLiteral("File ") + fileName;
+    if (bytes.trimmed().isEmpty() && !bytes.contains('\0'))
+        return file + QStringLiteral(" kosong.");
+    // UTF-16 marks its order at the start, or shows as a NUL beside nearly
+    // every character of plain text, always on the same side.
+    const bool bom = bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff");
+    qsizetype nulAt[2] = {0, 0};
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (bytes.at(i) == '\0')
+            ++nulAt[i % 2];
+    const qsizetype nul = nulAt[0] + nulAt[1];
+    const qsizetype pairs = bytes.size() / 2;
+    const bool alternating = pairs >= 2
+        && ((nulAt[1] * 10 >= pairs * 9 && nulAt[0] * 10 <= pairs) || (nulAt[0] * 10 >= pairs * 9 && nulAt[1] * 10 <= pairs));
+    if (bom || alternating)
+        return file + QStringLiteral(" tertulis dalam UTF-16, bukan teks Windows-1252 seperti yang ditulis aplikasi ini.");
+    if (nul == bytes.size())
+        return file + QStringLiteral(" hanya berisi byte NUL (disket atau file rusak).");
+    if (nul > 0)
+        return file + QStringLiteral(" berisi byte NUL, bukan file teks (disket atau file rusak).");
+    return file + QStringLiteral(" tidak berisi dokumen RKSP/JKSP (tidak ada record ENV00101).");
+}
+
 const QStringList kHeaderColumns{
     QStringLiteral("car"),      QStringLiteral("noaju"),    QStringLiteral("tgaju"),     QStringLiteral("kdkpbc"),
     QStringLiteral("nmnahkoda"), QStringLiteral("kddok"),   QStringLiteral("tgdok"),     QStringLiteral("jamdok"),
@@ -109,6 +135,14 @@ ArrivalLoader::Result ArrivalLoader::LoadPKK(const QString& path)
         f.close();
         const QString fileName = QFileInfo(path).fileName();
         const QList<ArrivalFlatFile::ReadDocument> docs = ArrivalFlatFile::Read(bytes, Val(strMark006) != 0, fileName);
+        // A file without a single document loads nothing: that is said, with
+        // why, and never passes for a finished loading.
+        if (docs.isEmpty()) {
+            result.failed = true;
+            ShowMBox(QStringLiteral("Tidak ada dokumen yang dimuat.\r\n") + whyNoDocument(bytes, fileName), 7, 0, 8,
+                     QStringLiteral("Informasi"));
+            return result;
+        }
         const QDateTime now = QDateTime::currentDateTime();
         // Each document is loaded or refused on its own: one the database
         // refuses is reported and the loading goes on with the next.

@@ -27,7 +27,9 @@ public:
         bool failed = false; // stopped on an error (shown)
     };
 
-    // Shows its messages: one per document already present, incomplete or refused,
+    // Shows its messages: "Tidak ada dokumen yang dimuat." with why when the
+    // file holds no document at all (empty, UTF-16, NUL bytes, other text;
+    // failed is then set), else one per document already present, incomplete or refused,
     // "Proses loading selesai." at the end (with the numbers loaded and failed
     // when a document was refused or incomplete), or the error that stopped it.
     static Result LoadPKK(const QString& path);

@@ -1,6 +1,9 @@
 #include "manifest/message/manifestresponseregister.h"
 
+#include <QPointer>
+
 #include "shell/windowregistry.h"
+#include "common/windows/frma_bar.h"
 #include "edi/comm/commrun.h"
 #include "manifest/message/frmflatmanf.h"
 #include "manifest/message/frmflatmanfperubahan.h"
@@ -32,12 +35,40 @@ ManifestMessage::Request manifestMessageRequest(const ManifestMessageOrder& orde
     return r;
 }
 
+namespace {
+// A response file of thousands of responses takes a while to read: the
+// please-wait panel shows the share read, and closes when the reading is
+// done (before any message about the file).
+bool readResponsesShowingProgress(const QString& path)
+{
+    constexpr int kLongFile = 2000;
+    QPointer<frmA_bar> bar;
+    const bool consumed = ResManifReader::ReadForRun(path, [&bar](int done, int total) {
+        if (total < kLongFile)
+            return;
+        if (done >= total) {
+            if (bar)
+                bar->max_br();
+            return;
+        }
+        if (!bar) {
+            bar = frmA_bar::instance(WindowRegistry::instance().mainWindow());
+            bar->show();
+        }
+        bar->share(done, total);
+    });
+    if (bar)
+        bar->max_br();
+    return consumed;
+}
+}  // namespace
+
 void registerManifestResponses()
 {
     // Build checks readiness, writes DOKMANIF.FLT and queues it (or copies it
     // to the diskette file) and tells the user each outcome itself.
     FrmFlatmanf::setBuilder([](const ManifestMessageOrder& order) { ManifestMessage::Build(manifestMessageRequest(order)); });
-    CommRun::setManifestResponseReader(&ResManifReader::ReadForRun);
+    CommRun::setManifestResponseReader(&readResponsesShowingProgress);
     WindowRegistry& r = WindowRegistry::instance();
     r.registerWindow(QStringLiteral("FrmStatusDokumen"), [](QWidget* parent) { return new FrmStatusDokumen(parent); });
     r.registerWindow(QStringLiteral("FrmShowRespon"), [](QWidget* parent) { return new FrmShowRespon(parent); });

@@ -1,6 +1,6 @@
 #include "manifest/message/resmaniffile.h"
 
-#include <QStringDecoder>
+#include "platform/ansi.h"
 
 namespace {
 // Characters [from, from + width) of a line, columns counted from 1; a short
@@ -86,6 +86,9 @@ QString ResManifFile::ResponseDirection(const QString& code)
 ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString& fileName, const QDate& today)
 {
     Parsed parsed;
+    // A file of tens of thousands of responses is held once, not moved
+    // from one growing list to the next.
+    parsed.responses.reserve(bytes.count("RES00101"));
     QList<QByteArray> raw = bytes.split('\n');
     if (!raw.isEmpty() && raw.last().isEmpty())
         raw.removeLast();
@@ -130,8 +133,7 @@ ResManifFile::Parsed ResManifFile::parse(const QByteArray& bytes, const QString&
         QByteArray b = raw[i];
         if (b.endsWith('\r'))
             b.chop(1);
-        QStringDecoder decode("windows-1252");
-        const QString line = decode(b);
+        const QString line = Ansi::decode(b);
         if (line.trimmed().isEmpty())
             continue;
         const QString tag = line.left(8);

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -151,6 +152,8 @@ void logResponse(const ManifestResponse& r, const QString& code, const QString& 
 }
 
 const QString kProgressKey = QStringLiteral("resmanif.progress");
+// How many responses pass between two reports of the progress.
+constexpr int kProgressStep = 500;
 }  // namespace
 
 QString ResManifReader::ResponseFile()
@@ -192,7 +195,7 @@ void ResManifReader::Apply(const ManifestResponse& r, const QDate& today)
     t.commit();
 }
 
-ResManifReader::Result ResManifReader::ReadFile(const QString& path, const QDate& today)
+ResManifReader::Result ResManifReader::ReadFile(const QString& path, const QDate& today, const Progress& progress)
 {
     Result result;
     if (!QFileInfo(path).isFile())
@@ -227,9 +230,29 @@ ResManifReader::Result ResManifReader::ReadFile(const QString& path, const QDate
     if (const QString progress = Database::metaValue(kProgressKey); progress.section(u':', 0, 0) == fingerprint)
         done = progress.section(u':', 1, 1).toInt();
 
+    // Where each line begins, to tell a response's own bytes.
+    QList<qsizetype> lineStart{0};
+    for (qsizetype at = bytes.indexOf('\n'); at >= 0; at = bytes.indexOf('\n', at + 1))
+        lineStart << at + 1;
+    auto offsetOf = [&](int line) { return line - 1 < lineStart.size() ? lineStart[line - 1] : bytes.size(); };
+    // A response the file repeats byte for byte (its envelope aside) is the
+    // same answer: it is applied, or refused, once. Each further copy would
+    // add its text to the response row and its line to the log again.
+    QSet<QByteArray> seen;
+    const int total = int(parsed.responses.size());
     QList<const ManifestResponse*> refused;
-    for (int i = 0; i < parsed.responses.size(); ++i) {
+    for (int i = 0; i < total; ++i) {
+        if (progress && (i % kProgressStep == 0))
+            progress(i, total);
         const ManifestResponse& r = parsed.responses[i];
+        const qsizetype from = offsetOf(r.line);
+        const QByteArray own = QCryptographicHash::hash(QByteArrayView(bytes).sliced(from, offsetOf(r.endLine) - from),
+                                                        QCryptographicHash::Sha1);
+        if (seen.contains(own)) {
+            ++result.repeated;
+            continue;
+        }
+        seen.insert(own);
         QString error = r.error;
         if (error.isEmpty() && i < done)
             continue;
@@ -253,6 +276,8 @@ ResManifReader::Result ResManifReader::ReadFile(const QString& path, const QDate
         refused << &r;
     }
 
+    if (progress)
+        progress(total, total);
     if (refused.isEmpty()) {
         result.consumed = true;
         return result;
@@ -274,15 +299,15 @@ ResManifReader::Result ResManifReader::ReadFile(const QString& path, const QDate
     return result;
 }
 
-bool ResManifReader::ReadForRun(const QString& path)
+bool ResManifReader::ReadForRun(const QString& path, const Progress& progress)
 {
-    const ResManifReader::Result r = ReadFile(path);
+    const ResManifReader::Result r = ReadFile(path, QDate::currentDate(), progress);
     if (r.found && !r.ok) {
         // Shown in the unattended cycle too: the refused responses wait in
         // errlog/ for someone to look at them.
         const QString crlf = QStringLiteral("\r\n");
         QString text = QStringLiteral("Respon manifes tidak dapat diproses.") + crlf + r.error() + crlf;
-        if (r.applied > 0 || r.responses > r.errors.size())
+        if (r.applied > 0 || r.responses - r.repeated > r.errors.size())
             text += QStringLiteral("Respon lain dalam file sudah diproses.") + crlf;
         if (!r.keptAs.isEmpty() && r.responses == 0)
             text += QStringLiteral("File respon disimpan di ") + r.keptAs + u'.';

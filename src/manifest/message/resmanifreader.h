@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "manifest/message/resmaniffile.h"
 
@@ -32,6 +33,7 @@ public:
         QStringList errors;  // one entry per refused response
         QString keptAs;      // the errlog/ file holding the refused responses
         bool consumed = false;  // every response is applied or kept: the file may go
+        int repeated = 0;       // copies of a response the file gave before, passed over
         QString error() const { return errors.join(QStringLiteral("\r\n")); }
     };
 
@@ -41,10 +43,16 @@ public:
     // The communication run's reading of a response file: applies it and
     // tells the user of the responses it could not apply, also in the
     // gateway's unattended cycle. Returns whether the file may be removed.
-    static bool ReadForRun(const QString& path);
+    // Told how far the reading is: responses done of the file's responses;
+    // called from time to time, and at the end with done equal to total.
+    using Progress = std::function<void(int done, int total)>;
+    static bool ReadForRun(const QString& path, const Progress& progress = {});
     // Reads and applies a response file; today is the day of reading. The
-    // file is left where it is: the caller removes it when consumed.
-    static Result ReadFile(const QString& path, const QDate& today = QDate::currentDate());
+    // file is left where it is: the caller removes it when consumed. A
+    // response the file repeats byte for byte (its envelope aside) is taken
+    // once.
+    static Result ReadFile(const QString& path, const QDate& today = QDate::currentDate(),
+                           const Progress& progress = {});
 
     // The message kind a response settles on, by its code (trimmed):
     // "Original" 21 31, "Perubahan" 22 32, "PecahPos" 23-26 50, "RejectHS"

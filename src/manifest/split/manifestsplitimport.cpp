@@ -75,12 +75,24 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
                                .arg(p.line)
                                .arg(chosen.kdgrup.trimmed()));
 
+    // A B/L stands once among the parts of a pos: one the file gives twice
+    // (its pos record repeated) would become two parts with the same B/L,
+    // as the upload refuses too. The file adds nothing.
+    QHash<QString, int> blLines;
+    for (const ManifestSplitFile::Pos& p : std::as_const(file.pos)) {
+        const QString bl = p.nobl.trimmed().toUpper();
+        if (bl.isEmpty())
+            continue;
+        if (const auto first = blLines.constFind(bl); first != blLines.constEnd())
+            return refused(Outcome::RepeatedInFile,
+                           QStringLiteral("B/L %1 tercantum dua kali dalam file (baris %2 dan %3), pos tidak dipecah!")
+                               .arg(p.nobl.trimmed())
+                               .arg(*first)
+                               .arg(p.line));
+        blLines.insert(bl, p.line);
+    }
     // A B/L that a split already added under this pos (the same file taken
     // again) is not added a second time: the file adds nothing.
-    QHash<QString, int> blLines;
-    for (const ManifestSplitFile::Pos& p : std::as_const(file.pos))
-        if (const QString bl = p.nobl.trimmed().toUpper(); !bl.isEmpty() && !blLines.contains(bl))
-            blLines.insert(bl, p.line);
 
     Result result;
     const int count = int(file.pos.size());

@@ -37,6 +37,7 @@ enum class Outcome {
     NoPos,         // the chosen pos is not stored in the manifest
     TooMany,       // the new numbers would pass 99
     Repeated,      // a B/L of the file already split off this pos (the same file again)
+    RepeatedInFile,  // a B/L given twice in the file
 };
 
 struct Result

@@ -17,6 +17,7 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 const QString kSource = QStringLiteral("frmAngkatTransfer");
@@ -107,6 +108,51 @@ QSet<QString> numericColumns(const QString& table)
         it = known.insert(key, out);
     }
     return *it;
+}
+
+// The working table's measure columns (declared REAL: weights, volumes,
+// counts and their totals), by name in lower case.
+QSet<QString> measureColumns(const QString& table)
+{
+    static QHash<QString, QSet<QString>> known;
+    const QString key = Database::main().databaseName() + u'\n' + table.toLower();
+    auto it = known.find(key);
+    if (it == known.end()) {
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM main.") + table + QStringLiteral(" WHERE 1 = 0"));
+        const QSqlRecord rec = q.record();
+        QSet<QString> out;
+        for (int i = 0; i < rec.count(); ++i)
+            if (rec.field(i).metaType().id() == QMetaType::Double)
+                out.insert(rec.fieldName(i).toLower());
+        it = known.insert(key, out);
+    }
+    return *it;
+}
+
+// The integer digits of a measure in the manifest message, with four
+// decimals (the long layout's width).
+constexpr int kMeasureDigits = 14;
+
+// The digits of a count of the pos row in the manifest message, 0 for a
+// column that is no count: containers in five, packages in eight.
+int countDigits(const QString& column)
+{
+    if (column == QLatin1String("jmlcont") || column == QLatin1String("pjmlcont") || column == QLatin1String("mjmlcont"))
+        return 5;
+    if (column == QLatin1String("jmlkemas") || column == QLatin1String("pjmlkemas") || column == QLatin1String("mjmlkemas"))
+        return 8;
+    return 0;
+}
+
+// The width of a key number of a row: the pos number four digits, the
+// sub-pos, sub-sub-pos and recap series two; 0 for any other column.
+int keyNumberWidth(const QString& column)
+{
+    if (column == QLatin1String("nopos"))
+        return 4;
+    if (column == QLatin1String("subpos") || column == QLatin1String("subsubpos") || column == QLatin1String("serirekap"))
+        return 2;
+    return 0;
 }
 
 // The working table's columns, as it names them.
@@ -250,6 +296,10 @@ int TransferLoad::File::insertRows(const QString& table, const Rows& rows, const
 void TransferLoad::File::check(const QString& fileCar)
 {
     m_checked.clear();
+    // The one rule for a CAR read from another installation's file: it
+    // becomes a key and, in the messages built from it, a file name.
+    if (const QString fault = CarNumberFault(fileCar); !fault.isEmpty())
+        refuseFile(fileCar, fault + u'.');
     for (const QString& table : m_tables.all()) {
         Rows rows;
         try {
@@ -261,9 +311,19 @@ void TransferLoad::File::check(const QString& fileCar)
             refuseFile(fileCar, QStringLiteral("tabel %1 tidak ada atau tidak dapat dibaca.").arg(table));
         }
         const QSet<QString> numeric = numericColumns(table);
+        const QSet<QString> measures = measureColumns(table);
         QList<bool> isNumeric;
-        for (const QString& c : rows.columns)
-            isNumeric << numeric.contains(c.toLower());
+        QList<int> measureDigits;  // 0: no measure
+        QList<bool> isWhole;
+        QList<int> numberWidth;  // of a key column, 0 for any other
+        for (const QString& c : rows.columns) {
+            const QString lower = c.toLower();
+            isNumeric << numeric.contains(lower);
+            const int count = countDigits(lower);
+            measureDigits << (count ? count : measures.contains(lower) ? kMeasureDigits : 0);
+            isWhole << (count > 0);
+            numberWidth << keyNumberWidth(lower);
+        }
         const bool detail = table == m_tables.detail;
         const int keyColumns[] = {columnIndex(rows.columns, QStringLiteral("kdgrup")),
                                   columnIndex(rows.columns, QStringLiteral("nopos")),
@@ -279,6 +339,38 @@ void TransferLoad::File::check(const QString& fileCar)
                 const QVariant& v = row.at(i);
                 if (v.isNull())
                     continue;
+                auto refuseCell = [&](const QString& what) {
+                    refuseFile(fileCar, QStringLiteral("tabel %1 baris %2, kolom %3 %4")
+                                            .arg(table)
+                                            .arg(rowNo)
+                                            .arg(rows.columns.at(i), what));
+                };
+                // A pos number, sub-pos, sub-sub-pos or recap series as the
+                // entry window numbers it: its digits, or nothing.
+                if (const int width = numberWidth.at(i); width > 0) {
+                    const QString n = cellText(v);
+                    if (!n.isEmpty()
+                        && (n.size() != width || !std::all_of(n.cbegin(), n.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; })))
+                        refuseCell(QStringLiteral("berisi \"%1\", bukan nomor %2 angka.").arg(n.left(40)).arg(width));
+                }
+                // A weight, volume or count as the entry window takes it: a
+                // number not below zero whose digits fit the message's field;
+                // a count a whole one.
+                if (const int digits = measureDigits.at(i); digits > 0) {
+                    bool ok = false;
+                    const double n = v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray
+                        ? cellText(v).toDouble(&ok)
+                        : v.toDouble(&ok);
+                    if (ok && !cellText(v).isEmpty()) {
+                        if (!std::isfinite(n) || n < 0 || n >= std::pow(10.0, digits) || (isWhole.at(i) && n != std::floor(n)))
+                            refuseCell(QStringLiteral("berisi \"%1\": %2.")
+                                           .arg(cellText(v).left(40),
+                                                n < 0 ? QStringLiteral("bernilai negatif")
+                                                : isWhole.at(i) && std::isfinite(n) && n < std::pow(10.0, digits)
+                                                    ? QStringLiteral("bukan bilangan bulat")
+                                                    : QStringLiteral("lebih dari %1 angka").arg(digits)));
+                    }
+                }
                 // A text stored as bytes is still a text.
                 QString text;
                 if (v.typeId() == QMetaType::QString)
