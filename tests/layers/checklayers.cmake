@@ -21,13 +21,9 @@ set(KAV_LAYER_EXCEPTIONS "")
 include(${CMAKE_CURRENT_LIST_DIR}/layerexceptions.cmake OPTIONAL)
 
 
-# Room of a path relative to src/: its first folder; the shell while it
-# still lives in app/shell.
+# Room of a path relative to src/: its first folder.
 function(kav_room path out)
   string(REGEX MATCH "^[^/]+" first "${path}")
-  if(path MATCHES "^app/shell/")
-    set(first "shell")
-  endif()
   set(${out} "${first}" PARENT_SCOPE)
 endfunction()
 
