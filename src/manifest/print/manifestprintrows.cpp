@@ -212,15 +212,27 @@ QString ManifesContainerText(const QList<Container>& containers, Style style, co
     return text;
 }
 
-QString ManifesDocumentText(const QList<Document>& documents)
+namespace {
+Names documentKinds()
 {
-    Names kinds(QStringLiteral("tblTabel"), QStringLiteral("KdRec"), QStringLiteral("Uraian"),
-                QStringLiteral(" AND KdTab = '04'"));
+    return Names(QStringLiteral("tblTabel"), QStringLiteral("KdRec"), QStringLiteral("Uraian"),
+                 QStringLiteral(" AND KdTab = '04'"));
+}
+
+QString documentText(const QList<Document>& documents, Names& kinds)
+{
     QString text(u' ');
     for (const Document& d : documents)
         text += TrimBlanks(kinds(d.dokkode)) + QStringLiteral("/ ") + str(d.dokkpbc) + QStringLiteral("/ ") +
                 str(d.dokno) + QStringLiteral("/ ") + dateText(d.doktg, QStringLiteral("DD-MM-YYYY")) + CR;
     return text;
+}
+}  // namespace
+
+QString ManifesDocumentText(const QList<Document>& documents)
+{
+    Names kinds = documentKinds();
+    return documentText(documents, kinds);
 }
 
 void FillManifesContainerRows(const Input& in)
@@ -276,6 +288,8 @@ void FillManifesDocumentRows(const Input& in)
 
     ScratchRows insert(QStringLiteral("tbltmpdokman"), kPosColumns + QStringList{QStringLiteral("Urdok")});
     QHash<QString, QString> texts;
+    // The names of the document kinds, read once for the print.
+    Names kinds = documentKinds();
     QSqlQuery pos = Database::exec(
         QStringLiteral("SELECT DISTINCT car, kdgrup, nopos, subpos, subsubpos, serirekap FROM %1").arg(in.tables.dok) +
             f.where() + QStringLiteral(" ORDER BY kdgrup, nopos, subpos, subsubpos, serirekap"),
@@ -285,7 +299,7 @@ void FillManifesDocumentRows(const Input& in)
         const QString k = posKey(r);
         auto it = texts.find(k);
         if (it == texts.end())
-            it = texts.insert(k, ManifesDocumentText(byPos.value(k)));
+            it = texts.insert(k, documentText(byPos.value(k), kinds));
         insert.add({r.value(0), r.value(1), r.value(2), r.value(3), r.value(4), *it});
     }
     pos.finish();
