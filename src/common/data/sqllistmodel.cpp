@@ -845,15 +845,20 @@ QList<SqlListModel::Part> SqlListModel::partsBeside(const QVariantList& values, 
     auto part = [&](const QString& range, const QVariantList& rangeBinds) {
         out << Part{range + QStringLiteral(" AND ") + cond, rangeBinds + condBinds};
     };
+    // Past the row's own first value every row of the range is on the
+    // walk's side: its part is the range alone, without the condition
+    // checked on each of its rows.
+    auto wholePart = [&](const QString& range, const QVariantList& rangeBinds) { out << Part{range, rangeBinds}; };
     if (first.isNull()) {
         part(e + QStringLiteral(" IS NULL"), {});
         if (descending == upward)
-            part(e + QStringLiteral(" IS NOT NULL"), {});
+            wholePart(e + QStringLiteral(" IS NOT NULL"), {});
     } else {
         const bool smaller = upward != descending;
-        part(e + (smaller ? QStringLiteral(" <= ?") : QStringLiteral(" >= ?")), {first});
+        part(e + QStringLiteral(" = ?"), {first});
+        wholePart(e + (smaller ? QStringLiteral(" < ?") : QStringLiteral(" > ?")), {first});
         if (smaller)
-            part(e + QStringLiteral(" IS NULL"), {});
+            wholePart(e + QStringLiteral(" IS NULL"), {});
     }
     return out;
 }
