@@ -27,6 +27,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QSqlDriver>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -38,6 +40,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <sqlite3.h>
 #include <unistd.h>
 
 namespace {
@@ -137,6 +140,39 @@ double residentMb()
     return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
 }
 
+// The process's anonymous resident memory (the heap, not the mapped
+// libraries and files) in megabytes.
+double anonymousMb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("RssAnon:"))
+            return line.mid(8).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// The memory SQLite's page cache of the working database holds, in megabytes.
+double sqliteCacheMb()
+{
+    const QVariant h = Database::main().driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return 0;
+    int used = 0, highwater = 0;
+    sqlite3_db_status(*static_cast<sqlite3* const*>(h.constData()), SQLITE_DBSTATUS_CACHE_USED, &used, &highwater, 0);
+    return used / (1024.0 * 1024.0);
+}
+
+// Events for a while, as a user's program runs them after a close.
+void settle(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 // The window opened on the manifest of 5,000 pos (its header and the group
 // page with the pos rows shown) and closed, twice; the resident memory
 // before each opening, with the window open, and after it closed and was
@@ -150,9 +186,12 @@ void memoryFigure(const QString& car)
     registerManifestWindows();
     frmManifest* w = nullptr;
     EditMode::instance().setActiveWindowProvider([&w] { return static_cast<QObject*>(w); });
+    double keptAnon = 0, takenAnon = 0, cacheGrown = 0;
     for (int round = 1; round <= 2; ++round) {
-        QCoreApplication::processEvents();
+        settle(2 * WindowRegistry::kGiveBackDelayMs);
         const double before = residentMb();
+        const double beforeAnon = anonymousMb();
+        const double cacheBefore = sqliteCacheMb();
         MainState::instance().ManForm = QStringLiteral("RekamManifest");
         w = qobject_cast<frmManifest*>(WindowRegistry::instance().load(QStringLiteral("frmManifest")));
         if (!w)
@@ -168,6 +207,7 @@ void memoryFigure(const QString& car)
         QCoreApplication::sendEvent(group, &e);
         paint(w);
         const double open = residentMb();
+        const double openAnon = anonymousMb();
         QPointer<frmManifest> gone(w);
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -177,12 +217,28 @@ void memoryFigure(const QString& car)
             std::printf("note: the closed manifest window was not deleted; deleted here\n");
         }
         w = nullptr;
+        // What the program does after a close, until it hands memory back.
+        settle(2 * WindowRegistry::kGiveBackDelayMs);
         const double after = residentMb();
+        const double afterAnon = anonymousMb();
         std::printf("manifest entry window, 5,000 pos, round %d: resident %.1f MB before, %.1f MB open, %.1f MB "
-                    "after closing (kept %+.1f MB; %s)\n",
-                    round, before, open, after, after - before, qPrintable(Bench::load()));
+                    "after closing (kept %+.1f MB); anonymous %.1f / %.1f / %.1f MB (kept %+.1f MB, SQLite's page "
+                    "cache grew %+.1f MB; %s)\n",
+                    round, before, open, after, after - before, beforeAnon, openAnon, afterAnon, afterAnon - beforeAnon,
+                    sqliteCacheMb() - cacheBefore, qPrintable(Bench::load()));
         std::fflush(stdout);
+        keptAnon = afterAnon - beforeAnon;
+        takenAnon = openAnon - beforeAnon;
+        cacheGrown = sqliteCacheMb() - cacheBefore;
     }
+    // The second round: what a closed window leaves behind, beside what
+    // SQLite's page cache took meanwhile (it stays, up to its size).
+    Bench::tableText(Bench::Wait::EntryWindowMemory,
+                     QStringLiteral("+%1 MB anonymous taken open, %2 MB of it kept after the close (SQLite's cache %3 MB)")
+                         .arg(takenAnon, 0, 'f', 1)
+                         .arg(keptAnon, 0, 'f', 1)
+                         .arg(cacheGrown, 0, 'f', 1),
+                     keptAnon <= qMax(0.0, cacheGrown) + 0.2);
     EditMode::instance().setActiveWindowProvider({});
     delete main;
     WindowRegistry::instance().reset();

@@ -27,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QHeaderView>
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -165,7 +166,9 @@ int probe(int argc, char** argv, const QString& command, const QString& window)
 // The child for the find: the RKSP browse list opened over the agent's
 // documents ("QAV": every agent's), then the text found twice (the second
 // after "Kosongkan"), each from the click to the list painted on the row.
-int probeFind(int argc, char** argv, const QString& agent, const QString& needle)
+// With a heading, that heading clicked first (untimed): the list sorted by
+// its column.
+int probeFind(int argc, char** argv, const QString& agent, const QString& needle, int heading)
 {
     QApplication app(argc, argv);
     loggedIn();
@@ -174,6 +177,13 @@ int probeFind(int argc, char** argv, const QString& agent, const QString& needle
         probeFail("no RKSP browse list");
     list->GetMyCar(QStringLiteral("781"), agent);
     painted();
+    if (heading >= 0) {
+        auto* view = list->findChild<QTreeView*>(QStringLiteral("lvRKSP"));
+        if (!view)
+            probeFail("browse list without its list");
+        Q_EMIT view->header()->sectionClicked(heading);
+        painted();
+    }
     auto* box = list->findChild<QLineEdit*>(QStringLiteral("txtCari"));
     auto* find = list->findChild<QPushButton*>(QStringLiteral("cmdCari"));
     auto* clear = list->findChild<QPushButton*>(QStringLiteral("cmd_clear"));
@@ -345,6 +355,9 @@ double medianOf(std::vector<double> v)
 struct Figure
 {
     double first = 0, again = 0, sqliteMs = 0;
+    // A find: from the row shown until the rows above a row found far down
+    // are counted.
+    double numbered = 0;
 };
 
 // Five fresh processes after a warm-up; the medians beside SQLite alone
@@ -353,13 +366,14 @@ Figure figure(const QString& caption, const QString& self, const QString& home, 
             Bench::SqliteAlone& alone)
 {
     runProbe(self, home, args, x);  // warm-up
-    std::vector<double> first, again, numbered;
+    std::vector<double> first, again, numbered, counted;
     Times t;
     for (int i = 0; i < 5; ++i) {
         t = runProbe(self, home, args, x);
         first.push_back(t.first);
         again.push_back(t.again);
         numbered.push_back(t.numbered);
+        counted.push_back(t.numbered - t.first);
     }
     // A row found far down shows at once; the rows above it are counted
     // after that, the list answering meanwhile.
@@ -376,7 +390,7 @@ Figure figure(const QString& caption, const QString& self, const QString& home, 
                 qlonglong(t.statements.size()),
                 t.row >= 0 ? qPrintable(QStringLiteral(", row %1").arg(t.row) + after) : "", qPrintable(Bench::load()));
     std::fflush(stdout);
-    return {medianOf(first), medianOf(again), sqliteMs};
+    return {medianOf(first), medianOf(again), sqliteMs, medianOf(counted)};
 }
 
 // The agenda number of the oldest or the newest RKSP.
@@ -454,6 +468,17 @@ void runAll(const SyntheticDb::Options& options, bool large, bool realX)
                                                : (large ? Bench::Wait::FindNewest50k : Bench::Wait::FindNewest10k),
                                      f.first, f.again, f.sqliteMs);
             }
+            // The list sorted by ship (a click on its heading), then the
+            // newest document found: far down the ship order, the rows above
+            // it are counted after it is shown.
+            const Figure f = figure(
+                QStringLiteral("Browse > RKSP, every agent's, sorted by ship: find the newest document (\"%1\")").arg(newest),
+                self, home.path(), {QStringLiteral("--probe-find"), QStringLiteral("QAV"), newest, QStringLiteral("1")}, x,
+                alone);
+            if (table && large) {
+                Bench::tableLine(Bench::Wait::FindNewestByShip50k, f.first, f.again, f.sqliteMs);
+                Bench::tableLine(Bench::Wait::FindCounted50k, f.numbered, -1, -1);
+            }
         }
         if (!large || !wanted("frmRKSP"))
             continue;
@@ -479,7 +504,8 @@ int main(int argc, char** argv)
 {
     Bench::prepareEnvironment();
     if (argc > 3 && qstrcmp(argv[1], "--probe-find") == 0)
-        return probeFind(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+        return probeFind(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                         argc > 4 ? QByteArray(argv[4]).toInt() : -1);
     if (argc > 3 && qstrcmp(argv[1], "--probe-rksp") == 0)
         return probeRksp(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc > 3 && qstrcmp(argv[1], "--probe") == 0)

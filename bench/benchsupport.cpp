@@ -212,41 +212,71 @@ void Bench::report(const QString& name, double ms, double sqliteMs)
     std::fflush(stdout);
 }
 
-void Bench::tableLine(Wait line, double firstMs, double againMs, double sqliteMs)
+namespace {
+struct TableRow
 {
-    struct Row
-    {
-        const char* caption;
-        const char* goal;
-        double goalMs;
-    };
-    static const Row rows[] = {
-        {"find in Browse > RKSP (the oldest document), 50k", "< 100 ms", 100},
-        {"the same at 10k", "< 100 ms", 100},
-        {"find in Browse > RKSP (the newest document), 50k", "< 100 ms", 100},
-        {"the same at 10k", "< 100 ms", 100},
-        {"RKSP entry window: go to the first document, 50k", "< 100 ms", 100},
-        {"RKSP \"Ubah\" + \"Simpan\", 50k", "< 100 ms", 100},
-        {"the same on a document in the middle of the list, 50k", "< 100 ms", 100},
-        {"communication run applying 10,000 status lines", "< 1,000 ms", 1000},
-        {"DOKMANIF.FLT of 1,000 pos", "< 100 ms", 100},
-        {"the same through its window", "< 100 ms", 100},
-        {"scrolling the pos list of a 5,000-pos manifest to its end", "< 150 ms", 150},
-        {"Aplikasi > Inward Manifest, first open", "< 100 ms", 100},
-        {"print of a group of 1,000 pos: the preview's first page", "< 500 ms", 500},
-        {"print of a group of 1,000 pos: the PDF", "< 2,000 ms", 2000},
-        {"start-up: process start to the login window mapped", "< 300 ms", 300},
-    };
-    const int i = int(line);
-    const Row& r = rows[i];
-    auto ms = [](double v) { return v < 0 ? QStringLiteral("-") : QString::number(v, 'f', 0); };
-    const double worst = qMax(firstMs, againMs);
+    const char* caption;
+    const char* goal;
+    double goalMs;
+};
+
+// The lines of the table in the order of Bench::Wait, with the goal each
+// is held to.
+const TableRow kTableRows[] = {
+    {"find in Browse > RKSP (the oldest document), 50k", "< 100 ms", 100},
+    {"the same at 10k", "< 100 ms", 100},
+    {"find in Browse > RKSP (the newest document), 50k", "< 100 ms", 100},
+    {"the same at 10k", "< 100 ms", 100},
+    {"Browse > RKSP sorted by ship (heading), then find the newest, 50k", "< 100 ms", 100},
+    {"the rows above a find's row far down counted, 50k", "< 100 ms", 100},
+    {"RKSP entry window: go to the first document, 50k", "< 100 ms", 100},
+    {"RKSP \"Ubah\" + \"Simpan\", 50k", "< 100 ms", 100},
+    {"the same on a document in the middle of the list, 50k", "< 100 ms", 100},
+    {"communication run applying 10,000 status lines", "< 1,000 ms", 1000},
+    {"DOKMANIF.FLT of 1,000 pos (first run in a process / again)", "< 50 ms", 50},
+    {"the same through its window", "< 100 ms", 100},
+    {"pos list of a 5,000-pos manifest scrolled to its end", "< 100 ms", 100},
+    {"Aplikasi > Inward Manifest, first open", "< 100 ms", 100},
+    {"print of 1,000 pos: the preview's first page", "< 300 ms", 300},
+    {"print of 1,000 pos: the PDF", "< 1,000 ms", 1000},
+    {"start-up: process start to the login window mapped", "< 300 ms", 300},
+    {"memory: the entry window on 5,000 pos opened and closed, kept", "all but SQLite's cache given back", 0},
+};
+
+// Whether a figure meets its goal: under it, or on a loaded machine (a
+// load of three quarters of the cores and more: 6 on eight) under one and a
+// half times it.
+QString underGoal(double worstMs, double goalMs)
+{
+    if (worstMs < goalMs)
+        return QStringLiteral("yes");
+    double load = 0;
+    if (getloadavg(&load, 1) == 1 && load >= 0.75 * QThread::idealThreadCount() && worstMs < 1.5 * goalMs)
+        return QStringLiteral("under 1.5x at this load");
+    return QStringLiteral("NO");
+}
+
+void printTableLine(int i, const QString& measured, const QString& sqlite, const QString& under)
+{
     // One tab-separated line run.sh picks out: "table", the line's place,
     // then the columns of the table.
-    std::printf("table\t%02d\t%s\t%s / %s\t%s\t%s\t%s\t%s\n", i, r.caption, qPrintable(ms(firstMs)),
-                qPrintable(ms(againMs)), qPrintable(ms(sqliteMs)), r.goal, worst < r.goalMs ? "yes" : "NO",
-                qPrintable(load()));
+    std::printf("table\t%02d\t%s\t%s\t%s\t%s\t%s\t%s\n", i, kTableRows[i].caption, qPrintable(measured),
+                qPrintable(sqlite), kTableRows[i].goal, qPrintable(under), qPrintable(Bench::load()));
     std::fflush(stdout);
+}
+}  // namespace
+
+void Bench::tableLine(Wait line, double firstMs, double againMs, double sqliteMs)
+{
+    const int i = int(line);
+    auto ms = [](double v) { return v < 0 ? QStringLiteral("-") : QString::number(v, 'f', 0); };
+    const double worst = qMax(firstMs, againMs);
+    printTableLine(i, ms(firstMs) + QStringLiteral(" / ") + ms(againMs), ms(sqliteMs), underGoal(worst, kTableRows[i].goalMs));
+}
+
+void Bench::tableText(Wait line, const QString& measured, bool under)
+{
+    printTableLine(int(line), measured, QStringLiteral("-"), under ? QStringLiteral("yes") : QStringLiteral("NO"));
 }
 
 void Bench::detail(const QString& text)

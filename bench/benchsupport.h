@@ -75,6 +75,8 @@ enum class Wait {
     FindOldest10k,
     FindNewest50k,        // ... the newest document (a text only it holds)
     FindNewest10k,
+    FindNewestByShip50k,  // ... after a click on the ship heading (the list sorted by ship)
+    FindCounted50k,       // ... until the rows above a row found far down are counted
     RkspFirst50k,         // bench_userwait: RKSP entry window, go to the first document
     RkspSave50k,          // bench_userwait: "Ubah" + "Simpan" on the document the window opens on
     RkspSaveMiddle50k,    // ... on a document in neither the first nor the last keys
@@ -86,10 +88,14 @@ enum class Wait {
     PrintPreview,         // print of a group of 1,000 pos: the preview's first page
     PrintPdf,             // ... the PDF
     StartUp,              // start-up: process start to the login window mapped
+    EntryWindowMemory,    // bench_manifest: memory the entry window on 5,000 pos keeps once closed
 };
 // Prints the line for run.sh: first and again (again < 0: none), SQLite
 // alone (< 0: none).
 void tableLine(Wait line, double firstMs, double againMs, double sqliteMs);
+// A line whose measure is no time (memory): its text, and whether it meets
+// its goal.
+void tableText(Wait line, const QString& measured, bool under);
 
 // Counts the statements SQLite runs on a Qt connection while it lives
 // (nested statements of triggers not included). Shows an operation that

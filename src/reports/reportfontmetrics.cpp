@@ -20,12 +20,27 @@ QFont ReportFontMetrics::font(const ReportFont& f)
     return q;
 }
 
+QString ReportFontMetrics::keyOf(const ReportFont& f)
+{
+    return f.name + u'|' + QString::number(f.sizeTwips()) + u'|' + QString::number(f.weight) + u'|'
+         + (f.italic ? u'i' : u'-') + (f.underline ? u'u' : u'-');
+}
+
+const QFont& ReportFontMetrics::fontOf(const ReportFont& f) const
+{
+    const QString key = keyOf(f);
+    auto it = m_fonts.find(key);
+    if (it == m_fonts.end())
+        it = m_fonts.insert(key, font(f));
+    return *it;
+}
+
 const QFontMetricsF& ReportFontMetrics::metrics(const ReportFont& f) const
 {
-    const QString key = QStringLiteral("%1|%2|%3|%4").arg(f.name).arg(f.sizeTwips()).arg(f.weight).arg(f.italic);
+    const QString key = keyOf(f);
     auto it = m_metrics.find(key);
     if (it == m_metrics.end())
-        it = m_metrics.insert(key, QFontMetricsF(font(f)));
+        it = m_metrics.insert(key, QFontMetricsF(fontOf(f)));
     return *it;
 }
 
@@ -36,10 +51,13 @@ double ReportFontMetrics::lineSpacing(const ReportFont& f) const
 
 QStringList ReportFontMetrics::lines(const QString& text, const ReportFont& f, int widthTwips, bool wordWrap) const
 {
-    const QStringList own = ReportGridMetrics::splitLines(text);
     if (!wordWrap)
-        return own;
-    const QFont q = font(f);
+        return ReportGridMetrics::splitLines(text);
+    const QString key = keyOf(f) + u'|' + QString::number(widthTwips) + u'|' + text;
+    if (const auto known = m_wrapped.constFind(key); known != m_wrapped.constEnd())
+        return *known;
+    const QStringList own = ReportGridMetrics::splitLines(text);
+    const QFont& q = fontOf(f);
     QStringList out;
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
@@ -57,6 +75,7 @@ QStringList ReportFontMetrics::lines(const QString& text, const ReportFont& f, i
         }
         layout.endLayout();
     }
+    m_wrapped.insert(key, out);
     return out;
 }
 

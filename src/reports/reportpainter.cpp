@@ -25,6 +25,10 @@ Qt::Alignment alignment(ReportAlign a)
 
 }  // namespace
 
+ReportPainter::ReportPainter() : m_metrics(std::make_unique<ReportFontMetrics>()) {}
+
+ReportPainter::~ReportPainter() = default;
+
 const QImage& ReportPainter::image(const QString& path)
 {
     auto it = m_images.find(path);
@@ -38,7 +42,7 @@ void ReportPainter::paintPage(QPainter& painter, const ReportDocument& document,
     if (page < 0 || page >= document.pages.size())
         return;
     const ReportLayout& l = *document.layout;
-    ReportFontMetrics metrics;
+    const ReportFontMetrics& metrics = *m_metrics;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -93,7 +97,7 @@ void ReportPainter::paintItem(QPainter& p, const ReportItem& item, const ReportF
     QString text = item.text;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(u'\r', u'\n');
-    p.setFont(ReportFontMetrics::font(c.font));
+    p.setFont(metrics.fontOf(c.font));
     p.setPen(colour(c.color));
     // Text that does not fit its box is cut at the box's foot, as the
     // printed forms expect, but never at its sides: a line slightly wider than its box

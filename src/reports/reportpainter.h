@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+#include <memory>
+
 class QPainter;
 struct ReportDocument;
 struct ReportItem;
@@ -14,10 +16,14 @@ class ReportFontMetrics;
 class ReportPainter
 {
 public:
+    ReportPainter();
+    ~ReportPainter();
     void paintPage(QPainter& painter, const ReportDocument& document, int page);
 
 private:
     QHash<QString, QImage> m_images;
+    // Fonts and measures made once for all the pages painted.
+    std::unique_ptr<ReportFontMetrics> m_metrics;
     void paintItem(QPainter& painter, const ReportItem& item, const ReportFontMetrics& metrics);
     const QImage& image(const QString& path);
 };

@@ -22,6 +22,25 @@ WindowRegistry& WindowRegistry::instance()
 
 WindowRegistry::WindowRegistry() = default;
 
+void WindowRegistry::giveBackSoon()
+{
+#ifdef __GLIBC__
+    // Once an unloaded window is gone, the memory it freed goes back to the
+    // system: the C library otherwise keeps freed memory in the process, and
+    // a window over a large manifest leaves megabytes of it behind. Once,
+    // after the close is over: its frame and children go by later deletions
+    // and the area repaints, and memory handed back before that is taken
+    // afresh from the system, while what they free stays with the process.
+    if (!m_giveBack) {
+        m_giveBack = new QTimer(this);
+        m_giveBack->setSingleShot(true);
+        m_giveBack->setInterval(kGiveBackDelayMs);
+        connect(m_giveBack, &QTimer::timeout, this, [] { malloc_trim(0); });
+    }
+    m_giveBack->start();
+#endif
+}
+
 void WindowRegistry::registerWindow(const QString& name, Factory factory)
 {
     m_factories.insert(name, std::move(factory));
@@ -108,12 +127,7 @@ QWidget* WindowRegistry::load(const QString& name)
         }
     }
     m_open.insert(name, w);
-#ifdef __GLIBC__
-    // Once an unloaded window is gone, the memory it freed goes back to the
-    // system: the C library otherwise keeps freed memory in the process, and
-    // a window over a large manifest leaves megabytes of it behind.
-    connect(w, &QObject::destroyed, this, [] { QTimer::singleShot(0, [] { malloc_trim(0); }); });
-#endif
+    connect(w, &QObject::destroyed, this, [this] { giveBackSoon(); });
     for (const auto& member : m_pending.take(name))
         w->setProperty(member.first.constData(), member.second);
     return w;

@@ -19,6 +19,8 @@
 // lives in it as a sub-window (dialogs stay dialogs). The active child window
 // the editing and navigation toolbars work on is the MDI area's current
 // sub-window, else the window of the main window activated last.
+class QTimer;
+
 class WindowRegistry : public QObject
 {
     Q_OBJECT
@@ -26,6 +28,9 @@ public:
     using Factory = std::function<QWidget*(QWidget* parent)>;
 
     static WindowRegistry& instance();
+    // How long after the last unloaded window went its memory is handed
+    // back to the system.
+    static constexpr int kGiveBackDelayMs = 250;
 
     void registerWindow(const QString& name, Factory factory);
     bool isRegistered(const QString& name) const;
@@ -90,4 +95,8 @@ private:
     QList<QPointer<QWidget>> m_activations;
     std::function<QWidget*()> m_provider;
     bool m_watching = false;
+    // Hands the memory of the unloaded windows back once they and what
+    // their close set going are gone.
+    QTimer* m_giveBack = nullptr;
+    void giveBackSoon();
 };

@@ -62,6 +62,7 @@ private slots:
     void entryWindowStatementsUseIndexes();
     void pickerLooksUpManifestsByIndex();
     void modelReadsPagesSortsAndFinds();
+    void countBeforeARowIsItsPlaceInEveryOrder();
     void keyedRecordsetReadsRowsWhenReached();
     void dateFindOverStoredColumnMatchesShownText();
     void keyedFromEndReadsEveryKeyWhenNeeded();
@@ -289,6 +290,91 @@ void TestListPlans::modelReadsPagesSortsAndFinds()
                                                           QStringLiteral("SELECT nothing FROM nowhere"), {}, {}, {}));
     QCOMPARE(model.rowCount(), 0);
     QVERIFY(!model.lastError().isEmpty());
+}
+
+void TestListPlans::countBeforeARowIsItsPlaceInEveryOrder()
+{
+    // Documents of both kinds and two agents whose ship, office, date and
+    // number repeat or are Null, some with two arrival rows and one without.
+    TestHome home;
+    const char* ships[] = {"KM SINAR", "KM BINTANG", nullptr, "km sinar"};
+    const char* offices[] = {"040300", "040100", nullptr};
+    for (int i = 0; i < 60; ++i) {
+        const QString noaju = QStringLiteral("%1").arg(i % 25, 6, 10, QLatin1Char('0'));
+        const QVariant tgaju = i % 7 == 3 ? QVariant() : QVariant(QDate(2011, 3, 1 + i % 5).toString(Qt::ISODate));
+        const QVariant ship = ships[i % 4] ? QVariant(QString::fromLatin1(ships[i % 4])) : QVariant();
+        const QVariant office = offices[i % 3] ? QVariant(QString::fromLatin1(offices[i % 3])) : QVariant();
+        QList<Arrival> arrivals{Arrival(QStringLiteral("000001"), QStringLiteral("2011-03-20"))};
+        if (i % 5 == 0)
+            arrivals << Arrival(QStringLiteral("000002"), QVariant(), QStringLiteral("2011-03-22"));
+        if (i == 11)
+            arrivals.clear();
+        addDoc(home.db(), {car("20110301", QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'))), i % 9 == 4 ? "957" : "781",
+                           noaju, tgaju, i % 2 ? "AG1" : "AG2", QStringLiteral("0%1").arg(i % 6), ship, "R1", office},
+               arrivals);
+    }
+    // The headings sorting by a column of the document itself count the
+    // rows before a row over an index of that order alone: no document or
+    // other index row is read for it.
+    const QStringList headerSorts = {QStringLiteral("tgaju, noaju"), QStringLiteral("nmkapal"), QStringLiteral("kdkpbc"),
+                                     QStringLiteral("kdagen"), QStringLiteral("status")};
+    for (const QString& agent : {QStringLiteral("QAV"), QStringLiteral("AG1")}) {
+        const ListStatement st = RkspListQuery::full(QStringLiteral("781"), agent);
+        SqlListModel read, model;
+        for (SqlListModel* m : {&read, &model}) {
+            m->setColumns(RkspListQuery::columns(), [](const QSqlRecord& r) { return RkspListQuery::cells(r, true); },
+                          QStringLiteral("car"));
+            m->setStatement(home.db().connectionName(), st.sql, st.binds, st.order, st.tieBreak);
+        }
+        const QList<SqlListModel::Column> columns = RkspListQuery::columns();
+        for (int c = 0; c < columns.size(); ++c) {
+            for (Qt::SortOrder o : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+                const QByteArray what = (agent + u' ' + columns[c].sortSql + (o ? QStringLiteral(" desc") : QString())).toLatin1();
+                read.sort(c, o);
+                model.sort(c, o);
+                while (read.canFetchMore())
+                    read.fetchMore();
+                // Every row's place, found by its key and its arrival row
+                // (the second row of a pair has no arrival date).
+                QSqlQuery q = Database::exec(home.db(),
+                                             QStringLiteral("SELECT * FROM (") + st.ordered() + QStringLiteral(") AS l"),
+                                             st.binds);
+                QStringList keys;
+                while (q.next())
+                    keys << q.value(QStringLiteral("car")).toString();
+                QCOMPARE(read.rowCount(), keys.size());
+                for (int row = 0; row < read.rowCount(); ++row) {
+                    const QString key = read.key(row);
+                    const bool second = read.text(row, 2).isEmpty();
+                    const int at = model.findRow(QStringLiteral("car = ? AND tgtiba IS %1").arg(second ? "NULL" : "NOT NULL"),
+                                                 {key}, 0);
+                    QVERIFY2(at == row, qPrintable(QStringLiteral("%1: row %2 counted as %3").arg(QLatin1String(what)).arg(row).arg(at)));
+                }
+                if (!headerSorts.contains(columns[c].sortSql))
+                    continue;
+                // The plan of the count before the last row.
+                QSqlQuery last = Database::exec(home.db(),
+                                                QStringLiteral("SELECT nmkapal, tgaju, noaju, car, nodatang, kdkpbc, kdagen, "
+                                                               "status FROM (") + st.sql + QStringLiteral(") AS l WHERE car = ?"),
+                                                st.binds + QVariantList{read.key(read.rowCount() - 1)});
+                QVERIFY(last.next());
+                QVariantList values;
+                for (const QString& term : columns[c].sortSql.split(QStringLiteral(", ")) + QStringList{"tgaju", "noaju", "car", "nodatang"})
+                    values << last.value(term);
+                QVariantList binds;
+                const QString count = model.countSql(values, 0, binds);
+                QSqlQuery plan = Database::exec(home.db(), QStringLiteral("EXPLAIN QUERY PLAN ") + count, binds);
+                while (plan.next()) {
+                    const QString line = plan.value(3).toString();
+                    // (A part of the rows of one key looks up its one document.)
+                    if (line.startsWith(QLatin1String("SEARCH h ")) || line.startsWith(QLatin1String("SCAN h")))
+                        QVERIFY2(line.startsWith(QLatin1String("SEARCH h USING COVERING INDEX"))
+                                     || line.endsWith(QLatin1String("INDEX sqlite_autoindex_tblHeaderPKK_1 (car=?)")),
+                                 qPrintable(QLatin1String(what) + QStringLiteral(": ") + line));
+                }
+            }
+        }
+    }
 }
 
 void TestListPlans::keyedRecordsetReadsRowsWhenReached()

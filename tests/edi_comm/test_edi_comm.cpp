@@ -18,6 +18,7 @@
 #include "edi/comm/komlog.h"
 #include "edi/comm/responsereader.h"
 #include "edi/comm/resrkspfile.h"
+#include "platform/database.h"
 #include "platform/kaverror.h"
 
 using namespace CommFixture;
@@ -137,6 +138,7 @@ private Q_SLOTS:
     void updateStatusKom_data();
     void updateStatusKom();
     void arrivalLinesMoveAndLog();
+    void lineThatCannotBeLoggedIsUndoneAlone();
     void handlersByMessageName();
     void ppkbForwardRule();
 
@@ -753,6 +755,29 @@ void TestEdiComm::arrivalLinesMoveAndLog()
     QCOMPARE(status(home, kB), QStringLiteral("04"));
     QCOMPARE(logLines(home).size(), 2);
     QCOMPARE(logLines(home).last(), QStringLiteral("0|RKSP|000124|2024-03-05|SENT"));
+}
+
+void TestEdiComm::lineThatCannotBeLoggedIsUndoneAlone()
+{
+    // Inside a run's transaction: a line whose status moves and whose log
+    // line cannot be written keeps its document where it was; the lines
+    // around it, found by their reference in either case, still apply.
+    TestHome home;
+    addDocument(home, kA, QStringLiteral("02"), QStringLiteral("S1"));
+    addDocument(home, kB, QStringLiteral("02"), QStringLiteral("S2"));
+    KomLog::AddKomHeader(QDate(2026, 12, 11), QTime(10, 15, 30));
+    home.exec(QStringLiteral("CREATE TRIGGER test_no_log BEFORE INSERT ON tblDetilKom WHEN NEW.noaju = '000123' "
+                             "BEGIN SELECT RAISE(ABORT, 'no room for the line'); END"));
+    {
+        Transaction run;
+        CommRun::HandleLine(*CommRun::ParseLogLine(2, QStringLiteral("x;S1;DOKRKSP;11/12/2026;10:15:30.25;DELIVERED")));
+        CommRun::HandleLine(*CommRun::ParseLogLine(2, QStringLiteral("x;s2;DOKRKSP;11/12/2026;10:15:30.25;DELIVERED")));
+        run.commit();
+    }
+    QCOMPARE(status(home, kA), QStringLiteral("02"));
+    QVERIFY(home.scalar(QStringLiteral("SELECT tgkirim FROM tblHeaderPKK WHERE car = ?"), {kA}).isNull());
+    QCOMPARE(status(home, kB), QStringLiteral("03"));
+    QCOMPARE(logLines(home), QStringList{QStringLiteral("0|RKSP|000124|2024-03-05|SENT")});
 }
 
 void TestEdiComm::handlersByMessageName()

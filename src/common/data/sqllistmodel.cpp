@@ -757,13 +757,22 @@ bool SqlListModel::hitValues(const QString& condition, const QVariantList& binds
 
 int SqlListModel::countBefore(const QVariantList& values, int limit) const
 {
+    QVariantList binds;
+    const QString sql = countSql(values, limit, binds);
+    if (sql.isEmpty())
+        return 0;
+    QSqlQuery n = Database::exec(QSqlDatabase::database(m_connection, false), sql, binds);
+    return n.next() ? n.value(0).toInt() : -1;
+}
+
+QString SqlListModel::countSql(const QVariantList& values, int limit, QVariantList& countBinds) const
+{
     // The rows before it in the list's order, counted in parts that
     // exclude each other (equal on the first terms and before on the next
     // one, a Null apart), so that each part is a range of the order's
     // index: a row near the start counts few rows, however long the list.
     const QList<OrderTerm> terms = orderTerms();
     QStringList counts;
-    QVariantList countBinds;
     QStringList same;
     QVariantList sameBinds;
     auto count = [&](const QString& condition, const QVariantList& binds) {
@@ -790,11 +799,7 @@ int SqlListModel::countBefore(const QVariantList& values, int limit) const
         same << e + QStringLiteral(" IS ?");
         sameBinds << v;
     }
-    if (counts.isEmpty())
-        return 0;
-    QSqlQuery n = Database::exec(QSqlDatabase::database(m_connection, false),
-                                 QStringLiteral("SELECT ") + counts.join(QStringLiteral(" + ")), countBinds);
-    return n.next() ? n.value(0).toInt() : -1;
+    return counts.isEmpty() ? QString() : QStringLiteral("SELECT ") + counts.join(QStringLiteral(" + "));
 }
 
 QString SqlListModel::sameSql(const QVariantList& values, QVariantList& binds) const
@@ -840,15 +845,20 @@ QList<SqlListModel::Part> SqlListModel::partsBeside(const QVariantList& values, 
     auto part = [&](const QString& range, const QVariantList& rangeBinds) {
         out << Part{range + QStringLiteral(" AND ") + cond, rangeBinds + condBinds};
     };
+    // Past the row's own first value every row of the range is on the
+    // walk's side: its part is the range alone, without the condition
+    // checked on each of its rows.
+    auto wholePart = [&](const QString& range, const QVariantList& rangeBinds) { out << Part{range, rangeBinds}; };
     if (first.isNull()) {
         part(e + QStringLiteral(" IS NULL"), {});
         if (descending == upward)
-            part(e + QStringLiteral(" IS NOT NULL"), {});
+            wholePart(e + QStringLiteral(" IS NOT NULL"), {});
     } else {
         const bool smaller = upward != descending;
-        part(e + (smaller ? QStringLiteral(" <= ?") : QStringLiteral(" >= ?")), {first});
+        part(e + QStringLiteral(" = ?"), {first});
+        wholePart(e + (smaller ? QStringLiteral(" < ?") : QStringLiteral(" > ?")), {first});
         if (smaller)
-            part(e + QStringLiteral(" IS NULL"), {});
+            wholePart(e + QStringLiteral(" IS NULL"), {});
     }
     return out;
 }

@@ -133,6 +133,10 @@ public:
     // then the condition's, part after part; `lookUp` as for parts of at
     // most kMaxLookedUpKeys keys.
     QString findSql(const QString& condition, const QList<FindPart>& parts, bool lookUp) const;
+    // The count of the rows before the row with these order values (each
+    // part of it stopping at `limit` rows when given; its values appended
+    // to binds); empty when no row can come before it.
+    QString countSql(const QVariantList& values, int limit, QVariantList& binds) const;
 
     // A tick box in the first column of each row, ticked by the user; the
     // ticks are kept by the rows' keys and cleared by a new statement.

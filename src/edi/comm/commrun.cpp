@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
 #include <QLoggingCategory>
 #include <QSqlQuery>
 
@@ -91,11 +94,12 @@ CommRun::Forward forward(const QString& table, const QString& snrf, const QStrin
 
 // The status lines of one log: RKSPs and JKSPs (DOKRKSP) and PPKBs
 // (BERMAN). A log names each message two or three times (QUEUED, SENT,
-// DELIVERED): each header is read once by its snrf and its status then kept
-// here, the update and the communication log's line run on statements
-// prepared once, and the log's newest entry is looked up once. A line that
-// writes both its status and its log line does so in a savepoint, so a line
-// that fails is undone alone; a single write is undone alone by itself.
+// DELIVERED): the headers the log names are read before its lines, each
+// table in one statement, and their status then kept here; the log's newest
+// entry is looked up once. Each line is then one statement: its update, its
+// communication log line, or both together, through a trigger of this
+// connection's own, so that a line that fails is undone alone as a single
+// statement is (no savepoint around it).
 class StatusLines
 {
 public:
@@ -104,32 +108,66 @@ public:
         return message == QLatin1String("DOKRKSP") || message == QLatin1String("BERMAN");
     }
 
+    // Reads the headers of these lines that are not known yet.
+    void readAhead(const QList<CommLogLine>& lines)
+    {
+        for (const bool ppkb : {false, true}) {
+            QJsonArray wanted;
+            QSet<QString> asked;
+            for (const CommLogLine& l : lines) {
+                if (!handles(l.message) || (l.message == QLatin1String("BERMAN")) != ppkb)
+                    continue;
+                const QString k = keyOf(l.snrf);
+                if (m_headers[ppkb].contains(k) || asked.contains(k))
+                    continue;
+                asked.insert(k);
+                wanted.append(l.snrf);
+            }
+            if (wanted.isEmpty())
+                continue;
+            // The first header of each reference in the table's order, as
+            // the look-up of one reference finds it.
+            QSqlQuery q = Database::exec(
+                QStringLiteral("SELECT snrf, status%1 FROM %2 WHERE snrf IN (SELECT value FROM json_each(?)) ORDER BY rowid")
+                    .arg(ppkb ? QString() : QStringLiteral(", kddok, noaju, tgaju"), tableOf(ppkb)),
+                {QString::fromUtf8(QJsonDocument(wanted).toJson(QJsonDocument::Compact))});
+            while (q.next()) {
+                const QString k = keyOf(q.value(0).toString());
+                if (m_headers[ppkb].contains(k))
+                    continue;
+                m_headers[ppkb].insert(k, headerOf(q, ppkb));
+            }
+            for (const QString& k : std::as_const(asked))
+                if (!m_headers[ppkb].contains(k))
+                    m_headers[ppkb].insert(k, Header());
+        }
+    }
+
     void apply(const CommLogLine& line)
     {
         const bool ppkb = line.message == QLatin1String("BERMAN");
-        const QString table = ppkb ? QStringLiteral("tblHeaderPPKB") : QStringLiteral("tblHeaderPKK");
-        Header& h = header(ppkb, table, line.snrf);
+        Header& h = header(ppkb, line.snrf);
         if (!h.found)
             return;
         const QString code = codeOf(line.word);
         const bool move = moves(h.status, code, ppkb);
         const bool sent = move && h.status.toString() == QLatin1String("02");
         const bool log = !ppkb && (sent || line.word == QLatin1String("SENT"));
-        std::optional<Transaction> both;
-        if (move && log)
-            both.emplace();
-        if (move) {
-            Lazy& update = m_update[ppkb];
-            if (!update.has_value())
-                update.emplace(QStringLiteral("UPDATE %1 SET status = ?, tgkirim = ?, jamkirim = ? WHERE snrf = ?")
-                                   .arg(table));
-            update->run({code, line.date, line.time, line.snrf});
-        }
-        if (log)
+        const QVariantList update{code, line.date, line.time, line.snrf};
+        if (move && log) {
+            const std::optional<QVariantList> logged =
+                m_log.values(QStringLiteral("0"), KomLog::DocumentKind(h.kddok), h.noaju, ReadStoredDate(h.tgaju),
+                             QStringLiteral("SENT"));
+            if (logged)
+                movedAndLogged().run(update + *logged);
+            else
+                updateOf(ppkb).run(update);
+        } else if (move) {
+            updateOf(ppkb).run(update);
+        } else if (log) {
             m_log.add(QStringLiteral("0"), KomLog::DocumentKind(h.kddok), h.noaju, ReadStoredDate(h.tgaju),
                       QStringLiteral("SENT"));
-        if (both)
-            both->commit();
+        }
         if (move)
             h.status = code;
     }
@@ -144,34 +182,118 @@ private:
     };
     using Lazy = std::optional<KeptStatement>;  // taken on its first use
 
-    Header& header(bool ppkb, const QString& table, const QString& snrf)
+    static QString tableOf(bool ppkb) { return ppkb ? QStringLiteral("tblHeaderPPKB") : QStringLiteral("tblHeaderPKK"); }
+
+    // A reference as the table compares it: without regard to the case of
+    // ASCII letters (the column's NOCASE).
+    static QString keyOf(const QString& snrf)
+    {
+        QString k = snrf;
+        for (QChar& c : k)
+            if (c.unicode() >= u'a' && c.unicode() <= u'z')
+                c = QChar(c.unicode() - (u'a' - u'A'));
+        return k;
+    }
+
+    static Header headerOf(const QSqlQuery& q, bool ppkb)
+    {
+        Header h;
+        h.found = true;
+        h.status = q.value(1);
+        if (!ppkb) {
+            h.kddok = q.value(2).toString();
+            h.noaju = q.value(3).toString();
+            h.tgaju = q.value(4);
+        }
+        return h;
+    }
+
+    Header& header(bool ppkb, const QString& snrf)
     {
         QHash<QString, Header>& known = m_headers[ppkb];
-        auto it = known.find(snrf);
+        const QString k = keyOf(snrf);
+        auto it = known.find(k);
         if (it != known.end())
             return *it;
         Lazy& read = m_read[ppkb];
         if (!read.has_value())
-            read.emplace(ppkb ? QStringLiteral("SELECT status FROM %1 WHERE snrf = ?").arg(table)
-                              : QStringLiteral("SELECT status, kddok, noaju, tgaju FROM %1 WHERE snrf = ?").arg(table));
+            read.emplace(QStringLiteral("SELECT snrf, status%1 FROM %2 WHERE snrf = ?")
+                             .arg(ppkb ? QString() : QStringLiteral(", kddok, noaju, tgaju"), tableOf(ppkb)));
         QSqlQuery& q = read->run({snrf});
-        Header h;
-        if (q.next()) {
-            h.found = true;
-            h.status = q.value(0);
-            if (!ppkb) {
-                h.kddok = q.value(1).toString();
-                h.noaju = q.value(2).toString();
-                h.tgaju = q.value(3);
-            }
-        }
+        const Header h = q.next() ? headerOf(q, ppkb) : Header();
         q.finish();
-        return *known.insert(snrf, h);
+        return *known.insert(k, h);
     }
 
-    QHash<QString, Header> m_headers[2];  // by snrf; [1]: PPKBs
-    Lazy m_read[2], m_update[2];
+    KeptStatement& updateOf(bool ppkb)
+    {
+        Lazy& update = m_update[ppkb];
+        if (!update.has_value())
+            update.emplace(QStringLiteral("UPDATE %1 SET status = ?, tgkirim = ?, jamkirim = ? WHERE snrf = ?").arg(tableOf(ppkb)));
+        return *update;
+    }
+
+    // An RKSP's or JKSP's status moved and its log line written by one
+    // statement: an insert into a view of this connection whose trigger
+    // does both, undone together when either fails.
+    KeptStatement& movedAndLogged()
+    {
+        if (!m_both.has_value()) {
+            Database::exec(QStringLiteral(
+                "CREATE TEMP VIEW IF NOT EXISTS kav_status_sent AS SELECT NULL AS status, NULL AS tgkirim, "
+                "NULL AS jamkirim, NULL AS snrf, NULL AS kom_id, NULL AS jenis, NULL AS nmdok, NULL AS noaju, "
+                "NULL AS tgaju, NULL AS word"));
+            Database::exec(QStringLiteral(
+                "CREATE TEMP TRIGGER IF NOT EXISTS kav_status_sent_write INSTEAD OF INSERT ON kav_status_sent BEGIN "
+                "UPDATE tblHeaderPKK SET status = NEW.status, tgkirim = NEW.tgkirim, jamkirim = NEW.jamkirim "
+                "WHERE snrf = NEW.snrf; "
+                "INSERT INTO tblDetilKom (kom_id, jenis, nmdok, noaju, tgaju, status) "
+                "VALUES (NEW.kom_id, NEW.jenis, NEW.nmdok, NEW.noaju, NEW.tgaju, NEW.word); END"));
+            m_both.emplace(QStringLiteral("INSERT INTO kav_status_sent (status, tgkirim, jamkirim, snrf, kom_id, jenis, "
+                                          "nmdok, noaju, tgaju, word) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        }
+        return *m_both;
+    }
+
+    QHash<QString, Header> m_headers[2];  // by reference (keyOf); [1]: PPKBs
+    Lazy m_read[2], m_update[2], m_both;
     KomLog::Writer m_log;
+};
+
+// The log's page cache while a run applies it: the run's transaction
+// touches thousands of header pages, which SQLite's usual cache (2 MB)
+// cannot hold, and every page pushed out is written to the WAL before the
+// commit, some more than once. The usual size comes back after it.
+class RunCache
+{
+public:
+    RunCache()
+    {
+        try {
+            QSqlQuery q = Database::exec(QStringLiteral("PRAGMA cache_size"));
+            if (q.next()) {
+                m_before = q.value(0);
+                Database::exec(QStringLiteral("PRAGMA cache_size = -65536"));
+            }
+        } catch (const KavError& e) {
+            qCWarning(lcCommRun) << "page cache of the run:" << e.description();
+        }
+    }
+    ~RunCache()
+    {
+        if (!m_before.isValid())
+            return;
+        try {
+            Database::exec(QStringLiteral("PRAGMA cache_size = %1").arg(m_before.toLongLong()));
+        } catch (const KavError& e) {
+            qCWarning(lcCommRun) << "page cache after the run:" << e.description();
+        }
+    }
+    RunCache(const RunCache&) = delete;
+    RunCache& operator=(const RunCache&) = delete;
+
+private:
+    QVariant m_before;
 };
 
 // Handles one line by its message name; errors are noted and passed over.
@@ -324,7 +446,9 @@ void applyLog(int kind, const QStringList& lines, const QDateTime& header)
             qCWarning(lcCommRun) << "communication log entry:" << e.description();
         }
     }
-    StatusLines statusLines;
+    const RunCache cache;
+    QList<CommLogLine> parsed;
+    parsed.reserve(lines.size());
     for (int i = 0; i < lines.size(); ++i) {
         const std::optional<CommLogLine> line = CommRun::ParseLogLine(kind, lines[i], i + 1);
         if (!line) {
@@ -332,8 +456,17 @@ void applyLog(int kind, const QStringList& lines, const QDateTime& header)
                 qCInfo(lcCommRun) << "log line" << i + 1 << "passed over:" << lines[i];
             continue;
         }
-        handleLine(*line, statusLines);
+        parsed << *line;
     }
+    StatusLines statusLines;
+    try {
+        statusLines.readAhead(parsed);
+    } catch (const KavError& e) {
+        // Each line then looks its header up itself.
+        qCWarning(lcCommRun) << "headers of the log:" << e.description();
+    }
+    for (const CommLogLine& line : std::as_const(parsed))
+        handleLine(line, statusLines);
     Database::setMetaValue(kAppliedLogKey, logFingerprint(lines));
     all.commit();
     FaultPoint::hit("commrun.applied");

@@ -71,18 +71,27 @@ bool KomLog::AddKomDetail(const QString& snrf, const QString& statusWord, const 
     return true;
 }
 
-bool KomLog::Writer::add(const QString& jenis, const QString& nmdok, const QString& noaju, const QDate& tgaju,
-                         const QString& statusWord)
+std::optional<QVariantList> KomLog::Writer::values(const QString& jenis, const QString& nmdok, const QString& noaju,
+                                                   const QDate& tgaju, const QString& statusWord)
 {
     if (!m_komId) {
         QSqlQuery newest = Database::exec(QStringLiteral("SELECT Max(kom_id) FROM tblHeaderKom"));
         m_komId = newest.next() && !newest.value(0).isNull() ? newest.value(0).toLongLong() : 0;
     }
     if (*m_komId == 0)
+        return std::nullopt;
+    return lineValues(*m_komId, jenis, nmdok, noaju, tgaju, statusWord);
+}
+
+bool KomLog::Writer::add(const QString& jenis, const QString& nmdok, const QString& noaju, const QDate& tgaju,
+                         const QString& statusWord)
+{
+    const std::optional<QVariantList> v = values(jenis, nmdok, noaju, tgaju, statusWord);
+    if (!v)
         return false;
     if (!m_insert)
         m_insert.emplace(kInsertLine);
-    m_insert->run(lineValues(*m_komId, jenis, nmdok, noaju, tgaju, statusWord));
+    m_insert->run(*v);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QTime>
+#include <QVariantList>
 
 #include <optional>
 
@@ -44,6 +45,11 @@ public:
         // entry yet (nothing written).
         bool add(const QString& jenis, const QString& nmdok, const QString& noaju, const QDate& tgaju,
                  const QString& statusWord);
+        // The values add() writes (kom_id first, then the line's columns in
+        // the table's order), for a statement that writes the line together
+        // with another write; none when the log has no entry yet.
+        std::optional<QVariantList> values(const QString& jenis, const QString& nmdok, const QString& noaju,
+                                           const QDate& tgaju, const QString& statusWord);
 
     private:
         std::optional<qint64> m_komId;  // 0: no entry

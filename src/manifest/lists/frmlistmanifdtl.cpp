@@ -47,6 +47,9 @@ frmListmanifDtl::frmListmanifDtl(QWidget* parent)
         InstallUpperCase(box);
     ui->lst_dtl->header()->setSectionsClickable(true);
     ui->lst_dtl->header()->setSortIndicatorShown(false);
+    // Every row is one line of text: the view lays out thousands of rows
+    // without measuring each.
+    ui->lst_dtl->setUniformRowHeights(true);
     for (int i = 0; i < 13; ++i)
         ui->lst_dtl->setColumnWidth(i, i == 4 ? 130 : 65);
 

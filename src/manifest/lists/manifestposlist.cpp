@@ -25,7 +25,9 @@ QString blDateSql()
 }
 
 // The thirteen texts of a row, as columns c1 to c13 of the statement, so
-// the list, its sort and its find read the same texts.
+// the list, its sort and its find read the same texts; before them the key
+// and the columns of the list's orders, and nothing else of the row's fifty
+// columns, which the list neither shows nor sorts by.
 QString posSelect(bool inward)
 {
     const QStringList texts = {
@@ -43,7 +45,7 @@ QString posSelect(bool inward)
         numberSql(QStringLiteral("d.volume")),
         numberSql(QStringLiteral("d.jmlcont")),
     };
-    QString sql = QStringLiteral("SELECT d.rowid AS rid, d.*");
+    QString sql = QStringLiteral("SELECT d.rowid AS rid, d.kdgrup, d.nopos, d.subpos, d.subsubpos");
     for (int i = 0; i < texts.size(); ++i)
         sql += QStringLiteral(", %1 AS c%2").arg(texts.at(i)).arg(i + 1);
     return sql + QStringLiteral(" FROM ") + ManifestPosList::detailTable(inward) + QStringLiteral(" AS d WHERE d.car = ?");
@@ -132,7 +134,7 @@ QList<SqlListModel::Column> ManifestPosList::columns()
 QStringList ManifestPosList::cells(const QSqlRecord& r)
 {
     // The thirteen texts are the statement's last columns: read by place,
-    // not looked up by name among the fifty columns of every row.
+    // not looked up by name.
     const int first = r.count() - 13;
     QStringList out;
     out.reserve(13);

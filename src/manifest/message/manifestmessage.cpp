@@ -220,16 +220,15 @@ private:
 };
 
 // A message of a thousand pos takes some 4 MB while it is formed (its rows,
-// SQLite's pages, the file's bytes): kept while it is built, the first
-// megabyte mapped at once and a page more for each pos once they are known.
+// SQLite's pages, the file's bytes): kept while it is built, and mapped in
+// one step before its rows are read, a megabyte and a page for each pos,
+// once the pos are counted (the rows read first would each fault their
+// pages in one by one).
 constexpr qsizetype kMessageFirstBytes = 1024 * 1024;
 constexpr qsizetype kMessageBytesPerPos = 4096;
 
 class MessageMemory
 {
-public:
-    MessageMemory() { KeptMemory::MapAhead(kMessageFirstBytes); }
-
 private:
     KeptMemory m_kept;
 };
@@ -373,8 +372,11 @@ ManifestMessageFile::Data ManifestMessage::LoadData(const Request& request, cons
     QVariantList binds;
     const QString sql = ManifestMessageSelection::DetailQuery(t.tblDetil, car, choice, &binds);
     int written = 0;
+    {
+        QSqlQuery n = Database::exec(QStringLiteral("SELECT count(*) FROM (") + sql + u')', binds);
+        KeptMemory::MapAhead(kMessageFirstBytes + (n.next() ? n.value(0).toLongLong() : 0) * kMessageBytesPerPos);
+    }
     const QList<MessageRow> detail = records(sql, binds);
-    KeptMemory::MapAhead(detail.size() * kMessageBytesPerPos);
     d.rows.reserve(detail.size());
     for (const MessageRow& row : detail) {
         ManifestMessageFile::Pos pos;

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -130,6 +132,49 @@ void yield()
     QCoreApplication::processEvents();
 }
 
+// The rows of a scratch table, gathered as they are formed and stored by
+// one INSERT ... SELECT over their values as a JSON array (in the order
+// formed, which the scratch tables' rowid keeps): a statement per row cost
+// more than forming the row. The events run every so many rows meanwhile.
+class ScratchRows
+{
+public:
+    ScratchRows(const QString& table, const QStringList& columns) : m_table(table), m_columns(columns) {}
+
+    void add(const QVariantList& values)
+    {
+        if (++m_formed % 64 == 0)
+            yield();
+        QJsonArray row;
+        for (const QVariant& v : values)
+            row.append(v.isNull() ? QJsonValue(QJsonValue::Null)
+                                  : v.typeId() == QMetaType::QString ? QJsonValue(v.toString()) : QJsonValue::fromVariant(v));
+        m_rows.append(row);
+    }
+
+    void store()
+    {
+        if (m_rows.isEmpty())
+            return;
+        QStringList values;
+        for (int i = 0; i < m_columns.size(); ++i)
+            values << QStringLiteral("json_extract(value, '$[%1]')").arg(i);
+        Database::exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM json_each(?) ORDER BY key")
+                           .arg(m_table, m_columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))),
+                       {QString::fromUtf8(QJsonDocument(m_rows).toJson(QJsonDocument::Compact))});
+        m_rows = QJsonArray();
+    }
+
+private:
+    QString m_table;
+    QStringList m_columns;
+    QJsonArray m_rows;
+    int m_formed = 0;
+};
+
+const QStringList kPosColumns = {QStringLiteral("car"), QStringLiteral("kdgrup"), QStringLiteral("nopos"),
+                                 QStringLiteral("subpos"), QStringLiteral("subsubpos")};
+
 // The first scratch row of each pos key: its text column.
 QHash<QString, QString> scratchTexts(const QString& table, const QString& column)
 {
@@ -167,15 +212,27 @@ QString ManifesContainerText(const QList<Container>& containers, Style style, co
     return text;
 }
 
-QString ManifesDocumentText(const QList<Document>& documents)
+namespace {
+Names documentKinds()
 {
-    Names kinds(QStringLiteral("tblTabel"), QStringLiteral("KdRec"), QStringLiteral("Uraian"),
-                QStringLiteral(" AND KdTab = '04'"));
+    return Names(QStringLiteral("tblTabel"), QStringLiteral("KdRec"), QStringLiteral("Uraian"),
+                 QStringLiteral(" AND KdTab = '04'"));
+}
+
+QString documentText(const QList<Document>& documents, Names& kinds)
+{
     QString text(u' ');
     for (const Document& d : documents)
         text += TrimBlanks(kinds(d.dokkode)) + QStringLiteral("/ ") + str(d.dokkpbc) + QStringLiteral("/ ") +
                 str(d.dokno) + QStringLiteral("/ ") + dateText(d.doktg, QStringLiteral("DD-MM-YYYY")) + CR;
     return text;
+}
+}  // namespace
+
+QString ManifesDocumentText(const QList<Document>& documents)
+{
+    Names kinds = documentKinds();
+    return documentText(documents, kinds);
 }
 
 void FillManifesContainerRows(const Input& in)
@@ -195,18 +252,18 @@ void FillManifesContainerRows(const Input& in)
             {raw(r, "nocont"), raw(r, "ukcont"), raw(r, "tipecont"), raw(r, "sealnum")});
     }
 
-    QSqlQuery insert = prepared(QStringLiteral(
-        "INSERT INTO tblTmpCont (car, kdgrup, nopos, subpos, subsubpos, Urcont) VALUES (?, ?, ?, ?, ?, ?)"));
+    ScratchRows insert(QStringLiteral("tblTmpCont"), kPosColumns + QStringList{QStringLiteral("Urcont")});
     QSqlQuery pos = Database::exec(
         QStringLiteral("SELECT DISTINCT car, kdgrup, nopos, subpos, subsubpos FROM %1").arg(in.tables.cont) +
             f.where() + QStringLiteral(" ORDER BY kdgrup, nopos, subpos, subsubpos"),
         f.binds);
     while (pos.next()) {
-        yield();
         const QSqlRecord r = pos.record();
-        run(insert, {r.value(0), r.value(1), r.value(2), r.value(3), r.value(4),
-                     ManifesContainerText(byPos.value(posKey(r)), in.style, in.mark003)});
+        insert.add({r.value(0), r.value(1), r.value(2), r.value(3), r.value(4),
+                    ManifesContainerText(byPos.value(posKey(r)), in.style, in.mark003)});
     }
+    pos.finish();
+    insert.store();
 }
 
 void FillManifesDocumentRows(const Input& in)
@@ -229,22 +286,24 @@ void FillManifesDocumentRows(const Input& in)
         byPos[posKey(r)].append({raw(r, "dokkode"), raw(r, "dokno"), raw(r, "doktg"), raw(r, "dokkpbc")});
     }
 
-    QSqlQuery insert = prepared(QStringLiteral(
-        "INSERT INTO tbltmpdokman (car, kdgrup, nopos, subpos, subsubpos, Urdok) VALUES (?, ?, ?, ?, ?, ?)"));
+    ScratchRows insert(QStringLiteral("tbltmpdokman"), kPosColumns + QStringList{QStringLiteral("Urdok")});
     QHash<QString, QString> texts;
+    // The names of the document kinds, read once for the print.
+    Names kinds = documentKinds();
     QSqlQuery pos = Database::exec(
         QStringLiteral("SELECT DISTINCT car, kdgrup, nopos, subpos, subsubpos, serirekap FROM %1").arg(in.tables.dok) +
             f.where() + QStringLiteral(" ORDER BY kdgrup, nopos, subpos, subsubpos, serirekap"),
         f.binds);
     while (pos.next()) {
-        yield();
         const QSqlRecord r = pos.record();
         const QString k = posKey(r);
         auto it = texts.find(k);
         if (it == texts.end())
-            it = texts.insert(k, ManifesDocumentText(byPos.value(k)));
-        run(insert, {r.value(0), r.value(1), r.value(2), r.value(3), r.value(4), *it});
+            it = texts.insert(k, documentText(byPos.value(k), kinds));
+        insert.add({r.value(0), r.value(1), r.value(2), r.value(3), r.value(4), *it});
     }
+    pos.finish();
+    insert.store();
 }
 
 void FillManifesDetailRows(const Input& in)
@@ -279,15 +338,15 @@ void FillManifesDetailRows(const Input& in)
                         .join(QChar(31))]
                 .append({all.value(4), all.value(5)});
     }
-    QSqlQuery insert = prepared(QStringLiteral(
-        "INSERT INTO tbltmpdatasourceman (car, kdgrup, nopos, subpos, subsubpos, xnopos, xnobl, xnmshipper, xnocont, "
-        "xkemasan, xkpbcmuat) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    ScratchRows insert(QStringLiteral("tbltmpdatasourceman"),
+                       kPosColumns + QStringList{QStringLiteral("xnopos"), QStringLiteral("xnobl"), QStringLiteral("xnmshipper"),
+                                                 QStringLiteral("xnocont"), QStringLiteral("xkemasan"),
+                                                 QStringLiteral("xkpbcmuat")});
 
     QSqlQuery rows = Database::exec(QStringLiteral("SELECT * FROM %1").arg(in.tables.detil) + in.where.where() +
                                         QStringLiteral(" ORDER BY car, kdgrup, nopos, subpos, subsubpos, rowid"),
                                     in.where.binds);
     while (rows.next()) {
-        yield();
         const QSqlRecord r = rows.record();
         const QString nopos = v(r, "nopos"), subpos = v(r, "subpos"), subsubpos = v(r, "subsubpos");
 
@@ -380,9 +439,11 @@ void FillManifesDetailRows(const Input& in)
         if (const auto d = documents.constFind(key); d != documents.constEnd())
             xkpbcmuat = TrimBlanks(xkpbcmuat) + (d->isEmpty() ? QStringLiteral(" ") : *d);
 
-        run(insert, {raw(r, "car"), raw(r, "kdgrup"), raw(r, "nopos"), raw(r, "subpos"), raw(r, "subsubpos"), xnopos,
-                     xnobl, xnmshipper, xnocont, xkemasan, xkpbcmuat});
+        insert.add({raw(r, "car"), raw(r, "kdgrup"), raw(r, "nopos"), raw(r, "subpos"), raw(r, "subsubpos"), xnopos,
+                    xnobl, xnmshipper, xnocont, xkemasan, xkpbcmuat});
     }
+    rows.finish();
+    insert.store();
 }
 
 void FillManifesBody(const Input& in)
