@@ -5,9 +5,11 @@
 // A database is created only in a folder that has never held one: an existing
 // zov.mdb is kept as it is, and a folder with a compaction leftover or a
 // zov.ini but no zov.mdb gets its database back from the leftover or nothing
-// at all, never an empty database in its place.
+// at all, never an empty database in its place. A folder the program is
+// running on (its lock file kavrindolo.lock held) is left alone.
 #include "manifest/upload/uploadrules.h"
 #include "platform/database.h"
+#include "platform/folderlock.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
 
@@ -46,6 +48,19 @@ int main(int argc, char** argv)
     const QString folder = QDir(args[1]).absolutePath();
     QDir().mkpath(folder);
     ProgramFolder::setOverride(folder);
+    // The program folder is the program's while it runs: nothing is laid
+    // out or recovered under a running copy, which holds the folder's lock.
+    const FolderLock lock(folder);
+    if (lock.state() == FolderLock::State::HeldElsewhere) {
+        err << "not laying out " << folder << ": Zezaz Kavrindolo is running on this folder (process "
+            << lock.holderPid() << (lock.heldFromAnotherHost() ? " on " + lock.holderHost() : QString())
+            << ", lock file " << lock.file() << "). Close it first.\n";
+        return 1;
+    }
+    if (lock.state() == FolderLock::State::Failed) {
+        err << "cannot create the lock file " << lock.file() << ": the folder cannot be written.\n";
+        return 1;
+    }
     const QString db = Database::workingFile();
     const QString ini = Database::configFileFor(db);
 

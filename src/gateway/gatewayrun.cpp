@@ -11,6 +11,7 @@
 #include "common/data/mainstate.h"
 #include "edi/exchange/arrivalmessage.h"
 #include "edi/exchange/arrivalqueue.h"
+#include "edi/exchange/queuejournal.h"
 #include "edi/comm/commrun.h"
 #include "gateway/dropbox.h"
 #include "gateway/statusfile.h"
@@ -178,6 +179,9 @@ Result FullRun(const QString& outbox, bool automatic)
         if (!marker.acquire())
             return r;
         r.ran = true;
+        // What a queue run cut short left is recorded before the ready
+        // documents are listed and the translator's logs are read.
+        QueueJournal::RecordLeftover();
         r.manifestFiles = ClientImport::ImportManifestFiles(outbox);
         r.rkspFiles = ClientImport::ImportRkspFiles(outbox);
         const QStringList ready = ReadyRksp();

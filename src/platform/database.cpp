@@ -1,5 +1,6 @@
 #include "platform/database.h"
 
+#include "platform/databasefilelook.h"
 #include "platform/faultpoint.h"
 #include "platform/kaverror.h"
 #include "platform/keptstatement.h"
@@ -25,12 +26,98 @@ namespace {
 constexpr int kErrFileNotFound = -2147467259;
 constexpr int kErrBadPassword = -2147217843;
 
-QString metaPasswordHash(QSqlDatabase db)
+// SQLite's primary result codes of a disk that cannot take or give the
+// bytes, and of a file that is no whole database.
+constexpr int kSqliteError = 1;
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteIoError = 10;
+constexpr int kSqliteFull = 13;
+constexpr int kSqliteNotADatabase = 26;
+
+int primaryCode(const QSqlError& error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? code & 0xff : -1;
+}
+
+QString sqliteText(const QSqlError& error)
+{
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
+KavError diskFull(const QString& file, const QString& detail)
+{
+    return KavError(Database::kErrDiskFull,
+                    QStringLiteral("Disk penuh: %1 tidak dapat dibaca atau ditulis (%2).")
+                        .arg(QDir::toNativeSeparators(file), detail),
+                    QStringLiteral("Database"));
+}
+
+KavError damagedFile(const QString& file, const QString& detail)
+{
+    return KavError(Database::kErrDamagedFile,
+                    QStringLiteral("File database rusak: %1 (%2).").arg(QDir::toNativeSeparators(file), detail),
+                    QStringLiteral("Database"));
+}
+
+// A database file that cannot be read is told as what it is: a full or
+// failing disk, or a damaged file; never as a wrong password.
+KavError unreadable(const QString& file, const QSqlError& error)
+{
+    switch (primaryCode(error)) {
+    case kSqliteFull:
+    case kSqliteIoError:
+        return diskFull(file, sqliteText(error));
+    case kSqliteCorrupt:
+    case kSqliteNotADatabase:
+    case kSqliteError:  // no table of this system's bookkeeping
+        return damagedFile(file, sqliteText(error));
+    default:
+        break;
+    }
+    bool ok = false;
+    const int number = error.nativeErrorCode().toInt(&ok);
+    return KavError(ok && number != 0 ? number : kErrFileNotFound,
+                    QDir::toNativeSeparators(file) + QStringLiteral(": ") + sqliteText(error), QStringLiteral("Database"));
+}
+
+// The first look at a file before SQLite opens it: an empty file, one that
+// is no database, or one cut short is damaged. A write-ahead log or a
+// rollback journal beside it may hold pages the file has not yet got, so
+// with one of them only SQLite's own reads decide.
+void refuseCutFile(const QString& file)
+{
+    for (const char* suffix : {"-wal", "-journal"}) {
+        const QFileInfo beside(file + QLatin1String(suffix));
+        if (beside.exists() && beside.size() > 0)
+            return;
+    }
+    const DatabaseFileLook look = DatabaseFileLook::of(file);
+    if (look.size == 0)
+        throw damagedFile(file, QStringLiteral("file kosong"));
+    if (!look.database)
+        throw damagedFile(file, QStringLiteral("bukan file database"));
+    if (!look.wholePages() || look.cutShort())
+        throw damagedFile(file, QStringLiteral("file terpotong: %1 byte, halamannya %2 byte%3")
+                                    .arg(look.size)
+                                    .arg(look.pageSize)
+                                    .arg(look.pagesRecorded ? QStringLiteral(", %1 halaman").arg(look.pages) : QString()));
+}
+
+// The hash of the password the database records. Throws KavError when the
+// file cannot be read.
+QString metaPasswordHash(QSqlDatabase db, const QString& file)
 {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT value FROM kav_meta WHERE key = 'dbpassword'")))
-        return QString();
-    return q.next() ? q.value(0).toString() : QString();
+        throw unreadable(file, q.lastError());
+    if (!q.next()) {
+        if (q.lastError().isValid())
+            throw unreadable(file, q.lastError());
+        throw damagedFile(file, QStringLiteral("kata sandi database tidak tercatat"));
+    }
+    return q.value(0).toString();
 }
 
 QSqlDatabase openChecked(const QString& file, const QString& connectionName, const QString& password)
@@ -38,6 +125,7 @@ QSqlDatabase openChecked(const QString& file, const QString& connectionName, con
     if (!QFileInfo::exists(file))
         throw KavError(kErrFileNotFound, QStringLiteral("Could not find file '%1'.").arg(QDir::toNativeSeparators(file)),
                        QStringLiteral("Database"));
+    refuseCutFile(file);
     if (connectionName == QLatin1String(Database::kMainConnection))
         KeptStatement::forgetAll();
     if (QSqlDatabase::contains(connectionName)) {
@@ -48,8 +136,14 @@ QSqlDatabase openChecked(const QString& file, const QString& connectionName, con
     db.setDatabaseName(file);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open())
-        throw KavError(db.lastError().nativeErrorCode().toInt(), db.lastError().text(), QStringLiteral("Database"));
-    const QString stored = metaPasswordHash(db);
+        throw unreadable(file, db.lastError());
+    QString stored;
+    try {
+        stored = metaPasswordHash(db, file);
+    } catch (const KavError&) {
+        db.close();
+        throw;
+    }
     if (stored.isEmpty() || !PasswordHash::verify(password, stored)) {
         db.close();
         throw KavError(kErrBadPassword, QStringLiteral("Not a valid password."), QStringLiteral("Database"));
@@ -445,8 +539,9 @@ void syncPath(const QString& path)
 }
 
 // Opens a database file under a connection of its own and runs the integrity
-// check; empty text when the file is whole, else why not.
-QString checkFile(const QString& file, const QString& password)
+// check; empty text when the file is whole, else why not (with the error's
+// number in `number`: a full disk, a damaged file, a wrong password).
+QString checkFile(const QString& file, const QString& password, int* number = nullptr)
 {
     const QString conn = QStringLiteral("kav_check_") + QFileInfo(file).fileName();
     QString failure;
@@ -454,13 +549,19 @@ QString checkFile(const QString& file, const QString& password)
         QSqlDatabase db = openChecked(file, conn, password);
         {
             QSqlQuery q(db);
-            if (!q.exec(QStringLiteral("PRAGMA integrity_check")) || !q.next()
-                || q.value(0).toString() != QStringLiteral("ok"))
-                failure = QStringLiteral("%1 failed its integrity check.").arg(QFileInfo(file).fileName());
+            if (!q.exec(QStringLiteral("PRAGMA integrity_check")))
+                throw unreadable(file, q.lastError());
+            if (!q.next() || q.value(0).toString() != QStringLiteral("ok")) {
+                if (q.lastError().isValid())
+                    throw unreadable(file, q.lastError());
+                throw damagedFile(file, QStringLiteral("%1 failed its integrity check").arg(QFileInfo(file).fileName()));
+            }
         }
         db.close();
     } catch (const KavError& e) {
         failure = e.description();
+        if (number)
+            *number = e.number();
     }
     if (QSqlDatabase::contains(conn))
         QSqlDatabase::removeDatabase(conn);
@@ -539,20 +640,40 @@ void Database::compactMain()
     QFile::remove(target);
     QFile::remove(target + QStringLiteral("-wal"));
     QFile::remove(target + QStringLiteral("-shm"));
+    // A full disk and a damaged zov.mdb keep their own errors; zov.mdb is
+    // never touched by a failed compaction.
+    int number = 3356;
     QString failure;
-    {
+    auto failedWith = [&](const KavError& e) {
+        number = e.number();
+        failure = e.description();
+    };
+    try {
+        refuseCutFile(file);
+    } catch (const KavError& e) {
+        failedWith(e);
+    }
+    if (failure.isEmpty()) {
         const QString conn = QStringLiteral("kav_compact");
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn);
             db.setDatabaseName(file);
             if (!db.open()) {
-                failure = db.lastError().text();
+                failedWith(unreadable(file, db.lastError()));
             } else {
                 QSqlQuery q(db);
                 q.prepare(QStringLiteral("VACUUM INTO ?"));
                 q.addBindValue(target);
-                if (!q.exec())
-                    failure = q.lastError().text();
+                if (!q.exec()) {
+                    // The copy cannot be written: the disk; or zov.mdb cannot be read.
+                    const int code = primaryCode(q.lastError());
+                    if (code == kSqliteFull || code == kSqliteIoError)
+                        failedWith(diskFull(target, sqliteText(q.lastError())));
+                    else if (code == kSqliteCorrupt || code == kSqliteNotADatabase)
+                        failedWith(damagedFile(file, sqliteText(q.lastError())));
+                    else
+                        failure = q.lastError().text();
+                }
                 q.finish();
                 // Fold the write-ahead log into the file, so what is swapped is complete.
                 QSqlQuery(db).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
@@ -567,17 +688,27 @@ void Database::compactMain()
     if (failure.isEmpty()) {
         // Check the copy before anything is swapped.
         syncPath(target);
-        const QString bad = checkFile(target, passwordFor(file));
-        if (!bad.isEmpty())
-            failure = QStringLiteral("The compacted copy failed its check: ") + bad;
+        int checked = 3356;
+        const QString bad = checkFile(target, passwordFor(file), &checked);
+        if (!bad.isEmpty()) {
+            failure = bad;
+            if (checked != kErrDiskFull)
+                failure = QStringLiteral("The compacted copy failed its check: ") + bad;
+            else
+                number = checked;
+        }
     }
     if (failure.isEmpty() && QFileInfo::exists(file + QStringLiteral("-wal"))
         && QFileInfo(file + QStringLiteral("-wal")).size() > 0)
         failure = QStringLiteral("The database is still in use.");
     if (!failure.isEmpty()) {
         QFile::remove(target);
+        QFile::remove(target + QStringLiteral("-wal"));
+        QFile::remove(target + QStringLiteral("-shm"));
         reopen();
-        throw KavError(3356, failure, QStringLiteral("Compact"));
+        if (number == kErrDiskFull)
+            failure += QStringLiteral(" zov.mdb tidak diubah.");
+        throw KavError(number, failure, QStringLiteral("Compact"));
     }
     // The old file keeps a second name until the new one has been opened; a
     // hard link costs no copy and leaves zov.mdb in place meanwhile.
@@ -605,10 +736,16 @@ void Database::compactMain()
     try {
         openMain();
     } catch (const KavError& e) {
-        // The new file does not open: the old one goes back in its place.
+        // The new file does not open: the old one goes back in its place,
+        // without the log and index the new one may have begun.
+        closeMain();
+        QFile::remove(file + QStringLiteral("-wal"));
+        QFile::remove(file + QStringLiteral("-shm"));
         renameOver(backup, file);
         syncPath(ProgramFolder::path());
         reopen();
+        if (e.number() == kErrDiskFull)
+            throw KavError(e.number(), e.description() + QStringLiteral(" zov.mdb tidak diubah."), QStringLiteral("Compact"));
         throw KavError(3356, QStringLiteral("The compacted database cannot be opened: ") + e.description(),
                        QStringLiteral("Compact"));
     }

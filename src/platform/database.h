@@ -14,6 +14,13 @@ namespace Database {
 
 constexpr const char* kMainConnection = "cnMain";
 
+// The errors of a database file that cannot be read: a full or failing disk
+// ("Disk penuh: ...") and a damaged, cut or empty file ("File database
+// rusak: ..."), each naming the file. A wrong password is -2147217843,
+// "Not a valid password.", and only that. The file is left as it is.
+constexpr int kErrDiskFull = 3026;
+constexpr int kErrDamagedFile = 3049;
+
 // Name of the working database file in the program folder.
 QString workingFile();
 // The configuration file next to a database file (same base name, ".ini").
@@ -32,7 +39,8 @@ void createConfigFile(const QString& iniFile, const QByteArray& content);
 QString defaultPassword();
 
 // Opens (or reopens) cnMain on the working database of the program folder.
-// Throws KavError when the file is missing or the password does not match.
+// Throws KavError when the file is missing, cannot be read (a full disk, a
+// damaged file) or the password does not match.
 QSqlDatabase openMain();
 // The open cnMain connection.
 QSqlDatabase main();

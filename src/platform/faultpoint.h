@@ -5,8 +5,22 @@
 // handler, usually in a helper process that kills itself at the chosen point,
 // to check that every instant leaves the data whole. Without a handler a
 // point costs one test of a null pointer.
+//
+// A failing disk is the other fault: a test installs a failure, and from
+// then on every database file opened goes through a file layer that asks it
+// before each write ("io.write"), sync ("io.sync"), truncation
+// ("io.truncate") and growth of the write-ahead log's shared index
+// ("io.shm"). The failure answers 0 to let the call go on, or the error the
+// disk would give (ENOSPC, EIO), and SQLite sees what a full or failing disk
+// makes it see. Removed again (nullptr), files opened later go straight to
+// the disk.
 namespace FaultPoint {
 using Handler = void (*)(const char* name);
 void install(Handler handler);
 void hit(const char* name);
+
+using Failure = int (*)(const char* name);
+void installFailure(Failure failure);
+// The error a call at the point fails with; 0 without a failure installed.
+int failure(const char* name);
 }

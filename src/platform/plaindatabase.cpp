@@ -1,5 +1,7 @@
 #include "platform/plaindatabase.h"
 
+#include "platform/databasefilelook.h"
+
 #include "platform/database.h"
 #include "platform/faultpoint.h"
 #include "platform/kaverror.h"
@@ -244,30 +246,20 @@ std::unique_ptr<ReadOnlyPlainFile> ReadOnlyPlainFile::open(const QString& file, 
     const QFileInfo info(file);
     if (!info.isFile())
         return refuse(QStringLiteral("File not found: %1").arg(name));
-    // The first look, before SQLite opens the file: its header of 100 bytes
-    // begins with the 16 bytes of every database file (an empty file is no
-    // database either), and the file is as long as its pages. SQLite writes
-    // whole pages, and records how many in the header (valid when the
-    // header's change counter is the one it was written with); a file cut
-    // short or lengthened on its way is damaged, and is refused whole here
-    // instead of being read up to the damage.
-    QFile head(file);
-    const QByteArray header = head.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ? head.read(100) : QByteArray();
-    head.close();
-    if (header.size() < 100 || !header.startsWith(QByteArrayView("SQLite format 3", 16)))
+    // The first look, before SQLite opens the file (an empty file is no
+    // database either): a file cut short or lengthened on its way is
+    // damaged, and is refused whole here instead of being read up to the
+    // damage.
+    const DatabaseFileLook look = DatabaseFileLook::of(file);
+    if (!look.database)
         return refuse(QStringLiteral("%1 bukan file database: file is not a database").arg(name));
-    auto byte = [&header](int at) { return quint32(quint8(header.at(at))); };
-    const quint32 pageSize = byte(16) << 8 | byte(17);
-    const qint64 page = pageSize == 1 ? 65536 : qint64(pageSize);
-    const quint32 pages = byte(28) << 24 | byte(29) << 16 | byte(30) << 8 | byte(31);
-    const bool pagesRecorded = pages != 0 && header.mid(24, 4) == header.mid(92, 4);
-    if (page < 512 || (page & (page - 1)) != 0 || info.size() % page != 0
-        || (pagesRecorded && info.size() != qint64(pages) * page))
+    const qint64 page = look.pageSize;
+    if (!look.wholePages() || look.cutShort() || look.lengthened())
         return refuse(QStringLiteral("%1 bukan file database utuh: %2 byte, halamannya %3 byte%4.")
                           .arg(name)
                           .arg(info.size())
                           .arg(page)
-                          .arg(pagesRecorded ? QStringLiteral(", %1 halaman").arg(pages) : QString()));
+                          .arg(look.pagesRecorded ? QStringLiteral(", %1 halaman").arg(look.pages) : QString()));
     // mode=ro: the file is opened for reading only; immutable: SQLite takes
     // no lock and reads no journal or WAL beside it.
     std::unique_ptr<ReadOnlyPlainFile> opened(new ReadOnlyPlainFile);

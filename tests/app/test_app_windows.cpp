@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLockFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -142,6 +143,7 @@ private slots:
     void cleanup();
     void firstStartThroughLogin();
     void startupFailures();
+    void secondCopyOnOneFolder();
     void startupShowsLogin();
     void login();
     void identityWindowRefusals();
@@ -259,6 +261,84 @@ void TestAppWindows::startupFailures()
         QVERIFY(visibleWindows().isEmpty());
         QVERIFY(!QFileInfo::exists(home.file(QStringLiteral("errlog"))));
     }
+    // An empty zov.mdb is a damaged file, named, not a wrong password; it
+    // stays as it is.
+    {
+        TestHome home(false);
+        QFile db(home.file(QStringLiteral("zov.mdb")));
+        QVERIFY(db.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        db.close();
+        DialogScript script;
+        QVERIFY(!AppStart::run({}));
+        QCOMPARE(script.count(), 1);
+        QVERIFY2(script.last().prompt.startsWith(QStringLiteral("3049 - File database rusak: ")
+                                                 + QDir::toNativeSeparators(home.file(QStringLiteral("zov.mdb")))),
+                 qPrintable(script.last().prompt));
+        QVERIFY(!script.last().prompt.contains(QStringLiteral("password")));
+        QCOMPARE(QFileInfo(home.file(QStringLiteral("zov.mdb"))).size(), 0);
+        QVERIFY(visibleWindows().isEmpty());
+    }
+}
+
+// One program per program folder. The program started on a folder holds it
+// until it ends: a second copy (here this process) says so and opens
+// nothing, and the set-up tool leaves the folder alone. A copy that was
+// killed leaves a stale lock, and the folder starts again.
+void TestAppWindows::secondCopyOnOneFolder()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("kav"));
+    QProcess setup;
+    setup.start(QStringLiteral(KAV_SETUP_EXE), {folder});
+    QVERIFY(setup.waitForFinished(30000));
+    QCOMPARE(setup.exitCode(), 0);
+
+    QProcess first;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KAVRINDOLO_HOME"), folder);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    first.setProcessEnvironment(env);
+    first.start(QStringLiteral(KAV_PROGRAM_EXE), {});
+    QVERIFY(first.waitForStarted(30000));
+    const QLockFile probe(folder + QStringLiteral("/kavrindolo.lock"));
+    qint64 holder = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(probe.getLockInfo(&holder, nullptr, nullptr) && holder == first.processId(), 30000);
+    QCOMPARE(first.state(), QProcess::Running);
+
+    qputenv("KAVRINDOLO_HOME", folder.toLocal8Bit());
+    DialogScript script;
+    QVERIFY(!AppStart::run({}));
+    QCOMPARE(script.count(), 1);
+    const QString said = script.last().prompt;
+    QVERIFY2(said.startsWith(QStringLiteral("Zezaz Kavrindolo sudah berjalan untuk folder program ini:\r\n")
+                             + QDir::toNativeSeparators(folder) + QStringLiteral("\r\n(nomor proses %1).").arg(holder)),
+             qPrintable(said));
+    QVERIFY(visibleWindows().isEmpty());
+    QVERIFY(!Database::main().isOpen());
+
+    setup.start(QStringLiteral(KAV_SETUP_EXE), {folder});
+    QVERIFY(setup.waitForFinished(30000));
+    QCOMPARE(setup.exitCode(), 1);
+    QVERIFY(QString::fromLocal8Bit(setup.readAllStandardError()).contains(QStringLiteral("is running on this folder")));
+
+    // Killed, the first copy's lock is stale: the folder is this process's now.
+    first.kill();
+    QVERIFY(first.waitForFinished(30000));
+    script.clear();
+    QWidget* started = AppStart::run({});
+    QVERIFY(started);
+    QCOMPARE(script.count(), 0);
+    QCOMPARE(started->objectName(), QStringLiteral("frmRegistrasi"));
+    QVERIFY(probe.getLockInfo(&holder, nullptr, nullptr));
+    QCOMPARE(holder, QCoreApplication::applicationPid());
+
+    // While it runs, the set-up tool still leaves the folder alone.
+    setup.start(QStringLiteral(KAV_SETUP_EXE), {folder});
+    QVERIFY(setup.waitForFinished(30000));
+    QCOMPARE(setup.exitCode(), 1);
+
+    Database::closeMain();
+    qunsetenv("KAVRINDOLO_HOME");
 }
 
 void TestAppWindows::startupShowsLogin()

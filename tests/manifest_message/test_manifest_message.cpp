@@ -272,10 +272,12 @@ private Q_SLOTS:
     void tooWideValueIsRefused();
 
     void statusRowsOfEachKind();
+    void queuedManifestIsNotQueuedAgain();
     void queueFailures_data();
     void queueFailures();
     void unattendedQueueRecordsNamedMessage();
     void killedQueueRunQueuesOnce();
+    void killedQueueRunThenCommunicationRun();
     void cancel();
     void communicationRun();
     void communicationLines();
@@ -969,7 +971,10 @@ void TestManifestMessage::statusRowsOfEachKind()
     DialogScript script;
     QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
     const QString first = value(h, QStringLiteral("SELECT snrf FROM tblStatusKom"));
-    // Queued again: the one row of the first sending takes the new reference.
+    // Rejected and queued again: the one row of the first sending takes the
+    // new reference.
+    h.exec(QStringLiteral("UPDATE tblStatusKom SET status = '05'"));
+    h.exec(QStringLiteral("UPDATE tblInManHeader SET status = '05' WHERE car = ?"), {kIn});
     QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
     QCOMPARE(statusRows(h), 1);
     const QString second = value(h, QStringLiteral("SELECT snrf FROM tblStatusKom"));
@@ -1000,6 +1005,59 @@ void TestManifestMessage::statusRowsOfEachKind()
     QCOMPARE(script.prompts(), QStringList(5, kQueued));
     QCOMPARE(headerStatus(h, kOut, QStringLiteral("tblOutManHeader")), QStringLiteral("02"));
     QVERIFY(QFileInfo::exists(h.file(QStringLiteral("DOKMANIF_q.log"))));
+}
+
+// A first sending goes by the stored status: a manifest already QUEUED
+// (a list shown before another run queued it) is refused before its file is
+// written, and the transaction that records a queue's answer never takes
+// the row of a message still queued under another reference.
+void TestManifestMessage::queuedManifestIsNotQueuedAgain()
+{
+    TestHome h;
+    addManifests(h);
+    configure(h, QStringLiteral("1"));
+    QVERIFY(installTranslator(h));
+    DialogScript script;
+    QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
+    const QString snrf = value(h, QStringLiteral("SELECT snrf FROM tblStatusKom"));
+    QVERIFY(QFile::remove(flatPath(h)));
+    script.clear();
+    const ManifestMessage::Result again = ManifestMessage::Build(request(kIn));
+    QVERIFY(!again.written && !again.handedOn);
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Status dokumen : QUEUED\r\nManifest ini sudah masuk antrian "
+                                                          "translator dengan nomor referensi %1.\r\nBentuk EDIFACT dibatalkan.")
+                                               .arg(snrf)});
+    QVERIFY(!QFileInfo::exists(flatPath(h)));
+    QCOMPARE(KillPoints::waitingMessages(h), 1);
+    QCOMPARE(value(h, QStringLiteral("SELECT snrf || ' ' || status FROM tblStatusKom")), snrf + QStringLiteral(" 02"));
+
+    // The gateway's unattended run is refused the same way, without a box.
+    ManifestQueue::blnGatewayQueue = true;
+    script.clear();
+    QVERIFY(!ManifestMessage::Build(request(kIn)).handedOn);
+    ManifestQueue::blnGatewayQueue = false;
+    QCOMPARE(script.count(), 0);
+    QCOMPARE(KillPoints::waitingMessages(h), 1);
+
+    // The answer of a run that queued it meanwhile keeps the row it finds.
+    ManifestQueue::Message m;
+    m.car = kIn;
+    m.kdkpbc = QStringLiteral("040300");
+    m.direction = QStringLiteral("IN");
+    m.kind = QStringLiteral("Original");
+    script.clear();
+    QVERIFY(!ManifestQueue::RecordQueuedManifest(m, QStringLiteral("00000777")));
+    QCOMPARE(script.count(), 1);
+    QVERIFY2(script.last().prompt.contains(QStringLiteral("00000777")), qPrintable(script.last().prompt));
+    QCOMPARE(value(h, QStringLiteral("SELECT group_concat(snrf || ' ' || status) FROM tblStatusKom")),
+             snrf + QStringLiteral(" 02"));
+    // A header QUEUED without its row is not queued again either.
+    h.exec(QStringLiteral("DELETE FROM tblStatusKom"));
+    script.clear();
+    QVERIFY(!ManifestMessage::Build(request(kIn)).written);
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Status dokumen : QUEUED\r\nManifest ini sudah masuk antrian "
+                                                          "translator.\r\nBentuk EDIFACT dibatalkan.")});
+    QCOMPARE(KillPoints::waitingMessages(h), 1);
 }
 
 void TestManifestMessage::queueFailures_data()
@@ -1095,6 +1153,37 @@ void TestManifestMessage::killedQueueRunQueuesOnce()
         });
     QVERIFY(killed > 3);
     // Some points lay between the translator's queue and the status row.
+    QVERIFY(afterTranslator > 0);
+}
+
+// "Bentuk EDIFACT" killed at every statement and commit, and then not a
+// queue run but the communication run is the next to read the translator's
+// logs: it records first what the killed run handed over, so the message it
+// sends is found by its reference and the manifest follows it to DELIVERED
+// instead of staying READY (or QUEUED) for ever.
+void TestManifestMessage::killedQueueRunThenCommunicationRun()
+{
+    int afterTranslator = 0;
+    const int killed = KillPoints::killAtEachPoint(
+        QStringLiteral("db.*"), {QStringLiteral("queue-manifest"), QStringLiteral("IN"), kIn},
+        [](TestHome& h) {
+            addManifests(h);
+            configure(h, QStringLiteral("1"));
+            QVERIFY(installTranslator(h));
+        },
+        [&](TestHome& h, int n) {
+            const QString at = QStringLiteral("point %1").arg(n);
+            const bool queued = KillPoints::waitingMessages(h) == 1;
+            afterTranslator += queued ? 1 : 0;
+            DialogScript script;
+            CommRun::RunCommunication();
+            QVERIFY2(KillPoints::waitingMessages(h) == 0, qPrintable(at));
+            QVERIFY2(statusRows(h) == (queued ? 1 : 0), qPrintable(at));
+            if (queued)
+                QVERIFY2(value(h, QStringLiteral("SELECT status FROM tblStatusKom")) == QLatin1String("03"), qPrintable(at));
+            QVERIFY2(headerStatus(h, kIn) == QLatin1String(queued ? "03" : "01"), qPrintable(at));
+        });
+    QVERIFY(killed > 3);
     QVERIFY(afterTranslator > 0);
 }
 

@@ -16,6 +16,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+#include <limits>
+
 namespace {
 constexpr int kRows = 300;
 
@@ -38,6 +42,40 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A disk that fails every write, sync, truncation and growth of the log's
+// index from the n-th on, with the error chosen.
+int g_failFrom = 0;
+int g_diskCalls = 0;
+int g_diskError = 0;
+
+int failingDisk(const char* name)
+{
+    if (std::strncmp(name, "io.", 3) != 0)
+        return 0;
+    return ++g_diskCalls >= g_failFrom ? g_diskError : 0;
+}
+
+void failDiskFrom(int n, int error)
+{
+    g_diskCalls = 0;
+    g_failFrom = n;
+    g_diskError = error;
+    FaultPoint::installFailure(failingDisk);
+}
+
+// The error of a full or failing disk, naming a file, never a wrong password.
+bool isDiskFull(const KavError& e)
+{
+    return e.number() == Database::kErrDiskFull && e.description().startsWith(QStringLiteral("Disk penuh: "))
+        && e.description().contains(QStringLiteral(".mdb"));
 }
 
 struct Run
@@ -78,6 +116,10 @@ private slots:
     void configValuesAsWritten();
     void foreignIterationCountIsAWrongPassword();
     void olderDatabaseGetsTheLaterScripts();
+    void damagedDatabaseIsNamed_data();
+    void damagedDatabaseIsNamed();
+    void fullDiskIsNamed_data();
+    void fullDiskIsNamed();
 };
 
 void TestDatabase::nestedTransactionIsASavepoint()
@@ -463,4 +505,138 @@ void TestDatabase::olderDatabaseGetsTheLaterScripts()
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)
+// A zov.mdb that cannot be read is told as a damaged file, named, at the
+// start and by the compaction alike; never as a wrong password. The file
+// stays as it was.
+void TestDatabase::damagedDatabaseIsNamed_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("empty") << "empty" << "file kosong";
+    QTest::newRow("cut inside a page") << "cut-inside" << "file terpotong";
+    QTest::newRow("cut at a page") << "cut-page" << "file terpotong";
+    QTest::newRow("not a database") << "text" << "bukan file database";
+    QTest::newRow("damaged page") << "page" << "malformed";
+}
+
+void TestDatabase::damagedDatabaseIsNamed()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, said);
+    TestHome home;
+    fill(home);
+    const int kavMeta = home.scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'kav_meta'")).toInt();
+    const int page = home.scalar(QStringLiteral("PRAGMA page_size")).toInt();
+    Database::closeMain();
+    const QString file = home.file(QStringLiteral("zov.mdb"));
+    QByteArray bytes = readBytes(file);
+    QVERIFY(bytes.size() > 4 * page);
+    if (damage == QLatin1String("empty"))
+        bytes.clear();
+    else if (damage == QLatin1String("cut-inside"))
+        bytes.truncate(bytes.size() - page / 2);
+    else if (damage == QLatin1String("cut-page"))
+        bytes.truncate(bytes.size() / page / 2 * page);
+    else if (damage == QLatin1String("text"))
+        bytes = QByteArray("zov.mdb\r\n").repeated(200);
+    else
+        bytes.replace((kavMeta - 1) * page, page, QByteArray(page, '\xA5'));
+    writeBytes(file, bytes);
+    const QString named = QStringLiteral("File database rusak: ") + QDir::toNativeSeparators(file) + QStringLiteral(" (");
+    try {
+        Database::openMain();
+        QFAIL("opened");
+    } catch (const KavError& e) {
+        QCOMPARE(e.number(), Database::kErrDamagedFile);
+        QVERIFY2(e.description().startsWith(named) && e.description().contains(said), qPrintable(e.description()));
+    }
+    QCOMPARE(readBytes(file), bytes);
+    try {
+        Database::compactMain();
+        QFAIL("compacted");
+    } catch (const KavError& e) {
+        QCOMPARE(e.number(), Database::kErrDamagedFile);
+        QVERIFY2(e.description().startsWith(named), qPrintable(e.description()));
+    }
+    QCOMPARE(readBytes(file), bytes);
+    QVERIFY(!QFileInfo::exists(home.file(QStringLiteral("Vuzu.mdb"))));
+}
+
+// Every write from the n-th on fails with ENOSPC or EIO, while the open at
+// the start (the log's index grows) and while the compaction runs: each
+// failure says "Disk penuh", never a wrong password; zov.mdb keeps every
+// row, and a failed compaction leaves it untouched.
+void TestDatabase::fullDiskIsNamed_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::newRow("ENOSPC") << ENOSPC;
+    QTest::newRow("EIO") << EIO;
+}
+
+void TestDatabase::fullDiskIsNamed()
+{
+    QFETCH(int, error);
+    TestHome home;
+    fill(home);
+    Database::closeMain();
+    const QString file = home.file(QStringLiteral("zov.mdb"));
+    QByteArray before = readBytes(file);
+
+    int failed = 0;
+    for (int n = 1;; ++n) {
+        QVERIFY(n < 500);
+        failDiskFrom(n, error);
+        try {
+            Database::openMain();
+        } catch (const KavError& e) {
+            QVERIFY2(isDiskFull(e), qPrintable(QStringLiteral("open, call %1: %2").arg(n).arg(e.description())));
+            ++failed;
+        }
+        Database::closeMain();
+        FaultPoint::installFailure(nullptr);
+        QCOMPARE(readBytes(file), before);
+        if (g_diskCalls < n)
+            break;
+    }
+    QVERIFY(failed > 0);
+
+    // The disk's calls of one compaction, counted on a disk that never
+    // fails; then the failure from the first few of them on, from every
+    // tenth, and from each of the last ones (the copy's check, the swap,
+    // the open of the new file).
+    Database::openMain();
+    failDiskFrom(std::numeric_limits<int>::max(), error);
+    Database::compactMain();
+    FaultPoint::installFailure(nullptr);
+    const int calls = g_diskCalls;
+    Database::closeMain();
+    before = readBytes(file);
+    QVERIFY(calls > 20);
+    failed = 0;
+    for (int n = 1; n <= calls; ++n) {
+        if (n > 10 && n % 10 != 0 && n <= calls - 20)
+            continue;
+        Database::openMain();
+        failDiskFrom(n, error);
+        bool compacted = false;
+        try {
+            Database::compactMain();
+            compacted = true;
+        } catch (const KavError& e) {
+            QVERIFY2(isDiskFull(e), qPrintable(QStringLiteral("compaction, call %1: %2").arg(n).arg(e.description())));
+            ++failed;
+        }
+        FaultPoint::installFailure(nullptr);
+        Database::closeMain();
+        if (!compacted)
+            QCOMPARE(readBytes(file), before);
+        QVERIFY(Database::compactionLeftovers(home.path()).isEmpty());
+        Database::openMain();
+        QCOMPARE(rows(), kRows);
+        Database::closeMain();
+        before = readBytes(file);
+    }
+    QVERIFY(failed > 20);
+}
+
 #include "test_database.moc"

@@ -6,9 +6,12 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/windows/frma_bar.h"
 #include "platform/database.h"
+#include "platform/folderlock.h"
 #include "platform/kaverror.h"
+#include "platform/programfolder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QWindow>
 #include <QWidget>
@@ -50,11 +53,57 @@ void showFatal(const KavError& e)
     MsgBox(QString::number(e.number()) + QStringLiteral(" - ") + e.description(),
            MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, AppTitle());
 }
+
+// The program folder's lock, held until the process ends.
+std::unique_ptr<FolderLock>& heldFolder()
+{
+    static std::unique_ptr<FolderLock> held;
+    return held;
+}
+
+// Takes the program folder for this process; a second copy on the same
+// folder says so and does not start.
+bool takeProgramFolder()
+{
+    heldFolder().reset();
+    auto lock = std::make_unique<FolderLock>(ProgramFolder::path());
+    const QString folder = QDir::toNativeSeparators(ProgramFolder::path());
+    switch (lock->state()) {
+    case FolderLock::State::Held:
+        heldFolder() = std::move(lock);
+        return true;
+    case FolderLock::State::HeldElsewhere: {
+        QString who = QStringLiteral("nomor proses %1").arg(lock->holderPid());
+        if (lock->heldFromAnotherHost())
+            who += QStringLiteral(" di komputer ") + lock->holderHost();
+        QString text = QStringLiteral("Zezaz Kavrindolo sudah berjalan untuk folder program ini:\r\n") + folder
+            + QStringLiteral("\r\n(") + who + QStringLiteral(").\r\n\r\n")
+            + QStringLiteral("Program tidak dijalankan dua kali pada folder yang sama. Gunakan program yang sudah "
+                             "berjalan, atau tutup program itu lebih dulu.");
+        if (lock->heldFromAnotherHost())
+            text += QStringLiteral("\r\nBila program di komputer itu pasti sudah tidak berjalan, hapus file ")
+                + QDir::toNativeSeparators(lock->file()) + u'.';
+        MsgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, MsgTitle());
+        return false;
+    }
+    case FolderLock::State::Failed:
+        break;
+    }
+    MsgBox(QStringLiteral("File kunci %1 tidak dapat dibuat: folder program tidak dapat ditulis.\r\n"
+                          "Zezaz Kavrindolo tidak dijalankan.")
+               .arg(QDir::toNativeSeparators(lock->file())),
+           MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, MsgTitle());
+    return false;
+}
 }
 
 QWidget* AppStart::run(const QStringList& arguments)
 {
     QWidget* first = nullptr;
+    // Before the database is touched: two copies on one folder would queue
+    // the same document twice and lock each other's saves.
+    if (!takeProgramFolder())
+        return nullptr;
     Database::setUpgradeNotice(showUpgradeRunning);
     try {
         Startup::openWorkingDatabase(arguments);

@@ -176,6 +176,13 @@ bool BayplanQueue::StoreQueued(const QString& noaju, const QString& tgaju, const
 
 void BayplanQueue::UnqBayplan(const QString& noaju, const QString& tgaju, const QString& snrf)
 {
+    try {
+        // What a queue run cut short left is recorded before the status is read.
+        QueueJournal::RecordLeftover();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        return;
+    }
     // Only a bay plan still queued under that reference is cancelled.
     if (!storedAs(noaju, tgaju, QStringLiteral("02"), snrf.isNull() ? QStringLiteral("") : snrf))
         return;

@@ -17,6 +17,7 @@
 #include "common/data/settings.h"
 #include "edi/comm/komlog.h"
 #include "edi/comm/responsereader.h"
+#include "edi/exchange/queuejournal.h"
 #include "edi/exchange/translatorrun.h"
 #include "platform/database.h"
 #include "platform/faultpoint.h"
@@ -613,6 +614,21 @@ void CommRun::RunCommunication()
     if (kind == 2) {
         ReadConfigFlag(3);
         network = strCfgKoneksi;
+    }
+
+    // A queue run cut short after the translator took its message left the
+    // answer unrecorded: recorded first, or this run would send the message
+    // and pass over its lines (no document holds its reference yet), and the
+    // document would stay QUEUED for good though delivered.
+    try {
+        QueueJournal::RecordLeftover();
+    } catch (const KavError& e) {
+        qCWarning(lcCommRun) << "answer of an unfinished queue run:" << e.description();
+        ShowMBox(QStringLiteral("Jawaban translator dari pembentukan EDIFACT sebelumnya belum tercatat: ") + e.description()
+                     + kCrLf + QStringLiteral("Komunikasi tidak dijalankan."),
+                 7, 0, 4, kTitle);
+        blnSilent = false;
+        return;
     }
 
     const QString statusName = kind == 1 ? QStringLiteral("CONNECT.STA") : QStringLiteral("STDCOM.STA");

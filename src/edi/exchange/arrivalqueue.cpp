@@ -219,6 +219,8 @@ void ArrivalQueue::Unq_VESREP(const QString& snrf)
         return;
     }
     try {
+        // What a queue run cut short left is recorded before the status is read.
+        QueueJournal::RecordLeftover();
         const QString car = carOfSnrf(snrf);
         const QString refusal = statusRefusal(car.isEmpty() ? std::nullopt : RkspRecord::StoredStatus(car),
                                               QStringLiteral("02"),

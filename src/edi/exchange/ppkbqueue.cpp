@@ -119,6 +119,8 @@ void PpkbQueue::Unq_BERMAN(const QString& snrf)
         return;
     }
     try {
+        // What a queue run cut short left is recorded before the status is read.
+        QueueJournal::RecordLeftover();
         QSqlQuery q = Database::exec(QStringLiteral("SELECT noaju, ifnull(status, '') FROM tblHeaderPPKB WHERE snrf = ? "
                                                     "ORDER BY status = '02' DESC"),
                                      {snrf});

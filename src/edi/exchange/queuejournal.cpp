@@ -54,7 +54,7 @@ QString record(const QJsonObject& job, const TranslatorRun::Outcome& left)
         m.direction = job.value(QStringLiteral("direction")).toString();
         m.kind = job.value(QStringLiteral("manifestKind")).toString();
         m.group09i = job.value(QStringLiteral("group09i")).toBool();
-        return ManifestQueue::StoreQueuedManifest(m, snrf) ? snrf : QString();
+        return ManifestQueue::StoreQueuedManifest(m, snrf) == ManifestQueue::Stored::Recorded ? snrf : QString();
     }
     const TranslatorRun::QueueLog log = TranslatorRun::ParsePpkbQueueLog(left.lines);
     if (!log.found)

@@ -18,7 +18,11 @@ constexpr const char* kStatusFile = "STDQ.STA";
 constexpr const char* kLogFile = "STDQ.LOG";
 
 // Records what a killed queue run left, when the translator said "0" and
-// its log names the message; otherwise only drops the note. Returns the
+// its log names the message; otherwise only drops the note. Every run that
+// reads the translator's files calls it first: the queue runs (through
+// Begin), the communication run (which would otherwise send the message and
+// pass over its lines, as no document holds its reference yet), the cancels
+// and the gateway's run. Returns the
 // job of the document recorded (what Begin was given, with "message" and
 // the message's reference "snrf"), none when nothing was. Throws KavError
 // when the answer cannot be stored (the note stays for the next run).

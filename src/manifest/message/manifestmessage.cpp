@@ -429,6 +429,23 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
                 return result;
             }
         }
+        const bool diskette = request.channel.trimmed() == QLatin1String("DISKET");
+        // A first sending goes by the status stored now, not by the list the
+        // window showed: a manifest already in the translator's queue is not
+        // queued a second time (customs would get it twice).
+        if (!diskette && request.kind == QLatin1String("Original")) {
+            const QString queued = ManifestQueue::QueuedOriginal(request.car, request.direction);
+            if (!queued.isNull()) {
+                if (!ManifestQueue::blnGatewayQueue)
+                    MsgInform(QStringLiteral("Status dokumen : QUEUED\r\n")
+                              + (queued.isEmpty() ? QStringLiteral("Manifest ini sudah masuk antrian translator.")
+                                                  : QStringLiteral("Manifest ini sudah masuk antrian translator dengan "
+                                                                   "nomor referensi %1.")
+                                                        .arg(queued))
+                              + QStringLiteral("\r\nBentuk EDIFACT dibatalkan."));
+                return result;
+            }
+        }
         const ManifestTables t = tablesOf(request.direction);
         QSqlQuery hq = Database::exec(QStringLiteral("SELECT * FROM %1 WHERE car = ?").arg(t.tblHeader), {request.car});
         const bool found = hq.next();
@@ -439,7 +456,6 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
             return result;
         }
         const int kind = TranslatorRun::Kind();
-        const bool diskette = request.channel.trimmed() == QLatin1String("DISKET");
         const QString path = FlatFilePath(kind, request.channel);
         if (path.isEmpty()) {
             MsgInform(QStringLiteral("Jenis translator (konfigurasi 004) \"%1\" tidak dikenal.").arg(strCfgKorvu));

@@ -184,23 +184,41 @@ bool ManifestQueue::QueueManifestMessage(const Message& m)
     return recorded;
 }
 
-bool ManifestQueue::StoreQueuedManifest(const Message& m, const QString& snrf)
+QString ManifestQueue::QueuedOriginal(const QString& car, const QString& direction)
+{
+    QSqlQuery row = Database::exec(QStringLiteral("SELECT status, snrf FROM tblStatusKom WHERE jndokumen = ? AND car = ? "
+                                                  "ORDER BY rowid LIMIT 1"),
+                                   {direction.trimmed(), car});
+    if (row.next())
+        return row.value(0).toString().trimmed() == QLatin1String("02") ? row.value(1).toString().trimmed() : QString();
+    row.finish();
+    QSqlQuery header = Database::exec(QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(headerTable(direction)),
+                                      {car.trimmed()});
+    return header.next() && header.value(0).toString().trimmed() == QLatin1String("02") ? QStringLiteral("") : QString();
+}
+
+ManifestQueue::Stored ManifestQueue::StoreQueuedManifest(const Message& m, const QString& snrf)
 {
     Transaction t;
     // Recorded already (a run's answer read again): nothing twice.
     if (Database::exec(QStringLiteral("SELECT 1 FROM tblStatusKom WHERE snrf = ? AND car = ?"), {snrf, m.car}).next())
-        return false;
+        return Stored::AlreadyRecorded;
     const bool original = m.kind == QLatin1String("Original");
     const QVariantList values{m.group09i ? QStringLiteral("09I") : QStringLiteral(""), QStringLiteral("0000"),
                               QStringLiteral(""), QStringLiteral(""),
                               QStringLiteral("02"), snrf, m.date, m.time, m.kdkpbc, m.direction, m.kind};
     qint64 rowid = -1;
     if (original) {
-        QSqlQuery q = Database::exec(QStringLiteral("SELECT rowid FROM tblStatusKom WHERE jndokumen = ? AND car = ? "
+        QSqlQuery q = Database::exec(QStringLiteral("SELECT rowid, status FROM tblStatusKom WHERE jndokumen = ? AND car = ? "
                                                     "ORDER BY rowid LIMIT 1"),
                                      {m.direction, m.car});
-        if (q.next())
+        if (q.next()) {
+            // The stored status, read where the answer is written: a message
+            // queued meanwhile keeps its row and its reference.
+            if (q.value(1).toString().trimmed() == QLatin1String("02"))
+                return Stored::StillQueued;
             rowid = q.value(0).toLongLong();
+        }
     }
     if (rowid >= 0) {
         QVariantList binds = values;
@@ -220,7 +238,7 @@ bool ManifestQueue::StoreQueuedManifest(const Message& m, const QString& snrf)
     Database::exec(QStringLiteral("UPDATE %1 SET status = '02' WHERE car = ?").arg(headerTable(m.direction)),
                    {m.car.trimmed()});
     t.commit();
-    return true;
+    return Stored::Recorded;
 }
 
 bool ManifestQueue::RecordQueuedManifest(const Message& m, const QString& snrf)
@@ -230,10 +248,11 @@ bool ManifestQueue::RecordQueuedManifest(const Message& m, const QString& snrf)
         critical(QStringLiteral("Kode Pengiriman tidak dikenal. Tidak bisa Update Status"));
         return false;
     }
+    Stored stored = Stored::Recorded;
     try {
         // The answer and the end of the queue job together.
         Transaction t;
-        StoreQueuedManifest(m, snrf);
+        stored = StoreQueuedManifest(m, snrf);
         QueueJournal::Done();
         t.commit();
     } catch (const KavError& e) {
@@ -242,6 +261,13 @@ bool ManifestQueue::RecordQueuedManifest(const Message& m, const QString& snrf)
         return false;
     }
     notifyManifest(m.car);
+    if (stored == Stored::StillQueued) {
+        if (!blnGatewayQueue)
+            critical(QStringLiteral("Pesan sudah masuk antrian translator dengan nomor referensi %1,").arg(snrf) + kCrLf
+                     + QStringLiteral("tetapi status manifest tidak tercatat: manifest ini sudah berstatus QUEUED "
+                                      "dengan nomor referensi lain."));
+        return false;
+    }
     if (!blnGatewayQueue)
         MsgInform(QStringLiteral("Pembentukan Edifact / Add Queued berhasil"));
     return true;
@@ -256,6 +282,8 @@ bool ManifestQueue::CancelManifest(const QString& snrf, const std::function<void
         return false;
     }
     try {
+        // What a queue run cut short left is recorded before the row is read.
+        QueueJournal::RecordLeftover();
         QSqlQuery row = Database::exec(
             QStringLiteral("SELECT car, jndokumen, kdkpbc, status FROM tblStatusKom WHERE snrf = ? ORDER BY rowid LIMIT 1"),
             {ref});

@@ -17,7 +17,10 @@
 // manifest header's status to "02"; then "Pembentukan Edifact / Add Queued
 // berhasil" is shown. An "Original" message keeps one row per manifest and
 // direction (queued again, its row is overwritten); a change ("Perubahan")
-// or pos split ("PecahPos") adds a row each time.
+// or pos split ("PecahPos") adds a row each time. The stored row is read
+// again in the transaction that writes it: an "Original" row that is QUEUED
+// under another reference (queued meanwhile by another run) is never
+// overwritten, so no message in the translator's queue loses its row.
 //
 // A translator that cannot be started, a status other than "0", or a log
 // that names no reference changes nothing and is reported. While the
@@ -59,9 +62,20 @@ public:
     // Writes the status row and the header status in one transaction.
     // Returns false (and shows why) when nothing was recorded.
     static bool RecordQueuedManifest(const Message& message, const QString& snrf);
-    // The same without a word to the user: false when the manifest holds a
-    // status row of that reference already. Throws KavError.
-    static bool StoreQueuedManifest(const Message& message, const QString& snrf);
+    // What StoreQueuedManifest did.
+    enum class Stored
+    {
+        Recorded,         // the row and the header status were written
+        AlreadyRecorded,  // the manifest holds a row of that reference already
+        StillQueued,      // its "Original" row is QUEUED under another reference
+    };
+    // The same without a word to the user. Throws KavError.
+    static Stored StoreQueuedManifest(const Message& message, const QString& snrf);
+    // The reference of the stored status row of a manifest and direction
+    // that a first sending ("Original") would take over, while that row is
+    // QUEUED; a null text when it is not queued (an empty one when the
+    // header is QUEUED without a row). Throws KavError.
+    static QString QueuedOriginal(const QString& car, const QString& direction);
 
     // Cancels the queued message of a reference. Returns true on success.
     // Refused, with nothing cancelled, without a settings row ("Seting
