@@ -39,9 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         GatewayManifest read;
         ClientImport::ImportManifestFile(path, read);
         // An imported file brings its header and every pos row it holds,
-        // and only those; a file without pos is never imported.
-        if (read.pos.isEmpty()
-            || FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM %1 WHERE car = ?").arg(header), {kCar}) != 1
+        // and only those; a file without pos its header alone (a nil
+        // manifest).
+        if (FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM %1 WHERE car = ?").arg(header), {kCar}) != 1
             || FuzzDatabase::count(QStringLiteral("SELECT count(*) FROM %1 WHERE car = ?").arg(detail), {kCar})
                    != read.pos.size())
             FuzzDatabase::broken();

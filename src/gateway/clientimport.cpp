@@ -154,11 +154,13 @@ QString storedTime(const QString& value, const QString& fileName)
     return time.toString(QStringLiteral("HH:mm"));
 }
 
-// A party text as the pos row keeps it: "-" when the client sent none.
-QString party(const QString& v)
+// A text of the pos as the gateway keeps it: "-" when the client sent none,
+// else at most `width` characters (a party's name 40, its address 50; the
+// marks whole, width -1).
+QString party(const QString& v, int width)
 {
     const QString t = v.trimmed();
-    return t.isEmpty() ? QStringLiteral("-") : t;
+    return t.isEmpty() ? QStringLiteral("-") : (width < 0 ? t : t.left(width));
 }
 
 // --- RKSP in the <HDR>/<DTL> form --------------------------------------------
@@ -444,13 +446,10 @@ QStringList ImportManifestFile(const QString& path, GatewayManifest& read)
     // The whole file is read first: a malformed one brings nothing in.
     read = GatewayManifestFile::Read(readFile(path), name);
     const GatewayManifest& m = read;
-    // The file has no end record and no count: a file cut off right after
-    // its header line looks exactly like a nil manifest's. Taken in, it
-    // would be sent to customs unattended as a manifest without cargo, so a
-    // header alone is refused; a nil manifest is entered at the gateway.
-    if (m.pos.isEmpty())
-        refuse(name, QStringLiteral("hanya berisi header manifest tanpa pos. File yang terpotong sesudah header tidak dapat "
-                                    "dibedakan dari manifest nihil; manifest nihil direkam langsung di gateway"));
+    // A header alone is a nil manifest: the client sends one as a file of its
+    // HDR01 line (a manifest is sent only READY), and it is taken in with
+    // totals 0. Every line of a file ends with its CR LF, so a copy that
+    // broke off inside a line is refused by the reader.
     const GatewayManifest::Header& h = m.header;
     const QString date = storedDate(h.tanggal, name, inward ? "tgtiba" : "tgjalan");
     const QString time = storedTime(h.jam, name);
@@ -505,17 +504,18 @@ QStringList ImportManifestFile(const QString& path, GatewayManifest& read)
         d.add(QStringLiteral("angkutke"), QStringLiteral("00"));
         d.add(QStringLiteral("nobl"), text(p.nobl));
         d.add(QStringLiteral("tgbl"), text(storedDate(p.tgbl, name, "tgbl")));
-        d.add(QStringLiteral("nmshipper"), party(p.nmshipper));
-        d.add(QStringLiteral("alshipper"), party(p.alshipper));
-        d.add(QStringLiteral("nmconsg"), party(p.nmconsg));
-        d.add(QStringLiteral("alconsg"), party(p.alconsg));
-        d.add(QStringLiteral("nmnotify"), party(p.nmnotify));
-        d.add(QStringLiteral("alnotify"), party(p.alnotify));
+        d.add(QStringLiteral("nmshipper"), party(p.nmshipper, 40));
+        d.add(QStringLiteral("alshipper"), party(p.alshipper, 50));
+        d.add(QStringLiteral("nmconsg"), party(p.nmconsg, 40));
+        d.add(QStringLiteral("alconsg"), party(p.alconsg, 50));
+        d.add(QStringLiteral("nmnotify"), party(p.nmnotify, 40));
+        d.add(QStringLiteral("alnotify"), party(p.alnotify, 50));
         d.add(QStringLiteral("mothervessel"), text(p.mothervessel));
         d.add(QStringLiteral("jmlcont"), Val(p.jmlcont));
         d.add(QStringLiteral("jmlkemas"), Val(p.jmlkemas));
         d.add(QStringLiteral("jnkemas"), text(p.jnkemas));
-        d.add(QStringLiteral("merkkemas"), text(p.merkkemas.trimmed()));
+        // The marks with one blank after them, as the gateway has always kept them.
+        d.add(QStringLiteral("merkkemas"), party(p.merkkemas, -1) + u' ');
         d.add(QStringLiteral("urbrg"), QStringLiteral("-"));
         d.add(QStringLiteral("bruto"), Val(p.bruto));
         d.add(QStringLiteral("volume"), Val(p.volume));
@@ -547,11 +547,20 @@ QStringList ImportManifestFile(const QString& path, GatewayManifest& read)
     }
     for (const QString& flag : flags)
         Database::exec(QStringLiteral("UPDATE %1 SET %2 = -1 WHERE car = ?").arg(t.tblHeader, flag), {car});
-    // The totals by the system's own rules, from the rows just stored.
-    HeaderTotals::SumHeaderTotals(t, car);
+    // The totals by the system's own rules, from the rows just stored; a nil
+    // manifest's are 0.
+    if (m.pos.isEmpty())
+        Database::exec(QStringLiteral("UPDATE %1 SET hjmlbl = 0, hjmlcont = 0, hbruto = 0, hvolume = 0, hjmlkemas = 0 "
+                                      "WHERE car = ?")
+                           .arg(t.tblHeader),
+                       {car});
+    else
+        HeaderTotals::SumHeaderTotals(t, car);
     // The client sends a manifest only when it is READY, so it is complete
-    // here whatever its direction.
-    Database::exec(QStringLiteral("UPDATE %1 SET lengkap = -1, nihil = 0 WHERE car = ?").arg(t.tblHeader), {car});
+    // here whatever its direction; one without pos is a nil manifest, as the
+    // check marks it (its message says NIHIL).
+    Database::exec(QStringLiteral("UPDATE %1 SET lengkap = -1, nihil = ? WHERE car = ?").arg(t.tblHeader),
+                   {m.pos.isEmpty() ? -1 : 0, car});
     tx.commit();
     return {car};
 }

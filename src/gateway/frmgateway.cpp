@@ -95,6 +95,13 @@ void frmGateway::computeNext()
     ui->lbl_com->setText(m_next.toString(kNext));
 }
 
+void frmGateway::armTimer1()
+{
+    if (!Timer1->isActive())
+        m_lastTick = now();
+    Timer1->start();
+}
+
 void frmGateway::next_act(bool kasus)
 {
     if (!kasus)
@@ -111,7 +118,7 @@ void frmGateway::SetGatewayMode(bool on)
 {
     ui->lbl_status->setText(on ? QStringLiteral("Gateway On") : QStringLiteral("Gateway Off"));
     if (on) {
-        Timer1->start();
+        armTimer1();
         Timer2->stop();
     } else {
         Timer1->stop();
@@ -145,7 +152,7 @@ void frmGateway::cmd_conf_Click()
         ui->cmd_conf->setText(QStringLiteral("Set"));
     } else {
         m_configuring = false;
-        Timer1->start();
+        armTimer1();
         Timer2->stop();
         ui->Picture1->setEnabled(false);
         ui->cmd_conf->setText(QStringLiteral("Konfigurasi"));
@@ -183,9 +190,13 @@ void frmGateway::Timer1_Timer()
 {
     const QDateTime t = now();
     ui->lbl_tmr->setText(t.toString(kClock));
-    // Due once the clock has reached or passed the time: a tick that came
-    // late (the interface was busy) still starts the run.
-    if (GatewayRun::Due(t, m_next)) {
+    // The run is due when its time came since the tick before, even in a
+    // tick that came late (the interface was busy). A time that came before
+    // (the gateway off, a run by hand) waits for the next day.
+    const QDateTime since = m_lastTick.isValid() ? m_lastTick : t;
+    m_lastTick = t;
+    m_next = GatewayRun::MovedOn(m_next, since);
+    if (GatewayRun::Due(since, t, m_next)) {
         ui->lbl_lst_com->setText(t.toString(kClock));
         Timer1->stop();
         Timer2->start();
@@ -194,7 +205,7 @@ void frmGateway::Timer1_Timer()
         computeNext();
         ui->Check1->setChecked(true);
     }
-    Timer1->start();
+    armTimer1();
     Timer2->stop();
     refreshLists();
 }
@@ -215,10 +226,6 @@ void frmGateway::fullRun(bool automatic)
         MsgBox(QStringLiteral("Client sedang mengirim data ke outbox.\nProses tidak dijalankan, coba lagi sebentar lagi."),
                MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
     if (ui->flg_cln->count() == 0) {
-        // A run by hand is a communication like the scheduled one: its time
-        // shows beside "Last Comunication".
-        if (!automatic)
-            ui->lbl_lst_com->setText(now().toString(kClock));
         const GatewayRun::Result r = GatewayRun::FullRun(strOutboxDir, automatic);
         QStringList notes;
         for (const ClientImport::Outcome& o : r.manifestFiles + r.rkspFiles)
@@ -238,7 +245,7 @@ void frmGateway::fullRun(bool automatic)
     SilentFlags::instance().blnSilent = false;
     refreshLists();
     ui->cmd_ext->setEnabled(true);
-    Timer1->start();
+    armTimer1();
     Timer2->stop();
     setEnabled(true);
 }
@@ -260,6 +267,6 @@ void frmGateway::cmd_com_Click()
         }
     }
     refreshLists();
-    Timer1->start();
+    armTimer1();
     Timer2->stop();
 }

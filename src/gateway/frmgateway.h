@@ -8,11 +8,13 @@ namespace Ui { class frmGateway; }
 class QTimer;
 
 // The gateway installation's scheduler. "Jalankan Manual" runs the full run
-// by hand; with "Gateway Auto Execute" ticked the full run starts by itself
-// once the clock reaches or passes the next communication time (the clock
-// plus the interval at second 00). "Run Comunication" opens the
-// communication window alone. No run starts while a client's hand-over flag
-// lies in the outbox.
+// by hand; while the schedule watches (Timer1), the full run starts by itself
+// in the tick that finds the next communication time (the clock plus the
+// interval at second 00) come since the tick before. A time that came while
+// the schedule was not watching waits for the clock to show it again, the
+// next day. "Run Comunication" opens the communication window alone. No run
+// starts while a client's hand-over flag lies in the outbox. "Last
+// Comunication" shows the time of the last automatic run.
 //
 // Timer1 (gateway on) keeps the clock and watches the schedule; Timer2
 // (gateway off, configuring, during a run) keeps the clock and the outbox
@@ -48,6 +50,8 @@ private:
     void refreshLists();
     void showLog();
     void computeNext();
+    // Starts Timer1; the schedule watches from now when it was not running.
+    void armTimer1();
     QDateTime now() const;
 
     std::unique_ptr<Ui::frmGateway> ui;
@@ -55,5 +59,6 @@ private:
     QTimer* Timer2;
     bool m_configuring = false;
     QDateTime m_next;
+    QDateTime m_lastTick;  // the schedule's previous tick, or when it was armed
     QString strOutboxDir;
 };

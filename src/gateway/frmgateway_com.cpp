@@ -14,7 +14,13 @@ frmGateway_Com::frmGateway_Com(const QString& outbox, QWidget* parent)
     connect(ui->Command1, &QPushButton::clicked, this, &frmGateway_Com::Command1_Click);
     connect(ui->Command2, &QPushButton::clicked, this, &QDialog::reject);
     // A failure here must never end the gateway program: it is told, and
-    // the window stays usable.
+    // the window stays usable. The status files of the last run go first:
+    // the communication writes them anew from the database.
+    try {
+        GatewayRun::ClearStatusFiles(m_outbox);
+    } catch (const KavError& e) {
+        MsgBox(e.description(), MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, MsgTitle());
+    }
     try {
         FillReadyRkspList();
         FillReadyManifestList();

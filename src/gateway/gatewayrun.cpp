@@ -231,9 +231,19 @@ QDateTime NextTime(const QDateTime& now, const QTime& interval)
     return next;
 }
 
-bool Due(const QDateTime& now, const QDateTime& next)
+bool Due(const QDateTime& previousTick, const QDateTime& now, const QDateTime& next)
 {
-    return next.isValid() && now >= next;
+    return next.isValid() && next > previousTick && next <= now;
+}
+
+QDateTime MovedOn(const QDateTime& next, const QDateTime& previousTick)
+{
+    if (!next.isValid() || !previousTick.isValid() || next > previousTick)
+        return next;
+    QDateTime moved = next.addDays(next.daysTo(previousTick));  // the same time on the tick's day
+    if (moved <= previousTick)
+        moved = moved.addDays(1);
+    return moved;
 }
 
 }  // namespace GatewayRun

@@ -53,7 +53,8 @@ QStringList ReadyRksp();
 // complete. In car order.
 QStringList ReadyManifests(bool inward);
 
-// Deletes the status files ("*rps") of the last run from the outbox.
+// Deletes the status files ("*rps") of the last run from the outbox: the
+// communication window does so when it opens. Throws KavError.
 void ClearStatusFiles(const QString& outbox);
 // One communication run without boxes, then the status files from the
 // database as it stands, each replacing the last run's; a status file the
@@ -65,6 +66,13 @@ QStringList Communicate(const QString& outbox);
 // time of day, wrapping past midnight), at second 00; a time not later
 // than now moves on a minute, so a run is never due again at once.
 QDateTime NextTime(const QDateTime& now, const QTime& interval);
-// Due when the clock has reached or passed the next time.
-bool Due(const QDateTime& now, const QDateTime& next);
+// Due in a tick of the schedule when the next time came since the previous
+// tick (or since the schedule was armed): after that, and not after the
+// clock now. A tick that comes late (the interface was busy) still runs it.
+bool Due(const QDateTime& previousTick, const QDateTime& now, const QDateTime& next);
+// A next time that came at or before the previous tick, while the schedule
+// was not watching (the gateway off, a run by hand), is not run late: it
+// waits for the clock to show it again, moved on by whole days until it
+// lies after that tick.
+QDateTime MovedOn(const QDateTime& next, const QDateTime& previousTick);
 }

@@ -9,6 +9,7 @@
 #include "common/dialogs/openwindow.h"
 #include "common/data/recordset.h"
 #include "common/data/settings.h"
+#include "manifest/record/manifestchange.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
@@ -54,15 +55,6 @@ std::optional<QVariant> field(Recordset* rs, const QString& column)
     return rs->value(column);
 }
 
-// The status code of the manifest window's current header row.
-std::optional<QString> headerStatus(QObject* w)
-{
-    const auto v = field(EntryWindow::recordset(w, "rsHMan"), QStringLiteral("Status"));
-    if (!v)
-        return std::nullopt;
-    return v->isNull() ? QString() : v->toString();
-}
-
 Tri wordIn(const std::optional<QString>& word, std::initializer_list<const char*> words)
 {
     if (!word)
@@ -70,26 +62,6 @@ Tri wordIn(const std::optional<QString>& word, std::initializer_list<const char*
     for (const char* w : words)
         if (*word == QLatin1String(w))
             return true;
-    return false;
-}
-
-Tri codeIn(const std::optional<QString>& code, std::initializer_list<const char*> codes)
-{
-    if (!code)
-        return std::nullopt;
-    const QString c = code->trimmed();
-    for (const char* w : codes)
-        if (c == QLatin1String(w))
-            return true;
-    return false;
-}
-
-Tri either(Tri a, Tri b)
-{
-    if ((a && *a) || (b && *b))
-        return true;
-    if (!a || !b)
-        return std::nullopt;
     return false;
 }
 
@@ -138,6 +110,16 @@ void cancelUpdate(Recordset* rs)
 bool onPosPage(QObject* w)
 {
     return EntryWindow::getInt(w, "IndexMan").value_or(0) == 1 && EntryWindow::visible(w, "picDetil").value_or(false);
+}
+
+// The pos on show is a part of a split pos: its sub-pos box is shown and its
+// npecah is a number, 0 or more.
+bool splitPart(QObject* w)
+{
+    const auto npecah = field(EntryWindow::topRS(w), QStringLiteral("npecah"));
+    bool number = false;
+    const double n = npecah && !npecah->isNull() ? npecah->toDouble(&number) : -1;
+    return number && n >= 0 && EntryWindow::visible(w, "txtsubpos").value_or(false);
 }
 
 void setCombo(QObject* w, const char* name, const QString& text)
@@ -436,73 +418,32 @@ void EditDispatch::ubah(QObject* w)
     }
     // The agent of a manifest is never changed.
     EntryWindow::setLocked(w, "txtKodeAgen", true);
-    const auto word = statusWord(w);
-    const auto code = headerStatus(w);
-
-    // The stored message status and customs responses of a rejected or failed
-    // manifest go when its change is admitted, never when it is refused. A
-    // failure is shown and the change is not begun.
-    const bool answered = either(wordIn(word, {"REJECT", "ERRORS"}), codeIn(code, {"47", "99"})).value_or(false);
-    auto allowManifest = [&] {
-        if (answered) {
-            if (const auto car = field(EntryWindow::recordset(w, "rsHMan"), QStringLiteral("car"))) {
-                try {
-                    Transaction tx;
-                    const QStringList tables = Database::main().tables();
-                    for (const char* table : {"tblStatusKom", "tblResponMan"})
-                        if (tables.contains(QLatin1String(table), Qt::CaseInsensitive))
-                            Database::exec(QStringLiteral("delete from %1 where car = ?").arg(QLatin1String(table)),
-                                           {car->toString()});
-                    tx.commit();
-                } catch (const KavError& e) {
-                    ShowErrorMessage(e);
-                    enableButton(8, true);
-                    enableButton(6, false);
-                    enableButton(5, false);
-                    return;
-                }
-            }
-        }
+    // The stored status decides, read where the answers of a rejected or
+    // failed manifest are cleared (ManifestChange).
+    const auto car = field(EntryWindow::recordset(w, "rsHMan"), QStringLiteral("car"));
+    const auto table = EntryWindow::get(w, "tblHeader");
+    ManifestChange::Admission admission = ManifestChange::Admission::NoHeader;
+    try {
+        if (car && table)
+            admission = ManifestChange::Admit(table->toString(), car->toString(), onPosPage(w) && splitPart(w));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+        enableButton(8, true);
+        enableButton(6, false);
+        enableButton(5, false);
+        return;
+    }
+    switch (admission) {
+    case ManifestChange::Admission::Admitted:
         allow();
-    };
-    // A rejected manifest is taken up again for its correction, inward ("05",
-    // "47") and outward ("48") alike; a failed one ("99") too.
-    if (either(wordIn(word, {"EDIT", "READY", ""}), codeIn(code, {"99", "05", "47", "48"})).value_or(true)) {
-        allowManifest();
-        return;
+        break;
+    case ManifestChange::Admission::Refused:
+        refuse();
+        break;
+    case ManifestChange::Admission::NoHeader:
+        info(QStringLiteral("No Data!"));
+        break;
     }
-    if (onPosPage(w)) {
-        // A sub-pos row of a split pos carries npecah 0 or more; Null is no number.
-        Tri split;
-        if (const auto npecah = field(EntryWindow::topRS(w), QStringLiteral("npecah"))) {
-            bool ok = false;
-            const double n = npecah->toDouble(&ok);
-            if (npecah->isNull())
-                split = false;
-            else if (ok)
-                split = n >= 0;
-        }
-        const Tri subpos = EntryWindow::visible(w, "txtsubpos");
-        Tri both;
-        if ((split && !*split) || (subpos && !*subpos))
-            both = false;
-        else if (split && subpos)
-            both = true;
-        if (both.value_or(true))
-            allowManifest();
-        else
-            refuse();
-        return;
-    }
-    if (code && code->trimmed().isEmpty()) {
-        // A header without a status code gets "00" in its row; it is not saved here.
-        try {
-            EntryWindow::recordset(w, "rsHMan")->setValue(QStringLiteral("Status"), QStringLiteral("00"));
-        } catch (const KavError&) {
-        }
-        return;
-    }
-    refuse();
 }
 
 void EditDispatch::simpan(QObject* w)

@@ -236,33 +236,38 @@ void TestDispatch::makeManifestTables()
 
 void TestDispatch::manifestChange_data()
 {
-    QTest::addColumn<QString>("word");
-    QTest::addColumn<QString>("code");  // "-": the header row has no Status column
-    QTest::addColumn<int>("page");      // 0 header, 1 pos page
+    QTest::addColumn<QVariant>("stored");  // the header's status as stored
+    QTest::addColumn<QString>("shown");    // the word the window shows (it may be stale)
+    QTest::addColumn<int>("page");         // 0 header, 1 pos page
     QTest::addColumn<bool>("subpos");
     QTest::addColumn<bool>("allowed");
     QTest::addColumn<bool>("cleaned");
     QTest::addColumn<QStringList>("messages");
     const QStringList none;
     const QStringList refused = {"Data Tidak Bisa Diubah"};
-    QTest::newRow("edit") << "EDIT" << "00" << 0 << false << true << false << none;
-    QTest::newRow("empty word") << "" << "21" << 0 << false << true << false << none;
-    QTest::newRow("code 47 cleaned, allowed") << "COMPLETED" << "47" << 0 << false << true << true << none;
-    // An outward manifest rejected is taken up again like an inward one.
-    QTest::newRow("REJECT 48 cleaned, allowed") << "REJECT" << "48" << 0 << false << true << true << none;
-    // A refused change keeps the stored answers.
-    QTest::newRow("REJECT 50 kept, refused") << "REJECT" << "50" << 0 << false << false << false << refused;
-    QTest::newRow("sent header refused") << "COMPLETED" << "04" << 0 << false << false << false << refused;
-    QTest::newRow("sub-pos of split pos") << "COMPLETED" << "04" << 1 << true << true << false << none;
-    QTest::newRow("ordinary pos") << "COMPLETED" << "04" << 1 << false << false << false << refused;
-    // A status that cannot be read removes nothing.
-    QTest::newRow("code unreadable") << "COMPLETED" << "-" << 0 << false << true << false << none;
+    const QVariant null;
+    QTest::newRow("edit") << QVariant("00") << "EDIT" << 0 << false << true << false << none;
+    QTest::newRow("ready") << QVariant("01") << "READY" << 0 << false << true << false << none;
+    QTest::newRow("no status: empty word") << null << "" << 0 << false << true << false << none;
+    // A blank code is EDIT: changed as it is, nothing written into it.
+    QTest::newRow("blank code") << QVariant(" ") << "EDIT" << 0 << false << true << false << none;
+    QTest::newRow("code 47 cleaned, allowed") << QVariant("47") << "REJECT" << 0 << false << true << true << none;
+    QTest::newRow("code 05 cleaned, allowed") << QVariant("05") << "REJECT" << 0 << false << true << true << none;
+    QTest::newRow("code 99 cleaned, allowed") << QVariant("99") << "ERRORS" << 0 << false << true << true << none;
+    // Rejected as outward: refused, and its answers stay.
+    QTest::newRow("code 48 refused, kept") << QVariant("48") << "REJECT" << 0 << false << false << false << refused;
+    QTest::newRow("REJECT 50 kept, refused") << QVariant("50") << "REJECT" << 0 << false << false << false << refused;
+    QTest::newRow("sent header refused") << QVariant("04") << "COMPLETED" << 0 << false << false << false << refused;
+    // Queued since the window showed it: the stored status decides.
+    QTest::newRow("queued since shown") << QVariant("02") << "EDIT" << 0 << false << false << false << refused;
+    QTest::newRow("sub-pos of split pos") << QVariant("04") << "COMPLETED" << 1 << true << true << false << none;
+    QTest::newRow("ordinary pos") << QVariant("04") << "COMPLETED" << 1 << false << false << false << refused;
 }
 
 void TestDispatch::manifestChange()
 {
-    QFETCH(QString, word);
-    QFETCH(QString, code);
+    QFETCH(QVariant, stored);
+    QFETCH(QString, shown);
     QFETCH(int, page);
     QFETCH(bool, subpos);
     QFETCH(bool, allowed);
@@ -270,11 +275,9 @@ void TestDispatch::manifestChange()
     QFETCH(QStringList, messages);
 
     makeManifestTables();
-    if (code != QLatin1String("-"))
-        home->exec(QStringLiteral("UPDATE tstHeader SET Status = ?"), {code});
+    home->exec(QStringLiteral("INSERT INTO tblInManHeader (car, status) VALUES ('C1', ?)"), {stored});
     home->exec(QStringLiteral("INSERT INTO tstPos VALUES ('C1', '0001', '1', '0', 'BL1', 'SHIPPER', 'GOODS', 0)"));
-    Recordset header(home->db(), code == QLatin1String("-") ? QStringLiteral("select car, kdmoang from tstHeader")
-                                                               : QStringLiteral("select * from tstHeader"));
+    Recordset header(home->db(), QStringLiteral("select * from tblInManHeader"));
     Recordset pos(home->db(), QStringLiteral("select * from tstPos"));
     ManifestWindow m(QStringLiteral("Inward Manifest - Header"));
     m.header = &header;
@@ -282,7 +285,7 @@ void TestDispatch::manifestChange()
     m.manif_hdr = page == 0;
     m.IndexMan = page;
     m.findChild<QWidget*>(QStringLiteral("txtsubpos"))->setVisible(subpos);
-    m.setText("txtsts", word);
+    m.setText("txtsts", shown);
     active = &m;
     DialogScript script;
     press(QStringLiteral("Ubah"));
@@ -295,6 +298,10 @@ void TestDispatch::manifestChange()
     QCOMPARE(left, cleaned ? 0 : 2);
     // "Hapus" stays off while changing; a refusal turns it on again.
     QCOMPARE(EditMode::instance().button(8)->isEnabled(), !allowed);
+    // The status stays as stored.
+    const QVariant after = home->scalar(QStringLiteral("select status from tblInManHeader where car = 'C1'"));
+    QCOMPARE(after.isNull(), stored.isNull());
+    QCOMPARE(after.toString(), stored.toString());
 }
 
 void TestDispatch::manifestNewHeader()

@@ -75,6 +75,7 @@ class ManifestWindow : public ProtoWindow
     Q_PROPERTY(int IndexMan MEMBER IndexMan)
     Q_PROPERTY(bool isNew MEMBER isNew)
     Q_PROPERTY(Recordset* rsHMan READ rsHMan)
+    Q_PROPERTY(QString tblHeader MEMBER tblHeader)
 public:
     explicit ManifestWindow(const QString& caption, QWidget* parent = nullptr) : ProtoWindow(QStringLiteral("frmManifest"), parent)
     {
@@ -133,6 +134,7 @@ public:
 
     bool manif_hdr = true;
     int IndexMan = 0;
+    QString tblHeader = QStringLiteral("tblInManHeader");
 
 protected:
     void clearFields() override

@@ -34,6 +34,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 using namespace ListsFixture;
 using GuiTest::child;
 
@@ -118,6 +120,7 @@ private slots:
     void initTestCase() { InstallKeyboardRules(); }
     void rkspListFilterAndDateBoxes();
     void rkspListFindSortAndOpen();
+    void rkspListSortsStatusByWord();
     void rkspListEnterInTheFindBox();
     void rkspListPrintHandsTheRow();
     void jkspList();
@@ -240,6 +243,33 @@ void TestListsWindows::rkspListFindSortAndOpen()
     QCOMPARE(strMyCar, car);
     QVERIFY(entry->isVisible());
     entry->close();
+    flushDeletes();
+}
+
+// The Status heading sorts by the words the cells show, not by the codes;
+// a code without a word sorts as its empty cell.
+void TestListsWindows::rkspListSortsStatusByWord()
+{
+    TestHome home;
+    home.addSettingsRow(QStringLiteral("QAV"));
+    const QStringList codes = {"00", "01", "02", "03", "04", "05", "06", "99", "77"};
+    for (int i = 0; i < codes.size(); ++i) {
+        const QString noaju = QStringLiteral("%1").arg(i + 1, 6, 10, QLatin1Char('0'));
+        addDoc(home.db(), {car("20110314", noaju), "781", noaju, "2011-03-14", "AG1", codes[i]});
+    }
+    WindowRegistry& reg = registryWith("frmRKSP");
+    QWidget* list = reg.load(QStringLiteral("frmListPKK"));
+    openList(list, "781", "QAV");
+    QTreeView* lv = view(list, "lvRKSP");
+    const QStringList ascending = {"",       "BC 1.0", "COMPLETED", "DELIVERED", "EDIT",
+                                   "ERRORS", "QUEUED", "READY",     "REJECT"};
+    Q_EMIT lv->header()->sectionClicked(6);
+    QCOMPARE(column(lv, 6), ascending);
+    Q_EMIT lv->header()->sectionClicked(6);
+    QStringList descending = ascending;
+    std::reverse(descending.begin(), descending.end());
+    QCOMPARE(column(lv, 6), descending);
+    list->close();
     flushDeletes();
 }
 

@@ -78,6 +78,7 @@ private slots:
     void manifestFiles();
     void manifestRefused_data();
     void manifestRefused();
+    void nilManifest();
     void rkspArrivalForm();
     void rkspTagForm();
     void rkspRefused();
@@ -105,8 +106,11 @@ void TestGatewayImport::manifestFiles()
     QVERIFY(!inward.isEmpty());
     QVERIFY(writeBytes(outbox + kCar + QStringLiteral(".0.I.mcln"), inward));
     QVERIFY(writeBytes(outbox + kCar2 + QStringLiteral(".0.O.mcln"), inward));
+    // A quote in a value; a consignee's name and address longer than the
+    // gateway keeps (40 and 50 characters).
     QByteArray quoted = inward;
-    quoted.replace("PT PENERIMA", "PT O'NEIL  ");
+    quoted.replace("DTL02CNM  PT PENERIMA", "DTL02CNM  PT O'NEIL PELAYARAN NUSANTARA INDONESIA RAYA");
+    quoted.replace("DTL02CNA  BARIS A  BARIS B", "DTL02CNA  " + QByteArray(55, 'A'));
     QVERIFY(writeBytes(outbox + kCar3 + QStringLiteral(".0.I.mcln"), quoted));
 
     const QList<ClientImport::Outcome> out = ClientImport::ImportManifestFiles(outbox);
@@ -135,16 +139,21 @@ void TestGatewayImport::manifestFiles()
                              "bruto||'/'||jmlcont, ';') FROM (SELECT * FROM tblInManDetil WHERE car = ? ORDER BY subpos)"),
                          {kCar})
                  .toString(),
-             QStringLiteral("00/28/02/2024/-/BARIS A  BARIS B/450/1250.5/1.0;01//-/BARIS A  BARIS B/450/1250.5/1.0"));
+             QStringLiteral("00/28/02/2024/-/BARIS A  BARIS B/451/1250.5/1.0;01//-/BARIS A  BARIS B/451/1250.5/1.0"));
+    // The marks with their trailing blank.
+    QCOMPARE(home.scalar(QStringLiteral("SELECT DISTINCT substr(merkkemas, 449) FROM tblInManDetil WHERE car = ?"), {kCar})
+                 .toString(),
+             QStringLiteral("CC "));
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*)||hs FROM tblInManHS WHERE car = ?"), {kCar}).toString(),
              QStringLiteral("18471"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*)||nocont||ukcont||tipecont FROM tblInManContainer WHERE car = ?"),
                          {kCar})
                  .toString(),
              QStringLiteral("1ABCU123456720F"));
-    // A quote in a value is a value like any other.
-    QCOMPARE(home.scalar(QStringLiteral("SELECT DISTINCT nmconsg FROM tblInManDetil WHERE car = ?"), {kCar3}).toString(),
-             QStringLiteral("PT O'NEIL"));
+    // A quote in a value is a value like any other; the party texts are cut.
+    QCOMPARE(home.scalar(QStringLiteral("SELECT DISTINCT nmconsg || '|' || alconsg FROM tblInManDetil WHERE car = ?"), {kCar3})
+                 .toString(),
+             QStringLiteral("PT O'NEIL PELAYARAN NUSANTARA INDONESIA |") + QString(50, u'A'));
     // An outward manifest: complete, dated as its direction.
     QCOMPARE(home.scalar(QStringLiteral("SELECT tgjalan||'|'||jamjalan||'|'||hjmlbl||'|'||lengkap||'|'||nihil FROM "
                                         "tblOutManHeader WHERE car = ?"),
@@ -189,9 +198,6 @@ void TestGatewayImport::manifestRefused_data()
     QTest::newRow("control character") << name << QByteArray("SINGAPORE") << QByteArray("SING\x01PORE")
                                        << QStringLiteral("karakter kendali U+0001");
     QTest::newRow("cut short") << name << QByteArray() << QByteArray() << QStringLiteral("baris terpotong");
-    // No end record: a file cut right after its header is a header alone.
-    QTest::newRow("header alone") << name << QByteArray() << QByteArray()
-                                  << QStringLiteral("hanya berisi header manifest tanpa pos");
 }
 
 void TestGatewayImport::manifestRefused()
@@ -207,8 +213,6 @@ void TestGatewayImport::manifestRefused()
         bytes.clear();
     else if (QTest::currentDataTag() == QLatin1String("cut short"))
         bytes.truncate(bytes.indexOf(" BARIS B"));  // inside the first pos's consignee address
-    else if (QTest::currentDataTag() == QLatin1String("header alone"))
-        bytes.truncate(bytes.indexOf("\r\n") + 2);
     else if (!from.isEmpty())
         bytes.replace(from, to);
     QVERIFY(writeBytes(outbox + name, bytes));
@@ -227,6 +231,28 @@ void TestGatewayImport::manifestRefused()
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(DISTINCT car) FROM tblInManDetil")).toInt(), 1);
     QVERIFY(entries(outbox).isEmpty());
     QCOMPARE(readBytes(ClientImport::SetAsideFolder(outbox) + name), bytes);
+}
+
+// A nil manifest: the client sends the file of its header line alone; the
+// gateway takes it in, nil, complete, with totals 0.
+void TestGatewayImport::nilManifest()
+{
+    TestHome home;
+    const QString outbox = outboxOf(home);
+    QByteArray bytes = readBytes(QFINDTESTDATA("data/inward.mcln"));
+    bytes.truncate(bytes.indexOf("\r\n") + 2);
+    QVERIFY(writeBytes(outbox + kCar + QStringLiteral(".0.I.mcln"), bytes));
+    const QList<ClientImport::Outcome> out = ClientImport::ImportManifestFiles(outbox);
+    QCOMPARE(out.size(), 1);
+    QVERIFY2(out.first().imported, qPrintable(out.first().reason));
+    QVERIFY(entries(outbox).isEmpty());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT nmangk||'|'||hjmlbl||'|'||hjmlcont||'|'||hbruto||'|'||hvolume||'|'||hjmlkemas"
+                                        "||'|'||lengkap||'|'||nihil FROM tblInManHeader WHERE car = ?"),
+                         {kCar})
+                 .toString(),
+             QStringLiteral("KM SINAR BAHARI|0.0|0.0|0.0|0.0|0.0|-1|-1"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil")).toInt(), 0);
+    QCOMPARE(readBytes(home.file(QStringLiteral("GetManif.log"))).count(" CAR      : " + kCar.toLatin1()), 1);
 }
 
 void TestGatewayImport::rkspArrivalForm()

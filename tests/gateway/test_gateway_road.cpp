@@ -139,7 +139,7 @@ const QString kManifestHeader = QStringLiteral(
 const QString kManifestRows = QStringLiteral(
     "SELECT car, kdgrup, nopos, ifnull(subpos,''), ifnull(subsubpos,''), dpelmuat, kpbcmuat, dpelbkr, kpbcbkr,"
     " mothervessel, nobl, tgbl, bruto, volume, jmlcont, jmlkemas, jnkemas, nmshipper, alshipper, nmconsg, alconsg,"
-    " nmnotify, alnotify, merkkemas FROM tblInManDetil WHERE car = ? ORDER BY nopos");
+    " nmnotify, alnotify, rtrim(merkkemas) FROM tblInManDetil WHERE car = ? ORDER BY nopos");
 const QString kManifestHs = QStringLiteral(
     "SELECT car, kdgrup, pos, hs, description FROM tblInManHS WHERE car = ? ORDER BY pos, hs");
 const QString kManifestContainers = QStringLiteral(
@@ -195,6 +195,7 @@ private slots:
     void schedule_data();
     void schedule();
     void windowStates();
+    void timePassedUnwatchedWaitsForNextDay();
     void timedRunLogsWhatItCannotShow();
     void road();
 };
@@ -230,9 +231,15 @@ void TestGatewayRoad::schedule()
     const QDateTime n = QDateTime::fromString(now, Qt::ISODate);
     const QDateTime expected = QDateTime::fromString(next, Qt::ISODate);
     QCOMPARE(GatewayRun::NextTime(n, QTime::fromString(interval, QStringLiteral("HH:mm:ss"))), expected);
-    QVERIFY(!GatewayRun::Due(n, expected));
-    QVERIFY(GatewayRun::Due(expected, expected));
-    QVERIFY(GatewayRun::Due(expected.addSecs(7), expected));  // a late tick still runs
+    QVERIFY(!GatewayRun::Due(n, n, expected));
+    QVERIFY(GatewayRun::Due(n, expected, expected));
+    QVERIFY(GatewayRun::Due(n, expected.addSecs(7), expected));  // a late tick still runs
+    // A time that came at or before the tick before is not run late: it
+    // waits for the clock to show it again, the next day.
+    QVERIFY(!GatewayRun::Due(expected, expected.addSecs(1), expected));
+    QCOMPARE(GatewayRun::MovedOn(expected, n), expected);
+    QCOMPARE(GatewayRun::MovedOn(expected, expected), expected.addDays(1));
+    QCOMPARE(GatewayRun::MovedOn(expected, expected.addDays(2).addSecs(-1)), expected.addDays(2));
 }
 
 // Installs the stand-in translator into an installation's program folder.
@@ -300,9 +307,10 @@ void TestGatewayRoad::windowStates()
     QCOMPARE(status->text(), QStringLiteral("Gateway Off"));
     QVERIFY(w.timer2Active() && !w.timer1Active());
 
-    // The communication window: the last run's status files stay until a
-    // communication writes new ones; it lists the READY RKSPs and the complete inward manifests not yet
-    // queued (one whose message was queued is not READY any more).
+    // The communication window: opening it deletes the last run's status
+    // files (the communication writes them anew from the database); it lists
+    // the READY RKSPs and the complete inward manifests not yet queued (one
+    // whose message was queued is not READY any more).
     gw.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, kddok, status) VALUES (?, '781', '01'), (?, '781', '02')"),
             {kRksp, QStringLiteral("04030012345620240115100232")});
     gw.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang) VALUES (?, '1'), (?, '2')"), {kRksp, kRksp});
@@ -312,8 +320,9 @@ void TestGatewayRoad::windowStates()
             {QStringLiteral("04030012345620240301012346")});
     QVERIFY(writeBytes(gw.outbox() + QStringLiteral("1.Manrps"), "x\r\n"));
     QVERIFY(writeBytes(gw.outbox() + QStringLiteral("1.rksprps"), "x\r\n"));
+    QVERIFY(writeBytes(gw.outbox() + QStringLiteral("1.mcln"), "x\r\n"));
     frmGateway_Com com(gw.outbox());
-    QCOMPARE(entries(gw.outbox()), (QStringList{QStringLiteral("1.Manrps"), QStringLiteral("1.rksprps")}));
+    QCOMPARE(entries(gw.outbox()), QStringList{QStringLiteral("1.mcln")});
     auto texts = [&](const char* name) {
         QStringList out;
         auto* list = child<QTreeWidget>(&com, QLatin1String(name));
@@ -323,6 +332,48 @@ void TestGatewayRoad::windowStates()
     };
     QCOMPARE(texts("lst_Rksp"), QStringList({QStringLiteral("100231")}));
     QCOMPARE(texts("lst_Manif"), QStringList({QStringLiteral("012345")}));
+}
+
+// After a run by hand with the gateway off the schedule watches again, but
+// a next time that came while it was not watching starts no run at the next
+// tick: it comes round the next day. A run by hand is no "Last Comunication".
+void TestGatewayRoad::timePassedUnwatchedWaitsForNextDay()
+{
+    Installation gw;
+    addSettings(gw, QStringLiteral("000000"), QStringLiteral("000001"));
+    QVERIFY(installTranslator(gw));
+    QDateTime clock = QDateTime::fromString(QStringLiteral("2024-03-05T10:15:20"), Qt::ISODate);
+    frmGateway::setClock([&] { return clock; });
+    DialogScript script;
+    frmGateway w;
+    auto* last = child<QLabel>(&w, QStringLiteral("lbl_lst_com"));
+    auto* check = child<QCheckBox>(&w, QStringLiteral("Check1"));
+    QCOMPARE(w.nextTime(), QDateTime::fromString(QStringLiteral("2024-03-05T10:45:00"), Qt::ISODate));
+
+    clock = QDateTime::fromString(QStringLiteral("2024-03-05T11:00:00"), Qt::ISODate);
+    w.cmd_trans_Click();
+    QVERIFY(w.timer1Active());
+    QCOMPARE(last->text(), QStringLiteral("Not Yet"));
+    const qsizetype runs = GatewayRun::LogLines().size();
+    clock = clock.addSecs(1);
+    w.Timer1_Timer();
+    QCOMPARE(GatewayRun::LogLines().size(), runs);
+    QVERIFY(!check->isChecked());
+    QCOMPARE(last->text(), QStringLiteral("Not Yet"));
+    QCOMPARE(w.nextTime(), QDateTime::fromString(QStringLiteral("2024-03-06T10:45:00"), Qt::ISODate));
+
+    // The communication-only run alike.
+    w.cmd_com_Click();
+    clock = QDateTime::fromString(QStringLiteral("2024-03-05T12:00:00"), Qt::ISODate);
+    w.Timer1_Timer();
+    QCOMPARE(GatewayRun::LogLines().size(), runs);
+
+    // The next day at that time the automatic run comes, and turns the gateway on.
+    clock = QDateTime::fromString(QStringLiteral("2024-03-06T10:45:00"), Qt::ISODate);
+    w.Timer1_Timer();
+    QCOMPARE(GatewayRun::LogLines().size(), runs + 1);
+    QCOMPARE(last->text(), QStringLiteral("10:45:00"));
+    QVERIFY(check->isChecked());
 }
 
 // A timed run whose communication scripts are missing: nothing is shown
@@ -442,12 +493,12 @@ void TestGatewayRoad::road()
         DialogScript script;
         frmGateway w;
         w.cmd_trans_Click();
-        // The run by hand ends with what it did, and its time is the last
-        // communication.
+        // The run by hand ends with what it did; "Last Comunication" is the
+        // last automatic run's.
         QVERIFY2(script.count() == 1, qPrintable(script.prompts().join(u'|')));
         QCOMPARE(script.last().prompt, QStringLiteral("Proses gateway selesai.\nFile client diambil : 2\n"
                                                       "RKSP dikirim : 1\nManifes dikirim : 1\nFile status ditulis : 2"));
-        QVERIFY(child<QLabel>(&w, QStringLiteral("lbl_lst_com"))->text() != QStringLiteral("Not Yet"));
+        QCOMPARE(child<QLabel>(&w, QStringLiteral("lbl_lst_com"))->text(), QStringLiteral("Not Yet"));
     }
     QCOMPARE(entries(outbox), QStringList({QStringLiteral("0.Manrps"), QStringLiteral("1.rksprps")}));
     QCOMPARE(readBytes(gateway.path() + QStringLiteral("/GetManif.log")).count(kManifest.toLatin1()), 1);

@@ -259,8 +259,8 @@ void TestManifestHeader::changeDropsAnswersOnlyWhenAdmitted_data()
     QTest::addColumn<bool>("admitted");
     QTest::newRow("REJECT 47") << "47" << true << true;
     QTest::newRow("ERRORS 99, no response table") << "99" << false << true;
-    // Rejected as outward: taken up again for its correction like an inward one.
-    QTest::newRow("REJECT 48") << "48" << true << true;
+    // Rejected as outward: refused, and its stored answers stay.
+    QTest::newRow("REJECT 48 refused") << "48" << true << false;
     QTest::newRow("REJECT 06 refused") << "06" << false << false;
 }
 

@@ -158,6 +158,9 @@ void TestManifestText::longTextLines_data()
     QTest::newRow("exactly 200") << QVariant(QString(200, u'a')) << QStringList{p + QString(200, u'a')};
     QTest::newRow("201") << QVariant(QString(201, u'a')) << QStringList{p + QString(200, u'a'), p + u'a'};
     QTest::newRow("trimmed, breaks become blanks") << QVariant(QStringLiteral("  a\r\nb\nc  ")) << QStringList{p + QStringLiteral("a  b c")};
+    // Only blanks are trimmed: a line break at either end becomes blanks.
+    QTest::newRow("break at the end") << QVariant(QStringLiteral("abc\r\n")) << QStringList{p + QStringLiteral("abc  ")};
+    QTest::newRow("break and tab at the start") << QVariant(QStringLiteral("\n\tabc ")) << QStringList{p + QStringLiteral(" \tabc")};
 }
 
 void TestManifestText::longTextLines()

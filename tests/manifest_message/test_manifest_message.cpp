@@ -279,6 +279,7 @@ private Q_SLOTS:
     void killedQueueRunQueuesOnce();
     void killedQueueRunThenCommunicationRun();
     void cancel();
+    void cancelToldEveryFailedCheck();
     void communicationRun();
     void communicationLines();
 };
@@ -1213,6 +1214,37 @@ void TestManifestMessage::cancel()
     QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
     h.exec(QStringLiteral("UPDATE tblStatusKom SET status = '03'"));
     QVERIFY(!ManifestQueue::CancelManifest(value(h, QStringLiteral("SELECT snrf FROM tblStatusKom"))));
+    QCOMPARE(statusRows(h), 1);
+    QCOMPARE(headerStatus(h, kIn), QStringLiteral("02"));
+}
+
+// The checks before a cancel are all made, each failing one told in its
+// order: an office without a partner also has no partner name.
+void TestManifestMessage::cancelToldEveryFailedCheck()
+{
+    TestHome h;
+    addManifests(h);
+    configure(h, QStringLiteral("1"));
+    QVERIFY(installTranslator(h));
+    DialogScript script;
+    QVERIFY(ManifestMessage::Build(request(kIn)).handedOn);
+    const QString snrf = value(h, QStringLiteral("SELECT snrf FROM tblStatusKom"));
+    h.exec(QStringLiteral("DELETE FROM tblPartner"));
+    script.clear();
+    QVERIFY(!ManifestQueue::CancelManifest(snrf));
+    QCOMPARE(script.prompts(), (QStringList{"Data Nomor Edi Dokumen tidak ada", "Data Edinumber Trading Partner tidak ditemukan"}));
+    QCOMPARE(script.shown().first().buttons.size(), 3);  // Abort, Retry, Ignore
+
+    // With the folder setting empty and the cancel script missing as well.
+    h.exec(QStringLiteral("UPDATE tblSetting SET korvudir = ''"));
+    for (const QString& name : QDir(h.path()).entryList(QDir::Files))
+        if (name.compare(QLatin1String("STDUNQ.ESP"), Qt::CaseInsensitive) == 0)
+            QVERIFY(QFile::remove(h.path() + u'/' + name));
+    script.clear();
+    QVERIFY(!ManifestQueue::CancelManifest(snrf));
+    QCOMPARE(script.prompts(), (QStringList{"Data Nomor Edi Dokumen tidak ada", "Seting direktory KORVU tidak benar",
+                                            "Tdk ada STDUnQ.ESP (File pendukung KORVU)",
+                                            "Data Edinumber Trading Partner tidak ditemukan"}));
     QCOMPARE(statusRows(h), 1);
     QCOMPARE(headerStatus(h, kIn), QStringLiteral("02"));
 }

@@ -202,7 +202,7 @@ void TestManifestPosCore::changeKeepsKeyAndWritesHistoryOnce()
     addHeader(home, kIn.tblHeader, kOther, QStringLiteral("31"));
     addPos(home, kCar, QStringLiteral("01I"), QStringLiteral("0001"), QStringLiteral("01"));
     addPos(home, kOther, QStringLiteral("01I"), QStringLiteral("0001"), QStringLiteral("01"));
-    home.exec(QStringLiteral("UPDATE tblInManDetil SET npecah = NULL, gjmbl = NULL"));
+    home.exec(QStringLiteral("UPDATE tblInManDetil SET npecah = NULL, gjmbl = NULL, jmlcont = NULL"));
     PosEntry e;
     e.nobl = QStringLiteral("BL-NEW");
     const QDate today(2026, 12, 13);
@@ -213,11 +213,12 @@ void TestManifestPosCore::changeKeepsKeyAndWritesHistoryOnce()
              QString());
 
     QCOMPARE(home.scalar("SELECT count(*) FROM tblhisInmanDetil").toInt(), 1);
-    // The copy holds the row as it stood before the change, a missing npecah as 0.
-    QCOMPARE(home.scalar("SELECT \"Date\" || '|' || \"user\" || '|' || ifnull(nobl, 'none') || '|' || npecah || '|' || subpos "
-                         "FROM tblhisInmanDetil")
+    // The copy holds the row as it stood before the change, a missing npecah
+    // as 0, a missing text as one blank; a missing number stays missing.
+    QCOMPARE(home.scalar("SELECT \"Date\" || '|' || \"user\" || '|' || quote(nobl) || '|' || npecah || '|' || subpos || '|' "
+                         "|| quote(nmshipper) || '|' || typeof(jmlcont) FROM tblhisInmanDetil")
                  .toString(),
-             QStringLiteral("13122026|AG1|none|0.0|01"));
+             QStringLiteral("13122026|AG1|' '|0.0|01|' '|null"));
     QCOMPARE(home.scalar("SELECT flagubah FROM tblInManDetil WHERE car = ?", {kCar}).toString(), QStringLiteral("1"));
     QCOMPARE(home.scalar("SELECT nobl || subpos || nopos FROM tblInManDetil WHERE car = ?", {kCar}).toString(),
              QStringLiteral("BL-NEW010001"));
@@ -251,13 +252,17 @@ void TestManifestPosCore::saveRefusals()
     QCOMPARE(save(key("0001"), false), QStringLiteral("Data Tidak Bisa Diubah"));
     QCOMPARE(save(key("0001", "01"), false), QString());
 
-    // Rejected, inward or outward: a whole pos is changed for the correction,
-    // but no pos is added.
-    for (const char* rejected : {"47", "48"}) {
-        home.exec("UPDATE tblInManHeader SET status = ?", {QLatin1String(rejected)});
+    // Rejected ("05", "47") or failed ("99"): a whole pos is changed for the
+    // correction, but no pos is added. Rejected as outward ("48"): only a part
+    // of a split pos, as for the toolbar's "Ubah".
+    for (const char* taken : {"05", "47", "99"}) {
+        home.exec("UPDATE tblInManHeader SET status = ?", {QLatin1String(taken)});
         QCOMPARE(save(key("0001"), false), QString());
         QCOMPARE(save(key("0002"), true), QStringLiteral("Data Tidak Bisa Diubah"));
     }
+    home.exec("UPDATE tblInManHeader SET status = '48'");
+    QCOMPARE(save(key("0001"), false), QStringLiteral("Data Tidak Bisa Diubah"));
+    QCOMPARE(save(key("0001", "01"), false), QString());
 }
 
 void TestManifestPosCore::saveFailureWritesNothing()

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -121,6 +122,9 @@ class TestManifestPosWindows : public QObject
     Q_OBJECT
 private slots:
     void posDisplay();
+    void blNumberShownAndSavedWithoutBlanks();
+    void f1WithoutListInEveryControl();
+    void saveGivesNullStatusEditFirst();
     void masterBillFrame();
     void customsDocumentFrame();
     void addChangeAndDeletePos();
@@ -160,6 +164,54 @@ void TestManifestPosWindows::posDisplay()
     QCOMPARE(f.c<QLineEdit>("txtPartialG")->text(), QStringLiteral("4"));
     QCOMPARE(f.c<QLineEdit>("txtPJnsKemas")->text(), QStringLiteral("CT"));
     QCOMPARE(f.w->pos_dlt, QStringLiteral("0002"));
+}
+
+// A stored B/L number with blanks around it shows without them, and a
+// change saves it so.
+void TestManifestPosWindows::blNumberShownAndSavedWithoutBlanks()
+{
+    Fixture f;
+    f.home.exec(QStringLiteral("UPDATE tblInManDetil SET nobl = '  BL9  ' WHERE nopos = '0002'"));
+    f.openGroup();
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    QCOMPARE(f.c<QLineEdit>("txtNoBL")->text(), QStringLiteral("BL9"));
+    f.press("Ubah");
+    f.press("Simpan");
+    QVERIFY(!f.w->blnEdit);
+    QCOMPARE(f.home.scalar("SELECT nobl FROM tblInManDetil WHERE nopos = '0002'").toString(), QStringLiteral("BL9"));
+}
+
+// F1 in a control without a reference list says so, in every kind of control.
+void TestManifestPosWindows::f1WithoutListInEveryControl()
+{
+    Fixture f;
+    f.openGroup();
+    QStringList expected;
+    for (const char* name : {"txtMerkKemas", "txtUrBrg_mm", "chkConsole", "txtNoBL", "lvPos"}) {
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.c(name), &f1);
+        expected << QStringLiteral("Tidak ada tabel bantuan");
+        QCOMPARE(f.script.prompts(), expected);
+    }
+}
+
+// A header without a status gets "00" when a save begins, on the pos page
+// too, even when the save then stops at its question.
+void TestManifestPosWindows::saveGivesNullStatusEditFirst()
+{
+    Fixture f;
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = NULL"));
+    f.openGroup();
+    f.press("Ubah");
+    QVERIFY(f.w->blnEdit);
+    f.c<QLineEdit>("txtKodeAgen")->setText(QString());
+    f.script.answer(MsgBoxResult::No);
+    f.press("Simpan");
+    QCOMPARE(f.lastPrompt(), QStringLiteral("ID Kavrindolo Tidak Boleh Kosong !!!..Lanjutkan ?"));
+    QVERIFY(f.w->blnEdit);
+    QCOMPARE(f.home.scalar("SELECT status FROM tblInManHeader").toString(), QStringLiteral("00"));
+    QCOMPARE(f.posRows(), (QStringList{"0001/=BL1", "0001/01=BL1A", "0002/=BL2"}));
 }
 
 // The master bill frame shows (its number box open) for a pos with a master

@@ -131,6 +131,7 @@ private Q_SLOTS:
     void rejectedFileStoresNothing();
     void notAnUploadFileRefused_data();
     void notAnUploadFileRefused();
+    void nilManifestFromItsHeader();
     void splitPosBeforeSending();
     void loadTakesTheCheckedText();
     void transferFindings_data();
@@ -472,11 +473,17 @@ void TestManifestUpload::notAnUploadFileRefused_data()
 
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");  // the refusal of both the check and the load; empty: a finding of the load
-    const QString noPos = QStringLiteral("File tidak berisi data pos (DTL01); file tidak di-load.");
-    QTest::newRow("empty") << QByteArray() << noPos;
+    // Without pos the file is a nil manifest's only with its header record:
+    // refused as the header reader refuses it otherwise.
+    const QString wrongFile = QStringLiteral("Format File Tidak Dikenal, Silahkan Pilih File Yang Lain...!");
+    const QString noHeader = QStringLiteral("Informasi Header Manifest \r\nKavrindolo dan Sarana Kavrindolo Tidak Ditemukan\r\n"
+                                            "Silahkan Entry Data Header terlebih dahulu");
+    QTest::newRow("empty") << QByteArray() << wrongFile;
     QTest::newRow("utf-16") << utf16 << QStringLiteral("Baris ke 1 file berisi karakter NUL; file tidak di-load.");
-    QTest::newRow("cr only") << crOnly << noPos;
-    QTest::newRow("random") << random << noPos;
+    QTest::newRow("cr only") << crOnly << wrongFile;
+    QTest::newRow("random") << random << wrongFile;
+    QTest::newRow("text without header") << QByteArray("not an upload file\r\n") << noHeader;
+    QTest::newRow("blank last line") << QByteArray("not an upload file\r\n   \r\n") << wrongFile;
     QTest::newRow("nul in a field") << nul << QStringLiteral("Baris ke 2 file berisi karakter NUL; file tidak di-load.");
     // The whole file twice: every B/L would be stored twice.
     QTest::newRow("listed twice") << good + good << QString();
@@ -511,6 +518,48 @@ void TestManifestUpload::notAnUploadFileRefused()
     for (const char* table : {"tblInManHeader", "tblInManDetil", "tblInManHS", "tblInManContainer", "tblInManDokumen"})
         QCOMPARE(count(home, QString::fromLatin1(table)), 0);
     QCOMPARE(home.scalar(QStringLiteral("SELECT nomanif FROM tblSetting")).toString(), QStringLiteral("000000"));
+}
+
+// A file of its header record alone is a nil manifest: no findings, the
+// header checks, and a header without pos rows, its totals 0. Pos to add
+// need pos.
+void TestManifestUpload::nilManifestFromItsHeader()
+{
+    TestHome home;
+    prepare(home);
+    QFile original(fixture(QStringLiteral("v31_one_pos.txt")));
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray header = original.readLine();
+    QVERIFY(header.startsWith("HDR01"));
+    const QString path = home.file(QStringLiteral("nihil.txt"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(header);
+    f.close();
+    UploadRequest r = newManifest(path);
+    const TransferCheck check = CheckTransfer(r);
+    QVERIFY2(check.proceed(), qPrintable(check.stop.text));
+    QCOMPARE(check.findingsText, QString());
+    r.lines = check.lines;
+    const UploadResult result = ImportFlatFile(r);
+    QVERIFY2(result.ok, qPrintable(result.message.text + result.findings.join(u'|')));
+    QCOMPARE(result.posStored, 0);
+    const QSqlRecord h = row(QStringLiteral("SELECT * FROM tblInManHeader WHERE car = ?"), {kNewCar});
+    QCOMPARE(h.value("status").toString(), QStringLiteral("00"));
+    QCOMPARE(h.value("hjmlbl").toInt(), 0);
+    QCOMPARE(h.value("hjmlcont").toInt(), 0);
+    QCOMPARE(count(home, QStringLiteral("tblInManDetil")), 0);
+
+    // The header checks still apply.
+    r = newManifest(path);
+    r.header.nmangk.clear();
+    QCOMPARE(CheckTransfer(r).stop.text, QStringLiteral("Lengkapi data !"));
+    // Pos added to a manifest: none in the file, nothing to add.
+    addTarget(home, 1);
+    r = newManifest(path);
+    r.method = Method::AddPos;
+    r.carManif = kTarget;
+    QCOMPARE(CheckTransfer(r).stop.text, QStringLiteral("File tidak berisi data pos (DTL01); file tidak di-load."));
 }
 
 void TestManifestUpload::splitPosBeforeSending()

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void restoreFromTextFileSaysHowMany();
     void restoreWindowBringsBackTheCheckedRksp();
     void restoreWindowReachesAnotherAgentsRkspByFilter();
+    void restoreKeepsADocumentWholeInTheBackup();
 };
 
 void TestBackupWindows::backupCopiesCheckedRowsAndDeletesOnYes()
@@ -152,6 +153,52 @@ void TestBackupWindows::restoreWindowReachesAnotherAgentsRkspByFilter()
     // Back to the agent's own list, without the restored RKSP.
     QCOMPARE(list->rowCount(), 1);
     QCOMPARE(list->text(0, 7), QString("CAR1"));
+}
+
+// A restored RKSP whose header the working database holds otherwise stays
+// whole in the backup, listed and named, not as a header without its
+// arrival row; "Pilih Semua" keeps its state after the restore.
+void TestBackupWindows::restoreKeepsADocumentWholeInTheBackup()
+{
+    TestHome home;
+    home.addSettingsRow("QAV");
+    addDocument(home, "CAR1", "000001", "781", "05");
+    addDocument(home, "CAR2", "000002", "781", "05");
+    DialogScript script;
+    {
+        frmExtImptPKK w;
+        GuiTest::child<QCheckBox>(&w, "chk_all")->setChecked(true);
+        w.panel()->checkAll();
+        script.answer(MsgBoxResult::Yes);
+        w.cmdProses_Click();
+    }
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK").toInt(), 0);
+    // CAR1's header was entered again meanwhile, with another ship name.
+    home.exec("INSERT INTO tblHeaderPKK (car, noaju, kddok, status, nmkapal, kdagen) "
+              "VALUES ('CAR1', '000001', '781', '00', 'KAPAL LAIN', 'AG1')");
+    frmExtImptPKKImp r;
+    SqlListModel* list = r.panel()->model();
+    QCOMPARE(list->rowCount(), 2);
+    auto* all = GuiTest::child<QCheckBox>(&r, "chk_all");
+    all->setChecked(true);
+    r.panel()->checkAll();
+    script.clear();
+    script.answer(MsgBoxResult::Yes);
+    r.cmdProses_Click();
+    QCOMPARE(script.last().prompt, QString("Proses Restore selesai ... \r\n1 baris sudah ada dan dilewati.\r\n"
+                                           "1 dokumen tetap di backup, karena data di database kerja berbeda atau "
+                                           "tidak semua baris kedatangannya dipilih: CAR1"));
+    // The arrival row came; the working header stays as it was.
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilPKK WHERE car = 'CAR1'").toInt(), 1);
+    QCOMPARE(home.scalar("SELECT nmkapal FROM tblHeaderPKK WHERE car = 'CAR1'").toString(), QString("KAPAL LAIN"));
+    // CAR1 whole in the backup, and in its list; CAR2 gone from it.
+    QSqlDatabase bk = backup();
+    QCOMPARE(rows(bk, "tblHeaderPKK").size(), 1);
+    QCOMPARE(rows(bk, "tblDetilPKK").size(), 1);
+    QCOMPARE(list->rowCount(), 1);
+    QCOMPARE(list->text(0, 7), QString("CAR1"));
+    QVERIFY(all->isChecked());
+    QCOMPARE(r.CountCheckedRows(), 0);
 }
 
 QTEST_MAIN(TestBackupWindows)

@@ -3,6 +3,7 @@
 
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
 #include "transfer/diskette/frmtransferflat.h"
 
 #include <QDir>
@@ -29,7 +30,10 @@ class TestTransferFlat : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // The program-wide keys, as the program runs with them.
+    void initTestCase() { InstallKeyboardRules(); }
     void checksBothFilesThenHandsTheNamesOver();
+    void escapePressesBatal();
 };
 
 void TestTransferFlat::checksBothFilesThenHandsTheNamesOver()
@@ -69,6 +73,21 @@ void TestTransferFlat::checksBothFilesThenHandsTheNamesOver()
     QCOMPARE(QDir::current().absolutePath(), QDir(home.path()).absolutePath());
     QTRY_VERIFY(w.isNull());
     WindowRegistry::instance().reset();
+}
+
+// Escape in the window, wherever the focus is, closes it as "&Batal" does.
+void TestTransferFlat::escapePressesBatal()
+{
+    TestHome home;
+    QPointer<frmTransferFlat> w = new frmTransferFlat;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto* detil = GuiTest::child<QLineEdit>(w, "txtDirectory2");
+    detil->setText(QStringLiteral("x.txt"));
+    detil->setFocus();
+    QTest::keyClick(detil, Qt::Key_Escape);
+    QTRY_VERIFY(w.isNull());
 }
 
 QTEST_MAIN(TestTransferFlat)

@@ -60,6 +60,15 @@ QString ArrivalStatusWords::rkspListWord(const QString& code) { return wordOf(rk
 
 QString ArrivalStatusWords::rkspListCode(const QString& word) { return codeOf(rksp(), word); }
 
+QString ArrivalStatusWords::rkspListWordSql(const QString& column)
+{
+    // The codes and words are the system's own constants, never typed text.
+    QString sql = QStringLiteral("CASE ") + column;
+    for (const auto& p : rksp())
+        sql += QStringLiteral(" WHEN '%1' THEN '%2'").arg(p.first, p.second);
+    return sql + QStringLiteral(" ELSE '' END");
+}
+
 QStringList ArrivalStatusWords::rkspFilterWords()
 {
     return {QStringLiteral("EDIT"),      QStringLiteral("READY"),  QStringLiteral("QUEUED"), QStringLiteral("DELIVERED"),

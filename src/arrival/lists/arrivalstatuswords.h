@@ -16,6 +16,10 @@ public:
     static QString rkspListCode(const QString& word);
     // The status box of the RKSP list, in its order.
     static QStringList rkspFilterWords();
+    // An SQL expression giving the RKSP list's word of the status column
+    // named (empty text for a code without a word): the list sorts its
+    // status column by the words it shows, not by the codes.
+    static QString rkspListWordSql(const QString& column);
 
     static QString jkspListWord(const QString& code);
     // Empty text for a text that is no word.

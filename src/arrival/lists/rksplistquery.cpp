@@ -99,7 +99,7 @@ QList<SqlListModel::Column> RkspListQuery::columns()
             {QStringLiteral("Tgl Jalan"), QStringLiteral("tgjalan")},
             {QStringLiteral("KPBC"), QStringLiteral("kdkpbc")},
             {QStringLiteral("Agen"), QStringLiteral("kdagen")},
-            {QStringLiteral("Status"), QStringLiteral("status")},
+            {QStringLiteral("Status"), ArrivalStatusWords::rkspListWordSql(QStringLiteral("status"))},
             {QStringLiteral("No. Voy"), QStringLiteral("novoy")}};
 }
 

@@ -3,12 +3,14 @@
 #include "common/text/datetimehelpers.h"
 #include "common/text/vbformat.h"
 #include "manifest/detail/headertotals.h"
+#include "manifest/record/manifestchange.h"
 #include "manifest/record/manifestdisplay.h"
 #include "manifest/record/manifestgroups.h"
 #include "manifest/record/manifeststatus.h"
 #include "platform/database.h"
 #include "platform/keptstatement.h"
 
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
@@ -84,15 +86,23 @@ void copyToHistory(const ManifestTables& t, const ManifestPosKey& key, const QSt
                    keyBinds(key));
     const QSqlRecord live = Database::main().record(t.tblDetil);
     const QSqlRecord his = Database::main().record(t.v_tblhisDetil);
-    QStringList columns;
-    for (int i = 0; i < live.count(); ++i)
-        if (his.indexOf(live.fieldName(i)) >= 0)
-            columns << quoted(live.fieldName(i));
-    const QString list = columns.join(QStringLiteral(", "));
+    // Every column by its name; a missing text is copied as one blank (a
+    // number column keeps its Null: a blank is no number).
+    QStringList columns, values;
+    for (int i = 0; i < live.count(); ++i) {
+        const int at = his.indexOf(live.fieldName(i));
+        if (at < 0)
+            continue;
+        const QString column = quoted(live.fieldName(i));
+        columns << column;
+        values << (his.field(at).metaType().id() == QMetaType::QString ? QStringLiteral("ifnull(%1, ' ')").arg(column)
+                                                                        : column);
+    }
     QVariantList binds{ManifestPos::historyDate(today), user};
     binds += keyBinds(key);
-    Database::exec(QStringLiteral("INSERT INTO %1 (%2, \"Date\", \"user\") SELECT %2, ?, ? FROM %3 WHERE %4")
-                       .arg(t.v_tblhisDetil, list, t.tblDetil, QLatin1String(kKeyMatch)),
+    Database::exec(QStringLiteral("INSERT INTO %1 (%2, \"Date\", \"user\") SELECT %3, ?, ? FROM %4 WHERE %5")
+                       .arg(t.v_tblhisDetil, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")),
+                            t.tblDetil, QLatin1String(kKeyMatch)),
                    binds);
     Database::exec(QStringLiteral("UPDATE %1 SET flagubah = '1' WHERE %2").arg(t.tblDetil, QLatin1String(kKeyMatch)),
                    keyBinds(key));
@@ -206,14 +216,12 @@ QString ManifestPos::SavePos(const SaveRequest& r)
     const auto word = storedStatus(t, key.car, &code);
     if (!word)
         return QStringLiteral("Data Header Manifest tidak ada");
-    // The stored status decides, as the toolbar's edit keys do with the
-    // shown one: a manifest being prepared takes new and changed pos; a
-    // rejected (inward or outward) or failed one takes changes; a sent or
-    // answered one only changes of the parts of a split pos.
+    // The stored status decides, as it does for the toolbar's "Ubah": a
+    // manifest being prepared takes new and changed pos; one that takes a
+    // change (ManifestChange) takes changed pos, a part of a split pos in
+    // any state.
     const bool preparing = word->isEmpty() || *word == QLatin1String("EDIT") || *word == QLatin1String("READY");
-    const QString c = code.toString();
-    const bool changeable = preparing || c == QLatin1String("99") || c == QLatin1String("05") || c == QLatin1String("47")
-        || c == QLatin1String("48") || Val(key.subpos) != 0;
+    const bool changeable = ManifestChange::Changeable(code, Val(key.subpos) != 0);
     if (r.adding ? !preparing : !changeable)
         return QStringLiteral("Data Tidak Bisa Diubah");
     if (r.adding) {

@@ -88,9 +88,11 @@ frmManifest::frmManifest(QWidget* parent) : QWidget(parent), ui(std::make_unique
     ui->cboKdGrup->hide();
     connect(ui->Combo1, qOverload<int>(&QComboBox::activated), this, &frmManifest::chooserChosen);
 
-    // F1 in any box opens its reference list.
-    for (QWidget* box : findChildren<QLineEdit*>())
-        box->installEventFilter(this);
+    // F1 in any control of the window opens the control's reference list, or
+    // says that it has none: boxes, rich text boxes, lists, buttons alike.
+    for (QWidget* control : findChildren<QWidget*>())
+        if (control->focusPolicy() != Qt::NoFocus)
+            control->installEventFilter(this);
     InstallFormKeyPress(this);
 
     connect(ui->cboKdmoang, &QComboBox::currentTextChanged, this, &frmManifest::transportChanged);
@@ -536,6 +538,12 @@ bool frmManifest::event(QEvent* e)
 
 bool frmManifest::eventFilter(QObject* watched, QEvent* e)
 {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1
+        && !qobject_cast<QLabel*>(watched) && watched != ui->fraInward && watched != ui->fraOutward) {
+        if (auto* w = qobject_cast<QWidget*>(watched))
+            ReferenceLookup(w, this);
+        return true;
+    }
     if (watched == ui->Combo1 || watched == ui->cboKdGrup) {
         if (e->type() == QEvent::KeyPress) {
             const auto* k = static_cast<QKeyEvent*>(e);
@@ -557,11 +565,6 @@ bool frmManifest::eventFilter(QObject* watched, QEvent* e)
         if (e->type() == QEvent::Enter)
             groupLabelHover(label);
         return false;
-    }
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
-        if (auto* w = qobject_cast<QWidget*>(watched))
-            ReferenceLookup(w, this);
-        return true;
     }
     return QWidget::eventFilter(watched, e);
 }

@@ -170,7 +170,9 @@ void frmManifest::ShowFieldsDetilD()
     };
     for (const auto& b : boxes) {
         try {
-            b.box->setText(text(value(b.column)));
+            // The B/L number shows without the blanks around it.
+            const QString stored = text(value(b.column));
+            b.box->setText(b.box == ui->txtNoBL ? stored.trimmed() : stored);
         } catch (const KavError&) {
         }
     }

@@ -60,6 +60,16 @@ ManifestSave::HeaderInput frmManifest::headerInput() const
 bool frmManifest::SaveForm()
 {
     brutoInduk = 0;
+    // A header on show without a status gets "00" first, on any page, also
+    // when the save stops at a question below.
+    if (headerHasRow()) {
+        try {
+            if (ManifestSave::GiveNullStatusEdit(m_mode.tables, headerValue(QStringLiteral("car")).toString()))
+                rereadHeader();
+        } catch (const KavError& e) {
+            ShowErrorMessage(e);
+        }
+    }
     if (!ui->txtsubpos->text().trimmed().isEmpty() && headerHasRow()) {
         // The gross weight of the parent pos, against which a sub-pos is checked.
         try {

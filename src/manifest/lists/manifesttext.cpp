@@ -174,7 +174,9 @@ struct LineReader
 
 QString ManifestTextFile::RepBatasText(const QVariant& value)
 {
-    QString s = value.isNull() ? QStringLiteral(" ") : value.toString().trimmed();
+    // Only the blanks around the text go: a line break at its end stays, and
+    // becomes blanks below.
+    QString s = value.isNull() ? QStringLiteral(" ") : TrimBlanks(value.toString());
     s.replace(u'\n', u' ');
     s.replace(u'\r', u' ');
     return s;

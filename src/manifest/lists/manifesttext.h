@@ -102,7 +102,8 @@ public:
     // and LF each made a blank, cut into pieces of `v_batas` characters,
     // each after the prefix `v_tulis2`; at least one line.
     static QStringList txt_rep_batas(const QVariant& rsbts, int v_batas, const QString& v_tulis2);
-    // The text txt_rep_batas cuts: trimmed, Null one blank, CR/LF blanks.
+    // The text txt_rep_batas cuts: without its leading and trailing blanks
+    // (U+0020 only), then every LF and CR a blank; Null one blank.
     static QString RepBatasText(const QVariant& value);
     // Pieces of `width` characters (one empty piece for an empty text).
     static QStringList Pieces(const QString& text, int width);

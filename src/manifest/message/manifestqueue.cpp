@@ -273,6 +273,46 @@ bool ManifestQueue::RecordQueuedManifest(const Message& m, const QString& snrf)
     return true;
 }
 
+bool ManifestQueue::CheckCancelReady(const QString& kdkpbc, QString* partner, QString* script)
+{
+    bool ready = true;
+    partner->clear();
+    script->clear();
+    QSqlQuery p = Database::exec(QStringLiteral("SELECT nmlokal FROM tblPartner WHERE kdkpbc = ?"), {kdkpbc});
+    if (p.next()) {
+        *partner = p.value(0).toString().trimmed();
+    } else {
+        MsgBox(QStringLiteral("Data Nomor Edi Dokumen tidak ada"), MsgBoxFlag::AbortRetryIgnore, MsgTitle());
+        ready = false;
+    }
+    p.finish();
+    // The translator folder must be set: the cancel never falls back to a
+    // default folder whose queue may not hold the message.
+    QSqlQuery settings = Database::exec(QStringLiteral("SELECT korvudir FROM tblSetting"));
+    if (!settings.next()) {
+        MsgInform(QStringLiteral("Seting Aplikasi belum ada"));
+        ready = false;
+    } else if (settings.value(0).toString().trimmed().isEmpty()) {
+        MsgInform(QStringLiteral("Seting direktory KORVU tidak benar"));
+        ready = false;
+    }
+    settings.finish();
+    const int kind = TranslatorRun::Kind();
+    if (kind == 1 || kind == 2) {
+        *script = TranslatorRun::ProgramFile(kind == 1 ? QStringLiteral("STDUNQ.ESP") : QStringLiteral("ext/STDUNQ.EXT"));
+        if (script->isEmpty()) {
+            MsgInform(kind == 1 ? QStringLiteral("Tdk ada STDUnQ.ESP (File pendukung KORVU)")
+                                : QStringLiteral("Tdk ada STDUnQ.EXT (File pendukung Trenvik)"));
+            ready = false;
+        }
+    }
+    if (partner->isEmpty()) {
+        MsgInform(QStringLiteral("Data Edinumber Trading Partner tidak ditemukan"));
+        ready = false;
+    }
+    return ready;
+}
+
 bool ManifestQueue::CancelManifest(const QString& snrf, const std::function<void()>& beforeRun)
 {
     const QString ref = snrf.trimmed();
@@ -300,40 +340,15 @@ bool ManifestQueue::CancelManifest(const QString& snrf, const std::function<void
                       + QStringLiteral("Pembatalan Edifact tidak dapat diproses."));
             return false;
         }
-        QSqlQuery p = Database::exec(QStringLiteral("SELECT nmlokal FROM tblPartner WHERE kdkpbc = ?"), {row.value(2)});
-        if (!p.next()) {
-            MsgBox(QStringLiteral("Data Nomor Edi Dokumen tidak ada"), MsgBoxFlag::AbortRetryIgnore, MsgTitle());
+        const QString office = row.value(2).toString();
+        row.finish();
+        QString partner, script;
+        if (!CheckCancelReady(office, &partner, &script))
             return false;
-        }
-        const QString partner = p.value(0).toString().trimmed();
-        p.finish();
-        // The translator folder must be set: the cancel never falls back to
-        // a default folder whose queue may not hold the message.
-        QSqlQuery settings = Database::exec(QStringLiteral("SELECT korvudir FROM tblSetting"));
-        if (!settings.next()) {
-            MsgInform(QStringLiteral("Seting Aplikasi belum ada"));
-            return false;
-        }
-        if (settings.value(0).toString().trimmed().isEmpty()) {
-            MsgInform(QStringLiteral("Seting direktory KORVU tidak benar"));
-            return false;
-        }
-        settings.finish();
-        if (partner.isEmpty()) {
-            MsgInform(QStringLiteral("Data Edinumber Trading Partner tidak ditemukan"));
-            return false;
-        }
         // Without a translator of kind 1 or 2 there is no queue to take the
         // message out of: only its status row goes.
         const int kind = TranslatorRun::Kind();
         if (kind == 1 || kind == 2) {
-            const QString script = TranslatorRun::ProgramFile(kind == 1 ? QStringLiteral("STDUNQ.ESP")
-                                                                        : QStringLiteral("ext/STDUNQ.EXT"));
-            if (script.isEmpty()) {
-                MsgInform(kind == 1 ? QStringLiteral("Tdk ada STDUnQ.ESP (File pendukung KORVU)")
-                                    : QStringLiteral("Tdk ada STDUnQ.EXT (File pendukung Trenvik)"));
-                return false;
-            }
             if (beforeRun)
                 beforeRun();
             const TranslatorRun::Outcome out =

@@ -83,6 +83,15 @@ public:
     // ("Seting direktory KORVU tidak benar"). beforeRun is called just before
     // the translator starts (the caller closes its progress window there).
     static bool CancelManifest(const QString& snrf, const std::function<void()>& beforeRun = {});
+    // The checks before a cancel of a message of the customs office named.
+    // Every check is made and each that fails is told, in this order: no
+    // partner of the office ("Data Nomor Edi Dokumen tidak ada", Abort, Retry
+    // and Ignore), no settings row or an empty translator folder setting, the
+    // cancel script or command file of a translator of kind 1 or 2 missing,
+    // and an empty partner name, also the missing partner's ("Data Edinumber
+    // Trading Partner tidak ditemukan"). Gives the partner's name and the
+    // script found; true when every check passed. Throws KavError.
+    static bool CheckCancelReady(const QString& kdkpbc, QString* partner, QString* script);
 
     //   kind 1: esp <STDQ.ESP> -p ipdata/DOKMANIF.FLT "DOKUMEN MANIFEST" DOKMANIF
     //   kind 2: Trenvik <STDQ.EXT> <folder>DOKMANIF.FLT "<partner>" "DOKUMEN MANIFEST" DOKMANIF

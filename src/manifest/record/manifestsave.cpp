@@ -212,6 +212,14 @@ ManifestSave::Result ManifestSave::insertHeader(const ManifestMode& mode, const 
     return {car, QString(), QString()};
 }
 
+bool ManifestSave::GiveNullStatusEdit(const ManifestTables& tables, const QString& car)
+{
+    return Database::exec(QStringLiteral("UPDATE %1 SET status = '00' WHERE car = ? AND status IS NULL").arg(tables.tblHeader),
+                          {car})
+               .numRowsAffected()
+        > 0;
+}
+
 ManifestSave::Result ManifestSave::updateHeader(const ManifestMode& mode, const QString& car, const HeaderInput& in,
                                                 const QDate& today)
 {

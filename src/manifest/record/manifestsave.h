@@ -75,6 +75,11 @@ QString storedDate(const QString& box, bool* ok = nullptr);
 // KavError when a statement fails (nothing is written then).
 Result insertHeader(const ManifestMode& mode, const HeaderInput& input, const QString& user, const QDate& today);
 
+// A header without a status (Null) gets "00" (EDIT) in its row: the first
+// step of every save of the window, on any page, before anything can stop
+// it. Returns whether the row changed. Throws KavError.
+bool GiveNullStatusEdit(const ManifestTables& tables, const QString& car);
+
 // Writes the changed header. The stored status is read in the transaction
 // that writes: a manifest whose message is on its way ("02", "03", "04") is
 // refused. A header with status "21" whose flagubah is blank is first copied

@@ -260,9 +260,18 @@ TransferCheck CheckTransfer(const UploadRequest& r)
                 }
                 posRecord = posRecord || Tag(CleanFlatText(lines->at(i))) == QLatin1String("DTL01");
             }
+            // A new manifest from a file without pos is a nil manifest: its
+            // header record is enough. Without one the file is refused as
+            // the header reader refuses it (empty, or no header record).
             if (!posRecord) {
-                out.stop = stopAt(QStringLiteral("File tidak berisi data pos (DTL01); file tidak di-load."), appTitle);
-                return out;
+                if (r.method != Method::NewManifest) {
+                    out.stop = stopAt(QStringLiteral("File tidak berisi data pos (DTL01); file tidak di-load."), appTitle);
+                    return out;
+                }
+                if (const Message problem = HeaderRecordProblem(*lines); !problem.isEmpty()) {
+                    out.stop = problem;
+                    return out;
+                }
             }
             // The window stays answering through a long file: its events
             // are handled every tenth of a second, not after every line.

@@ -19,6 +19,38 @@ std::optional<int> wholeNumber(const QString& piece)
 }
 }
 
+Message WrongFileMessage()
+{
+    return Message{QStringLiteral("Format File Tidak Dikenal, Silahkan Pilih File Yang Lain...!"), QStringLiteral("Salah File"),
+                   true, QString()};
+}
+
+Message NoHeaderMessage()
+{
+    return Message{QStringLiteral("Informasi Header Manifest \r\nKavrindolo dan Sarana Kavrindolo Tidak Ditemukan\r\n"
+                                  "Silahkan Entry Data Header terlebih dahulu"),
+                   QStringLiteral("Header Kosong"), true, QStringLiteral("txtKodeKPBC")};
+}
+
+Message HeaderRecordProblem(const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return WrongFileMessage();
+    bool header = false;
+    for (const QString& raw : lines) {
+        // A carriage return inside a line: the lines end otherwise than a
+        // flat file's, and one "line" holds the whole file.
+        if (raw.contains(u'\r'))
+            return WrongFileMessage();
+        header = header || UploadFile::Tag(UploadFile::CleanFlatText(raw)) == QLatin1String("HDR01");
+    }
+    if (header)
+        return Message();
+    // A file whose last line is blank is of another kind.
+    const bool lastBlank = UploadFile::Tag(UploadFile::CleanFlatText(lines.last())).trimmed().isEmpty();
+    return lastBlank ? WrongFileMessage() : NoHeaderMessage();
+}
+
 FileHeader ReadFileHeader(const QString& path, bool readFile, bool stsPlusSatu, const QDate& today)
 {
     using namespace UploadFile;
@@ -32,11 +64,8 @@ FileHeader ReadFileHeader(const QString& path, bool readFile, bool stsPlusSatu, 
     if (stsPlusSatu)
         return h;
     h.read = true;
-    const Message wrongFile{QStringLiteral("Format File Tidak Dikenal, Silahkan Pilih File Yang Lain...!"),
-                            QStringLiteral("Salah File"), true, QString()};
-    const Message noHeader{QStringLiteral("Informasi Header Manifest \r\nKavrindolo dan Sarana Kavrindolo Tidak Ditemukan\r\n"
-                                          "Silahkan Entry Data Header terlebih dahulu"),
-                           QStringLiteral("Header Kosong"), true, QStringLiteral("txtKodeKPBC")};
+    const Message wrongFile = WrongFileMessage();
+    const Message noHeader = NoHeaderMessage();
     const std::optional<QStringList> lines = ReadLines(path);
     if (!lines || lines->isEmpty()) {
         h.message = wrongFile;

@@ -36,6 +36,7 @@ constexpr int kMaxEntries = 99999;
 struct FileRefused
 {
     QString text;
+    QString title;  // the program's title when empty
 };
 
 // The pos being assembled from its pos record and the text records after it.
@@ -239,7 +240,7 @@ void Import::line(const QString& raw)
     ++m_lineNo;
     // A NUL is no text: a file holding one is not a flat file as written.
     if (raw.contains(QChar(u'\0')))
-        throw FileRefused{QStringLiteral("Baris ke %1 file berisi karakter NUL; file tidak di-load.").arg(m_lineNo)};
+        throw FileRefused{QStringLiteral("Baris ke %1 file berisi karakter NUL; file tidak di-load.").arg(m_lineNo), QString()};
     const QString line = CleanFlatText(raw);
     m_tag = Tag(line);
     if (m_tag == QLatin1String("HDR01")) {
@@ -705,8 +706,15 @@ UploadResult Import::run()
             throw KavError(53, QStringLiteral("File not found"));
         for (const QString& raw : *lines)
             line(raw);
-        if (m_posRecords == 0)
-            throw FileRefused{QStringLiteral("File tidak berisi data pos (DTL01); file tidak di-load.")};
+        // A new manifest from its header record alone is a nil manifest (no
+        // pos row, totals 0); a file without one is refused as the header
+        // reader refuses it. Pos added to a manifest need pos.
+        if (m_posRecords == 0) {
+            if (m_r.method != Method::NewManifest)
+                throw FileRefused{QStringLiteral("File tidak berisi data pos (DTL01); file tidak di-load."), QString()};
+            if (const Message problem = HeaderRecordProblem(*lines); !problem.isEmpty())
+                throw FileRefused{problem.text, problem.title};
+        }
         if (m_pending && m_errors.isEmpty())
             storeDetil();
         out.version = m_version;
@@ -725,7 +733,7 @@ UploadResult Import::run()
     } catch (const FileRefused& refused) {
         // The transaction rolled back: nothing of the file stays.
         out.findings.clear();
-        out.message = Message{refused.text, MsgTitle(), true, QString()};
+        out.message = Message{refused.text, refused.title.isEmpty() ? MsgTitle() : refused.title, true, QString()};
         return out;
     } catch (const KavError& e) {
         out.findings.clear();

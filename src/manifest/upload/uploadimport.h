@@ -101,6 +101,16 @@ struct FileHeader
     QString version;  // columns 109-111 of the last header record, upper-cased
 };
 
+// The header reader's two messages: "Salah File" (a file of another kind)
+// and "Header Kosong" (no header record: the header is entered by hand).
+Message WrongFileMessage();
+Message NoHeaderMessage();
+// What the header reader says of a file's lines: "Salah File" for no line
+// (or a line holding a carriage return: lines that end otherwise), "Header
+// Kosong" for lines without a header record (or "Salah File" when the last
+// of them is blank); empty when a header record is there.
+Message HeaderRecordProblem(const QStringList& lines);
+
 // Reads the upload file's header record. `readFile` is true only for a new
 // manifest from the one-file panel; otherwise nothing is read and Transfer
 // is enabled (stsPlusSatu false) or left as it is (stsPlusSatu true).

@@ -104,6 +104,21 @@ void BackupMove::recordPending(const QString& target, const QString& table, cons
                    {table, car, nodatang.isEmpty() ? QVariant() : QVariant(nodatang)});
 }
 
+bool BackupMove::hasExactCopies(const QString& source, const QString& target, const QString& table, const QString& car,
+                                const QString& nodatang)
+{
+    checkTable(table);
+    QString sql = QStringLiteral("SELECT 1 FROM %1.%2 WHERE car = ?").arg(source, table);
+    QVariantList binds{car};
+    if (!nodatang.isEmpty()) {
+        sql += QStringLiteral(" AND nodatang = ?");
+        binds << nodatang;
+    }
+    sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1.%2 AS c WHERE %3) LIMIT 1")
+               .arg(target, table, sameRow(table, QStringLiteral("c"), table));
+    return !Database::exec(sql, binds).next();
+}
+
 int BackupMove::finishPending()
 {
     return finishFrom(mainSchema(), backupSchema()) + finishFrom(backupSchema(), mainSchema());

@@ -29,6 +29,12 @@ QString columnList(const QString& table);
 void recordPending(const QString& target, const QString& table, const QString& car,
                    const QString& nodatang = QString());
 
+// Whether every row of a table with this car (and this arrival number, when
+// it is not empty) in the source file has its exact copy in the target file;
+// true when the source holds none. Throws KavError.
+bool hasExactCopies(const QString& source, const QString& target, const QString& table, const QString& car,
+                    const QString& nodatang = QString());
+
 // Deletes from each file the rows that the other file's entries name and
 // that have their exact copy there, then clears those entries. Returns the
 // number of entries finished. Throws KavError; whatever is not finished

@@ -5,6 +5,8 @@
 #include "transfer/backup/backupdatabase.h"
 #include "transfer/backup/backupmove.h"
 
+#include <QHash>
+
 namespace {
 bool exists(const QString& sql, const QVariantList& binds)
 {
@@ -77,18 +79,20 @@ RkspMoveResult RkspBackup::restore(const QList<RkspChoice>& chosen, bool deleteF
     const QString mainSchema = BackupMove::mainSchema();
     const QString bkpSchema = BackupMove::backupSchema();
     BackupMove::finishPending();
-    Transaction t;
+    // The chosen arrival rows by document, in the order chosen.
+    QStringList cars;
+    QHash<QString, QStringList> arrivals;
     for (const RkspChoice& c : chosen) {
         const QString car = c.car.trimmed();
-        const QString nodatang = c.nodatang.trimmed();
+        if (!arrivals.contains(car))
+            cars << car;
+        arrivals[car] << c.nodatang.trimmed();
+    }
+    Transaction t;
+    for (const QString& car : cars) {
         const bool hdrInBackup
             = exists(QStringLiteral("SELECT 1 FROM bkp.tblHeaderPKK WHERE car = ? AND kddok = '781'"), {car});
-        const bool dtlInBackup
-            = exists(QStringLiteral("SELECT 1 FROM bkp.tblDetilPKK WHERE car = ? AND nodatang = ?"), {car, nodatang});
-        if (!hdrInBackup && !dtlInBackup) {
-            ++result.missing;
-            continue;
-        }
+        bool anyInBackup = hdrInBackup;
         bool copiedAny = false;
         if (hdrInBackup) {
             // The header's key is car alone: a JKSP under the same car is an
@@ -100,7 +104,10 @@ RkspMoveResult RkspBackup::restore(const QList<RkspChoice>& chosen, bool deleteF
                                      QStringLiteral("car = ? AND kddok = '781'"), {car})
                             > 0;
         }
-        if (dtlInBackup) {
+        for (const QString& nodatang : arrivals.value(car)) {
+            if (!exists(QStringLiteral("SELECT 1 FROM bkp.tblDetilPKK WHERE car = ? AND nodatang = ?"), {car, nodatang}))
+                continue;
+            anyInBackup = true;
             if (exists(QStringLiteral("SELECT 1 FROM main.tblDetilPKK WHERE car = ? AND nodatang = ?"), {car, nodatang}))
                 ++result.skipped;
             else
@@ -109,15 +116,24 @@ RkspMoveResult RkspBackup::restore(const QList<RkspChoice>& chosen, bool deleteF
                                 > 0
                             || copiedAny;
         }
+        if (!anyInBackup) {
+            ++result.missing;
+            continue;
+        }
         if (copiedAny)
             ++result.copied;
-        if (deleteFromBackup) {
-            // The backup's rows go once the working database's copy is
-            // committed; a row the working database holds otherwise (a
-            // skipped key with other values) keeps its backup.
-            BackupMove::recordPending(mainSchema, QStringLiteral("tblDetilPKK"), car, nodatang);
+        if (!deleteFromBackup)
+            continue;
+        // The document leaves the backup whole once the working database's
+        // copy is committed, or stays there whole: the working database
+        // must hold every one of its rows as the backup holds them.
+        if (BackupMove::hasExactCopies(bkpSchema, mainSchema, QStringLiteral("tblHeaderPKK"), car)
+            && BackupMove::hasExactCopies(bkpSchema, mainSchema, QStringLiteral("tblDetilPKK"), car)) {
+            BackupMove::recordPending(mainSchema, QStringLiteral("tblDetilPKK"), car);
             BackupMove::recordPending(mainSchema, QStringLiteral("tblHeaderPKK"), car);
             ++result.deleted;
+        } else {
+            result.kept << car;
         }
     }
     t.commit();

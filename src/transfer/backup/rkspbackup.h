@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // One RKSP chosen in a list: its car and its arrival number (an RKSP's
 // arrival row has the agenda number as nodatang).
@@ -17,6 +18,10 @@ struct RkspMoveResult
     int skipped = 0;  // rows left alone because the target held their key
     int missing = 0;  // chosen documents the source no longer holds
     int deleted = 0;  // documents deleted from the source afterwards
+    // Restore: the cars of the chosen documents left whole in the backup,
+    // because the working database holds one of their rows otherwise or
+    // holds not all of them.
+    QStringList kept;
 };
 
 // The RKSP backup into shlbkp.mdb and its restore. Each run copies every
@@ -38,6 +43,10 @@ RkspMoveResult backup(const QList<RkspChoice>& chosen, bool deleteBc10);
 // Copies each chosen RKSP's header and arrival row from the backup database
 // into the working database where their keys are new (a header by car, an
 // arrival row by car and nodatang; existing rows are skipped and counted).
-// With deleteFromBackup the chosen RKSPs then leave the backup database.
+// With deleteFromBackup the chosen RKSPs then leave the backup database, a
+// document's rows together: a document of which the working database now
+// holds every row as the backup holds it leaves whole; any other stays
+// whole in the backup and is named in `kept`, so no header is left there
+// without its arrival rows, nor arrival rows without their header.
 RkspMoveResult restore(const QList<RkspChoice>& chosen, bool deleteFromBackup);
 }

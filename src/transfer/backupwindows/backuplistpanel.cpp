@@ -99,13 +99,18 @@ void BackupListPanel::fill()
 
 void BackupListPanel::refresh()
 {
+    reload();
+    child<QCheckBox>(m_window, "chk_all")->setChecked(false);
+}
+
+void BackupListPanel::reload()
+{
     try {
         fill();
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
     m_model->clearChecks();
-    child<QCheckBox>(m_window, "chk_all")->setChecked(false);
 }
 
 void BackupListPanel::filter()

@@ -30,6 +30,9 @@ public:
     // "Re&fresh": fill, every row unchecked, "Pilih Semua" cleared; errors
     // shown in the error box.
     void refresh();
+    // The fill of the window's load and after a run: every row unchecked,
+    // "Pilih Semua" as it stands; errors shown in the error box.
+    void reload();
     void filter();
     void find();
     void clearFind();

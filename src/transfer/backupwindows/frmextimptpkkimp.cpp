@@ -19,7 +19,9 @@ frmExtImptPKKImp::frmExtImptPKKImp(QWidget* parent) : QWidget(parent), ui(std::m
     // The list reads shlbkp.mdb through a connection of the window's own.
     m_connection = QStringLiteral("kav_rksp_restore_%1").arg(quintptr(this));
     m_panel = new BackupListPanel(this, QStringLiteral("781"), m_connection);
-    connect(ui->cmd_ref, &QPushButton::clicked, this, &frmExtImptPKKImp::LoadBackupRksp);
+    // "Re&fresh" also clears every mark and "Pilih Semua"; the fill after a
+    // restore keeps "Pilih Semua" as it stands.
+    connect(ui->cmd_ref, &QPushButton::clicked, m_panel, &BackupListPanel::refresh);
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmExtImptPKKImp::cmdProses_Click);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
     try {
@@ -39,7 +41,7 @@ frmExtImptPKKImp::~frmExtImptPKKImp()
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-void frmExtImptPKKImp::LoadBackupRksp() { m_panel->refresh(); }
+void frmExtImptPKKImp::LoadBackupRksp() { m_panel->reload(); }
 
 int frmExtImptPKKImp::CountCheckedRows() const { return m_panel->countChecked(); }
 
@@ -61,6 +63,11 @@ void frmExtImptPKKImp::cmdProses_Click()
             QString text = QStringLiteral("Proses Restore selesai ... ");
             if (r.skipped > 0)
                 text += QStringLiteral("\r\n%1 baris sudah ada dan dilewati.").arg(r.skipped);
+            if (!r.kept.isEmpty())
+                text += QStringLiteral("\r\n%1 dokumen tetap di backup, karena data di database kerja berbeda atau "
+                                       "tidak semua baris kedatangannya dipilih: %2")
+                            .arg(r.kept.size())
+                            .arg(r.kept.join(QStringLiteral(", ")));
             return text;
         }))
         LoadBackupRksp();

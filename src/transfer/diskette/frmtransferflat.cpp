@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace {
@@ -34,6 +35,18 @@ frmTransferFlat::frmTransferFlat(QWidget* parent) : QWidget(parent), ui(std::mak
 }
 
 frmTransferFlat::~frmTransferFlat() = default;
+
+void frmTransferFlat::keyPressEvent(QKeyEvent* event)
+{
+    // The window is no dialog: the program's Escape rule leaves it to the
+    // window, whose cancel button is "&Batal".
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat() && ui->cmdBatal->isEnabled())
+            ui->cmdBatal->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 QString frmTransferFlat::GetHeader() const { return ui->txtDirectory1->text(); }
 QString frmTransferFlat::GetDetil() const { return ui->txtDirectory2->text(); }

@@ -23,6 +23,10 @@ public:
 
     void cmdAngkat_Click();
 
+protected:
+    // Escape presses "&Batal", the window's cancel button.
+    void keyPressEvent(class QKeyEvent* event) override;
+
 private:
     void pick(class QLineEdit* box);
 

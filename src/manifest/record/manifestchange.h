@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+
+// Which manifests take a change (the toolbar's "Ubah" and the pos save) and
+// what taking one up clears, by the header's stored status.
+//
+// A header takes a change when its status word (GetStatusManifest; no word
+// for a Null status) is EDIT, READY or empty, or its code is "99" (failed),
+// "05" or "47" (rejected). A manifest in any other state (queued, sent,
+// registered by customs, "48" and every other rejection) takes a change
+// only of a part of a split pos. Taking up a rejected or failed manifest
+// (word REJECT or ERRORS, code "47" or "99") clears its stored message
+// status and customs responses.
+namespace ManifestChange {
+
+bool Changeable(const QVariant& status, bool partOfSplitPos);
+bool ClearsAnswers(const QVariant& status);
+
+enum class Admission
+{
+    Admitted,
+    Refused,
+    NoHeader,  // the header table names no manifest table, or holds no such car
+};
+
+// Decides a change of the manifest `car` of the header table named (the
+// entry window's tblHeader) by the status stored now, read in the
+// transaction that clears the answers of an admitted rejected or failed
+// manifest (tblStatusKom and tblResponMan; a database without one of these
+// tables skips it). A refused change deletes nothing. Throws KavError;
+// nothing is deleted then.
+Admission Admit(const QString& headerTable, const QString& car, bool partOfSplitPos);
+}
