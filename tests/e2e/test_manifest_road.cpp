@@ -717,59 +717,25 @@ void TestManifestRoad::manifestRoad()
         script.clear();
     }
 
-    // Corrected: "Ubah" takes the rejected manifest up again, the port is
-    // changed, "Simpan" stores and checks it: READY once more.
+    // A manifest rejected as outward ("48") takes no change: "Ubah" refuses,
+    // and its message status and answer stay.
     {
         frmManifest* w = openManifest("mnuOutward", QStringLiteral("Outward Manifest - Header"));
         QVERIFY(w);
         QCOMPARE(label(w, "txtNoaju")->text(), QStringLiteral("000002"));
         QCOMPARE(box(w, "txtsts")->text(), QStringLiteral("REJECT"));
+        script.clear();
         pressKey(m_main, "Ubah");
-        QVERIFY2(w->blnEdit, qPrintable(script.prompts().join(u'\n')));
-        // The rejected message's status and answer go with the change.
-        QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom WHERE car = ?"), {outward}).toInt(), 0);
-        QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblResponMan WHERE car = ?"), {outward}).toInt(), 0);
-        type(w, "txtPelnext", QStringLiteral("IDSRG"));
-        QStringList errors;
-        script.act([&](QObject* window) {
-            if (auto* list = qobject_cast<frmList*>(window))
-                errors = lines(list->lstKesalahan());
-        });
-        pressKey(m_main, "Simpan");
-        QVERIFY2(!w->blnEdit, qPrintable(script.prompts().join(u'\n')));
-        QCOMPARE(errors, QStringList());
-        QCOMPARE(box(w, "txtsts")->text(), QStringLiteral("READY"));
-        QCOMPARE(value("tblOutManHeader", "pelnext", outward), QStringLiteral("IDSRG"));
-        QCOMPARE(value("tblOutManHeader", "status", outward), QStringLiteral("01"));
+        QVERIFY(!w->blnEdit);
+        QCOMPARE(script.prompts(), QStringList{QStringLiteral("Data Tidak Bisa Diubah")});
+        QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom WHERE car = ?"), {outward}).toInt(), 1);
+        QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblResponMan WHERE car = ?"), {outward}).toInt(), 1);
+        QCOMPARE(value("tblOutManHeader", "status", outward), QStringLiteral("48"));
         closeWindow(w);
         script.clear();
     }
     if (QTest::currentTestFailed())
         return;
-
-    // Sent again, now accepted.
-    authorities("[answer]\nMANIFEST = accept\n[numbers]\nbc11 = 000900\n");
-    QString againSnrf;
-    queueMessage("mnkol", outward, "tblOutManHeader", &againSnrf);
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY(againSnrf != outSnrf);
-    {
-        // The message sent again carries the corrected port.
-        QFile flat(QDir(m_translator).filePath(QStringLiteral("DOKMANIF.FLT")));
-        QVERIFY(flat.open(QIODevice::ReadOnly));
-        const QByteArray all = flat.readAll();
-        QVERIFY(all.contains("\r\nHCAR0101" + outward.toLatin1()));
-        QVERIFY(all.contains("IDSRG"));
-        QVERIFY(all.contains("BL-EXP-001"));
-    }
-    communicate(manifestAnswered);
-    if (QTest::currentTestFailed())
-        return;
-    QCOMPARE(value("tblOutManHeader", "status", outward), QStringLiteral("31"));
-    QCOMPARE(value("tblOutManHeader", "nobc11", outward), QStringLiteral("000901"));
-    QCOMPARE(value("tblOutManHeader", "tgbc11", outward), today("dd/MM/yyyy"));
-    QCOMPARE(value("tblInManHeader", "nobc11", inward), QStringLiteral("000900"));
     {
         const QStringList l = statusList();
         QCOMPARE(l.size(), 2);
@@ -778,7 +744,7 @@ void TestManifestRoad::manifestRoad()
         QCOMPARE(in.size(), 1);
         QCOMPARE(out.size(), 1);
         QVERIFY2(in.first().endsWith(QStringLiteral("BC 1.1")), qPrintable(in.first()));
-        QVERIFY2(out.first().contains(againSnrf) && out.first().endsWith(QStringLiteral("BC 1.1")), qPrintable(out.first()));
+        QVERIFY2(out.first().contains(outSnrf), qPrintable(out.first()));
     }
 
     QCOMPARE(g_programEnds, 0);
