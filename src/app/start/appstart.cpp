@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QWindow>
 #include <QWidget>
 
@@ -66,6 +67,10 @@ std::unique_ptr<FolderLock>& heldFolder()
 bool takeProgramFolder()
 {
     heldFolder().reset();
+    // A folder that is not there holds no program and no database: the
+    // start goes on to say that the database is missing.
+    if (!QFileInfo(ProgramFolder::path()).isDir())
+        return true;
     auto lock = std::make_unique<FolderLock>(ProgramFolder::path());
     const QString folder = QDir::toNativeSeparators(ProgramFolder::path());
     switch (lock->state()) {
