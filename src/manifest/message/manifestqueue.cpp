@@ -274,7 +274,7 @@ bool ManifestQueue::CancelManifest(const QString& snrf, const std::function<void
         }
         QSqlQuery p = Database::exec(QStringLiteral("SELECT nmlokal FROM tblPartner WHERE kdkpbc = ?"), {row.value(2)});
         if (!p.next()) {
-            MsgBox(QStringLiteral("Data Nomor Edi Dokumen tidak ada"), MsgBoxFlag::AbortRetryIgnore, MsgTitle());
+            MsgBox(QStringLiteral("Data Nomor Edi Dokumen tidak ada"), MsgBoxFlag::AbortRetryIgnore | MsgBoxFlag::DefaultButton1, MsgTitle());
             return false;
         }
         const QString partner = p.value(0).toString().trimmed();
