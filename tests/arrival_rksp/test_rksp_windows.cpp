@@ -137,6 +137,7 @@ class TestRkspWindows : public QObject
 private slots:
     void tambahTakesTheCounter();
     void tambahWrapsTheCounter();
+    void tambahPassesNumbersAlreadyHeld();
     void tambahForAllAgentsUser();
     void tambahAirMode();
     void simpanCompleteDocumentIsReady();
@@ -211,6 +212,21 @@ void TestRkspWindows::tambahWrapsTheCounter()
     nav(&w, 4)->click();
     QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("A99999"));
     QCOMPARE(ReadSetting(10), QStringLiteral("A00001"));
+}
+
+void TestRkspWindows::tambahPassesNumbersAlreadyHeld()
+{
+    // Documents loaded from a diskette took the counter's next numbers: the
+    // proposal is the next free one.
+    Fixture fx;
+    addDocument(fx.home, carOf(QStringLiteral("000123")), QStringLiteral("000123"), QStringLiteral("02"));
+    addDocument(fx.home, carOf(QStringLiteral("000124")), QStringLiteral("000124"), QStringLiteral("02"), QStringLiteral("957"));
+    DialogScript script;
+    frmRKSP w;
+    nav(&w, 4)->click();
+    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000125"));
+    QCOMPARE(ReadSetting(10), QStringLiteral("000126"));
+    QCOMPARE(script.count(), 0);
 }
 
 void TestRkspWindows::tambahForAllAgentsUser()

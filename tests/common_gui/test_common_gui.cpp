@@ -534,17 +534,15 @@ void TestCommonGui::mboxEnter()
     ShowMBox(QStringLiteral("Apakah data akan disimpan ?"), 7, 5, 1, QStringLiteral("Konfirmasi"));
     QVERIFY(open);
     QCOMPARE(int(intMBoxButton), 0);
-    // A question that deletes, moves or sends: Enter says "Tidak".
-    for (const char* risky : {"Anda yakin mau menghapus data ini ?", "Anda yakin akan mentransfer 2 dokumen PPKB ke disket ?",
-                              "Dokumen ini akan dikirim.\r\nAnda yakin ?", "Anda yakin akan memindahkan data Nomor BC 1.0 ?"}) {
+    // Enter answers with the button the question names where it is asked
+    // ("Tidak" for one that deletes, moves or sends), never with one guessed
+    // from its words.
+    for (const int named : {int(MBoxDefault::Tidak), int(MBoxDefault::Ya), int(MBoxDefault::Batal)}) {
         intMBoxButton = -1;
         whenModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
-        ShowMBox(QLatin1String(risky), 7, 4, 9, QStringLiteral("Konfirmasi"));
-        QVERIFY2(intMBoxButton == 1, risky);
+        ShowMBox(QStringLiteral("Anda yakin mau menghapus data ini ?"), 7, 5, 9, QStringLiteral("Konfirmasi"), named);
+        QCOMPARE(int(intMBoxButton), named);
     }
-    // Not where the box asks nothing of that kind.
-    QCOMPARE(MBox::defaultButtonFor(QStringLiteral("Data akan dihapus."), 0), 0);
-    QCOMPARE(MBox::defaultButtonFor(QStringLiteral("Anda ingin menyimpan setting ini ?"), 4), 0);
     intMBoxButton = -1;
     whenModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier); });
     ShowMBox(QStringLiteral("Selesai."), 7, 0, 2);

@@ -447,6 +447,8 @@ void TestManifestRoad::queueMessage(const char* command, const QString& car, con
     click(w, "cmdproses");
     QCOMPARE(m_script->prompts(), QStringList({QStringLiteral("Buat Flat Manifest \r\nNo.Aju : ") + car + QStringLiteral("\r\n"),
                                                QStringLiteral("Pembentukan Edifact / Add Queued berhasil")}));
+    // A plain Enter does not queue the manifest: "No" is the question's answer to it.
+    QCOMPARE(m_script->shown().first().buttons.value(m_script->shown().first().defaultButton), QStringLiteral("No"));
     // Queued: no longer offered.
     QCOMPARE(lineWith(w, "ListInManhReady", car), -1);
     closeWindow(w);

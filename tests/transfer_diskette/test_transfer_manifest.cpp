@@ -56,6 +56,8 @@ void TestTransferManifest::transferFillsOneDirectionAndWritesTheLetter()
     script.answer(int(MsgBoxResult::Yes));
     w.cmdOK_Click();
     QCOMPARE(script.prompts(), (QStringList{"Transfer data ini ke disket ?", "Selesai."}));
+    // A plain Enter writes nothing to the diskette: "No" is the question's answer to it.
+    QCOMPARE(script.shown().first().buttons.value(script.shown().first().defaultButton), QString("No"));
     QCOMPARE(w.windowTitle(), QString("Transfer Ke Disket"));
     QVERIFY(!QFile::exists(TransferManifest::WorkFile()));
     QVERIFY(QFile::exists(TransferManifest::TemplateFile()));

@@ -52,7 +52,7 @@ QVariant showMBox(const DialogRequest& r)
 {
     MBox box(owner());
     box.setup(r.prompt, r.style, r.buttonSet, r.icon, r.title);
-    box.setDefaultButton(MBox::defaultButtonFor(r.prompt, r.buttonSet));
+    box.setDefaultButton(r.defaultButton);
     box.exec();
     // A box that went without a release leaves the last answer as it was.
     return box.answer() >= 0 ? box.answer() : int(intMBoxButton);
@@ -105,14 +105,8 @@ QVariant showMsgBox(const DialogRequest& r)
     for (const Btn& b : buttons)
         set |= b.qt;
     box.setStandardButtons(set);
-    // The default button by the flags: the first unless 256 or 512 say otherwise.
-    int def = 0;
-    if (flags & MsgBoxFlag::DefaultButton3)
-        def = 2;
-    else if (flags & MsgBoxFlag::DefaultButton2)
-        def = 1;
-    if (def >= buttons.size())
-        def = 0;
+    // The button the question names for Enter (the first unless 256 or 512 say otherwise).
+    const int def = r.defaultButton >= 0 && r.defaultButton < buttons.size() ? r.defaultButton : 0;
     box.setDefaultButton(buttons[def].qt);
     centreOverOwner(&box);
     box.exec();

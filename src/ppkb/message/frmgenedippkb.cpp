@@ -49,7 +49,7 @@ void frmGenEdiPPKB::cmdProses_Click()
     const QString noaju = item->text(0);
     ShowMBox(QStringLiteral("Dokumen PPKB no/tgl aju : ") + noaju + QStringLiteral("/") + item->text(1)
                  + QStringLiteral(" akan dikirim.\r\nAnda yakin ?"),
-             7, 4, 1, QStringLiteral("Konfirmasi"));
+             7, 4, 1, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (intMBoxButton != 0)
         return;
     PpkbMessage::MakePpkbFlatFile(noaju);

@@ -47,7 +47,7 @@ void frmPPKBunq::cmdProses_Click()
     const QString snrf = item->text(5);
     ShowMBox(QStringLiteral("Dokumen no/tgl aju : ") + item->text(0) + QStringLiteral("/") + item->text(1)
                  + QStringLiteral(" batal dikirim.\r\nAnda yakin ?"),
-             7, 4, 1, QStringLiteral("Konfirmasi"));
+             7, 4, 1, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (intMBoxButton != 0)
         return;
     // The reference goes to the translator as an argument of its own; an

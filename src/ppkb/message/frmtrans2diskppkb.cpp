@@ -93,7 +93,7 @@ void frmTrans2DiskPPKB::cmdProses_Click()
         return;
     }
     ShowMBox(QStringLiteral("Anda yakin akan mentransfer %1 dokumen PPKB ke disket ?").arg(marked.size()), 7, 4, 5,
-             QStringLiteral("Konfirmasi"));
+             QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (intMBoxButton == 0) {
         const Busy busy({ui->lvPPKB, ui->Drive1, ui->cmdProses, ui->cmdKeluar});
         try {

@@ -198,7 +198,7 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form)
     QString status = QStringLiteral("01");
     if (!list.isEmpty()) {
         ShowMBox(QStringLiteral("Data PPKB belum lengkap. Anda tetap ingin menyimpannya ?"), 7, 5, 5,
-                 QStringLiteral("Konfirmasi"));
+                 QStringLiteral("Konfirmasi"), MBoxDefault::Ya);
         if (intMBoxButton == 1) {
             r.outcome = Outcome::Cancel;
             return r;

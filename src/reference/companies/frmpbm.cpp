@@ -6,6 +6,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "reference/companies/frmlistpbm.h"
+#include "common/dialogs/dialogseam.h"
 #include "reference/ui/refui.h"
 
 #include <QCloseEvent>
@@ -143,7 +144,7 @@ PbmEntry frmPBM::Entry() const
 
 void frmPBM::SaveRecord()
 {
-    const int answer = RefUi::ask(QStringLiteral("Anda yakin akan menyimpan data ini ?"), 5, 5);
+    const int answer = RefUi::ask(QStringLiteral("Anda yakin akan menyimpan data ini ?"), 5, 5, MBoxDefault::Ya);
     if (answer == 2)
         return;
     if (answer != 0) {
@@ -180,7 +181,7 @@ void frmPBM::DeleteRecord()
 {
     if (ui->txtKode->text().isEmpty())
         return;
-    if (RefUi::ask(QStringLiteral("Anda yakin akan menghapus data ini ?"), 4, 9) != 0)
+    if (RefUi::ask(QStringLiteral("Anda yakin akan menghapus data ini ?"), 4, 9, MBoxDefault::Tidak) != 0)
         return;
     try {
         PbmRules::remove(ui->txtKode->text());

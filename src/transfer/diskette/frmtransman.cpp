@@ -93,7 +93,7 @@ void frmTransMan::cmdOK_Click()
         MsgBox(QStringLiteral("Tidak ada data."), MsgBoxFlag::Information, AppTitle());
         return;
     }
-    if (MsgBox(QStringLiteral("Transfer data ini ke disket ?"), MsgBoxFlag::Question | MsgBoxFlag::YesNo, AppTitle())
+    if (MsgBox(QStringLiteral("Transfer data ini ke disket ?"), MsgBoxFlag::Question | MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2, AppTitle())
         != MsgBoxResult::Yes)
         return;
     const QString car = chosenCar();
