@@ -16,6 +16,9 @@
 using Variant = ArrivalFlatFile::Variant;
 
 namespace {
+// The agent's identity field of the HREP0301 record: the kind digit and the
+// number.
+constexpr int kIdentityWidth = 16;
 
 [[noreturn]] void refuse(const QString& text)
 {
@@ -232,7 +235,9 @@ QStringList ArrivalFlatFile::Measurements(const ArrivalDocument& doc)
 
 QString ArrivalFlatFile::Agent(const ArrivalDocument& doc)
 {
-    return QStringLiteral("HREP0301CG ") + pad(doc.idagen, 16, doc, QStringLiteral("identitas agen"))
+    // The agent's identity (kind digit and number) travels whole or not at all.
+    return QStringLiteral("HREP0301CG ")
+        + PadIdentity(oneLine(doc.idagen), kIdentityWidth, fieldLabel(doc, QStringLiteral("identitas agen")))
         + pad(doc.nmagen, 40, doc, QStringLiteral("nama agen")) + pad(doc.almagen, 50, doc, QStringLiteral("alamat agen"))
         + pad(doc.nmnahkoda, 30, doc, QStringLiteral("pemberitahu"));
 }
@@ -345,6 +350,7 @@ QString ArrivalFlatFile::Problems(const ArrivalDocument& doc)
     text(doc.car, "Nomor dokumen");
     text(doc.kddok, "Kode dokumen");
     text(doc.idagen, "Identitas agen");
+    add(FlatIdentityProblem(oneLine(doc.idagen), kIdentityWidth, QStringLiteral("Identitas agen")));
     text(doc.nmagen, "Nama agen");
     text(doc.almagen, "Alamat agen");
     text(doc.nmnahkoda, "Pemberitahu");
