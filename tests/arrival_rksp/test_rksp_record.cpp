@@ -224,6 +224,11 @@ void TestRkspRecord::getData_data()
     QTest::newRow("Alamat") << "Alamat" << "AG1" << "JL SATU 1";
     QTest::newRow("NPWP") << "NPWP" << "AG1" << "012345678901234";
     QTest::newRow("kdnpwp") << "kdnpwp" << "AG1" << "0";
+    // Codes compare without regard to case, whatever case a code was stored in.
+    QTest::newRow("Port, other case") << "Port" << "idTPP" << "TANJUNG PRIOK";
+    QTest::newRow("Country, other case") << "Country" << "sg" << "SINGAPORE";
+    QTest::newRow("Agen, other case") << "Agen" << "ag1" << "PT AGEN SATU";
+    QTest::newRow("PortDN, other case") << "PortDN" << "idtpp" << "TANJUNG PRIOK";
     QTest::newRow("carrksp") << "carrksp" << "BC0001" << QString(carOf(QStringLiteral("000555")));
 }
 

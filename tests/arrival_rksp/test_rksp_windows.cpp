@@ -145,6 +145,7 @@ private slots:
     void simpanAnswerNoDropsTheEntry();
     void simpanWithoutAgent();
     void opensOnNewestDocumentAndNavigates();
+    void berthNameWhateverTheCase();
     void emptyListRefusals();
     void statusGates();
     void editStoresAgain();
@@ -363,6 +364,28 @@ void TestRkspWindows::opensOnNewestDocumentAndNavigates()
     QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000050"));
     nav(&w, 3)->click();
     QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000009"));
+}
+
+// A berth code is found whatever the case it was stored in: the berth
+// name shows with the document and after the code is typed.
+void TestRkspWindows::berthNameWhateverTheCase()
+{
+    Fixture fx;
+    fx.home.exec(QStringLiteral("INSERT INTO tblTambat (kd_tambat, nm_tambat) VALUES ('jict', 'dermaga jict'), "
+                                "('K01', 'DERMAGA SATU')"));
+    addDocument(fx.home, carOf(QStringLiteral("000002")), QStringLiteral("000002"), QStringLiteral("00"));
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET kade = 'JICT'"));
+    DialogScript script;
+    frmRKSP w;
+    QCOMPARE(box(&w, "txtKade")->text(), QStringLiteral("JICT"));
+    QCOMPARE(label(&w, "lblKade")->text(), QStringLiteral("DERMAGA JICT"));
+    nav(&w, 5)->click();
+    type(&w, "txtKade", QStringLiteral("k01"), true);
+    QCOMPARE(box(&w, "txtKade")->text(), QStringLiteral("K01"));
+    QCOMPARE(label(&w, "lblKade")->text(), QStringLiteral("DERMAGA SATU"));
+    nav(&w, 8)->click();
+    QCOMPARE(label(&w, "lblKade")->text(), QStringLiteral("DERMAGA JICT"));
+    QCOMPARE(script.count(), 0);
 }
 
 void TestRkspWindows::emptyListRefusals()

@@ -316,6 +316,9 @@ QString FormatNPWP(const QString& identity)
         return QString();
     auto mid = [&](int from, int count) { return identity.mid(from - 1, count); };
     const QChar kind = identity[0];
+    // A number longer than its layout is printed whole, never cut.
+    if ((kind == u'0' && identity.size() > 16) || (kind == u'1' && identity.size() > 13))
+        return identity.mid(1);
     if (kind == u'0')
         return mid(2, 2) + u'.' + mid(4, 3) + u'.' + mid(7, 3) + u'.' + mid(10, 1) + u'-' + mid(11, 3) + u'.' + mid(14, 3);
     if (kind == u'1')

@@ -128,8 +128,9 @@ QString GetFlatField(const QString& line, int start, int length);
 
 // The printed layout of an identity text (kind digit + number, as
 // GetLookupValue "ID" gives it): kind "0" 99.999.999.9-999.999, kind "1"
-// 99.999.999.9-999, any other kind the number as stored. Empty text gives
-// empty text.
+// 99.999.999.9-999, any other kind the number as stored, and so is a
+// number longer than its kind's layout (never cut). Empty text gives empty
+// text.
 QString FormatNPWP(const QString& identity);
 
 // The one rule for a document number (CAR) read from another installation's
