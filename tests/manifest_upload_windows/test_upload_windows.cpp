@@ -186,6 +186,16 @@ private slots:
             QCOMPARE(child<QComboBox>(&w, QStringLiteral("cbomoda"))->currentText(), QStringLiteral("2 - Air Craft"));
         }
         {
+            // An identity number longer than the box lets a clerk type is
+            // shown, and so loaded, whole.
+            Env env;
+            env.home.exec(QStringLiteral("UPDATE tblShipping SET kdnpwp = '4', npwp = '3175012345678901234567890' "
+                                         "WHERE kodeagen = 'AG1'"));
+            frmDepan w;
+            QCOMPARE(child<QLineEdit>(&w, QStringLiteral("txtNpwpPguna"))->text(),
+                     QStringLiteral("3175012345678901234567890"));
+        }
+        {
             Env env(QStringLiteral("QAV"));
             frmDepan w;
             QVERIFY(child<QLineEdit>(&w, QStringLiteral("txtKodeAgen"))->text().isEmpty());

@@ -362,6 +362,21 @@ void TestReferenceWindows::stevedoringCompanies()
     QCOMPARE(box(&w, "txtNPWP")->text(), QStringLiteral("01.234.567.8-901.234"));
     QCOMPARE(combo(&w, "cboNPWP")->currentText(), QStringLiteral("NPWP (15 digit)"));
 
+    // A tax number of another length is refused with the form wanted, never
+    // stored with its digits taken by position; the typed number stays.
+    nav(&w, 5)->click();
+    type(&w, "txtNPWP", QStringLiteral("123456789"));
+    script.clear();
+    script.answer(0);
+    nav(&w, 7)->click();
+    QCOMPARE(script.last().prompt,
+             QStringLiteral("Pengisian NPWP belum benar.\r\nTulis dengan bentuk 01.234.567.8-901.000"));
+    QVERIFY(nav(&w, 7)->isEnabled());
+    QCOMPARE(box(&w, "txtNPWP")->text(), QStringLiteral("123456789"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT npwp FROM tblPBM WHERE kode = 'P1'")).toString(),
+             QStringLiteral("0012345678901234"));
+    nav(&w, 8)->click();
+
     // A second company with the same code is refused and keeps what was typed.
     nav(&w, 4)->click();
     type(&w, "txtKode", QStringLiteral("P1"));

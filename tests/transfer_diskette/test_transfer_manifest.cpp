@@ -136,6 +136,7 @@ void TestTransferManifest::letterCells()
     QCOMPARE(TransferManifest::Amount(value), text);
     QCOMPARE(TransferManifest::SenderNpwp("5", "012345678901234"), QString("01.234.567.8-901.234"));
     QCOMPARE(TransferManifest::SenderNpwp("1", "012345678901234"), QString("012345678901234"));
+    QCOMPARE(TransferManifest::SenderNpwp("5", "0123456789012345"), QString("0123456789012345"));
 }
 
 QTEST_MAIN(TestTransferManifest)

@@ -6,6 +6,7 @@
 #include "arrival/rksp/rkspgetdata.h"
 #include "common/text/datetimehelpers.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/lookups.h"
 #include "common/windows/mdlreferences.h"
@@ -98,6 +99,9 @@ void frmDepan::wireBoxes()
         box(i)->installEventFilter(this);
     }
     InstallFilterNumeric(ui->txtKodeKPBC, 6);
+    // Typing stops at 20 characters; the agent's identity number is shown
+    // (and stored) whole, however long it is.
+    SetTypedMaximum(ui->txtNpwpPguna, 20);
     for (QLineEdit* b : {ui->txtKodeKPBC, ui->txt_jm_tb, ui->txtKodeAgen})
         b->installEventFilter(this);
 }

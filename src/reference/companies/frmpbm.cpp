@@ -151,6 +151,11 @@ void frmPBM::SaveRecord()
         CancelEditing();
         return;
     }
+    // The number as leaving its box lays it out (a save by key or by a
+    // click that took no focus has not left it).
+    const int kind = ui->cboNPWP->findText(ui->cboNPWP->currentText(), Qt::MatchExactly);
+    if (kind >= 0)
+        ui->txtNPWP->setText(PbmRules::leaveNumber(ui->cboNPWP->itemText(kind), ui->txtNPWP->text()));
     const PbmEntry e = Entry();
     const QString refused = PbmRules::check(e);
     if (!refused.isEmpty()) {
