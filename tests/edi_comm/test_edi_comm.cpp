@@ -149,6 +149,7 @@ private Q_SLOTS:
     void manifestResponsesGoToTheirReader_data();
     void manifestResponsesGoToTheirReader();
     void unreadableResponseIsReported();
+    void cutResponseFileIsReportedWhole();
     void missingSupportFiles();
     void otherKindDoesNothing();
     void silentFailure();
@@ -987,6 +988,32 @@ void TestEdiComm::unreadableResponseIsReported()
     QCOMPARE(status(home, kCar), QStringLiteral("05"));
     QCOMPARE(detail(home, QStringLiteral("nobc"), kCar, QStringLiteral("000123")).toString(), QStringLiteral("000101"));
     QVERIFY(!SilentFlags::instance().blnSilent);
+}
+
+void TestEdiComm::cutResponseFileIsReportedWhole()
+{
+    TestHome home;
+    QVERIFY(install(home));
+    addPartner(home);
+    const QString snrf = queueFixture(home, 2);
+    addDocument(home, kCar, QStringLiteral("02"), snrf);
+    writeAuthorities(home, "[answer]\nRKSP = none\n");
+    // A response file left from before, cut inside its BC 1.0 number.
+    const QByteArray bc10 = response(kCar, QStringLiteral("000010"));
+    placeBytes(home, bc10.left(bc10.indexOf("RES00701") + 21));
+
+    SilentFlags::instance().blnSilent = true;
+    DialogScript script;
+    CommRun::RunCommunication();
+    QCOMPARE(script.count(), 1);
+    QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Respon RKSP/JKSP tidak dapat dibaca.\r\nRESRKSP.DAT, baris 4: "
+                                                            "baris terpotong (tanpa akhir baris), file tidak lengkap.\r\n"
+                                                            "Tidak ada respon dari file ini yang diproses. File respon disimpan di ")
+                                                 + home.file(QStringLiteral("errlog"))),
+             qPrintable(script.last().prompt));
+    QVERIFY(!QFileInfo::exists(translatorFile(home, QStringLiteral("RESRKSP.DAT"))));
+    QVERIFY(detail(home, QStringLiteral("nobc"), kCar, QStringLiteral("000123")).isNull());
+    QVERIFY(status(home, kCar) != QStringLiteral("05"));
 }
 
 void TestEdiComm::missingSupportFiles()

@@ -386,8 +386,8 @@ void extractKind1(const QString& script, const QString& network)
     runExtract(TranslatorRun::Extract(1, script, network, QStringLiteral("RESMANIF.FLT"), QStringLiteral("RESMANIF")));
     const QString arrival = TranslatorRun::FolderFile(QStringLiteral("RESRKSP.FLT"));
     if (QFileInfo(arrival).isFile()) {
-        readArrivalResponses(arrival);
-        if (!silent())
+        // A file refused whole brought no response: its refusal is told instead.
+        if (!readArrivalResponses(arrival).wholeFile && !silent())
             inform(QStringLiteral("Ada respon RKSP/JKSP diterima."), 2);
     }
     const QString manifest = TranslatorRun::FolderFile(QStringLiteral("RESMANIF.FLT"));

@@ -43,7 +43,6 @@ QString ResRkspFile::FileName(int translatorKind)
     return translatorKind == 1 ? QStringLiteral("RESRKSP.FLT") : QStringLiteral("RESRKSP.DAT");
 }
 
-
 ResRkspFile::Parsed ResRkspFile::parse(const QByteArray& bytes, const QString& fileName)
 {
     Parsed out;

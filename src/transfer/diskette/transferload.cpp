@@ -87,43 +87,32 @@ const QList<TransferLoad::Group>& TransferLoad::MergeGroups(bool inward)
 }
 
 namespace {
-// The working table's numeric columns (declared INTEGER or REAL), by name in
-// lower case. The working tables keep their columns while the program runs
-// (an upgrade adds them when the database is opened), so they are read once
-// for each database file.
-QSet<QString> numericColumns(const QString& table)
+// The working table's numeric columns: declared INTEGER or REAL (numeric),
+// and the REAL ones alone (measures: weights, volumes, counts and their
+// totals), by name in lower case. The working tables keep their columns
+// while the program runs (an upgrade adds them when the database is opened),
+// so they are read once for each database file.
+struct NumericColumns
 {
-    static QHash<QString, QSet<QString>> known;
+    QSet<QString> numeric, measures;
+};
+
+NumericColumns numericColumns(const QString& table)
+{
+    static QHash<QString, NumericColumns> known;
     const QString key = Database::main().databaseName() + u'\n' + table.toLower();
     auto it = known.find(key);
     if (it == known.end()) {
         QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM main.") + table + QStringLiteral(" WHERE 1 = 0"));
         const QSqlRecord rec = q.record();
-        QSet<QString> out;
+        NumericColumns out;
         for (int i = 0; i < rec.count(); ++i) {
             const int type = rec.field(i).metaType().id();
             if (type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Double)
-                out.insert(rec.fieldName(i).toLower());
+                out.numeric.insert(rec.fieldName(i).toLower());
+            if (type == QMetaType::Double)
+                out.measures.insert(rec.fieldName(i).toLower());
         }
-        it = known.insert(key, out);
-    }
-    return *it;
-}
-
-// The working table's measure columns (declared REAL: weights, volumes,
-// counts and their totals), by name in lower case.
-QSet<QString> measureColumns(const QString& table)
-{
-    static QHash<QString, QSet<QString>> known;
-    const QString key = Database::main().databaseName() + u'\n' + table.toLower();
-    auto it = known.find(key);
-    if (it == known.end()) {
-        QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM main.") + table + QStringLiteral(" WHERE 1 = 0"));
-        const QSqlRecord rec = q.record();
-        QSet<QString> out;
-        for (int i = 0; i < rec.count(); ++i)
-            if (rec.field(i).metaType().id() == QMetaType::Double)
-                out.insert(rec.fieldName(i).toLower());
         it = known.insert(key, out);
     }
     return *it;
@@ -310,8 +299,9 @@ void TransferLoad::File::check(const QString& fileCar)
                 throw;
             refuseFile(fileCar, QStringLiteral("tabel %1 tidak ada atau tidak dapat dibaca.").arg(table));
         }
-        const QSet<QString> numeric = numericColumns(table);
-        const QSet<QString> measures = measureColumns(table);
+        const NumericColumns types = numericColumns(table);
+        const QSet<QString>& numeric = types.numeric;
+        const QSet<QString>& measures = types.measures;
         QList<bool> isNumeric;
         QList<int> measureDigits;  // 0: no measure
         QList<bool> isWhole;
