@@ -20,7 +20,7 @@
 #include <QPointer>
 #include <QTest>
 
-class TestEnterKeys : public QObject
+class TestEnterKeys : public WindowTest
 {
     Q_OBJECT
 private slots:
