@@ -163,7 +163,7 @@ int GuiBackend::titleBarWidth(const QString& title)
 {
     // Title bars write the title in bold; the window's icon and its buttons
     // (minimise, maximise, close) stand beside it.
-    constexpr int kIconAndButtons = 120;
+    constexpr int kIconAndButtons = 150;
     QFont font = QApplication::font();
     font.setBold(true);
     return QFontMetrics(font).horizontalAdvance(title) + kIconAndButtons;
