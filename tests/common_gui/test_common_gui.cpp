@@ -1,4 +1,5 @@
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/fieldrules.h"
 #include "guitest.h"
 #include "common/windows/frmgetdate.h"
 #include "common/windows/frmlist.h"
@@ -967,6 +968,27 @@ void TestCommonGui::calendarInIndonesian()
         if (names.contains(name))
             english << name;
     QVERIFY2(english.isEmpty(), qPrintable(english.join(u' ')));
+
+    // A typed date box shown with the month's name (the BC 1.0 date): the
+    // Indonesian name, its eight digits while typed into, and the date again
+    // on leaving it, without a message.
+    DialogScript script;
+    QWidget window;
+    auto* typed = new DateBox(&window);
+    auto* next = new QLineEdit(&window);
+    next->move(0, 40);
+    typed->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    typed->setDate(QDate(2026, 12, 14));
+    QCOMPARE(typed->text(), QStringLiteral("14-Des-2026"));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    typed->setFocus(Qt::TabFocusReason);
+    QCOMPARE(typed->text(), QStringLiteral("14122026"));
+    next->setFocus(Qt::TabFocusReason);
+    QCOMPARE(typed->text(), QStringLiteral("14-Des-2026"));
+    QCOMPARE(typed->date(), QDate(2026, 12, 14));
+    QCOMPARE(script.count(), 0);
 }
 
 QTEST_MAIN(TestCommonGui)
