@@ -23,7 +23,7 @@
 #include <QPointer>
 #include <QTest>
 
-class TestEnterKeys : public QObject
+class TestEnterKeys : public WindowTest
 {
     Q_OBJECT
 private slots:

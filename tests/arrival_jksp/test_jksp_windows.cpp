@@ -96,7 +96,7 @@ QString headerColumn(TestHome& home, const char* col, const QString& car)
 }
 }
 
-class TestJkspWindows : public QObject
+class TestJkspWindows : public WindowTest
 {
     Q_OBJECT
 private slots:

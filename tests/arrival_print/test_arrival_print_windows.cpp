@@ -85,12 +85,13 @@ void click(QWidget* w, const char* name)
 }
 }
 
-class TestArrivalPrintWindows : public QObject
+class TestArrivalPrintWindows : public WindowTest
 {
     Q_OBJECT
 private slots:
     void init()
     {
+        WindowTest::init();
         installFormatter();
         WindowRegistry::instance().reset();
         registerArrivalPrintWindows();

@@ -131,7 +131,7 @@ QStringList statusTexts(const DialogScript& script)
 }
 }
 
-class TestRkspWindows : public QObject
+class TestRkspWindows : public WindowTest
 {
     Q_OBJECT
 private slots:

@@ -74,12 +74,16 @@ void recordDetil(QWidget*, const QString&, const QString&, const QString& cell) 
 QString noChoice(QWidget*) { return QString(); }
 }  // namespace
 
-class TestBayplanWindows : public QObject
+class TestBayplanWindows : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { frmBkrBayplan::setDetilOpener(&recordDetil); }
+    void init()
+    {
+        WindowTest::init();
+        frmBkrBayplan::setDetilOpener(&recordDetil);
+    }
     void cleanup()
     {
         frmBkrBayplan::setDetilOpener(nullptr);

@@ -8,6 +8,7 @@
 // print. The stand-in translator answers for the customs office; every
 // modal question goes through the dialog seam.
 #include "roadsupport.h"
+#include "guitest.h"
 #include "testhome.h"
 
 #include "app/start/appstart.h"
@@ -72,7 +73,7 @@ struct Container
 };
 }
 
-class TestManifestRoad : public QObject
+class TestManifestRoad : public WindowTest
 {
     Q_OBJECT
 private slots:

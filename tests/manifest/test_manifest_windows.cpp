@@ -113,7 +113,7 @@ const QString kRefused = QStringLiteral("Simpan atau batalkan dahulu perubahan/p
 bool bold(QLabel* l) { return l->font().bold(); }
 }
 
-class TestManifestWindows : public QObject
+class TestManifestWindows : public WindowTest
 {
     Q_OBJECT
 private slots:

@@ -146,7 +146,7 @@ QStringList hsRows(TestHome&)
 }
 }
 
-class TestManifestCheckWindows : public QObject
+class TestManifestCheckWindows : public WindowTest
 {
     Q_OBJECT
 private slots:

@@ -66,7 +66,7 @@ void addManifests(TestHome& home)
 }
 }
 
-class TestManifestListWindows : public QObject
+class TestManifestListWindows : public WindowTest
 {
     Q_OBJECT
 private slots:
@@ -86,6 +86,7 @@ private:
 
 void TestManifestListWindows::init()
 {
+    WindowTest::init();
     m_main = std::make_unique<QMainWindow>();
     m_main->setObjectName(QStringLiteral("mdiMain"));
     MainMenus::install(m_main.get());
@@ -138,6 +139,9 @@ void TestManifestListWindows::browseFlatFile()
     flat->click();
     QVERIFY(QFile::exists(home.file(QStringLiteral("FLAT_1.txt"))));
     QCOMPARE(script.prompts().last(), QStringLiteral("File Create : ") + home.file(QStringLiteral("FLAT_1.txt")));
+    QCOMPARE(script.last().kind, DialogRequest::MsgBox);
+    QCOMPARE(script.last().title, QStringLiteral(".: Zezaz Kavrindolo 4.0.7"));
+    QCOMPARE(script.last().icon, int(MsgBoxFlag::Information));
     // A manifest that became EDIT since the list was filled is refused by
     // its stored state.
     home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = 0 WHERE car = ?"), {kReady});

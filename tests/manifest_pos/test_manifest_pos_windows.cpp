@@ -118,7 +118,7 @@ struct Fixture
 };
 }
 
-class TestManifestPosWindows : public QObject
+class TestManifestPosWindows : public WindowTest
 {
     Q_OBJECT
 private slots:

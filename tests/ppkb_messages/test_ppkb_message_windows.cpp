@@ -43,7 +43,7 @@ void click(QWidget* w, const char* button)
 }
 }  // namespace
 
-class TestPpkbMessageWindows : public QObject
+class TestPpkbMessageWindows : public WindowTest
 {
     Q_OBJECT
 

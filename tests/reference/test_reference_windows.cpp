@@ -101,7 +101,7 @@ DialogSeam::Action choose(const QString& listName, const QString& first, const c
 bool startsWithError(const QString& prompt) { return prompt.startsWith(QStringLiteral("Error no: ")); }
 }
 
-class TestReferenceWindows : public QObject
+class TestReferenceWindows : public WindowTest
 {
     Q_OBJECT
 private slots:

@@ -33,7 +33,7 @@ void leave(QWidget* b)
 }
 }
 
-class TestReferenceAudit : public QObject
+class TestReferenceAudit : public WindowTest
 {
     Q_OBJECT
 private slots:

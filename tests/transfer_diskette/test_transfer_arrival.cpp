@@ -21,7 +21,7 @@
 
 using namespace TransferFixture;
 
-class TestTransferArrival : public QObject
+class TestTransferArrival : public WindowTest
 {
     Q_OBJECT
 private Q_SLOTS:

@@ -24,7 +24,7 @@ int count(const QString& table)
 }
 }
 
-class TestTransferManifest : public QObject
+class TestTransferManifest : public WindowTest
 {
     Q_OBJECT
 private Q_SLOTS:

@@ -259,7 +259,7 @@ void frmListmanif::BuatFlat()
         return;
     try {
         const QString path = ManifestTextFile::WriteManifestTextFile(strflat_fl, m_inward, name);
-        MsgBox(QStringLiteral("File Create : ") + path, MsgBoxFlag::Information);
+        MsgBox(QStringLiteral("File Create : ") + path, MsgBoxFlag::Information, MsgTitle());
     } catch (const KavError& e) {
         // A value that does not fit names the manifest, the pos and the
         // field; nothing was written.

@@ -193,19 +193,23 @@ void frmDepan::Activate()
 
 bool frmDepan::event(QEvent* e)
 {
-    // The window becomes the active child of the main window: a modal
-    // picker closing over it does not count, only a change of child.
+    // Watches the main window's child windows from the first showing on (the
+    // window is in its frame by then); once, however often it is shown.
     if (e->type() == QEvent::Show) {
         if (QMdiSubWindow* frame = ChildFormFrame(this))
             if (QMdiArea* area = frame->mdiArea())
-                connect(area, &QMdiArea::subWindowActivated, this,
-                        [this, frame](QMdiSubWindow* w) {
-                            if (w == frame)
-                                Activate();
-                        },
+                connect(area, &QMdiArea::subWindowActivated, this, &frmDepan::childWindowActivated,
                         Qt::UniqueConnection);
     }
     return QWidget::event(e);
+}
+
+void frmDepan::childWindowActivated(QMdiSubWindow* frame)
+{
+    // The window becomes the active child of the main window: a modal
+    // picker closing over it does not count, only a change of child.
+    if (frame && frame == ChildFormFrame(this))
+        Activate();
 }
 
 void frmDepan::ShowProses(const QString& strHeaderFile, const QString& strDetilFile, const QString& strContainerFile)

@@ -15,7 +15,7 @@ frmGenEdiPPKB::frmGenEdiPPKB(QWidget* parent) : QWidget(parent), ui(std::make_un
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     ui->lvPPKB->setHeaderHidden(true);
-    PpkbListView::SetWidths(ui->lvPPKB, {1000, 1000, 2200, 1300, 800, 800});
+    PpkbListView::SetWidths(ui->lvPPKB, {1200, 1000, 2000, 1300, 800, 800});
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmGenEdiPPKB::cmdProses_Click);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
     // A queue or cancel elsewhere changes what is READY.
