@@ -141,6 +141,7 @@ class TestAppWindows : public WindowTest
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void firstStartThroughLogin();
     void startupFailures();
@@ -163,6 +164,15 @@ private slots:
 void TestAppWindows::initTestCase()
 {
     ProgramEnd::setHandler([](int) { ++g_ends; });
+}
+
+// Each test starts the program in a folder of its own, which is gone once the
+// test is over: the lock of the folder before is let go of before the
+// warnings that fail a test are armed (its file can no longer be removed).
+void TestAppWindows::init()
+{
+    AppStart::releaseProgramFolder();
+    WindowTest::init();
 }
 
 void TestAppWindows::cleanup()
