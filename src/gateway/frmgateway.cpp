@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
 #include "common/data/mainstate.h"
 #include "gateway/dropbox.h"
 #include "gateway/frmgateway_com.h"
@@ -49,6 +50,8 @@ frmGateway::frmGateway(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
 {
     ui->setupUi(this);
     setWindowFlag(Qt::FramelessWindowHint, true);
+    // In the main window, centred as every child window opens.
+    PlaceChildForm(this);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);

@@ -38,6 +38,11 @@ void put(QStringList& page, int row, int start, const QString& s)
     bool clash = false;
     for (int i = start; i < qMin(int(line.size()), start + int(s.size())) && !clash; ++i)
         clash = line[i] != u' ';
+    // Text that ends right before the item would run into it ("000001KM
+    // SAMUDRA"): on the page a gap parts two controls, so the item keeps one
+    // blank after that text too.
+    if (!clash && start > 0 && start - 1 < line.size())
+        clash = line[start - 1] != u' ';
     if (clash) {
         int last = int(line.size()) - 1;
         while (last >= 0 && line[last] == u' ')

@@ -23,8 +23,9 @@ struct ReportDocument;
 // - a growing, word-wrapping item is broken at its width in columns and takes
 //   one text line per line of text; any other item keeps its text's own
 //   lines, never cut, so no text is lost;
-// - an item that would overwrite text already on the line moves right to one
-//   blank after it.
+// - an item that would overwrite text already on the line, or start right
+//   after it with no blank between, moves right to one blank after it, so
+//   two columns never run together.
 // Boxes, vertical lines and pictures are left out. Blanks at the end of a
 // line are dropped; a page ends at its last line with text, and a line
 // holding only a form feed (0x0C) separates pages. Files are Windows-1252

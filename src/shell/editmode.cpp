@@ -4,8 +4,11 @@
 #include "shell/maintoolbar.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/openwindow.h"
 
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QToolBar>
 
 namespace {
@@ -65,23 +68,30 @@ void EditMode::activated(QObject* window)
     // its activation to every child window it holds: only the window in
     // front switches the toolbars, and only when it follows them. An
     // activation never asks anything, so it can never bring a box back.
-    if (!window || window != activeWindow() || !EntryWindow::hasMethod(window, "IsLock"))
+    // A window opened in the main window's area is activated there while
+    // its frame is still being shown, before it counts as the window in
+    // front: being the area's current window is enough, or the bars would
+    // keep the last window's first button (a "Baru" in the pos split).
+    const auto* widget = qobject_cast<const QWidget*>(window);
+    const QMdiSubWindow* frame = widget ? ChildFormFrame(widget) : nullptr;
+    const bool current = frame && frame->mdiArea() && frame->mdiArea()->currentSubWindow() == frame;
+    if (!window || (window != activeWindow() && !current) || !EntryWindow::hasMethod(window, "IsLock"))
         return;
     const bool add = EntryWindow::getBool(window, "blnAdd").value_or(false);
     const bool edit = EntryWindow::getBool(window, "blnEdit").value_or(false);
     quietSwitch = true;
-    apply(edit || add, false);
+    apply(edit || add, false, window);
     quietSwitch = false;
 }
 
-void EditMode::apply(bool flag, bool onSave)
+void EditMode::apply(bool flag, bool onSave, QObject* front)
 {
     // While the failure box of one switch is up, a switch that its closing
     // sets off does nothing: the box shows once.
     if (reporting)
         return;
     const bool quiet = quietSwitch;
-    QObject* active = activeWindow();
+    QObject* active = front ? front : activeWindow();
     // No window in front: nothing to switch.
     if (!active)
         return;

@@ -50,7 +50,9 @@ public:
 
 private:
     EditMode() = default;
-    void apply(bool flag, bool onSave);
+    // Switches the bars for the window in front (activeWindow(), or the
+    // window given).
+    void apply(bool flag, bool onSave, QObject* front = nullptr);
 
     QPointer<QToolBar> m_editing;
     QPointer<QToolBar> m_navigation;

@@ -67,9 +67,6 @@ void select(QWidget* window, const char* name)
         b->setChecked(true);
 }
 
-// Twips to pixels.
-constexpr int px(int twips) { return twips / 15; }
-
 Command show(const char* target, bool placed, std::function<void()> members = {},
              std::function<void(QWidget*)> targetSet = {})
 {
@@ -164,8 +161,12 @@ const QHash<QString, Command>& commands()
         t.insert("mnuRestoreBayplanBkr", show("frmLihatTransferBayplanBkr", true));
         t.insert("mnurksptxt", show("frmTran2Disc", true, {}, [](QWidget* w) {
                      hideControl(w, "cmd_get");
+                     // "Transfer data ke disket" takes the place of the hidden
+                     // button in the window's button column, not one over the
+                     // document list.
                      if (QWidget* c = controlOf(w, "cmdProses"))
-                         c->move(px(4680), c->y());
+                         if (QWidget* get = controlOf(w, "cmd_get"))
+                             c->move(get->pos());
                  }));
         t.insert("mndiskIn", show("FrmFlatmanf", false, [] { manifestMessage("IN", "DISKET", false, "Original"); }));
         t.insert("mndiskOut", show("FrmFlatmanf", false, [] { manifestMessage("OUT", "DISKET", true, "Original"); }));

@@ -1,4 +1,5 @@
 #include "testhome.h"
+#include "guitest.h"
 
 #include "app/start/appstart.h"
 #include "app/start/frmabout.h"
@@ -135,11 +136,12 @@ bool logIn(frmLogin& login, const QString& user, const QString& password)
 }
 }
 
-class TestAppWindows : public QObject
+class TestAppWindows : public WindowTest
 {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void firstStartThroughLogin();
     void startupFailures();
@@ -162,6 +164,15 @@ private slots:
 void TestAppWindows::initTestCase()
 {
     ProgramEnd::setHandler([](int) { ++g_ends; });
+}
+
+// Each test starts the program in a folder of its own, which is gone once the
+// test is over: the lock of the folder before is let go of before the
+// warnings that fail a test are armed (its file can no longer be removed).
+void TestAppWindows::init()
+{
+    AppStart::releaseProgramFolder();
+    WindowTest::init();
 }
 
 void TestAppWindows::cleanup()
@@ -435,14 +446,19 @@ void TestAppWindows::identityWindowRefusals()
     QCOMPARE(r.icon, 3);
     QCOMPARE(r.title, QStringLiteral("Informasi"));
     QCOMPARE(child<QLineEdit>(&window, "txtNofax")->text(), QStringLiteral("  "));  // nothing changed
-    // Tab goes along the rows: the city after the phone number, then the fax.
+    // Tab goes through the fields in screen order, then "&Simpan" and
+    // "&Batal"; the city comes last, and leaving it goes on to "&Simpan".
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    child<QLineEdit>(&window, "txtNotelp")->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&window, "txtKota"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&window, "txtNofax"));
+    child<QWidget>(&window, "cboIdentitas")->setFocus();
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 16; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(order.join(u' '), QStringLiteral("cboIdentitas txtIdentitas txtCode txtName txtAddress txtNotelp txtNofax "
+                                              "txtAccount txtPemberitahu txtEdinumber txtKdkantor txtRegistrasi "
+                                              "cmdSimpan cmdBatal txtKota cmdSimpan cmdBatal"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblSetting")).toInt(), 0);
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblUser")).toInt(), 0);
     QVERIFY(window.isVisible());

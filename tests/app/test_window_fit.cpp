@@ -1,31 +1,52 @@
 // Every window the main window opens, opened in the main window at its first
 // size: a child window lives in a frame of the main window's MDI area, the
 // frame's corner lies inside the area (what reaches past its far edges is
-// scrolled to), the frame holds the whole window, and no control of the
-// window lies outside the page or box that holds it.
+// scrolled to), the frame holds the whole window, no control of the window
+// lies outside the page or box that holds it or across the border of a
+// frame, and every caption, button and label shows its whole text. The
+// manifest window is looked at again on each of its pages, as a page switch
+// sizes the window anew.
 #include "../manifest/manifestfixture.h"
+#include "guitest.h"
 #include "testhome.h"
 
 #include "app/start/appwiring.h"
 #include "shell/mainmenus.h"
 #include "app/start/mdimain.h"
 #include "shell/windowregistry.h"
+#include "bayplan/windows/frmdetilbayplan.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/guibackend.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/mainstate.h"
 #include "common/dialogs/openwindow.h"
 #include "common/data/settings.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTreeView>
+#include <QDebug>
 #include <QTest>
 
 namespace {
@@ -68,6 +89,223 @@ QStringList outside(QWidget* window)
     return out;
 }
 
+// A frame a window draws around controls: a group box, or a plain frame with
+// a border (the panels that stand behind their rows in the windows whose
+// controls are laid over the frame rather than into it).
+bool isFrame(const QWidget* w)
+{
+    if (qobject_cast<const QGroupBox*>(w))
+        return true;
+    const auto* f = qobject_cast<const QFrame*>(w);
+    if (!f || qstrcmp(w->metaObject()->className(), "QFrame") != 0)
+        return false;
+    const QFrame::Shape shape = f->frameShape();
+    return shape != QFrame::NoFrame && shape != QFrame::HLine && shape != QFrame::VLine;
+}
+
+// The inside of a frame's border, in the frame's own coordinates.
+QRect insideBorder(const QWidget* frame)
+{
+    if (const auto* box = qobject_cast<const QGroupBox*>(frame)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.lineWidth = 1;
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (box->isCheckable())
+            option.subControls |= QStyle::SC_GroupBoxCheckBox;
+        const QRect border = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
+        return border.adjusted(1, 1, -1, -1);
+    }
+    return static_cast<const QFrame*>(frame)->contentsRect();
+}
+
+QString placeText(const QWidget* c)
+{
+    return QStringLiteral("%1 at %2,%3 %4x%5").arg(c->objectName()).arg(c->x()).arg(c->y()).arg(c->width()).arg(c->height());
+}
+
+// The visible controls that cross the border of a frame: a control inside a
+// group box or a bordered panel reaching over its border, and a control laid
+// over a frame of its own level that lies partly in it and partly out.
+QStringList acrossBorders(QWidget* window)
+{
+    QStringList out;
+    for (QWidget* c : window->findChildren<QWidget*>()) {
+        if (!isControl(c) || !c->isVisibleTo(window) || placedByOwner(c) || c->isWindow())
+            continue;
+        QWidget* parent = c->parentWidget();
+        if (isFrame(parent) && !insideBorder(parent).contains(c->geometry()))
+            out << placeText(c) + QStringLiteral(" across the border of ") + parent->objectName();
+        for (QObject* o : parent->children()) {
+            auto* frame = qobject_cast<QWidget*>(o);
+            if (!frame || frame == c || !isFrame(frame) || !frame->isVisibleTo(window))
+                continue;
+            const QRect inner = insideBorder(frame).translated(frame->pos());
+            if (c->geometry().intersects(frame->geometry()) && !inner.contains(c->geometry())
+                && !c->geometry().contains(frame->geometry()))
+                out << placeText(c) + QStringLiteral(" across the border of ") + frame->objectName();
+        }
+    }
+    return out;
+}
+
+// The cells of a list's first rows whose text its column cuts.
+QStringList cellsCut(QAbstractItemView* view)
+{
+    QStringList out;
+    const QAbstractItemModel* model = view->model();
+    QHeaderView* header = nullptr;
+    if (auto* tree = qobject_cast<QTreeView*>(view))
+        header = tree->header();
+    else if (auto* table = qobject_cast<QTableView*>(view))
+        header = table->horizontalHeader();
+    if (!model || !header)
+        return out;
+    const QFontMetrics fm(view->font());
+    // A cell's text stands between margins of a few pixels.
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    for (int row = 0; row < qMin(model->rowCount(), 20); ++row)
+        for (int column = 0; column < model->columnCount(); ++column) {
+            // The last column runs on to the list's edge and beyond.
+            if (header->isSectionHidden(column) || header->visualIndex(column) == header->count() - 1)
+                continue;
+            const QString text = model->index(row, column).data().toString();
+            const int need = fm.horizontalAdvance(text) + margins;
+            if (!text.isEmpty() && need > header->sectionSize(column))
+                out << QStringLiteral("%1 row %2 column %3 \"%4\" needs %5 pixels, has %6")
+                           .arg(view->objectName()).arg(row).arg(column).arg(text).arg(need)
+                           .arg(header->sectionSize(column));
+        }
+    return out;
+}
+
+// Where a label draws its text, in its parent's coordinates.
+QRect drawnText(const QLabel* label)
+{
+    const QString text = label->text();
+    const QFontMetrics fm(label->font());
+    QSize size(0, fm.height() * int(text.count(u'\n') + 1));
+    for (const QString& line : text.split(u'\n'))
+        size.setWidth(qMax(size.width(), fm.horizontalAdvance(line)));
+    const int m = label->margin();
+    const QRect inside = label->contentsRect().adjusted(m, m, -m, -m);
+    return QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, inside).translated(label->pos());
+}
+
+bool plainLabel(const QLabel* label)
+{
+    return !label->wordWrap() && !Qt::mightBeRichText(label->text()) && label->frameShape() == QFrame::NoFrame;
+}
+
+// The controls that run into another control beside them: a label's text,
+// drawn where its alignment puts it, over its neighbour ("Berat Container
+// (KGM)" under its box, a caption over its colon), and a control laid over
+// another one (a button over a list).
+QStringList overNeighbours(QWidget* window)
+{
+    QStringList out;
+    auto shown = [window](const QWidget* w) {
+        return isControl(w) && w->isVisibleTo(window) && !placedByOwner(w) && !w->isWindow() && !isFrame(w);
+    };
+    for (QWidget* c : window->findChildren<QWidget*>()) {
+        if (!shown(c))
+            continue;
+        auto* label = qobject_cast<QLabel*>(c);
+        if (label && (label->text().isEmpty() || !plainLabel(label)))
+            continue;
+        // Borders drawn over each other are no harm: rows and buttons a
+        // pixel or two apart may touch.
+        const QRect mine = label ? drawnText(label) : c->geometry().adjusted(1, 2, -1, -2);
+        for (QObject* o : c->parentWidget()->children()) {
+            auto* other = qobject_cast<QWidget*>(o);
+            if (!other || other == c || !shown(other))
+                continue;
+            if (auto* line = qobject_cast<QFrame*>(other);
+                line && (line->frameShape() == QFrame::HLine || line->frameShape() == QFrame::VLine))
+                continue;
+            QRect theirs = other->geometry().adjusted(0, 2, 0, -2);
+            if (auto* l = qobject_cast<QLabel*>(other); l && plainLabel(l)) {
+                // A plain label is only its text; a label runs into it, a
+                // control over it is the label's fault, found from its side.
+                if (l->text().isEmpty() || !label)
+                    continue;
+                theirs = drawnText(l);
+            } else if (!label && o < c) {
+                // Two controls over each other: said once.
+                continue;
+            }
+            if (mine.intersects(theirs))
+                out << QStringLiteral("%1%2 runs into %3")
+                           .arg(c->objectName(), label ? QStringLiteral(" \"%1\"").arg(label->text()) : QString(),
+                                other->objectName());
+        }
+    }
+    return out;
+}
+
+// The visible controls whose own text does not fit them: captions, buttons,
+// check and option boxes, group box titles, and what the window wrote into
+// its labels.
+QStringList textsCut(QWidget* window)
+{
+    QStringList out;
+    auto cut = [&out](const QWidget* c, const QString& text, int need, int room) {
+        out << QStringLiteral("%1 \"%2\" needs %3 pixels, has %4").arg(c->objectName(), text).arg(need).arg(room);
+    };
+    for (QWidget* c : window->findChildren<QWidget*>()) {
+        if (!isControl(c) || !c->isVisibleTo(window) || placedByOwner(c))
+            continue;
+        const QFontMetrics fm(c->font());
+        if (auto* label = qobject_cast<QLabel*>(c)) {
+            const QString text = label->text();
+            if (text.isEmpty() || Qt::mightBeRichText(text) || label->textFormat() == Qt::RichText)
+                continue;
+            if (label->wordWrap()) {
+                const int need = label->heightForWidth(label->width());
+                if (need > label->height() + 1)
+                    out << QStringLiteral("%1 \"%2\" needs %3 pixels of height, has %4")
+                               .arg(label->objectName(), text).arg(need).arg(label->height());
+                continue;
+            }
+            const int need = label->sizeHint().width();
+            if (need > label->width())
+                cut(label, text, need, label->width());
+        } else if (auto* check = qobject_cast<QCheckBox*>(c)) {
+            if (!check->text().isEmpty() && check->sizeHint().width() > check->width())
+                cut(check, check->text(), check->sizeHint().width(), check->width());
+        } else if (auto* option = qobject_cast<QRadioButton*>(c)) {
+            if (!option->text().isEmpty() && option->sizeHint().width() > option->width())
+                cut(option, option->text(), option->sizeHint().width(), option->width());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(c)) {
+            const QString text = QString(button->text()).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            if (text.isEmpty())
+                continue;
+            int need = fm.horizontalAdvance(text) + 6;
+            if (!button->icon().isNull())
+                need += button->iconSize().width() + 4;
+            if (need > button->width())
+                cut(button, button->text(), need, button->width());
+        } else if (auto* box = qobject_cast<QGroupBox*>(c)) {
+            if (!box->title().isEmpty() && box->minimumSizeHint().width() > box->width())
+                cut(box, box->title(), box->minimumSizeHint().width(), box->width());
+        } else if (auto* combo = qobject_cast<QComboBox*>(c)) {
+            // What the box holds when the window opens: a path, a kind.
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            const int room =
+                combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+            const int need = fm.horizontalAdvance(combo->currentText()) + 4;
+            if (!combo->currentText().isEmpty() && need > room)
+                cut(combo, combo->currentText(), need, room);
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(c)) {
+            out << cellsCut(view);
+        }
+    }
+    return out;
+}
+
 // What is wrong with how an open window shows in the main window, or empty.
 QStringList faults(QWidget* w)
 {
@@ -87,6 +325,12 @@ QStringList faults(QWidget* w)
     }
     for (const QString& c : outside(w))
         out << QStringLiteral("control outside: ") + c;
+    for (const QString& c : acrossBorders(w))
+        out << QStringLiteral("control across a border: ") + c;
+    for (const QString& c : textsCut(w))
+        out << QStringLiteral("text cut: ") + c;
+    for (const QString& c : overNeighbours(w))
+        out << QStringLiteral("over a neighbour: ") + c;
     return out;
 }
 
@@ -94,16 +338,20 @@ void settle()
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
+    // The lists widen their columns to their rows once shown.
+    QTest::qWait(10);
 }
 }
 
-class TestWindowFit : public QObject
+class TestWindowFit : public WindowTest
 {
     Q_OBJECT
 private slots:
     void initTestCase();
     void everyWindowFits();
     void manifestPosPageFits();
+    void gatewayOpensCentred();
+    void windowsOpenedFromWindowsFit();
     void windowThatGrowsTakesItsFrame();
     void tallWindowPlacedBelowTheBars();
 
@@ -114,12 +362,20 @@ private:
 
 void TestWindowFit::initTestCase()
 {
+    // The windows are laid out for the program's font: measured in another,
+    // every caption would be too wide or too narrow.
+    GuiBackend::installProgramFont();
     home = std::make_unique<TestHome>();
     home->addSettingsRow(QStringLiteral("AG1"));
     WriteSetting(17, QStringLiteral("AG1"));
     home->exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp) "
                               "VALUES ('AG1', 'PT AGEN SATU', 'JL SATU 1', '040300', '123456', '0', '012345678901234')"));
     ManifestFixture::addManifests(*home);
+    // The longest package kind of the delivered table, and a PPKB ready to
+    // send with a number of the longest form.
+    home->exec(QStringLiteral("UPDATE tblInManDetil SET jnkemas = 'VR'"));
+    home->exec(QStringLiteral("INSERT INTO tblHeaderPPKB (noaju, tgentry, nmkapal, jnsgerak, kdagen, status) "
+                              "VALUES ('AG1-000001', '14-12-2026', 'KM CONTOH', 'Kedatangan', 'AG1', '01')"));
     AppWiring::install();
     main = mdiMain::instance();
     main->showAfterLogin();
@@ -149,7 +405,10 @@ void TestWindowFit::everyWindowFits()
         if (w)
             delete w.data();
     }
-    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("\n") + problems.join(u'\n')));
+    // Every fault on a line of its own: the failure message is cut short.
+    for (const QString& p : problems)
+        qInfo().noquote() << p;
+    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(problems.size())));
 }
 
 void TestWindowFit::manifestPosPageFits()
@@ -171,8 +430,45 @@ void TestWindowFit::manifestPosPageFits()
     for (const char* name : {"cmdGoToHeaderr", "fraUraian"})
         if (QWidget* c = w->findChild<QWidget*>(QLatin1String(name)))
             QVERIFY2(w->rect().contains(QRect(c->mapTo(w, QPoint(0, 0)), c->size())), name);
+    // Back on the header page the window holds the whole page again.
+    QVERIFY(QMetaObject::invokeMethod(w, "cmdGoToHeaderr_Click"));
+    settle();
+    QWidget* header = w->findChild<QWidget*>(QStringLiteral("picManifest_0"));
+    QVERIFY(header && header->isVisible());
+    const QStringList back = faults(w);
+    QVERIFY2(back.isEmpty(), qPrintable(back.join(u'\n')));
     w->close();
     settle();
+}
+
+void TestWindowFit::gatewayOpensCentred()
+{
+    DialogScript script;
+    MainMenus::trigger(main, QStringLiteral("mngateWay"));
+    settle();
+    QWidget* w = WindowRegistry::instance().window(QStringLiteral("frmGateway"));
+    QVERIFY(w && w->isVisible());
+    QMdiSubWindow* frame = ChildFormFrame(w);
+    QVERIFY(frame);
+    // Where the placement rule puts a child window: across the middle of
+    // the main window, in its upper part.
+    const QPoint opened = frame->pos();
+    PlaceChildForm(w);
+    QCOMPARE(opened, frame->pos());
+    QVERIFY(frame->x() > 0);
+    w->close();
+    settle();
+}
+
+void TestWindowFit::windowsOpenedFromWindowsFit()
+{
+    // The bay plan's cell detail, opened from the bay plan window.
+    DialogScript script;
+    frmDetilBayplan detail(main);
+    detail.show();
+    settle();
+    const QStringList f = faults(&detail);
+    QVERIFY2(f.isEmpty(), qPrintable(f.join(u'\n')));
 }
 
 void TestWindowFit::windowThatGrowsTakesItsFrame()

@@ -5,7 +5,10 @@
 // the check fails when a box shows again, with the same text, without a key
 // or a click in between, when a window opened from the menu does not lie
 // inside the main window, when a step cannot be done by keyboard, or when a
-// box is still open after three answers.
+// box is still open after three answers. Every box is answered with Enter,
+// as a clerk in a hurry would: on the JKSP arrival row and the manifest's
+// "Bentuk EDIFACT" the check fails when that Enter sends, deletes or drops
+// what was typed.
 #include "app/start/appwiring.h"
 #include "app/start/mdimain.h"
 #include "shell/windowregistry.h"
@@ -19,6 +22,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSqlQuery>
+#include <QTreeWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -154,6 +161,51 @@ QStringList keysTo(QMenuBar* bar, const QStringList& path)
 }
 
 QRect onScreen(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+// The documents the road works on: agent AG1 with a JKSP (one arrival row)
+// and an inward manifest ready to be formed into EDIFACT.
+const QString kJkspCar = QStringLiteral("04030012345620210303700001");
+const QString kManifestCar = QStringLiteral("04030012345620210303000009");
+
+void seedRoad()
+{
+    Database::exec(QStringLiteral("INSERT INTO tblSetting (code, name, address, phone, fax, offcode, software, nomanif, "
+                                  "noagenda, noppkb, nojksp, nobaybkr, portedinum, korvudir, id, nmuser) VALUES ('AG0', "
+                                  "'PT CONTOH', 'JL CONTOH 1', '021555', '-', '040300', 'ABC123', '000000', '000041', "
+                                  "'000001', '700041', '0000000001', 'PORTEDI', 'TRENVIK/', 'JAKARTA', 'AG1')"));
+    Database::exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, pemberitahu, kdkpbc, noreg) "
+                                  "VALUES ('AG1', 'PT AGEN SATU', 'JL SATU 1', 'BUDI', '040300', '123456')"));
+    Database::exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, noaju, tgaju, kddok, status, kdagen, kdkpbc, moda, "
+                                  "nmkapal, regkapal) VALUES (?, '700001', '2021-03-03', '957', '00', 'AG1', '040300', "
+                                  "'1', 'KAPAL CONTOH', 'R001')"),
+                   {kJkspCar});
+    Database::exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy, jamtiba, jamjalan) "
+                                  "VALUES (?, '000001', '2021-03-04', 'V1', '10:00', '12:00')"),
+                   {kJkspCar});
+    Database::exec(QStringLiteral("INSERT INTO tblInmanHeader (car, nmangk, kdkpbc, lengkap) VALUES (?, 'KM JALAN', "
+                                  "'040300', -1)"),
+                   {kManifestCar});
+}
+
+int countOf(const QString& sql, const QString& car)
+{
+    QSqlQuery q = Database::exec(sql, {car});
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+// A control of an open window, found by the names of both.
+QWidget* control(const QString& window, const QString& name)
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        QList<QWidget*> windows = top->findChildren<QWidget*>(window);
+        if (top->objectName() == window)
+            windows.prepend(top);
+        for (QWidget* w : windows)
+            if (QWidget* c = name.isEmpty() ? w : w->findChild<QWidget*>(name))
+                return c;
+    }
+    return nullptr;
+}
 }
 
 int main(int argc, char** argv)
@@ -169,6 +221,12 @@ int main(int argc, char** argv)
         main = mdiMain::instance();
     } catch (const KavError& e) {
         out << "cannot open the program folder: " << e.description() << '\n';
+        return 2;
+    }
+    try {
+        seedRoad();
+    } catch (const KavError& e) {
+        out << "cannot lay out the road's documents: " << e.description() << '\n';
         return 2;
     }
     BoxWatch watch;
@@ -239,6 +297,104 @@ int main(int argc, char** argv)
         for (int round = 0; round < 2; ++round)
             for (const QPointer<QWidget>& w : {stevedores, status, manifest})
                 clickOn(w);
+        if (boxOpen())
+            failures << QStringLiteral("a box is still open after three answers");
+
+        // The focus put on a control, then a real key.
+        auto press = [&](const QString& window, const QString& name, const QString& key) {
+            const bool found = onGui([&] {
+                QWidget* c = control(window, name);
+                if (!c)
+                    return false;
+                c->window()->activateWindow();
+                c->setFocus(Qt::OtherFocusReason);
+                return true;
+            });
+            if (!found) {
+                failures << window + u'.' + name + QStringLiteral(" not found");
+                return false;
+            }
+            keys({key});
+            return true;
+        };
+        auto focusName = [&] {
+            return onGui([] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); });
+        };
+
+        // The JKSP arrival rows: a row typed by keys alone.
+        open({QStringLiteral("mnuAplikasi"), QStringLiteral("mnuJKSP")}, QStringLiteral("frmJKSP"));
+        if (press(QStringLiteral("frmJKSP"), QStringLiteral("cmdNavigasi_9"), QStringLiteral("Return"))
+            && press(QStringLiteral("frmDetJKSP"), QStringLiteral("cmdDetJKSP_4"), QStringLiteral("Return"))) {
+            // Enter from field to field: the voyage, the two times.
+            keys({QStringLiteral("Return")});
+            xdotool({QStringLiteral("type"), QStringLiteral("V9")});
+            keys({QStringLiteral("Return"), QStringLiteral("Return")});
+            xdotool({QStringLiteral("type"), QStringLiteral("0800")});
+            keys({QStringLiteral("Return"), QStringLiteral("Return")});
+            xdotool({QStringLiteral("type"), QStringLiteral("1000")});
+            keys({QStringLiteral("Return"), QStringLiteral("Return")});
+            if (focusName() != QLatin1String("cmdDetJKSP_7"))
+                failures << QStringLiteral("JKSP arrival row: Enter from the last field reaches ") + focusName()
+                                + QStringLiteral(", not \"Simpan\"");
+            // The small close button, then Enter on its question: the row stays.
+            press(QStringLiteral("frmDetJKSP"), QStringLiteral("cmd_cls_edt"), QStringLiteral("Return"));
+            answer();
+            const bool kept = onGui([] {
+                QWidget* entry = control(QStringLiteral("frmDetJKSP"), QStringLiteral("frm_edt"));
+                auto* novoy = qobject_cast<QLineEdit*>(control(QStringLiteral("frmDetJKSP"), QStringLiteral("txtNovoy")));
+                return entry && entry->isVisible() && novoy && novoy->text() == QLatin1String("V9");
+            });
+            if (!kept)
+                failures << QStringLiteral("JKSP arrival row: Enter closed the entry and dropped the row typed");
+            // "Simpan" and Enter on its question store it.
+            press(QStringLiteral("frmDetJKSP"), QStringLiteral("cmdDetJKSP_7"), QStringLiteral("Return"));
+            answer();
+            const int rows = onGui([] {
+                return countOf(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), kJkspCar);
+            });
+            if (rows != 2)
+                failures << QStringLiteral("JKSP arrival row: \"Simpan\" and Enter stored %1 rows, not 2").arg(rows);
+            // Delete in the list, then Enter on its question: nothing deleted.
+            onGui([] {
+                if (auto* list = qobject_cast<QTreeWidget*>(control(QStringLiteral("frmDetJKSP"), QStringLiteral("lst_detjksp"))))
+                    list->setCurrentItem(list->topLevelItem(0));
+                return true;
+            });
+            press(QStringLiteral("frmDetJKSP"), QStringLiteral("lst_detjksp"), QStringLiteral("Delete"));
+            answer();
+            const int left = onGui([] {
+                return countOf(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), kJkspCar);
+            });
+            if (left != rows)
+                failures << QStringLiteral("JKSP arrival row: Enter on \"Delete Detil ?\" deleted a row");
+            press(QStringLiteral("frmDetJKSP"), QStringLiteral("cmdDetJKSP_10"), QStringLiteral("Return"));
+        }
+
+        // The manifest's "Bentuk EDIFACT": Enter in the list, Enter on the question.
+        open({QStringLiteral("mnuTransfer"), QStringLiteral("mnuKonstruk"), QStringLiteral("mnuKonstrukinward"),
+              QStringLiteral("mnkio")},
+             QStringLiteral("FrmFlatmanf"));
+        const int boxesBefore = onGui([&] { return int(watch.shown.size()); });
+        onGui([] {
+            if (auto* list = qobject_cast<QListWidget*>(control(QStringLiteral("FrmFlatmanf"), QStringLiteral("ListInManhReady"))))
+                list->setCurrentRow(0);
+            return true;
+        });
+        if (press(QStringLiteral("FrmFlatmanf"), QStringLiteral("ListInManhReady"), QStringLiteral("Return"))) {
+            pause(800);
+            answer();
+            pause(800);
+            answer();
+            const QStringList seen = onGui([&] { return watch.shown.mid(boxesBefore); });
+            const int queued = onGui([] {
+                return countOf(QStringLiteral("SELECT count(*) FROM tblStatusKom WHERE car = ?"), kManifestCar);
+            });
+            if (seen.isEmpty() || !seen.first().contains(QLatin1String("Buat Flat Manifest")))
+                failures << QStringLiteral("Bentuk EDIFACT: Enter in the list asked nothing: ") + seen.join(QStringLiteral(" | "));
+            else if (seen.size() > 1 || queued != 0)
+                failures << QStringLiteral("Bentuk EDIFACT: Enter on \"Buat Flat Manifest\" went on: ")
+                                + seen.join(QStringLiteral(" | "));
+        }
         if (boxOpen())
             failures << QStringLiteral("a box is still open after three answers");
         pause(800);

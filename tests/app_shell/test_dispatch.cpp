@@ -1,4 +1,5 @@
 #include "testhome.h"
+#include "guitest.h"
 #include "testwindows.h"
 
 #include "shell/editdispatch.h"
@@ -23,7 +24,7 @@
 
 // The editing and navigation toolbars driving small windows that follow the
 // entry-window protocol, and one that does not.
-class TestDispatch : public QObject
+class TestDispatch : public WindowTest
 {
     Q_OBJECT
 private slots:
@@ -70,6 +71,7 @@ private:
 
 void TestDispatch::init()
 {
+    WindowTest::init();
     home = std::make_unique<TestHome>();
     home->addSettingsRow(QStringLiteral("AG1"));
     main = new QMainWindow;

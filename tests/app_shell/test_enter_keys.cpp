@@ -1,5 +1,6 @@
 // Enter in every window the program registers: in each entry field that
-// passes the key on, Enter moves the focus to the next field.
+// passes the key on, Enter moves the focus to the next field. Tab leaves
+// every memo box, as it leaves every field.
 #include "guitest.h"
 #include "testhome.h"
 
@@ -17,10 +18,12 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPointer>
 #include <QTest>
 
-class TestEnterKeys : public QObject
+class TestEnterKeys : public WindowTest
 {
     Q_OBJECT
 private slots:
@@ -30,6 +33,7 @@ private slots:
         AppWiring::install();
     }
     void everyRegisteredWindow();
+    void tabLeavesEveryMemo();
 };
 
 namespace {
@@ -104,6 +108,65 @@ void TestEnterKeys::everyRegisteredWindow()
     QVERIFY(checked > 80);
     QVERIFY2(stuck.isEmpty(), qPrintable(stuck.join(QStringLiteral(", "))));
     MainState::instance().var_mKdagen.clear();
+}
+
+void TestEnterKeys::tabLeavesEveryMemo()
+{
+    TestHome home;
+    home.addSettingsRow(QStringLiteral("AG1"));
+    WriteSetting(17, QStringLiteral("AG1"));
+    QMainWindow main;
+    main.setObjectName(QStringLiteral("mdiMain"));
+    auto* area = new QMdiArea(&main);
+    area->setObjectName(QStringLiteral("mdiClient"));
+    main.setCentralWidget(area);
+    MainToolbar::install(&main);
+    main.resize(1280, 1000);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+
+    WindowRegistry& registry = WindowRegistry::instance();
+    DialogScript script;
+    QStringList kept;
+    int checked = 0;
+    for (const QString& name : registry.registeredNames()) {
+        QPointer<QWidget> w = registry.show(name, true);
+        if (!w || !w->isVisible()) {
+            delete w.data();
+            continue;
+        }
+        QApplication::setActiveWindow(w->window());
+        QList<QPointer<QWidget>> memos;
+        for (QWidget* c : w->findChildren<QWidget*>())
+            if ((qobject_cast<QPlainTextEdit*>(c) || qobject_cast<QTextEdit*>(c)) && c->isVisible() && c->isEnabled()
+                && c->focusPolicy() != Qt::NoFocus)
+                memos << c;
+        for (const QPointer<QWidget>& memo : memos) {
+            if (!w || !memo || !memo->isVisible())
+                continue;
+            // As while a document is entered, whatever the window's state.
+            auto* plain = qobject_cast<QPlainTextEdit*>(memo.data());
+            auto* rich = qobject_cast<QTextEdit*>(memo.data());
+            if (plain)
+                plain->setReadOnly(false);
+            else
+                rich->setReadOnly(false);
+            memo->setFocus(Qt::TabFocusReason);
+            if (QApplication::focusWidget() != memo)
+                continue;
+            QTest::keyClick(memo, Qt::Key_Tab);
+            ++checked;
+            const QString text = plain ? plain->toPlainText() : rich->toPlainText();
+            if (memo && (QApplication::focusWidget() == memo || text.contains(u'\t')))
+                kept << name + QLatin1Char('.') + memo->objectName();
+        }
+        if (w) {
+            w->setAttribute(Qt::WA_DeleteOnClose, false);
+            delete w.data();
+        }
+    }
+    QVERIFY(checked >= 5);
+    QVERIFY2(kept.isEmpty(), qPrintable(kept.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestEnterKeys)

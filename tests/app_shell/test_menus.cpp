@@ -1,4 +1,5 @@
 #include "shell/mainmenus.h"
+#include "guitest.h"
 #include "app/start/appwiring.h"
 #include "testhome.h"
 #include "common/data/mainstate.h"
@@ -71,7 +72,7 @@ public:
     QStringList calls;
 };
 
-class TestMenus : public QObject
+class TestMenus : public WindowTest
 {
     Q_OBJECT
 private slots:
@@ -146,6 +147,7 @@ void TestMenus::resetState()
 
 void TestMenus::init()
 {
+    WindowTest::init();
     main = new MainWindow;
     MainMenus::install(main);
     MainToolbar::install(main);
@@ -346,7 +348,8 @@ void TestMenus::commandTargetsAndControls()
     TargetWindow* disc = made.value("frmTran2Disc");
     QVERIFY(disc->findChild<QWidget*>("cmd_get")->isHidden());
     QVERIFY(!disc->findChild<QWidget*>("cmdProses")->isHidden());
-    QCOMPARE(disc->findChild<QWidget*>("cmdProses")->x(), 312);
+    // In the button column, where the hidden button stood, not over the list.
+    QCOMPARE(disc->findChild<QWidget*>("cmdProses")->pos(), disc->findChild<QWidget*>("cmd_get")->pos());
     delete disc;
     MainMenus::trigger(main, QStringLiteral("mnuRestoreRKSP"));
     disc = made.value("frmTran2Disc");

@@ -1,4 +1,5 @@
 #include "testhome.h"
+#include "guitest.h"
 
 #include "app/start/frmuser.h"
 #include "app/start/logincheck.h"
@@ -17,7 +18,7 @@
 #include <memory>
 
 // The user window: its checks, who may do what, and what it stores.
-class TestUsers : public QObject
+class TestUsers : public WindowTest
 {
     Q_OBJECT
 private slots:
@@ -60,6 +61,7 @@ private:
 
 void TestUsers::init()
 {
+    WindowTest::init();
     home = std::make_unique<TestHome>();
     home->addSettingsRow(QStringLiteral("AG1"));
     home->exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG1', 'PT AGEN SATU'), ('AG2', 'PT DUA')"));

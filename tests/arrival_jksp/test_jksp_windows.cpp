@@ -9,6 +9,7 @@
 #include "arrival/jksp/registerjksp.h"
 #include "common/data/caridata.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
 #include "common/data/documentevents.h"
 #include "common/windows/frmlistview.h"
 #include "common/data/settings.h"
@@ -95,7 +96,7 @@ QString headerColumn(TestHome& home, const char* col, const QString& car)
 }
 }
 
-class TestJkspWindows : public QObject
+class TestJkspWindows : public WindowTest
 {
     Q_OBJECT
 private slots:
@@ -114,6 +115,8 @@ private slots:
     void staleStatusRefusals_data();
     void staleStatusRefusals();
     void selectionWaitsForTheEdit();
+    // Last: it installs the program-wide keys.
+    void arrivalRowKeepsWhatWasTyped();
 };
 
 void TestJkspWindows::tambahOffersTheCounter_data()
@@ -301,6 +304,75 @@ void TestJkspWindows::arrivalRowNumberAlreadyHeld()
     QCOMPARE(home.scalar(QStringLiteral("SELECT novoy FROM tblDetilPKK WHERE car = ?"), {car}).toString(),
              QStringLiteral("V9"));
     QCOMPARE(ReadSetting(10), QStringLiteral("000001"));
+    d->close();
+}
+
+// A plain Enter never drops the row being typed: Enter from the last field
+// reaches "Simpan", closing the entry with typed data asks first ("Tidak" on
+// Enter), and the delete question answers Enter with "No".
+void TestJkspWindows::arrivalRowKeepsWhatWasTyped()
+{
+    InstallKeyboardRules();
+    TestHome home;
+    setUp(home);
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    DialogScript script;
+    frmJKSP w;
+    frmDetJKSP* d = w.openDetail();
+    QVERIFY(d);
+    d->show();
+    QApplication::setActiveWindow(d);
+    QVERIFY(QTest::qWaitForWindowActive(d));
+    QWidget* entry = child<QWidget>(d, QStringLiteral("frm_edt"));
+    auto* list = child<QTreeWidget>(d, QStringLiteral("lst_detjksp"));
+    const QString closeQuestion = QStringLiteral("Data belum disimpan.\r\nTutup tanpa menyimpan ?");
+
+    button(d, "cmdDetJKSP_4")->click();
+    auto* last = child<DateBox>(d, QStringLiteral("dtpTgjalan"));
+    last->setFocus();
+    QTest::keyClick(last, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), button(d, "cmdDetJKSP_7"));
+
+    // Typed data: the small close button asks, and Enter keeps the row open.
+    type(d, "txtNovoy", QStringLiteral("V7"));
+    script.clear();
+    script.answer(int(MBoxDefault::Tidak));
+    button(d, "cmd_cls_edt")->click();
+    QCOMPARE(script.prompts(), QStringList{closeQuestion});
+    QCOMPARE(script.last().defaultButton, int(MBoxDefault::Tidak));
+    QVERIFY(!entry->isHidden());
+    QVERIFY(button(d, "cmdDetJKSP_7")->isEnabled());
+    QCOMPARE(box(d, "txtNovoy")->text(), QStringLiteral("V7"));
+    // Opening another line abandons the row typed: asked the same way.
+    script.answer(int(MBoxDefault::Tidak));
+    Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
+    QCOMPARE(script.last().prompt, closeQuestion);
+    QCOMPARE(box(d, "txtNovoy")->text(), QStringLiteral("V7"));
+    // "Ya" closes it.
+    script.answer(int(MBoxDefault::Ya));
+    button(d, "cmd_cls_edt")->click();
+    QVERIFY(entry->isHidden());
+    QVERIFY(!button(d, "cmdDetJKSP_7")->isEnabled());
+
+    // Nothing typed: the entry closes without a question.
+    button(d, "cmdDetJKSP_4")->click();
+    script.clear();
+    button(d, "cmd_cls_edt")->click();
+    QCOMPARE(script.count(), 0);
+    QVERIFY(entry->isHidden());
+    Q_EMIT list->itemDoubleClicked(list->topLevelItem(0), 0);
+    script.clear();
+    button(d, "cmd_cls_edt")->click();
+    QCOMPARE(script.count(), 0);
+
+    // The delete question answers Enter with "No".
+    script.answer(int(MsgBoxResult::No));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(script.last().prompt, QStringLiteral("Delete Detil ? "));
+    QCOMPARE(script.last().buttons.value(script.last().defaultButton), QStringLiteral("No"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {car}).toInt(), 1);
     d->close();
 }
 

@@ -43,7 +43,7 @@ QString column(TestHome& home, const char* col, const QString& car)
 }
 }
 
-class TestJkspAudit : public QObject
+class TestJkspAudit : public WindowTest
 {
     Q_OBJECT
 private slots:

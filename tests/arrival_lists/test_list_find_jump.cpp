@@ -5,6 +5,7 @@
 // in every order a heading click gives, with Null dates, documents of two
 // arrival rows, and "Next" from a row found far down.
 #include "listsfixture.h"
+#include "guitest.h"
 #include "testhome.h"
 
 #include "arrival/lists/arrivallistfinder.h"
@@ -85,7 +86,7 @@ bool sameRows(SqlListModel& jumped, SqlListModel& read, int from, int to, int sh
 }
 }  // namespace
 
-class TestListFindJump : public QObject
+class TestListFindJump : public WindowTest
 {
     Q_OBJECT
 private slots:

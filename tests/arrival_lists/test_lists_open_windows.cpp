@@ -40,7 +40,7 @@ void flushDeletes()
 }
 }
 
-class TestListsOpenWindows : public QObject
+class TestListsOpenWindows : public WindowTest
 {
     Q_OBJECT
 private slots:

@@ -112,7 +112,7 @@ QString openList(QWidget* list, const char* kddok, const char* agent)
 }
 }
 
-class TestListsWindows : public QObject
+class TestListsWindows : public WindowTest
 {
     Q_OBJECT
 private slots:

@@ -77,7 +77,7 @@ Plan planOf(QSqlDatabase db, const QString& sql, const QVariantList& binds)
 }
 }
 
-class TestWindowListPlans : public QObject
+class TestWindowListPlans : public WindowTest
 {
     Q_OBJECT
 private slots:

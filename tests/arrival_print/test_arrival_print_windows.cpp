@@ -85,12 +85,13 @@ void click(QWidget* w, const char* name)
 }
 }
 
-class TestArrivalPrintWindows : public QObject
+class TestArrivalPrintWindows : public WindowTest
 {
     Q_OBJECT
 private slots:
     void init()
     {
+        WindowTest::init();
         installFormatter();
         WindowRegistry::instance().reset();
         registerArrivalPrintWindows();
@@ -155,6 +156,12 @@ void TestArrivalPrintWindows::rkspPrintWindow()
     emit lv->doubleClicked(m->index(1, 0));
     QCOMPARE(previews().size(), 0);
     QCOMPARE(script.count(), 0);
+
+    // Escape closes the window, as "Tutup" does.
+    QApplication::setActiveWindow(w);
+    lv->setFocus();
+    QTest::keyClick(lv, Qt::Key_Escape);
+    QVERIFY(!w->isVisible());
 }
 
 void TestArrivalPrintWindows::rkspPrintWindowRefusals()
@@ -245,6 +252,11 @@ void TestArrivalPrintWindows::jkspPrintWindow()
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblPrintJKSP")).toInt(), 2);
     QCOMPARE(script.count(), 0);
     previews()[0]->close();
+    // Escape closes the window, as "Tutup" does.
+    QApplication::setActiveWindow(w);
+    lv->setFocus();
+    QTest::keyClick(lv, Qt::Key_Escape);
+    QVERIFY(!w->isVisible());
 
     // The action of the JKSP browse list: its row rebuilds the number.
     JkspPrint::Request row;

@@ -8,9 +8,11 @@
 #include "common/dialogs/dialogseam.h"
 #include "edi/exchange/arrivaldocument.h"
 #include "edi/exchange/arrivalflatfile.h"
+#include "edi/exchange/arrivaltransferfile.h"
 #include "common/data/settings.h"
 #include "platform/kaverror.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace RkspFixture;
@@ -52,6 +54,7 @@ private slots:
     void checkTimesTheFlatFileCarries_data();
     void checkTimesTheFlatFileCarries();
     void cekLeavesQueuedDocumentAlone();
+    void identityNumberNeverCut();
     void isAgentShip();
 
     void deleteRemovesBothRows();
@@ -221,6 +224,11 @@ void TestRkspRecord::getData_data()
     QTest::newRow("Alamat") << "Alamat" << "AG1" << "JL SATU 1";
     QTest::newRow("NPWP") << "NPWP" << "AG1" << "012345678901234";
     QTest::newRow("kdnpwp") << "kdnpwp" << "AG1" << "0";
+    // Codes compare without regard to case, whatever case a code was stored in.
+    QTest::newRow("Port, other case") << "Port" << "idTPP" << "TANJUNG PRIOK";
+    QTest::newRow("Country, other case") << "Country" << "sg" << "SINGAPORE";
+    QTest::newRow("Agen, other case") << "Agen" << "ag1" << "PT AGEN SATU";
+    QTest::newRow("PortDN, other case") << "PortDN" << "idtpp" << "TANJUNG PRIOK";
     QTest::newRow("carrksp") << "carrksp" << "BC0001" << QString(carOf(QStringLiteral("000555")));
 }
 
@@ -670,6 +678,47 @@ void TestRkspRecord::largestValuesReadyAndWritten()
         QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(), QStringLiteral("00"));
         QCOMPARE(script.last().prompt, QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n") + c.item);
     }
+}
+
+void TestRkspRecord::identityNumberNeverCut()
+{
+    // An identity card number of 17 characters: with its kind digit it is one
+    // more than the agent's field of the flat files holds.
+    TestHome home;
+    addReference(home);
+    home.exec(QStringLiteral("UPDATE tblShipping SET kdnpwp = '4', npwp = '31750123456789012' WHERE kodeagen = 'AG1'"));
+    DialogScript script;
+    const RkspForm f = completeSeaForm();
+    QVERIFY(RkspRecord::SaveRksp(f).stored);
+    const QString car = carOf(QStringLiteral("000123"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT idagen FROM tblHeaderPKK")).toString(),
+             QStringLiteral("431750123456789012"));
+
+    // The check names it and keeps the document in EDIT.
+    QCOMPARE(RkspRecord::Cek(car, QStringLiteral("EDIT"), f), QStringLiteral("EDIT"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(), QStringLiteral("00"));
+    QCOMPARE(script.last().prompt,
+             QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n- Identitas agen lebih panjang dari 16 "
+                            "karakter: \"431750123456789012\" (18 karakter); nomor identitas tidak boleh dipotong."));
+
+    // No file carries it cut: every writer refuses, and the diskette
+    // transfer file is not written.
+    const ArrivalDocument doc = *ArrivalDocument::Load(car, ArrivalDocument::Source::Any);
+    for (const auto variant : {ArrivalFlatFile::Variant::RkspMessage, ArrivalFlatFile::Variant::JkspMessage,
+                               ArrivalFlatFile::Variant::Diskette, ArrivalFlatFile::Variant::Gateway})
+        QVERIFY_THROWS_EXCEPTION(KavError, ArrivalFlatFile::Lines(variant, doc, ArrivalFlatFile::Options::FromConfig("E")));
+    script.clear();
+    QVERIFY(!ArrivalTransferFile::GenRkspTransferFile(car));
+    QVERIFY(script.last().prompt.contains(QStringLiteral("identitas agen lebih panjang dari 16 karakter")));
+    QVERIFY(!QFile::exists(home.file(QStringLiteral("TEMP.FLT"))));
+
+    // Fifteen characters and the kind digit fit, written whole.
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET idagen = '4317501234567890'"));
+    QCOMPARE(RkspRecord::Cek(car, QStringLiteral("EDIT"), f), QStringLiteral("READY"));
+    QVERIFY(ArrivalTransferFile::GenRkspTransferFile(car));
+    QFile written(home.file(QStringLiteral("TEMP.FLT")));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().contains("HREP0301CG 4317501234567890PT AGEN SATU"));
 }
 
 void TestRkspRecord::isAgentShip()

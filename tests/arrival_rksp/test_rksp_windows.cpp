@@ -131,20 +131,23 @@ QStringList statusTexts(const DialogScript& script)
 }
 }
 
-class TestRkspWindows : public QObject
+class TestRkspWindows : public WindowTest
 {
     Q_OBJECT
 private slots:
     void tambahTakesTheCounter();
     void tambahWrapsTheCounter();
+    void tambahPassesNumbersAlreadyHeld();
     void tambahForAllAgentsUser();
     void tambahAirMode();
     void simpanCompleteDocumentIsReady();
     void simpanWithOfficeMissingStaysEdit();
+    void simpanWithIdentityTooLongStaysEdit();
     void simpanRefusedRunsNoCheck();
     void simpanAnswerNoDropsTheEntry();
     void simpanWithoutAgent();
     void opensOnNewestDocumentAndNavigates();
+    void berthNameWhateverTheCase();
     void emptyListRefusals();
     void statusGates();
     void editStoresAgain();
@@ -211,6 +214,21 @@ void TestRkspWindows::tambahWrapsTheCounter()
     nav(&w, 4)->click();
     QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("A99999"));
     QCOMPARE(ReadSetting(10), QStringLiteral("A00001"));
+}
+
+void TestRkspWindows::tambahPassesNumbersAlreadyHeld()
+{
+    // Documents loaded from a diskette took the counter's next numbers: the
+    // proposal is the next free one.
+    Fixture fx;
+    addDocument(fx.home, carOf(QStringLiteral("000123")), QStringLiteral("000123"), QStringLiteral("02"));
+    addDocument(fx.home, carOf(QStringLiteral("000124")), QStringLiteral("000124"), QStringLiteral("02"), QStringLiteral("957"));
+    DialogScript script;
+    frmRKSP w;
+    nav(&w, 4)->click();
+    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000125"));
+    QCOMPARE(ReadSetting(10), QStringLiteral("000126"));
+    QCOMPARE(script.count(), 0);
 }
 
 void TestRkspWindows::tambahForAllAgentsUser()
@@ -293,6 +311,27 @@ void TestRkspWindows::simpanWithOfficeMissingStaysEdit()
     QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("EDIT"));
 }
 
+// The agent's identity card number, 17 characters, is one more than the
+// flat files' field holds with its kind digit: the save's check names it and
+// the document stays EDIT.
+void TestRkspWindows::simpanWithIdentityTooLongStaysEdit()
+{
+    Fixture fx;
+    fx.home.exec(QStringLiteral("UPDATE tblShipping SET kdnpwp = '4', npwp = '31750123456789012' WHERE kodeagen = 'AG1'"));
+    DialogScript script;
+    frmRKSP w;
+    nav(&w, 4)->click();
+    fillComplete(&w);
+    nav(&w, 7)->click();
+    QCOMPARE(statusTexts(script),
+             QStringList{QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n- Identitas agen lebih panjang "
+                                        "dari 16 karakter: \"431750123456789012\" (18 karakter); nomor identitas tidak "
+                                        "boleh dipotong.")});
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status || idagen FROM tblHeaderPKK")).toString(),
+             QStringLiteral("00431750123456789012"));
+    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("EDIT"));
+}
+
 void TestRkspWindows::simpanRefusedRunsNoCheck()
 {
     Fixture fx;
@@ -363,6 +402,28 @@ void TestRkspWindows::opensOnNewestDocumentAndNavigates()
     QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000050"));
     nav(&w, 3)->click();
     QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000009"));
+}
+
+// A berth code is found whatever the case it was stored in: the berth
+// name shows with the document and after the code is typed.
+void TestRkspWindows::berthNameWhateverTheCase()
+{
+    Fixture fx;
+    fx.home.exec(QStringLiteral("INSERT INTO tblTambat (kd_tambat, nm_tambat) VALUES ('jict', 'dermaga jict'), "
+                                "('K01', 'DERMAGA SATU')"));
+    addDocument(fx.home, carOf(QStringLiteral("000002")), QStringLiteral("000002"), QStringLiteral("00"));
+    fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET kade = 'JICT'"));
+    DialogScript script;
+    frmRKSP w;
+    QCOMPARE(box(&w, "txtKade")->text(), QStringLiteral("JICT"));
+    QCOMPARE(label(&w, "lblKade")->text(), QStringLiteral("DERMAGA JICT"));
+    nav(&w, 5)->click();
+    type(&w, "txtKade", QStringLiteral("k01"), true);
+    QCOMPARE(box(&w, "txtKade")->text(), QStringLiteral("K01"));
+    QCOMPARE(label(&w, "lblKade")->text(), QStringLiteral("DERMAGA SATU"));
+    nav(&w, 8)->click();
+    QCOMPARE(label(&w, "lblKade")->text(), QStringLiteral("DERMAGA JICT"));
+    QCOMPARE(script.count(), 0);
 }
 
 void TestRkspWindows::emptyListRefusals()

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 using namespace BayplanFixture;
@@ -32,7 +33,10 @@ private slots:
     {
         QCOMPARE(BayplanTransfer::Number(950, 8, "x"), QString("00000950"));
         QCOMPARE(BayplanTransfer::Number(950.6, 8, "x"), QString("00000951"));
-        QCOMPARE(BayplanTransfer::Number(QVariant(), 3, "x"), QString("000"));
+        // No value is blanks, which the restore reads back as no value.
+        QCOMPARE(BayplanTransfer::Number(QVariant(), 3, "x"), QString("   "));
+        QCOMPARE(BayplanTransfer::Number(QString(" "), 3, "x"), QString("   "));
+        QCOMPARE(BayplanTransfer::Number(0, 3, "x"), QString("000"));
         QCOMPARE(BayplanTransfer::Number(-18, 5, "x"), QString("-0018"));
         QVERIFY_THROWS_EXCEPTION(KavError, BayplanTransfer::Number(1000, 3, "x"));
     }
@@ -162,6 +166,103 @@ private slots:
         }
         QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderBayplanBkr").toInt(), 0);
         QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 0);
+    }
+
+    // Every cell shape the cargo window stores arrives with every column as
+    // it was sent: a container's dimensions and temperature, never given,
+    // stay without value, a breakbulk's zero stays zero.
+    void cellsArriveAsStored()
+    {
+        const QString columns = QStringLiteral(
+            "lokasi_sel, parent_sel, jnbarang, nmbarang, brbarang, pjbarang, lbbarang, tgbarang, pelmuat, pelbkr, "
+            "pelkirim, temperatur, kdimdg, nocont, brcont, kdagenbrg, nmagenbrg, overremark, overlength, overwidth, "
+            "overheight, kdiso, mode");
+        const QString headerColumns = QStringLiteral(
+            "noaju, tgaju, nobc10, tgbc10, kdto, regkapal, nmkapal, novoy, bendera, kdagen, nmagen, pelasal, pelnext, "
+            "tgtiba, jamtiba, tgjalan, jamjalan");
+        // A text without value is empty text wherever it is read; a number
+        // without value is not 0.
+        auto rows = [](TestHome& home, const QString& table, const QString& cols) {
+            static const QStringList numbers = {"brbarang", "pjbarang",   "lbbarang",  "tgbarang",  "temperatur",
+                                                "brcont",   "overlength", "overwidth", "overheight"};
+            QStringList out;
+            QSqlQuery q(QStringLiteral("SELECT %1 FROM %2 ORDER BY 1, 2").arg(cols, table), home.db());
+            while (q.next()) {
+                QStringList cells;
+                for (int i = 0; i < q.record().count(); ++i)
+                    cells << (q.value(i).isNull() && numbers.contains(q.record().fieldName(i)) ? QStringLiteral("<null>")
+                                                                                               : q.value(i).toString());
+                out << cells.join(u'|');
+            }
+            return out;
+        };
+        QByteArray file;
+        QStringList cells, headers;
+        {
+            TestHome home;
+            addReference(home);
+            BayplanRecord::Insert(completeHeader("0000000041"), "01");
+            BayplanCargoForm c;  // a container: no dimensions, no temperature
+            c.kind = "Container";
+            c.cell = "0100102";
+            c.container = "ABCU1234567";
+            c.berat = "22000";
+            c.mode = "FULL";
+            c.pelmuat = "SGSIN";
+            BayplanCargo::InsertFirst("0000000041", "05-03-2026", c);
+            BayplanCargoForm b;  // breakbulk: no length given, a width of 0, a temperature of 0
+            b.kind = "Breakbulk";
+            b.cell = "0300102";
+            b.nama = "STEEL";
+            b.berat = "1200";
+            b.lebar = "0";
+            b.tinggi = "150";
+            b.temperatur = "0";
+            BayplanCargo::InsertFirst("0000000041", "05-03-2026", b);
+            BayplanCargoForm k;  // breakbulk in a container, over-dimensions partly given
+            k.kind = "Breakbulk dalam container";
+            k.cell = "0500102";
+            k.nama = "FISH";
+            k.berat = "950";
+            k.beratCont = "3000";
+            k.container = "FSHU7654321";
+            k.dimTinggi = "12";
+            k.iso = "45R1";
+            BayplanCargo::InsertFirst("0000000041", "05-03-2026", k);
+            QCOMPARE(BayplanTransfer::Write({{"0000000041", "05-03-2026"}}), 1);
+            file = readBytes(BayplanTransfer::WorkFile());
+            cells = rows(home, "tblDetilBayplanBkr", columns);
+            headers = rows(home, "tblHeaderBayplanBkr", headerColumns);
+        }
+        QVERIFY(cells.first().contains("<null>"));
+        TestHome other;
+        other.addSettingsRow();
+        const QString path = other.file("BAYPLAN.FLT");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+        f.close();
+        QCOMPARE(BayplanTransfer::Restore(path), 1);
+        QCOMPARE(rows(other, "tblDetilBayplanBkr", columns), cells);
+        QCOMPARE(rows(other, "tblHeaderBayplanBkr", headerColumns), headers);
+    }
+
+    // BAYPLAN.TXT as text, byte for byte: a ship that fills its column and
+    // the arrival after it keep a blank between them.
+    void coverLetterKeepsColumnsApart()
+    {
+        TestHome home;
+        addReference(home);
+        BayplanHeader h = completeHeader("0000000041");
+        h.nmkapal = "KAPAL SAMUDRA JAY";
+        BayplanRecord::Insert(h, "01");
+        BayplanRecord::Insert(completeHeader("0000000042"), "01");
+        QCOMPARE(BayplanTransfer::Write({{"0000000041", "05-03-2026"}, {"0000000042", "05-03-2026"}}), 2);
+        Report letter = BayplanTransfer::CoverLetter("0000000042", "05-03-2026");
+        letter.setPrintDate(QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
+        QFile golden(QFINDTESTDATA("data/letter_bayplan.txt"));
+        QVERIFY(golden.open(QIODevice::ReadOnly));
+        QCOMPARE(letter.toText(), QString::fromLatin1(golden.readAll()));
     }
 
     void workFileFollowsTheCoverRows()

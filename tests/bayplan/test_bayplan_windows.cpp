@@ -13,9 +13,11 @@
 #include "bayplan/windows/frmstatusbayplanbkr.h"
 #include "bayplan/windows/frmunqbayplanbkr.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
 #include "common/data/settings.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextEdit>
@@ -72,12 +74,16 @@ void recordDetil(QWidget*, const QString&, const QString&, const QString& cell) 
 QString noChoice(QWidget*) { return QString(); }
 }  // namespace
 
-class TestBayplanWindows : public QObject
+class TestBayplanWindows : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { frmBkrBayplan::setDetilOpener(&recordDetil); }
+    void init()
+    {
+        WindowTest::init();
+        frmBkrBayplan::setDetilOpener(&recordDetil);
+    }
     void cleanup()
     {
         frmBkrBayplan::setDetilOpener(nullptr);
@@ -503,6 +509,31 @@ private slots:
         QFile::remove(home.file("diskette/BAYPLAN.FLT"));
         child<QPushButton>(&r, "cmdRestore")->click();
         QCOMPARE(script.last().prompt, QString("Tidak ada file hasil transfer."));
+    }
+
+    // The agenda date "Baru" gives, and one chosen in the picker with Enter,
+    // stay through an Enter in the box (the picker's Enter is released there).
+    void dateBoxKeepsItsDateOnEnter()
+    {
+        TestHome home;
+        addReference(home);
+        DialogScript script;
+        frmBkrBayplan w;
+        nav(&w, 4)->click();
+        QLineEdit* date = box(&w, "txtTgaju");
+        const QString given = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
+        QCOMPARE(date->text(), given);
+        QTest::keyClick(date, Qt::Key_Return);
+        QTest::keyClick(date, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(date->text(), given);
+        SetDatePicker([] { return QStringLiteral("17-08-2026"); });
+        f1(date);
+        QTest::keyRelease(date, Qt::Key_Return);
+        QCOMPARE(date->text(), QStringLiteral("17-08-2026"));
+        // Any other key still empties it: the box is filled from the picker only.
+        QTest::keyClick(date, Qt::Key_5);
+        QCOMPARE(date->text(), QString());
+        SetDatePicker(nullptr);
     }
 
     void printWindowOnEmptyList()

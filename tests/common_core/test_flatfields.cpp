@@ -211,6 +211,8 @@ void TestFlatFields::formatNpwp_data()
     QTest::newRow("other kind") << "2A1234" << "A1234";
     QTest::newRow("passport") << "3X987" << "X987";
     QTest::newRow("short 15-digit kind keeps separators") << "012345" << "12.345..-.";
+    QTest::newRow("longer than the 15-digit layout, whole") << "01234567890123456" << "1234567890123456";
+    QTest::newRow("longer than the 12-digit layout, whole") << "11234567890123" << "1234567890123";
     QTest::newRow("empty") << "" << "";
 }
 

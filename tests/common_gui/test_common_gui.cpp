@@ -1,4 +1,7 @@
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/fieldrules.h"
+#include "guitest.h"
+#include "common/windows/frmgetdate.h"
 #include "common/windows/frmlist.h"
 #include "common/dialogs/frmstatus.h"
 #include "common/dialogs/guibackend.h"
@@ -6,6 +9,10 @@
 #include "common/dialogs/mbox.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QDateEdit>
+#include <QLocale>
+#include <QTableView>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -65,7 +72,7 @@ void clickButton(QWidget* box, int i, Qt::MouseButton mouse = Qt::LeftButton, bo
 }
 }
 
-class TestCommonGui : public QObject
+class TestCommonGui : public WindowTest
 {
     Q_OBJECT
 private slots:
@@ -78,6 +85,7 @@ private slots:
     void mboxPromptAndColours();
     void errorBox();
     void msgBoxDefaultButton();
+    void msgBoxHoldsItsTitle();
     void statusText();
     void placement();
     void textBoxes();
@@ -91,6 +99,7 @@ private slots:
     void listDialogTakesFocus();
     void qtTextsInIndonesian();
     void noQtTextLeftInEnglish();
+    void calendarInIndonesian();
 };
 
 void TestCommonGui::initTestCase() { GuiBackend::install(); }
@@ -289,6 +298,30 @@ void TestCommonGui::msgBoxDefaultButton()
     QCOMPARE(MsgBox(QStringLiteral("Ok?"), MsgBoxFlag::OKCancel), int(MsgBoxResult::OK));
     QCOMPARE(GuiBackend::qtFileFilter(QStringLiteral("Text (*.txt)|*.txt|Semua|*.*")),
              QStringLiteral("Text (*.txt);;Semua (*.*)"));
+}
+
+void TestCommonGui::msgBoxHoldsItsTitle()
+{
+    // A short prompt under the program's title: the box is wide enough for
+    // the whole title in a title bar's bold face, with the window's icon and
+    // three buttons beside it.
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int titleRoom = QFontMetrics(bold).horizontalAdvance(MsgTitle()) + 3 * 20 + 20;
+    int width = 0;
+    whenModal([&](QWidget* w) {
+        width = w->width();
+        qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+    });
+    MsgBox(QStringLiteral("OK"), MsgBoxFlag::OKOnly, MsgTitle());
+    QVERIFY2(width >= titleRoom, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(titleRoom)));
+    // The input box too.
+    whenModal([&](QWidget* w) {
+        width = w->width();
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    InputBox(QStringLiteral("No:"), MsgTitle());
+    QVERIFY2(width >= titleRoom, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(titleRoom)));
 }
 
 void TestCommonGui::statusText()
@@ -534,17 +567,15 @@ void TestCommonGui::mboxEnter()
     ShowMBox(QStringLiteral("Apakah data akan disimpan ?"), 7, 5, 1, QStringLiteral("Konfirmasi"));
     QVERIFY(open);
     QCOMPARE(int(intMBoxButton), 0);
-    // A question that deletes, moves or sends: Enter says "Tidak".
-    for (const char* risky : {"Anda yakin mau menghapus data ini ?", "Anda yakin akan mentransfer 2 dokumen PPKB ke disket ?",
-                              "Dokumen ini akan dikirim.\r\nAnda yakin ?", "Anda yakin akan memindahkan data Nomor BC 1.0 ?"}) {
+    // Enter answers with the button the question names where it is asked
+    // ("Tidak" for one that deletes, moves or sends), never with one guessed
+    // from its words.
+    for (const int named : {int(MBoxDefault::Tidak), int(MBoxDefault::Ya), int(MBoxDefault::Batal)}) {
         intMBoxButton = -1;
         whenModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
-        ShowMBox(QLatin1String(risky), 7, 4, 9, QStringLiteral("Konfirmasi"));
-        QVERIFY2(intMBoxButton == 1, risky);
+        ShowMBox(QStringLiteral("Anda yakin mau menghapus data ini ?"), 7, 5, 9, QStringLiteral("Konfirmasi"), named);
+        QCOMPARE(int(intMBoxButton), named);
     }
-    // Not where the box asks nothing of that kind.
-    QCOMPARE(MBox::defaultButtonFor(QStringLiteral("Data akan dihapus."), 0), 0);
-    QCOMPARE(MBox::defaultButtonFor(QStringLiteral("Anda ingin menyimpan setting ini ?"), 4), 0);
     intMBoxButton = -1;
     whenModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier); });
     ShowMBox(QStringLiteral("Selesai."), 7, 0, 2);
@@ -865,6 +896,97 @@ void TestCommonGui::noQtTextLeftInEnglish()
             left << t;
     }
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
+}
+
+namespace {
+// What a calendar shows of months and days: the month of the page, the
+// months to choose from, and the heads of the day columns.
+QStringList calendarNames(QCalendarWidget* calendar)
+{
+    QStringList out;
+    if (auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"))) {
+        out << month->text();
+        if (month->menu())
+            for (const QAction* a : month->menu()->actions())
+                out << a->text();
+    }
+    if (auto* days = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")))
+        for (int column = 0; column < days->model()->columnCount(); ++column)
+            out << days->model()->index(0, column).data().toString();
+    return out;
+}
+
+// The English month and day names, long and short.
+QStringList englishDateNames()
+{
+    const QLocale c = QLocale::c();
+    QStringList out;
+    for (int i = 1; i <= 12; ++i)
+        out << c.monthName(i) << c.monthName(i, QLocale::ShortFormat) << c.standaloneMonthName(i);
+    for (int i = 1; i <= 7; ++i)
+        out << c.dayName(i) << c.dayName(i, QLocale::ShortFormat) << c.standaloneDayName(i, QLocale::ShortFormat);
+    out.removeDuplicates();
+    // Names that read the same in both languages.
+    for (const char* same : {"April", "September", "November"})
+        out.removeAll(QLatin1String(same));
+    return out;
+}
+}
+
+void TestCommonGui::calendarInIndonesian()
+{
+    // The date picker "Pilih Tanggal" on a December page.
+    QStringList names;
+    {
+        DialogScript script;
+        script.act([&names](QObject* o) {
+            auto* calendar = qobject_cast<QWidget*>(o)->findChild<QCalendarWidget*>();
+            calendar->setCurrentPage(2026, 12);
+            names = calendarNames(calendar);
+        });
+        QCOMPARE(frmGetDate::GetDate(), QString());
+        QCOMPARE(script.last().windowName, QStringLiteral("frmGetDate"));
+    }
+    QVERIFY(names.size() >= 12 + 7);
+    QVERIFY2(names.contains(QStringLiteral("Desember")) && names.contains(QStringLiteral("Agustus"))
+                 && names.contains(QStringLiteral("Sen")) && names.contains(QStringLiteral("Min")),
+             qPrintable(names.join(u' ')));
+    // A date box with month names, and the calendar it drops down.
+    QDateEdit box;
+    box.setDisplayFormat(QStringLiteral("dd MMM yyyy"));
+    box.setCalendarPopup(true);
+    box.setDate(QDate(2026, 12, 14));
+    box.show();
+    QCOMPARE(box.text(), QStringLiteral("14 Des 2026"));
+    box.calendarWidget()->setCurrentPage(2026, 12);
+    names += calendarNames(box.calendarWidget());
+    QCOMPARE(calendarNames(box.calendarWidget()).constFirst(), QStringLiteral("Desember"));
+    QStringList english;
+    for (const QString& name : englishDateNames())
+        if (names.contains(name))
+            english << name;
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(u' ')));
+
+    // A typed date box shown with the month's name (the BC 1.0 date): the
+    // Indonesian name, its eight digits while typed into, and the date again
+    // on leaving it, without a message.
+    DialogScript script;
+    QWidget window;
+    auto* typed = new DateBox(&window);
+    auto* next = new QLineEdit(&window);
+    next->move(0, 40);
+    typed->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    typed->setDate(QDate(2026, 12, 14));
+    QCOMPARE(typed->text(), QStringLiteral("14-Des-2026"));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    typed->setFocus(Qt::TabFocusReason);
+    QCOMPARE(typed->text(), QStringLiteral("14122026"));
+    next->setFocus(Qt::TabFocusReason);
+    QCOMPARE(typed->text(), QStringLiteral("14-Des-2026"));
+    QCOMPARE(typed->date(), QDate(2026, 12, 14));
+    QCOMPARE(script.count(), 0);
 }
 
 QTEST_MAIN(TestCommonGui)

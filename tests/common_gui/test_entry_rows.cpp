@@ -2,6 +2,7 @@
 // the new row, the stored row shown again, a list's choice, refusals and the
 // button bar.
 #include "common/dialogs/dialogseam.h"
+#include "guitest.h"
 #include "common/data/documentevents.h"
 #include "common/dialogs/entryrows.h"
 #include "common/data/recordset.h"
@@ -43,7 +44,7 @@ struct Window
 };
 }
 
-class TestEntryRows : public QObject
+class TestEntryRows : public WindowTest
 {
     Q_OBJECT
 
@@ -57,6 +58,7 @@ private slots:
 
     void init()
     {
+        WindowTest::init();
         QSqlQuery q(QSqlDatabase::database(QStringLiteral("entry")));
         QVERIFY(q.exec(QStringLiteral("DROP TABLE IF EXISTS docs")));
         QVERIFY(q.exec(QStringLiteral("CREATE TABLE docs (car TEXT)")));

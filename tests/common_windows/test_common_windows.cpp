@@ -67,7 +67,7 @@ void closeOpen(const char* name)
 }
 }
 
-class TestCommonWindows : public QObject
+class TestCommonWindows : public WindowTest
 {
     Q_OBJECT
 private slots:

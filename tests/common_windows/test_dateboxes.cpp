@@ -1,4 +1,5 @@
 #include "common/dialogs/dialogseam.h"
+#include "guitest.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
 
@@ -10,7 +11,7 @@
 // The typed date box: eight digits ddMMyyyy, checked on leaving with the
 // system's message, one Enter moves on; in an entry window (Enter turned
 // into Tab window-wide) and in a window without that rule (the lists).
-class TestDateBoxes : public QObject
+class TestDateBoxes : public WindowTest
 {
     Q_OBJECT
 

@@ -4,6 +4,7 @@
 // The code tables (ports, offices, countries, packages, ...) are small and may
 // be read whole.
 #include "testhome.h"
+#include "guitest.h"
 
 #include "common/windows/frmlistview.h"
 #include "common/data/referencelookup.h"
@@ -34,7 +35,7 @@ QStringList tableScans(QSqlDatabase db, const QString& sql, const QVariantList& 
 }
 }
 
-class TestReferenceListPlans : public QObject
+class TestReferenceListPlans : public WindowTest
 {
     Q_OBJECT
 private slots:

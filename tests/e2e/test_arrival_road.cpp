@@ -57,7 +57,7 @@ QString carOf(const QString& noaju) { return kOffice + kRegistration + QDate::cu
 
 }
 
-class TestArrivalRoad : public QObject
+class TestArrivalRoad : public WindowTest
 {
     Q_OBJECT
 private slots:

@@ -143,7 +143,7 @@ void stopProgram()
 }
 }  // namespace
 
-class TestGatewayRoad : public QObject
+class TestGatewayRoad : public WindowTest
 {
     Q_OBJECT
 private slots:

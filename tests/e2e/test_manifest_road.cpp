@@ -8,6 +8,7 @@
 // print. The stand-in translator answers for the customs office; every
 // modal question goes through the dialog seam.
 #include "roadsupport.h"
+#include "guitest.h"
 #include "testhome.h"
 
 #include "app/start/appstart.h"
@@ -72,7 +73,7 @@ struct Container
 };
 }
 
-class TestManifestRoad : public QObject
+class TestManifestRoad : public WindowTest
 {
     Q_OBJECT
 private slots:
@@ -447,6 +448,8 @@ void TestManifestRoad::queueMessage(const char* command, const QString& car, con
     click(w, "cmdproses");
     QCOMPARE(m_script->prompts(), QStringList({QStringLiteral("Buat Flat Manifest \r\nNo.Aju : ") + car + QStringLiteral("\r\n"),
                                                QStringLiteral("Pembentukan Edifact / Add Queued berhasil")}));
+    // A plain Enter does not queue the manifest: "No" is the question's answer to it.
+    QCOMPARE(m_script->shown().first().buttons.value(m_script->shown().first().defaultButton), QStringLiteral("No"));
     // Queued: no longer offered.
     QCOMPARE(lineWith(w, "ListInManhReady", car), -1);
     closeWindow(w);

@@ -65,7 +65,7 @@ QString day(int fromToday, const char* format = "dd-MM-yyyy")
 }
 }  // namespace
 
-class TestPpkbRoad : public QObject
+class TestPpkbRoad : public WindowTest
 {
     Q_OBJECT
 private slots:

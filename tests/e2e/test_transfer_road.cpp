@@ -247,7 +247,7 @@ int rowWith(SqlListModel* m, int column, const QString& text)
 void check(SqlListModel* m, int row) { m->setData(m->index(row, 0), Qt::Checked, Qt::CheckStateRole); }
 }
 
-class TestTransferRoad : public QObject
+class TestTransferRoad : public WindowTest
 {
     Q_OBJECT
 private slots:

@@ -56,7 +56,7 @@ void click(QWidget* w, const char* button)
 }
 }
 
-class TestEdiWindows : public QObject
+class TestEdiWindows : public WindowTest
 {
     Q_OBJECT
 

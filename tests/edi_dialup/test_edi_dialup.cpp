@@ -38,7 +38,7 @@ const QByteArray kPhonebook = "; phonebook of the test\n"
                               "DialResult=676\n";
 }
 
-class TestEdiDialup : public QObject
+class TestEdiDialup : public WindowTest
 {
     Q_OBJECT
 private slots:

@@ -185,7 +185,7 @@ void addClientDocuments(Installation& c)
 }
 }  // namespace
 
-class TestGatewayRoad : public QObject
+class TestGatewayRoad : public WindowTest
 {
     Q_OBJECT
 

@@ -1,16 +1,20 @@
 #include "invoicefixture.h"
+#include "guitest.h"
 #include "testhome.h"
 
 #include "common/dialogs/dialogseam.h"
 #include "invoices/nota/frmlistnota.h"
 #include "invoices/nota/frmnota.h"
 #include "invoices/calcnotes/frmnotapup15.h"
+#include "invoices/calcnotes/frmnotapup68.h"
 #include "invoices/calcnotes/frmnotarambu.h"
 #include "invoices/nota/frmprintnota.h"
 #include "invoices/calcnotes/frmprintpup68.h"
 #include "reports/reportpreview.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QKeySequence>
 #include <QRadioButton>
 
 #include <QLabel>
@@ -19,6 +23,8 @@
 #include <QTest>
 #include <QTreeView>
 #include <QTreeWidget>
+
+#include <memory>
 
 using namespace InvoiceFixture;
 
@@ -42,7 +48,7 @@ QStringList takePreviews()
 void click(QWidget* w, const QString& button) { w->findChild<QPushButton*>(button)->click(); }
 }
 
-class TestInvoicesWindows : public QObject
+class TestInvoicesWindows : public WindowTest
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -56,6 +62,8 @@ private Q_SLOTS:
     void printNotaEmptyAndMissing();
     void calcNoteViewer();
     void calcNoteViewerEmpty();
+    void calcNoteViewerFrameAndEscape_data();
+    void calcNoteViewerFrameAndEscape();
     void calcNotePrintList();
 };
 
@@ -84,6 +92,8 @@ void TestInvoicesWindows::viewerOpensOnLastRowAndNavigates()
     QCOMPARE(boxText(&w, QStringLiteral("txtBeaForm")), QStringLiteral("5,000.00"));
     QCOMPARE(boxText(&w, QStringLiteral("txtTotUangAir")), QString());
     QCOMPARE(script.count(), 0);
+    // The way back to the main menu says so in Indonesian.
+    QCOMPARE(w.findChild<QPushButton*>(QStringLiteral("cmdNavigasi_6"))->text(), QStringLiteral("Keluar"));
 }
 
 void TestInvoicesWindows::viewerShowsCurrencyAndBalance()
@@ -284,6 +294,42 @@ void TestInvoicesWindows::calcNoteViewerEmpty()
     w.cmdNavigasi_Click(3);
     w.cmdNavigasi_Click(4);
     QVERIFY(takePreviews().isEmpty());
+    QCOMPARE(script.count(), 0);
+}
+
+void TestInvoicesWindows::calcNoteViewerFrameAndEscape_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("PUP 1-5") << 0;
+    QTest::newRow("PUP 6-8") << 1;
+    QTest::newRow("Rambu") << 2;
+}
+
+void TestInvoicesWindows::calcNoteViewerFrameAndEscape()
+{
+    QFETCH(int, kind);
+    TestHome home;
+    setUser(home, QStringLiteral("AG1"));
+    DialogScript script;
+    std::unique_ptr<QWidget> w;
+    if (kind == 0)
+        w = std::make_unique<frmNotaPUP15>();
+    else if (kind == 1)
+        w = std::make_unique<frmNotaPUP68>();
+    else
+        w = std::make_unique<frmNotaRambu>();
+    // The ship's frame shows its ampersand, and makes no Alt+S of it.
+    auto* frame = w->findChild<QGroupBox*>(QStringLiteral("Frame2"));
+    QVERIFY(frame);
+    QVERIFY(QKeySequence::mnemonic(frame->title()).isEmpty());
+    QCOMPARE(QString(frame->title()).replace(QStringLiteral("&&"), QStringLiteral("&")), QStringLiteral("Kapal & Sodravemi"));
+    // Escape closes the viewer from any of its controls.
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->findChild<QLineEdit*>(QStringLiteral("txtNmkapal"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!w->isVisible());
     QCOMPARE(script.count(), 0);
 }
 

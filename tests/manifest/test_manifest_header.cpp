@@ -89,7 +89,7 @@ struct Fixture
 };
 }
 
-class TestManifestHeader : public QObject
+class TestManifestHeader : public WindowTest
 {
     Q_OBJECT
 private slots:

@@ -224,13 +224,19 @@ void TestManifestRecord::newFromRksp()
     QCOMPARE(col("hjmlbl"), QStringLiteral("0"));
     QVERIFY(ManifestNew::rkspUsed(in.tables, kRksp));
 
-    // Outward: its own use, and the departure date and time.
+    // Outward: its own use, and the departure date and time. The RKSP's agent
+    // identity, an identity card number longer than the message's field,
+    // comes whole: the manifest's check names it, nothing cuts it.
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET idagen = '431750123456789012' WHERE car = ?"), {kRksp});
     const ManifestMode out = ManifestMode::fromManForm(QStringLiteral("OutWardManifest"));
     QVERIFY(!ManifestNew::rkspUsed(out.tables, kRksp));
     const auto outward = ManifestNew::create(out, kRksp, false, QStringLiteral("AG1"), QDate(2011, 3, 20));
     QCOMPARE(outward.car, QStringLiteral("040300ABC12320110320000043"));
     QCOMPARE(headerColumn(home, out.tables.tblHeader, outward.car, "tgjalan").toString(), QStringLiteral("18/03/2011"));
     QCOMPARE(headerColumn(home, out.tables.tblHeader, outward.car, "jamjalan").toString(), QStringLiteral("17:45"));
+    QCOMPARE(headerColumn(home, out.tables.tblHeader, outward.car, "idpguna").toString(), QStringLiteral("4"));
+    QCOMPARE(headerColumn(home, out.tables.tblHeader, outward.car, "npwppguna").toString(),
+             QStringLiteral("31750123456789012"));
 
     // The counter wraps.
     WriteSetting(8, QStringLiteral("099999"));

@@ -113,13 +113,14 @@ const QString kRefused = QStringLiteral("Simpan atau batalkan dahulu perubahan/p
 bool bold(QLabel* l) { return l->font().bold(); }
 }
 
-class TestManifestWindows : public QObject
+class TestManifestWindows : public WindowTest
 {
     Q_OBJECT
 private slots:
     void opensInEachMode_data();
     void opensInEachMode();
     void menuItemsOpenTheWindowInItsModes();
+    void posSplitButtonFromTheFirstPress();
     void headerPageLocks();
     void headerPageLocksForAllAgents();
     void detailPageLocks();
@@ -244,6 +245,46 @@ void TestManifestWindows::menuItemsOpenTheWindowInItsModes()
         QVERIFY(!w);
     }
     EditMode::instance().setActiveWindowProvider({});
+    main.reset();
+    registry.reset();
+}
+
+// Opened in a main window's area as the clerk opens it, the pos split hands
+// button 1 of the editing toolbar to the split at once: its first press is
+// "PP", never a "Baru" that blanks the fields.
+void TestManifestWindows::posSplitButtonFromTheFirstPress()
+{
+    TestHome home;
+    DialogScript script;
+    home.addSettingsRow();
+    addManifests(home);
+    auto main = std::make_unique<QMainWindow>();
+    main->setObjectName(QStringLiteral("mdiMain"));
+    auto* area = new QMdiArea(main.get());
+    area->setObjectName(QStringLiteral("mdiClient"));
+    main->setCentralWidget(area);
+    MainMenus::install(main.get());
+    MainToolbar::install(main.get());
+    registerManifestWindows();
+    MainMenus::refresh(main.get());
+    main->resize(1280, 1000);
+    main->show();
+    QApplication::setActiveWindow(main.get());
+    QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    WindowRegistry& registry = WindowRegistry::instance();
+    MainMenus::trigger(main.get(), QStringLiteral("mnuPecahPosInman"));
+    QCoreApplication::processEvents();
+    QPointer<QWidget> w = registry.window(QStringLiteral("frmManifest"));
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Pecah Pos Inward Manifest - Header"));
+    QCOMPARE(EditMode::key(EditMode::instance().button(1)), QStringLiteral("PecahPos"));
+    const QString agenda = qobject_cast<QLabel*>(w->findChild<QWidget*>(QStringLiteral("txtNoaju")))->text();
+    script.clear();
+    EditMode::instance().button(1)->trigger();
+    QVERIFY(!script.prompts().contains(QStringLiteral("Data Tidak Bisa Diubah!")));
+    QCOMPARE(qobject_cast<QLabel*>(w->findChild<QWidget*>(QStringLiteral("txtNoaju")))->text(), agenda);
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    delete w.data();
     main.reset();
     registry.reset();
 }

@@ -146,7 +146,7 @@ QStringList hsRows(TestHome&)
 }
 }
 
-class TestManifestCheckWindows : public QObject
+class TestManifestCheckWindows : public WindowTest
 {
     Q_OBJECT
 private slots:
@@ -158,6 +158,7 @@ private slots:
 
     void documentDate_data();
     void documentDate();
+    void documentKindsDelivered();
     void documentsOfOwnPos();
     void documentsRefusedByStatus();
     void documentsClose();
@@ -294,6 +295,35 @@ void TestManifestCheckWindows::documentDate()
     QCOMPARE(text, after);
     QCOMPARE(ManifestDocuments::documentNumber(QStringLiteral("123")), QStringLiteral("000123"));
     QCOMPARE(ManifestDocuments::documentNumber(QString()), QStringLiteral("000000"));
+}
+
+void TestManifestCheckWindows::documentKindsDelivered()
+{
+    // A fresh database offers the customs document kinds, and names a
+    // stored document's kind in the list.
+    TestHome home;
+    DialogScript script;
+    addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("01"));
+    addDocument(home, QStringLiteral("0001"), QString(), "2", "000555");
+    auto kinds = [] {
+        frmDok dok;
+        dok.setPos(kIn, pos(QStringLiteral("0001")));
+        auto* box = child<QComboBox>(&dok, QStringLiteral("cboJnDok"));
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        return items << column(child<QTreeWidget>(&dok, QStringLiteral("lsvDok")), 2);
+    };
+    QCOMPARE(kinds(), (QStringList{"1-PEB", "2-SAD", "3-PBB", "4-PKB", "2-SAD"}));
+
+    // A database made before the kinds were delivered gets them at its next
+    // open; a kind the installation wrote itself keeps its text.
+    home.exec(QStringLiteral("DELETE FROM tblTabel WHERE KdTab = '04' AND KdRec <> '1'"));
+    home.exec(QStringLiteral("UPDATE tblTabel SET Uraian = 'PEB EKSPOR' WHERE KdTab = '04'"));
+    home.exec(QStringLiteral("DELETE FROM kav_meta WHERE key = 'script:100_customs_document_kinds.sql'"));
+    QCOMPARE(Database::upgradeSchema(home.db()), QStringList{"100_customs_document_kinds.sql"});
+    QCOMPARE(kinds(), (QStringList{"1-PEB EKSPOR", "2-SAD", "3-PBB", "4-PKB", "2-SAD"}));
+    QCOMPARE(script.count(), 0);
 }
 
 void TestManifestCheckWindows::documentsOfOwnPos()

@@ -2,9 +2,11 @@
 // opened as the menus open them, offscreen, with every box scripted.
 #include "guitest.h"
 #include "testhome.h"
+#include "uploadsetup.h"
 
 #include "shell/mainmenus.h"
 #include "shell/windowregistry.h"
+#include "common/data/documentevents.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/mainstate.h"
 #include "common/data/sqllistmodel.h"
@@ -64,7 +66,7 @@ void addManifests(TestHome& home)
 }
 }
 
-class TestManifestListWindows : public QObject
+class TestManifestListWindows : public WindowTest
 {
     Q_OBJECT
 private slots:
@@ -74,6 +76,7 @@ private slots:
     void browsePosListAndBack();
     void browseLihatHandsStoredCar();
     void browseFromEntryWindow();
+    void browseFollowsChangedManifests();
     void sortAndFindAcrossOpenings();
     void consolidationWindow();
 
@@ -83,6 +86,7 @@ private:
 
 void TestManifestListWindows::init()
 {
+    WindowTest::init();
     m_main = std::make_unique<QMainWindow>();
     m_main->setObjectName(QStringLiteral("mdiMain"));
     MainMenus::install(m_main.get());
@@ -135,6 +139,9 @@ void TestManifestListWindows::browseFlatFile()
     flat->click();
     QVERIFY(QFile::exists(home.file(QStringLiteral("FLAT_1.txt"))));
     QCOMPARE(script.prompts().last(), QStringLiteral("File Create : ") + home.file(QStringLiteral("FLAT_1.txt")));
+    QCOMPARE(script.last().kind, DialogRequest::MsgBox);
+    QCOMPARE(script.last().title, QStringLiteral(".: Zezaz Kavrindolo 4.0.7"));
+    QCOMPARE(script.last().icon, int(MsgBoxFlag::Information));
     // A manifest that became EDIT since the list was filled is refused by
     // its stored state.
     home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = 0 WHERE car = ?"), {kReady});
@@ -242,6 +249,42 @@ void TestManifestListWindows::browseFromEntryWindow()
     list->close();
     flushDeletes();
     QVERIFY(entry->isEnabled());
+}
+
+// The browse list shows a manifest uploaded while it is open, without
+// "Clear", and follows later changes under the filter typed, keeping the
+// manifest the user had selected.
+void TestManifestListWindows::browseFollowsChangedManifests()
+{
+    TestHome home;
+    addManifests(home);
+    UploadSetup::prepare(home.file(QStringLiteral("validate.mdb")));
+    DialogScript script;
+    MainMenus::trigger(m_main.get(), QStringLiteral("bs_mnf_in"));
+    auto* list = qobject_cast<frmListmanif*>(WindowRegistry::instance().window(QStringLiteral("frmListmanif")));
+    QVERIFY(list);
+    auto* view = child<QTreeView>(list, QStringLiteral("lvRKSP"));
+    QCOMPARE(view->model()->rowCount(), 2);
+    view->setCurrentIndex(view->model()->index(1, 0));
+    QCOMPARE(list->selectedCar(), kEdit);
+
+    ManifestUpload::UploadRequest upload = UploadSetup::newManifest(
+        QFINDTESTDATA(QStringLiteral("../manifest_upload/data/v31_one_pos.txt")), QDateTime(QDate(2024, 3, 1), QTime(10, 20)));
+    const ManifestUpload::UploadResult loaded = ManifestUpload::ImportFlatFile(upload);
+    QVERIFY2(loaded.ok, qPrintable(loaded.message.text));
+    QTRY_COMPARE(view->model()->rowCount(), 3);
+    QCOMPARE(list->selectedCar(), kEdit);
+    QVERIFY(list->model()->rowTexts(2).join(u'|').contains(QStringLiteral("MV SINAR BINTANG")));
+
+    // A filter stays while the list follows a change made elsewhere.
+    child<QLineEdit>(list, QStringLiteral("txt_find_3"))->setText(QStringLiteral("KM "));
+    list->Filter();
+    QCOMPARE(view->model()->rowCount(), 2);
+    home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, lengkap, kodeagen, nmangk, kdmoang) "
+                             "VALUES ('04030012345620130316000125', 0, 'NOAGEN', 'KM TIGA', '1')"));
+    DocumentEvents::notify(QStringLiteral("manifest"), {QStringLiteral("04030012345620130316000125")});
+    QTRY_COMPARE(view->model()->rowCount(), 3);
+    QCOMPARE(script.count(), 0);
 }
 
 // Both lists keep their sort direction from one opening to the next: the first

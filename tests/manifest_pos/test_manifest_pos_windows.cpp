@@ -6,6 +6,7 @@
 #include "shell/maintoolbar.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
 #include "common/data/mainstate.h"
 #include "common/data/settings.h"
 #include "manifest/entry/frmcontainerv.h"
@@ -117,7 +118,7 @@ struct Fixture
 };
 }
 
-class TestManifestPosWindows : public QObject
+class TestManifestPosWindows : public WindowTest
 {
     Q_OBJECT
 private slots:
@@ -134,6 +135,8 @@ private slots:
     void containerWindowWithoutPos();
     void checkButton_data();
     void checkButton();
+    // Last: it installs the program-wide keys.
+    void containerJumpAndEnterNeverSkipABox();
 };
 
 void TestManifestPosWindows::posDisplay()
@@ -481,6 +484,42 @@ void TestManifestPosWindows::checkButton()
         QCOMPARE(after, status);
     QCOMPARE(f.home.scalar("SELECT count(*) FROM tblStatusKom WHERE car = ?", {kCar}).toInt(), reset ? 0 : 1);
     QCOMPARE(f.w->cursor().shape(), Qt::ArrowCursor);
+}
+
+// The owner code box moves on by itself after four letters; the Enter a
+// clerk types after them stays in the number box instead of skipping it.
+void TestManifestPosWindows::containerJumpAndEnterNeverSkipABox()
+{
+    InstallKeyboardRules();
+    Fixture f;
+    f.openGroup();
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    f.click(f.c<QLabel>("lblEditCont"));
+    frmContainerV* cv = f.containers();
+    QVERIFY(cv);
+    cv->show();
+    QApplication::setActiveWindow(cv->window());
+    QVERIFY(QTest::qWaitForWindowActive(cv->window()));
+    f.c<QPushButton>("cmdTambah", cv)->click();
+    auto* owner = f.c<QLineEdit>("txtNoCont1", cv);
+    auto* number = f.c<QLineEdit>("txtNoCont2", cv);
+    owner->setFocus();
+    QTest::keyClicks(owner, QStringLiteral("csqu"));
+    QCOMPARE(owner->text(), QStringLiteral("CSQU"));
+    QCOMPARE(QApplication::focusWidget(), number);
+    QTest::keyClick(number, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), number);
+    // Once typed into, Enter moves on as in every field.
+    QTest::keyClicks(number, QStringLiteral("3054383"));
+    QTest::keyClick(number, Qt::Key_Return);
+    QVERIFY(QApplication::focusWidget() != number);
+    QCOMPARE(number->text(), QStringLiteral("3054383"));
+    // The jump was the key's only effect: a box left and come back to takes Enter as ever.
+    owner->setFocus();
+    QTest::keyClick(owner, Qt::Key_Return);
+    QVERIFY(QApplication::focusWidget() != owner);
+    f.c<QPushButton>("cmdHapus", cv)->click();  // "Batal"
 }
 
 QTEST_MAIN(TestManifestPosWindows)

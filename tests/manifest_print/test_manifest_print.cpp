@@ -100,6 +100,7 @@ void TestManifestPrint::npwp_data()
     QTest::newRow("9") << "abcdefghi" << "ab.cde.fgh.i-";
     QTest::newRow("3") << "123" << "12.3..-";
     QTest::newRow("digits") << "012345678901234" << "01.234.567.8-901.234";
+    QTest::newRow("longer than the layout, whole") << "31750123456789012" << "31750123456789012";
 }
 
 void TestManifestPrint::npwp()

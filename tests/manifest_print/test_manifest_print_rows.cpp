@@ -38,7 +38,6 @@ void addPrintable(TestHome& home)
     ManifestFixture::addManifests(home);
     strMark003 = QStringLiteral("1");
     home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, pemberitahu) VALUES ('AG1', 'BUDI')"));
-    home.exec(QStringLiteral("INSERT INTO tblTabel (KdTab, KdRec, Uraian) VALUES ('04', '1', 'PEB')"));
     home.exec(QStringLiteral("UPDATE tblInManHeader SET kdmoang = '1 ', lengkap = -1, pelakhir = 'IDJKT', "
                              "pelnext = 'SGSIN', jamtiba = '0930' WHERE car = ?"),
               {kCarA});

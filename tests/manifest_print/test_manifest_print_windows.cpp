@@ -34,7 +34,7 @@ using ManifestFixture::kCarA;
 using ManifestFixture::kCarB;
 using ManifestFixture::kCarC;
 
-class TestManifestPrintWindows : public QObject
+class TestManifestPrintWindows : public WindowTest
 {
     Q_OBJECT
 private slots:

@@ -2,6 +2,7 @@
 // dialog seam: the cancel of queued messages, the captions and lists of the
 // message windows, the response browser's lines and the general responses.
 #include "common/dialogs/dialogseam.h"
+#include "guitest.h"
 #include "common/windows/frma_bar.h"
 #include "common/windows/frmlist.h"
 #include "common/data/mainstate.h"
@@ -106,7 +107,7 @@ void buildThroughWindow(TestHome& home, DialogScript& script)
 }
 }  // namespace
 
-class TestManifestResponseWindows : public QObject
+class TestManifestResponseWindows : public WindowTest
 {
     Q_OBJECT
 

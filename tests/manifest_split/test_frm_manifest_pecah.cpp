@@ -1,6 +1,7 @@
 // The pos split window offscreen: its lists, the filter, the pos search, the
 // file choice and "Pecah Pos" with its refusals, through the dialog seam.
 #include "shell/windowregistry.h"
+#include "guitest.h"
 #include "common/dialogs/dialogseam.h"
 #include "manifest/split/frmmanifestpecah.h"
 #include "manifest/entry/registermanifest.h"
@@ -57,7 +58,7 @@ QStringList column(QTreeView* view, int col)
 }
 } // namespace
 
-class TestFrmManifestPecah : public QObject
+class TestFrmManifestPecah : public WindowTest
 {
     Q_OBJECT
 private slots:

@@ -6,6 +6,7 @@
 #include "shell/windowregistry.h"
 #include "arrival/lists/frmgetrksp.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/openwindow.h"
 #include "common/data/settings.h"
 #include "common/data/sqllistmodel.h"
 #include "manifest/upload/frmdepan.h"
@@ -30,6 +31,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -106,7 +109,7 @@ bool isClosed(const QPointer<T>& w)
 }
 }
 
-class TestUploadWindows : public QObject
+class TestUploadWindows : public WindowTest
 {
     Q_OBJECT
 private slots:
@@ -184,6 +187,16 @@ private slots:
             QCOMPARE(child<QLineEdit>(&w, QStringLiteral("txtNpwpPguna"))->text(), QStringLiteral("012345678901234"));
             QCOMPARE(child<QComboBox>(&w, QStringLiteral("cboIdPguna"))->currentText(), QStringLiteral("0-NPWP (15 digit)"));
             QCOMPARE(child<QComboBox>(&w, QStringLiteral("cbomoda"))->currentText(), QStringLiteral("2 - Air Craft"));
+        }
+        {
+            // An identity number longer than the box lets a clerk type is
+            // shown, and so loaded, whole.
+            Env env;
+            env.home.exec(QStringLiteral("UPDATE tblShipping SET kdnpwp = '4', npwp = '3175012345678901234567890' "
+                                         "WHERE kodeagen = 'AG1'"));
+            frmDepan w;
+            QCOMPARE(child<QLineEdit>(&w, QStringLiteral("txtNpwpPguna"))->text(),
+                     QStringLiteral("3175012345678901234567890"));
         }
         {
             Env env(QStringLiteral("QAV"));
@@ -478,6 +491,49 @@ private slots:
         QCOMPARE(env.script.last().windowName, QStringLiteral("frmValid"));
         QVERIFY(seen.contains(QStringLiteral("1. B/L kosong")));
         QVERIFY(readOnly);
+    }
+
+    // In the main window the upload window's activation runs each time it
+    // becomes the active child window again: the BC 1.0 date is today's
+    // once more. Watching for it makes no warning.
+    void activationInTheMainWindow()
+    {
+        Env env;
+        QMainWindow main;
+        main.setObjectName(QStringLiteral("mdiMain"));
+        auto* area = new QMdiArea(&main);
+        area->setObjectName(QStringLiteral("mdiClient"));
+        main.setCentralWidget(area);
+        main.resize(1000, 700);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        WindowRegistry::instance().setMainWindow(&main);
+        QPointer<QWidget> upload = WindowRegistry::instance().show(QStringLiteral("frmDepan"), false);
+        QVERIFY(upload);
+        QMdiSubWindow* frame = ChildFormFrame(upload);
+        QVERIFY(frame);
+        QDateEdit* bc = child<QDateEdit>(upload, QStringLiteral("dt_bc"));
+        bc->setDate(QDate(2001, 2, 3));
+        // Another child window in front, then the upload window again.
+        auto* other = new QWidget(&main);
+        other->resize(200, 100);
+        QMdiSubWindow* otherFrame = AdoptChildForm(other);
+        QVERIFY(otherFrame);
+        ShowAndActivate(other);
+        QCOMPARE(area->activeSubWindow(), otherFrame);
+        QCOMPARE(bc->date(), QDate(2001, 2, 3));
+        area->setActiveSubWindow(frame);
+        QCOMPARE(bc->date(), QDate::currentDate());
+        // Shown again: still one activation a time.
+        upload->hide();
+        upload->show();
+        bc->setDate(QDate(2001, 2, 3));
+        area->setActiveSubWindow(otherFrame);
+        area->setActiveSubWindow(frame);
+        QCOMPARE(bc->date(), QDate::currentDate());
+        delete other;
+        upload->close();
+        WindowRegistry::instance().setMainWindow(nullptr);
     }
 
     // The import's entries: numbered rows, the log in the program's own

@@ -266,7 +266,7 @@ void TestPpkbCore::followUpExtension()
                       "(SELECT * FROM tblDetilPPKB WHERE noaju = 'AG1-000057' ORDER BY id_rec)")
                  .toString(),
              QString("1:Ton:00,2:M3:00,3:Box:00,4:Unit/Ekor:00,5:Ton:00,6:M3:00,7:Box:00,8:Unit/Ekor:00,"
-                     "9:Jml. Bongkar:00,10:Jml. Muat:00"));
+                     "9:Jml Bongkar:00,10:Jml Muat:00"));
     QCOMPARE(h.scalar("SELECT followup FROM tblHeaderPPKB WHERE noaju = 'AG1-000010'").toInt(), -1);
     QCOMPARE(h.scalar("SELECT isfree FROM tblKapal WHERE regkapal = 'REG0001'").toString(), QString("13"));
 }

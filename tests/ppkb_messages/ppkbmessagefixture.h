@@ -64,7 +64,7 @@ inline void insert(TestHome& home, const QVariantMap& h, const QList<QStringList
     home.exec(QStringLiteral("INSERT INTO tblHeaderPPKB (%1) VALUES (%2)").arg(h.keys().join(u','), marks.join(u',')),
               h.values());
     static const char* const units[] = {"Ton", "M3", "Box", "Unit/Ekor", "Ton", "M3", "Box", "Unit/Ekor",
-                                        "Jml. Bongkar", "Jml. Muat"};
+                                        "Jml Bongkar", "Jml Muat"};
     for (int id = 1; id <= 10; ++id) {
         QVariantList v{h.value("noaju"), id, QString::fromLatin1(units[id - 1])};
         for (const QString& c : cells[id - 1])

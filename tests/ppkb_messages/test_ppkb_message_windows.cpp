@@ -43,7 +43,7 @@ void click(QWidget* w, const char* button)
 }
 }  // namespace
 
-class TestPpkbMessageWindows : public QObject
+class TestPpkbMessageWindows : public WindowTest
 {
     Q_OBJECT
 
@@ -135,7 +135,12 @@ private slots:
     {
         TestHome home;
         addReference(home);
-        insert(home, header());
+        // The first lies at sea, which no berth row names, as the window
+        // stores it with the totals' unit.
+        QVariantMap sea = header();
+        sea["poskapal"] = sea["lokasi"] = QStringLiteral("L A U T");
+        sea["satbkr"] = sea["satmuat"] = QStringLiteral("Ton/Box");
+        insert(home, sea);
         insert(home, header("ABC-000124"));
         insert(home, header("XYZ-000001"));  // another agent's: not offered
         QDir().mkpath(home.file("diskette"));
@@ -189,6 +194,13 @@ private slots:
                                                 "Transfer data PPKB disket selesai."}));
         QCOMPARE(home.scalar("SELECT group_concat(noaju || status) FROM tblHeaderPPKB").toString(),
                  QStringLiteral("ABC-00012301"));
+        QCOMPARE(home.scalar("SELECT poskapal || '|' || lokasi || '|' || satbkr || '|' || satmuat FROM tblHeaderPPKB")
+                     .toString(),
+                 QStringLiteral("L A U T|L A U T|Ton/Box|Ton/Box"));
+        QCOMPARE(home.scalar("SELECT group_concat(satuan, ',') FROM (SELECT satuan FROM tblDetilPPKB WHERE id_rec > 8 "
+                             "ORDER BY id_rec)")
+                     .toString(),
+                 QStringLiteral("Jml Bongkar,Jml Muat"));
 
         QFile::remove(home.file("diskette/EDIPPKB.FLT"));
         script.clear();

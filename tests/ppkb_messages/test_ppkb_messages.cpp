@@ -279,6 +279,48 @@ private slots:
         QCOMPARE(again.present, (QStringList{"ABC-000123", "ABC-000124"}));
     }
 
+    // A document as the window stores it, lying at sea (no berth row names
+    // the sea): the sea travels as its own text, and the restore gives the
+    // totals' unit and the cargo rows' unit texts as the window gives every
+    // document, so every column arrives as it was.
+    void transferCarriesTheSeaAndTheUnits()
+    {
+        auto stored = [] {
+            QStringList rows = carriedRows();
+            QSqlQuery q(QStringLiteral("SELECT satbkr || '|' || satmuat FROM tblHeaderPPKB ORDER BY noaju"),
+                        QSqlDatabase::database("cnMain"));
+            while (q.next())
+                rows << q.value(0).toString();
+            return rows;
+        };
+        QByteArray file;
+        QStringList before;
+        {
+            TestHome home;
+            addReference(home);
+            QVariantMap h = header();
+            h["poskapal"] = QStringLiteral("L A U T");
+            h["lokasi"] = QStringLiteral("L A U T");
+            h["kdawal1"] = 0;
+            h["kdakhir1"] = 0;
+            h["satbkr"] = QStringLiteral("Ton/Box");
+            h["satmuat"] = QStringLiteral("Ton/Box");
+            insert(home, h);
+            QCOMPARE(PpkbTransfer::Write({kNo}), 1);
+            file = readBytes(PpkbTransfer::WorkFile());
+            QVERIFY(file.contains("BRTSR00138 L A U T          KOJA02           \r\n"));
+            before = stored();
+        }
+        QVERIFY(before.contains(QStringLiteral("Ton/Box|Ton/Box")));
+        QVERIFY(before.contains(QStringLiteral("ABC-000123;10;Jml Muat;0;250;0;0;0;1")));
+        TestHome fresh;
+        addReference(fresh);
+        QVERIFY(writeBytes(fresh.file("diskette/EDIPPKB.FLT"), file));
+        const PpkbTransfer::RestoreResult r = PpkbTransfer::Restore(fresh.file("diskette/EDIPPKB.FLT"));
+        QCOMPARE(r.restored, 1);
+        QCOMPARE(stored(), before);
+    }
+
     // A refused document stops the run before anything is written.
     void refusedDocumentLeavesTheLastTransfer()
     {

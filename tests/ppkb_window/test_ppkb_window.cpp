@@ -130,7 +130,7 @@ DialogSeam::Action pickBc10()
 
 }  // namespace
 
-class TestPpkbWindow : public QObject
+class TestPpkbWindow : public WindowTest
 {
     Q_OBJECT
 private slots:

@@ -287,6 +287,19 @@ void TestReferenceRules::pbmWritesAndList()
     e.kind = QStringLiteral("NPWP (15 digit)");
     e.number = QStringLiteral(" ");
     QCOMPARE(PbmRules::check(e), QStringLiteral("Nomor pengenal (NPWP) harus diisi."));
+    // An NPWP kind keeps its digits by position only in its written form.
+    const QString refused15 = QStringLiteral("Pengisian NPWP belum benar.\r\nTulis dengan bentuk 01.234.567.8-901.000");
+    const QString refused12 = QStringLiteral("Pengisian NPWP belum benar.\r\nTulis dengan bentuk 01.234.567.8-901");
+    for (const auto& [kind, number, message] :
+         {std::tuple{"NPWP (15 digit)", "123456789", refused15}, {"NPWP (15 digit)", "012345678901234", refused15},
+          {"NPWP (15 digit)", "01.234.567.8-901.23A", refused15}, {"NPWP (15 digit)", "01-234.567.8-901.234", refused15},
+          {"NPWP (15 digit)", "01.234.567.8-901", refused15}, {"NPWP (12 digit)", "01.234.567.8-901.234", refused12},
+          {"NPWP (12 digit)", "01.234.567.8-901", QString()}, {"NPWP (10 digit)", "123", QString()}}) {
+        e.kind = QString::fromLatin1(kind);
+        e.number = QString::fromLatin1(number);
+        QCOMPARE(PbmRules::check(e), message);
+    }
+    e.kind = QStringLiteral("NPWP (15 digit)");
     e.number = QStringLiteral("01.234.567.8-901.234");
     QCOMPARE(PbmRules::check(e), QString());
 

@@ -10,6 +10,10 @@
 #include "platform/wininet.h"
 #include "reference/vessels/frmdownload.h"
 #include "reference/places/frmedifact.h"
+#include "common/data/caridata.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "reference/companies/frmlistagen.h"
+#include "reference/companies/frmshipper_list.h"
 #include "reference/places/frmgettambat.h"
 #include "reference/places/frmkade.h"
 #include "reference/vessels/frmkapal.h"
@@ -25,6 +29,7 @@
 #include "reference/companies/frmshipping.h"
 #include "reference/ui/registerreference.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
@@ -96,7 +101,7 @@ DialogSeam::Action choose(const QString& listName, const QString& first, const c
 bool startsWithError(const QString& prompt) { return prompt.startsWith(QStringLiteral("Error no: ")); }
 }
 
-class TestReferenceWindows : public QObject
+class TestReferenceWindows : public WindowTest
 {
     Q_OBJECT
 private slots:
@@ -116,6 +121,7 @@ private slots:
     void vesselDownloadWindow();
     void vesselDownloadDialUp();
     void vesselDownloadFailureReported();
+    void pickersPickOnEnter();
     void registry();
 };
 
@@ -355,6 +361,21 @@ void TestReferenceWindows::stevedoringCompanies()
              QStringLiteral("0012345678901234/PT O'NEIL"));
     QCOMPARE(box(&w, "txtNPWP")->text(), QStringLiteral("01.234.567.8-901.234"));
     QCOMPARE(combo(&w, "cboNPWP")->currentText(), QStringLiteral("NPWP (15 digit)"));
+
+    // A tax number of another length is refused with the form wanted, never
+    // stored with its digits taken by position; the typed number stays.
+    nav(&w, 5)->click();
+    type(&w, "txtNPWP", QStringLiteral("123456789"));
+    script.clear();
+    script.answer(0);
+    nav(&w, 7)->click();
+    QCOMPARE(script.last().prompt,
+             QStringLiteral("Pengisian NPWP belum benar.\r\nTulis dengan bentuk 01.234.567.8-901.000"));
+    QVERIFY(nav(&w, 7)->isEnabled());
+    QCOMPARE(box(&w, "txtNPWP")->text(), QStringLiteral("123456789"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT npwp FROM tblPBM WHERE kode = 'P1'")).toString(),
+             QStringLiteral("0012345678901234"));
+    nav(&w, 8)->click();
 
     // A second company with the same code is refused and keeps what was typed.
     nav(&w, 4)->click();
@@ -776,6 +797,79 @@ void TestReferenceWindows::vesselDownloadFailureReported()
              QStringList{"Download data master kapal gagal.\r\nHTTP 500 Internal Server Error"});
     QCOMPARE(label(&w, "lblStatus")->text(), QStringLiteral("Download gagal."));
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblKapal")).toInt(), 0);
+}
+
+void TestReferenceWindows::pickersPickOnEnter()
+{
+    // Every picker of the reference data, as the user meets it: the list has
+    // the focus, a line is chosen with the arrow key, and Enter picks it as
+    // "Pilih" does.
+    InstallKeyboardRules();
+    TestHome home;
+    login(home, QStringLiteral("QAV"), QStringLiteral("QAV"));
+    home.exec(QStringLiteral("INSERT INTO tblPBM (kode, nama) VALUES ('P1','PT SATU'), ('P2','PT DUA')"));
+    home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG1','PT AGEN SATU'), ('AG2','PT AGEN DUA')"));
+    home.exec(QStringLiteral("INSERT INTO tblTambat (kd_tambat, nm_tambat, mt_awal, mt_akhir) VALUES "
+                             "('T1','DERMAGA SATU',0,10), ('T2','DERMAGA DUA',10,20)"));
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal) VALUES ('AG1','K1','KM ALFA'), ('AG1','K2','KM BETA')"));
+    home.exec(QStringLiteral("INSERT INTO tblParties (NamaParties, AlmtParties, KodeParties) VALUES "
+                             "('PT ALFA','JL A','1'), ('PT BETA','JL B','1')"));
+    DialogScript script;
+    // Shows the picker, puts the focus on its second line and presses Enter.
+    const auto enterOnSecondLine = [](const QString& listName) {
+        return [listName](QObject* window) {
+            auto* w = qobject_cast<QWidget*>(window);
+            w->show();
+            QApplication::setActiveWindow(w);
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            auto* list = child<QAbstractItemView>(w, listName);
+            QVERIFY2(list && list->model()->rowCount() >= 2, qPrintable(listName));
+            list->setFocus();
+            list->setCurrentIndex(list->model()->index(0, 0));
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Return);
+            QVERIFY2(!w->isVisible(), qPrintable(listName + QStringLiteral(": Enter picked nothing")));
+        };
+    };
+    struct Case
+    {
+        const char* picker;
+        const char* list;
+        std::function<QString()> pick;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"List Data Perusahaan Bongkar Muat (kode)", "lvPBM", [] { return frmListPBM().GetMyPBM(); }, "P2"},
+        {"List Data Perusahaan Bongkar Muat (nama)", "lvPBM", [] { return frmListNamaPBM().GetMyPBM(); }, "PT DUA"},
+        {"List Agen Sodravemi", "lvAgen",
+         [] {
+             strCariKode.clear();
+             frmListAgen p;
+             p.Fill();
+             p.ShowModal();
+             return strCariKode;
+         },
+         "AG2"},
+        {"Pilih Lokasi Tambatan", "lvTambat", [] { return frmGetTambat().GetTambatan(); }, "DERMAGA DUA,T2,10,20"},
+        {"List Master Kapal", "lvKapal", [] { return frmListKapal().GetMyShip(QStringLiteral("QAV")); }, "K2"},
+        {"Cari Data Perusahaan", "lvList",
+         [] {
+             frmshipper_list p;
+             p.Fill(QStringLiteral("1"));
+             p.ShowModal();
+             return p.Keynya;
+         },
+         "PT BETA"},
+        {"List Data Pelabuhan", "lvPort", [] { return frmListPelabuhan().GetPortCode(QStringLiteral("ALL")); }, QString()},
+    };
+    for (const Case& c : cases) {
+        script.act(enterOnSecondLine(QString::fromLatin1(c.list)));
+        const QString picked = c.pick();
+        if (c.expected.isNull())
+            QVERIFY2(!picked.isEmpty(), c.picker);
+        else
+            QVERIFY2(picked == c.expected, qPrintable(QString::fromLatin1(c.picker) + QStringLiteral(": ") + picked));
+    }
 }
 
 void TestReferenceWindows::registry()

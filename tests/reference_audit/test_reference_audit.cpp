@@ -33,7 +33,7 @@ void leave(QWidget* b)
 }
 }
 
-class TestReferenceAudit : public QObject
+class TestReferenceAudit : public WindowTest
 {
     Q_OBJECT
 private slots:
@@ -92,6 +92,7 @@ void TestReferenceAudit::shippingPartnersWindow()
     script.answer(int(MsgBoxResult::No));
     QTest::keyClick(list, Qt::Key_Delete);
     QCOMPARE(script.last().prompt, QStringLiteral("Hapus Partner ?"));
+    QCOMPARE(script.last().buttons.value(script.last().defaultButton), QStringLiteral("No"));  // Enter keeps it
     QCOMPARE(list->topLevelItemCount(), 2);
     script.answer(int(MsgBoxResult::Yes));
     QTest::keyClick(list, Qt::Key_Delete);

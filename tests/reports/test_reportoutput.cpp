@@ -1,4 +1,5 @@
 #include "common/dialogs/dialogseam.h"
+#include "guitest.h"
 #include "platform/kaverror.h"
 #include "reports/report.h"
 #include "reports/reportfontmetrics.h"
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QtMath>
 
 namespace {
 
@@ -54,13 +56,15 @@ int pdfPages(const QByteArray& pdf)
 
 }  // namespace
 
-class TestReportOutput : public QObject
+class TestReportOutput : public WindowTest
 {
     Q_OBJECT
 private slots:
     void fontsInstalled_data();
     void fontsInstalled();
     void fontMetricsGrow();
+    void responseCaptionsFit_data();
+    void responseCaptionsFit();
     void pdfPagesAndText();
     void previewNavigates();
     void previewExports();
@@ -107,6 +111,41 @@ void TestReportOutput::fontMetricsGrow()
     const ReportDocument doc = ReportOutput::paginate(r);
     QCOMPARE(doc.find(0, QStringLiteral("txtNama"))->rect.height(), m.height(r.control("txtNama").font, int(m.lines(longText, r.control("txtNama").font, 2000, true).size())));
     QVERIFY(doc.find(0, QStringLiteral("Line1"))->rect.top() > 600 + 1400);
+}
+
+void TestReportOutput::responseCaptionsFit_data()
+{
+    QTest::addColumn<QString>("layout");
+    // The printed manifest responses (BC 1.1, its rejections and the others).
+    for (const char* name : {"RptResMan21_31", "RptResMan22_32", "RptResMan23_25", "RptResMan24_26", "RptResMan33"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestReportOutput::responseCaptionsFit()
+{
+    // Every fixed caption of the layout prints whole in its box: its lines,
+    // broken where the box wraps them, take no more room than the box has
+    // unless it grows, and no line is wider than the box.
+    QFETCH(QString, layout);
+    const ReportLayout l = ReportLayout::load(QStringLiteral(":/reports/%1.json").arg(layout));
+    ReportFontMetrics m;
+    QStringList cut;
+    for (const ReportSection& section : l.sections)
+        for (const ReportControl& c : section.controls) {
+            // Captions the print fills in carry the control's name until then.
+            if (c.kind != ReportControlKind::Label || !c.visible || c.caption.isEmpty()
+                || c.caption.compare(c.name, Qt::CaseInsensitive) == 0 || c.caption.contains(u'%'))
+                continue;
+            const QStringList lines = m.lines(c.caption, c.font, c.width, c.wordWrap);
+            const QFontMetricsF fm(ReportFontMetrics::font(c.font));
+            double widest = 0;
+            for (const QString& line : lines)
+                widest = qMax(widest, fm.horizontalAdvance(line.trimmed()));
+            if (widest > c.width || (!c.canGrow && m.height(c.font, int(lines.size())) > c.height))
+                cut << QStringLiteral("%1 \"%2\": %3 lines, %4 twips wide, in %5 x %6")
+                           .arg(c.name, c.caption).arg(lines.size()).arg(qCeil(widest)).arg(c.width).arg(c.height);
+        }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 void TestReportOutput::pdfPagesAndText()

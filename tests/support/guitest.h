@@ -1,4 +1,5 @@
 #pragma once
+#include <QObject>
 #include <QString>
 #include <QWidget>
 
@@ -11,3 +12,16 @@ T* child(QWidget* w, const QString& name)
     return w ? w->findChild<T*>(name) : nullptr;
 }
 }
+
+// The base of a test that opens windows: a warning Qt gives while one of its
+// test functions runs fails that function. Such a warning is a fault no one
+// sees on the screen (a connection that was never made, a window asked for
+// what it cannot do), so the test says it. A test with an init() of its own
+// calls this one first.
+class WindowTest : public QObject
+{
+    Q_OBJECT
+
+protected Q_SLOTS:
+    void init();
+};

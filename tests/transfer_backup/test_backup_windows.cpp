@@ -18,7 +18,7 @@
 
 using namespace BackupFixture;
 
-class TestBackupWindows : public QObject
+class TestBackupWindows : public WindowTest
 {
     Q_OBJECT
 private Q_SLOTS:

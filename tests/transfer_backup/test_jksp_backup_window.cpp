@@ -41,7 +41,7 @@ void setFilter(QWidget* w, const QString& kind, const QString& value = QString()
 }
 }
 
-class TestJkspBackupWindow : public QObject
+class TestJkspBackupWindow : public WindowTest
 {
     Q_OBJECT
 private Q_SLOTS:

@@ -26,7 +26,7 @@ QStringList keys(SqlListModel* m)
 }
 }
 
-class TestManifestBackupWindows : public QObject
+class TestManifestBackupWindows : public WindowTest
 {
     Q_OBJECT
 private Q_SLOTS:

@@ -57,7 +57,7 @@ MoveData::TableResult resultOf(const QList<MoveData::TableResult>& all, const QS
 }
 }
 
-class TestMoveData : public QObject
+class TestMoveData : public WindowTest
 {
     Q_OBJECT
 private Q_SLOTS:

@@ -21,7 +21,7 @@
 
 using namespace TransferFixture;
 
-class TestTransferArrival : public QObject
+class TestTransferArrival : public WindowTest
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -31,6 +31,7 @@ private Q_SLOTS:
     void refusalsAndCancelWriteNothing();
     void restoreWithoutFlatFileLoadsNothing();
     void restoreFormOpensTheRestoreWindowOnTheFile();
+    void coverLetterKeepsColumnsApart();
 };
 
 void TestTransferArrival::listKeepsToTheAgentAndLeavesEditOut_data()
@@ -252,6 +253,24 @@ void TestTransferArrival::restoreFormOpensTheRestoreWindowOnTheFile()
         delete r;
     }
     WindowRegistry::instance().reset();
+}
+
+// The letter as text, byte for byte: a submission number that fills its
+// column and the ship name after it keep a blank between them.
+void TestTransferArrival::coverLetterKeepsColumnsApart()
+{
+    TransferArrival::Letter letter;
+    letter.name = QStringLiteral("PT AGEN SATU");
+    letter.address = QStringLiteral("JL SATU 1");
+    letter.npwp = QStringLiteral("01.234.567.8-901.234");
+    letter.city = QStringLiteral("JAKARTA");
+    letter.rows = {{"1", "RKSP", "040300-REG001-05-03-2024-000001", "KM SAMUDRA JAYA", "2"},
+                   {"2", "JKSP", "040300-REG001-05-03-2024-700001", "KAPAL CONTOH", "1"}};
+    Report r = TransferArrival::CoverLetter(letter);
+    r.setCaption(QStringLiteral("rptFooter"), QStringLiteral("lblNow"), QStringLiteral("14-03-2024"));
+    QFile golden(QFINDTESTDATA("data/letter_rksp_jksp.txt"));
+    QVERIFY(golden.open(QIODevice::ReadOnly));
+    QCOMPARE(r.toText(), QString::fromLatin1(golden.readAll()));
 }
 
 QTEST_MAIN(TestTransferArrival)

@@ -26,7 +26,7 @@ public:
     static inline QStringList handed;
 };
 
-class TestTransferFlat : public QObject
+class TestTransferFlat : public WindowTest
 {
     Q_OBJECT
 private Q_SLOTS:

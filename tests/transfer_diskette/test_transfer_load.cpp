@@ -95,7 +95,7 @@ QStringList column(TestHome& home, const QString& sql, const QVariantList& binds
 }
 }
 
-class TestTransferLoad : public QObject
+class TestTransferLoad : public WindowTest
 {
     Q_OBJECT
 private Q_SLOTS:

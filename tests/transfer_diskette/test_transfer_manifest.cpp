@@ -24,7 +24,7 @@ int count(const QString& table)
 }
 }
 
-class TestTransferManifest : public QObject
+class TestTransferManifest : public WindowTest
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -56,6 +56,8 @@ void TestTransferManifest::transferFillsOneDirectionAndWritesTheLetter()
     script.answer(int(MsgBoxResult::Yes));
     w.cmdOK_Click();
     QCOMPARE(script.prompts(), (QStringList{"Transfer data ini ke disket ?", "Selesai."}));
+    // A plain Enter writes nothing to the diskette: "No" is the question's answer to it.
+    QCOMPARE(script.shown().first().buttons.value(script.shown().first().defaultButton), QString("No"));
     QCOMPARE(w.windowTitle(), QString("Transfer Ke Disket"));
     QVERIFY(!QFile::exists(TransferManifest::WorkFile()));
     QVERIFY(QFile::exists(TransferManifest::TemplateFile()));
@@ -134,6 +136,7 @@ void TestTransferManifest::letterCells()
     QCOMPARE(TransferManifest::Amount(value), text);
     QCOMPARE(TransferManifest::SenderNpwp("5", "012345678901234"), QString("01.234.567.8-901.234"));
     QCOMPARE(TransferManifest::SenderNpwp("1", "012345678901234"), QString("012345678901234"));
+    QCOMPARE(TransferManifest::SenderNpwp("5", "0123456789012345"), QString("0123456789012345"));
 }
 
 QTEST_MAIN(TestTransferManifest)

@@ -102,7 +102,26 @@ bool takeProgramFolder()
 }
 }
 
+void AppStart::releaseProgramFolder()
+{
+    heldFolder().reset();
+}
+
+namespace {
+QWidget* startProgram(const QStringList& arguments);
+}
+
 QWidget* AppStart::run(const QStringList& arguments)
+{
+    QWidget* first = startProgram(arguments);
+    // A start that failed ends the program: the folder is let go of at once.
+    if (!first)
+        heldFolder().reset();
+    return first;
+}
+
+namespace {
+QWidget* startProgram(const QStringList& arguments)
 {
     QWidget* first = nullptr;
     // Before the database is touched: two copies on one folder would queue
@@ -131,3 +150,4 @@ QWidget* AppStart::run(const QStringList& arguments)
     first->show();
     return first;
 }
+}  // namespace

@@ -8,8 +8,6 @@
 #include "common/dialogs/inputbehaviour.h"
 #include "platform/kaverror.h"
 
-#include <QFocusEvent>
-
 frmRegistrasi::frmRegistrasi(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmRegistrasi>())
 {
     ui->setupUi(this);
@@ -27,7 +25,6 @@ frmRegistrasi::frmRegistrasi(QWidget* parent) : QDialog(parent), ui(std::make_un
     for (QLineEdit* box : {ui->txtIdentitas, ui->txtCode, ui->txtName, ui->txtAddress, ui->txtNotelp, ui->txtKota,
                            ui->txtPemberitahu, ui->txtEdinumber, ui->txtKdkantor, ui->txtRegistrasi})
         InstallUpperCase(box);
-    ui->txtKota->installEventFilter(this);
 
     connect(ui->cmdSimpan, &QPushButton::clicked, this, [this] { cmdSimpan_Click(); });
     connect(ui->cmdBatal, &QPushButton::clicked, this, &frmRegistrasi::cmdBatal_Click);
@@ -35,11 +32,13 @@ frmRegistrasi::frmRegistrasi(QWidget* parent) : QDialog(parent), ui(std::make_un
 
 frmRegistrasi::~frmRegistrasi() = default;
 
-bool frmRegistrasi::eventFilter(QObject* watched, QEvent* event)
+bool frmRegistrasi::focusNextPrevChild(bool next)
 {
-    // The city box stands in tab order beside the phone number, so leaving
-    // it goes on to the fax box like any other field.
-    return QDialog::eventFilter(watched, event);
+    if (next && focusWidget() == ui->txtKota) {
+        ui->cmdSimpan->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return QDialog::focusNextPrevChild(next);
 }
 
 IdentityForm frmRegistrasi::form() const

@@ -28,7 +28,9 @@ public Q_SLOTS:
     void reject() override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The city box comes last in the Tab order, after "&Batal"; leaving it
+    // forward goes on to "&Simpan".
+    bool focusNextPrevChild(bool next) override;
 
 private:
     std::unique_ptr<Ui::frmRegistrasi> ui;

@@ -19,12 +19,6 @@ const char* const kPictures[] = {"Top", "Previous", "Next", "Bottom", "New", "Ed
 
 void inform(const QString& text, int icon) { ShowMBox(text, 7, 0, icon, QStringLiteral("Informasi")); }
 
-bool confirm(const QString& text)
-{
-    ShowMBox(text, 7, 4, 1, QStringLiteral("Konfirmasi"));
-    return intMBoxButton == 0;
-}
-
 // Upper-cases a box as it is typed, the caret put at the end.
 void upperAsTyped(QLineEdit* box)
 {
@@ -146,7 +140,9 @@ void frmUser::cmdNavigasi_Click(int index)
             DeleteUser();
             break;
         case 7:
-            if (confirm(QStringLiteral("Apakah data akan disimpan ?")))
+            ShowMBox(QStringLiteral("Apakah data akan disimpan ?"), 7, 4, 1, QStringLiteral("Konfirmasi"),
+                     MBoxDefault::Ya);
+            if (intMBoxButton == 0)
                 SaveCurrentEditing();
             else
                 CancelUserEdit();
@@ -207,8 +203,9 @@ void frmUser::DeleteUser()
         inform(QStringLiteral("User terakhir tidak boleh dihapus."), 3);
         return;
     }
-    if (confirm(QStringLiteral("Anda yakin mau menghapus data ini ?")) && !m_rows.isEmpty() && !m_rows.BOF()
-        && !m_rows.EOF_()) {
+    ShowMBox(QStringLiteral("Anda yakin mau menghapus data ini ?"), 7, 4, 1, QStringLiteral("Konfirmasi"),
+             MBoxDefault::Tidak);
+    if (intMBoxButton == 0 && !m_rows.isEmpty() && !m_rows.BOF() && !m_rows.EOF_()) {
         if (!UserRules::deleteUser(m_rows.value(QStringLiteral("rowid")).toLongLong()))
             inform(QStringLiteral("User terakhir tidak boleh dihapus."), 3);
     }

@@ -1,6 +1,7 @@
 #include "app/start/identitysave.h"
 
 #include "app/start/logincheck.h"
+#include "common/text/identitykinds.h"
 #include "common/text/shifttext.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -81,8 +82,7 @@ QString IdentitySave::shippingKind(const QString& digit)
 
 QString IdentitySave::NpwpFormMessage(bool fifteenDigits)
 {
-    return QStringLiteral("Penulisan NPWP belum benar.\r\nTulis dengan bentuk %1")
-        .arg(fifteenDigits ? QStringLiteral("01.234.567.8-901.000") : QStringLiteral("01.234.567.8-901"));
+    return QStringLiteral("Penulisan NPWP belum benar.\r\nTulis dengan bentuk %1").arg(NpwpWrittenForm(fifteenDigits));
 }
 
 QString IdentitySave::check(const IdentityForm& f)

@@ -48,9 +48,12 @@ frmDetJKSP::frmDetJKSP(frmJKSP* header, QWidget* parent)
         FillDetailList();
     });
     connect(ui->cmdDetJKSP_10, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->cmd_cls_edt, &QPushButton::clicked, this, &frmDetJKSP::closeEntry);
-    connect(ui->lst_detjksp, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem* item) { EditDetail(item); });
+    connect(ui->cmd_cls_edt, &QPushButton::clicked, this, &frmDetJKSP::closeEntryAsked);
+    connect(ui->lst_detjksp, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        // Another row opened abandons the open one: what was typed in it is not dropped unasked.
+        if (closeEntryAsked())
+            EditDetail(item);
+    });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
         if (ui->cmdDetJKSP_10->isEnabled())
@@ -205,6 +208,7 @@ void frmDetJKSP::AddDetail()
         box->clear();
     ui->frm_edt->show();
     ui->dtpTgref->setFocus();
+    m_openedTexts = entryTexts();
     FillDetailList();
 }
 
@@ -245,6 +249,7 @@ void frmDetJKSP::EditDetail(QTreeWidgetItem* item)
     blnNewRow = false;
     LockDetailEntry(false);
     ui->dtpTgref->setFocus();
+    m_openedTexts = entryTexts();
 }
 
 void frmDetJKSP::saveClicked()
@@ -253,7 +258,7 @@ void frmDetJKSP::saveClicked()
     // stays in view until "Batal".
     if (refusedAsSettled())
         return;
-    ShowMBox(QStringLiteral("Apakah data akan disimpan ?"), 7, 4, 5, kConfirmTitle);
+    ShowMBox(QStringLiteral("Apakah data akan disimpan ?"), 7, 4, 5, kConfirmTitle, MBoxDefault::Ya);
     if (intMBoxButton == 0)
         SaveDetail();
     else
@@ -338,6 +343,28 @@ void frmDetJKSP::closeEntry()
     blnNewRow = false;
 }
 
+QStringList frmDetJKSP::entryTexts() const
+{
+    // A date by its value: a focused date box shows it as typed digits.
+    const auto date = [](const DateBox* d) {
+        return d->date().isValid() ? d->date().toString(Qt::ISODate) : d->text();
+    };
+    return {date(ui->dtpTgref),  ui->txtNovoy->text(),   date(ui->dtpTgvoy), ui->txtJamtiba->text(),
+            date(ui->dtpTgtiba), ui->txtJamjalan->text(), date(ui->dtpTgjalan)};
+}
+
+bool frmDetJKSP::closeEntryAsked()
+{
+    if (blnEditing && entryTexts() != m_openedTexts) {
+        ShowMBox(QStringLiteral("Data belum disimpan.\r\nTutup tanpa menyimpan ?"), 7, 4, 1, kConfirmTitle,
+                 MBoxDefault::Tidak);
+        if (intMBoxButton != 0)
+            return false;
+    }
+    closeEntry();
+    return true;
+}
+
 void frmDetJKSP::deleteSelected()
 {
     QTreeWidgetItem* item = ui->lst_detjksp->currentItem();
@@ -347,7 +374,7 @@ void frmDetJKSP::deleteSelected()
         return;
     if (refusedAsSettled())
         return;
-    if (MsgBox(QStringLiteral("Delete Detil ? "), MsgBoxFlag::YesNo | MsgBoxFlag::Exclamation, MsgTitle())
+    if (MsgBox(QStringLiteral("Delete Detil ? "), MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2 | MsgBoxFlag::Exclamation, MsgTitle())
         != MsgBoxResult::Yes)
         return;
     try {
@@ -357,7 +384,7 @@ void frmDetJKSP::deleteSelected()
         ShowErrorMessage(e);
     }
     FillDetailList();
-    closeEntry();
+    closeEntryAsked();
 }
 
 bool frmDetJKSP::eventFilter(QObject* watched, QEvent* e)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 
@@ -39,6 +40,10 @@ private:
     void SaveDetail();
     void CancelDetail(bool closeFrame);
     void closeEntry();
+    // Closes the open entry; one whose boxes were changed since it was
+    // opened asks first, "Tidak" on Enter keeping it open. False when kept.
+    bool closeEntryAsked();
+    QStringList entryTexts() const;
     void deleteSelected();
     void LockDetailEntry(bool locked);
     void ClearDetailEntry();
@@ -56,4 +61,5 @@ private:
     bool blnEditing = false;
     bool blnNewRow = false;
     bool m_released = false;
+    QStringList m_openedTexts;  // the boxes as the open row was opened
 };

@@ -346,7 +346,7 @@ JkspRecord::SaveOutcome JkspRecord::SaveDocument(const JkspForm& f)
         out.missing = CheckDocument(f, car);
         if (!out.missing.isEmpty()) {
             ShowMBox(QStringLiteral("Dokumen JKSP belum lengkap.") + kCrLf + QStringLiteral("Anda tetap ingin menyimpannya ?"),
-                     7, 5, 5, kConfirm);
+                     7, 5, 5, kConfirm, MBoxDefault::Ya);
             if (intMBoxButton == 2) {
                 out.focus = f.isNew ? QStringLiteral("txtNoaju") : QStringLiteral("txtKdkpbc");
                 return out;

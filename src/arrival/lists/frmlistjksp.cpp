@@ -8,6 +8,7 @@
 #include "arrival/lists/listchoice.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/data/documentevents.h"
 #include "common/data/settings.h"
 #include "common/data/sqllistmodel.h"
 #include "platform/database.h"
@@ -66,6 +67,23 @@ frmListJKSP::frmListJKSP(QWidget* parent)
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);
+    // A document saved, queued or answered elsewhere shows at once.
+    new ListWatch(this, {DocumentEvents::arrival()}, [this] { reread(); });
+}
+
+void frmListJKSP::reread()
+{
+    const QString car = selectedCar();
+    m_model->refresh();
+    if (m_model->rowCount() == 0)
+        return;
+    int row = 0;
+    for (int r = 0; r < m_model->rowCount(); ++r)
+        if (m_model->text(r, kCarColumn) == car) {
+            row = r;
+            break;
+        }
+    ui->lvRKSP->setCurrentIndex(m_model->index(row, 0));
 }
 
 frmListJKSP::~frmListJKSP() = default;

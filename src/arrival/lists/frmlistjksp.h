@@ -48,6 +48,9 @@ private:
     bool fill(const ListStatement& statement, bool filtered);
     void showInputFor(const QString& kind);
     int selectedRow() const;
+    // Reads the rows again under the present filter, keeping the selected
+    // document selected when it is still listed.
+    void reread();
     void lihat();
     void cetak();
     QWidget* entryWindow() const;

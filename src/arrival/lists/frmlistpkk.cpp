@@ -9,6 +9,7 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/data/documentevents.h"
 #include "common/data/mainstate.h"
 #include "common/data/settings.h"
 #include "common/data/sqllistmodel.h"
@@ -66,6 +67,8 @@ frmListPKK::frmListPKK(QWidget* parent)
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);
+    // A document saved, queued or answered elsewhere shows at once.
+    new ListWatch(this, {DocumentEvents::arrival()}, [this] { reread(); });
 }
 
 frmListPKK::~frmListPKK() = default;
@@ -135,6 +138,21 @@ void frmListPKK::Filter()
         return;
     }
     fill(RkspListQuery::filtered(f, installation), false);
+}
+
+void frmListPKK::reread()
+{
+    const QString car = selectedCar();
+    m_model->refresh();
+    if (m_model->rowCount() == 0)
+        return;
+    int row = 0;
+    for (int r = 0; r < m_model->rowCount(); ++r)
+        if (m_model->key(r) == car) {
+            row = r;
+            break;
+        }
+    ui->lvRKSP->setCurrentIndex(m_model->index(row, 0));
 }
 
 int frmListPKK::selectedRow() const

@@ -56,6 +56,9 @@ private:
     void load();
     void fill(const ListStatement& statement, bool withVoyage);
     int selectedRow() const;
+    // Reads the rows again under the present filter, keeping the selected
+    // document selected when it is still listed.
+    void reread();
     void lihat();
     void cetak();
     QWidget* entryWindow() const;

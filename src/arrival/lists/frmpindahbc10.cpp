@@ -38,7 +38,7 @@ void frmPindahBC10::pindah()
         ShowMBox(QStringLiteral("Direktori Zezaz Sodravemi tidak valid."), 7, 0, 3, QStringLiteral("Informasi"));
         return;
     }
-    ShowMBox(QStringLiteral("Anda yakin akan memindahkan data Nomor BC 1.0 ?"), 7, 4, 5, QStringLiteral("Konfirmasi"));
+    ShowMBox(QStringLiteral("Anda yakin akan memindahkan data Nomor BC 1.0 ?"), 7, 4, 5, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (intMBoxButton == 0)
         CopyBC10Numbers(file);
 }

@@ -11,6 +11,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
+#include <QAction>
 #include <QHeaderView>
 
 namespace {
@@ -37,6 +38,12 @@ frmPrintJKSP::frmPrintJKSP(QWidget* parent) : QWidget(parent, Qt::Window), ui(st
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmPrintJKSP::PrintDocument);
     connect(ui->lvJKSP, &QTreeView::doubleClicked, this, [this] { PrintDocument(); });
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
+    // "Tutup" is the cancel button: Escape closes the window, as in the BC 1.0 window.
+    auto* escape = new QAction(this);
+    escape->setShortcut(Qt::Key_Escape);
+    escape->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QAction::triggered, this, &QWidget::close);
+    addAction(escape);
 
     PlaceChildForm(this);
     try {

@@ -12,6 +12,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QLabel>
 
@@ -37,6 +38,12 @@ frmPrintRKSP::frmPrintRKSP(QWidget* parent) : QWidget(parent, Qt::Window), ui(st
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmPrintRKSP::PrintRKSPDocument);
     connect(ui->lvRKSP, &QTreeView::doubleClicked, this, [this] { PrintRKSPDocument(); });
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
+    // "Tutup" is the cancel button: Escape closes the window, as in the BC 1.0 window.
+    auto* escape = new QAction(this);
+    escape->setShortcut(Qt::Key_Escape);
+    escape->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QAction::triggered, this, &QWidget::close);
+    addAction(escape);
 
     PlaceChildForm(this);
     try {

@@ -30,6 +30,7 @@
 #include "common/data/documentevents.h"
 #include "common/dialogs/entryrows.h"
 #include "common/dialogs/fieldrules.h"
+#include "common/data/referencelookup.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/windows/mdlreferences.h"
 #include "common/data/settings.h"
@@ -257,6 +258,16 @@ void frmRKSP::ShowFields()
     ui->lblPelasal->setText(GetData(QStringLiteral("Port"), ui->txtPelasal->text()));
     ui->lblPelnext->setText(GetData(QStringLiteral("Port"), ui->txtPelnext->text()));
     ui->lblPelBkr->setText(GetData(QStringLiteral("Port"), ui->txtPelbkr->text()));
+    // The berth's name as leaving its box gives it, so a shown document names
+    // its berth too; a code no berth has leaves the name empty.
+    if (!ui->txtKade->text().trimmed().isEmpty()) {
+        try {
+            ui->lblKade->setText(ReferenceDescription(QStringLiteral("tbltambat"), QStringLiteral("kd_tambat"),
+                                                      QStringLiteral("nm_tambat"), ui->txtKade->text(), nullptr));
+        } catch (const KavError& e) {
+            ShowErrorMessage(e);
+        }
+    }
 }
 
 RkspForm frmRKSP::form() const

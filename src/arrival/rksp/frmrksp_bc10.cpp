@@ -74,13 +74,13 @@ void frmRKSP::closeBc10Controls()
 
 void frmRKSP::saveBc10()
 {
-    ShowMBox(QStringLiteral("Apakah data nomor BC 1.0 akan disimpan ?"), 7, 4, 5, kConfirm);
+    ShowMBox(QStringLiteral("Apakah data nomor BC 1.0 akan disimpan ?"), 7, 4, 5, kConfirm, MBoxDefault::Ya);
     if (intMBoxButton != 0) {
         cancelBc10(false);
         return;
     }
     if (ui->txtNoBC->text().trimmed().isEmpty()) {
-        ShowMBox(QStringLiteral("Nomor BC 1.0 belum diisi."), 7, 3, 3, kInfo);
+        ShowMBox(QStringLiteral("Nomor BC 1.0 belum diisi."), 7, 3, 3, kInfo, MBoxDefault::First);
         return;
     }
     const QString car = currentCar();

@@ -92,7 +92,17 @@ QString RkspRecord::NextAgendaNumber(const QString& shown)
 
 QString RkspRecord::TakeAgendaNumber()
 {
-    const QString shown = ReadSetting(10);
+    // A number an RKSP or JKSP already holds (one loaded from a diskette or
+    // the gateway took it) would only be refused on saving: the next free
+    // one is proposed. When every number is held the counter's stands, and
+    // the save says so.
+    const QString counter = ReadSetting(10);
+    QString shown = counter;
+    while (!RkspGetData::GetData(QStringLiteral("CekAju"), shown).isEmpty()) {
+        shown = NextAgendaNumber(shown);
+        if (shown == counter)
+            break;
+    }
     WriteSetting(10, NextAgendaNumber(shown));
     return shown;
 }

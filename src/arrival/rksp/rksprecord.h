@@ -45,8 +45,9 @@ public:
     // The counter value after the one shown: first character kept, the last
     // five read as a number plus one ("A99999" gives "A00001").
     static QString NextAgendaNumber(const QString& shown);
-    // Takes the RKSP agenda counter (setting 10) and advances it at once.
-    // Throws KavError.
+    // Takes the RKSP agenda counter (setting 10), passing over numbers a
+    // stored RKSP or JKSP already holds, and advances it at once past the
+    // number taken. Throws KavError.
     static QString TakeAgendaNumber();
 
     // The document number: the agent's office code and registration number,

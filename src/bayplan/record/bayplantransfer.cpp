@@ -83,9 +83,9 @@ const QString kDetailInsert = [] {
 
 QString BayplanTransfer::Number(const QVariant& value, int width, const QString& field)
 {
-    double v = 0;
-    if (!value.isNull() && !value.toString().trimmed().isEmpty())
-        v = value.toDouble();
+    if (value.isNull() || value.toString().trimmed().isEmpty())
+        return QString(width, u' ');
+    const double v = value.toDouble();
     const qint64 n = qint64(std::round(v));
     QString digits = QString::number(n < 0 ? -n : n);
     const int room = n < 0 ? width - 1 : width;
@@ -256,6 +256,10 @@ int BayplanTransfer::Restore(const QString& path)
                 const QStringView s = cut(f);
                 if (f.kind == 't') {
                     v << s.toString();
+                    continue;
+                }
+                if (s.isEmpty()) {
+                    v << QVariant(f.kind == 'r' ? QMetaType(QMetaType::Double) : QMetaType(QMetaType::LongLong));
                     continue;
                 }
                 bool ok = false;

@@ -13,9 +13,11 @@
 class BayplanTransfer
 {
 public:
-    // A number field rounded to whole units and zero-filled; Null counts as
-    // 0; a negative number keeps its sign in the first place ("-0018"). A
-    // value wider than the field is refused (KavError naming the field).
+    // A number field rounded to whole units and zero-filled; a negative
+    // number keeps its sign in the first place ("-0018"). A value wider than
+    // the field is refused (KavError naming the field). No value (Null or
+    // blank: a dimension or temperature never given) is the field in blanks,
+    // which the restore reads back as no value, not as 0.
     static QString Number(const QVariant& value, int width, const QString& field);
     static QString HeaderLine(const QVariantMap& header);
     static QString DetailLine(const QVariantMap& row);
@@ -39,6 +41,7 @@ public:
     // short (its last line without its line end, a header or container line
     // short of its width), one whose lines cannot be told apart (CR-only
     // line ends, another encoding) and one without any bay plan are refused
-    // whole. Returns the number of bay plans loaded. Throws KavError.
+    // whole. A number field of blanks is stored as no value. Returns the
+    // number of bay plans loaded. Throws KavError.
     static int Restore(const QString& file);
 };

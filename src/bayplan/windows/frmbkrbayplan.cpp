@@ -424,7 +424,7 @@ void frmBkrBayplan::DeleteBayplan()
     if (refusedAsStored(&BayplanRecord::CanDelete, QStringLiteral("Dokumen ini tidak dapat dihapus.")))
         return;
     const QString noaju = ui->txtNoaju->text(), tgaju = ui->txtTgaju->text();
-    ShowMBox(QStringLiteral("Anda yakin akan menghapus data ini ?"), 7, 4, 9, kConfirm);
+    ShowMBox(QStringLiteral("Anda yakin akan menghapus data ini ?"), 7, 4, 9, kConfirm, MBoxDefault::Tidak);
     if (intMBoxButton != 0)
         return;
     try {
@@ -471,7 +471,7 @@ void frmBkrBayplan::SaveBayplan()
     const QString word = missing.isEmpty() ? QStringLiteral("READY") : QStringLiteral("EDIT");
     ShowMBox(missing.isEmpty() ? QStringLiteral("Apakah Anda yakin mau menyimpan data ini ?")
                                : QStringLiteral("Data belum lengkap. Apakah Anda yakin mau menyimpannya ?"),
-             7, 5, 5, kConfirm);
+             7, 5, 5, kConfirm, MBoxDefault::Ya);
     if (intMBoxButton == 1) {
         CancelEdit();
         return;
@@ -577,7 +577,7 @@ void frmBkrBayplan::deleteDetil()
     if (!item || !item->isSelected())
         return;
     ShowMBox(QStringLiteral("Anda yakin menghapus detil barang ini beserta detil terkait lainnya ?"), 7, 4, 9,
-             kConfirm);
+             kConfirm, MBoxDefault::Tidak);
     if (intMBoxButton != 0)
         return;
     try {

@@ -112,7 +112,7 @@ void frmDetilBayplan::ShowDetil(const QString& mynoaju, const QString& myTgaju, 
 
 bool frmDetilBayplan::confirm(const QString& prompt)
 {
-    ShowMBox(prompt, 7, 4, 5, QStringLiteral("Konfirmasi"));
+    ShowMBox(prompt, 7, 4, 5, QStringLiteral("Konfirmasi"), MBoxDefault::Ya);
     return intMBoxButton == 0;
 }
 

@@ -54,7 +54,7 @@ void frmLihatTransferBayplanBkr::cmdRestore_Click()
         return;
     }
     ShowMBox(QStringLiteral("Data bayplan di disket akan ditransfer ke harddisk. Anda yakin ?"), 7, 4, 5,
-             QStringLiteral("Konfirmasi"));
+             QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (intMBoxButton != 0)
         return;
     try {

@@ -68,7 +68,7 @@ void frmTrans2DiskBayplanBkr::cmdProses_Click()
         return;
     }
     ShowMBox(QStringLiteral("Anda yakin akan mentransfer %1 dokumen bayplan ke disket ?").arg(ticked.size()), 7, 4, 5,
-             QStringLiteral("Konfirmasi"));
+             QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (intMBoxButton == 0) {
         try {
             BayplanTransfer::Write(ticked);

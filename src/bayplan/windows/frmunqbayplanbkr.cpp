@@ -53,7 +53,7 @@ void frmUnqBayplanBkr::cmdProses_Click()
     const QString tgaju = m_model->text(row, 1);
     ShowMBox(QStringLiteral("Dokumen bayplan no/tgl aju : ") + noaju + QStringLiteral("/") + tgaju +
                  QStringLiteral(" akan batal dikirim.") + QStringLiteral("\r\nAnda yakin ?"),
-             7, 4, 1, QStringLiteral("Konfirmasi"));
+             7, 4, 1, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (intMBoxButton != 0)
         return;
     BayplanQueue::UnqBayplan(noaju, tgaju, m_model->text(row, 6));

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QScopeGuard>
+#include <QTimer>
 
 DocumentEvents& DocumentEvents::instance()
 {
@@ -83,6 +84,26 @@ void DocumentWatch::refresh()
 {
     if (!m_hooks.editing() && !m_hooks.currentKey().isEmpty())
         m_hooks.showStored();
+}
+
+ListWatch::ListWatch(QObject* window, const QStringList& families, std::function<void()> reread)
+    : QObject(window), m_families(families), m_reread(std::move(reread))
+{
+    connect(&DocumentEvents::instance(), &DocumentEvents::documentsChanged, this,
+            [this](const QString& family) { changed(family); });
+}
+
+void ListWatch::changed(const QString& family)
+{
+    if (family != DocumentEvents::all() && !m_families.contains(family, Qt::CaseInsensitive))
+        return;
+    if (m_pending)
+        return;
+    m_pending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_pending = false;
+        m_reread();
+    });
 }
 
 QString SelectionWhileEditingMessage()

@@ -84,6 +84,25 @@ private:
     bool m_announcing = false;
 };
 
+// Keeps a list window on the stored documents: when a notice concerns one of
+// its families (or every family), the list reads its rows again, so a
+// document that another window or run added, changed or deleted shows
+// without "Clear". The reading waits until the notifying action has ended
+// and happens once for a burst of notices; the window keeps its filter and,
+// where it can, its selected row.
+class ListWatch : public QObject
+{
+public:
+    ListWatch(QObject* window, const QStringList& families, std::function<void()> reread);
+
+private:
+    void changed(const QString& family);
+
+    QStringList m_families;
+    std::function<void()> m_reread;
+    bool m_pending = false;
+};
+
 // The rule every entry window follows when a list (Browse, "Lihat") asks it
 // to show another document: while the window is editing, the choice is
 // refused with a message and the document being entered stays. Returns true

@@ -194,7 +194,7 @@ QStringList MBoxButtonCaptions(int buttons)
     return {QString()};
 }
 
-void ShowMBox(const QString& prompt, int style, int buttons, int icon, const QString& title)
+void ShowMBox(const QString& prompt, int style, int buttons, int icon, const QString& title, int enterButton)
 {
     DialogRequest r;
     r.kind = DialogRequest::MBox;
@@ -204,6 +204,7 @@ void ShowMBox(const QString& prompt, int style, int buttons, int icon, const QSt
     r.icon = icon;
     r.title = title.isNull() ? AppTitle() : title;
     r.buttons = MBoxButtonCaptions(buttons);
+    r.defaultButton = enterButton >= 0 && enterButton < r.buttons.size() ? enterButton : 0;
     const QVariant v = DialogSeam::ask(r);
     intMBoxButton = qint16(v.toInt());
 }
@@ -231,6 +232,9 @@ int MsgBox(const QString& prompt, int flags, const QString& title)
     r.icon = flags & 0x70;
     r.title = title.isNull() ? AppTitle() : title;
     r.buttons = msgBoxCaptions(flags);
+    // The first button unless 256 or 512 say otherwise.
+    const int named = (flags & MsgBoxFlag::DefaultButton3) ? 2 : (flags & MsgBoxFlag::DefaultButton2) ? 1 : 0;
+    r.defaultButton = named < r.buttons.size() ? named : 0;
     return DialogSeam::ask(r).toInt();
 }
 

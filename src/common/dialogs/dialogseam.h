@@ -35,6 +35,7 @@ struct DialogRequest
     int icon = 0;         // MBox picture 1..9; MsgBox icon flag (16, 32, 48, 64)
     int style = 0;        // MBox colour style; MsgBox: the flags as passed
     int buttonSet = 0;    // MBox button set
+    int defaultButton = 0;  // MBox and MsgBox: the button Enter answers with (index into buttons)
     QString defaultText;  // Input default, file filter, starting folder, ...
     QObject* window = nullptr;  // Modal: the window
     QString windowName;         // Modal: its objectName
@@ -47,6 +48,12 @@ enum : int {
     Critical = 16, Question = 32, Exclamation = 48, Information = 64,
     DefaultButton1 = 0, DefaultButton2 = 256, DefaultButton3 = 512,
 };
+}
+// The button Enter answers a question of the system's own box with, named
+// where the question is asked: "Tidak" for a question that deletes,
+// overwrites, moves, sends or queues, so one Enter too many never confirms it.
+namespace MBoxDefault {
+enum : int { First = 0, Ya = 0, Tidak = 1, Batal = 2 };
 }
 namespace MsgBoxResult {
 enum : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
@@ -116,8 +123,11 @@ private:
 };
 
 // The calls the windows make, on the seam.
-// The system's own message box; its answer is left in intMBoxButton.
-void ShowMBox(const QString& prompt, int style, int buttons, int icon, const QString& title = QString());
+// The system's own message box; its answer is left in intMBoxButton. A
+// question (a set of more than one button) names the button Enter answers
+// with (MBoxDefault); a notice has one button.
+void ShowMBox(const QString& prompt, int style, int buttons, int icon, const QString& title = QString(),
+              int enterButton = MBoxDefault::First);
 extern qint16 intMBoxButton;
 // The captions of an MBox button set (0..13; others: one empty caption).
 QStringList MBoxButtonCaptions(int buttons);
@@ -125,7 +135,9 @@ QStringList MBoxButtonCaptions(int buttons);
 QString AppTitle();
 // The title of the platform message boxes: ".: Zezaz Kavrindolo 4.0.7".
 QString MsgTitle();
-// The platform message box; returns an MsgBoxResult value.
+// The platform message box; returns an MsgBoxResult value. A question (a
+// set of more than one button) names the button Enter answers with among its
+// flags (MsgBoxFlag::DefaultButton1 to 3).
 int MsgBox(const QString& prompt, int flags = MsgBoxFlag::OKOnly, const QString& title = QString());
 // The platform message box with OK and the information icon, under MsgTitle().
 void MsgInform(const QString& prompt);

@@ -243,12 +243,12 @@ void EntryRows::announce(const QStringList& keys)
 
 bool ConfirmDelete()
 {
-    ShowMBox(QStringLiteral("Anda yakin mau menghapus data ini ?"), 7, 4, 9, QStringLiteral("Konfirmasi"));
+    ShowMBox(QStringLiteral("Anda yakin mau menghapus data ini ?"), 7, 4, 9, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     return intMBoxButton == 0;
 }
 
 bool ConfirmSave()
 {
-    ShowMBox(QStringLiteral("Apakah data akan disimpan ?"), 7, 4, 5, QStringLiteral("Konfirmasi"));
+    ShowMBox(QStringLiteral("Apakah data akan disimpan ?"), 7, 4, 5, QStringLiteral("Konfirmasi"), MBoxDefault::Ya);
     return intMBoxButton == 0;
 }

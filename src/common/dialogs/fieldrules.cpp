@@ -181,7 +181,7 @@ void typedDateLeft(QLineEdit* box, DateBoxKind kind)
     const QString shownFormat = box->property(kShownDateFormat).toString();
     // A date already shown in the box's format (set by the window, or the
     // box never typed into) stands.
-    if (!box->text().trimmed().isEmpty() && QDate::fromString(box->text().trimmed(), shownFormat).isValid())
+    if (!box->text().trimmed().isEmpty() && ShownDateValue(box->text(), shownFormat).isValid())
         return;
     QString text = box->text();
     TypedDateCheck check = CheckTypedDate(text, shownFormat);
@@ -214,7 +214,7 @@ void InstallTypedDateBox(QLineEdit* box, const QString& shownFormat, DateBoxKind
         switch (e->type()) {
         case QEvent::FocusIn:
             if (editable(box)) {
-                const QString t = TypedDateEditText(box->text());
+                const QString t = TypedDateEditText(box->text(), box->property(kShownDateFormat).toString());
                 if (t != box->text())
                     box->setText(t);
                 // After the click that gave the focus has placed the caret.
@@ -261,4 +261,4 @@ void DateBox::setDisplayFormat(const QString& format)
 
 QDate DateBox::date() const { return TypedDateValue(text(), m_format); }
 
-void DateBox::setDate(const QDate& date) { setText(date.isValid() ? date.toString(m_format) : QString()); }
+void DateBox::setDate(const QDate& date) { setText(date.isValid() ? ShownDateText(date, m_format) : QString()); }

@@ -1,5 +1,6 @@
 #include "common/dialogs/guibackend.h"
 
+#include "common/dialogs/datenames.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/frmstatus.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -8,27 +9,48 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QTranslator>
 
 namespace {
 QWidget* owner() { return GuiBackend::openingWindow(); }
 
-// A platform dialog centred over the window that asks (Qt alone would centre
-// it over the main window, whichever child window asked).
+// Holds a message box at least as wide as its title needs: the window
+// manager cuts a title that does not fit the title bar (".: Ze….0.7"),
+// and a box with a short prompt is narrow. The room goes in as a spacer
+// of the box's own layout, which it sizes itself by when shown.
+void widenForTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    grid->addItem(new QSpacerItem(GuiBackend::titleBarWidth(box.windowTitle()), 0, QSizePolicy::Fixed,
+                                  QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+// A platform dialog at its own size, wide enough for its title, centred over
+// the window that asks (Qt alone would centre it over the main window,
+// whichever child window asked).
 void centreOverOwner(QDialog* dialog)
 {
+    dialog->adjustSize();
+    // Wide enough for its whole title (a message box sizes itself when shown
+    // and holds its width by widenForTitle).
+    dialog->resize(qMax(dialog->width(), GuiBackend::titleBarWidth(dialog->windowTitle())), dialog->height());
     QWidget* o = owner();
     if (!o)
         return;
     const QWidget* over = ChildFormFrame(o) ? static_cast<QWidget*>(ChildFormFrame(o)) : o->window();
     const QPoint centre =
         over->isWindow() ? over->frameGeometry().center() : over->mapToGlobal(over->rect().center());
-    dialog->adjustSize();
     dialog->move(centre - QPoint(dialog->width() / 2, dialog->height() / 2));
 }
 
@@ -52,7 +74,7 @@ QVariant showMBox(const DialogRequest& r)
 {
     MBox box(owner());
     box.setup(r.prompt, r.style, r.buttonSet, r.icon, r.title);
-    box.setDefaultButton(MBox::defaultButtonFor(r.prompt, r.buttonSet));
+    box.setDefaultButton(r.defaultButton);
     box.exec();
     // A box that went without a release leaves the last answer as it was.
     return box.answer() >= 0 ? box.answer() : int(intMBoxButton);
@@ -105,15 +127,10 @@ QVariant showMsgBox(const DialogRequest& r)
     for (const Btn& b : buttons)
         set |= b.qt;
     box.setStandardButtons(set);
-    // The default button by the flags: the first unless 256 or 512 say otherwise.
-    int def = 0;
-    if (flags & MsgBoxFlag::DefaultButton3)
-        def = 2;
-    else if (flags & MsgBoxFlag::DefaultButton2)
-        def = 1;
-    if (def >= buttons.size())
-        def = 0;
+    // The button the question names for Enter (the first unless 256 or 512 say otherwise).
+    const int def = r.defaultButton >= 0 && r.defaultButton < buttons.size() ? r.defaultButton : 0;
     box.setDefaultButton(buttons[def].qt);
+    widenForTitle(box);
     centreOverOwner(&box);
     box.exec();
     const QAbstractButton* clicked = box.clickedButton();
@@ -126,6 +143,24 @@ QVariant showMsgBox(const DialogRequest& r)
             return b.result;
     return buttons.first().result;
 }
+}
+
+void GuiBackend::installProgramFont()
+{
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(8.25);
+    QApplication::setFont(font);
+}
+
+int GuiBackend::titleBarWidth(const QString& title)
+{
+    // Title bars write the title in bold; the window's icon and its buttons
+    // (minimise, maximise, close) stand beside it.
+    constexpr int kIconAndButtons = 150;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + kIconAndButtons;
 }
 
 QString GuiBackend::qtFileFilter(const QString& filter)
@@ -178,6 +213,7 @@ void GuiBackend::install()
 {
     installTranslations();
     InstallKeyboardRules();
+    InstallIndonesianDateNames();
     DialogSeam::setBackend([](DialogRequest& r) -> QVariant {
         switch (r.kind) {
         case DialogRequest::MBox:

@@ -295,7 +295,30 @@ void DateBoxKeyUp(QLineEdit* box, int key)
             box->setText(datePicker()());
         return;
     }
+    // The keys that bring the focus into the box or move it on, and the
+    // release of the Enter that chose a date in the picker, keep the date;
+    // so do modifier keys alone.
+    switch (key) {
+    case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Return: case Qt::Key_Enter:
+    case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_Meta: case Qt::Key_AltGr:
+        return;
+    default:
+        break;
+    }
     box->clear();
+}
+
+namespace {
+const char* const kJumpedInto = "kavJumpedInto";
+}
+
+void FocusByJump(QWidget* next)
+{
+    if (!next)
+        return;
+    next->setFocus(Qt::TabFocusReason);
+    if (next->hasFocus() || QApplication::focusWidget() == next || next->window()->focusWidget() == next)
+        next->setProperty(kJumpedInto, true);
 }
 
 QString LockedBoxWarning()
@@ -393,15 +416,6 @@ void InstallDateBoxPickerOnly(QLineEdit* box)
         const auto* k = static_cast<QKeyEvent*>(e);
         if (k->isAutoRepeat())
             return false;
-        // The keys that bring the focus into the box (and modifier keys alone)
-        // do not clear a date already picked.
-        switch (k->key()) {
-        case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Shift: case Qt::Key_Control:
-        case Qt::Key_Alt: case Qt::Key_Meta: case Qt::Key_AltGr:
-            return false;
-        default:
-            break;
-        }
         DateBoxKeyUp(box, k->key());
         return false;
     });
@@ -568,10 +582,21 @@ protected:
             });
             return false;
         }
+        if (event->type() == QEvent::FocusOut && w->property(kJumpedInto).isValid()) {
+            w->setProperty(kJumpedInto, QVariant());
+            return false;
+        }
         if (event->type() != QEvent::KeyPress)
             return false;
         auto* k = static_cast<QKeyEvent*>(event);
         QWidget* window = w->window();
+        // The first key in a control the focus jumped to by itself: an Enter
+        // there would skip it, so it stays; any other key is typed.
+        if (w->property(kJumpedInto).isValid() && w == window->focusWidget()) {
+            w->setProperty(kJumpedInto, QVariant());
+            if (isEnter(k))
+                return true;
+        }
         if (keepsOwnKeys(window))
             return false;
         // The window's focus control (the same as the application's while
@@ -582,6 +607,16 @@ protected:
             m_origin = w;
             m_originEvent = k;
             m_originTime = k->timestamp();
+        }
+        // Tab leaves a memo box as it leaves every field: a tab character
+        // typed into a note would be stored with it.
+        if (w == focus && (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+            && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
+                memo->setTabChangesFocus(true);
+            else if (auto* rich = qobject_cast<QTextEdit*>(w))
+                rich->setTabChangesFocus(true);
+            return false;
         }
         if (isEnter(k) && w == focus) {
             if (auto* combo = qobject_cast<QComboBox*>(w)) {

@@ -46,11 +46,19 @@ void FilterDigitDashText(QLineEdit* box);
 // in a locked box too.
 void StripDateSeparator(QLineEdit* box);
 // A box filled from the date picker only: F1 (Qt::Key_F1) sets the picker's
-// date, any other released key clears it. A locked box is left alone.
+// date, any other released key clears it, but for Tab, Enter (the release of
+// the Enter that chose the date, or one that moves on) and modifier keys
+// alone, which keep it. A locked box is left alone.
 void DateBoxKeyUp(QLineEdit* box, int key);
 // The date picker DateBoxKeyUp opens (set by the window that provides it);
 // it returns the chosen date text, empty when none was chosen.
 void SetDatePicker(std::function<QString()> picker);
+
+// A box that moves the focus on by itself (it is full): the next control
+// takes the focus, and an Enter there before anything else is typed in it
+// stays, so an automatic jump and an Enter never skip a box together.
+// (Needs the program-wide keys.)
+void FocusByJump(QWidget* next);
 
 // --- Window-wide
 
@@ -74,6 +82,8 @@ void EnableMainMenus(bool enabled);
 // cancel button ("cmdCancel"; in a modal window that is no dialog also
 // "cmdClose"); a dialog without one cancels itself as Qt's dialogs do, or as
 // its own keys say.
+// Tab (and Shift+Tab) in a memo box moves the focus on, as in every field;
+// no tab character is typed into it.
 // A list dialog (IsListDialog) opens with the focus in its list, on its
 // current row or else on the first. The system's own message box keeps its
 // own keys.

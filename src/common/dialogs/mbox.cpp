@@ -446,27 +446,10 @@ void MBox::paintEvent(QPaintEvent* event)
     p.drawRect(1, 1, width() - 3, height() - 3);
 }
 
-int MBox::defaultButtonFor(const QString& prompt, int buttons)
-{
-    if (buttons != 4 && buttons != 5)
-        return kDefaultButton;
-    // The words of the questions that delete (hapus), overwrite (timpa,
-    // menimpa, ganti), move (pindah, memindahkan) or send (kirim, transfer,
-    // komunikasi).
-    static const char* const risky[] = {"hapus", "timpa", "nimpa",    "ganti",     "pindah",
-                                        "mindah", "kirim", "transfer", "komunikasi"};
-    const QString p = prompt.toLower();
-    for (const char* word : risky)
-        if (p.contains(QLatin1String(word)))
-            return 1;
-    return kDefaultButton;
-}
-
 void MBox::keyPressEvent(QKeyEvent* event)
 {
     // A click answers this box; Enter answers with its default button (the
-    // first, or the safe answer of a risky question). Escape and every other
-    // key do nothing.
+    // one the question names). Escape and every other key do nothing.
     event->accept();
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const int answer = m_default >= 0 && m_default < int(m_buttons.size()) ? m_default : kDefaultButton;

@@ -43,13 +43,10 @@ public:
     // Lays the box out for one question (colours, captions, buttons, picture,
     // prompt and title).
     void setup(const QString& prompt, int style, int buttons, int icon, const QString& title);
-    // The button Enter answers with (0..2; set after setup).
+    // The button Enter answers with (0..2; set after setup): the one the
+    // question names where it is asked.
     void setDefaultButton(int index) { m_default = index; }
     int defaultButton() const { return m_default; }
-    // The button Enter answers a question with: the first, except in a
-    // "Ya"/"Tidak" question that deletes, overwrites, moves or sends data,
-    // where it is the safe "Tidak" (1), so one Enter too many never confirms it.
-    static int defaultButtonFor(const QString& prompt, int buttons);
     // Index of the released button, -1 while none was released.
     int answer() const { return m_answer; }
     // The index of the button being held down, -1 when none.

@@ -42,7 +42,7 @@ bool CopyFiles(const QString& source, const QString& target, bool noConfirm)
         const int answer = MsgBox(QStringLiteral("This folder already contains a file named '")
                                       + QFileInfo(to).fileName()
                                       + QStringLiteral("'.\r\n\r\nWould you like to replace the existing file?"),
-                                  MsgBoxFlag::YesNo | MsgBoxFlag::Exclamation,
+                                  MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2 | MsgBoxFlag::Exclamation,
                                   QStringLiteral("Confirm File Replace"));
         if (answer != MsgBoxResult::Yes)
             return false;

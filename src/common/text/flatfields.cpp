@@ -211,6 +211,30 @@ QString PadRight(const QString& text, int width, const QString& field)
     return (text + QString(width, u' ')).left(width);
 }
 
+QString FlatIdentityProblem(const QString& text, int width, const QString& field)
+{
+    qsizetype length = text.size();
+    while (length > 0 && text.at(length - 1) == u' ')
+        --length;
+    if (length <= width)
+        return QString();
+    return QStringLiteral("%1 lebih panjang dari %2 karakter: \"%3\" (%4 karakter); nomor identitas tidak boleh dipotong.")
+        .arg(fieldName(field))
+        .arg(width)
+        .arg(text.left(length))
+        .arg(length);
+}
+
+QString PadIdentity(const QString& text, int width, const QString& field)
+{
+    if (width < 0)
+        throw KavError(5, QStringLiteral("Invalid procedure call or argument"));
+    const QString problem = FlatIdentityProblem(text, width, field);
+    if (!problem.isEmpty())
+        RefuseFlatField(problem);
+    return PadRight(text, width, field);
+}
+
 QString CutText(const QString& text, int width, const QString& field)
 {
     if (width < 0)
@@ -292,6 +316,9 @@ QString FormatNPWP(const QString& identity)
         return QString();
     auto mid = [&](int from, int count) { return identity.mid(from - 1, count); };
     const QChar kind = identity[0];
+    // A number longer than its layout is printed whole, never cut.
+    if ((kind == u'0' && identity.size() > 16) || (kind == u'1' && identity.size() > 13))
+        return identity.mid(1);
     if (kind == u'0')
         return mid(2, 2) + u'.' + mid(4, 3) + u'.' + mid(7, 3) + u'.' + mid(10, 1) + u'-' + mid(11, 3) + u'.' + mid(14, 3);
     if (kind == u'1')

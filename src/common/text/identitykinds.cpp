@@ -16,3 +16,22 @@ QString IdentityKindEntry(const QString& kdnpwp)
     const QVariant description = q.value(0);
     return code + u'-' + (description.isNull() ? QString() : description.toString());
 }
+
+QString NpwpWrittenForm(bool fifteenDigits)
+{
+    return fifteenDigits ? QStringLiteral("01.234.567.8-901.000") : QStringLiteral("01.234.567.8-901");
+}
+
+bool NpwpWrittenInForm(const QString& number, bool fifteenDigits)
+{
+    const QString form = NpwpWrittenForm(fifteenDigits);
+    if (number.size() != form.size())
+        return false;
+    for (qsizetype i = 0; i < form.size(); ++i) {
+        const QChar want = form.at(i);
+        const QChar got = number.at(i);
+        if (want.isDigit() ? !(got >= u'0' && got <= u'9') : got != want)
+            return false;
+    }
+    return true;
+}

@@ -8,3 +8,11 @@
 // list lacks. A header stores the code of its entry, so a kind shown from an
 // agent's row is stored under the agent's own code. Throws KavError.
 QString IdentityKindEntry(const QString& kdnpwp);
+
+// The written form of a tax number (NPWP) as an example the refusals show:
+// "01.234.567.8-901.000" for 15 digits, "01.234.567.8-901" for 12.
+QString NpwpWrittenForm(bool fifteenDigits);
+// Whether a number is written exactly in that form: digits where the example
+// has digits, "." and "-" where it has them. Only such a number loses its
+// separators by position without losing a digit.
+bool NpwpWrittenInForm(const QString& number, bool fifteenDigits);

@@ -2,8 +2,25 @@
 
 #include "common/text/vbformat.h"
 
-QString TypedDateEditText(const QString& text)
+QLocale DateNamesLocale() { return QLocale(QLocale::Indonesian, QLocale::Indonesia); }
+
+QString ShownDateText(const QDate& date, const QString& shownFormat)
 {
+    return DateNamesLocale().toString(date, shownFormat);
+}
+
+QDate ShownDateValue(const QString& text, const QString& shownFormat)
+{
+    const QString t = text.trimmed();
+    const QDate shown = DateNamesLocale().toDate(t, shownFormat);
+    return shown.isValid() ? shown : QDate::fromString(t, shownFormat);
+}
+
+QString TypedDateEditText(const QString& text, const QString& shownFormat)
+{
+    if (!shownFormat.isEmpty())
+        if (const QDate d = ShownDateValue(text, shownFormat); d.isValid())
+            return d.toString(QStringLiteral("ddMMyyyy"));
     QString t = text;
     t.remove(u'/');
     t.remove(u'-');
@@ -20,7 +37,7 @@ TypedDateCheck CheckTypedDate(QString& text, const QString& shownFormat)
     const QDate d = QDate::fromString(t, QStringLiteral("ddMMyyyy"));
     if (!d.isValid())
         return TypedDateCheck::NotInCalendar;
-    text = d.toString(shownFormat);
+    text = ShownDateText(d, shownFormat);
     return TypedDateCheck::Accepted;
 }
 
@@ -34,7 +51,7 @@ QString TypedDateNotInCalendarMessage() { return QStringLiteral("Tanggal tidak a
 QDate TypedDateValue(const QString& text, const QString& shownFormat)
 {
     const QString t = text.trimmed();
-    const QDate shown = QDate::fromString(t, shownFormat);
+    const QDate shown = ShownDateValue(t, shownFormat);
     if (shown.isValid())
         return shown;
     if (t.size() == 8)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QLocale>
 #include <QString>
 
 // The check of a date typed as eight digits ddMMyyyy, shared by the entry
@@ -11,8 +12,17 @@ enum class TypedDateCheck {
     WronglyWritten, // not eight characters, or no number
     NotInCalendar,  // eight digits that name no day
 };
-// The text a date box shows while it is typed into: without "/" and "-".
-QString TypedDateEditText(const QString& text);
+// The month and day names a person reads in the program's calendars and date
+// boxes: Indonesian ("Desember", "Sen").
+QLocale DateNamesLocale();
+// A date in a box's shown format, its month and day names Indonesian.
+QString ShownDateText(const QDate& date, const QString& shownFormat);
+// The date a text names in a box's shown format (Indonesian names, or the
+// English ones a box may still hold); invalid for anything else.
+QDate ShownDateValue(const QString& text, const QString& shownFormat);
+// The text a date box shows while it is typed into: without "/" and "-";
+// a date in the box's shown format becomes its eight digits ddMMyyyy.
+QString TypedDateEditText(const QString& text, const QString& shownFormat = QString());
 // Checks a typed date (blank counts as accepted) and, when it is a date,
 // rewrites it in the shown format.
 TypedDateCheck CheckTypedDate(QString& text, const QString& shownFormat);

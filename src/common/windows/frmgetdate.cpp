@@ -3,6 +3,7 @@
 
 #include <QCalendarWidget>
 
+#include "common/dialogs/datenames.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 
@@ -10,6 +11,7 @@ frmGetDate::frmGetDate(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    UseIndonesianDateNames(ui->mvGetDate);
     // The calendar fills the window; the window grows to what the calendar
     // needs in the font in use, so its last week is never cut off.
     const QSize room = size().expandedTo(ui->mvGetDate->sizeHint());

@@ -60,16 +60,16 @@ QString shortDateSql(const QString& column)
         while (i + n < format.size() && format[i + n] == format[i])
             ++n;
         const QChar c = format[i];
-        QString part;
+        // A day, month or year is cut from the column; anything else (the
+        // separator) is a literal with no column in it.
         if (c == u'd')
-            part = n >= 2 ? QStringLiteral("substr(%1, 9, 2)") : QStringLiteral("ltrim(substr(%1, 9, 2), '0')");
+            parts << (n >= 2 ? QStringLiteral("substr(%1, 9, 2)") : QStringLiteral("ltrim(substr(%1, 9, 2), '0')")).arg(column);
         else if (c == u'M')
-            part = n >= 2 ? QStringLiteral("substr(%1, 6, 2)") : QStringLiteral("ltrim(substr(%1, 6, 2), '0')");
+            parts << (n >= 2 ? QStringLiteral("substr(%1, 6, 2)") : QStringLiteral("ltrim(substr(%1, 6, 2), '0')")).arg(column);
         else if (c == u'y')
-            part = n >= 4 ? QStringLiteral("substr(%1, 1, 4)") : QStringLiteral("substr(%1, 3, 2)");
+            parts << (n >= 4 ? QStringLiteral("substr(%1, 1, 4)") : QStringLiteral("substr(%1, 3, 2)")).arg(column);
         else
-            part = u'\'' + format.mid(i, n).replace(u'\'', QStringLiteral("''")) + u'\'';
-        parts << part.arg(column);
+            parts << u'\'' + format.mid(i, n).replace(u'\'', QStringLiteral("''")) + u'\'';
         i += n;
     }
     return QStringLiteral("CASE WHEN %1 LIKE '____-__-__%' THEN %2 ELSE ifnull(%1, '') END").arg(column, parts.join(QStringLiteral(" || ")));

@@ -163,7 +163,7 @@ void frmSetting::cmd_adv_Click()
 
 void frmSetting::cmdSave_Click()
 {
-    ShowMBox(QStringLiteral("Anda ingin menyimpan setting ini ?"), 7, 4, 1, QStringLiteral("Konfirmasi"));
+    ShowMBox(QStringLiteral("Anda ingin menyimpan setting ini ?"), 7, 4, 1, QStringLiteral("Konfirmasi"), MBoxDefault::Ya);
     if (intMBoxButton != 0)
         return;
 

@@ -53,7 +53,7 @@ void frmDokunq::Proses()
     const QString tgaju = m_model->text(row, 2);
     const QString snrf = m_model->text(row, 6);
     ShowMBox(QStringLiteral("Dokumen no/tgl aju : ") + noaju + u'/' + tgaju + QStringLiteral(" batal dikirim.\r\nAnda yakin ?"),
-             7, 4, 1, QStringLiteral("Konfirmasi"));
+             7, 4, 1, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (intMBoxButton != 0)
         return;
     ArrivalQueue::Unq_VESREP(snrf);

@@ -40,7 +40,7 @@ void frmKom::RefreshQueue()
 
 void frmKom::Proses()
 {
-    ShowMBox(QStringLiteral("Anda ingin melakukan komunikasi ?"), 7, 4, 1, QStringLiteral("Konfirmasi"));
+    ShowMBox(QStringLiteral("Anda ingin melakukan komunikasi ?"), 7, 4, 1, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (intMBoxButton == 0) {
         setEnabled(false);
         CommRun::RunCommunication();

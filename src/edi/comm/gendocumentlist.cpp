@@ -47,7 +47,7 @@ void GenDocumentList::Proses()
     const QString car = m_model->key(row);
     ShowMBox(QStringLiteral("Dokumen ") + label() + QStringLiteral(" no/tgl aju : ") + noaju + u'/' + tgaju
                  + QStringLiteral(" akan dikirim.\r\nAnda yakin ?"),
-             7, 4, 1, QStringLiteral("Konfirmasi"));
+             7, 4, 1, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (intMBoxButton != 0)
         return;
     if (m_family == Family::Rksp)

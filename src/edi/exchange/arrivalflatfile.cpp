@@ -18,6 +18,9 @@
 using Variant = ArrivalFlatFile::Variant;
 
 namespace {
+// The agent's identity field of the HREP0301 record: the kind digit and the
+// number.
+constexpr int kIdentityWidth = ArrivalFlatLayout::Hrep0301::idagen.width;
 
 [[noreturn]] void refuse(const QString& text)
 {
@@ -87,6 +90,11 @@ public:
     RecordLine& pad(FlatColumn c, const QString& value, const QString& field)
     {
         return place(c, PadRight(oneLine(value), c.width, fieldLabel(m_doc, field)), field);
+    }
+    // An identity number padded to its width, refused (never cut) when longer.
+    RecordLine& identity(FlatColumn c, const QString& value, const QString& field)
+    {
+        return place(c, PadIdentity(oneLine(value), c.width, fieldLabel(m_doc, field)), field);
     }
     // A field written as stored, which must be its column's width.
     RecordLine& stored(FlatColumn c, const QString& value, const QString& field)
@@ -315,9 +323,10 @@ QStringList ArrivalFlatFile::Measurements(const ArrivalDocument& doc)
 QString ArrivalFlatFile::Agent(const ArrivalDocument& doc)
 {
     namespace L = ArrivalFlatLayout::Hrep0301;
+    // The agent's identity (kind digit and number) travels whole or not at all.
     return RecordLine("HREP0301", doc)
         .put(L::qualifier, QStringLiteral("CG"))
-        .pad(L::idagen, doc.idagen, QStringLiteral("identitas agen"))
+        .identity(L::idagen, doc.idagen, QStringLiteral("identitas agen"))
         .pad(L::nmagen, doc.nmagen, QStringLiteral("nama agen"))
         .pad(L::almagen, doc.almagen, QStringLiteral("alamat agen"))
         .pad(L::nmnahkoda, doc.nmnahkoda, QStringLiteral("pemberitahu"))
@@ -460,6 +469,7 @@ QString ArrivalFlatFile::Problems(const ArrivalDocument& doc)
     text(doc.car, "Nomor dokumen");
     text(doc.kddok, "Kode dokumen");
     text(doc.idagen, "Identitas agen");
+    add(FlatIdentityProblem(oneLine(doc.idagen), kIdentityWidth, QStringLiteral("Identitas agen")));
     text(doc.nmagen, "Nama agen");
     text(doc.almagen, "Alamat agen");
     text(doc.nmnahkoda, "Pemberitahu");

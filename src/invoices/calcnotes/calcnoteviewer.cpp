@@ -6,6 +6,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +28,15 @@ void CalcNoteViewer::init()
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
+}
+
+void CalcNoteViewer::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool CalcNoteViewer::onRow() const { return !m_rs.BOF() && !m_rs.EOF_(); }

@@ -21,6 +21,8 @@ protected:
     CalcNoteViewer(CalcNote::Kind kind, QWidget* parent);
     // Called by the window once its controls are set up.
     void init();
+    // Escape closes the viewer, as its "Keluar" button does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ShowNota();

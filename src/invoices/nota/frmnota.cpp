@@ -118,7 +118,7 @@ void frmNota::cmdNavigasi_Click(int index)
 
 void frmNota::DeleteNota()
 {
-    ShowMBox(QStringLiteral("Anda yakin mau menghapus data ini ?"), 7, 4, 1, QStringLiteral("Konfirmasi"));
+    ShowMBox(QStringLiteral("Anda yakin mau menghapus data ini ?"), 7, 4, 1, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (intMBoxButton != 0)
         return;
     const QString number = m_rs.text(QStringLiteral("NoNota"));

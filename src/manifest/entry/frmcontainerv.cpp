@@ -11,6 +11,7 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"
+#include "common/dialogs/inputbehaviour.h"
 #include "common/text/vbformat.h"
 #include "manifest/detail/containercheck.h"
 #include "platform/kaverror.h"
@@ -49,7 +50,7 @@ frmContainerV::frmContainerV(ContainerWindowContext context, QWidget* parent)
         if (shaped != t)
             ui->txtNoCont1->setText(shaped);
         if (shaped.size() == 4)
-            ui->txtNoCont2->setFocus();
+            FocusByJump(ui->txtNoCont2);
     });
     connect(ui->txtNoCont2, &QLineEdit::textEdited, this, [this](const QString& t) {
         QString kept;
@@ -60,7 +61,7 @@ frmContainerV::frmContainerV(ContainerWindowContext context, QWidget* parent)
         if (kept != t)
             ui->txtNoCont2->setText(kept);
         if (kept.size() == ui->txtNoCont2->maxLength())
-            ui->cmbUkCont->setFocus();
+            FocusByJump(ui->cmbUkCont);
     });
     connect(ui->txtSealNum, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (t != t.toUpper()) {
@@ -261,7 +262,7 @@ void frmContainerV::remove()
         MsgBox(QStringLiteral("Tidak ada data kontainer"), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
         return;
     }
-    if (MsgBox(QStringLiteral("Benar akan dihapus?"), MsgBoxFlag::YesNo | MsgBoxFlag::Exclamation, MsgTitle())
+    if (MsgBox(QStringLiteral("Benar akan dihapus?"), MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2 | MsgBoxFlag::Exclamation, MsgTitle())
         != MsgBoxResult::Yes)
         return;
     qint64 count = -1;
@@ -335,7 +336,7 @@ void frmContainerV::closeEvent(QCloseEvent* event)
         else if (l < n)
             first = QStringLiteral("Container Count higher then Container Limit..");
         if (!first.isEmpty()
-            && MsgBox(first + u'\n' + QStringLiteral("Exit Container Form ?"), MsgBoxFlag::YesNo, MsgTitle())
+            && MsgBox(first + u'\n' + QStringLiteral("Exit Container Form ?"), MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2, MsgTitle())
                    != MsgBoxResult::Yes) {
             event->ignore();
             return;

@@ -163,7 +163,7 @@ void frmManifest::Load()
         ui->txt_tgBl->setText(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
         EditMode::instance().ShowBands(true);
 
-        resize(px(10300), px(8300));
+        resize(px(10300), px(8700));
         PlaceChildForm(this);
         ui->picManifest_1->move(0, 0);
         ui->picManifest_1->hide();

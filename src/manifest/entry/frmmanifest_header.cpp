@@ -429,7 +429,7 @@ void frmManifest::checkClicked()
         PrintManifestResponse();
         break;
     case ManifestCheckButton::Action::ResendQuestion:
-        if (MsgBox(ManifestCheckButton::resendQuestion(word), MsgBoxFlag::YesNo, MsgTitle()) != MsgBoxResult::Yes)
+        if (MsgBox(ManifestCheckButton::resendQuestion(word), MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2, MsgTitle()) != MsgBoxResult::Yes)
             break;
         if (blnAdd || blnEdit) {
             exclaim(ManifestCheckButton::editRefusal());

@@ -330,7 +330,9 @@ void frmManifest::cmdGoToHeaderr_Click()
     manif_hdr = true;
     ui->txtnopos->clear();
     SetBusyCursor(true, this);
-    resize(px(10185), px(8300));
+    // Back at the size the window opened with, which holds the header page
+    // whole (a narrower one cut the frames' right borders).
+    resize(px(10300), px(8700));
     ui->picManifest_0->show();
     ui->picManifest_1->hide();
     ui->picManifest_0->move(ui->picManifest_1->pos());

@@ -6,6 +6,7 @@
 #include "arrival/lists/listchoice.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/data/documentevents.h"
 #include "common/data/mainstate.h"
 #include "common/data/recordset.h"
 #include "common/data/sqllistmodel.h"
@@ -69,9 +70,26 @@ frmListmanif::frmListmanif(QWidget* parent)
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &frmListmanif::cmdKeluar_Click);
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);
+    // A manifest saved, uploaded, queued or answered elsewhere shows at once.
+    new ListWatch(this, {QStringLiteral("manifest")}, [this] { reread(); });
 }
 
 frmListmanif::~frmListmanif() = default;
+
+void frmListmanif::reread()
+{
+    const QString car = selectedCar();
+    m_model->refresh();
+    if (m_model->rowCount() == 0)
+        return;
+    int row = 0;
+    for (int r = 0; r < m_model->rowCount(); ++r)
+        if (m_model->key(r) == car) {
+            row = r;
+            break;
+        }
+    ui->lvRKSP->setCurrentIndex(m_model->index(row, 0));
+}
 
 void frmListmanif::showEvent(QShowEvent* event)
 {
@@ -241,7 +259,7 @@ void frmListmanif::BuatFlat()
         return;
     try {
         const QString path = ManifestTextFile::WriteManifestTextFile(strflat_fl, m_inward, name);
-        MsgBox(QStringLiteral("File Create : ") + path, MsgBoxFlag::Information);
+        MsgBox(QStringLiteral("File Create : ") + path, MsgBoxFlag::Information, MsgTitle());
     } catch (const KavError& e) {
         // A value that does not fit names the manifest, the pos and the
         // field; nothing was written.

@@ -68,6 +68,9 @@ protected:
 private:
     void load();
     void fill(const struct ListStatement& statement);
+    // Reads the rows again under the present filter, keeping the selected
+    // manifest selected when it is still listed.
+    void reread();
     int selectedRow() const;
 
     std::unique_ptr<Ui::frmListmanif> ui;

@@ -188,7 +188,7 @@ void FrmFlatmanf::Proses()
         return;
     }
     if (MsgBox(QStringLiteral("Buat Flat Manifest \r\nNo.Aju : ") + strCarDipilih + QStringLiteral("\r\n"),
-               MsgBoxFlag::YesNo | MsgBoxFlag::Information, MsgTitle())
+               MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2 | MsgBoxFlag::Information, MsgTitle())
         != MsgBoxResult::Yes)
         return;
     if (!builder()) {

@@ -191,7 +191,7 @@ void FrmFlatmanfPerubahan::Proses()
         return;
     }
     strKdmsg = ui->OptHeader->isChecked() ? QStringLiteral("33") : QStringLiteral("36");
-    if (MsgBox(QStringLiteral("Benarkah dokumen ini akan dibuat Flatfile EDI?"), MsgBoxFlag::OKCancel, MsgTitle())
+    if (MsgBox(QStringLiteral("Benarkah dokumen ini akan dibuat Flatfile EDI?"), MsgBoxFlag::OKCancel | MsgBoxFlag::DefaultButton2, MsgTitle())
         == MsgBoxResult::OK) {
         // The diskette copy goes only to a file chosen for this build.
         QString target;

@@ -282,7 +282,7 @@ bool ManifestQueue::CheckCancelReady(const QString& kdkpbc, QString* partner, QS
     if (p.next()) {
         *partner = p.value(0).toString().trimmed();
     } else {
-        MsgBox(QStringLiteral("Data Nomor Edi Dokumen tidak ada"), MsgBoxFlag::AbortRetryIgnore, MsgTitle());
+        MsgBox(QStringLiteral("Data Nomor Edi Dokumen tidak ada"), MsgBoxFlag::AbortRetryIgnore | MsgBoxFlag::DefaultButton1, MsgTitle());
         ready = false;
     }
     p.finish();

@@ -7,6 +7,8 @@
 #include "platform/kaverror.h"
 #include "reports/reportpreview.h"
 
+#include <QStyle>
+
 frmCetakSSPCP::frmCetakSSPCP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmCetakSSPCP>())
 {
     ui->setupUi(this);
@@ -20,6 +22,9 @@ frmCetakSSPCP::frmCetakSSPCP(QWidget* parent) : QWidget(parent), ui(std::make_un
     });
     connect(ui->cmdCetak, &QPushButton::clicked, this, &frmCetakSSPCP::PrintSlip);
     connect(ui->cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    // The first column holds a whole 26-digit manifest number.
+    ui->lvManifest->setColumnWidth(
+        0, ui->lvManifest->fontMetrics().horizontalAdvance(QString(26, u'0')) + 4 * ui->lvManifest->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8);
     PlaceChildForm(this);
     FillManifestList();
 }

@@ -31,7 +31,7 @@ void runPrint(const QString& group, ManifestPrintDialog* dialog)
 {
     Parameters& p = Parameters::instance();
     const MainState& s = MainState::instance();
-    if (MsgBox(ManifestPrintRun::Question(group), MsgBoxFlag::OKCancel, QStringLiteral("Konfirmasi")) !=
+    if (MsgBox(ManifestPrintRun::Question(group), MsgBoxFlag::OKCancel | MsgBoxFlag::DefaultButton1, QStringLiteral("Konfirmasi")) !=
         MsgBoxResult::OK)
         return;
 

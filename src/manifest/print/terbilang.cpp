@@ -52,6 +52,9 @@ QString FormatNpwpText(const QString& npwp)
 {
     if (npwp.isEmpty())
         return QString();
+    // A number longer than the layout is printed whole, never cut.
+    if (npwp.size() > 15)
+        return npwp;
     const auto piece = [&](qsizetype from, qsizetype len) { return npwp.mid(from - 1, len); };
     QString text = piece(1, 2) + u'.' + piece(3, 3) + u'.' + piece(6, 3) + u'.' + piece(9, 1) + u'-' + piece(10, 3);
     if (npwp.size() > 10)

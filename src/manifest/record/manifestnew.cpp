@@ -92,7 +92,7 @@ ManifestNew::Result ManifestNew::create(const ManifestMode& mode, const QString&
                        "hvolume, pelmuat, pelbkr, pelnext, pelakhir, %2, %3, status) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?)")
             .arg(mode.tables.tblHeader, mode.dateColumn(), mode.timeColumn()),
-        {car, rkspCar, v("kdkpbc"), idagen.left(1), idagen.mid(1, 15), r.value(QStringLiteral("nobc")),
+        {car, rkspCar, v("kdkpbc"), idagen.left(1), idagen.mid(1), r.value(QStringLiteral("nobc")),
          isoDate(r.value(QStringLiteral("tgbc")), QStringLiteral("dd/MM/yyyy")), v("nmagen"), v("almagen"), v("kdagen"),
          v("regkapal"), v("moda"), v("nmkapal").left(17), v("flagvoy"), r.value(QStringLiteral("novoy")),
          isoDate(r.value(QStringLiteral("tgvoy")), QStringLiteral("dd/MM/yyyy")), v("pelasal"), v("pelbkr"), v("pelnext"),

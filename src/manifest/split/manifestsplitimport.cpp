@@ -10,6 +10,7 @@
 #include "manifest/detail/manifestsplit.h"
 #include "manifest/split/manifestsplitimportfile.h"
 #include "platform/ansi.h"
+#include "common/data/documentevents.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
@@ -180,6 +181,7 @@ Result ManifestSplitImport::SplitPosFromFile(const ChosenPos& chosen, const QStr
         tx.commit();
     }
     result.added = count;
+    DocumentEvents::notify(QStringLiteral("manifest"), {chosen.car});
 
     // The log comes after the commit: a log that cannot be written leaves
     // the split stored and is reported.

@@ -6,6 +6,7 @@
 #include "arrival/rksp/rkspgetdata.h"
 #include "common/text/datetimehelpers.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/lookups.h"
 #include "common/windows/mdlreferences.h"
@@ -98,6 +99,9 @@ void frmDepan::wireBoxes()
         box(i)->installEventFilter(this);
     }
     InstallFilterNumeric(ui->txtKodeKPBC, 6);
+    // Typing stops at 20 characters; the agent's identity number is shown
+    // (and stored) whole, however long it is.
+    SetTypedMaximum(ui->txtNpwpPguna, 20);
     for (QLineEdit* b : {ui->txtKodeKPBC, ui->txt_jm_tb, ui->txtKodeAgen})
         b->installEventFilter(this);
 }
@@ -189,19 +193,23 @@ void frmDepan::Activate()
 
 bool frmDepan::event(QEvent* e)
 {
-    // The window becomes the active child of the main window: a modal
-    // picker closing over it does not count, only a change of child.
+    // Watches the main window's child windows from the first showing on (the
+    // window is in its frame by then); once, however often it is shown.
     if (e->type() == QEvent::Show) {
         if (QMdiSubWindow* frame = ChildFormFrame(this))
             if (QMdiArea* area = frame->mdiArea())
-                connect(area, &QMdiArea::subWindowActivated, this,
-                        [this, frame](QMdiSubWindow* w) {
-                            if (w == frame)
-                                Activate();
-                        },
+                connect(area, &QMdiArea::subWindowActivated, this, &frmDepan::childWindowActivated,
                         Qt::UniqueConnection);
     }
     return QWidget::event(e);
+}
+
+void frmDepan::childWindowActivated(QMdiSubWindow* frame)
+{
+    // The window becomes the active child of the main window: a modal
+    // picker closing over it does not count, only a change of child.
+    if (frame && frame == ChildFormFrame(this))
+        Activate();
 }
 
 void frmDepan::ShowProses(const QString& strHeaderFile, const QString& strDetilFile, const QString& strContainerFile)

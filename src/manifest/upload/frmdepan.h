@@ -8,6 +8,7 @@
 
 class QLabel;
 class QLineEdit;
+class QMdiSubWindow;
 namespace Ui { class frmDepan; }
 
 // The upload window: the header of the manifest an upload writes (agenda
@@ -129,6 +130,9 @@ private:
     void setIdentityKind(const QString& text);
     void agentChosen();
     void closeUploadWindow();
+    // A child window of the main window became the active one: this
+    // window's activation runs when it is this window.
+    void childWindowActivated(QMdiSubWindow* frame);
 
     std::unique_ptr<Ui::frmDepan> ui;
     QString m_tblHeader;

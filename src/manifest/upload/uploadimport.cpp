@@ -5,6 +5,7 @@
 #include "manifest/upload/uploadfile.h"
 #include "manifest/upload/uploadrules.h"
 
+#include "common/data/documentevents.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"
 #include "common/text/vbformat.h"
@@ -744,6 +745,8 @@ UploadResult Import::run()
     }
     out.ok = true;
     out.posStored = m_stored;
+    // The lists and entry windows open on manifests show what was loaded.
+    DocumentEvents::notify(QStringLiteral("manifest"), {m_car});
     out.message = Message{QStringLiteral("Data telah berhasil di-load."), QStringLiteral("Informasi"), false, QString()};
     if (m_r.method == Method::SplitPos) {
         // The split is stored; a record pecah.log did not take is said.

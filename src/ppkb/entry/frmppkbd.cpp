@@ -382,13 +382,13 @@ void frmPPKBD::cmdNavigasi_Click(int index)
                      2);
                 return;
             }
-            ShowMBox(QStringLiteral("Anda yakin akan menghapus data ini ?"), 7, 4, 9, QStringLiteral("Konfirmasi"));
+            ShowMBox(QStringLiteral("Anda yakin akan menghapus data ini ?"), 7, 4, 9, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
             if (intMBoxButton == 0 && hasCurrent())
                 DeletePPKB(currentNoaju());
             return;
         }
         case 7:
-            ShowMBox(QStringLiteral("Apakah data akan disimpan ?"), 7, 5, 5, QStringLiteral("Konfirmasi"));
+            ShowMBox(QStringLiteral("Apakah data akan disimpan ?"), 7, 5, 5, QStringLiteral("Konfirmasi"), MBoxDefault::Ya);
             if (intMBoxButton == 0)
                 SavePPKB();
             else if (intMBoxButton == 1)

@@ -388,7 +388,7 @@ void frmPPKBD::requestDateLeft(int row)
     }
     if (!PpkbCheck::IsWaktuCukup(date->text(), time->text(), 12)) {
         ShowMBox(QStringLiteral("Tanggal/jam permintaan %1 kurang dari 12 jam. Lanjut ?").arg(word), 7, 4, 1,
-                 QStringLiteral("Konfirmasi"));
+                 QStringLiteral("Konfirmasi"), MBoxDefault::Ya);
         if (intMBoxButton == 1)
             RefocusLater(date);
         return;
@@ -420,7 +420,7 @@ void frmPPKBD::requestTimeLeft(int row)
     }
     if (!PpkbCheck::IsWaktuCukup(date->text(), time->text(), 12)) {
         ShowMBox(QStringLiteral("Tanggal/jam permintaan %1 kurang dari 12 jam. Lanjut ?").arg(word), 7, 4, 1,
-                 QStringLiteral("Konfirmasi"));
+                 QStringLiteral("Konfirmasi"), MBoxDefault::Ya);
         if (intMBoxButton == 1)
             RefocusLater(time);
         return;

@@ -15,7 +15,7 @@ frmGenEdiPPKB::frmGenEdiPPKB(QWidget* parent) : QWidget(parent), ui(std::make_un
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     ui->lvPPKB->setHeaderHidden(true);
-    PpkbListView::SetWidths(ui->lvPPKB, {1000, 1000, 2200, 1300, 800, 800});
+    PpkbListView::SetWidths(ui->lvPPKB, {1200, 1000, 2000, 1300, 800, 800});
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmGenEdiPPKB::cmdProses_Click);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
     // A queue or cancel elsewhere changes what is READY.
@@ -49,7 +49,7 @@ void frmGenEdiPPKB::cmdProses_Click()
     const QString noaju = item->text(0);
     ShowMBox(QStringLiteral("Dokumen PPKB no/tgl aju : ") + noaju + QStringLiteral("/") + item->text(1)
                  + QStringLiteral(" akan dikirim.\r\nAnda yakin ?"),
-             7, 4, 1, QStringLiteral("Konfirmasi"));
+             7, 4, 1, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (intMBoxButton != 0)
         return;
     PpkbMessage::MakePpkbFlatFile(noaju);

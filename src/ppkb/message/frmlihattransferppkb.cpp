@@ -59,7 +59,7 @@ void frmLihatTransferPPKB::cmdRestore_Click()
         return;
     }
     ShowMBox(QStringLiteral("Data PPKB di disket akan ditransfer ke harddisk. Anda yakin ?"), 7, 4, 5,
-             QStringLiteral("Konfirmasi"));
+             QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (intMBoxButton != 0)
         return;
     PpkbTransfer::RestoreResult r;

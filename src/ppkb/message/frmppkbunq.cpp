@@ -14,7 +14,7 @@ frmPPKBunq::frmPPKBunq(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     ui->lvQueued->setHeaderHidden(true);
-    PpkbListView::SetWidths(ui->lvQueued, {1000, 1100, 2500, 1200, 800, 700, 1000});
+    PpkbListView::SetWidths(ui->lvQueued, {1200, 1100, 2300, 1200, 800, 700, 1000});
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmPPKBunq::cmdProses_Click);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
     connect(&DocumentEvents::instance(), &DocumentEvents::documentsChanged, this, [this](const QString& family) {
@@ -47,7 +47,7 @@ void frmPPKBunq::cmdProses_Click()
     const QString snrf = item->text(5);
     ShowMBox(QStringLiteral("Dokumen no/tgl aju : ") + item->text(0) + QStringLiteral("/") + item->text(1)
                  + QStringLiteral(" batal dikirim.\r\nAnda yakin ?"),
-             7, 4, 1, QStringLiteral("Konfirmasi"));
+             7, 4, 1, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (intMBoxButton != 0)
         return;
     // The reference goes to the translator as an argument of its own; an

@@ -43,7 +43,7 @@ frmTrans2DiskPPKB::frmTrans2DiskPPKB(QWidget* parent) : QWidget(parent), ui(std:
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    PpkbListView::SetWidths(ui->lvPPKB, {1000, 1000, 2200, 1300, 800, 800});
+    PpkbListView::SetWidths(ui->lvPPKB, {1200, 1000, 2000, 1300, 800, 800});
     ui->Drive1->addItem(QDir::toNativeSeparators(DiskServices::defaultFolder()));
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmTrans2DiskPPKB::cmdProses_Click);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
@@ -93,7 +93,7 @@ void frmTrans2DiskPPKB::cmdProses_Click()
         return;
     }
     ShowMBox(QStringLiteral("Anda yakin akan mentransfer %1 dokumen PPKB ke disket ?").arg(marked.size()), 7, 4, 5,
-             QStringLiteral("Konfirmasi"));
+             QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (intMBoxButton == 0) {
         const Busy busy({ui->lvPPKB, ui->Drive1, ui->cmdProses, ui->cmdKeluar});
         try {

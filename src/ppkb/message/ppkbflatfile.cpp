@@ -4,6 +4,8 @@
 #include "common/text/vbformat.h"
 #include "platform/ansi.h"
 #include "platform/kaverror.h"
+#include "ppkb/record/ppkbberths.h"
+#include "ppkb/record/ppkbcodes.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -89,7 +91,6 @@ bool digitsAt(QStringView s, std::initializer_list<int> positions)
 
 const QStringList kMediaNames = {"LAPANGAN", "GUDANG", "TRUCK", "PIPA", "CONVEYOR", "TONGKANG"};
 const QStringList kMediaColumns = {"lapangan", "gudang", "truck", "pipa", "conveyor", "tongkang"};
-const QStringList kUnits = {"Ton", "M3", "Box", "Unit/Ekor", "Ton", "M3", "Box", "Unit/Ekor", "Jml. Bongkar", "Jml. Muat"};
 
 // Cargo rows of a block: the unloading units, then the hatches.
 constexpr int kUnloadRows[] = {1, 2, 3, 4, 9};
@@ -214,7 +215,7 @@ QString PpkbDocument::label() const
 
 const QStringList& PpkbFlatFile::MediaNames() { return kMediaNames; }
 const QStringList& PpkbFlatFile::MediaColumns() { return kMediaColumns; }
-const QStringList& PpkbFlatFile::UnitTexts() { return kUnits; }
+const QStringList& PpkbFlatFile::UnitTexts() { return PpkbCodes::CargoUnits(); }
 
 QString PpkbFlatFile::FlatDate(const QString& stored, const QString& field)
 {
@@ -391,8 +392,18 @@ QStringList PpkbFlatFile::Locations(Variant variant, const PpkbDocument& doc)
 
 QString PpkbFlatFile::Berths(Variant variant, const PpkbDocument& doc)
 {
-    return QStringLiteral("BRTSR00138 ") + text(variant, doc.kodeLokasi, 17, doc, QStringLiteral("kode tambatan lokasi"))
-        + text(variant, doc.kodeTujuan, 17, doc, QStringLiteral("kode tambatan tujuan"));
+    // Between installations the sea, which needs no berth row, travels as
+    // its own text: the restore gives it back as it was, whatever berths
+    // either installation registered.
+    auto code = [&](const char* column, const QString& berthCode) {
+        if (variant == Variant::Transfer
+            && doc.header.value(QLatin1String(column)).toString() == PpkbBerths::SeaPosition())
+            return PpkbBerths::SeaPosition();
+        return berthCode;
+    };
+    return QStringLiteral("BRTSR00138 ")
+        + text(variant, code("lokasi", doc.kodeLokasi), 17, doc, QStringLiteral("kode tambatan lokasi"))
+        + text(variant, code("tujuan", doc.kodeTujuan), 17, doc, QStringLiteral("kode tambatan tujuan"));
 }
 
 QString PpkbFlatFile::Quantities(const PpkbDocument& doc)

@@ -5,6 +5,8 @@
 #include "common/data/settings.h"
 #include "ppkb/message/ppkbflatfile.h"
 #include "ppkb/message/ppkbmessage.h"
+#include "ppkb/record/ppkbberths.h"
+#include "ppkb/record/ppkbcodes.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/keptstatement.h"
@@ -29,7 +31,7 @@ const QStringList kRestoredColumns = {
     "kdakhir2",  "volair",     "sop",       "tglabuh",    "jamlabuh",  "tgtambat1",  "jamtambat1", "tgtambat2",
     "jamtambat2", "tgpandu",   "jampandu",  "tgtunda",    "jamtunda",  "tgtelepon",  "jamtelepon", "tgair",
     "jamair",    "jnsgerak",   "stsbarang", "jnsbkr",     "jnsmuat",   "satair",     "uperair",   "uperkapal",
-    "kepil",     "keterangan", "catatan",   "status"};
+    "kepil",     "keterangan", "catatan",   "satbkr",    "satmuat",    "status"};
 
 // The restore's statements, their values named: kept prepared from one
 // file to the next.
@@ -43,6 +45,15 @@ const QString kCargoInsert = KeptStatement::insertInto(
 QString text(const QVariantMap& h, const char* column)
 {
     return FieldText(h.value(QString::fromLatin1(column)));
+}
+
+// The berth name of a berth field of the file: the sea as it travels, any
+// other code as this installation names it (empty for a code it lacks).
+QString berthName(const QString& field)
+{
+    if (field == PpkbBerths::SeaPosition())
+        return field;
+    return PpkbMessage::GetNamaTambat(field);
 }
 }  // namespace
 
@@ -150,8 +161,12 @@ PpkbTransfer::RestoreResult PpkbTransfer::Restore(const QString& path)
                 continue;
             }
             QVariantMap h = rd.doc.header;
-            h.insert(QStringLiteral("lokasi"), PpkbMessage::GetNamaTambat(rd.doc.kodeLokasi));
-            h.insert(QStringLiteral("tujuan"), PpkbMessage::GetNamaTambat(rd.doc.kodeTujuan));
+            h.insert(QStringLiteral("lokasi"), berthName(rd.doc.kodeLokasi));
+            h.insert(QStringLiteral("tujuan"), berthName(rd.doc.kodeTujuan));
+            // Not in the file's layout: the unit of the declared totals,
+            // the same for every document the window saves.
+            h.insert(QStringLiteral("satbkr"), PpkbCodes::TotalUnit());
+            h.insert(QStringLiteral("satmuat"), PpkbCodes::TotalUnit());
             h.insert(QStringLiteral("status"), QStringLiteral("01"));
             QVariantList values;
             values.reserve(kRestoredColumns.size());
@@ -159,7 +174,7 @@ PpkbTransfer::RestoreResult PpkbTransfer::Restore(const QString& path)
                 values << h.value(c, QStringLiteral(""));
             headerInsert.run(values);
             for (int id = 1; id <= 10; ++id) {
-                QVariantList v{noaju, id, PpkbFlatFile::UnitTexts().at(id - 1)};
+                QVariantList v{noaju, id, PpkbCodes::CargoUnits().at(id - 1)};
                 for (const QString& cell : rd.doc.cargo[id - 1])
                     v << cell;
                 cargoInsert.run(v);

@@ -78,3 +78,12 @@ QString PpkbCodes::GetKodeKepil(const QString& text)
     const qsizetype i = KepilList().indexOf(text);
     return QString::number(i < 0 ? 0 : i);
 }
+
+const QStringList& PpkbCodes::CargoUnits()
+{
+    static const QStringList units = {QStringLiteral("Ton"),        QStringLiteral("M3"),       QStringLiteral("Box"),
+                                      QStringLiteral("Unit/Ekor"),  QStringLiteral("Ton"),      QStringLiteral("M3"),
+                                      QStringLiteral("Box"),        QStringLiteral("Unit/Ekor"), QStringLiteral("Jml Bongkar"),
+                                      QStringLiteral("Jml Muat")};
+    return units;
+}

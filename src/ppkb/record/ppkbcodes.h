@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // The fixed code tables of the PPKB: the status words and the short codes
 // that the header and the ship master keep for texts the window shows.
@@ -26,4 +27,10 @@ public:
     static QString GetKodeKepil(const QString& text);
     // The mooring list in code order.
     static const QStringList& KepilList();
+    // The unit text (satuan) of each cargo row, id_rec 1 to 10: every writer
+    // of cargo rows (the save, a follow-up's copy, a restore) gives the same
+    // text, so a document arrives elsewhere as it is stored here.
+    static const QStringList& CargoUnits();
+    // The unit of the declared totals (satbkr, satmuat).
+    static QString TotalUnit() { return QStringLiteral("Ton/Box"); }
 };

@@ -16,8 +16,6 @@ namespace {
 
 using Columns = QList<QPair<QString, QVariant>>;
 
-const char* const kSatuan[10] = {"Ton", "M3", "Box", "Unit/Ekor", "Ton", "M3", "Box", "Unit/Ekor",
-                                 "Jml Bongkar", "Jml Muat"};
 const char* const kCells[6] = {"lapangan", "gudang", "truck", "pipa", "conveyor", "tongkang"};
 
 void info(const QString& text, int icon)
@@ -131,8 +129,8 @@ Columns insertColumns(const PpkbForm& f, const QString& code)
         {QStringLiteral("almagen"), f.txtAlmAgen},
         {QStringLiteral("tlpagen"), f.txtTlpAgen},
         {QStringLiteral("faxagen"), f.txtFaxagen},
-        {QStringLiteral("satbkr"), QStringLiteral("Ton/Box")},
-        {QStringLiteral("satmuat"), QStringLiteral("Ton/Box")},
+        {QStringLiteral("satbkr"), PpkbCodes::TotalUnit()},
+        {QStringLiteral("satmuat"), PpkbCodes::TotalUnit()},
     };
 }
 
@@ -198,7 +196,7 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form)
     QString status = QStringLiteral("01");
     if (!list.isEmpty()) {
         ShowMBox(QStringLiteral("Data PPKB belum lengkap. Anda tetap ingin menyimpannya ?"), 7, 5, 5,
-                 QStringLiteral("Konfirmasi"));
+                 QStringLiteral("Konfirmasi"), MBoxDefault::Ya);
         if (intMBoxButton == 1) {
             r.outcome = Outcome::Cancel;
             return r;
@@ -252,7 +250,7 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form)
                                         QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(','))),
                                values);
                 for (int id = 1; id <= 10; ++id) {
-                    QVariantList v{noaju, id, QString::fromLatin1(kSatuan[id - 1])};
+                    QVariantList v{noaju, id, PpkbCodes::CargoUnits().at(id - 1)};
                     for (const QString& cell : form.cargo[id - 1])
                         v << (cell.isNull() ? QStringLiteral("") : cell);
                     Database::exec(QStringLiteral("INSERT INTO tblDetilPPKB (noaju, id_rec, satuan, lapangan, gudang, "
@@ -281,7 +279,7 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form)
                     // A document whose cargo row is missing (moved in from
                     // elsewhere, or cut short) gets the row, so nothing typed is lost.
                     if (u.numRowsAffected() == 0) {
-                        QVariantList row{noaju, id, QString::fromLatin1(kSatuan[id - 1])};
+                        QVariantList row{noaju, id, PpkbCodes::CargoUnits().at(id - 1)};
                         row << v;
                         Database::exec(QStringLiteral("INSERT INTO tblDetilPPKB (noaju, id_rec, satuan, lapangan, gudang, "
                                                       "truck, pipa, conveyor, tongkang) VALUES (?,?,?,?,?,?,?,?,?)"),

@@ -98,7 +98,7 @@ void frm_shipping::DeleteLine()
     const QTreeWidgetItem* item = ui->lv_sp->currentItem();
     if (!item)
         return;
-    if (MsgBox(QStringLiteral("Hapus Partner ?"), MsgBoxFlag::YesNo | MsgBoxFlag::Exclamation, MsgTitle()) != MsgBoxResult::Yes)
+    if (MsgBox(QStringLiteral("Hapus Partner ?"), MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2 | MsgBoxFlag::Exclamation, MsgTitle()) != MsgBoxResult::Yes)
         return;
     try {
         ShippingPartnerRules::remove(item->text(0));

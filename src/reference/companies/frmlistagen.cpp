@@ -22,6 +22,8 @@ frmListAgen::frmListAgen(QWidget* parent) : QDialog(parent), ui(std::make_unique
     for (const int width : {50, 210, 240})
         ui->lvAgen->setColumnWidth(column++, width);
     connect(ui->cmdPilih, &QPushButton::clicked, this, &frmListAgen::Pilih);
+    // A double click, and Enter in the list, pick the line as "Pilih" does.
+    connect(ui->lvAgen, &QTreeView::doubleClicked, this, &frmListAgen::Pilih);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QDialog::reject);
 }
 

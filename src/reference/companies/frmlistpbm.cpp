@@ -34,6 +34,8 @@ frmListPBM::frmListPBM(int returnColumn, const QString& objectName, QWidget* par
         b->setAutoDefault(false);
     connect(ui->cmdCari, &QPushButton::clicked, this, &frmListPBM::FillList);
     connect(ui->cmdPilih, &QPushButton::clicked, this, &frmListPBM::Pilih);
+    // A double click, and Enter in the list, pick the line as "Pilih" does.
+    connect(ui->lvPBM, &QTreeView::doubleClicked, this, &frmListPBM::Pilih);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &frmListPBM::Tutup);
 }
 

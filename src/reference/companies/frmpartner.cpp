@@ -7,6 +7,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "reference/rules/partnerrules.h"
+#include "common/dialogs/dialogseam.h"
 #include "reference/ui/refui.h"
 #include "reference/rules/rowidrows.h"
 
@@ -132,7 +133,7 @@ void frmPartner::DeletePartner()
 {
     if (!HasCurrentRow())
         return;
-    if (RefUi::ask(QStringLiteral("Anda yakin mau menghapus data ini ?"), 4, 1) == 0) {
+    if (RefUi::ask(QStringLiteral("Anda yakin mau menghapus data ini ?"), 4, 1, MBoxDefault::Tidak) == 0) {
         try {
             RowidRows::remove(*m_rows, QStringLiteral("tblPartner"));
         } catch (const KavError& e) {
@@ -145,7 +146,7 @@ void frmPartner::DeletePartner()
 
 void frmPartner::AskSave()
 {
-    if (RefUi::ask(QStringLiteral("Apakah data akan disimpan ?"), 4, 1) == 0)
+    if (RefUi::ask(QStringLiteral("Apakah data akan disimpan ?"), 4, 1, MBoxDefault::Ya) == 0)
         SaveCurrentEditing();
     else
         CancelEditing();

@@ -6,6 +6,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "reference/companies/frmlistpbm.h"
+#include "common/dialogs/dialogseam.h"
 #include "reference/ui/refui.h"
 
 #include <QCloseEvent>
@@ -143,13 +144,18 @@ PbmEntry frmPBM::Entry() const
 
 void frmPBM::SaveRecord()
 {
-    const int answer = RefUi::ask(QStringLiteral("Anda yakin akan menyimpan data ini ?"), 5, 5);
+    const int answer = RefUi::ask(QStringLiteral("Anda yakin akan menyimpan data ini ?"), 5, 5, MBoxDefault::Ya);
     if (answer == 2)
         return;
     if (answer != 0) {
         CancelEditing();
         return;
     }
+    // The number as leaving its box lays it out (a save by key or by a
+    // click that took no focus has not left it).
+    const int kind = ui->cboNPWP->findText(ui->cboNPWP->currentText(), Qt::MatchExactly);
+    if (kind >= 0)
+        ui->txtNPWP->setText(PbmRules::leaveNumber(ui->cboNPWP->itemText(kind), ui->txtNPWP->text()));
     const PbmEntry e = Entry();
     const QString refused = PbmRules::check(e);
     if (!refused.isEmpty()) {
@@ -180,7 +186,7 @@ void frmPBM::DeleteRecord()
 {
     if (ui->txtKode->text().isEmpty())
         return;
-    if (RefUi::ask(QStringLiteral("Anda yakin akan menghapus data ini ?"), 4, 9) != 0)
+    if (RefUi::ask(QStringLiteral("Anda yakin akan menghapus data ini ?"), 4, 9, MBoxDefault::Tidak) != 0)
         return;
     try {
         PbmRules::remove(ui->txtKode->text());

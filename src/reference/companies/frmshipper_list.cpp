@@ -26,6 +26,13 @@ frmshipper_list::frmshipper_list(QWidget* parent) : QDialog(parent), ui(std::mak
         if (index.isValid())
             Keynya = m_model->text(index.row(), 1).trimmed();
     });
+    // A double click, and Enter in the list, take the line and close as "OK" does.
+    connect(ui->lvList, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (!index.isValid())
+            return;
+        Keynya = m_model->text(index.row(), 1).trimmed();
+        accept();
+    });
     connect(ui->cmdOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->cmdBatal, &QPushButton::clicked, this, &frmshipper_list::Batal);
 }

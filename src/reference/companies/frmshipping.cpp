@@ -9,6 +9,7 @@
 #include "platform/kaverror.h"
 #include "reference/companies/frmlistagen.h"
 #include "reference/rules/referencenames.h"
+#include "common/dialogs/dialogseam.h"
 #include "reference/ui/refui.h"
 #include "reference/rules/rowidrows.h"
 
@@ -185,7 +186,7 @@ void frmShipping::DeleteAgent()
         RefUi::info(QStringLiteral("Tidak ada data siap dihapus."));
         return;
     }
-    if (RefUi::ask(QStringLiteral("Anda yakin mau menghapus data agen sodravemi ini ?"), 4, 9) != 0)
+    if (RefUi::ask(QStringLiteral("Anda yakin mau menghapus data agen sodravemi ini ?"), 4, 9, MBoxDefault::Tidak) != 0)
         return;
     try {
         AgentRules::remove(RowidRows::rowid(*m_rows));
@@ -248,7 +249,7 @@ void frmShipping::SaveAgent()
             return;
         }
     }
-    const int answer = RefUi::ask(QStringLiteral("Anda yakin akan menyimpan data ini ?"), 5, 5);
+    const int answer = RefUi::ask(QStringLiteral("Anda yakin akan menyimpan data ini ?"), 5, 5, MBoxDefault::Ya);
     if (answer == 2) {
         ui->txtKode->setFocus();
         return;

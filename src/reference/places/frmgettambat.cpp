@@ -1,6 +1,8 @@
 #include "reference/places/frmgettambat.h"
 #include "ui_frmgettambat.h"
 
+#include <QTreeView>
+
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/sqllistmodel.h"
@@ -31,6 +33,8 @@ frmGetTambat::frmGetTambat(QWidget* parent) : QDialog(parent), ui(std::make_uniq
     for (const int width : {180, 110, 90})
         ui->lvTambat->setColumnWidth(column++, width);
     connect(ui->cmdPilih, &QPushButton::clicked, this, &frmGetTambat::Pilih);
+    // A double click, and Enter in the list, pick the line as "Pilih" does.
+    connect(ui->lvTambat, &QTreeView::doubleClicked, this, &frmGetTambat::Pilih);
     connect(ui->cmdTutup, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -1,5 +1,6 @@
 #include "reference/rules/pbmrules.h"
 
+#include "common/text/identitykinds.h"
 #include "reference/rules/refsql.h"
 
 const QStringList& PbmRules::kindEntries()
@@ -60,6 +61,12 @@ QString PbmRules::check(const PbmEntry& e)
         return QStringLiteral("Pilih kode pengenal (NPWP).");
     if (e.number.trimmed().isEmpty())
         return QStringLiteral("Nomor pengenal (NPWP) harus diisi.");
+    // The NPWP kinds keep their digits by position: a number written in
+    // another form would be stored as another number, so it is refused with
+    // the form wanted.
+    const int kind = int(kindEntries().indexOf(e.kind));
+    if ((kind == 0 || kind == 1) && !NpwpWrittenInForm(e.number, kind == 0))
+        return QStringLiteral("Pengisian NPWP belum benar.\r\nTulis dengan bentuk ") + NpwpWrittenForm(kind == 0);
     return QString();
 }
 

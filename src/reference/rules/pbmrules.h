@@ -33,7 +33,9 @@ public:
     // The number box on leaving it, when a kind entry is chosen.
     static QString leaveNumber(const QString& kindText, const QString& number);
 
-    // The failed save test's message, or empty text.
+    // The failed save test's message, or empty text. A number of an NPWP
+    // kind must be written in its form (dd.ddd.ddd.d-ddd.ddd or
+    // dd.ddd.ddd.d-ddd), so that dropping its separators keeps every digit.
     static QString check(const PbmEntry& e);
     static bool codeExists(const QString& kode);
     static void insert(const PbmEntry& e);

@@ -43,9 +43,9 @@ void RefUi::info(const QString& text, int icon)
     ShowMBox(text, 7, 0, icon, QStringLiteral("Informasi"));
 }
 
-int RefUi::ask(const QString& text, int buttonSet, int icon)
+int RefUi::ask(const QString& text, int buttonSet, int icon, int enterButton)
 {
-    ShowMBox(text, 7, buttonSet, icon, QStringLiteral("Konfirmasi"));
+    ShowMBox(text, 7, buttonSet, icon, QStringLiteral("Konfirmasi"), enterButton);
     return intMBoxButton;
 }
 

@@ -20,8 +20,9 @@ public:
     // Notices and refusals: title "Informasi", colour style 7, button set 0.
     static void info(const QString& text, int icon = 3);
     // Questions under "Konfirmasi"; returns the pressed button's index
-    // (0 "Ya", 1 "Tidak", 2 "Batal").
-    static int ask(const QString& text, int buttonSet, int icon);
+    // (0 "Ya", 1 "Tidak", 2 "Batal"). The caller names the button Enter
+    // answers with (MBoxDefault).
+    static int ask(const QString& text, int buttonSet, int icon, int enterButton);
     // The standard error box with the error's number and description.
     static void error(const KavError& e);
 };

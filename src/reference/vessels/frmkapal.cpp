@@ -9,6 +9,7 @@
 #include "platform/kaverror.h"
 #include "reference/vessels/frmlistkapal.h"
 #include "reference/rules/referencenames.h"
+#include "common/dialogs/dialogseam.h"
 #include "reference/ui/refui.h"
 #include "reference/rules/rowidrows.h"
 
@@ -214,7 +215,7 @@ void frmKapal::DeleteKapal()
         RefUi::info(QStringLiteral("Anda tidak berhak menghapus data ini."));
         return;
     }
-    if (RefUi::ask(QStringLiteral("Anda yakin mau menghapus data kapal ini ?"), 4, 9) != 0)
+    if (RefUi::ask(QStringLiteral("Anda yakin mau menghapus data kapal ini ?"), 4, 9, MBoxDefault::Tidak) != 0)
         return;
     try {
         ShipRules::remove(RowidRows::rowid(*adoKapal));
@@ -251,7 +252,7 @@ ShipEntry frmKapal::Entry() const
 
 void frmKapal::SaveKapal()
 {
-    const int answer = RefUi::ask(QStringLiteral("Anda yakin menyimpan data ini ?"), 5, 5);
+    const int answer = RefUi::ask(QStringLiteral("Anda yakin menyimpan data ini ?"), 5, 5, MBoxDefault::Ya);
     if (answer == 2) {
         ui->txtNmkapal->setFocus();
         return;

@@ -30,6 +30,8 @@ frmListKapal::frmListKapal(QWidget* parent) : QDialog(parent), ui(std::make_uniq
     connect(ui->cmdCari, &QPushButton::clicked, this, &frmListKapal::Cari);
     connect(ui->txtCari, &QLineEdit::returnPressed, this, &frmListKapal::Cari);
     connect(ui->cmdPilih, &QPushButton::clicked, this, &frmListKapal::Pilih);
+    // A double click, and Enter in the list, pick the line as "Pilih" does.
+    connect(ui->lvKapal, &QTreeView::doubleClicked, this, &frmListKapal::Pilih);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QDialog::reject);
     // No button is the window's default.
     for (QPushButton* b : {ui->cmdCari, ui->cmdPilih, ui->cmdKeluar}) {

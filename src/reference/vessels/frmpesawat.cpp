@@ -6,6 +6,7 @@
 #include "common/data/settings.h"
 #include "platform/kaverror.h"
 #include "reference/rules/referencenames.h"
+#include "common/dialogs/dialogseam.h"
 #include "reference/ui/refui.h"
 
 #include <QCloseEvent>
@@ -134,7 +135,7 @@ void frmPesawat::Hapus()
         RefUi::info(QStringLiteral("Anda tidak berhak menghapus data ini."));
         return;
     }
-    if (RefUi::ask(QStringLiteral("Anda yakin menghapus data kapal ini ?"), 4, 9) != 0)
+    if (RefUi::ask(QStringLiteral("Anda yakin menghapus data kapal ini ?"), 4, 9, MBoxDefault::Tidak) != 0)
         return;
     try {
         AircraftRules::remove(ui->txtKdAgen->text(), ui->txtRegPesawat->text());
@@ -153,7 +154,7 @@ AircraftEntry frmPesawat::Entry() const
 
 void frmPesawat::Simpan()
 {
-    const int answer = RefUi::ask(QStringLiteral("Anda yakin menyimpan data ini ?"), 5, 5);
+    const int answer = RefUi::ask(QStringLiteral("Anda yakin menyimpan data ini ?"), 5, 5, MBoxDefault::Ya);
     if (answer == 2) {
         ui->txtNmPesawat->setFocus();
         return;

@@ -1,5 +1,6 @@
 #include "transfer/backup/manifestbackup.h"
 
+#include "common/data/documentevents.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "transfer/backup/backupdatabase.h"
@@ -101,6 +102,8 @@ ManifestBackup::Result ManifestBackup::backup(const QString& direction, const QS
     }
     tx.commit();
     BackupMove::finishPending();
+    if (result.deleted > 0)
+        DocumentEvents::notify(QStringLiteral("manifest"), cars);
     return result;
 }
 
@@ -143,6 +146,8 @@ ManifestBackup::Result ManifestBackup::restore(const QString& direction, const Q
     }
     tx.commit();
     BackupMove::finishPending();
+    if (result.copied > 0)
+        DocumentEvents::notify(QStringLiteral("manifest"), cars);
     return result;
 }
 

@@ -65,7 +65,7 @@ void frmExtImptJKSP::cmdProses_Click()
         return;
     const int answer = MsgBox(QStringLiteral("Success create file \r\n") + QDir::toNativeSeparators(written)
                                   + QStringLiteral("\r\nDelete Data? "),
-                              MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton1, MsgTitle());
+                              MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2, MsgTitle());
     if (answer != MsgBoxResult::Yes)
         return;
     if (BackupRun::run(this, ui->bar_bkup, int(chosen.size()), [&] {

@@ -50,7 +50,7 @@ void frmPindah2::cmdPindah_Click()
         return;
     }
     ShowMBox(QStringLiteral("Anda yakin akan memindahkan data dari modul sebelumnya ?"), 7, 4, 5,
-             QStringLiteral("Konfirmasi"));
+             QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (intMBoxButton != 0)
         return;
     const QStringList tables = MoveData::tables(ui->cbotable->currentIndex());

@@ -127,7 +127,7 @@ void frmAngkatTransfer::cmdLoad_Click()
         MsgBox(QStringLiteral("Isikan Nama File"), MsgBoxFlag::OKOnly, MsgTitle());
         return;
     }
-    if (MsgBox(QStringLiteral("Load ke temporary ?"), MsgBoxFlag::YesNo | MsgBoxFlag::Information, MsgTitle())
+    if (MsgBox(QStringLiteral("Load ke temporary ?"), MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton1 | MsgBoxFlag::Information, MsgTitle())
         != MsgBoxResult::Yes)
         return;
     if (!QFileInfo(file).isFile()) {
@@ -171,7 +171,7 @@ void frmAngkatTransfer::cmdAngkat_Click()
               : QStringLiteral("Anda akan mengangkat data ") + ui->cboJenis->currentText() + QStringLiteral("\r\n")
                     + QStringLiteral("nomor ") + fileCar + QStringLiteral(" dan menggabungnya dengan Manifest ")
                     + QStringLiteral("\r\n") + QStringLiteral("nomor ") + targetCar + QStringLiteral(" ?");
-    if (MsgBox(question, MsgBoxFlag::YesNo | MsgBoxFlag::Information, MsgTitle()) != MsgBoxResult::Yes)
+    if (MsgBox(question, MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2 | MsgBoxFlag::Information, MsgTitle()) != MsgBoxResult::Yes)
         return;
     try {
         if (asNew) {

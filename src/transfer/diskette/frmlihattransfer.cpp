@@ -143,7 +143,7 @@ void frmLihatTransfer::cmdRestore_Click()
             ui->RTxtReport->setPlainText(Ansi::decode(f.readAll()));
     }
     ShowMBox(QStringLiteral("Data RKSP/JKSP di disket akan ditransfer ke harddisk. Anda yakin ?"), 7, 4, 5,
-             QStringLiteral("Konfirmasi"));
+             QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (intMBoxButton != 0)
         return;
     const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(flat);

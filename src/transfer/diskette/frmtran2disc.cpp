@@ -90,7 +90,7 @@ void frmTran2Disc::cmdProses_Click()
     }
     ShowMBox(QStringLiteral("Transfer ") + QString::number(iTotalReady)
                  + QStringLiteral(" dokumen yang Anda pilih ke disket. Anda yakin ?"),
-             7, 4, 1, QStringLiteral("Konfirmasi"));
+             7, 4, 1, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (intMBoxButton != 0) {
         ClearSelection();
         return;

@@ -93,7 +93,7 @@ void frmTransMan::cmdOK_Click()
         MsgBox(QStringLiteral("Tidak ada data."), MsgBoxFlag::Information, AppTitle());
         return;
     }
-    if (MsgBox(QStringLiteral("Transfer data ini ke disket ?"), MsgBoxFlag::Question | MsgBoxFlag::YesNo, AppTitle())
+    if (MsgBox(QStringLiteral("Transfer data ini ke disket ?"), MsgBoxFlag::Question | MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2, AppTitle())
         != MsgBoxResult::Yes)
         return;
     const QString car = chosenCar();
@@ -152,14 +152,17 @@ void frmTransMan::resizeEvent(QResizeEvent* event)
     const int l = ui->lstMan->x();
     const int bw = ui->cmdOK->width();
     const int listW = width() - 3 * l - bw;
-    const int listH = height() - l - ui->lstMan->y();
+    // The drive box runs under the list and the buttons, wide enough for a
+    // folder's whole path.
+    const int listH = height() - 2 * l - ui->lstMan->y() - ui->cboDrive->height();
     if (listW <= 0 || listH <= 0)
         return;
     ui->lstMan->resize(listW, listH);
+    ui->lblJudul->resize(listW, ui->lblJudul->height());
+    ui->cboDrive->setGeometry(l, ui->lstMan->y() + listH + l, width() - 2 * l, ui->cboDrive->height());
     const int left = width() - bw - l;
     for (QWidget* c : {static_cast<QWidget*>(ui->cmdOK), static_cast<QWidget*>(ui->cmdDetil),
-                       static_cast<QWidget*>(ui->cmdCancel), static_cast<QWidget*>(ui->cboJenis),
-                       static_cast<QWidget*>(ui->cboDrive)})
+                       static_cast<QWidget*>(ui->cmdCancel), static_cast<QWidget*>(ui->cboJenis)})
         c->move(left, c->y());
-    ui->cmdCancel->move(left, height() - 2 * l - ui->cmdCancel->height());
+    ui->cmdCancel->move(left, ui->lstMan->y() + listH - ui->cmdCancel->height());
 }

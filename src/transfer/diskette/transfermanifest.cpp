@@ -150,7 +150,8 @@ QString TransferManifest::Amount(const QVariant& value)
 
 QString TransferManifest::SenderNpwp(const QVariant& kind, const QString& number)
 {
-    if (Val(kind.toString()) != 5)
+    // Another kind, or a number longer than the layout (never cut), as stored.
+    if (Val(kind.toString()) != 5 || number.size() > 15)
         return number;
     const QString n = number;
     return n.mid(0, 2) + u'.' + n.mid(2, 3) + u'.' + n.mid(5, 3) + u'.' + n.mid(8, 1) + u'-' + n.mid(9, 3) + u'.'
