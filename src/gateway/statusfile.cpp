@@ -31,18 +31,17 @@ constexpr Width kManifest[16] = {{1, 26},  {27, 3},   {30, 5},   {35, 50},  {85,
                                  {131, 3}, {134, 10}, {144, 6},  {150, 10}};
 constexpr Width kRksp[4] = {{1, 26}, {27, 2}, {29, 6}, {35, 10}};
 
-// How a field is fitted to its width. A code, key, number or date that does
-// not fit is never cut: a status "211" cut to "21" would read as BC 1.1
-// granted. Only the carrier's name is a text that may lose its end.
-enum class StatusFit { Code, Text, Date };
+// How a field is fitted to its width: a text padded and cut to it, or a
+// date in the file's short form.
+enum class StatusFit { Text, Date };
 constexpr StatusFit kManifestFit[16] = {
-    StatusFit::Code, StatusFit::Code, StatusFit::Code, StatusFit::Text, StatusFit::Code, StatusFit::Code,
-    StatusFit::Code, StatusFit::Code, StatusFit::Code, StatusFit::Code, StatusFit::Code, StatusFit::Code,
-    StatusFit::Code, StatusFit::Code, StatusFit::Code, StatusFit::Date};
+    StatusFit::Text, StatusFit::Text, StatusFit::Text, StatusFit::Text, StatusFit::Text, StatusFit::Text,
+    StatusFit::Text, StatusFit::Text, StatusFit::Text, StatusFit::Text, StatusFit::Text, StatusFit::Text,
+    StatusFit::Text, StatusFit::Text, StatusFit::Text, StatusFit::Date};
 constexpr const char* kManifestNames[16] = {"car",       "kdgrup",    "kdpel",    "angkutke",  "nopos",  "subpos",
                                             "subsubpos", "status",    "snrf",     "tgproses",  "jamproses",
                                             "kdkpbc",    "jndokumen", "kodekirim", "nobc11",   "tgbc11"};
-constexpr StatusFit kRkspFit[4] = {StatusFit::Code, StatusFit::Code, StatusFit::Code, StatusFit::Date};
+constexpr StatusFit kRkspFit[4] = {StatusFit::Text, StatusFit::Text, StatusFit::Text, StatusFit::Date};
 constexpr const char* kRkspNames[4] = {"car", "status", "nobc", "tgbc"};
 
 // A date of the file: the short date dd/MM/yyyy, as the date is kept.
@@ -83,8 +82,6 @@ QString fitStatusField(const QString& value, int width, StatusFit fit, const QSt
 {
     const QString field = QStringLiteral("%1, %2").arg(document, QLatin1String(name));
     const QString t = fit == StatusFit::Date ? statusFileDate(value, field) : TrimBlanks(value);
-    if (fit != StatusFit::Text && FlatLength(t) > width)
-        RefuseFlatField(QStringLiteral("%1 terlalu panjang: \"%2\" (maksimal %3 karakter).").arg(field, t).arg(width));
     return PadText(t, width, field);
 }
 

@@ -9,7 +9,6 @@
 #include "common/dialogs/openwindow.h"
 #include "common/data/recordset.h"
 #include "common/data/settings.h"
-#include "manifest/record/manifestchange.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
@@ -392,6 +391,19 @@ void EditDispatch::batal(QObject* w)
     setEditMode(false);
 }
 
+namespace {
+EditDispatch::ManifestChangeRule& manifestChangeRule()
+{
+    static EditDispatch::ManifestChangeRule rule;
+    return rule;
+}
+}
+
+void EditDispatch::setManifestChangeRule(ManifestChangeRule rule)
+{
+    manifestChangeRule() = std::move(rule);
+}
+
 void EditDispatch::ubah(QObject* w)
 {
     enableButton(8, false);
@@ -419,13 +431,13 @@ void EditDispatch::ubah(QObject* w)
     // The agent of a manifest is never changed.
     EntryWindow::setLocked(w, "txtKodeAgen", true);
     // The stored status decides, read where the answers of a rejected or
-    // failed manifest are cleared (ManifestChange).
+    // failed manifest are cleared (the manifest's registered rule).
     const auto car = field(EntryWindow::recordset(w, "rsHMan"), QStringLiteral("car"));
     const auto table = EntryWindow::get(w, "tblHeader");
-    ManifestChange::Admission admission = ManifestChange::Admission::NoHeader;
+    ManifestAdmission admission = ManifestAdmission::NoHeader;
     try {
-        if (car && table)
-            admission = ManifestChange::Admit(table->toString(), car->toString(), onPosPage(w) && splitPart(w));
+        if (car && table && manifestChangeRule())
+            admission = manifestChangeRule()(table->toString(), car->toString(), onPosPage(w) && splitPart(w));
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         enableButton(8, true);
@@ -434,13 +446,13 @@ void EditDispatch::ubah(QObject* w)
         return;
     }
     switch (admission) {
-    case ManifestChange::Admission::Admitted:
+    case ManifestAdmission::Admitted:
         allow();
         break;
-    case ManifestChange::Admission::Refused:
+    case ManifestAdmission::Refused:
         refuse();
         break;
-    case ManifestChange::Admission::NoHeader:
+    case ManifestAdmission::NoHeader:
         info(QStringLiteral("No Data!"));
         break;
     }

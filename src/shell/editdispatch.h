@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <functional>
+
 class QObject;
 
 // Turns a key of the editing toolbar ("loadrksp", "Baru", "PecahPos",
@@ -20,6 +22,15 @@ public:
     static bool isReferenceWindow(const QString& name);
 
     static void EditingButtonClick(const QString& key);
+
+    // Whether a manifest takes "Ubah" is the manifest's own rule, which its
+    // room registers here: by the status stored for the car in the header
+    // table named (the entry window's tblHeader). Without a rule no manifest
+    // is changed.
+    enum class ManifestAdmission { Admitted, Refused, NoHeader };
+    using ManifestChangeRule =
+        std::function<ManifestAdmission(const QString& headerTable, const QString& car, bool partOfSplitPos)>;
+    static void setManifestChangeRule(ManifestChangeRule rule);
 
     // The identity-kind text of an agent's kdnpwp as the agents table codes
     // it ("UnKnown" for others).

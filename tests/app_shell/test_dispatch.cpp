@@ -3,6 +3,7 @@
 #include "testwindows.h"
 
 #include "shell/editdispatch.h"
+#include "manifest/entry/registermanifest.h"
 #include "shell/editmode.h"
 #include "app/start/identitysave.h"
 #include "shell/maintoolbar.h"
@@ -72,6 +73,7 @@ private:
 void TestDispatch::init()
 {
     WindowTest::init();
+    registerManifestChangeRule();
     home = std::make_unique<TestHome>();
     home->addSettingsRow(QStringLiteral("AG1"));
     main = new QMainWindow;

@@ -1,6 +1,5 @@
 # Includes that still point up, each to be turned round (see checklayers.cmake).
 set(KAV_LAYER_EXCEPTIONS
-  "shell/editdispatch.cpp -> manifest/record/manifestchange.h"
   "edi/exchange/arrivalqueue.cpp -> arrival/rksp/rksprecord.h"
   "edi/exchange/ppkbqueue.cpp -> ppkb/message/ppkbmessagelist.h"
   "edi/exchange/queuejournal.cpp -> bayplan/record/bayplanqueue.h"

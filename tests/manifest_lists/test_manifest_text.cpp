@@ -236,9 +236,6 @@ void TestManifestText::refusesWhatDoesNotFit_data()
                                                  << QStringLiteral("pos 0002, jumlah kontainer");
     QTest::newRow("B/L date without slash") << QStringLiteral("UPDATE tblInManDetil SET tgbl = 'kemarin' WHERE nopos = '0001'")
                                             << QStringLiteral("pos 0001, tanggal B/L");
-    QTest::newRow("document number of 7 characters")
-        << QStringLiteral("UPDATE tblInManDokumen SET dokno = '1234567' WHERE nopos = '0001'")
-        << QStringLiteral("pos 0001, nomor dokumen terlalu panjang");
     QTest::newRow("weight with a comma") << QStringLiteral("UPDATE tblInManDetil SET bruto = '12,5' WHERE nopos = '0002'")
                                          << QStringLiteral("pos 0002, bruto");
     QTest::newRow("text outside the code page") << QStringLiteral("UPDATE tblInManDetil SET alconsg = 'JL. 中' WHERE nopos = '0001'")

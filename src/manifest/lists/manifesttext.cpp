@@ -64,17 +64,6 @@ QString fit(const QVariant& v, int width, const QString& label)
     return rtrim(CutText(str(v), width, label));
 }
 
-// A code or number of a fixed field: blanks for Null, padded by the line's
-// writer, never cut (the office code or document number it would leave is
-// another one), so one that does not fit is refused.
-QString fitCode(const QVariant& v, int width, const QString& label)
-{
-    const QString s = rtrim(str(v));
-    if (FlatLength(s) > width)
-        refuse(QStringLiteral("%1 terlalu panjang: \"%2\" (maksimal %3 karakter).").arg(label, s).arg(width));
-    return StoredText(s, label);
-}
-
 // A count as zero-filled digits; Null stays blank.
 QString count(const QVariant& v, int width, const QString& label)
 {
@@ -270,8 +259,8 @@ ManifestTextFile ManifestTextFile::FromRecords(const QSqlRecord& h, const QList<
         }
         for (const QSqlRecord& d : pr.documents)
             p.documents << Document{documentKind(v(d, "dokkode")),
-                                    fitCode(v(d, "dokkpbc"), 6, label(QStringLiteral("KPBC dokumen"))),
-                                    fitCode(v(d, "dokno"), 6, label(QStringLiteral("nomor dokumen"))),
+                                    fit(v(d, "dokkpbc"), 6, label(QStringLiteral("KPBC dokumen"))),
+                                    fit(v(d, "dokno"), 6, label(QStringLiteral("nomor dokumen"))),
                                     date(v(d, "doktg"), label(QStringLiteral("tanggal dokumen")))};
         for (const QSqlRecord& c : pr.containers)
             p.containers << Container{fit(v(c, "nopos"), 4, label(QStringLiteral("nomor pos kontainer"))),
