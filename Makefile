@@ -11,8 +11,10 @@
 #                                 file with debug information and the
 #                                 benchmarks, so a change recompiles only what
 #                                 it touches.
-#   make bench                    the benchmarks, always from the developer's
-#                                 build (optimised as a user's program is).
+#   make bench                    the benchmarks, built beside the program that
+#                                 make run starts (the same folder and flags),
+#                                 so they time what a user runs; with DEV=1
+#                                 from the developer's build.
 JOBS ?= $(shell nproc)
 
 ifeq ($(DEV),1)
@@ -20,7 +22,8 @@ BUILD ?= build-dev
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAV_UNITY=OFF -DKAV_BENCH=ON
 else
 BUILD ?= build
-CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" -DKAV_UNITY=ON -DKAV_BENCH=OFF
+BENCH ?= OFF
+CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" -DKAV_UNITY=ON -DKAV_BENCH=$(BENCH)
 endif
 
 .PHONY: run test build deps bench clean
@@ -40,8 +43,8 @@ test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench:
-	@$(MAKE) --no-print-directory build DEV=1
-	@sh bench/run.sh build-dev
+	@$(MAKE) --no-print-directory build BENCH=ON
+	@sh bench/run.sh $(BUILD)
 
 clean:
 	rm -rf build build-dev

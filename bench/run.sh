@@ -1,12 +1,12 @@
 #!/bin/sh
 # Runs every benchmark that the build made:  sh bench/run.sh [build folder]
-# (default: $BUILD, else build-dev/ of the source tree). Each prints one line per
+# (default: $BUILD, else build/ of the source tree). Each prints one line per
 # figure: "<name>: <ms> ms (sqlite alone <ms> ms, ratio <x>)". At the end,
 # the table of what a user waits for, gathered from the "table" lines of
 # every benchmark (Bench::tableLine), in its own order.
 set -e
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
-DIR=${1:-${BUILD:-build-dev}}
+DIR=${1:-${BUILD:-build}}
 case "$DIR" in
   /*) ;;
   *) DIR="$ROOT/$DIR" ;;
