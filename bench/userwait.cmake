@@ -6,3 +6,8 @@ if(NOT SQLite3_FOUND)
 endif()
 add_executable(bench_userwait ${CMAKE_CURRENT_LIST_DIR}/bench_userwait.cpp)
 target_link_libraries(bench_userwait PRIVATE kav_bench_support)
+
+# busydb: a program folder's database at a busy agent's size, to try the
+# windows by hand (no benchmark, so bench/run.sh, which runs bench_*, skips it).
+add_executable(busydb ${CMAKE_CURRENT_LIST_DIR}/busydb.cpp)
+target_link_libraries(busydb PRIVATE kav_bench_support)

@@ -91,6 +91,7 @@ private slots:
     void disabledUntilRegistered();
     void menuTree();
     void installOverProvisionalMenus();
+    void menusByKeyboard();
 
     void toolbarButtons();
     void toolbarCommands_data();
@@ -833,5 +834,42 @@ void TestMenus::portWindowsOpenInTheProgram()
     }
 }
 
+void TestMenus::menusByKeyboard()
+{
+    // The menus have no underlined letters: Alt alone and F10 move into the
+    // menu bar, and the arrows and Enter run a command from there.
+    InstallKeyboardRules();
+    MainWindow w;
+    MainMenus::install(&w);
+    auto* field = new QLineEdit(&w);
+    w.setCentralWidget(field);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    field->setFocus();
+    QMenuBar* bar = w.menuBar();
+
+    QTest::keyClick(field, Qt::Key_F10);
+    QVERIFY(bar->activeAction());
+    QCOMPARE(bar->activeAction()->text(), QStringLiteral("Aplikasi"));
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QTRY_VERIFY(!bar->activeAction());
+
+    field->setFocus();
+    QTest::keyPress(field, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(field, Qt::Key_Alt, Qt::NoModifier);
+    QVERIFY(bar->activeAction());
+    QCOMPARE(bar->activeAction()->text(), QStringLiteral("Aplikasi"));
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(bar->activeAction()->text(), QStringLiteral("Browse"));
+    QTest::keyClick(bar, Qt::Key_Down);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QCOMPARE(menu->activeAction()->text(), QStringLiteral("RKSP"));
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(made.value("frmListPKK"));
+}
+
 QTEST_MAIN(TestMenus)
 #include "test_menus.moc"
+

@@ -25,6 +25,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QScreen>
 #include <QTimer>
 
@@ -562,6 +565,38 @@ QAbstractButton* cancelButton(QWidget* window, bool dialog)
     return nullptr;
 }
 
+// The menus of the main window have no underlined letters: Alt alone
+// highlights the first menu and the arrows walk them, as on the platform the
+// program is laid out for (Qt's own styles here leave the menu bar to the
+// mouse).
+class MenuKeysStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// F10 moves into a window's menu bar as Alt alone does: the bar takes the
+// Alt press and release it watches for. False when the window has no menu
+// bar to move to.
+bool enterMenuBar(QWidget* window)
+{
+    auto* bar = window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!bar || !bar->isVisible() || !bar->isEnabled() || bar->actions().isEmpty())
+        return false;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+    QCoreApplication::sendEvent(window, &release);
+    return bar->activeAction() != nullptr;
+}
+
 class KeyboardRules : public QObject
 {
 public:
@@ -590,6 +625,9 @@ protected:
             return false;
         auto* k = static_cast<QKeyEvent*>(event);
         QWidget* window = w->window();
+        if (k->key() == Qt::Key_F10 && k->modifiers() == Qt::NoModifier
+            && w == (window->focusWidget() ? window->focusWidget() : window) && enterMenuBar(window))
+            return true;
         // The first key in a control the focus jumped to by itself: an Enter
         // there would skip it, so it stays; any other key is typed.
         if (w->property(kJumpedInto).isValid() && w == window->focusWidget()) {
@@ -747,6 +785,8 @@ void InstallKeyboardRules()
 {
     if (!qApp || qApp->findChild<QObject*>(QStringLiteral("kavKeyboardRules"), Qt::FindDirectChildrenOnly))
         return;
+    if (!QApplication::style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation))
+        QApplication::setStyle(new MenuKeysStyle(QStyleFactory::create(QApplication::style()->name())));
     auto* rules = new KeyboardRules(qApp);
     rules->setObjectName(QStringLiteral("kavKeyboardRules"));
     qApp->installEventFilter(rules);

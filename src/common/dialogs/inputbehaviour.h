@@ -87,6 +87,8 @@ void EnableMainMenus(bool enabled);
 // A list dialog (IsListDialog) opens with the focus in its list, on its
 // current row or else on the first. The system's own message box keeps its
 // own keys.
+// Alt alone, or F10, moves into the main window's menu bar (its first menu
+// highlighted; the arrows, Enter and Escape work the menus).
 void InstallKeyboardRules();
 // A dialog that is a list to pick from: the lists titled "List Data" (the F1
 // lists and the find list, whose find box is for later), or a dialog whose
