@@ -124,6 +124,7 @@ public:
     }
 
     bool done() const { return m_done; }
+    int rowsLaidOut() const { return m_row; }
     const ReportDocument& document() const { return m_doc; }
     ReportDocument take() { return std::move(m_doc); }
 
@@ -437,6 +438,11 @@ bool ReportPaging::layOut(int pages)
 bool ReportPaging::done() const
 {
     return m_state->run->done();
+}
+
+int ReportPaging::rowsLaidOut() const
+{
+    return m_state->run->rowsLaidOut();
 }
 
 const ReportDocument& ReportPaging::document() const

@@ -145,6 +145,7 @@ private slots:
     void pdfPagesAndText();
     void textsLaidOutOnceDrawTheSame();
     void previewNavigates();
+    void previewOfLongReportShowsFirstPage();
     void previewExports();
     void printWithoutPrinter();
     void boxesAndPictures();
@@ -311,6 +312,22 @@ void TestReportOutput::previewNavigates()
     QPointer<ReportPreview> guard(w);
     button("cmdClose")->click();
     QTRY_VERIFY(guard.isNull());
+}
+
+void TestReportOutput::previewOfLongReportShowsFirstPage()
+{
+    // Twenty thousand rows take far longer to lay out than a window may keep
+    // its user waiting: the first page shows as soon as it is laid out, the
+    // others follow once the window is open.
+    Report r = threePages();
+    QList<QVariantMap> rows;
+    for (int i = 1; i <= 20000; ++i)
+        rows << QVariantMap{{"no", i}, {"nama", QStringLiteral("Barang %1").arg(i)}};
+    r.setRows(rows);
+    ReportPreview w(r);
+    QCOMPARE(w.pagesLaidOut(), 1);
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblPage"))->text(), QStringLiteral("1 / ..."));
+    QCOMPARE(w.pageCount(), 4000);
 }
 
 void TestReportOutput::previewExports()
