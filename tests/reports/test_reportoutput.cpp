@@ -84,7 +84,7 @@ Report manyTexts()
                             {"nama", i % 3 ? QStringLiteral("Suku cadang mesin berat untuk pelabuhan %1").arg(i % 2)
                                            : QStringLiteral("Barang ke-%1 (à la carte, Ü)").arg(i)},
                             {"kode", QStringLiteral(" HS %1   ").arg(8471 + i % 2)},
-                            {"uraian", i % 5 ? QStringLiteral("TERLALU PANJANG UNTUK KOTAKNYA") : QString()}};
+                            {"uraian", i % 5 ? QStringLiteral("TERLALU PANJANG UNTUK KOTAKNYA") : QStringLiteral("ISI   ")}};
     r.setRows(rows);
     return r;
 }
