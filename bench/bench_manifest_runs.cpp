@@ -481,6 +481,13 @@ void printFigure(Bench::SqliteAlone& alone, const SyntheticDb::Summary& s, const
     };
     const Bench::Figure pdfFigure =
         Bench::recordedFigure(QStringLiteral("print of a group of 1,000 pos to PDF"), alone, work, {}, 5);
+    // KAV_BENCH_KEEP_PDF=<file>: a copy of the PDF, to compare the pages of
+    // two builds (rendered to images, the look must not change).
+    if (const QString keep = qEnvironmentVariable("KAV_BENCH_KEEP_PDF"); !keep.isEmpty()) {
+        QFile::remove(keep);
+        if (!QFile::copy(pdf, keep))
+            fail(QStringLiteral("cannot copy the PDF to ") + keep);
+    }
     Bench::detail(QStringLiteral("rows: %1, pages: %2, pdf %3 bytes; of which the scratch tables %4 ms, the layout %5 ms")
                       .arg(rows)
                       .arg(pages)

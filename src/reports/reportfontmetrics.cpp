@@ -20,15 +20,18 @@ QFont ReportFontMetrics::font(const ReportFont& f)
     return q;
 }
 
-QString ReportFontMetrics::keyOf(const ReportFont& f)
+ReportFontMetrics::FontKey ReportFontMetrics::keyOf(const ReportFont& f)
 {
-    return f.name + u'|' + QString::number(f.sizeTwips()) + u'|' + QString::number(f.weight) + u'|'
-         + (f.italic ? u'i' : u'-') + (f.underline ? u'u' : u'-');
+    return FontKey{f.name, f.sizeTwips(), f.weight, (f.italic ? 1 : 0) | (f.underline ? 2 : 0)};
 }
 
 const QFont& ReportFontMetrics::fontOf(const ReportFont& f) const
 {
-    const QString key = keyOf(f);
+    return fontOf(keyOf(f), f);
+}
+
+const QFont& ReportFontMetrics::fontOf(const FontKey& key, const ReportFont& f) const
+{
     auto it = m_fonts.find(key);
     if (it == m_fonts.end())
         it = m_fonts.insert(key, font(f));
@@ -37,10 +40,14 @@ const QFont& ReportFontMetrics::fontOf(const ReportFont& f) const
 
 const QFontMetricsF& ReportFontMetrics::metrics(const ReportFont& f) const
 {
-    const QString key = keyOf(f);
+    return metrics(keyOf(f), f);
+}
+
+const QFontMetricsF& ReportFontMetrics::metrics(const FontKey& key, const ReportFont& f) const
+{
     auto it = m_metrics.find(key);
     if (it == m_metrics.end())
-        it = m_metrics.insert(key, QFontMetricsF(fontOf(f)));
+        it = m_metrics.insert(key, QFontMetricsF(fontOf(key, f)));
     return *it;
 }
 
@@ -53,16 +60,17 @@ QStringList ReportFontMetrics::lines(const QString& text, const ReportFont& f, i
 {
     if (!wordWrap)
         return ReportGridMetrics::splitLines(text);
-    const QString key = keyOf(f) + u'|' + QString::number(widthTwips) + u'|' + text;
+    WrapKey key{keyOf(f), widthTwips, text};
     if (const auto known = m_wrapped.constFind(key); known != m_wrapped.constEnd())
         return *known;
     const QStringList own = ReportGridMetrics::splitLines(text);
-    const QFont& q = fontOf(f);
+    const QFont& q = fontOf(key.font, f);
+    const QFontMetricsF& m = metrics(key.font, f);
     QStringList out;
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     for (const QString& paragraph : own) {
-        if (paragraph.isEmpty() || metrics(f).horizontalAdvance(paragraph) <= widthTwips) {
+        if (paragraph.isEmpty() || m.horizontalAdvance(paragraph) <= widthTwips) {
             out << paragraph;
             continue;
         }
@@ -75,7 +83,7 @@ QStringList ReportFontMetrics::lines(const QString& text, const ReportFont& f, i
         }
         layout.endLayout();
     }
-    m_wrapped.insert(key, out);
+    m_wrapped.insert(std::move(key), out);
     return out;
 }
 

@@ -124,6 +124,7 @@ public:
     }
 
     bool done() const { return m_done; }
+    int rowsLaidOut() const { return m_row; }
     const ReportDocument& document() const { return m_doc; }
     ReportDocument take() { return std::move(m_doc); }
 
@@ -236,8 +237,15 @@ private:
         int h = instance(s, row, scope, header, items);
         if (m_y + h > m_room - m_footerRoom && m_y > m_contentTop) {
             newPage();
-            items.clear();
-            h = instance(s, row, scope, header, items);  // again, for its page number
+            // Only a caption with the page number reads otherwise on the new
+            // page; a band without one goes there as it was laid out.
+            const bool numbered = std::any_of(items.cbegin(), items.cend(), [](const ReportItem& it) {
+                return it.control->kind == ReportControlKind::Label && it.control->caption.contains(QLatin1String("%p"));
+            });
+            if (numbered) {
+                items.clear();
+                h = instance(s, row, scope, header, items);
+            }
         }
         put(items, h);
         m_lastRow = row;
@@ -437,6 +445,11 @@ bool ReportPaging::layOut(int pages)
 bool ReportPaging::done() const
 {
     return m_state->run->done();
+}
+
+int ReportPaging::rowsLaidOut() const
+{
+    return m_state->run->rowsLaidOut();
 }
 
 const ReportDocument& ReportPaging::document() const

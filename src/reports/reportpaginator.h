@@ -58,6 +58,8 @@ public:
     // as the paginator does.
     bool layOut(int pages);
     bool done() const;
+    // The rows laid out so far.
+    int rowsLaidOut() const;
     // The pages so far: the last one is unfinished, and "%P" is resolved on
     // every page, until done().
     const ReportDocument& document() const;

@@ -82,13 +82,20 @@ ReportPreview::ReportPreview(const Report& report, QWidget* parent)
 {
     ui->setupUi(this);
     // The first page at once; a short report is laid out whole here, a long
-    // one goes on a few pages at a time once the window shows.
+    // one goes on a few pages at a time once the window shows. A report
+    // whose rows so far tell that the rest would not be laid out within
+    // the time shows its first page at once.
     m_paging = std::make_unique<ReportPaging>(m_report.paging(std::make_unique<ReportFontMetrics>()));
     QElapsedTimer spent;
     spent.start();
     m_paging->layOut(1);
-    while (!m_paging->done() && spent.elapsed() < kLayoutAtOnceMs)
+    const qint64 rows = m_report.data().rowCount();
+    while (!m_paging->done() && spent.elapsed() < kLayoutAtOnceMs) {
+        const qint64 laid = m_paging->rowsLaidOut();
+        if (laid > 0 && spent.nsecsElapsed() / laid * rows > kLayoutAtOnceMs * 1000000)
+            break;
         m_paging->layOut(int(m_paging->document().pages.size()) + kPagesAtATime);
+    }
     setWindowTitle(m_report.title().isEmpty() ? QStringLiteral("Pratinjau") : m_report.title());
     if (m_report.layout().maximized)
         setWindowState(windowState() | Qt::WindowMaximized);

@@ -39,6 +39,9 @@ public:
     // Fits the window in the available screen, centred over the window that
     // opened it (kept within the screen).
     void placeOnScreen();
+    // The pages laid out whole so far (the others follow while the window
+    // is open).
+    int pagesLaidOut() const { return readyPages(); }
 
 Q_SIGNALS:
     void closed();

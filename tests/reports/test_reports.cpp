@@ -246,6 +246,28 @@ void TestReports::pageCodesOnThreePages()
         QCOMPARE(doc.find(p, QStringLiteral("lblKepala"))->text, QStringLiteral("%1/3 15/03/2011 100%").arg(p + 1));
         QCOMPARE(doc.find(p, QStringLiteral("lblHal"))->text, QStringLiteral("Hal %1 dari 3").arg(p + 1));
     }
+    // A detail band with the page number: the row that goes on to the next
+    // page shows that page's number, the others their own.
+    {
+        Report withNumber = fromJson(kPaged);
+        withNumber.setRows(numbered(23));
+        ReportControl c;
+        c.kind = ReportControlKind::Label;
+        c.name = QStringLiteral("lblBarisHal");
+        c.caption = QStringLiteral("hal %p");
+        c.left = 1200;
+        c.width = 2000;
+        c.height = 240;
+        withNumber.section(QStringLiteral("Detil")).controls.append(c);
+        const ReportDocument numberedDoc = withNumber.paginate(ReportGridMetrics());
+        QCOMPARE(numberedDoc.pageCount(), 3);
+        for (int p = 0; p < 3; ++p) {
+            const QList<const ReportItem*> items = numberedDoc.findAll(p, QStringLiteral("lblBarisHal"));
+            QVERIFY(!items.isEmpty());
+            for (const ReportItem* it : items)
+                QCOMPARE(it->text, QStringLiteral("hal %1").arg(p + 1));
+        }
+    }
     // The report footer that no longer fits opens a page of its own.
     r.section(QStringLiteral("rptFooter")).height = 1000;
     r.setRows(numbered(22));
