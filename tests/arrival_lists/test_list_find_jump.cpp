@@ -50,12 +50,17 @@ struct Lists
     SqlListModel jumped;  // the list a find jumps in
 };
 
-void open(SqlListModel& m, QSqlDatabase db, int column, Qt::SortOrder order)
+// byDocuments: the rows before a row counted per document, at once (as the
+// browse list does); otherwise row by row, in pieces after the jump (as a
+// list without row groups does).
+void open(SqlListModel& m, QSqlDatabase db, int column, Qt::SortOrder order, bool byDocuments = false)
 {
     m.setColumns(RkspListQuery::columns(), [](const QSqlRecord& r) { return RkspListQuery::cells(r, true); },
                  QStringLiteral("car"));
-    const ListStatement st = RkspListQuery::full(QStringLiteral("781"), QStringLiteral("AG1"));
-    m.setStatement(db.connectionName(), st.sql, st.binds, st.order, st.tieBreak);
+    ListStatement st = RkspListQuery::full(QStringLiteral("781"), QStringLiteral("AG1"));
+    if (!byDocuments)
+        st.groups = {};
+    m.setStatement(db.connectionName(), st);
     if (column >= 0)
         m.sort(column, order);
 }
@@ -112,12 +117,20 @@ void TestListFindJump::farRowIsShownNumberedAndScrolled_data()
     QTest::addColumn<Qt::SortOrder>("order");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("far");
-    QTest::newRow("own order, the newest") << -1 << Qt::AscendingOrder << QStringLiteral("SINAR 2987") << true;
-    QTest::newRow("own order, no date: near the top") << -1 << Qt::AscendingOrder << QStringLiteral("SINAR 2007") << false;
-    QTest::newRow("date descending, no date: at the end") << 0 << Qt::DescendingOrder << QStringLiteral("SINAR 2507") << true;
-    QTest::newRow("date descending, the oldest") << 0 << Qt::DescendingOrder << QStringLiteral("SINAR 0") << true;
-    QTest::newRow("ship ascending") << 1 << Qt::AscendingOrder << QStringLiteral("SINAR 999") << true;
-    QTest::newRow("ship descending") << 1 << Qt::DescendingOrder << QStringLiteral("SINAR 1000") << true;
+    QTest::addColumn<bool>("byDocuments");
+    for (const bool byDocuments : {false, true}) {
+        auto row = [&](const char* name) {
+            return &QTest::newRow(qPrintable(QLatin1String(name) + (byDocuments ? QStringLiteral(", by documents") : QString())));
+        };
+        *row("own order, the newest") << -1 << Qt::AscendingOrder << QStringLiteral("SINAR 2987") << true << byDocuments;
+        *row("own order, no date: near the top") << -1 << Qt::AscendingOrder << QStringLiteral("SINAR 2007") << false
+                                                 << byDocuments;
+        *row("date descending, no date: at the end") << 0 << Qt::DescendingOrder << QStringLiteral("SINAR 2507") << true
+                                                     << byDocuments;
+        *row("date descending, the oldest") << 0 << Qt::DescendingOrder << QStringLiteral("SINAR 0") << true << byDocuments;
+        *row("ship ascending") << 1 << Qt::AscendingOrder << QStringLiteral("SINAR 999") << true << byDocuments;
+        *row("ship descending") << 1 << Qt::DescendingOrder << QStringLiteral("SINAR 1000") << true << byDocuments;
+    }
 }
 
 void TestListFindJump::farRowIsShownNumberedAndScrolled()
@@ -126,9 +139,10 @@ void TestListFindJump::farRowIsShownNumberedAndScrolled()
     QFETCH(Qt::SortOrder, order);
     QFETCH(QString, text);
     QFETCH(bool, far);
+    QFETCH(bool, byDocuments);
     Lists l;
     open(l.read, m_home->db(), column, order);
-    open(l.jumped, m_home->db(), column, order);
+    open(l.jumped, m_home->db(), column, order, byDocuments);
     const int total = readAll(l.read);
     const ListStatement c = RkspListQuery::findCondition(text, true);
     const int number = l.read.findRow(c.sql, c.binds, 0);
@@ -140,9 +154,13 @@ void TestListFindJump::farRowIsShownNumberedAndScrolled()
     QCOMPARE(l.jumped.hitRow(), at);
     QCOMPARE(l.jumped.key(at), l.read.key(number));
     QCOMPARE(l.jumped.rowTexts(at), l.read.rowTexts(number));
-    if (!far) {
+    if (!far || byDocuments) {
+        // Counted by documents, a row far down is numbered before it is
+        // shown, the rows above it standing unread.
         QVERIFY(l.jumped.isNumbered());
         QCOMPARE(at, number);
+        QCOMPARE(numbered.count(), 0);
+        QVERIFY(sameRows(l.jumped, l.read, at, qMax(0, at - 150)));
     } else {
         // Shown before the rows above are counted: the rows around it, and
         // on down from there, are the list's.
