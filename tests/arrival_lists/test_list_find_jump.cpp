@@ -50,9 +50,9 @@ struct Lists
     SqlListModel jumped;  // the list a find jumps in
 };
 
-// byDocuments: the rows before a row counted per document, at once (as the
-// browse list does); otherwise row by row, in pieces after the jump (as a
-// list without row groups does).
+// byDocuments: the rows above a row found far down counted per document, in
+// one step after the jump (as the browse list does); otherwise row by row, in
+// pieces (as a list without row groups does).
 void open(SqlListModel& m, QSqlDatabase db, int column, Qt::SortOrder order, bool byDocuments = false)
 {
     m.setColumns(RkspListQuery::columns(), [](const QSqlRecord& r) { return RkspListQuery::cells(r, true); },
@@ -154,13 +154,9 @@ void TestListFindJump::farRowIsShownNumberedAndScrolled()
     QCOMPARE(l.jumped.hitRow(), at);
     QCOMPARE(l.jumped.key(at), l.read.key(number));
     QCOMPARE(l.jumped.rowTexts(at), l.read.rowTexts(number));
-    if (!far || byDocuments) {
-        // Counted by documents, a row far down is numbered before it is
-        // shown, the rows above it standing unread.
+    if (!far) {
         QVERIFY(l.jumped.isNumbered());
         QCOMPARE(at, number);
-        QCOMPARE(numbered.count(), 0);
-        QVERIFY(sameRows(l.jumped, l.read, at, qMax(0, at - 150)));
     } else {
         // Shown before the rows above are counted: the rows around it, and
         // on down from there, are the list's.
@@ -190,36 +186,40 @@ void TestListFindJump::farRowIsShownNumberedAndScrolled()
 
 void TestListFindJump::nextGoesOnFromTheRowFound()
 {
-    Lists l;
-    open(l.read, m_home->db(), -1, Qt::AscendingOrder);
-    open(l.jumped, m_home->db(), -1, Qt::AscendingOrder);
-    const int total = readAll(l.read);
-    // "SINAR 29" is held by documents 29, 290 to 299 and 2900 to 2999: the
-    // step from 299 to 2900 is a jump far down, the steps after it are near.
-    const ListStatement c = RkspListQuery::findCondition(QStringLiteral("SINAR 29"), true);
-    int expected = -1;
-    bool jumped = false;
-    for (int step = 0; step < 16; ++step) {
-        expected = l.read.findRow(c.sql, c.binds, expected + 1);
-        QVERIFY(expected >= 0);
-        const int from = step == 0 ? 0 : l.jumped.hitRow() + 1;
-        const int at = l.jumped.findAndFetch(c.sql, c.binds, from);
-        QVERIFY(at >= 0);
-        if (!l.jumped.isNumbered()) {
-            jumped = true;
-            QCOMPARE(l.jumped.key(at), l.read.key(expected));
-            l.jumped.numberNow();
+    // Counted row by row from the row found before, or per document.
+    for (const bool byDocuments : {false, true}) {
+        Lists l;
+        open(l.read, m_home->db(), -1, Qt::AscendingOrder);
+        open(l.jumped, m_home->db(), -1, Qt::AscendingOrder, byDocuments);
+        const int total = readAll(l.read);
+        // "SINAR 29" is held by documents 29, 290 to 299 and 2900 to 2999: the
+        // step from 299 to 2900 is a jump far down, the steps after it are near.
+        const ListStatement c = RkspListQuery::findCondition(QStringLiteral("SINAR 29"), true);
+        int expected = -1;
+        bool jumped = false;
+        for (int step = 0; step < 16; ++step) {
+            expected = l.read.findRow(c.sql, c.binds, expected + 1);
+            QVERIFY(expected >= 0);
+            const int from = step == 0 ? 0 : l.jumped.hitRow() + 1;
+            const int at = l.jumped.findAndFetch(c.sql, c.binds, from);
+            QVERIFY(at >= 0);
+            if (!l.jumped.isNumbered()) {
+                jumped = true;
+                QCOMPARE(l.jumped.key(at), l.read.key(expected));
+                l.jumped.numberNow();
+            }
+            QCOMPARE(l.jumped.hitRow(), expected);
+            QCOMPARE(l.jumped.key(expected), l.read.key(expected));
+            QCOMPARE(l.jumped.rowTexts(expected), l.read.rowTexts(expected));
         }
-        QCOMPARE(l.jumped.hitRow(), expected);
-        QCOMPARE(l.jumped.key(expected), l.read.key(expected));
-        QCOMPARE(l.jumped.rowTexts(expected), l.read.rowTexts(expected));
+        // A row far on is numbered at once when counted per document.
+        QCOMPARE(jumped, !byDocuments);
+        QVERIFY(sameRows(l.jumped, l.read, expected, 0));
+        QVERIFY(sameRows(l.jumped, l.read, 0, total - 1));
+        // The last one found, then none after it.
+        QCOMPARE(l.jumped.findAndFetch(c.sql, c.binds, l.jumped.hitRow() + 1) >= 0,
+                 l.read.findRow(c.sql, c.binds, expected + 1) >= 0);
     }
-    QVERIFY(jumped);
-    QVERIFY(sameRows(l.jumped, l.read, expected, 0));
-    QVERIFY(sameRows(l.jumped, l.read, 0, total - 1));
-    // The last one found, then none after it.
-    QCOMPARE(l.jumped.findAndFetch(c.sql, c.binds, l.jumped.hitRow() + 1) >= 0,
-             l.read.findRow(c.sql, c.binds, expected + 1) >= 0);
 }
 
 void TestListFindJump::viewKeepsTheRowFoundWhileRowsComeInAbove()

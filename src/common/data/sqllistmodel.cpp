@@ -449,13 +449,14 @@ int SqlListModel::findAndFetch(const QString& condition, const QVariantList& bin
     if (!m_plan.hitValues(condition, binds, 0, next ? last : QVariantList(), parts, hit))
         return -1;
     m_keyset = true;
-    // Its number: the rows before it counted, at once where the list's
-    // row groups count them, else as far as they are few, from the row
-    // found last (the rows from there on walked in order, each marked
-    // whether it comes before the new one) or from the top.
+    // Its number: the rows before it counted, as far as they are few, from
+    // the row found last (the rows from there on walked in order, each
+    // marked whether it comes before the new one) or from the top.
     int row = -1;
     QSqlDatabase db = QSqlDatabase::database(m_plan.connection(), false);
-    if (m_plan.countsByGroups()) {
+    if (next && m_plan.countsByGroups()) {
+        // Counted by the list's row groups, the rows before it are one
+        // statement over an index, however far on it is.
         row = m_plan.countBefore(hit, 0);
     } else if (next) {
         int passed = 0;
@@ -536,6 +537,19 @@ void SqlListModel::countPiece()
 {
     if (m_numbered) {
         m_countTimer->stop();
+        return;
+    }
+    if (m_plan.countsByGroups()) {
+        // Counted by the list's row groups, the rows above the rows held
+        // are one statement over an index.
+        try {
+            m_counted = m_plan.countBefore(m_countFrom, 0);
+            placeCounted();
+        } catch (const KavError& e) {
+            refresh();
+            m_error = e.description();
+            m_errorNumber = e.number();
+        }
         return;
     }
     const QList<ListFindPlanner::Part> parts = m_plan.partsBeside(m_countFrom, true, false);
