@@ -257,9 +257,14 @@ QString ListFindPlanner::countSql(const QVariantList& values, int limit, QVarian
     auto count = [&](int term, const QString& condition, const QVariantList& binds) {
         const QString where = QStringList(same + QStringList{condition}).join(QStringLiteral(" AND "));
         if (term < ofGroups) {
-            counts << QStringLiteral("(SELECT total(") + m_groups.rowsColumn + QStringLiteral(") FROM (") + m_groups.sql
-                          + QStringLiteral(") AS l WHERE ") + where + u')';
+            // Every group holds a row at least: `limit` groups are enough
+            // to know the count reaches the limit.
+            counts << QStringLiteral("(SELECT total(kav_n) FROM (SELECT ") + m_groups.rowsColumn
+                          + QStringLiteral(" AS kav_n FROM (") + m_groups.sql + QStringLiteral(") AS l WHERE ") + where
+                          + (limit > 0 ? QStringLiteral(" LIMIT ?") : QString()) + QStringLiteral("))");
             countBinds += m_groups.binds + sameBinds + binds;
+            if (limit > 0)
+                countBinds << limit;
             return;
         }
         counts << QStringLiteral("(SELECT count(*) FROM (SELECT 1 FROM (") + m_sql + QStringLiteral(") AS l WHERE ") + where
