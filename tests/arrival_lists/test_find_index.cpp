@@ -153,8 +153,7 @@ void TestFindIndex::findsTheSameRowAsTheListAlone()
         for (const List& l : lists()) {
             SqlListModel model;
             model.setColumns(l.columns, [](const QSqlRecord&) { return QStringList(); }, QStringLiteral("car"));
-            model.setStatement(home.db().connectionName(), l.statement.sql, l.statement.binds, l.statement.order,
-                               l.statement.tieBreak);
+            model.setStatement(home.db().connectionName(), l.statement);
             // The list's own order, a date or ship name sort down, a status
             // sort up.
             for (const auto& [column, order] : {std::pair{-1, Qt::AscendingOrder}, std::pair{2, Qt::DescendingOrder},
@@ -198,8 +197,7 @@ void TestFindIndex::manyDocumentsAreCheckedInTheListsOrder()
     const List l = lists()[1];
     SqlListModel model;
     model.setColumns(l.columns, [](const QSqlRecord&) { return QStringList(); }, QStringLiteral("car"));
-    model.setStatement(home.db().connectionName(), l.statement.sql, l.statement.binds, l.statement.order,
-                       l.statement.tieBreak);
+    model.setStatement(home.db().connectionName(), l.statement);
     for (const QString& text : {QStringLiteral("LAUT"), QStringLiteral("LAUT 10"), QStringLiteral("AUT 1099")}) {
         const ListStatement c = condition(l, text);
         for (int from : {0, 1, 300, 549}) {
@@ -229,8 +227,7 @@ void TestFindIndex::manyDocumentsAreCheckedInTheListsOrder()
         for (SqlListModel* m : {&read, &jumped}) {
             m->setColumns(l.columns, [](const QSqlRecord& r) { return RkspListQuery::cells(r, true); },
                           QStringLiteral("car"));
-            m->setStatement(home.db().connectionName(), l.statement.sql, l.statement.binds, l.statement.order,
-                            l.statement.tieBreak);
+            m->setStatement(home.db().connectionName(), l.statement);
             if (column >= 0)
                 m->sort(column, j.order);
         }
@@ -357,8 +354,7 @@ void TestFindIndex::findReadsThroughTheIndex()
     for (const List& l : lists()) {
         SqlListModel model;
         model.setColumns(l.columns, [](const QSqlRecord&) { return QStringList(); }, QStringLiteral("car"));
-        model.setStatement(home.db().connectionName(), l.statement.sql, l.statement.binds, l.statement.order,
-                           l.statement.tieBreak);
+        model.setStatement(home.db().connectionName(), l.statement);
         for (int column : {-1, 2}) {
             if (column >= 0)
                 model.sort(column, Qt::DescendingOrder);

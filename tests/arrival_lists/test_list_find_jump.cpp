@@ -50,12 +50,17 @@ struct Lists
     SqlListModel jumped;  // the list a find jumps in
 };
 
-void open(SqlListModel& m, QSqlDatabase db, int column, Qt::SortOrder order)
+// byDocuments: the rows above a row found far down counted per document, in
+// one step after the jump (as the browse list does); otherwise row by row, in
+// pieces (as a list without row groups does).
+void open(SqlListModel& m, QSqlDatabase db, int column, Qt::SortOrder order, bool byDocuments = false)
 {
     m.setColumns(RkspListQuery::columns(), [](const QSqlRecord& r) { return RkspListQuery::cells(r, true); },
                  QStringLiteral("car"));
-    const ListStatement st = RkspListQuery::full(QStringLiteral("781"), QStringLiteral("AG1"));
-    m.setStatement(db.connectionName(), st.sql, st.binds, st.order, st.tieBreak);
+    ListStatement st = RkspListQuery::full(QStringLiteral("781"), QStringLiteral("AG1"));
+    if (!byDocuments)
+        st.groups = {};
+    m.setStatement(db.connectionName(), st);
     if (column >= 0)
         m.sort(column, order);
 }
@@ -112,12 +117,20 @@ void TestListFindJump::farRowIsShownNumberedAndScrolled_data()
     QTest::addColumn<Qt::SortOrder>("order");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("far");
-    QTest::newRow("own order, the newest") << -1 << Qt::AscendingOrder << QStringLiteral("SINAR 2987") << true;
-    QTest::newRow("own order, no date: near the top") << -1 << Qt::AscendingOrder << QStringLiteral("SINAR 2007") << false;
-    QTest::newRow("date descending, no date: at the end") << 0 << Qt::DescendingOrder << QStringLiteral("SINAR 2507") << true;
-    QTest::newRow("date descending, the oldest") << 0 << Qt::DescendingOrder << QStringLiteral("SINAR 0") << true;
-    QTest::newRow("ship ascending") << 1 << Qt::AscendingOrder << QStringLiteral("SINAR 999") << true;
-    QTest::newRow("ship descending") << 1 << Qt::DescendingOrder << QStringLiteral("SINAR 1000") << true;
+    QTest::addColumn<bool>("byDocuments");
+    for (const bool byDocuments : {false, true}) {
+        auto row = [&](const char* name) {
+            return &QTest::newRow(qPrintable(QLatin1String(name) + (byDocuments ? QStringLiteral(", by documents") : QString())));
+        };
+        *row("own order, the newest") << -1 << Qt::AscendingOrder << QStringLiteral("SINAR 2987") << true << byDocuments;
+        *row("own order, no date: near the top") << -1 << Qt::AscendingOrder << QStringLiteral("SINAR 2007") << false
+                                                 << byDocuments;
+        *row("date descending, no date: at the end") << 0 << Qt::DescendingOrder << QStringLiteral("SINAR 2507") << true
+                                                     << byDocuments;
+        *row("date descending, the oldest") << 0 << Qt::DescendingOrder << QStringLiteral("SINAR 0") << true << byDocuments;
+        *row("ship ascending") << 1 << Qt::AscendingOrder << QStringLiteral("SINAR 999") << true << byDocuments;
+        *row("ship descending") << 1 << Qt::DescendingOrder << QStringLiteral("SINAR 1000") << true << byDocuments;
+    }
 }
 
 void TestListFindJump::farRowIsShownNumberedAndScrolled()
@@ -126,9 +139,10 @@ void TestListFindJump::farRowIsShownNumberedAndScrolled()
     QFETCH(Qt::SortOrder, order);
     QFETCH(QString, text);
     QFETCH(bool, far);
+    QFETCH(bool, byDocuments);
     Lists l;
     open(l.read, m_home->db(), column, order);
-    open(l.jumped, m_home->db(), column, order);
+    open(l.jumped, m_home->db(), column, order, byDocuments);
     const int total = readAll(l.read);
     const ListStatement c = RkspListQuery::findCondition(text, true);
     const int number = l.read.findRow(c.sql, c.binds, 0);
@@ -172,36 +186,40 @@ void TestListFindJump::farRowIsShownNumberedAndScrolled()
 
 void TestListFindJump::nextGoesOnFromTheRowFound()
 {
-    Lists l;
-    open(l.read, m_home->db(), -1, Qt::AscendingOrder);
-    open(l.jumped, m_home->db(), -1, Qt::AscendingOrder);
-    const int total = readAll(l.read);
-    // "SINAR 29" is held by documents 29, 290 to 299 and 2900 to 2999: the
-    // step from 299 to 2900 is a jump far down, the steps after it are near.
-    const ListStatement c = RkspListQuery::findCondition(QStringLiteral("SINAR 29"), true);
-    int expected = -1;
-    bool jumped = false;
-    for (int step = 0; step < 16; ++step) {
-        expected = l.read.findRow(c.sql, c.binds, expected + 1);
-        QVERIFY(expected >= 0);
-        const int from = step == 0 ? 0 : l.jumped.hitRow() + 1;
-        const int at = l.jumped.findAndFetch(c.sql, c.binds, from);
-        QVERIFY(at >= 0);
-        if (!l.jumped.isNumbered()) {
-            jumped = true;
-            QCOMPARE(l.jumped.key(at), l.read.key(expected));
-            l.jumped.numberNow();
+    // Counted row by row from the row found before, or per document.
+    for (const bool byDocuments : {false, true}) {
+        Lists l;
+        open(l.read, m_home->db(), -1, Qt::AscendingOrder);
+        open(l.jumped, m_home->db(), -1, Qt::AscendingOrder, byDocuments);
+        const int total = readAll(l.read);
+        // "SINAR 29" is held by documents 29, 290 to 299 and 2900 to 2999: the
+        // step from 299 to 2900 is a jump far down, the steps after it are near.
+        const ListStatement c = RkspListQuery::findCondition(QStringLiteral("SINAR 29"), true);
+        int expected = -1;
+        bool jumped = false;
+        for (int step = 0; step < 16; ++step) {
+            expected = l.read.findRow(c.sql, c.binds, expected + 1);
+            QVERIFY(expected >= 0);
+            const int from = step == 0 ? 0 : l.jumped.hitRow() + 1;
+            const int at = l.jumped.findAndFetch(c.sql, c.binds, from);
+            QVERIFY(at >= 0);
+            if (!l.jumped.isNumbered()) {
+                jumped = true;
+                QCOMPARE(l.jumped.key(at), l.read.key(expected));
+                l.jumped.numberNow();
+            }
+            QCOMPARE(l.jumped.hitRow(), expected);
+            QCOMPARE(l.jumped.key(expected), l.read.key(expected));
+            QCOMPARE(l.jumped.rowTexts(expected), l.read.rowTexts(expected));
         }
-        QCOMPARE(l.jumped.hitRow(), expected);
-        QCOMPARE(l.jumped.key(expected), l.read.key(expected));
-        QCOMPARE(l.jumped.rowTexts(expected), l.read.rowTexts(expected));
+        // A row far on is numbered at once when counted per document.
+        QCOMPARE(jumped, !byDocuments);
+        QVERIFY(sameRows(l.jumped, l.read, expected, 0));
+        QVERIFY(sameRows(l.jumped, l.read, 0, total - 1));
+        // The last one found, then none after it.
+        QCOMPARE(l.jumped.findAndFetch(c.sql, c.binds, l.jumped.hitRow() + 1) >= 0,
+                 l.read.findRow(c.sql, c.binds, expected + 1) >= 0);
     }
-    QVERIFY(jumped);
-    QVERIFY(sameRows(l.jumped, l.read, expected, 0));
-    QVERIFY(sameRows(l.jumped, l.read, 0, total - 1));
-    // The last one found, then none after it.
-    QCOMPARE(l.jumped.findAndFetch(c.sql, c.binds, l.jumped.hitRow() + 1) >= 0,
-             l.read.findRow(c.sql, c.binds, expected + 1) >= 0);
 }
 
 void TestListFindJump::viewKeepsTheRowFoundWhileRowsComeInAbove()

@@ -25,6 +25,8 @@
 
 using namespace ListsFixture;
 Q_DECLARE_METATYPE(SqlListModel::Column)
+Q_DECLARE_METATYPE(ListStatement)
+Q_DECLARE_METATYPE(QList<SortTerm>)
 
 namespace {
 // The names the plans use for a table: its own name or the list's alias.
@@ -63,6 +65,10 @@ private slots:
     void pickerLooksUpManifestsByIndex();
     void modelReadsPagesSortsAndFinds();
     void countBeforeARowIsItsPlaceInEveryOrder();
+    void arrivalRowCountsFollowEveryWrite();
+    void sortTermsOrderPagesFindsAndCounts_data();
+    void sortTermsOrderPagesFindsAndCounts();
+    void cellsAreMadeForTheRowsShownOnly();
     void keyedRecordsetReadsRowsWhenReached();
     void dateFindOverStoredColumnMatchesShownText();
     void keyedFromEndReadsEveryKeyWhenNeeded();
@@ -71,17 +77,14 @@ private slots:
 
 void TestListPlans::listStatementsUseIndexes_data()
 {
-    QTest::addColumn<QString>("sql");
-    QTest::addColumn<QVariantList>("binds");
-    QTest::addColumn<QString>("order");
-    QTest::addColumn<QString>("tieBreak");
+    QTest::addColumn<ListStatement>("statement");
     QTest::addColumn<QList<SqlListModel::Column>>("columns");
     QTest::addColumn<QString>("find");
     QTest::addColumn<QVariantList>("findBinds");
 
     auto add = [](const char* name, const ListStatement& s, const QList<SqlListModel::Column>& columns,
                   const ListStatement& find) {
-        QTest::newRow(name) << s.sql << s.binds << s.order << s.tieBreak << columns << find.sql << find.binds;
+        QTest::newRow(name) << s << columns << find.sql << find.binds;
     };
     const ListStatement rkspFind = RkspListQuery::findCondition(QStringLiteral("SINAR"), true);
     add("rksp every agent", RkspListQuery::full(QStringLiteral("781"), QStringLiteral("QAV")), RkspListQuery::columns(),
@@ -125,16 +128,15 @@ void TestListPlans::listStatementsUseIndexes_data()
     }
     add("status list", StatusDokumenList::statement(), StatusDokumenList::columns(),
         {QStringLiteral("noaju LIKE ?"), {QStringLiteral("%1%")}, {}, {}});
-    add("bc 1.0 documents", {Bc10Response::documentsSql(), {}, QStringLiteral("car"), {}},
+    add("bc 1.0 documents", {Bc10Response::documentsSql(), {}, SortTerm::by(QStringLiteral("car")), {}},
         {{QStringLiteral("No"), {}}}, {QStringLiteral("noaju LIKE ?"), {QStringLiteral("%1%")}, {}, {}});
 }
 
 void TestListPlans::listStatementsUseIndexes()
 {
-    QFETCH(QString, sql);
-    QFETCH(QVariantList, binds);
-    QFETCH(QString, order);
-    QFETCH(QString, tieBreak);
+    QFETCH(ListStatement, statement);
+    const QString& sql = statement.sql;
+    const QVariantList& binds = statement.binds;
     QFETCH(QList<SqlListModel::Column>, columns);
     QFETCH(QString, find);
     QFETCH(QVariantList, findBinds);
@@ -142,14 +144,14 @@ void TestListPlans::listStatementsUseIndexes()
     addStandardDocs(home.db());
     SqlListModel model;
     model.setColumns(columns, [](const QSqlRecord&) { return QStringList(); });
-    model.setStatement(home.db().connectionName(), sql, binds, order, tieBreak);
+    model.setStatement(home.db().connectionName(), statement);
     QCOMPARE(tableScans(home.db(), model.pageSql(), withPage(binds)), QStringList());
     QCOMPARE(tableScans(home.db(), QStringLiteral("SELECT count(*) FROM (") + sql + QStringLiteral(") AS l"), binds),
              QStringList());
     QCOMPARE(tableScans(home.db(), model.findSql(find), binds + findBinds), QStringList());
     // Every heading that sorts, both ways.
     for (int c = 0; c < columns.size(); ++c) {
-        if (columns[c].sortSql.isEmpty())
+        if (columns[c].sort.isEmpty())
             continue;
         for (Qt::SortOrder o : {Qt::AscendingOrder, Qt::DescendingOrder}) {
             model.sort(c, o);
@@ -223,7 +225,7 @@ void TestListPlans::modelReadsPagesSortsAndFinds()
     model.setColumns(RkspListQuery::columns(), [](const QSqlRecord& r) { return RkspListQuery::cells(r, true); },
                      QStringLiteral("car"));
     const ListStatement st = RkspListQuery::full(QStringLiteral("781"), QStringLiteral("AG1"));
-    model.setStatement(home.db().connectionName(), st.sql, st.binds, st.order, st.tieBreak);
+    model.setStatement(home.db().connectionName(), st);
     QCOMPARE(model.rowCount(), SqlListModel::kPageRows);
     QVERIFY(model.canFetchMore());
     QCOMPARE(model.totalRows(), 250);
@@ -324,12 +326,16 @@ void TestListPlans::countBeforeARowIsItsPlaceInEveryOrder()
         for (SqlListModel* m : {&read, &model}) {
             m->setColumns(RkspListQuery::columns(), [](const QSqlRecord& r) { return RkspListQuery::cells(r, true); },
                           QStringLiteral("car"));
-            m->setStatement(home.db().connectionName(), st.sql, st.binds, st.order, st.tieBreak);
+            m->setStatement(home.db().connectionName(), st);
         }
         const QList<SqlListModel::Column> columns = RkspListQuery::columns();
         for (int c = 0; c < columns.size(); ++c) {
             for (Qt::SortOrder o : {Qt::AscendingOrder, Qt::DescendingOrder}) {
-                const QByteArray what = (agent + u' ' + columns[c].sortSql + (o ? QStringLiteral(" desc") : QString())).toLatin1();
+                QStringList sortColumns;
+                for (const SortTerm& t : columns[c].sort)
+                    sortColumns << t.column;
+                const QString sortText = sortColumns.join(QStringLiteral(", "));
+                const QByteArray what = (agent + u' ' + sortText + (o ? QStringLiteral(" desc") : QString())).toLatin1();
                 read.sort(c, o);
                 model.sort(c, o);
                 while (read.canFetchMore())
@@ -350,7 +356,7 @@ void TestListPlans::countBeforeARowIsItsPlaceInEveryOrder()
                                                  {key}, 0);
                     QVERIFY2(at == row, qPrintable(QStringLiteral("%1: row %2 counted as %3").arg(QLatin1String(what)).arg(row).arg(at)));
                 }
-                if (!headerSorts.contains(columns[c].sortSql))
+                if (!headerSorts.contains(sortText))
                     continue;
                 // The plan of the count before the last row.
                 QSqlQuery last = Database::exec(home.db(),
@@ -359,22 +365,167 @@ void TestListPlans::countBeforeARowIsItsPlaceInEveryOrder()
                                                 st.binds + QVariantList{read.key(read.rowCount() - 1)});
                 QVERIFY(last.next());
                 QVariantList values;
-                for (const QString& term : columns[c].sortSql.split(QStringLiteral(", ")) + QStringList{"tgaju", "noaju", "car", "nodatang"})
+                for (const QString& term : sortColumns + QStringList{"tgaju", "noaju", "car", "nodatang"})
                     values << last.value(term);
                 QVariantList binds;
                 const QString count = model.countSql(values, 0, binds);
                 QSqlQuery plan = Database::exec(home.db(), QStringLiteral("EXPLAIN QUERY PLAN ") + count, binds);
+                // The rows before it are counted per document (the count of
+                // its arrival rows kept beside it), not by looking up each
+                // document's arrival rows: only the parts among the arrival
+                // rows of its own document (found by its key) read them.
+                int arrivalReads = 0, ownDocument = 0;
                 while (plan.next()) {
                     const QString line = plan.value(3).toString();
+                    if (line.startsWith(QLatin1String("SEARCH d ")) || line.startsWith(QLatin1String("SCAN d")))
+                        ++arrivalReads;
+                    if (line.startsWith(QLatin1String("SEARCH h ")) && line.contains(QLatin1String("car=?")))
+                        ++ownDocument;
+                    if (line.startsWith(QLatin1String("SEARCH c ")) || line.startsWith(QLatin1String("SCAN c")))
+                        QVERIFY2(line.endsWith(QLatin1String("(car=?)")),
+                                 qPrintable(QLatin1String(what) + QStringLiteral(": ") + line));
                     // (A part of the rows of one key looks up its one document.)
                     if (line.startsWith(QLatin1String("SEARCH h ")) || line.startsWith(QLatin1String("SCAN h")))
                         QVERIFY2(line.startsWith(QLatin1String("SEARCH h USING COVERING INDEX"))
                                      || line.endsWith(QLatin1String("INDEX sqlite_autoindex_tblHeaderPKK_1 (car=?)")),
                                  qPrintable(QLatin1String(what) + QStringLiteral(": ") + line));
                 }
+                QVERIFY2(arrivalReads <= ownDocument, what.constData());
             }
         }
     }
+}
+
+void TestListPlans::arrivalRowCountsFollowEveryWrite()
+{
+    // The count of each document's arrival rows that the database keeps
+    // (the browse lists count the lines before a line found by it) is the
+    // count of its rows after every kind of write, and an older database
+    // gets it filled once.
+    TestHome home;
+    auto differs = [&] {
+        const QString counted = QStringLiteral("SELECT car, count(*) FROM tblDetilPKK GROUP BY car");
+        const QString kept = QStringLiteral("SELECT car, jmldetil FROM tblDetilPKKCount");
+        return home.scalar(QStringLiteral("SELECT count(*) FROM (%1 EXCEPT %2)").arg(counted, kept)).toInt()
+             + home.scalar(QStringLiteral("SELECT count(*) FROM (%1 EXCEPT %2)").arg(kept, counted)).toInt();
+    };
+    addStandardDocs(home.db());
+    QVERIFY(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKKCount")).toInt() > 1);
+    QCOMPARE(differs(), 0);
+    const char* const writes[] = {
+        "INSERT INTO tblDetilPKK (car, nodatang) SELECT min(car), '000009' FROM tblHeaderPKK",
+        // A row replaced: the old one goes without a delete trigger.
+        "INSERT OR REPLACE INTO tblDetilPKK (car, nodatang, novoy) SELECT min(car), '000009', 'V2' FROM tblHeaderPKK",
+        "UPDATE tblDetilPKK SET novoy = 'V3'",
+        // A row moved to another document.
+        "UPDATE tblDetilPKK SET car = (SELECT max(car) FROM tblHeaderPKK) WHERE nodatang = '000009'",
+        "DELETE FROM tblDetilPKK WHERE rowid = (SELECT min(rowid) FROM tblDetilPKK)",
+        "DELETE FROM tblDetilPKK",
+    };
+    for (const char* write : writes) {
+        home.exec(QString::fromLatin1(write));
+        QVERIFY2(differs() == 0, write);
+    }
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKKCount")).toInt(), 0);
+
+    for (const char* drop : {"DROP TRIGGER trgDetilPKKCountInsert", "DROP TRIGGER trgDetilPKKCountDelete",
+                             "DROP TRIGGER trgDetilPKKCountUpdate", "DROP TABLE tblDetilPKKCount",
+                             "DELETE FROM kav_meta WHERE key = 'script:101_arrival_row_counts.sql'"})
+        home.exec(QString::fromLatin1(drop));
+    home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang) SELECT car, '000001' FROM tblHeaderPKK"));
+    home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang) SELECT min(car), '000002' FROM tblHeaderPKK"));
+    QCOMPARE(Database::upgradeSchema(home.db()), QStringList{"101_arrival_row_counts.sql"});
+    QVERIFY(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKKCount")).toInt() > 1);
+    QCOMPARE(differs(), 0);
+    QCOMPARE(Database::upgradeSchema(home.db()), QStringList());
+}
+
+void TestListPlans::sortTermsOrderPagesFindsAndCounts_data()
+{
+    QTest::addColumn<QList<SortTerm>>("order");
+    const SortTerm name{QStringLiteral("name")};
+    const SortTerm nameDown{QStringLiteral("name"), Qt::DescendingOrder};
+    const SortTerm withCase{QStringLiteral("name"), Qt::AscendingOrder, QStringLiteral("BINARY")};
+    const SortTerm withCaseDown{QStringLiteral("name"), Qt::DescendingOrder, QStringLiteral("BINARY")};
+    const SortTerm size{QStringLiteral("size"), Qt::DescendingOrder};
+    QTest::newRow("name, its own collation") << QList<SortTerm>{name};
+    QTest::newRow("name descending") << QList<SortTerm>{nameDown};
+    QTest::newRow("name with its case") << QList<SortTerm>{withCase};
+    QTest::newRow("name with its case, descending") << QList<SortTerm>{withCaseDown};
+    QTest::newRow("size descending, then name with its case") << QList<SortTerm>{size, withCase};
+}
+
+void TestListPlans::sortTermsOrderPagesFindsAndCounts()
+{
+    // A list's order given as terms (column, direction, collation): the
+    // pages, the find of a row and the count of the rows before it (the
+    // row's number) agree with the whole list read in that order, Nulls and
+    // names that differ only in case among them.
+    QFETCH(QList<SortTerm>, order);
+    TestHome home;
+    home.exec(QStringLiteral("CREATE TABLE tblSortTerms (k INTEGER PRIMARY KEY, name TEXT COLLATE NOCASE, size INTEGER)"));
+    const char* const names[] = {"beta", "Alpha", "alpha", nullptr, "Beta", "gamma", "ALPHA", "b", nullptr, "Gamma"};
+    for (int i = 0; i < 250; ++i)
+        home.exec(QStringLiteral("INSERT INTO tblSortTerms (k, name, size) VALUES (?, ?, ?)"),
+                  {i, names[i % 10] ? QVariant(QString::fromLatin1(names[i % 10])) : QVariant(), i % 3 ? QVariant(i % 4) : QVariant()});
+    const ListStatement st{QStringLiteral("SELECT k, name, size FROM tblSortTerms"), {}, order, SortTerm::by(QStringLiteral("k"))};
+    QSqlQuery all = Database::exec(home.db(), st.ordered());
+    QStringList keys;
+    while (all.next())
+        keys << all.value(0).toString();
+    QCOMPARE(keys.size(), 250);
+    auto open = [&](SqlListModel& m) {
+        m.setColumns({{QStringLiteral("Name"), {}}}, [](const QSqlRecord& r) { return QStringList{r.value(1).toString()}; },
+                     QStringLiteral("k"));
+        m.setStatement(home.db().connectionName(), st);
+    };
+    SqlListModel read;
+    open(read);
+    while (read.canFetchMore())
+        read.fetchMore();
+    QCOMPARE(read.rowCount(), 250);
+    for (int row = 0; row < 250; ++row)
+        QCOMPARE(read.key(row), keys[row]);
+    for (int row : {0, 1, 7, 99, 100, 173, 248, 249}) {
+        QCOMPARE(read.findRow(QStringLiteral("k = ?"), {keys[row]}, 0), row);
+        SqlListModel found;
+        open(found);
+        QCOMPARE(found.findAndFetch(QStringLiteral("k = ?"), {keys[row]}, 0), row);
+        QCOMPARE(found.key(row), keys[row]);
+        found.numberNow();
+        QCOMPARE(found.hitRow(), row);
+    }
+}
+
+void TestListPlans::cellsAreMadeForTheRowsShownOnly()
+{
+    // A list scrolled to its end reads thousands of rows and shows a few:
+    // the texts of a row's cells are made when they are first asked for,
+    // once, not for every row read.
+    TestHome home;
+    home.exec(QStringLiteral("CREATE TABLE tblManyRows (k INTEGER PRIMARY KEY, name TEXT)"));
+    home.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 4999) "
+                             "INSERT INTO tblManyRows (k, name) SELECT i, 'row ' || i FROM n"));
+    SqlListModel model;
+    int made = 0;
+    model.setColumns({{QStringLiteral("Name"), {}}},
+                     [&made](const QSqlRecord& r) {
+                         ++made;
+                         return QStringList{r.value(QStringLiteral("name")).toString()};
+                     },
+                     QStringLiteral("k"));
+    model.setStatement(home.db().connectionName(), QStringLiteral("SELECT k, name FROM tblManyRows"), {},
+                       SortTerm::by(QStringLiteral("k")), {});
+    while (model.canFetchMore())
+        model.fetchMore();
+    QCOMPARE(model.rowCount(), 5000);
+    QCOMPARE(made, 0);
+    QCOMPARE(model.key(4321), QStringLiteral("4321"));
+    QCOMPARE(made, 0);
+    for (int row = 4990; row < 5000; ++row)
+        QCOMPARE(model.index(row, 0).data().toString(), QStringLiteral("row %1").arg(row));
+    QCOMPARE(model.text(4999, 0), QStringLiteral("row 4999"));
+    QCOMPARE(made, 10);
 }
 
 void TestListPlans::keyedRecordsetReadsRowsWhenReached()

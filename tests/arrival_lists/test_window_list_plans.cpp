@@ -212,8 +212,7 @@ void TestWindowListPlans::listsReadThroughIndexes()
     ListsFixture::addStandardDocs(home.db());
     SqlListModel model;
     model.setColumns(columns, [](const QSqlRecord&) { return QStringList(); });
-    model.setStatement(home.db().connectionName(), statement.sql, statement.binds, statement.order,
-                       statement.tieBreak);
+    model.setStatement(home.db().connectionName(), statement);
     QVERIFY2(model.lastError().isEmpty(), qPrintable(model.lastError()));
     const QVariantList page = statement.binds + QVariantList{101, 0};
     auto check = [&](const char* what) {
@@ -225,7 +224,7 @@ void TestWindowListPlans::listsReadThroughIndexes()
     };
     check("own order");
     for (int c = 0; c < columns.size(); ++c) {
-        if (columns[c].sortSql.isEmpty())
+        if (columns[c].sort.isEmpty())
             continue;
         for (Qt::SortOrder o : {Qt::AscendingOrder, Qt::DescendingOrder}) {
             model.sort(c, o);
@@ -309,7 +308,7 @@ void TestWindowListPlans::ticksAreKeptByKeyInListOrder()
     model.setColumns(BayplanList::columns(false), [](const QSqlRecord& r) { return BayplanList::cells(r, false); },
                      QStringLiteral("k"));
     const ListStatement st = BayplanList::statement(BayplanList::Kind::Ready, QStringLiteral("QAV"));
-    model.setStatement(home.db().connectionName(), st.sql, st.binds, st.order, st.tieBreak);
+    model.setStatement(home.db().connectionName(), st);
     // Without tick boxes a tick is refused.
     QVERIFY(!model.setData(model.index(0, 0), Qt::Checked, Qt::CheckStateRole));
     model.setCheckable(true);
@@ -327,7 +326,7 @@ void TestWindowListPlans::ticksAreKeptByKeyInListOrder()
     model.clearChecks();
     QVERIFY(model.checkedKeys().isEmpty());
     model.setChecked(5, true);
-    model.setStatement(home.db().connectionName(), st.sql, st.binds, st.order, st.tieBreak);
+    model.setStatement(home.db().connectionName(), st);
     QVERIFY(model.checkedKeys().isEmpty());
 }
 

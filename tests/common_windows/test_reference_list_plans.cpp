@@ -63,10 +63,10 @@ void TestReferenceListPlans::growingListsUseIndexes()
         BuildReferenceListQuery(control, target.table, target.keyColumn, target.descColumn, binds);
     QList<SqlListModel::Column> columns;
     for (int i = 0; i < query.columns.size(); ++i)
-        columns << SqlListModel::Column{query.columns[i].caption, frmListView::sortSql(query.columns, i)};
+        columns << SqlListModel::Column{query.columns[i].caption, frmListView::sortTerms(query.columns, i)};
     SqlListModel model;
     model.setColumns(columns, [](const QSqlRecord&) { return QStringList(); });
-    model.setStatement(home.db().connectionName(), query.sql, query.binds, QString(), QString());
+    model.setStatement(home.db().connectionName(), query.sql, query.binds, {}, {});
     const QVariantList page = query.binds + QVariantList{101, 0};
     QCOMPARE(tableScans(home.db(), model.pageSql(), page), QStringList());
     QCOMPARE(tableScans(home.db(), QStringLiteral("SELECT count(*) FROM (") + query.sql + QStringLiteral(") AS l"),

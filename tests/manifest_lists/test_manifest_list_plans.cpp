@@ -88,13 +88,13 @@ void TestManifestListPlans::listsReadThroughIndexes()
     TestHome home;
     SqlListModel model;
     model.setColumns(columns, [](const QSqlRecord&) { return QStringList(); });
-    model.setStatement(home.db().connectionName(), statement.sql, statement.binds, statement.order, statement.tieBreak);
+    model.setStatement(home.db().connectionName(), statement);
     QVERIFY2(model.lastError().isEmpty(), qPrintable(model.lastError()));
     const QVariantList page = statement.binds + QVariantList{101, 0};
     QStringList found = scans(model.pageSql(), page);
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("own order ") + found.join(u'/')));
     for (int c = 0; c < columns.size(); ++c) {
-        if (columns[c].sortSql.isEmpty() || columns[c].caption == unindexedSort)
+        if (columns[c].sort.isEmpty() || columns[c].caption == unindexedSort)
             continue;
         for (Qt::SortOrder o : {Qt::AscendingOrder, Qt::DescendingOrder}) {
             model.sort(c, o);

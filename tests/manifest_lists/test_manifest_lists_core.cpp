@@ -149,7 +149,7 @@ void TestManifestListsCore::posListCellsAndFind()
     SqlListModel model;
     model.setColumns(ManifestPosList::columns(), &ManifestPosList::cells, QStringLiteral("rid"));
     const ListStatement s = ManifestPosList::full(true, kCar);
-    model.setStatement(QString::fromLatin1(Database::kMainConnection), s.sql, s.binds, s.order, s.tieBreak);
+    model.setStatement(QString::fromLatin1(Database::kMainConnection), s);
     const ListStatement find = ManifestPosList::findCondition(QStringLiteral("kapal"));
     QCOMPARE(model.findRow(find.sql, find.binds, 0), 2);
     // The row's search text: first column, then each column and a blank.
@@ -169,7 +169,7 @@ void TestManifestListsCore::browseFindWithCase()
     SqlListModel model;
     model.setColumns(ManifestBrowseList::columns(), &ManifestBrowseList::cells, QStringLiteral("car"));
     const ListStatement s = ManifestBrowseList::full(true);
-    model.setStatement(QString::fromLatin1(Database::kMainConnection), s.sql, s.binds, s.order, s.tieBreak);
+    model.setStatement(QString::fromLatin1(Database::kMainConnection), s);
     auto find = [&](const QString& text, int from = 0) {
         const ListStatement c = ManifestBrowseList::findCondition(text);
         return model.findRow(c.sql, c.binds, from);

@@ -492,7 +492,7 @@ void TestManifestSplitImport::listStatements()
               {other});
     auto cars = [&](const Statement& s) {
         QSqlQuery q(home.db());
-        q.prepare(QStringLiteral("SELECT car FROM (%1) ORDER BY %2, %3").arg(s.sql, s.order, s.tieBreak));
+        q.prepare(QStringLiteral("SELECT car FROM (%1)").arg(s.ordered()));
         for (const QVariant& b : s.binds)
             q.addBindValue(b);
         q.exec();

@@ -12,9 +12,7 @@ using namespace UploadWinFixture;
 // Runs a list statement with its order and gives the rows' first columns.
 static QStringList rowsOf(const DepanRules::ListSql& s, const QString& column)
 {
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT * FROM (") + s.sql + QStringLiteral(") ORDER BY ") + s.order
-                                     + QStringLiteral(", ") + s.tieBreak,
-                                 s.binds);
+    QSqlQuery q = Database::exec(s.ordered(), s.binds);
     QStringList out;
     while (q.next())
         out << q.value(column).toString();

@@ -19,8 +19,8 @@ ListStatement Bc10PickerQuery::statement(const QString& regkapal)
         s.sql += QStringLiteral(" AND h.regkapal = ? COLLATE BINARY");
         s.binds << regkapal;
     }
-    s.order = QStringLiteral("nobc");
-    s.tieBreak = QStringLiteral("myCar, nodatang");
+    s.order = SortTerm::ascending({QStringLiteral("nobc")});
+    s.tieBreak = SortTerm::ascending({QStringLiteral("myCar"), QStringLiteral("nodatang")});
     return s;
 }
 

@@ -50,7 +50,7 @@ void frmGetBC10::load()
     mClick = false;
     try {
         const ListStatement st = Bc10PickerQuery::statement(myRegkapal);
-        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st);
         // The columns as wide as what they show, headings included.
         ui->lvBC10->header()->resizeSections(QHeaderView::ResizeToContents);
         if (m_model->rowCount() > 0)

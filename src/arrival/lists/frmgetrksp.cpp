@@ -100,7 +100,7 @@ void frmGetRKSP::load()
                         [manifests, inward](const QSqlRecord& r) { return RkspPickerQuery::cells(r, manifests, inward); },
                         RkspPickerQuery::keyColumn(manifests));
     const ListStatement s = RkspPickerQuery::statement(myRegkapal, str_add, m_inward);
-    m_model->setStatement(QString::fromLatin1(Database::kMainConnection), s.sql, s.binds, s.order, s.tieBreak);
+    m_model->setStatement(QString::fromLatin1(Database::kMainConnection), s);
     // The two layouts show different texts: the columns follow them.
     ui->lvRKSP->header()->resizeSections(QHeaderView::ResizeToContents);
     if (m_model->rowCount() > 0)

@@ -144,8 +144,7 @@ bool frmListJKSP::fill(const ListStatement& statement, bool filtered)
             for (int i = 0; i < 7; ++i)
                 ui->lvRKSP->setColumnWidth(i, widths[i]);
         }
-        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), statement.sql, statement.binds,
-                              statement.order, statement.tieBreak);
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), statement);
         if (m_model->rowCount() > 0)
             ui->lvRKSP->setCurrentIndex(m_model->index(0, 0));
         return true;

@@ -107,8 +107,7 @@ void frmListPKK::fill(const ListStatement& statement, bool withVoyage)
 {
     m_withVoyage = withVoyage;
     try {
-        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), statement.sql, statement.binds,
-                              statement.order, statement.tieBreak);
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), statement);
         if (m_model->rowCount() > 0)
             ui->lvRKSP->setCurrentIndex(m_model->index(0, 0));
     } catch (const KavError& e) {

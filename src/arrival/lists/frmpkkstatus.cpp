@@ -47,7 +47,7 @@ void frmPKKStatus::LoadStatusList()
 {
     try {
         const ListStatement st = StatusDokumenList::statement();
-        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st);
         if (m_model->rowCount() > 0)
             ui->lvDokStatus->setCurrentIndex(m_model->index(0, 0));
     } catch (const KavError& e) {

@@ -40,8 +40,8 @@ ListStatement JkspListQuery::full(const QString& kddok, const QString& agent, co
                                "WHERE kddok = '957' AND kdagen = ?");
         s.binds << userAgent;
     }
-    s.order = QStringLiteral("tgaju, noaju");
-    s.tieBreak = QStringLiteral("car");
+    s.order = SortTerm::ascending({QStringLiteral("tgaju"), QStringLiteral("noaju")});
+    s.tieBreak = SortTerm::ascending({QStringLiteral("car")});
     return s;
 }
 
@@ -49,18 +49,18 @@ ListStatement JkspListQuery::filtered(const QString& kind, const QString& text, 
                                       const QString& statusCode)
 {
     QString where;
-    QString order;
+    QList<SortTerm> order;
     QVariantList binds;
     if (kind == QLatin1String("Agenda No")) {
         where = QStringLiteral("h.noaju = ?");
-        order = QStringLiteral("noaju");
+        order = SortTerm::ascending({QStringLiteral("noaju")});
         binds << text;
     } else if (kind == QLatin1String("Agenda Date")) {
         where = QStringLiteral("h.tgaju BETWEEN ? AND ?");
         binds << isoDate(from) << isoDate(to);
     } else if (kind == QLatin1String("Carrier")) {
         where = QStringLiteral("h.nmkapal = ?");
-        order = QStringLiteral("nmkapal");
+        order = SortTerm::ascending({QStringLiteral("nmkapal")});
         binds << text;
     } else if (kind == QLatin1String("Arival Date")) {
         where = QStringLiteral("d.tgtiba BETWEEN ? AND ?");
@@ -73,32 +73,32 @@ ListStatement JkspListQuery::filtered(const QString& kind, const QString& text, 
         binds << text;
     } else if (kind == QLatin1String("Status")) {
         where = QStringLiteral("h.status = ?");
-        order = QStringLiteral("status");
+        order = SortTerm::ascending({QStringLiteral("status")});
         binds << statusCode;
     } else if (kind == QLatin1String("Car")) {
         where = QStringLiteral("d.car = ?");
-        order = QStringLiteral("car");
+        order = SortTerm::ascending({QStringLiteral("car")});
         binds << text;
     } else {
         return {};
     }
     const bool byArrival = kind == QLatin1String("Arival Date") || kind == QLatin1String("Car");
     return {QString::fromLatin1(byArrival ? kJoinedByArrival : kJoined) + where + QString::fromLatin1(kJksp), binds,
-            order, QStringLiteral("car, nodatang")};
+            order, SortTerm::ascending({QStringLiteral("car"), QStringLiteral("nodatang")})};
 }
 
 QList<SqlListModel::Column> JkspListQuery::columns(bool filteredList)
 {
     const Qt::Alignment centre = Qt::AlignCenter;
-    return {{QStringLiteral("Agenda No"), QStringLiteral("noaju")},
-            {QStringLiteral("Agenda Date"), QStringLiteral("tgaju"), centre},
-            {QStringLiteral("Carrier Name"), QStringLiteral("nmkapal"), centre},
+    return {{QStringLiteral("Agenda No"), SortTerm::ascending({QStringLiteral("noaju")})},
+            {QStringLiteral("Agenda Date"), SortTerm::ascending({QStringLiteral("tgaju")}), centre},
+            {QStringLiteral("Carrier Name"), SortTerm::ascending({QStringLiteral("nmkapal")}), centre},
             // The full list shows "-" for the arrival date: nothing to sort.
-            {QStringLiteral("Arrive Date"), filteredList ? QStringLiteral("tgtiba") : QString(), centre},
-            {QStringLiteral("KBPC"), QStringLiteral("kdkpbc"), centre},
-            {QStringLiteral("Agen Code"), QStringLiteral("kdagen"), centre},
-            {QStringLiteral("Status"), QStringLiteral("status"), centre},
-            {QStringLiteral("Car"), QStringLiteral("car"), centre}};
+            {QStringLiteral("Arrive Date"), filteredList ? SortTerm::ascending({QStringLiteral("tgtiba")}) : QList<SortTerm>(), centre},
+            {QStringLiteral("KBPC"), SortTerm::ascending({QStringLiteral("kdkpbc")}), centre},
+            {QStringLiteral("Agen Code"), SortTerm::ascending({QStringLiteral("kdagen")}), centre},
+            {QStringLiteral("Status"), SortTerm::ascending({QStringLiteral("status")}), centre},
+            {QStringLiteral("Car"), SortTerm::ascending({QStringLiteral("car")}), centre}};
 }
 
 QStringList JkspListQuery::cells(const QSqlRecord& r, bool filteredList)

@@ -18,8 +18,23 @@ const char kSelect[] =
 const char kSelectByArrival[] =
     "SELECT h.car, h.noaju, h.tgaju, h.nmkapal, h.kdkpbc, h.kdagen, h.status, d.tgtiba, d.tgjalan, d.novoy, "
     "d.nodatang FROM tblDetilPKK AS d CROSS JOIN tblHeaderPKK AS h ";
-const char kOrder[] = "tgaju, noaju";
-const char kTieBreak[] = "car, nodatang";
+// The documents of the list's lines with how many arrival rows (lines) each
+// has, under the same conditions over the header alone.
+const char kRkspDocuments[] =
+    "SELECT h.car, h.noaju, h.tgaju, h.nmkapal, h.kdkpbc, h.kdagen, h.status, c.jmldetil AS kav_rows "
+    "FROM tblHeaderPKK AS h CROSS JOIN tblDetilPKKCount AS c ON c.car = h.car ";
+
+// The lines before a line are counted per document while the order's terms
+// are the header's own columns.
+ListRowGroups rkspDocuments(const QString& where, const QVariantList& binds)
+{
+    return {QString::fromLatin1(kRkspDocuments) + QStringLiteral("WHERE ") + where, binds, QStringLiteral("kav_rows"),
+            {QStringLiteral("car"), QStringLiteral("noaju"), QStringLiteral("tgaju"), QStringLiteral("nmkapal"),
+             QStringLiteral("kdkpbc"), QStringLiteral("kdagen")}};
+}
+
+QList<SortTerm> rkspListOrder() { return SortTerm::ascending({QStringLiteral("tgaju"), QStringLiteral("noaju")}); }
+QList<SortTerm> rkspTieBreak() { return SortTerm::ascending({QStringLiteral("car"), QStringLiteral("nodatang")}); }
 
 bool filled(const QString& s) { return !s.trimmed().isEmpty(); }
 
@@ -35,14 +50,16 @@ bool RkspListFilter::hasConditions() const
 ListStatement RkspListQuery::full(const QString& kddok, const QString& agent)
 {
     ListStatement s;
-    s.sql = QString::fromLatin1(kSelect) + QStringLiteral("WHERE h.kddok = ?");
+    QString where = QStringLiteral("h.kddok = ?");
     s.binds << kddok;
     if (agent != QLatin1String("QAV")) {
-        s.sql += QStringLiteral(" AND h.kdagen = ?");
+        where += QStringLiteral(" AND h.kdagen = ?");
         s.binds << agent;
     }
-    s.order = QString::fromLatin1(kOrder);
-    s.tieBreak = QString::fromLatin1(kTieBreak);
+    s.sql = QString::fromLatin1(kSelect) + QStringLiteral("WHERE ") + where;
+    s.order = rkspListOrder();
+    s.tieBreak = rkspTieBreak();
+    s.groups = rkspDocuments(where, s.binds);
     return s;
 }
 
@@ -86,21 +103,25 @@ ListStatement RkspListQuery::filtered(const RkspListFilter& f, const QString& in
         where.prepend(QStringLiteral("h.car = d.car"));
     s.sql = QString::fromLatin1(byArrival ? kSelectByArrival : kSelect) + QStringLiteral("WHERE ")
           + where.join(QStringLiteral(" AND "));
-    s.order = QString::fromLatin1(kOrder);
-    s.tieBreak = QString::fromLatin1(kTieBreak);
+    s.order = rkspListOrder();
+    s.tieBreak = rkspTieBreak();
+    // A filter on the arrival rows' dates leaves some of a document's lines.
+    if (!byArrival)
+        s.groups = rkspDocuments(where.join(QStringLiteral(" AND ")), s.binds);
     return s;
 }
 
 QList<SqlListModel::Column> RkspListQuery::columns()
 {
-    return {{QStringLiteral("Tgl, Nomor Agenda"), QStringLiteral("tgaju, noaju")},
-            {QStringLiteral("Sarana Angkut"), QStringLiteral("nmkapal")},
-            {QStringLiteral("Tgl Tiba"), QStringLiteral("tgtiba")},
-            {QStringLiteral("Tgl Jalan"), QStringLiteral("tgjalan")},
-            {QStringLiteral("KPBC"), QStringLiteral("kdkpbc")},
-            {QStringLiteral("Agen"), QStringLiteral("kdagen")},
-            {QStringLiteral("Status"), ArrivalStatusWords::rkspListWordSql(QStringLiteral("status"))},
-            {QStringLiteral("No. Voy"), QStringLiteral("novoy")}};
+    auto by = [](const QString& column) { return SortTerm::ascending({column}); };
+    return {{QStringLiteral("Tgl, Nomor Agenda"), rkspListOrder()},
+            {QStringLiteral("Sarana Angkut"), by(QStringLiteral("nmkapal"))},
+            {QStringLiteral("Tgl Tiba"), by(QStringLiteral("tgtiba"))},
+            {QStringLiteral("Tgl Jalan"), by(QStringLiteral("tgjalan"))},
+            {QStringLiteral("KPBC"), by(QStringLiteral("kdkpbc"))},
+            {QStringLiteral("Agen"), by(QStringLiteral("kdagen"))},
+            {QStringLiteral("Status"), by(ArrivalStatusWords::rkspListWordSql(QStringLiteral("status")))},
+            {QStringLiteral("No. Voy"), by(QStringLiteral("novoy"))}};
 }
 
 QStringList RkspListQuery::cells(const QSqlRecord& r, bool withVoyage)

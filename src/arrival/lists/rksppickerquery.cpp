@@ -74,14 +74,14 @@ ListStatement RkspPickerQuery::statement(const QString& mode, bool manifestLayou
     if (showsManifests(mode, manifestLayout)) {
         s.sql = unsentManifests(inward);
         s.binds << (inward ? QStringLiteral("IN") : QStringLiteral("OUT"));
-        s.order = QStringLiteral("car");
+        s.order = SortTerm::ascending({QStringLiteral("car")});
     } else if (mode == QLatin1String("ALL")) {
         s.sql = manifestsWithRksp(inward);
-        s.tieBreak = QStringLiteral("car");
+        s.tieBreak = SortTerm::ascending({QStringLiteral("car")});
     } else {
         s.sql = unusedArrivals(inward);
-        s.order = QStringLiteral("nodatang");
-        s.tieBreak = QStringLiteral("myCar");
+        s.order = SortTerm::ascending({QStringLiteral("nodatang")});
+        s.tieBreak = SortTerm::ascending({QStringLiteral("myCar")});
     }
     return s;
 }
@@ -95,15 +95,18 @@ QList<SqlListModel::Column> RkspPickerQuery::columns(const QString& mode, bool m
     if (!manifestLayout && mode == QLatin1String("ALL")) {
         QList<SqlListModel::Column> out;
         for (const QString& caption : captions)
-            out << SqlListModel::Column{caption, caption == QLatin1String("car") ? QStringLiteral("myCar") : QString()};
+            out << SqlListModel::Column{caption, SortTerm::by(caption == QLatin1String("car") ? QStringLiteral("myCar") : QString())};
         return out;
     }
-    const QStringList sorts = manifestLayout
-        ? QStringList{QStringLiteral("tgdatang, nodatang"), QStringLiteral("regkapal"), QStringLiteral("nmkapal"),
-                      QStringLiteral("tgtiba, tgjalan"), QStringLiteral("kodeagen"), QString(), QString()}
-        : QStringList{QStringLiteral("nodatang"), QStringLiteral("tgdatang"), QStringLiteral("nmkapal"),
-                      QStringLiteral("regkapal"), QStringLiteral("tgtiba"), QStringLiteral("tgjalan"),
-                      QStringLiteral("myCar")};
+    auto by = [](const QString& column) { return SortTerm::by(column); };
+    const QList<QList<SortTerm>> sorts = manifestLayout
+        ? QList<QList<SortTerm>>{SortTerm::ascending({QStringLiteral("tgdatang"), QStringLiteral("nodatang")}),
+                                 by(QStringLiteral("regkapal")), by(QStringLiteral("nmkapal")),
+                                 SortTerm::ascending({QStringLiteral("tgtiba"), QStringLiteral("tgjalan")}),
+                                 by(QStringLiteral("kodeagen")), {}, {}}
+        : QList<QList<SortTerm>>{by(QStringLiteral("nodatang")), by(QStringLiteral("tgdatang")),
+                                 by(QStringLiteral("nmkapal")), by(QStringLiteral("regkapal")),
+                                 by(QStringLiteral("tgtiba")), by(QStringLiteral("tgjalan")), by(QStringLiteral("myCar"))};
     QList<SqlListModel::Column> out;
     for (int i = 0; i < captions.size(); ++i)
         out << SqlListModel::Column{captions.at(i), sorts.at(i)};

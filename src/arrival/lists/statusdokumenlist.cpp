@@ -21,8 +21,8 @@ ListStatement StatusDokumenList::statement()
     ListStatement s;
     s.sql = QStringLiteral("SELECT car, kddok, noaju, tgaju, status, snrf, kdkpbc, nmkapal, kdagen FROM tblHeaderPKK "
                            "WHERE kddok IN ('781', '957')");
-    s.order = QStringLiteral("kddok, tgaju, noaju");
-    s.tieBreak = QStringLiteral("car");
+    s.order = SortTerm::ascending({QStringLiteral("kddok"), QStringLiteral("tgaju"), QStringLiteral("noaju")});
+    s.tieBreak = SortTerm::ascending({QStringLiteral("car")});
     return s;
 }
 

@@ -88,7 +88,7 @@ void frmBC10::ShowDocuments()
     const QSignalBlocker block(ui->lvDocument->selectionModel());
     try {
         m_documents->setStatement(QString::fromLatin1(Database::kMainConnection), Bc10Response::documentsSql(), {},
-                                  QStringLiteral("car"), QString());
+                                  SortTerm::by(QStringLiteral("car")), {});
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

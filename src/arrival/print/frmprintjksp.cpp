@@ -60,7 +60,7 @@ void frmPrintJKSP::FillJKSPList()
 {
     try {
         const ListStatement st = PrintListStatement::jksp(mKdagen);
-        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

@@ -65,7 +65,7 @@ void frmPrintRKSP::LoadPrintList()
 {
     try {
         const ListStatement st = PrintListStatement::rksp(m_user);
-        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

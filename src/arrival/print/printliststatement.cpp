@@ -14,8 +14,8 @@ ListStatement make(const QString& select, const QString& kddok, const QString& u
         s.sql += QStringLiteral(" AND h.kdagen = ?");
         s.binds << userAgent;
     }
-    s.order = QStringLiteral("tgaju, noaju");
-    s.tieBreak = QStringLiteral("car");
+    s.order = SortTerm::ascending({QStringLiteral("tgaju"), QStringLiteral("noaju")});
+    s.tieBreak = SortTerm::ascending({QStringLiteral("car")});
     return s;
 }
 }

@@ -27,9 +27,9 @@ ListStatement BayplanList::statement(Kind kind, const QString& agent)
         st.sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     // The status list sorts by the text of the date, day first, as it always has.
     if (kind == Kind::All) {
-        st.order = QStringLiteral("tgaju, noaju");
+        st.order = SortTerm::ascending({QStringLiteral("tgaju"), QStringLiteral("noaju")});
     } else {
-        st.tieBreak = QStringLiteral("n");
+        st.tieBreak = SortTerm::ascending({QStringLiteral("n")});
     }
     return st;
 }
@@ -63,7 +63,7 @@ QStringList BayplanList::cells(const QSqlRecord& q, bool withSnrf)
 int BayplanList::reload(SqlListModel* model, Kind kind, const QString& agent, const QString& key)
 {
     const ListStatement st = statement(kind, agent);
-    model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
+    model->setStatement(QString::fromLatin1(Database::kMainConnection), st);
     if (model->rowCount() == 0)
         return -1;
     if (key.isEmpty())

@@ -1,5 +1,6 @@
 #include "common/data/caridata.h"
 
+#include "common/data/liststatement.h"
 #include "common/data/recordset.h"
 #include "platform/database.h"
 
@@ -18,65 +19,58 @@ CariDataKind CariDataQuery(int kind, const QString& agentCode)
     case 0:
         return {QStringLiteral("Cari Data Pelabuhan"),
                 QStringLiteral("SELECT nmport As tValue1, kdport As tValue2 FROM tblPelabuhan"), {},
-                QStringLiteral("tValue1"), QStringLiteral("tValue2")};
+                SortTerm::by(QStringLiteral("tValue1")), SortTerm::by(QStringLiteral("tValue2"))};
     case 1:
         return {QStringLiteral("Cari Data Pelabuhan Luar Negeri"),
-                QStringLiteral("SELECT nmport As tValue1, kdport as tValue2 FROM PortLN"), {}, QStringLiteral("tValue1"),
-                QStringLiteral("tValue2")};
+                QStringLiteral("SELECT nmport As tValue1, kdport as tValue2 FROM PortLN"), {}, SortTerm::by(QStringLiteral("tValue1")),
+                SortTerm::by(QStringLiteral("tValue2"))};
     case 2:
         return {QStringLiteral("Cari Data Pelabuhan Dalam Negeri"),
-                QStringLiteral("SELECT nmport As tValue1, kdport as tValue2 FROM PortDN"), {}, QStringLiteral("tValue1"),
-                QStringLiteral("tValue2")};
+                QStringLiteral("SELECT nmport As tValue1, kdport as tValue2 FROM PortDN"), {}, SortTerm::by(QStringLiteral("tValue1")),
+                SortTerm::by(QStringLiteral("tValue2"))};
     case 3:
         return {QStringLiteral("Cari Data KPBC"), QStringLiteral("SELECT urkdkpbc As tValue1, kdkpbc As tValue2 FROM tblKPBC"),
-                {}, QStringLiteral("tValue1"), QStringLiteral("tValue2")};
+                {}, SortTerm::by(QStringLiteral("tValue1")), SortTerm::by(QStringLiteral("tValue2"))};
     case 4:
         return {QStringLiteral("Cari Data Negara/Bendera"),
                 QStringLiteral("SELECT nmcountry As tValue1, kdcountry As tValue2 FROM tblCountry"), {},
-                QStringLiteral("tValue1"), QStringLiteral("tValue2")};
+                SortTerm::by(QStringLiteral("tValue1")), SortTerm::by(QStringLiteral("tValue2"))};
     case 5:
         // Only the ship name: the "Kode" column stays empty.
         return {QStringLiteral("Cari Data Kapal"), QStringLiteral("SELECT rowid AS tRow, nmkapal As tValue1 FROM tblKapal"),
-                {}, QString(), QStringLiteral("tRow")};
+                {}, {}, SortTerm::by(QStringLiteral("tRow"))};
     case 6:
         // The flag (tValue3) has no column in the two-column list.
         return {QStringLiteral("Daftar Kapal"),
                 QStringLiteral("SELECT rowid AS tRow, nmkapal as tValue1,kdagen as tValue2,flag as tValue3 FROM tblKapal "
                                "where kdagen = ?"),
-                {agentCode}, QString(), QStringLiteral("tRow")};
+                {agentCode}, {}, SortTerm::by(QStringLiteral("tRow"))};
     case 7:
         return {QStringLiteral("Cari Data Partner"),
                 QStringLiteral("SELECT rowid AS tRow, nmlokal as tValue1,kdkpbc as tValue2 FROM tblPartner"), {},
-                QStringLiteral("tValue1"), QStringLiteral("tRow")};
+                SortTerm::by(QStringLiteral("tValue1")), SortTerm::by(QStringLiteral("tRow"))};
     case 8:
         return {QStringLiteral("Cari Data Agen Sodravemi"),
                 QStringLiteral("SELECT namaagen as tValue2, kodeagen as tValue1 FROM tblShipping"), {},
-                QStringLiteral("tValue2"), QStringLiteral("tValue1")};
+                SortTerm::by(QStringLiteral("tValue2")), SortTerm::by(QStringLiteral("tValue1"))};
     case 9:
         return {QStringLiteral("Kode Kemasan"), QStringLiteral("SELECT urkemas as tValue1, kdkemas as tValue2 FROM tblKemasan"),
-                {}, QString(), QStringLiteral("tValue2")};
+                {}, {}, SortTerm::by(QStringLiteral("tValue2"))};
     case 10:
         return {QStringLiteral("Daftar Nobc 1.0"),
                 QStringLiteral("SELECT H.*,H.car as tValue2, nobc as tValue1, D.nodatang AS tNodatang, tgbc, novoy, tgvoy, "
                                "jamvoy, tgtiba, jamtiba, tgjalan, jamjalan From tblDetilPkk As D, tblHeaderPkk As H Where "
                                "H.car = D.car and  h.kddok='781' and d.nobc <> ''"),
-                {}, QStringLiteral("tValue2"), QStringLiteral("tNodatang")};
+                {}, SortTerm::by(QStringLiteral("tValue2")), SortTerm::by(QStringLiteral("tNodatang"))};
     case 11:
         return {QStringLiteral("Daftar Pelabuhan"), QStringLiteral("SELECT kdport as tValue1,nmport as tValue2 FROM tblpelabuhan"),
-                {}, QString(), QStringLiteral("tValue1")};
+                {}, {}, SortTerm::by(QStringLiteral("tValue1"))};
     default:
         return {};
     }
 }
 
-QString CariDataKind::ordered() const
-{
-    QStringList terms;
-    for (const QString& t : {order, tieBreak})
-        if (!t.isEmpty())
-            terms << t;
-    return terms.isEmpty() ? sql : QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") AS l ORDER BY ") + terms.join(QStringLiteral(", "));
-}
+QString CariDataKind::ordered() const { return ListStatement{sql, binds, order, tieBreak, {}}.ordered(); }
 
 QList<QStringList> CariDataRows(const CariDataKind& query)
 {

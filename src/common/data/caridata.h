@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/sortterm.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,8 +29,8 @@ struct CariDataKind
     // `tieBreak` (columns of the statement).
     QString sql;
     QVariantList binds;
-    QString order;
-    QString tieBreak;
+    QList<SortTerm> order;
+    QList<SortTerm> tieBreak;
     bool valid() const { return !sql.isEmpty(); }
     // The whole statement in the list's order.
     QString ordered() const;

@@ -1,4 +1,9 @@
 #pragma once
+#include "common/data/listfindplanner.h"
+#include "common/data/listpagecache.h"
+#include "common/data/liststatement.h"
+#include "common/data/sortterm.h"
+
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QList>
@@ -8,6 +13,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <memory>
 
 class QTimer;
 
@@ -17,7 +23,9 @@ class QTimer;
 // The list's statement is a plain SELECT with its values bound and without an
 // ORDER BY; the model wraps it, orders it by the sort of the column clicked
 // (then by the list's own order and its tie-break, so pages never overlap)
-// and reads LIMIT/OFFSET pages. Each page is one finished statement: no read
+// and reads LIMIT/OFFSET pages. The statements come from a ListFindPlanner
+// over the order's terms; the rows read stay in a ListPageCache, whose cell
+// texts are made when the view first shows them. Each page is one finished statement: no read
 // stays open on the connection, so the window never holds back a write or a
 // compaction. The connection is found by its name at each read, so a list
 // left open over a compaction reads from the reopened database.
@@ -34,27 +42,31 @@ public:
     struct Column
     {
         QString caption;
-        // What the column sorts by, over the statement's column names; empty
-        // when a click on its heading leaves the order as it is.
-        QString sortSql;
+        // What the column sorts by, over the statement's columns, each term
+        // turned round when sorted descending; empty when a click on its
+        // heading leaves the order as it is.
+        QList<SortTerm> sort;
         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     };
     // The cell texts of one row read from the statement.
-    using Cells = std::function<QStringList(const QSqlRecord&)>;
+    using Cells = ListPageCache::Cells;
 
     explicit SqlListModel(QObject* parent = nullptr);
+    ~SqlListModel() override;
 
     void setColumns(const QList<Column>& columns, Cells cells, const QString& keyColumn = QString());
-    // Runs the statement from its first page. order: the list's own order
-    // (empty: as the statement gives); tieBreak: the columns that make every
-    // row's place unique. Throws KavError (the model is then empty).
+    // Runs the statement from its first page: its own order (empty: as the
+    // statement gives), its tie-break (the terms that make every row's place
+    // unique) and its row groups, when it has them. Throws KavError (the
+    // model is then empty).
+    void setStatement(const QString& connection, const ListStatement& statement);
     void setStatement(const QString& connection, const QString& sql, const QVariantList& binds,
-                      const QString& order, const QString& tieBreak);
+                      const QList<SortTerm>& order, const QList<SortTerm>& tieBreak);
     // Reads the first page again (after the rows changed).
     void refresh();
     void clear();
 
-    // Orders by a column's sortSql; a column without one keeps the order.
+    // Orders by a column's sort; a column without one keeps the order.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
     int sortColumn() const { return m_sortColumn; }
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
@@ -78,23 +90,17 @@ public:
     // With a column, `sql` gives the values of that column of the part's
     // rows (read from an index of the texts, say); without one, it is a
     // condition over the statement's columns that an index answers.
-    struct FindPart
-    {
-        QString sql;
-        QVariantList binds;
-        QString column;
-    };
+    using FindPart = ListFindPlanner::FindPart;
     // The most rows of a part given by its keys that the find looks up one
     // by one before it orders them; a part with more is checked against the
     // list read in its order instead, where its rows are many and early.
-    static constexpr int kMaxLookedUpKeys = 1000;
+    static constexpr int kMaxLookedUpKeys = ListFindPlanner::kMaxLookedUpKeys;
 
     // The place of the first row at or after `from` (in the list's present
     // order) for which the SQL condition over the statement's columns holds;
     // -1 when none does. Given parts, only their rows are looked at (and the
     // condition still checked on them). Throws KavError.
-    int findRow(const QString& condition, const QVariantList& binds, int from,
-                const QList<FindPart>& parts = {}) const;
+    int findRow(const QString& condition, const QVariantList& binds, int from, const QList<FindPart>& parts = {});
 
     // The same find, the row found then made one of the list's rows (the
     // place the view selects; -1 when none meets the condition). A find from
@@ -172,62 +178,13 @@ signals:
     void numbered();
 
 private:
-    struct OrderTerm
-    {
-        QString expression;
-        bool descending = false;
-        bool tieBreak = false;
-    };
-    QString orderBy() const;
-    QList<OrderTerm> orderTerms() const;
-    // A condition that holds for the rows before the one with these order
-    // values; its values are appended to binds.
-    QString beforeSql(const QVariantList& values, QVariantList& binds) const;
-    // The order values of the first row meeting the condition `where`, in
-    // the list's own order only or in the whole order.
-    QString hitSql(const QString& where, bool listOrderOnly) const;
-    // The order values a hit statement selects and its " ORDER BY ..."
-    // (empty without an order), the tie-break left out when asked.
-    struct HitOrder
-    {
-        QString values, orderBy;
-    };
-    HitOrder hitOrder(bool listOrderOnly) const;
-    // The same among the rows of one part (its keys looked up one by one,
-    // or checked against the list read in order); the part's values come
-    // first (looked up) or after the statement's.
-    QString partHitSql(const FindPart& part, const QString& where, bool listOrderOnly, bool lookUp) const;
-    // The first of the parts' hits in the list's order, over the parts'
-    // statements given (empty: no part holds a row).
-    QString partsHitSql(const QStringList& hits, bool listOrderOnly) const;
-    QString wrapped() const;
     // Back to rows numbered from the top and read by their offset.
     void forgetPlaces();
-    // SELECT over the statement, with the order values after its columns
-    // once rows are read by their place in the order.
-    QString selected() const;
+    void resetRows();
     int valueColumns() const;
-    // The order values of the first row at or after `from` meeting the
-    // condition (after: start strictly after the values instead), or none.
-    bool hitValues(const QString& condition, const QVariantList& binds, int from, const QVariantList& after,
-                   const QList<FindPart>& parts, QVariantList& values) const;
-    // The rows before the one with these values, counted (each piece of the
-    // count stopping at `limit` rows when given).
-    int countBefore(const QVariantList& values, int limit) const;
-    // The conditions, each a range of the order's first term, whose rows
-    // come one part after the other on a walk from the row of these values
-    // towards the top (upward) or the end, with or without that row.
-    struct Part
-    {
-        QString where;
-        QVariantList binds;
-    };
-    QList<Part> partsBeside(const QVariantList& values, bool upward, bool inclusive) const;
-    QString sameSql(const QVariantList& values, QVariantList& binds) const;
-    QString reversedOrderBy() const;
     // Up to `rows` rows next to the row of these values, nearest first.
-    bool readBeside(const QVariantList& values, bool upward, bool inclusive, int rows, QList<QStringList>& got,
-                    QStringList& keys, QList<QVariantList>& orderValues);
+    bool readBeside(const QVariantList& values, bool upward, bool inclusive, int rows,
+                    QList<ListPageCache::Row>& got, QList<QVariantList>& orderValues);
     // Makes the rows around the row of these values the list's rows; the
     // rows above them are counted in pieces.
     int jumpTo(const QVariantList& values);
@@ -236,54 +193,43 @@ private:
     // The order values kept for the first and last row of each read.
     void keepEdges(int first, const QList<QVariantList>& values);
     // Reads up to `rows` rows from `offset` on; false on a failed read.
-    bool readRows(int offset, int rows, QList<QStringList>& got, QStringList& keys,
-                  QList<QVariantList>* values = nullptr);
+    bool readRows(int offset, int rows, QList<ListPageCache::Row>& got, QList<QVariantList>* values = nullptr);
     // Reads the rows of a statement over the list's columns (up to `rows`).
-    bool readSql(const QString& sql, const QVariantList& binds, int rows, QList<QStringList>& got, QStringList& keys,
+    bool readSql(const QString& sql, const QVariantList& binds, int rows, QList<ListPageCache::Row>& got,
                  QList<QVariantList>* values = nullptr);
     // Reads the rows around the row the last find found, by its place in the
     // order rather than by counting the rows before it: `above` rows before
     // it (which must all be there) and up to `below` from it on. False when
     // it cannot (the list's first term descending or Null there, rows
     // missing above), and the rows are then read by their offset.
-    bool readAroundHit(int above, int below, QList<QStringList>& got, QStringList& keys);
+    bool readAroundHit(int above, int below, QList<ListPageCache::Row>& got);
     int readPage(int offset, int rows);
-    // Reads the unread rows of the page of the row (rows that stand in the
-    // list after a jump to a found row).
-    void readMissing(int row) const;
+    // Reads the unread rows from first to last (rows that stand in the list
+    // after a jump to a found row), for the page cache.
+    void readMissing(int first, int last);
 
     QList<Column> m_columns;
-    Cells m_cells;
     QString m_keyColumn;
-    QString m_connection;
-    QString m_sql;
-    QVariantList m_binds;
-    QString m_order;
-    QString m_tieBreak;
+    ListFindPlanner m_plan;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 
     bool m_checkable = false;
     QSet<QString> m_checked;
-    mutable QList<QStringList> m_rows;
-    mutable QStringList m_keys;
-    // Rows not read yet (between the rows read and a found row); empty when
-    // every row in the list is read.
-    mutable QList<bool> m_unread;
-    mutable int m_unreadCount = 0;
+    // Held by pointer: a const read of a row may fill the cache.
+    std::unique_ptr<ListPageCache> m_cache;
     bool m_atEnd = true;
     // How many rows the next read of a scrolled list takes.
     int m_fetchRows = kPageRows;
     // The row the last find found and the values of the list's order there.
-    mutable int m_hitRow = -1;
-    mutable QVariantList m_hitValues;
-    mutable QString m_error;
-    mutable int m_errorNumber = 0;
+    int m_hitRow = -1;
+    QVariantList m_hitValues;
+    QString m_error;
+    int m_errorNumber = 0;
 
     // Rows are read by their place in the order (after a find placed a row):
-    // the order values of some rows read are kept for it.
+    // the order values of some rows read are kept for it (in the cache).
     bool m_keyset = false;
-    mutable QHash<int, QVariantList> m_anchors;
     // The count of the rows above the rows held: where it stands, how many
     // it passed, which part of the walk up it is in.
     bool m_numbered = true;

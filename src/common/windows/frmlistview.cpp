@@ -121,13 +121,13 @@ QString frmListView::filterCondition(const ListViewColumn& column, bool numeric)
     return shown + QStringLiteral(" LIKE ? ESCAPE '!'");
 }
 
-QString frmListView::sortSql(const QList<ListViewColumn>& columns, int column)
+QList<SortTerm> frmListView::sortTerms(const QList<ListViewColumn>& columns, int column)
 {
-    QStringList terms{quoted(columns.value(column).key)};
+    QList<SortTerm> terms{SortTerm{quoted(columns.value(column).key)}};
     for (int i = 0; i < columns.size(); ++i)
         if (i != column)
-            terms << quoted(columns[i].key);
-    return terms.join(QStringLiteral(", "));
+            terms << SortTerm{quoted(columns[i].key)};
+    return terms;
 }
 
 void frmListView::FillListView(const QString& strSQL, const QList<ListViewColumn>& TheFields, const QVariantList& binds)
@@ -137,7 +137,7 @@ void frmListView::FillListView(const QString& strSQL, const QList<ListViewColumn
     QStringList captions;
     for (int i = 0; i < TheFields.size(); ++i) {
         captions << TheFields[i].caption;
-        columns << SqlListModel::Column{TheFields[i].caption, sortSql(TheFields, i)};
+        columns << SqlListModel::Column{TheFields[i].caption, sortTerms(TheFields, i)};
     }
     m_model->setColumns(columns, [fields = TheFields](const QSqlRecord& r) {
         QStringList cells;
@@ -179,10 +179,10 @@ void frmListView::run(const QString& condition, const QVariantList& conditionBin
     if (m_usable) {
         try {
             m_model->setStatement(QString::fromLatin1(Database::kMainConnection), filteredSql(m_sql, condition),
-                                  conditionBinds.isEmpty() ? m_binds : m_binds + conditionBinds, QString(),
+                                  conditionBinds.isEmpty() ? m_binds : m_binds + conditionBinds, {},
                                   // Its columns, first to last, make every row's place one place,
                                   // for the pages and for the find alike.
-                                  m_fields.isEmpty() ? QString() : sortSql(m_fields, 0));
+                                  m_fields.isEmpty() ? QList<SortTerm>() : sortTerms(m_fields, 0));
             m_total = m_model->totalRows();
         } catch (const KavError&) {
             m_model->clear();

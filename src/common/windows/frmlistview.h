@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/data/referencelookup.h"
+#include "common/data/sortterm.h"
 
 class QTreeView;
 class SqlListModel;
@@ -45,7 +46,7 @@ public:
     // it), without regard to case.
     static QString filterCondition(const ListViewColumn& column, bool numeric);
     // What a header click sorts by: the column, then the others.
-    static QString sortSql(const QList<ListViewColumn>& columns, int column);
+    static QList<SortTerm> sortTerms(const QList<ListViewColumn>& columns, int column);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

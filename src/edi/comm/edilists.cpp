@@ -104,13 +104,13 @@ ListStatement EdiLists::readyStatement(bool rksp)
                                "d.tgtiba AS tgtiba, h.kdkpbc AS kdkpbc, h.kdagen AS kdagen, h.status AS status, "
                                "d.nodatang AS nodatang FROM tblHeaderPKK AS h LEFT JOIN tblDetilPKK AS d "
                                "ON d.car = h.car WHERE h.kddok = '781' AND h.status = '01'");
-        s.tieBreak = QStringLiteral("car, nodatang");
+        s.tieBreak = SortTerm::ascending({QStringLiteral("car"), QStringLiteral("nodatang")});
     } else {
         s.sql = QStringLiteral("SELECT car, noaju, tgaju, nmkapal, pelasal, kdkpbc, kdagen, status FROM tblHeaderPKK "
                                "WHERE kddok = '957' AND status = '01'");
-        s.tieBreak = QStringLiteral("car");
+        s.tieBreak = SortTerm::ascending({QStringLiteral("car")});
     }
-    s.order = QStringLiteral("tgaju, noaju");
+    s.order = SortTerm::ascending({QStringLiteral("tgaju"), QStringLiteral("noaju")});
     return s;
 }
 
@@ -147,8 +147,8 @@ ListStatement EdiLists::queuedStatement()
     ListStatement s;
     s.sql = QStringLiteral("SELECT car, kddok, noaju, tgaju, nmkapal, kdkpbc, kdagen, snrf, status FROM tblHeaderPKK "
                            "WHERE kddok IN ('781', '957') AND status = '02'");
-    s.order = QStringLiteral("kddok, tgaju, noaju");
-    s.tieBreak = QStringLiteral("car");
+    s.order = SortTerm::ascending({QStringLiteral("kddok"), QStringLiteral("tgaju"), QStringLiteral("noaju")});
+    s.tieBreak = SortTerm::ascending({QStringLiteral("car")});
     return s;
 }
 
@@ -173,7 +173,7 @@ ListStatement EdiLists::logEntriesStatement()
 {
     ListStatement s;
     s.sql = QStringLiteral("SELECT kom_id, tgkom, jamkom FROM tblHeaderKom");
-    s.order = QStringLiteral("kom_id DESC");
+    s.order = {SortTerm{QStringLiteral("kom_id"), Qt::DescendingOrder}};
     return s;
 }
 
@@ -192,7 +192,7 @@ ListStatement EdiLists::logLinesStatement(qint64 komId)
     ListStatement s;
     s.sql = QStringLiteral("SELECT rowid AS n, jenis, nmdok, noaju, tgaju, status FROM tblDetilKom WHERE kom_id = ?");
     s.binds << komId;
-    s.tieBreak = QStringLiteral("n");
+    s.tieBreak = SortTerm::ascending({QStringLiteral("n")});
     return s;
 }
 

@@ -35,7 +35,7 @@ frmDokunq::~frmDokunq() = default;
 void frmDokunq::FillQueuedList()
 {
     const ListStatement st = EdiLists::queuedStatement();
-    m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
+    m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st);
     // The cancel works on the current row: the first one until the user picks another.
     if (m_model->rowCount() > 0)
         ui->lvQueued->setCurrentIndex(m_model->index(0, 0));

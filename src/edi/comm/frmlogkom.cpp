@@ -56,8 +56,7 @@ void frmLogKom::FillEntries()
 {
     try {
         const ListStatement st = EdiLists::logEntriesStatement();
-        m_entries->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order,
-                                st.tieBreak);
+        m_entries->setStatement(QString::fromLatin1(Database::kMainConnection), st);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -71,8 +70,7 @@ void frmLogKom::FillLines()
         return;
     try {
         const ListStatement st = EdiLists::logLinesStatement(m_entries->key(entry.row()).toLongLong());
-        m_lines->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order,
-                              st.tieBreak);
+        m_lines->setStatement(QString::fromLatin1(Database::kMainConnection), st);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

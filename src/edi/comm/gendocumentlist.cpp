@@ -27,7 +27,7 @@ QString GenDocumentList::label() const
 void GenDocumentList::FillReadyList()
 {
     const ListStatement st = EdiLists::readyStatement(m_family == Family::Rksp);
-    m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
+    m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st);
     // The list works on its current row: the first one until the user picks another.
     if (m_model->rowCount() > 0)
         m_list->setCurrentIndex(m_model->index(0, 0));

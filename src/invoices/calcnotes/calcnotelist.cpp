@@ -23,8 +23,8 @@ ListStatement CalcNoteList::statement(CalcNote::Kind kind, const QString& agent)
         s.sql += QStringLiteral(" WHERE kdagen = ?");
         s.binds << agent;
     }
-    s.order = QStringLiteral("tgnota");
-    s.tieBreak = QStringLiteral("nonota");
+    s.order = SortTerm::ascending({QStringLiteral("tgnota")});
+    s.tieBreak = SortTerm::ascending({QStringLiteral("nonota")});
     return s;
 }
 
@@ -64,7 +64,7 @@ void CalcNoteList::init()
 void CalcNoteList::FillNotaList()
 {
     const ListStatement st = statement(m_kind, mKdagen);
-    m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
+    m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st);
     if (m_model->rowCount() > 0)
         list()->setCurrentIndex(m_model->index(0, 0));
 }

@@ -50,7 +50,7 @@ void frmListNota::load()
 void frmListNota::SearchNota(const QString& searchText, const QString& agent)
 {
     const ListStatement st = InvoiceListQuery::paged(searchText, agent);
-    m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
+    m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st);
     if (m_model->rowCount() > 0)
         ui->lvNota->setCurrentIndex(m_model->index(0, 0));
 }

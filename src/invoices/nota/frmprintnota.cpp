@@ -39,7 +39,7 @@ frmPrintNota::~frmPrintNota() = default;
 void frmPrintNota::FillNotaList()
 {
     const ListStatement st = InvoiceListQuery::printList(mKdagen, ReadSetting(0));
-    m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
+    m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st);
     if (m_model->rowCount() > 0)
         ui->lvNota->setCurrentIndex(m_model->index(0, 0));
 }

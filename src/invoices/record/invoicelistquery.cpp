@@ -28,8 +28,9 @@ ListStatement InvoiceListQuery::paged(const QString& searchText, const QString& 
     st.sql = QStringLiteral("SELECT NoNota, TjNota, NamaKapal, MasaKunj1, MasaKunj2, KodeAgen FROM tblHeaderInv");
     if (!where.isEmpty())
         st.sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    st.order = (all && allAgents) ? QStringLiteral("KodeAgen, TjNota") : QStringLiteral("TjNota");
-    st.tieBreak = QStringLiteral("NoNota");
+    st.order = (all && allAgents) ? SortTerm::ascending({QStringLiteral("KodeAgen"), QStringLiteral("TjNota")})
+                                   : SortTerm::ascending({QStringLiteral("TjNota")});
+    st.tieBreak = SortTerm::ascending({QStringLiteral("NoNota")});
     return st;
 }
 
@@ -58,7 +59,7 @@ ListStatement InvoiceListQuery::printList(const QString& userAgent, const QStrin
         st.sql += QStringLiteral(" WHERE kodeagen = ?");
         st.binds << userAgent;
     }
-    st.tieBreak = QStringLiteral("n");
+    st.tieBreak = SortTerm::ascending({QStringLiteral("n")});
     return st;
 }
 

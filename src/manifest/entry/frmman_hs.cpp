@@ -20,7 +20,7 @@ frmman_hs::frmman_hs(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
 {
     ui->setupUi(this);
     m_model = new SqlListModel(this);
-    m_model->setColumns({{QStringLiteral("   HS Code"), QString()}, {QStringLiteral("Description"), QString()}},
+    m_model->setColumns({{QStringLiteral("   HS Code"), {}}, {QStringLiteral("Description"), {}}},
                         [](const QSqlRecord& r) {
                             auto cell = [&r](int i) { return r.value(i).isNull() ? QString() : r.value(i).toString(); };
                             return QStringList{cell(1), cell(2)};
@@ -54,8 +54,8 @@ ListStatement frmman_hs::MasterStatement()
 {
     ListStatement st;
     st.sql = QStringLiteral("SELECT rowid AS rid, hs, Description FROM tbl_hs");
-    st.order = QStringLiteral("hs");
-    st.tieBreak = QStringLiteral("rid");
+    st.order = SortTerm::ascending({QStringLiteral("hs")});
+    st.tieBreak = SortTerm::ascending({QStringLiteral("rid")});
     return st;
 }
 
@@ -63,7 +63,7 @@ void frmman_hs::LoadHsList()
 {
     try {
         const ListStatement st = MasterStatement();
-        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

@@ -113,11 +113,11 @@ frmManifest::frmManifest(QWidget* parent) : QWidget(parent), ui(std::make_unique
         label->installEventFilter(new ClickFilter(label, [this] { openContainerWindow(); }));
 
     m_posList = new SqlListModel(this);
-    m_posList->setColumns({{QStringLiteral("No Pos"), QString()},
-                           {QStringLiteral("Sub"), QString()},
-                           {QStringLiteral("Sub Sub"), QString()},
-                           {QStringLiteral("No. BL / AWB"), QString()},
-                           {QStringLiteral("Shipper"), QString()}},
+    m_posList->setColumns({{QStringLiteral("No Pos"), {}},
+                           {QStringLiteral("Sub"), {}},
+                           {QStringLiteral("Sub Sub"), {}},
+                           {QStringLiteral("No. BL / AWB"), {}},
+                           {QStringLiteral("Shipper"), {}}},
                           [](const QSqlRecord& r) {
                               QStringList cells;
                               for (const char* column : {"nopos", "subpos", "subsubpos", "nobl", "nmshipper"}) {

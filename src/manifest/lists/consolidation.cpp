@@ -122,8 +122,8 @@ ListStatement Consolidation::list(const QString& table, const QString& car)
     ListStatement s;
     s.sql = select(table, QStringLiteral("d.nopos, d.rowid"));
     s.binds = {car};
-    s.order = QStringLiteral("nopos");
-    s.tieBreak = QStringLiteral("rid");
+    s.order = SortTerm::ascending({QStringLiteral("nopos")});
+    s.tieBreak = SortTerm::ascending({QStringLiteral("rid")});
     return s;
 }
 
@@ -136,7 +136,7 @@ ListStatement Consolidation::partnerList(const QString& table, const QString& ca
         s.sql += QStringLiteral(" AND d.kodeagen = ?");
         s.binds << partnerEntry.left(3);
     }
-    s.tieBreak = QStringLiteral("rid");
+    s.tieBreak = SortTerm::ascending({QStringLiteral("rid")});
     return s;
 }
 
@@ -145,13 +145,13 @@ QList<SqlListModel::Column> Consolidation::columns()
     const Qt::Alignment centre = Qt::AlignCenter;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     // "No" sorts by the present pos number, as the running number follows it.
-    return {{QString(), QStringLiteral("''"), left},
-            {QStringLiteral("No"), QStringLiteral("nopos"), left},
-            {QStringLiteral("No B L"), QStringLiteral("nobl"), left},
-            {QStringLiteral("No Pos Lama"), QStringLiteral("old_nopos"), centre},
-            {QStringLiteral("No Pos Baru"), QStringLiteral("nopos"), centre},
-            {QStringLiteral("Agent"), QStringLiteral("kodeagen"), centre},
-            {QStringLiteral("Nama Agen"), QStringLiteral("namaagen"), left}};
+    return {{QString(), SortTerm::by(QStringLiteral("''")), left},
+            {QStringLiteral("No"), SortTerm::ascending({QStringLiteral("nopos")}), left},
+            {QStringLiteral("No B L"), SortTerm::ascending({QStringLiteral("nobl")}), left},
+            {QStringLiteral("No Pos Lama"), SortTerm::ascending({QStringLiteral("old_nopos")}), centre},
+            {QStringLiteral("No Pos Baru"), SortTerm::ascending({QStringLiteral("nopos")}), centre},
+            {QStringLiteral("Agent"), SortTerm::ascending({QStringLiteral("kodeagen")}), centre},
+            {QStringLiteral("Nama Agen"), SortTerm::ascending({QStringLiteral("namaagen")}), left}};
 }
 
 QStringList Consolidation::cells(const QSqlRecord& r)

@@ -108,8 +108,7 @@ void frmListmanifDtl::FillPosList(const ListStatement& statement)
 {
     m_statement = statement;
     try {
-        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), statement.sql, statement.binds,
-                              statement.order, statement.tieBreak);
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), statement);
         if (m_model->rowCount() > 0)
             ui->lst_dtl->setCurrentIndex(m_model->index(0, 0));
     } catch (const KavError& e) {

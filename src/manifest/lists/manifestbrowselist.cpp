@@ -39,8 +39,8 @@ ListStatement ManifestBrowseList::full(bool inward)
 {
     ListStatement s;
     s.sql = select(inward);
-    s.order = QStringLiteral("tgcar");
-    s.tieBreak = QStringLiteral("car");
+    s.order = SortTerm::ascending({QStringLiteral("tgcar")});
+    s.tieBreak = SortTerm::ascending({QStringLiteral("car")});
     return s;
 }
 
@@ -66,7 +66,7 @@ ListStatement ManifestBrowseList::filtered(bool inward, const ManifestBrowseFilt
     s.sql = QStringLiteral("SELECT * FROM (") + select(inward) + QStringLiteral(") AS l");
     if (!where.isEmpty())
         s.sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    s.tieBreak = QStringLiteral("car");
+    s.tieBreak = SortTerm::ascending({QStringLiteral("car")});
     return s;
 }
 
@@ -127,7 +127,7 @@ QList<SqlListModel::Column> ManifestBrowseList::columns()
     const QStringList caps = captions();
     QList<SqlListModel::Column> out;
     for (int i = 0; i < caps.size(); ++i) {
-        SqlListModel::Column c{caps.at(i), sorts.at(i)};
+        SqlListModel::Column c{caps.at(i), SortTerm::by(sorts.at(i))};
         if (i == 1)
             c.alignment = Qt::AlignCenter;
         out << c;

@@ -51,17 +51,19 @@ QString posSelect(bool inward)
     return sql + QStringLiteral(" FROM ") + ManifestPosList::detailTable(inward) + QStringLiteral(" AS d WHERE d.car = ?");
 }
 
-ListStatement make(bool inward, const QString& car, const QString& more, const QVariantList& binds, const QString& order)
+ListStatement make(bool inward, const QString& car, const QString& more, const QVariantList& binds,
+                   const QList<SortTerm>& order)
 {
     ListStatement s;
     s.sql = posSelect(inward) + more;
     s.binds = QVariantList{car} + binds;
     s.order = order;
-    s.tieBreak = QStringLiteral("rid");
+    s.tieBreak = SortTerm::ascending({QStringLiteral("rid")});
     return s;
 }
 
-const QString kByPos = QStringLiteral("nopos, subpos, subsubpos, kdgrup");
+const QList<SortTerm> kByPos = SortTerm::ascending({QStringLiteral("nopos"), QStringLiteral("subpos"),
+                                                     QStringLiteral("subsubpos"), QStringLiteral("kdgrup")});
 
 bool hasText(const QString& s) { return !s.trimmed().isEmpty(); }
 
@@ -74,7 +76,8 @@ QString ManifestPosList::detailTable(bool inward)
 
 ListStatement ManifestPosList::full(bool inward, const QString& car)
 {
-    return make(inward, car, QString(), {}, QStringLiteral("kdgrup, nopos, subpos, subsubpos"));
+    return make(inward, car, QString(), {}, SortTerm::ascending({QStringLiteral("kdgrup"), QStringLiteral("nopos"),
+                                                                QStringLiteral("subpos"), QStringLiteral("subsubpos")}));
 }
 
 ListStatement ManifestPosList::group(bool inward, const QString& car, const QString& groupText)
@@ -123,7 +126,7 @@ QList<SqlListModel::Column> ManifestPosList::columns()
                               "Discharge", "Previouse", "Next", "Bruto", "Volume", "Container"};
     QList<SqlListModel::Column> out;
     for (int i = 0; i < 13; ++i) {
-        SqlListModel::Column c{QLatin1String(captions[i]), QStringLiteral("c%1").arg(i + 1)};
+        SqlListModel::Column c{QLatin1String(captions[i]), SortTerm::ascending({QStringLiteral("c%1").arg(i + 1)})};
         if (i == 3)
             c.alignment = Qt::AlignCenter;
         out << c;

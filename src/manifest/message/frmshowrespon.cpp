@@ -34,7 +34,7 @@ FrmShowRespon::FrmShowRespon(QWidget* parent) : QWidget(parent), ui(std::make_un
 {
     ui->setupUi(this);
     m_manifests = new SqlListModel(this);
-    m_manifests->setColumns({{QString(), QString()}},
+    m_manifests->setColumns({{QString(), {}}},
                             [](const QSqlRecord& r) {
                                 return QStringList{ManifestLine(r.value(0).isNull() ? QString() : r.value(0).toString())};
                             },
@@ -89,7 +89,7 @@ ListStatement FrmShowRespon::ManifestStatement(bool client, const QString& first
         st.sql += QStringLiteral(" AND SUBSTR(car, LENGTH(car) - 5, 1) = ?");
         st.binds = {first};
     }
-    st.order = QStringLiteral("car");
+    st.order = SortTerm::ascending({QStringLiteral("car")});
     return st;
 }
 
@@ -107,7 +107,7 @@ void FrmShowRespon::LoadManifestList()
         const ListStatement st = ManifestStatement(client, first);
         const QString connection =
             client ? ManifestResponsePrint::ResponseDatabase().connectionName() : QString::fromLatin1(Database::kMainConnection);
-        m_manifests->setStatement(connection, st.sql, st.binds, st.order, st.tieBreak);
+        m_manifests->setStatement(connection, st);
         if (m_manifests->rowCount() == 0)
             MsgBox(QStringLiteral("Data status komunikasi tidak ada"), MsgBoxFlag::OKOnly, AppTitle());
     } catch (const KavError& e) {

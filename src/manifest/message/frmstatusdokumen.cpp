@@ -23,7 +23,7 @@ FrmStatusDokumen::FrmStatusDokumen(QWidget* parent) : QWidget(parent), ui(std::m
     m_model = new SqlListModel(this);
     // The first cell is the line; the others keep the row's own columns,
     // so the cancel never reads a reference back from the line's text.
-    m_model->setColumns({{QString(), QString()}}, [](const QSqlRecord& r) {
+    m_model->setColumns({{QString(), {}}}, [](const QSqlRecord& r) {
         auto cell = [&r](const char* column) {
             const QVariant v = r.value(QLatin1String(column));
             return v.isNull() ? QString() : v.toString();
@@ -75,8 +75,8 @@ ListStatement FrmStatusDokumen::Statement(bool cancelMode)
         "AND x.status IS tblStatusKom.status)");
     if (cancelMode)
         st.sql += QStringLiteral(" AND status = '02'");
-    st.order = QStringLiteral("tgproses, jamproses");
-    st.tieBreak = QStringLiteral("rid");
+    st.order = SortTerm::ascending({QStringLiteral("tgproses"), QStringLiteral("jamproses")});
+    st.tieBreak = SortTerm::ascending({QStringLiteral("rid")});
     return st;
 }
 
@@ -84,7 +84,7 @@ void FrmStatusDokumen::LoadStatusList()
 {
     try {
         const ListStatement st = Statement(m_cancelMode);
-        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st);
         if (m_model->rowCount() > 0)
             return;
         // The message tells of no status at all, not of no queued one.

@@ -72,8 +72,8 @@ ListStatement ManifestRows::groupList(const ManifestTables& t, const QString& ca
                             "WHERE car = ? AND kdgrup = ?")
                  .arg(t.tblDetil);
     st.binds = {car, kdgrup};
-    st.order = QStringLiteral("nopos, subpos, subsubpos");
-    st.tieBreak = QStringLiteral("rid");
+    st.order = SortTerm::ascending({QStringLiteral("nopos"), QStringLiteral("subpos"), QStringLiteral("subsubpos")});
+    st.tieBreak = SortTerm::ascending({QStringLiteral("rid")});
     return st;
 }
 

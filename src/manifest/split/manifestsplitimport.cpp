@@ -207,8 +207,8 @@ Statement ManifestSplitImport::ManifestList(const QString& vesselName, const QSt
         s.sql += QStringLiteral(" AND nobc11 LIKE ? ESCAPE '!'");
         s.binds << SqlListModel::containsPattern(bc11.trimmed());
     }
-    s.order = byAgenda ? QStringLiteral("substr(car, 21, 6)") : QStringLiteral("car");
-    s.tieBreak = QStringLiteral("car");
+    s.order = SortTerm::ascending({byAgenda ? QStringLiteral("substr(car, 21, 6)") : QStringLiteral("car")});
+    s.tieBreak = SortTerm::ascending({QStringLiteral("car")});
     return s;
 }
 
@@ -219,8 +219,8 @@ Statement ManifestSplitImport::PosList(const QString& car)
                            "ifnull(nopos, '') AS nopos, ifnull(subpos, '') AS subpos, ifnull(subsubpos, '') AS subsubpos "
                            "FROM tblInManDetil WHERE car = ?");
     s.binds << car;
-    s.order = QStringLiteral("nopos, subpos, subsubpos");
-    s.tieBreak = QStringLiteral("rid");
+    s.order = SortTerm::ascending({QStringLiteral("nopos"), QStringLiteral("subpos"), QStringLiteral("subsubpos")});
+    s.tieBreak = SortTerm::ascending({QStringLiteral("rid")});
     return s;
 }
 

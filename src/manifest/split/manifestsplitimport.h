@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/liststatement.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -62,13 +64,7 @@ QByteArray LogRecord(const QString& car, const QStringList& lastKey, const QDate
 
 // The statements of the split window's lists. Values typed by the user are
 // bound.
-struct Statement
-{
-    QString sql;
-    QVariantList binds;
-    QString order;
-    QString tieBreak;
-};
+using Statement = ListStatement;
 // The complete inward manifests with a BC 1.1 number, narrowed by the vessel
 // name and the BC 1.1 number when they are not blank; ordered by agenda
 // number (byAgenda) or by car.

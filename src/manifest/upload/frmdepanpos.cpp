@@ -46,11 +46,11 @@ frmDepanPos::frmDepanPos(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     ui->Shape1->lower();
-    m_model->setColumns({{QString(), QStringLiteral("''")},
-                         {QStringLiteral("Tgl, No Aju"), QStringLiteral("tglaju"), Qt::AlignCenter},
-                         {QStringLiteral("Sarana Kavrindolo"), QStringLiteral("nmangk"), Qt::AlignCenter},
-                         {QStringLiteral("Pos Amount"), QStringLiteral("CAST(poscount AS TEXT)"), Qt::AlignCenter},
-                         {QStringLiteral("carr"), QString()}},
+    m_model->setColumns({{QString(), SortTerm::by(QStringLiteral("''"))},
+                         {QStringLiteral("Tgl, No Aju"), SortTerm::by(QStringLiteral("tglaju")), Qt::AlignCenter},
+                         {QStringLiteral("Sarana Kavrindolo"), SortTerm::by(QStringLiteral("nmangk")), Qt::AlignCenter},
+                         {QStringLiteral("Pos Amount"), SortTerm::by(QStringLiteral("CAST(poscount AS TEXT)")), Qt::AlignCenter},
+                         {QStringLiteral("carr"), {}}},
                         [](const QSqlRecord& r) {
                             return QStringList{QString(), r.value(QStringLiteral("tglaju")).toString(),
                                                r.value(QStringLiteral("nmangk")).toString(),
@@ -133,7 +133,7 @@ void frmDepanPos::FillTargetList()
         MainState::instance().ManForm.startsWith(QLatin1String("Out")) ? QStringLiteral("OUT") : QStringLiteral("IN");
     try {
         const DepanRules::ListSql s = DepanRules::TargetListStatement(tbl, direction);
-        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), s.sql, s.binds, s.order, s.tieBreak);
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), s);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

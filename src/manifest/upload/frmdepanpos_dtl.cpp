@@ -25,9 +25,9 @@ frmdepanpos_dtl::frmdepanpos_dtl(frmDepanPos* picker, QWidget* parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmdepanpos_dtl"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
-    m_model->setColumns({{QStringLiteral("Pos"), QStringLiteral("nopos")},
-                         {QStringLiteral("BL"), QStringLiteral("nobl")},
-                         {QStringLiteral("BL Date"), QStringLiteral("bldate")}},
+    m_model->setColumns({{QStringLiteral("Pos"), SortTerm::by(QStringLiteral("nopos"))},
+                         {QStringLiteral("BL"), SortTerm::by(QStringLiteral("nobl"))},
+                         {QStringLiteral("BL Date"), SortTerm::by(QStringLiteral("bldate"))}},
                         [](const QSqlRecord& r) {
                             return QStringList{r.value(QStringLiteral("nopos")).toString(),
                                                r.value(QStringLiteral("nobl")).toString(),
@@ -66,7 +66,7 @@ void frmdepanpos_dtl::show_data()
 {
     try {
         const DepanRules::ListSql s = DepanRules::PosListStatement(m_car);
-        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), s.sql, s.binds, s.order, s.tieBreak);
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), s);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

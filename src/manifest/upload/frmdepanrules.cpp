@@ -2,6 +2,7 @@
 
 #include "common/text/transportmode.h"
 #include "common/data/lookups.h"
+#include "common/data/sortterm.h"
 #include "common/text/vbformat.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -150,8 +151,8 @@ ListSql TargetListStatement(const QString& tblHeader, const QString& directionWo
         + QStringLiteral(" AS a WHERE ifnull(a.car, '') <> '' AND ifnull(a.lengkap, 0) <> 0 AND ") + status
         + QStringLiteral(" = 'READY' AND ") + posCount + QStringLiteral(" > 0");
     s.binds = {directionWord};
-    s.order = QStringLiteral("car");
-    s.tieBreak = QStringLiteral("car");
+    s.order = SortTerm::ascending({QStringLiteral("car")});
+    s.tieBreak = SortTerm::ascending({QStringLiteral("car")});
     return s;
 }
 
@@ -167,8 +168,8 @@ ListSql PosListStatement(const QString& car)
         + QStringLiteral(" AS bldate, ifnull(nopos, '') || ifnull(trim(nobl), '') || ' ' || ") + blDate
         + QStringLiteral(" || ' ' AS rowtext, kdgrup, subpos, subsubpos FROM tblInManDetil WHERE car = ?");
     s.binds = {car};
-    s.order = QStringLiteral("nopos");
-    s.tieBreak = QStringLiteral("kdgrup, subpos, subsubpos");
+    s.order = SortTerm::ascending({QStringLiteral("nopos")});
+    s.tieBreak = SortTerm::ascending({QStringLiteral("kdgrup"), QStringLiteral("subpos"), QStringLiteral("subsubpos")});
     return s;
 }
 

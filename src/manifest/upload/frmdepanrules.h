@@ -1,4 +1,6 @@
 #pragma once
+#include "common/data/liststatement.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -60,13 +62,7 @@ QDate Bc10DateOf(const QString& nobc);
 // status text "READY") and that have pos rows of group 01I in the inward
 // detail table. Columns: car, nmangk, tglaju ("dd-MM-yyyy | agenda"),
 // poscount. directionWord is "IN" or "OUT".
-struct ListSql
-{
-    QString sql;
-    QVariantList binds;
-    QString order;
-    QString tieBreak;
-};
+using ListSql = ListStatement;
 ListSql TargetListStatement(const QString& tblHeader, const QString& directionWord);
 
 // The pos rows of a manifest in the inward detail table: columns nopos,

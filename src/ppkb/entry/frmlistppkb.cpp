@@ -17,12 +17,12 @@ frmListPPKB::frmListPPKB(const QString& agent, QWidget* parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmListPPKB"));
     m_model = new SqlListModel(this);
-    m_model->setColumns({{QStringLiteral("No."), QStringLiteral("noaju")},
-                         {QStringLiteral("Tanggal Aju"), QString()},
-                         {QStringLiteral("Nama Kapal"), QStringLiteral("nmkapal")},
-                         {QStringLiteral("Jenis Gerakan"), QStringLiteral("jnsgerak")},
-                         {QStringLiteral("Agen"), QStringLiteral("kdagen")},
-                         {QStringLiteral("Status"), QString()}},
+    m_model->setColumns({{QStringLiteral("No."), SortTerm::by(QStringLiteral("noaju"))},
+                         {QStringLiteral("Tanggal Aju"), {}},
+                         {QStringLiteral("Nama Kapal"), SortTerm::by(QStringLiteral("nmkapal"))},
+                         {QStringLiteral("Jenis Gerakan"), SortTerm::by(QStringLiteral("jnsgerak"))},
+                         {QStringLiteral("Agen"), SortTerm::by(QStringLiteral("kdagen"))},
+                         {QStringLiteral("Status"), {}}},
                         [](const QSqlRecord& r) {
                             auto t = [&r](const char* c) {
                                 const QVariant v = r.value(QLatin1String(c));
@@ -72,7 +72,7 @@ QString frmListPPKB::GetNoajuPPKB(const QString& agent, QWidget* parent)
 void frmListPPKB::LoadPPKBList(const QString& search)
 {
     const ListStatement st = PpkbDisplay::FindListStatement(myAgen, search);
-    m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
+    m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st);
     if (m_model->rowCount() > 0)
         ui->lvPPKB->selectRow(0);
 }

@@ -16,7 +16,7 @@ frmPPKBStatus::frmPPKBStatus(QWidget* parent) : QWidget(parent), ui(std::make_un
     QList<SqlListModel::Column> columns;
     for (const char* caption : {"No. Aju", "Tanggal Aju", "Jenis Dokumen", "Jenis Gerakan", "Nama Kapal", "No. PPKB",
                                 "Eks. No PPKB", "Status"})
-        columns.append({QLatin1String(caption), QString()});
+        columns.append({QLatin1String(caption), {}});
     m_model->setColumns(columns, &PpkbMessageList::AllCells, QStringLiteral("noaju"));
     ui->lvPPKB->setModel(m_model);
     const int twips[] = {1440, 1440, 1440, 1440, 2000, 1440, 1440, 1440};
@@ -34,7 +34,7 @@ void frmPPKBStatus::FillStatusList()
 {
     try {
         const ListStatement st = PpkbMessageList::AllStatement();
-        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st);
         if (m_model->rowCount() > 0)
             ui->lvPPKB->setCurrentIndex(m_model->index(0, 0));
     } catch (const KavError& e) {

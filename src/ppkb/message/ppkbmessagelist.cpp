@@ -71,7 +71,7 @@ ListStatement PpkbMessageList::AllStatement()
 {
     ListStatement st;
     st.sql = QStringLiteral("SELECT %1 FROM tblHeaderPPKB").arg(QLatin1String(kAllColumns));
-    st.order = QStringLiteral("noaju");
+    st.order = SortTerm::ascending({QStringLiteral("noaju")});
     return st;
 }
 

@@ -90,6 +90,6 @@ ListStatement PpkbDisplay::FindListStatement(const QString& agent, const QString
     }
     if (!where.isEmpty())
         st.sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    st.order = QStringLiteral("noaju");
+    st.order = SortTerm::ascending({QStringLiteral("noaju")});
     return st;
 }

@@ -38,7 +38,7 @@ ListStatement frmListAgen::statement(const QString& onlyAgent)
         st.sql += QStringLiteral(" WHERE kodeagen = ?");
         st.binds << onlyAgent;
     }
-    st.order = QStringLiteral("r");
+    st.order = SortTerm::ascending({QStringLiteral("r")});
     return st;
 }
 
@@ -60,8 +60,7 @@ bool frmListAgen::Fill(const QString& onlyAgent)
 {
     try {
         const ListStatement st = statement(onlyAgent);
-        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order,
-                              st.tieBreak);
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st);
     } catch (const KavError& e) {
         RefUi::error(e);
         return false;

@@ -61,7 +61,7 @@ ListStatement frmListPBM::statement(const QString& search)
         const QString like = SqlListModel::containsPattern(search);
         st.binds << like << like << like << like;
     }
-    st.order = QStringLiteral("kode, nama");
+    st.order = SortTerm::ascending({QStringLiteral("kode"), QStringLiteral("nama")});
     return st;
 }
 
@@ -83,8 +83,7 @@ bool frmListPBM::FillList()
 {
     try {
         const ListStatement st = statement(ui->txtCari->text());
-        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order,
-                              st.tieBreak);
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st);
     } catch (const KavError& e) {
         RefUi::error(e);
         return false;

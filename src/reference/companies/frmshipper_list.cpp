@@ -44,8 +44,8 @@ ListStatement frmshipper_list::statement(const QString& kind)
     ListStatement st;
     st.sql = QStringLiteral("SELECT rowid AS r, NamaParties, AlmtParties FROM tblParties WHERE KodeParties = ?");
     st.binds << kind;
-    st.order = QStringLiteral("NamaParties");
-    st.tieBreak = QStringLiteral("r");
+    st.order = SortTerm::ascending({QStringLiteral("NamaParties")});
+    st.tieBreak = SortTerm::ascending({QStringLiteral("r")});
     return st;
 }
 

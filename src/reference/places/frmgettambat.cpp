@@ -56,7 +56,7 @@ void frmGetTambat::FillList()
         // Every berth in the order stored.
         m_model->setStatement(QString::fromLatin1(Database::kMainConnection),
                               QStringLiteral("SELECT rowid AS n, kd_tambat, nm_tambat, mt_awal, mt_akhir FROM tblTambat"),
-                              {}, QString(), QStringLiteral("n"));
+                              {}, {}, SortTerm::by(QStringLiteral("n")));
     } catch (const KavError& e) {
         RefUi::error(e);
     }

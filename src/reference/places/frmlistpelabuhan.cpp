@@ -65,7 +65,7 @@ ListStatement frmListPelabuhan::statement(const QString& kind, const QString& fi
         const QString like = SqlListModel::containsPattern(filter);
         st.binds << like << like;
     }
-    st.tieBreak = QStringLiteral("kdport");
+    st.tieBreak = SortTerm::ascending({QStringLiteral("kdport")});
     return st;
 }
 
@@ -85,8 +85,7 @@ void frmListPelabuhan::LoadPortList(const QString& filter)
             return;
         any.finish();
         SetBusyCursor(true, this);
-        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order,
-                              st.tieBreak);
+        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st);
         SetBusyCursor(false, this);
     } catch (const KavError& e) {
         SetBusyCursor(false, this);

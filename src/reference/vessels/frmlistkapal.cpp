@@ -74,10 +74,10 @@ ListStatement frmListKapal::statement(const QString& agentCode, const QString& s
     }
     if (!where.isEmpty())
         st.sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    st.order = QStringLiteral("kdagen, nmkapal, regkapal");
+    st.order = SortTerm::ascending({QStringLiteral("kdagen"), QStringLiteral("nmkapal"), QStringLiteral("regkapal")});
     // Two ships of one agent may share name and number: the rowid gives
     // each its own place.
-    st.tieBreak = QStringLiteral("n");
+    st.tieBreak = SortTerm::ascending({QStringLiteral("n")});
     return st;
 }
 
@@ -101,7 +101,7 @@ QStringList frmListKapal::cells(const QSqlRecord& r)
 void frmListKapal::FillList()
 {
     const ListStatement st = statement(m_agent, ui->txtCari->text());
-    m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st.sql, st.binds, st.order, st.tieBreak);
+    m_model->setStatement(QString::fromLatin1(Database::kMainConnection), st);
     if (m_model->rowCount() > 0)
         ui->lvKapal->setCurrentIndex(m_model->index(0, 0));
 }

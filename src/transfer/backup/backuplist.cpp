@@ -39,8 +39,8 @@ ListStatement ofKind(const QString& kddok)
     ListStatement st;
     st.sql = baseSql();
     st.binds << kddok;
-    st.order = QStringLiteral("tgaju, noaju");
-    st.tieBreak = QStringLiteral("car, nodatang");
+    st.order = SortTerm::ascending({QStringLiteral("tgaju"), QStringLiteral("noaju")});
+    st.tieBreak = SortTerm::ascending({QStringLiteral("car"), QStringLiteral("nodatang")});
     return st;
 }
 
@@ -100,14 +100,14 @@ ListStatement BackupList::filtered(const QString& kddok, const Filter& f)
     if (f.kind == QLatin1String("Agenda No")) {
         st.sql += QStringLiteral(" AND h.noaju = ?");
         st.binds << f.value;
-        st.order = QStringLiteral("noaju");
+        st.order = SortTerm::ascending({QStringLiteral("noaju")});
     } else if (f.kind == QLatin1String("Agenda Date")) {
         st.sql += QStringLiteral(" AND h.tgaju BETWEEN ? AND ?");
         st.binds << f.from.toString(iso) << f.to.toString(iso);
     } else if (f.kind == QLatin1String("Carrier")) {
         st.sql += QStringLiteral(" AND h.nmkapal = ?");
         st.binds << f.value;
-        st.order = QStringLiteral("nmkapal");
+        st.order = SortTerm::ascending({QStringLiteral("nmkapal")});
     } else if (f.kind == QLatin1String("Arival Date")) {
         st.sql += QStringLiteral(" AND d.tgtiba BETWEEN ? AND ?");
         st.binds << f.from.toString(iso) << f.to.toString(iso);
@@ -120,11 +120,11 @@ ListStatement BackupList::filtered(const QString& kddok, const Filter& f)
     } else if (f.kind == QLatin1String("Status")) {
         st.sql += QStringLiteral(" AND ifnull(h.status, '') = ?");
         st.binds << f.statusCode;
-        st.order = QStringLiteral("statusword");
+        st.order = SortTerm::ascending({QStringLiteral("statusword")});
     } else if (f.kind == QLatin1String("Car")) {
         st.sql += QStringLiteral(" AND h.car = ?");
         st.binds << f.value;
-        st.order = QStringLiteral("car");
+        st.order = SortTerm::ascending({QStringLiteral("car")});
     } else {
         return ListStatement();
     }

@@ -164,7 +164,7 @@ ListStatement ManifestBackup::bc11List(const QString& direction)
     ListStatement st;
     st.sql = QStringLiteral("SELECT ") + listColumns() + manifestStatusWordSql(QStringLiteral("a.status"))
            + QStringLiteral(" AS statustext FROM %1 AS a WHERE a.status = '21' OR a.status = '31'").arg(tables(direction).header);
-    st.order = QStringLiteral("car");
+    st.order = SortTerm::ascending({QStringLiteral("car")});
     return st;
 }
 
@@ -181,7 +181,7 @@ ListStatement ManifestBackup::agendaDateList(const QString& direction, const QDa
                             "AS statustext FROM %1 AS a WHERE substr(a.car, 13, 8) BETWEEN ? AND ?")
                  .arg(tables(direction).header);
     st.binds << from.toString(QStringLiteral("yyyyMMdd")) << to.toString(QStringLiteral("yyyyMMdd"));
-    st.order = QStringLiteral("car");
+    st.order = SortTerm::ascending({QStringLiteral("car")});
     return st;
 }
 

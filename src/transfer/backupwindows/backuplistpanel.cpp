@@ -31,7 +31,7 @@ BackupListPanel::BackupListPanel(QWidget* window, const QString& kddok, const QS
     const QStringList sorts{"noaju", "tgaju", "nmkapal", "tgtiba", "kdkpbc", "kdagen", "statusword", "car", "nodatang"};
     QList<SqlListModel::Column> columns;
     for (int i = 0; i < captions.size(); ++i)
-        columns << SqlListModel::Column{captions[i], sorts[i],
+        columns << SqlListModel::Column{captions[i], SortTerm::by(sorts[i]),
                                         i == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter};
     const int count = int(captions.size());
     m_model->setColumns(columns, [count](const QSqlRecord& r) { return BackupList::cells(r).mid(0, count); },
@@ -88,7 +88,7 @@ void BackupListPanel::showInput(const QString& kind)
 void BackupListPanel::run(const ListStatement& st)
 {
     m_current = st;
-    m_model->setStatement(m_connection, st.sql, st.binds, st.order, st.tieBreak);
+    m_model->setStatement(m_connection, st);
 }
 
 void BackupListPanel::fill()

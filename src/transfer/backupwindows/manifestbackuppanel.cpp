@@ -20,7 +20,7 @@ ManifestBackupPanel::ManifestBackupPanel(QWidget* window, const QString& directi
                             "pelbkr", "hjmlcont", "statustext"};
     QList<SqlListModel::Column> columns;
     for (int i = 0; i < captions.size(); ++i)
-        columns << SqlListModel::Column{captions[i], sorts[i]};
+        columns << SqlListModel::Column{captions[i], SortTerm::by(sorts[i])};
     m_model->setColumns(columns, &ManifestBackup::cells, QStringLiteral("car"));
     m_model->setCheckable(true);
     auto* list = window->findChild<QTreeView*>(QStringLiteral("lstmnf"));
@@ -44,7 +44,7 @@ ManifestBackupPanel::ManifestBackupPanel(QWidget* window, const QString& directi
 void ManifestBackupPanel::show(const ListStatement& st)
 {
     try {
-        m_model->setStatement(m_connection, st.sql, st.binds, st.order, st.tieBreak);
+        m_model->setStatement(m_connection, st);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
         return;
