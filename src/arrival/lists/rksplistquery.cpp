@@ -1,5 +1,6 @@
 #include "arrival/lists/rksplistquery.h"
 
+#include "common/data/documentcodes.h"
 #include "arrival/lists/arrivalfindindex.h"
 #include "arrival/lists/arrivalstatuswords.h"
 #include "arrival/lists/listcelltext.h"
@@ -37,7 +38,7 @@ ListStatement RkspListQuery::full(const QString& kddok, const QString& agent)
     ListStatement s;
     s.sql = QString::fromLatin1(kSelect) + QStringLiteral("WHERE h.kddok = ?");
     s.binds << kddok;
-    if (agent != QLatin1String("QAV")) {
+    if (agent != kAllAgents) {
         s.sql += QStringLiteral(" AND h.kdagen = ?");
         s.binds << agent;
     }
@@ -77,7 +78,7 @@ ListStatement RkspListQuery::filtered(const RkspListFilter& f, const QString& in
         s.binds << ArrivalStatusWords::rkspListCode(f.status);
     }
     where << QStringLiteral("h.kddok = '781'");
-    if (installationCode != QLatin1String("QAV")) {
+    if (installationCode != kAllAgents) {
         where << QStringLiteral("h.kdagen = ?");
         s.binds << installationCode;
     }
