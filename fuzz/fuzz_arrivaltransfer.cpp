@@ -11,6 +11,7 @@
 #include "edi/exchange/arrivalflatfile.h"
 #include "edi/exchange/arrivalloader.h"
 #include "fuzzdatabase.h"
+#include "platform/database.h"
 #include "platform/kaverror.h"
 
 #include <cstdlib>
@@ -41,7 +42,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString path = FuzzDatabase::writeInput(QStringLiteral("rksp.flt"), data, size);
-    strMark006 = (size & 1) ? QStringLiteral("1") : QStringLiteral("0");
+    Database::exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '006'"),
+                   {(size & 1) ? QStringLiteral("1") : QStringLiteral("0")});
+    LoadConfigMarks();
     // The load runs inside a transaction that is never committed: each
     // document's own becomes a savepoint, and everything goes afterwards.
     Transaction undo;

@@ -1,5 +1,6 @@
 #include "gateway/clientimport.h"
 
+#include "common/data/errorlog.h"
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -84,8 +85,9 @@ QString setAside(const QString& outbox, const QString& name, const QString& log,
                     moved ? QStringLiteral("Dokumen client tidak dapat ditranslasi, disisihkan ke ditolak")
                           : QStringLiteral("Dokumen client tidak dapat ditranslasi dan tidak dapat disisihkan"),
                     {QStringLiteral(" FILE     : ") + name, QStringLiteral(" ALASAN   : ") + reason});
-    } catch (const KavError&) {
+    } catch (const KavError& e) {
         // The file is set aside; a log that cannot be written must not stop the run.
+        LogError(QStringLiteral("gateway.log"), e);
     }
     return reason;
 }
@@ -114,7 +116,9 @@ QList<ClientImport::Outcome> importAll(const QString& outbox, QChar kind, Import
         for (const QString& car : o.cars) {
             try {
                 appendEntry(log, firstLine, {QStringLiteral(" CAR      : ") + car});
-            } catch (const KavError&) {
+            } catch (const KavError& e) {
+                // The rows are in; a log line that cannot be written must not stop the run.
+                LogError(QStringLiteral("gateway.log"), e);
             }
         }
         out << o;

@@ -1,5 +1,6 @@
 #include "gateway/gatewaysend.h"
 
+#include "common/data/documentcodes.h"
 #include "common/text/flatfields.h"
 
 #include <QSqlQuery>
@@ -52,7 +53,7 @@ bool send(const Kind& kind, const QString& car, const QString& status,
         // The word shown must be READY, and so must the stored status: the
         // document may have changed since the window showed it.
         QSqlQuery stored = Database::exec(storedStatusSql, {car});
-        if (status != QLatin1String("READY") || !stored.next() || stored.value(0).toString().trimmed() != QLatin1String("01")) {
+        if (status != QLatin1String("READY") || !stored.next() || stored.value(0).toString().trimmed() != DocStatus::Ready) {
             info(kind.refusal);
             return false;
         }

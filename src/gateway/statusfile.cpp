@@ -1,5 +1,6 @@
 #include "gateway/statusfile.h"
 
+#include "common/data/documentcodes.h"
 #include <QDate>
 #include <QFile>
 #include <QMap>
@@ -301,7 +302,7 @@ int ReadManifestStatusFile(const QString& outbox, const QString& digit)
             Database::exec(QStringLiteral("UPDATE tblInManHeader SET status = ?, nobc11 = ?, tgbc11 = ? WHERE car = ?"),
                            {l.status, l.nobc11, l.tgbc11, l.car});
         // Each response once: the file repeats every status at every run.
-        if (l.status != QLatin1String("21"))
+        if (l.status != DocStatus::ManifestBc11)
             Database::exec(QStringLiteral(
                                "INSERT INTO tblResponMan (car, kdgrup, nopos, subpos, kdres, kdkpbc)"
                                " SELECT ?, ?, ?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM tblResponMan WHERE car = ?"

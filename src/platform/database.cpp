@@ -120,6 +120,46 @@ QString metaPasswordHash(QSqlDatabase db, const QString& file)
     return q.value(0).toString();
 }
 
+// Puts the database in write-ahead-log mode, which the busy time-out, the
+// readers beside a writer and the compaction's check of the log rely on.
+// SQLite answers the mode it ended in: a file it cannot switch (a folder
+// where the log cannot be made, a failing disk) stays in its old mode, and
+// that is refused here rather than run without the log. Throws KavError.
+void setWalMode(QSqlDatabase db, const QString& file)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+        throw unreadable(file, q.lastError());
+    const QString mode = q.next() ? q.value(0).toString() : QString();
+    if (mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
+        if (q.lastError().isValid())
+            throw unreadable(file, q.lastError());
+        throw KavError(Database::kErrWalRefused,
+                       QStringLiteral("%1 tidak dapat dipakai dalam mode WAL (journal_mode tetap %2).")
+                           .arg(QDir::toNativeSeparators(file), mode.isEmpty() ? QStringLiteral("tidak diketahui") : mode),
+                       QStringLiteral("Database"));
+    }
+}
+
+// The modes every connection to a file of this system runs in. Throws KavError.
+// The working database must be in write-ahead-log mode. Another file (the
+// gateway's database, an older installation's, read where it lies, perhaps
+// in a folder this program may not write) is still read in its own mode
+// when it cannot be switched; only a failing disk is refused there.
+void setConnectionModes(QSqlDatabase db, const QString& file, bool walRequired)
+{
+    try {
+        setWalMode(db, file);
+    } catch (const KavError& e) {
+        if (walRequired || e.number() != Database::kErrWalRefused)
+            throw;
+    }
+    QSqlQuery q(db);
+    for (const char* pragma : {"PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=OFF"})
+        if (!q.exec(QString::fromLatin1(pragma)))
+            throw unreadable(file, q.lastError());
+}
+
 QSqlDatabase openChecked(const QString& file, const QString& connectionName, const QString& password)
 {
     if (!QFileInfo::exists(file))
@@ -148,10 +188,12 @@ QSqlDatabase openChecked(const QString& file, const QString& connectionName, con
         db.close();
         throw KavError(kErrBadPassword, QStringLiteral("Not a valid password."), QStringLiteral("Database"));
     }
-    QSqlQuery q(db);
-    q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-    q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-    q.exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
+    try {
+        setConnectionModes(db, file, connectionName == QLatin1String(Database::kMainConnection));
+    } catch (const KavError&) {
+        db.close();
+        throw;
+    }
     return db;
 }
 
@@ -509,7 +551,7 @@ void Database::createFromSchema(const QString& file, const QString& password)
             }
             if (!db.commit())
                 raise(db.lastError());
-            QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+            setWalMode(db, file);
         } catch (...) {
             db.rollback();
             failure = std::current_exception();
@@ -631,10 +673,17 @@ void Database::compactMain()
     const QString target = ProgramFolder::file(QString::fromLatin1(kCompactTarget));
     const QString backup = ProgramFolder::file(QString::fromLatin1(kCompactOld));
     closeMain();
-    auto reopen = [] {
+    // After a failure cnMain is opened again on the file in place. When that
+    // fails too, the compaction's error says so, so nobody goes on with a
+    // program that has lost its database without being told; the caller
+    // tries the open again once the error is shown.
+    QString reopenFailure;
+    auto reopen = [&reopenFailure] {
         try {
             openMain();
-        } catch (...) {
+        } catch (const KavError& e) {
+            closeMain();
+            reopenFailure = QStringLiteral(" Koneksi ke zov.mdb tidak dapat dibuka kembali: ") + e.description();
         }
     };
     QFile::remove(target);
@@ -708,7 +757,7 @@ void Database::compactMain()
         reopen();
         if (number == kErrDiskFull)
             failure += QStringLiteral(" zov.mdb tidak diubah.");
-        throw KavError(number, failure, QStringLiteral("Compact"));
+        throw KavError(number, failure + reopenFailure, QStringLiteral("Compact"));
     }
     // The old file keeps a second name until the new one has been opened; a
     // hard link costs no copy and leaves zov.mdb in place meanwhile.
@@ -717,7 +766,8 @@ void Database::compactMain()
         && !QFile::copy(file, backup)) {
         QFile::remove(target);
         reopen();
-        throw KavError(75, QStringLiteral("Path/File access error: zov.mdb cannot be kept aside."), QStringLiteral("Compact"));
+        throw KavError(75, QStringLiteral("Path/File access error: zov.mdb cannot be kept aside.") + reopenFailure,
+                       QStringLiteral("Compact"));
     }
     syncPath(ProgramFolder::path());
     FaultPoint::hit("compact.kept-old");
@@ -729,7 +779,8 @@ void Database::compactMain()
         QFile::remove(target);
         QFile::remove(backup);
         reopen();
-        throw KavError(75, QStringLiteral("Path/File access error: Vuzu.mdb cannot be renamed."), QStringLiteral("Compact"));
+        throw KavError(75, QStringLiteral("Path/File access error: Vuzu.mdb cannot be renamed.") + reopenFailure,
+                       QStringLiteral("Compact"));
     }
     syncPath(ProgramFolder::path());
     FaultPoint::hit("compact.swapped");
@@ -745,8 +796,9 @@ void Database::compactMain()
         syncPath(ProgramFolder::path());
         reopen();
         if (e.number() == kErrDiskFull)
-            throw KavError(e.number(), e.description() + QStringLiteral(" zov.mdb tidak diubah."), QStringLiteral("Compact"));
-        throw KavError(3356, QStringLiteral("The compacted database cannot be opened: ") + e.description(),
+            throw KavError(e.number(), e.description() + QStringLiteral(" zov.mdb tidak diubah.") + reopenFailure,
+                           QStringLiteral("Compact"));
+        throw KavError(3356, QStringLiteral("The compacted database cannot be opened: ") + e.description() + reopenFailure,
                        QStringLiteral("Compact"));
     }
     QFile::remove(backup);

@@ -20,6 +20,8 @@ constexpr const char* kMainConnection = "cnMain";
 // "Not a valid password.", and only that. The file is left as it is.
 constexpr int kErrDiskFull = 3026;
 constexpr int kErrDamagedFile = 3049;
+// A file that stays out of write-ahead-log mode when it is opened.
+constexpr int kErrWalRefused = 3051;
 
 // Name of the working database file in the program folder.
 QString workingFile();
@@ -75,7 +77,8 @@ void runScript(QSqlDatabase db, const QString& script);
 // copy over zov.mdb in one step, reopens cnMain and only then removes the old
 // file. A zov.mdb exists at every instant, so a crash at any point leaves a
 // whole database; on a failure the original stays in place and cnMain is
-// reopened on it. Throws KavError with the reason.
+// reopened on it. Throws KavError with the reason; when cnMain cannot be
+// reopened after a failure, the error says that too and cnMain is closed.
 void compactMain();
 
 // The files a compaction may leave beside zov.mdb when it is cut short.

@@ -95,8 +95,8 @@ void PlainDatabase::detach(QSqlDatabase db, const QString& schema)
 {
     try {
         Database::detachFile(db, schema);
-    } catch (...) {
-        // Left attached until the connection closes.
+    } catch (const KavError&) {
+        // Left attached until the connection closes; nothing of it is written.
     }
 }
 

@@ -12,6 +12,7 @@ bool TextIndex::exists(QSqlDatabase db, const QString& index)
                               {index})
             .next();
     } catch (const KavError&) {
+        // A database that cannot be asked is searched without the index.
         return false;
     }
 }

@@ -383,8 +383,8 @@ void TestAppCore::startup()
         home.exec(QStringLiteral("DELETE FROM tblconfigurasi WHERE code = '003'"));
         home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = 'abc' WHERE code = '006'"));
         Startup::openWorkingDatabase({});
-        QCOMPARE(strMark003, QString());
-        QCOMPARE(strMark006, QStringLiteral("abc"));
+        QCOMPARE(LoadedConfigMarks().mark003, QString());
+        QCOMPARE(LoadedConfigMarks().mark006, QStringLiteral("abc"));
         home.addSettingsRow();
         QVERIFY(!Startup::isFreshInstallation());
         QVERIFY(!QFileInfo::exists(home.file(QStringLiteral("errlog"))));

@@ -750,7 +750,8 @@ void TestAppWindows::runTranslator()
 
     // With no manual of the transport mark: the guide shipped with the
     // program, in a child window.
-    strMark003.clear();
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '' WHERE code = '003'"));
+    LoadConfigMarks();
     script.clear();
     main->mnuUserGuide_Click();
     QCOMPARE(script.count(), 0);

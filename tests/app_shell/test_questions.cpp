@@ -216,8 +216,17 @@ QString enterAnswer(const Asker& asker, const QStringList& args, bool* question)
         const QRegularExpressionMatch named = QRegularExpression(QStringLiteral("DefaultButton([123])")).match(flags);
         return named.hasMatch() ? captions.value(named.captured(1).toInt() - 1) : QStringLiteral("(none)");
     }
+    // The set as a number or by its name (MBoxButtons::YaTidak).
+    static const QHash<QString, int> setNames = {
+        {QStringLiteral("MBoxButtons::OK"), MBoxButtons::OK}, {QStringLiteral("MBoxButtons::OKCancel"), MBoxButtons::OKCancel},
+        {QStringLiteral("MBoxButtons::YaTidak"), MBoxButtons::YaTidak},
+        {QStringLiteral("MBoxButtons::YaTidakBatal"), MBoxButtons::YaTidakBatal}};
     bool literalSet = false;
-    const int set = args.value(asker.set).toInt(&literalSet);
+    int set = args.value(asker.set).toInt(&literalSet);
+    if (!literalSet && setNames.contains(args.value(asker.set).trimmed())) {
+        set = setNames.value(args.value(asker.set).trimmed());
+        literalSet = true;
+    }
     const QStringList captions = literalSet ? MBoxButtonCaptions(set) : QStringList();
     if (literalSet && captions.size() < 2)
         return QString();

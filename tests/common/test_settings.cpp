@@ -1,11 +1,13 @@
 #include "testhome.h"
 
 #include "common/dialogs/dialogseam.h"
+#include "common/data/errorlog.h"
 #include "common/data/settings.h"
 #include "common/text/shifttext.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -19,6 +21,7 @@ private slots:
     void readWriteSetting();
     void configFlags();
     void cleanFlag();
+    void errorLogKeepsDroppedErrors();
 };
 
 void TestSettings::shiftText_data()
@@ -79,13 +82,24 @@ void TestSettings::configFlags()
     QVERIFY(ReadConfigFlag(0));
     home.exec(QStringLiteral("DELETE FROM tblconfigurasi WHERE code IN ('004','005','001')"));
     QVERIFY(!ReadConfigFlag(0));
+    QVERIFY(!GatewayClientFlag());
     QVERIFY(ReadConfigFlag(2));
-    QCOMPARE(strCfgKorvu, QStringLiteral("1"));
+    bool defaulted = false;
+    QCOMPARE(TranslatorKindFlag(&defaulted), QStringLiteral("1"));
+    QVERIFY(defaulted);
     QVERIFY(!ReadConfigFlag(3));
-    QCOMPARE(strCfgKoneksi, QStringLiteral("Leased Line"));
+    QCOMPARE(ConnectionKindFlag(), QStringLiteral("Leased Line"));
     home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '003'"));
     QVERIFY(!ReadConfigFlag(1));
     QCOMPARE(strCfgModa, QStringLiteral("2"));
+    QCOMPARE(TransportModeFlag(), QStringLiteral("2"));
+    // A flag that cannot be read is shown and gives its default.
+    home.exec(QStringLiteral("ALTER TABLE tblconfigurasi RENAME TO tblconfigurasi_away"));
+    QCOMPARE(TransportModeFlag(), QStringLiteral("1"));
+    QCOMPARE(script.count(), 1);
+    QVERIFY(script.last().prompt.endsWith(QStringLiteral("Try to update !")));
+    home.exec(QStringLiteral("ALTER TABLE tblconfigurasi_away RENAME TO tblconfigurasi"));
+    script.clear();
     // Any other number: a box with "Try to update !" and false.
     QCOMPARE(script.count(), 0);
     QVERIFY(!ReadConfigFlag(7));
@@ -94,7 +108,7 @@ void TestSettings::configFlags()
     // A missing or non-numeric 006 does not stop anything.
     home.exec(QStringLiteral("DELETE FROM tblconfigurasi WHERE code = '006'"));
     LoadConfigMarks();
-    QCOMPARE(strMark006, QString());
+    QCOMPARE(LoadedConfigMarks().mark006, QString());
     QCOMPARE(LongFieldWidths(), 0);
 }
 
@@ -110,6 +124,26 @@ void TestSettings::cleanFlag()
     SetCleanFlag(false, 3, folder);
     QVERIFY(!f.exists());
     QVERIFY_THROWS_EXCEPTION(KavError, SetCleanFlag(false, 3, folder));
+}
+
+// An error the program goes on after without a box is written to
+// errlog/kavrindolo.log: one CR LF line each, made when the folder is
+// missing, and nothing is shown.
+void TestSettings::errorLogKeepsDroppedErrors()
+{
+    TestHome home;
+    DialogScript script;
+    QDir(home.file(QStringLiteral("errlog"))).removeRecursively();
+    LogError(QStringLiteral("frmKapal.OpenRows"), KavError(3078, QStringLiteral("no such table: tblKapal"), QStringLiteral("Database")));
+    LogError(QStringLiteral("frmPesawat"), KavError(5, QStringLiteral("two\r\nlines")));
+    QCOMPARE(script.count(), 0);
+    QFile f(home.file(QStringLiteral("errlog/kavrindolo.log")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines[0].endsWith("frmKapal.OpenRows: 3078 - no such table: tblKapal (Database)\r"));
+    QVERIFY(lines[1].endsWith("frmPesawat: 5 - two  lines (Kavrindolo)\r"));
+    QVERIFY(lines[2].isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

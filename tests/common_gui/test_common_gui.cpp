@@ -133,8 +133,11 @@ void TestCommonGui::mboxAnswers()
         keysIgnored = box->isVisible();
         clickButton(box, press, Qt::MouseButton(mouse), elsewhere);
     });
-    ShowMBox(QStringLiteral("Simpan data?"), 7, set, 1, QStringLiteral("Konfirmasi"));
+    // The box returns its answer; the global keeps it for older readers.
+    const int answer = ShowMBox(QStringLiteral("Simpan data?"), MBoxStyle::System, set, MBoxIcon::Question,
+                                QStringLiteral("Konfirmasi"));
     QVERIFY(keysIgnored);
+    QCOMPARE(answer, press);
     QCOMPARE(int(intMBoxButton), press);
 }
 
@@ -573,8 +576,9 @@ void TestCommonGui::mboxEnter()
     for (const int named : {int(MBoxDefault::Tidak), int(MBoxDefault::Ya), int(MBoxDefault::Batal)}) {
         intMBoxButton = -1;
         whenModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
-        ShowMBox(QStringLiteral("Anda yakin mau menghapus data ini ?"), 7, 5, 9, QStringLiteral("Konfirmasi"), named);
-        QCOMPARE(int(intMBoxButton), named);
+        QCOMPARE(ShowMBox(QStringLiteral("Anda yakin mau menghapus data ini ?"), MBoxStyle::System,
+                          MBoxButtons::YaTidakBatal, MBoxIcon::WasteBin, QStringLiteral("Konfirmasi"), named),
+                 named);
     }
     intMBoxButton = -1;
     whenModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier); });

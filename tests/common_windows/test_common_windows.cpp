@@ -3,6 +3,7 @@
 
 #include "common/data/mainstate.h"
 #include "common/data/caridata.h"
+#include "common/data/errorlog.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/windows/frma_bar.h"
 #include "common/windows/frmcaridata.h"
@@ -730,6 +731,13 @@ void TestCommonWindows::referenceListRowLimit()
     broken.FillListView(QStringLiteral("select nothing from nowhere"), {{QStringLiteral("Kode"), 1500, QStringLiteral("Kd")}});
     QCOMPARE(broken.rowCount(), 0);
     QCOMPARE(child<QComboBox>(&broken, QStringLiteral("cboFind"))->count(), 2);
+    // No box, as the list window skips a step that fails; but the failure
+    // is kept in the program's error log, not dropped.
+    QFile log(ErrorLogFile());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    QVERIFY2(logged.contains(QStringLiteral("frmListView.FillListView: ")) && logged.contains(QStringLiteral("nowhere")),
+             qPrintable(logged));
 }
 
 void TestCommonWindows::listDialog()

@@ -33,10 +33,17 @@ QString readText(const QString& path)
 // pos 0001 (split into three), a partial shipment with a master B/L on its
 // sub-pos 01, and pos 0002 with nothing but its numbers and a recap-series
 // document. The header's transport mode is "1 " as the upload writes it.
+// The transport mark of code 003 as start-up loads it.
+void setTransportMark(TestHome& home, const QString& mark)
+{
+    home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ? WHERE code = '003'"), {mark});
+    LoadConfigMarks();
+}
+
 void addPrintable(TestHome& home)
 {
     ManifestFixture::addManifests(home);
-    strMark003 = QStringLiteral("1");
+    setTransportMark(home, QStringLiteral("1"));
     home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, pemberitahu) VALUES ('AG1', 'BUDI')"));
     home.exec(QStringLiteral("UPDATE tblInManHeader SET kdmoang = '1 ', lengkap = -1, pelakhir = 'IDJKT', "
                              "pelnext = 'SGSIN', jamtiba = '0930' WHERE car = ?"),
@@ -155,7 +162,7 @@ void TestManifestPrintRows::groupPrintRows()
     // Air: the waybill kept as stored, another container form.
     home.exec(QStringLiteral("UPDATE tblInManHeader SET kdmoang = '2' WHERE car = ?"), {kCarA});
     home.exec(QStringLiteral("UPDATE tblInManDetil SET nobl = ' AWB1' WHERE car = ? AND nopos = '0002'"), {kCarA});
-    strMark003 = QStringLiteral("2");
+    setTransportMark(home, QStringLiteral("2"));
     ManifestPrintRun::Prepare(groupPrint(), kNow);
     QCOMPARE(scratch(home, QStringLiteral("0002"), QStringLiteral("00")).value(1),
              QStringLiteral("No. AWB :  AWB1\rTg. AWB : \r\r"));
@@ -165,7 +172,7 @@ void TestManifestPrintRows::groupPrintRows()
     home.exec(QStringLiteral("UPDATE tblInManHeader SET kdmoang = '3' WHERE car = ?"), {kCarA});
     ManifestPrintRun::Prepare(groupPrint(), kNow);
     QCOMPARE(scratch(home, QStringLiteral("0002"), QStringLiteral("00")).value(1), QString());
-    strMark003 = QStringLiteral("1");
+    setTransportMark(home, QStringLiteral("1"));
 }
 
 void TestManifestPrintRows::groupPrintCaptions()

@@ -120,6 +120,8 @@ private slots:
     void damagedDatabaseIsNamed();
     void fullDiskIsNamed_data();
     void fullDiskIsNamed();
+    void compactionThatCannotReopenSaysSo();
+    void walModeRefusedIsReported();
 };
 
 void TestDatabase::nestedTransactionIsASavepoint()
@@ -637,6 +639,77 @@ void TestDatabase::fullDiskIsNamed()
         before = readBytes(file);
     }
     QVERIFY(failed > 20);
+}
+
+// A compaction that fails leaves cnMain open on the file in place; when
+// that open fails too, the error says so and cnMain is closed, never left
+// looking open on nothing. The next open, on a sound disk, finds every row.
+void TestDatabase::compactionThatCannotReopenSaysSo()
+{
+    TestHome home;
+    fill(home);
+    failDiskFrom(1, ENOSPC);
+    try {
+        Database::compactMain();
+        FaultPoint::installFailure(nullptr);
+        QFAIL("compacted on a failing disk");
+    } catch (const KavError& e) {
+        FaultPoint::installFailure(nullptr);
+        QVERIFY2(isDiskFull(e), qPrintable(e.description()));
+        QVERIFY2(e.description().contains(QStringLiteral("Koneksi ke zov.mdb tidak dapat dibuka kembali: Disk penuh")),
+                 qPrintable(e.description()));
+    }
+    QVERIFY(!Database::main().isOpen());
+    Database::openMain();
+    QCOMPARE(rows(), kRows);
+}
+
+// The working database runs with its write-ahead log. A file that cannot
+// be switched to it (here: the disk refuses the header's write) is not
+// opened as if it had been: the open fails, naming the disk.
+void TestDatabase::walModeRefusedIsReported()
+{
+    TestHome home;
+    fill(home);
+    Database::closeMain();
+    const QString file = home.file(QStringLiteral("zov.mdb"));
+    {
+        QSqlDatabase plain = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plain"));
+        plain.setDatabaseName(file);
+        QVERIFY(plain.open());
+        QSqlQuery q(plain);
+        QVERIFY(q.exec(QStringLiteral("PRAGMA journal_mode=DELETE")));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("delete"));
+        q.finish();
+        plain.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("plain"));
+
+    failDiskFrom(1, ENOSPC);
+    try {
+        Database::openMain();
+        FaultPoint::installFailure(nullptr);
+        QFAIL("opened without its write-ahead log");
+    } catch (const KavError& e) {
+        FaultPoint::installFailure(nullptr);
+        QVERIFY2(isDiskFull(e), qPrintable(e.description()));
+    } catch (const std::exception& e) {
+        FaultPoint::installFailure(nullptr);
+        QFAIL(e.what());
+    }
+    QVERIFY(!Database::main().isOpen());
+
+    try {
+        Database::openMain();
+    } catch (const KavError& e) {
+        QFAIL(qPrintable(e.description()));
+    }
+    QSqlQuery mode(Database::main());
+    QVERIFY(mode.exec(QStringLiteral("PRAGMA journal_mode")));
+    QVERIFY(mode.next());
+    QCOMPARE(mode.value(0).toString(), QStringLiteral("wal"));
+    QCOMPARE(rows(), kRows);
 }
 
 #include "test_database.moc"

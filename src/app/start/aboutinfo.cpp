@@ -1,5 +1,6 @@
 #include "app/start/aboutinfo.h"
 
+#include "common/data/documentcodes.h"
 QString AboutInfo::taxNumberLine(const QString& s)
 {
     QString text = s;
@@ -11,6 +12,6 @@ QString AboutInfo::taxNumberLine(const QString& s)
     return u'(' + text + u')';
 }
 
-bool AboutInfo::showsOperatorLine(const QString& agentCode) { return agentCode == QLatin1String("QAV"); }
+bool AboutInfo::showsOperatorLine(const QString& agentCode) { return agentCode == kAllAgents; }
 
 QString AboutInfo::operatorLine() { return QStringLiteral("Dioperasikan untuk seluruh agen oleh:"); }

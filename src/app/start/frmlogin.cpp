@@ -111,8 +111,6 @@ bool frmLogin::cmdLogin_Click()
             return false;
         }
         QDir::setCurrent(ProgramFolder::path());
-        ReadConfigFlag(2);
-        strKorvuShort = Paths::GetShortPath(HelpCommands::translatorFolder(ReadSetting(13)));
         mdiMain* main = mdiMain::instance();
         main->setPanelText(3, ui->txtUsername->text());
         main->setPanelVisible(4, false);

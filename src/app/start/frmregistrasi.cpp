@@ -65,7 +65,7 @@ bool frmRegistrasi::cmdSimpan_Click()
     const IdentityForm f = form();
     const QString refusal = IdentitySave::check(f);
     if (!refusal.isEmpty()) {
-        ShowMBox(refusal, 7, 0, 3, QStringLiteral("Informasi"));
+        ShowMBox(refusal, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
         return false;
     }
     // Optional boxes of blanks only are emptied before the save.

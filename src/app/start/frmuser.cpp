@@ -17,7 +17,7 @@
 namespace {
 const char* const kPictures[] = {"Top", "Previous", "Next", "Bottom", "New", "Edit", "Delete", "Save", "Undo", "close"};
 
-void inform(const QString& text, int icon) { ShowMBox(text, 7, 0, icon, QStringLiteral("Informasi")); }
+void inform(const QString& text, int icon) { ShowMBox(text, MBoxStyle::System, MBoxButtons::OK, icon, QStringLiteral("Informasi")); }
 
 // Upper-cases a box as it is typed, the caret put at the end.
 void upperAsTyped(QLineEdit* box)
@@ -124,7 +124,7 @@ void frmUser::cmdNavigasi_Click(int index)
             break;
         case 4:
             if (!UserRules::mayAddOrDelete(ReadSetting(0), m_loggedCode)) {
-                inform(QStringLiteral("Anda tidak berhak menambahkan data baru."), 3);
+                inform(QStringLiteral("Anda tidak berhak menambahkan data baru."), MBoxIcon::NoEntry);
                 return;
             }
             AddUser();
@@ -134,15 +134,15 @@ void frmUser::cmdNavigasi_Click(int index)
             break;
         case 6:
             if (!UserRules::mayAddOrDelete(ReadSetting(0), m_loggedCode)) {
-                inform(QStringLiteral("Anda tidak berhak menghapus data ini."), 3);
+                inform(QStringLiteral("Anda tidak berhak menghapus data ini."), MBoxIcon::NoEntry);
                 return;
             }
             DeleteUser();
             break;
         case 7:
-            ShowMBox(QStringLiteral("Apakah data akan disimpan ?"), 7, 4, 1, QStringLiteral("Konfirmasi"),
-                     MBoxDefault::Ya);
-            if (intMBoxButton == 0)
+            if (ShowMBox(QStringLiteral("Apakah data akan disimpan ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question,
+                         QStringLiteral("Konfirmasi"), MBoxDefault::Ya)
+                == MBoxAnswer::Ya)
                 SaveCurrentEditing();
             else
                 CancelUserEdit();
@@ -185,7 +185,7 @@ void frmUser::EditUser()
     }
     const QString user = UserRules::storedName(m_rows.value(QStringLiteral("myusername")));
     if (!UserRules::mayChangePassword(user, MainState::instance().userName, ReadSetting(0), m_loggedCode)) {
-        inform(QStringLiteral("Anda tidak berhak mengubah password user ini."), 3);
+        inform(QStringLiteral("Anda tidak berhak mengubah password user ini."), MBoxIcon::NoEntry);
         return;
     }
     m_pending = Pending::Edit;
@@ -200,14 +200,14 @@ void frmUser::EditUser()
 void frmUser::DeleteUser()
 {
     if (!m_rows.isEmpty() && !m_rows.BOF() && !m_rows.EOF_() && UserRules::userCount() <= 1) {
-        inform(QStringLiteral("User terakhir tidak boleh dihapus."), 3);
+        inform(QStringLiteral("User terakhir tidak boleh dihapus."), MBoxIcon::NoEntry);
         return;
     }
-    ShowMBox(QStringLiteral("Anda yakin mau menghapus data ini ?"), 7, 4, 1, QStringLiteral("Konfirmasi"),
+    const int answer = ShowMBox(QStringLiteral("Anda yakin mau menghapus data ini ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"),
              MBoxDefault::Tidak);
-    if (intMBoxButton == 0 && !m_rows.isEmpty() && !m_rows.BOF() && !m_rows.EOF_()) {
+    if (answer == MBoxAnswer::Ya && !m_rows.isEmpty() && !m_rows.BOF() && !m_rows.EOF_()) {
         if (!UserRules::deleteUser(m_rows.value(QStringLiteral("rowid")).toLongLong()))
-            inform(QStringLiteral("User terakhir tidak boleh dihapus."), 3);
+            inform(QStringLiteral("User terakhir tidak boleh dihapus."), MBoxIcon::NoEntry);
     }
     ReadRows();
     navigate(3);
@@ -236,7 +236,7 @@ bool frmUser::SaveCurrentEditing()
     try {
         const qint64 own = m_pending == Pending::Edit ? m_rows.value(QStringLiteral("rowid")).toLongLong() : -1;
         if (UserRules::nameTaken(name, own)) {
-            inform(QStringLiteral("Nama user ini sudah ada."), 3);
+            inform(QStringLiteral("Nama user ini sudah ada."), MBoxIcon::NoEntry);
             focusBox(QStringLiteral("txtUser"));
             return false;
         }

@@ -106,7 +106,7 @@ void mdiMain::load()
         setItemVisible(QStringLiteral("mnuShowKapal"), false);
         setItemVisible(QStringLiteral("mnuMasterKapal"), true);
     }
-    const bool gatewayClient = ReadConfigFlag(0);
+    const bool gatewayClient = GatewayClientFlag();
     setItemVisible(QStringLiteral("mngateWay"), !gatewayClient);
     setItemVisible(QStringLiteral("mn_get_sts"), gatewayClient);
 }
@@ -197,7 +197,7 @@ void mdiMain::mnuUserGuide_Click()
 {
     // The manual of the transport mark when it is in the program folder, else
     // the guide shipped with the program, in a window of its own here.
-    const QString file = HelpCommands::userGuideFile(strMark003);
+    const QString file = HelpCommands::userGuideFile(LoadedConfigMarks().mark003);
     if (!file.isEmpty() && QFileInfo::exists(file)) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(file));
         return;
@@ -231,7 +231,7 @@ void mdiMain::mnuRunKORVU_Click()
         return;
     }
     if (program.isEmpty()) {
-        ShowMBox(QStringLiteral("Setting direktori Trenvik salah."), 7, 0, 4, QStringLiteral("Informasi"));
+        ShowMBox(QStringLiteral("Setting direktori Trenvik salah."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
         return;
     }
     const QString folder = QFileInfo(program).absolutePath();
@@ -241,9 +241,9 @@ void mdiMain::mnuRunKORVU_Click()
     QDir::setCurrent(ProgramFolder::path());
     // The user is told either way: the run shows nothing of its own.
     if (ran)
-        ShowMBox(HelpCommands::translatorRanText(), 7, 0, 2, QStringLiteral("Informasi"));
+        ShowMBox(HelpCommands::translatorRanText(), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
     else
-        ShowMBox(HelpCommands::translatorFailedText(error), 7, 0, 4, QStringLiteral("Informasi"));
+        ShowMBox(HelpCommands::translatorFailedText(error), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
 }
 
 void mdiMain::mnuHistory_Click()

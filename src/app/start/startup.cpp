@@ -22,7 +22,9 @@ void Startup::openWorkingDatabase(const QStringList& arguments)
     if (!recovered.isEmpty())
         qWarning("zov.mdb was missing and has been recovered from %s", qPrintable(recovered));
     Database::openMain();
-    strConnString = connectionText(arguments);
+    // The connection text of a second connection is answered by
+    // connectionText(arguments) where it is needed; nothing keeps it.
+    Q_UNUSED(arguments);
     LoadConfigMarks();
 }
 

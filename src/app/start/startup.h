@@ -6,9 +6,8 @@
 // connection text for second connections, the configuration marks, errlog/.
 namespace Startup {
 // Recovers a zov.mdb that a cut-short compaction left under another name,
-// opens cnMain on zov.mdb of the program folder, sets strConnString by the
-// command line (its arguments after the program) and loads the configuration
-// marks. Throws KavError when the database cannot be opened (missing file,
+// opens cnMain on zov.mdb of the program folder and loads the configuration
+// marks (LoadedConfigMarks). Throws KavError when the database cannot be opened (missing file,
 // wrong password) or the configuration table cannot be read.
 void openWorkingDatabase(const QStringList& arguments);
 // The connection text for second connections: the ODBC form when the whole

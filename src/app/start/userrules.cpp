@@ -17,6 +17,7 @@ QString unshifted(const QVariant& v)
     try {
         return UnshiftText(v.toString());
     } catch (const KavError&) {
+        // A stored text that no shift produced names nobody: shown empty.
         return QString();
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/documentcodes.h"
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -14,7 +15,7 @@ class UserRules
 {
 public:
     // The agent code that works for all agents.
-    static QString allAgents() { return QStringLiteral("QAV"); }
+    static QString allAgents() { return QString(kAllAgents); }
 
     struct Failure
     {

@@ -183,7 +183,7 @@ bool frmDetJKSP::refusedAsSettled()
 
 void frmDetJKSP::showSettled()
 {
-    ShowMBox(QStringLiteral("Dokumen sudah tidak dapat diubah lagi."), 7, 0, 4, kInfoTitle);
+    ShowMBox(QStringLiteral("Dokumen sudah tidak dapat diubah lagi."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, kInfoTitle);
 }
 
 void frmDetJKSP::AddDetail()
@@ -258,8 +258,8 @@ void frmDetJKSP::saveClicked()
     // stays in view until "Batal".
     if (refusedAsSettled())
         return;
-    ShowMBox(QStringLiteral("Apakah data akan disimpan ?"), 7, 4, 5, kConfirmTitle, MBoxDefault::Ya);
-    if (intMBoxButton == 0)
+    const int answer = ShowMBox(QStringLiteral("Apakah data akan disimpan ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Computer, kConfirmTitle, MBoxDefault::Ya);
+    if (answer == MBoxAnswer::Ya)
         SaveDetail();
     else
         CancelDetail(false);
@@ -272,7 +272,7 @@ bool frmDetJKSP::checkTimeBox(QLineEdit* box, const QString& message)
         return true;
     QString text = box->text();
     if (!JkspDetailRecord::AcceptTime(text)) {
-        ShowMBox(message + QStringLiteral("\r\nFormat = HH:mm"), 7, 0, 3, kInfoTitle);
+        ShowMBox(message + QStringLiteral("\r\nFormat = HH:mm"), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, kInfoTitle);
         box->setFocus();
         return false;
     }
@@ -287,7 +287,7 @@ void frmDetJKSP::SaveDetail()
     if (!checkTimeBox(ui->txtJamjalan, QStringLiteral("Pengisian jam keberangkatan salah.")))
         return;
     if (!CheckFields().isEmpty()) {
-        ShowMBox(QStringLiteral("Detil JKSP belum lengkap."), 7, 0, 3, kConfirmTitle);
+        ShowMBox(QStringLiteral("Detil JKSP belum lengkap."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, kConfirmTitle);
         ui->dtpTgref->setFocus();
         return;
     }
@@ -304,7 +304,7 @@ void frmDetJKSP::SaveDetail()
     try {
         switch (JkspDetailRecord::SaveRow(row, blnNewRow)) {
         case JkspDetailRecord::SaveResult::Duplicate:
-            ShowMBox(QStringLiteral("Nomor referensi kedatangan ini sudah ada."), 7, 0, 3, kInfoTitle);
+            ShowMBox(QStringLiteral("Nomor referensi kedatangan ini sudah ada."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, kInfoTitle);
             return;
         case JkspDetailRecord::SaveResult::Settled:
             showSettled();
@@ -356,9 +356,9 @@ QStringList frmDetJKSP::entryTexts() const
 bool frmDetJKSP::closeEntryAsked()
 {
     if (blnEditing && entryTexts() != m_openedTexts) {
-        ShowMBox(QStringLiteral("Data belum disimpan.\r\nTutup tanpa menyimpan ?"), 7, 4, 1, kConfirmTitle,
+        const int answer = ShowMBox(QStringLiteral("Data belum disimpan.\r\nTutup tanpa menyimpan ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, kConfirmTitle,
                  MBoxDefault::Tidak);
-        if (intMBoxButton != 0)
+        if (answer != MBoxAnswer::Ya)
             return false;
     }
     closeEntry();

@@ -1,6 +1,7 @@
 #include "arrival/jksp/frmjksp.h"
 #include "ui_frmjksp.h"
 
+#include "common/data/documentcodes.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -103,10 +104,9 @@ frmJKSP::frmJKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     try {
         mKdagen = ReadSetting(17);
         openRowSet();
-        ReadConfigFlag(1);
         ui->cboModa->clear();
         // The configured kind shows its panel while no document is shown.
-        ui->cboModa->setEditText(TransportModeText(strCfgModa));
+        ui->cboModa->setEditText(TransportModeText(TransportModeFlag()));
         ui->cboModa->setEditText(QString());
         FillShipList();
         ShowDocument();
@@ -337,7 +337,7 @@ void frmJKSP::shipChosen()
         ShowShip(ship);
         return;
     }
-    ShowMBox(QStringLiteral("Kapal yang dipilih bukan milik agen tersebut."), 7, 0, 4, kInfo);
+    ShowMBox(QStringLiteral("Kapal yang dipilih bukan milik agen tersebut."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, kInfo);
     ui->cboNmkapal->setEditText(QString());
 }
 
@@ -391,8 +391,7 @@ void frmJKSP::AddNewDocument()
     ui->pic_Udara->hide();
     ui->txtNoaju->setFocus();
     ui->cboModa->clear();
-    ReadConfigFlag(1);
-    setKindText(strCfgModa);
+    setKindText(TransportModeFlag());
 }
 
 void frmJKSP::EditCurrentRecord()
@@ -413,7 +412,7 @@ void frmJKSP::deleteClicked()
 {
     if (ui->txtStatus->text().isEmpty()) {
         const JkspRecord::Refusal r = JkspRecord::DeleteRefusal(QString(), QString());
-        ShowMBox(r.message, 7, 0, r.icon, kInfo);
+        ShowMBox(r.message, MBoxStyle::System, MBoxButtons::OK, r.icon, kInfo);
         return;
     }
     if (!hasCurrent())
@@ -472,7 +471,7 @@ void frmJKSP::SaveDocument()
     ui->txtStatus->setText(JkspRecord::StatusWord(out.status));
     setMode(Mode::Browse);
     ClearNoteLabel();
-    if (out.status == QLatin1String("00"))
+    if (out.status == DocStatus::Edit)
         ShowStatusText(JkspRecord::StatusReport(QStringLiteral("EDIT"), out.missing));
     m_rows->announce({out.car});
 }
@@ -500,7 +499,7 @@ void frmJKSP::cekClicked()
     ui->txtStatus->setText(word);
     if (hasCurrent())
         rs.setValue(QStringLiteral("status"),
-                    word == QLatin1String("READY") ? QStringLiteral("01") : QStringLiteral("00"));
+                    word == QLatin1String("READY") ? QString(DocStatus::Ready) : QString(DocStatus::Edit));
 }
 
 void frmJKSP::listClicked()

@@ -72,7 +72,7 @@ void frmJKSP::flagLeft(QLineEdit* box)
     QLabel* label = box == ui->txtFlagvoy ? ui->lblCountry : ui->lblflg;
     label->setText(DescribeCode(QStringLiteral("Country"), box->text()));
     if (!box->text().trimmed().isEmpty() && label->text().isEmpty())
-        ShowMBox(QStringLiteral("Tidak ada kode negara tersebut."), 7, 0, 2, kInfo);
+        ShowMBox(QStringLiteral("Tidak ada kode negara tersebut."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, kInfo);
 }
 
 void frmJKSP::agentLeft()
@@ -83,7 +83,7 @@ void frmJKSP::agentLeft()
     ui->lblNmagen->setText(DescribeCode(QStringLiteral("Agen"), code));
     ui->txtNmnahkoda->setText(DescribeCode(QStringLiteral("Pemberitahu"), code));
     if (ui->lblNmagen->text().isEmpty()) {
-        ShowMBox(QStringLiteral("Kode agen sodravemi tidak terdaftar. Gunakan tombol F1."), 7, 0, 3, kInfo);
+        ShowMBox(QStringLiteral("Kode agen sodravemi tidak terdaftar. Gunakan tombol F1."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, kInfo);
         ui->txtKode->clear();
     }
     FillAgentShipList(ui->txtKode->text());

@@ -36,9 +36,9 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "reference/places/frmlistpelabuhan.h"
+#include "common/data/documentcodes.h"
 
 namespace {
 const QString kInfo = QStringLiteral("Informasi");
 const QString kConfirm = QStringLiteral("Konfirmasi");
-const QString kAllAgents = QStringLiteral("QAV");
 }

@@ -1,4 +1,5 @@
 #include "arrival/jksp/jksprecord.h"
+#include "common/data/documentcodes.h"
 #include "common/text/storedtext.h"
 
 #include <QDateTime>
@@ -345,26 +346,26 @@ JkspRecord::SaveOutcome JkspRecord::SaveDocument(const JkspForm& f)
         // its arrival rows carry that one, whatever the agent's data say now.
         out.missing = CheckDocument(f, car);
         if (!out.missing.isEmpty()) {
-            ShowMBox(QStringLiteral("Dokumen JKSP belum lengkap.") + kCrLf + QStringLiteral("Anda tetap ingin menyimpannya ?"),
-                     7, 5, 5, kConfirm, MBoxDefault::Ya);
-            if (intMBoxButton == 2) {
+            const int answer = ShowMBox(QStringLiteral("Dokumen JKSP belum lengkap.") + kCrLf + QStringLiteral("Anda tetap ingin menyimpannya ?"),
+                     MBoxStyle::System, MBoxButtons::YaTidakBatal, MBoxIcon::Computer, kConfirm, MBoxDefault::Ya);
+            if (answer == MBoxAnswer::Batal) {
                 out.focus = f.isNew ? QStringLiteral("txtNoaju") : QStringLiteral("txtKdkpbc");
                 return out;
             }
-            if (intMBoxButton != 0)
+            if (answer != MBoxAnswer::Ya)
                 return out;
         }
-        out.status = out.missing.isEmpty() ? QStringLiteral("01") : QStringLiteral("00");
+        out.status = out.missing.isEmpty() ? QString(DocStatus::Ready) : QString(DocStatus::Edit);
         if (f.isNew) {
             // Flat files, responses and the arrival rows rely on the fixed
             // 26 characters; a shorter or longer number is never stored.
             if (car.size() != kCarLength) {
-                ShowMBox(RkspRecord::CarLengthMessage(), 7, 0, 3, kInfo);
+                ShowMBox(RkspRecord::CarLengthMessage(), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, kInfo);
                 out.focus = f.noaju.size() != 6 ? QStringLiteral("txtNoaju") : QStringLiteral("txtKode");
                 return out;
             }
             if (CarExists(car)) {
-                ShowMBox(QStringLiteral("Nomor pengajuan ini sudah ada."), 7, 0, 3, kInfo);
+                ShowMBox(QStringLiteral("Nomor pengajuan ini sudah ada."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, kInfo);
                 out.focus = QStringLiteral("txtNoaju");
                 return out;
             }
@@ -378,7 +379,7 @@ JkspRecord::SaveOutcome JkspRecord::SaveDocument(const JkspForm& f)
             const Refusal gate = stored ? EditRefusal(QStringLiteral("-"), *stored) : Refusal{};
             if (!stored || gate.refused()) {
                 out.stale = RkspRecord::StaleRefusal(stored, QString(), gate);
-                ShowMBox(out.stale.message, 7, 0, out.stale.icon, kInfo);
+                ShowMBox(out.stale.message, MBoxStyle::System, MBoxButtons::OK, out.stale.icon, kInfo);
                 return out;
             }
             UpdateHeader(f, out.status);
@@ -388,8 +389,8 @@ JkspRecord::SaveOutcome JkspRecord::SaveDocument(const JkspForm& f)
         const QString flat = RkspRecord::FlatFileProblems(car);
         if (!flat.isEmpty()) {
             out.missing += flat;
-            if (out.status == QLatin1String("01")) {
-                out.status = QStringLiteral("00");
+            if (out.status == DocStatus::Ready) {
+                out.status = QString(DocStatus::Edit);
                 SetStatus(car, out.status);
             }
         }
@@ -406,14 +407,14 @@ QString JkspRecord::Cek(const JkspForm& form, const QString& statusWord, const Q
     if (statusWord != QLatin1String("EDIT") && statusWord != QLatin1String("READY")
         && statusWord != QLatin1String("REJECT")) {
         const RkspRecord::Refusal settled = RkspRecord::SettledRefusal(
-            statusWord == QLatin1String("QUEUED")      ? QStringLiteral("02")
-            : statusWord == QLatin1String("DELIVERED") ? QStringLiteral("03")
-            : statusWord == QLatin1String("COMPLETED") ? QStringLiteral("04")
-            : statusWord == QLatin1String("BC 1.0")    ? QStringLiteral("05")
-            : statusWord == QLatin1String("ERRORS")    ? QStringLiteral("99")
+            statusWord == QLatin1String("QUEUED")      ? QString(DocStatus::Queued)
+            : statusWord == QLatin1String("DELIVERED") ? QString(DocStatus::Delivered)
+            : statusWord == QLatin1String("COMPLETED") ? QString(DocStatus::Completed)
+            : statusWord == QLatin1String("BC 1.0")    ? QString(DocStatus::ArrivalBc10)
+            : statusWord == QLatin1String("ERRORS")    ? QString(DocStatus::Errors)
                                                        : QString());
         if (settled.refused())
-            ShowMBox(settled.message, 7, 0, settled.icon, kInfo);
+            ShowMBox(settled.message, MBoxStyle::System, MBoxButtons::OK, settled.icon, kInfo);
         return statusWord;
     }
     // An empty window has no document to check or to mark.
@@ -431,15 +432,15 @@ QString JkspRecord::Cek(const JkspForm& form, const QString& statusWord, const Q
             if (refusal.refused()) {
                 if (stale)
                     *stale = refusal;
-                ShowMBox(refusal.message, 7, 0, refusal.icon, kInfo);
+                ShowMBox(refusal.message, MBoxStyle::System, MBoxButtons::OK, refusal.icon, kInfo);
                 return stored ? StatusWord(*stored) : QString();
             }
             missing = CheckDocument(form, storedCar) + RkspRecord::FlatFileProblems(storedCar);
             if (!missing.isEmpty()) {
-                SetStatus(storedCar, QStringLiteral("00"));
+                SetStatus(storedCar, QString(DocStatus::Edit));
                 word = QStringLiteral("EDIT");
             } else if (statusWord == QLatin1String("EDIT")) {
-                SetStatus(storedCar, QStringLiteral("01"));
+                SetStatus(storedCar, QString(DocStatus::Ready));
                 word = QStringLiteral("READY");
             }
             t.commit();

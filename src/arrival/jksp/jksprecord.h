@@ -7,6 +7,7 @@
 
 #include "arrival/jksp/jkspform.h"
 #include "arrival/rksp/rksprecord.h"
+#include "common/data/documentcodes.h"
 
 // The JKSP document as stored: one header row of tblHeaderPKK with kddok
 // "957", keyed by its 26-character car, and its arrival rows in tblDetilPKK
@@ -17,7 +18,7 @@ class JkspRecord
 {
 public:
     static constexpr int kCarLength = 26;
-    static QString DocumentKind() { return QStringLiteral("957"); }
+    static QString DocumentKind() { return QString(DocumentCode::Jksp); }
 
     // A refusal of a button: its message and MBox picture; empty when allowed.
     using Refusal = RkspRecord::Refusal;

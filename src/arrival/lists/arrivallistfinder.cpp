@@ -61,7 +61,7 @@ void ArrivalListFinder::find()
         m_button->setText(QStringLiteral("Next"));
         return;
     }
-    ShowMBox(QStringLiteral("Tidak ditemukan data yang dicari."), 7, 0, 4, QStringLiteral("Informasi"));
+    ShowMBox(QStringLiteral("Tidak ditemukan data yang dicari."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
     m_button->setText(m_missCaption);
     m_box->clear();
     m_box->setFocus();

@@ -1,5 +1,6 @@
 #include "arrival/lists/arrivalstatuswords.h"
 
+#include "common/data/documentcodes.h"
 #include <QList>
 #include <QPair>
 
@@ -9,10 +10,10 @@ using Words = QList<QPair<QString, QString>>;
 const Words& common()
 {
     static const Words w = {
-        {QStringLiteral("00"), QStringLiteral("EDIT")},      {QStringLiteral("01"), QStringLiteral("READY")},
-        {QStringLiteral("02"), QStringLiteral("QUEUED")},    {QStringLiteral("03"), QStringLiteral("DELIVERED")},
-        {QStringLiteral("04"), QStringLiteral("COMPLETED")}, {QStringLiteral("05"), QStringLiteral("BC 1.0")},
-        {QStringLiteral("99"), QStringLiteral("ERRORS")},
+        {QString(DocStatus::Edit), QStringLiteral("EDIT")},      {QString(DocStatus::Ready), QStringLiteral("READY")},
+        {QString(DocStatus::Queued), QStringLiteral("QUEUED")},    {QString(DocStatus::Delivered), QStringLiteral("DELIVERED")},
+        {QString(DocStatus::Completed), QStringLiteral("COMPLETED")}, {QString(DocStatus::ArrivalBc10), QStringLiteral("BC 1.0")},
+        {QString(DocStatus::Errors), QStringLiteral("ERRORS")},
     };
     return w;
 }
@@ -45,13 +46,13 @@ QStringList codesHolding(const Words& words, const QString& text)
 
 const Words& rksp()
 {
-    static const Words w = common() + Words{{QStringLiteral("06"), QStringLiteral("REJECT")}};
+    static const Words w = common() + Words{{QString(DocStatus::ArrivalRejected), QStringLiteral("REJECT")}};
     return w;
 }
 
 const Words& statusList()
 {
-    static const Words w = common() + Words{{QStringLiteral("06"), QStringLiteral("TRANSLATED")}};
+    static const Words w = common() + Words{{QString(DocStatus::ArrivalRejected), QStringLiteral("TRANSLATED")}};
     return w;
 }
 }

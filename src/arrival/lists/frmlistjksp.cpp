@@ -1,6 +1,7 @@
 #include "arrival/lists/frmlistjksp.h"
 #include "ui_frmlistjksp.h"
 
+#include "common/data/documentcodes.h"
 #include "shell/windowregistry.h"
 #include "arrival/print/arrivalprint.h"
 #include "arrival/lists/arrivalstatuswords.h"
@@ -56,7 +57,7 @@ frmListJKSP::frmListJKSP(QWidget* parent)
 
     connect(ui->cbo_filter, &QComboBox::textActivated, this, &frmListJKSP::showInputFor);
     connect(ui->cmd_fil, &QPushButton::clicked, this, &frmListJKSP::Filter);
-    connect(ui->cmd_ref, &QPushButton::clicked, this, [this] { FillDocumentList(QStringLiteral("957"), myAgen); });
+    connect(ui->cmd_ref, &QPushButton::clicked, this, [this] { FillDocumentList(QString(DocumentCode::Jksp), myAgen); });
     connect(ui->cmdCari, &QPushButton::clicked, this, [this] { m_finder.find(); });
     connect(ui->txtCari, &QLineEdit::returnPressed, this, [this] { m_finder.find(); });
     connect(ui->cmd_clear, &QPushButton::clicked, this, [this] { m_finder.clear(); });
@@ -116,7 +117,7 @@ void frmListJKSP::load()
         ShowErrorMessage(e);
         return;
     }
-    if (!fill(JkspListQuery::full(QStringLiteral("957"), myAgen, user), false))
+    if (!fill(JkspListQuery::full(QString(DocumentCode::Jksp), myAgen, user), false))
         return;
     strMyCar.clear();
     ui->cbo_filter->clear();

@@ -189,7 +189,7 @@ void frmListPKK::cetak()
     const int row = selectedRow();
     if (row < 0) {
         strMyCar.clear();
-        ShowMBox(QStringLiteral("Tidak ada dokumen RKSP siap dicetak."), 7, 0, 2, QStringLiteral("Informasi"));
+        ShowMBox(QStringLiteral("Tidak ada dokumen RKSP siap dicetak."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
         return;
     }
     strMyCar = m_model->key(row);

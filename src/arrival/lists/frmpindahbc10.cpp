@@ -35,11 +35,11 @@ void frmPindahBC10::pindah()
 {
     const QString file = Bc10Import::olderDatabasePath(ui->txtDirectory->text());
     if (!QFileInfo(file).isFile()) {
-        ShowMBox(QStringLiteral("Direktori Zezaz Sodravemi tidak valid."), 7, 0, 3, QStringLiteral("Informasi"));
+        ShowMBox(QStringLiteral("Direktori Zezaz Sodravemi tidak valid."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
         return;
     }
-    ShowMBox(QStringLiteral("Anda yakin akan memindahkan data Nomor BC 1.0 ?"), 7, 4, 5, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
-    if (intMBoxButton == 0)
+    const int answer = ShowMBox(QStringLiteral("Anda yakin akan memindahkan data Nomor BC 1.0 ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Computer, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
+    if (answer == MBoxAnswer::Ya)
         CopyBC10Numbers(file);
 }
 

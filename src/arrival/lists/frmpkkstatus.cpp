@@ -58,7 +58,7 @@ void frmPKKStatus::LoadStatusList()
 void frmPKKStatus::cetak()
 {
     if (m_model->rowCount() == 0) {
-        ShowMBox(QStringLiteral("Tidak ada dokumen RKSP/JKSP."), 7, 0, 3, QStringLiteral("Informasi"));
+        ShowMBox(QStringLiteral("Tidak ada dokumen RKSP/JKSP."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
         return;
     }
     const QModelIndex current = ui->lvDokStatus->currentIndex();

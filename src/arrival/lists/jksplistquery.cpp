@@ -1,5 +1,6 @@
 #include "arrival/lists/jksplistquery.h"
 
+#include "common/data/documentcodes.h"
 #include "arrival/lists/arrivalfindindex.h"
 #include "arrival/lists/arrivalstatuswords.h"
 #include "arrival/lists/listcelltext.h"
@@ -31,7 +32,7 @@ QStringList JkspListQuery::filterKinds()
 ListStatement JkspListQuery::full(const QString& kddok, const QString& agent, const QString& userAgent)
 {
     ListStatement s;
-    if (agent == QLatin1String("QAV")) {
+    if (agent == kAllAgents) {
         s.sql = QStringLiteral("SELECT car, noaju, tgaju, nmkapal, kdkpbc, kdagen, status FROM tblHeaderPKK "
                                "WHERE kddok = ? AND EXISTS (SELECT 1 FROM tblDetilPKK AS d WHERE d.car = tblHeaderPKK.car)");
         s.binds << kddok;

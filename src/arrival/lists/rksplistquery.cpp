@@ -1,5 +1,6 @@
 #include "arrival/lists/rksplistquery.h"
 
+#include "common/data/documentcodes.h"
 #include "arrival/lists/arrivalfindindex.h"
 #include "arrival/lists/arrivalstatuswords.h"
 #include "arrival/lists/listcelltext.h"
@@ -52,7 +53,7 @@ ListStatement RkspListQuery::full(const QString& kddok, const QString& agent)
     ListStatement s;
     QString where = QStringLiteral("h.kddok = ?");
     s.binds << kddok;
-    if (agent != QLatin1String("QAV")) {
+    if (agent != kAllAgents) {
         where += QStringLiteral(" AND h.kdagen = ?");
         s.binds << agent;
     }
@@ -94,7 +95,7 @@ ListStatement RkspListQuery::filtered(const RkspListFilter& f, const QString& in
         s.binds << ArrivalStatusWords::rkspListCode(f.status);
     }
     where << QStringLiteral("h.kddok = '781'");
-    if (installationCode != QLatin1String("QAV")) {
+    if (installationCode != kAllAgents) {
         where << QStringLiteral("h.kdagen = ?");
         s.binds << installationCode;
     }

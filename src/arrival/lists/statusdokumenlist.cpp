@@ -1,5 +1,6 @@
 #include "arrival/lists/statusdokumenlist.h"
 
+#include "common/data/documentcodes.h"
 #include "arrival/lists/arrivalstatuswords.h"
 #include "arrival/lists/listcelltext.h"
 #include "platform/database.h"
@@ -9,9 +10,9 @@
 
 QString StatusDokumenList::kindOf(const QString& kddok)
 {
-    if (kddok == QLatin1String("781"))
+    if (kddok == DocumentCode::Rksp)
         return QStringLiteral("RKSP");
-    if (kddok == QLatin1String("957"))
+    if (kddok == DocumentCode::Jksp)
         return QStringLiteral("JKSP");
     return QString();
 }

@@ -20,7 +20,7 @@ std::function<QDateTime()>& printClock()
 
 void refuse(const QString& message)
 {
-    ShowMBox(message, 7, 0, 4, QStringLiteral("Informasi"));
+    ShowMBox(message, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
 }
 }
 
@@ -63,7 +63,7 @@ std::optional<JkspPrint::Request>& ArrivalPrint::jkspParameters()
 void ArrivalPrint::PrintJKSPDocument(const std::optional<JkspPrint::Request>& row)
 {
     if (!row) {
-        ShowMBox(JkspPrint::emptyListMessage(), 7, 0, 2, QStringLiteral("Informasi"));
+        ShowMBox(JkspPrint::emptyListMessage(), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
         return;
     }
     try {

@@ -152,7 +152,7 @@ QString Bc10Response::gatewayDatabaseFile()
 
 std::optional<Report> Bc10Response::notice(const QString& car, const QString& nodatang)
 {
-    if (ReadConfigFlag(0)) {
+    if (GatewayClientFlag()) {
         GatewaySource gateway;
         return notice(gateway.db(), car, nodatang);
     }

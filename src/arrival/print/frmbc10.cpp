@@ -129,7 +129,7 @@ void frmBC10::ShowResponses()
 void frmBC10::PrintRequest()
 {
     if (ui->lvRespon->topLevelItemCount() == 0) {
-        ShowMBox(Bc10Response::noResponseMessage(), 7, 0, 3, QStringLiteral("Informasi"));
+        ShowMBox(Bc10Response::noResponseMessage(), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
         return;
     }
     const QTreeWidgetItem* arrival = ui->lvRespon->currentItem();
@@ -142,7 +142,7 @@ void frmBC10::PrintRequest()
         if (!doc.isValid()
             || !Bc10Response::responseStillStored(selectedCar(), m_documents->text(doc.row(), DocStatus),
                                                   arrival->text(ResNo), arrival->text(ResNobc))) {
-            ShowMBox(Bc10Response::responseChangedMessage(), 7, 0, 3, QStringLiteral("Informasi"));
+            ShowMBox(Bc10Response::responseChangedMessage(), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
             reread();
             return;
         }

@@ -85,7 +85,7 @@ void frmPrintRKSP::LoadPrintList()
 void frmPrintRKSP::PrintRKSPDocument()
 {
     if (m_model->rowCount() == 0) {
-        ShowMBox(RkspPrint::emptyListMessage(), 7, 0, 2, QStringLiteral("Informasi"));
+        ShowMBox(RkspPrint::emptyListMessage(), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
         return;
     }
     const QModelIndex current = ui->lvRKSP->currentIndex();
@@ -98,7 +98,7 @@ void frmPrintRKSP::PrintRKSPDocument()
     try {
         const RkspPrint::Result r = RkspPrint::fromListRow(row, ArrivalPrint::now());
         if (r.outcome == RkspPrint::Outcome::NotFound)
-            ShowMBox(RkspPrint::refusalMessage(), 7, 0, 4, QStringLiteral("Informasi"));
+            ShowMBox(RkspPrint::refusalMessage(), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
         else if (r.outcome == RkspPrint::Outcome::Show)
             ArrivalPrint::showPreview(r.report);
     } catch (const KavError& e) {

@@ -1,5 +1,6 @@
 #include "arrival/print/printliststatement.h"
 
+#include "common/data/documentcodes.h"
 #include "arrival/lists/listcelltext.h"
 #include "arrival/print/printtexts.h"
 #include "common/data/settings.h"
@@ -26,7 +27,7 @@ ListStatement PrintListStatement::rksp(const QString& userAgent)
                                "(SELECT d.tgtiba FROM tblDetilPKK AS d WHERE d.car = h.car ORDER BY d.nodatang "
                                "LIMIT 1) AS tgtiba, h.kdkpbc AS kdkpbc, h.kdagen AS kdagen, h.status AS status, "
                                "h.moda AS moda FROM tblHeaderPKK AS h"),
-                QStringLiteral("781"), userAgent);
+                QString(DocumentCode::Rksp), userAgent);
 }
 
 ListStatement PrintListStatement::jksp(const QString& userAgent)
@@ -34,7 +35,7 @@ ListStatement PrintListStatement::jksp(const QString& userAgent)
     return make(QStringLiteral("SELECT h.car AS car, h.noaju AS noaju, h.tgaju AS tgaju, h.nmkapal AS nmkapal, "
                                "h.pelasal AS pelasal, h.kdkpbc AS kdkpbc, h.kdagen AS kdagen, h.status AS status, "
                                "h.moda AS moda FROM tblHeaderPKK AS h"),
-                QStringLiteral("957"), userAgent);
+                QString(DocumentCode::Jksp), userAgent);
 }
 
 QList<SqlListModel::Column> PrintListStatement::columns(bool rksp)

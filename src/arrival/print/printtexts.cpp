@@ -1,5 +1,6 @@
 #include "arrival/print/printtexts.h"
 
+#include "common/data/documentcodes.h"
 #include "arrival/print/printlookups.h"
 #include "common/data/settings.h"
 #include "common/text/vbformat.h"
@@ -18,15 +19,15 @@ QString PrintTexts::printStamp(const QString& code, const QString& name, const Q
 QString PrintTexts::sendingLineEnding(const QString& status)
 {
     const char* word = nullptr;
-    if (status == QLatin1String("02"))
+    if (status == DocStatus::Queued)
         word = "QUEUED";
-    else if (status == QLatin1String("03"))
+    else if (status == DocStatus::Delivered)
         word = "DELIVERED";
-    else if (status == QLatin1String("04"))
+    else if (status == DocStatus::Completed)
         word = "COMPLETED";
-    else if (status == QLatin1String("05"))
+    else if (status == DocStatus::ArrivalBc10)
         word = "BC 1.0";
-    else if (status == QLatin1String("99"))
+    else if (status == DocStatus::Errors)
         word = "ERRORS";
     return word ? QStringLiteral(" // Status : ") + QLatin1String(word) : QString();
 }
@@ -93,15 +94,15 @@ QString PrintTexts::text(const QVariant& value)
 
 QString PrintTexts::printListWord(const QString& status)
 {
-    if (status == QLatin1String("01"))
+    if (status == DocStatus::Ready)
         return QStringLiteral("READY");
-    if (status == QLatin1String("02"))
+    if (status == DocStatus::Queued)
         return QStringLiteral("QUEUED");
-    if (status == QLatin1String("03"))
+    if (status == DocStatus::Delivered)
         return QStringLiteral("DELIVERED");
-    if (status == QLatin1String("04"))
+    if (status == DocStatus::Completed)
         return QStringLiteral("COMPLETED");
-    if (status == QLatin1String("05"))
+    if (status == DocStatus::ArrivalBc10)
         return QStringLiteral("BC 1.0");
     return QString();
 }

@@ -15,7 +15,7 @@ QSqlQuery select(const QString& sql, const QString& value)
 
 void refuse(const QString& message)
 {
-    ShowMBox(message, 7, 0, 3, QStringLiteral("Informasi"));
+    ShowMBox(message, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
 }
 
 QString yyyymmdd(const QDate& d)

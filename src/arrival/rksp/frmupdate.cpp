@@ -1,6 +1,7 @@
 #include "arrival/rksp/frmupdate.h"
 #include "ui_frmupdate.h"
 
+#include "common/data/documentcodes.h"
 #include <QAction>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -35,7 +36,7 @@ frmUpdate::frmUpdate(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
-    if (m_user.trimmed() == QLatin1String("QAV")) {
+    if (m_user.trimmed() == kAllAgents) {
         ui->txtKode->setReadOnly(false);
         ui->txtKode->clear();
         ui->lblNmagen->clear();

@@ -1,5 +1,6 @@
 #include "bayplan/record/bayplanqueue.h"
 
+#include "common/data/documentcodes.h"
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -26,7 +27,7 @@ QString quoted(const QString& s)
 
 void error(const QString& text)
 {
-    ShowMBox(text, 7, 0, 4, QStringLiteral("Error"));
+    ShowMBox(text, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Error"));
 }
 
 // The stored status and reference of the bay plan; false when it is gone.
@@ -54,7 +55,7 @@ bool storedAs(const QString& noaju, const QString& tgaju, const QString& code, c
         return false;
     }
     if (!ok)
-        ShowMBox(QStringLiteral("Tidak ada dokumen bayplan siap dikirim."), 7, 0, 2, QStringLiteral("Informasi"));
+        ShowMBox(QStringLiteral("Tidak ada dokumen bayplan siap dikirim."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
     return ok;
 }
 }  // namespace
@@ -68,7 +69,7 @@ void BayplanQueue::Gen_Bayplan(const QString& noaju, const QString& tgaju)
         ShowErrorMessage(e);
         return;
     }
-    if (!storedAs(noaju, tgaju, QStringLiteral("01")))
+    if (!storedAs(noaju, tgaju, QString(DocStatus::Ready)))
         return;
     bool written = false;
     try {
@@ -88,7 +89,7 @@ void BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju)
     if (script.isEmpty()) {
         ShowMBox(QStringLiteral("Tidak ada file pembentuk dokumen EDI") + kCrLf +
                      QStringLiteral("Copy file pendukung lebih dulu."),
-                 7, 0, 4, QStringLiteral("Informasi"));
+                 MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
         return;
     }
     TranslatorRun::Command c;
@@ -123,6 +124,7 @@ void BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju)
     try {
         log = TranslatorRun::ParsePpkbQueueLog(out.lines);
     } catch (const KavError&) {
+        // A log that cannot be read counts as none: the user is told below.
         log.found = false;
     }
     if (!out.hasLog || !log.found) {
@@ -156,7 +158,7 @@ void BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju)
               e.description());
         return;
     }
-    ShowMBox(QStringLiteral("Bentuk EDIFACT sukses."), 7, 0, 2, QStringLiteral("Informasi"));
+    ShowMBox(QStringLiteral("Bentuk EDIFACT sukses."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
 }
 
 bool BayplanQueue::StoreQueued(const QString& noaju, const QString& tgaju, const TranslatorRun::QueueLog& log)
@@ -165,7 +167,7 @@ bool BayplanQueue::StoreQueued(const QString& noaju, const QString& tgaju, const
     // plan that moved on during the run is not overwritten.
     Transaction t;
     QString status, snrf;
-    if (!stored(noaju, tgaju, status, snrf) || status != u"01")
+    if (!stored(noaju, tgaju, status, snrf) || status != DocStatus::Ready)
         return false;
     Database::exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET tgkirim = ?, jamkirim = ?, snrf = ?, status = ? "
                                   "WHERE noaju = ? AND tgaju = ?"),
@@ -184,13 +186,13 @@ void BayplanQueue::UnqBayplan(const QString& noaju, const QString& tgaju, const 
         return;
     }
     // Only a bay plan still queued under that reference is cancelled.
-    if (!storedAs(noaju, tgaju, QStringLiteral("02"), snrf.isNull() ? QStringLiteral("") : snrf))
+    if (!storedAs(noaju, tgaju, QString(DocStatus::Queued), snrf.isNull() ? QStringLiteral("") : snrf))
         return;
     const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDUNQ.ESP"));
     if (script.isEmpty()) {
         ShowMBox(QStringLiteral("Tidak ada file pembatal dokumen EDI") + kCrLf +
                      QStringLiteral("Copy file pendukung lebih dulu."),
-                 7, 0, 4, QStringLiteral("Informasi"));
+                 MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
         return;
     }
     TranslatorRun::Command c;
@@ -220,7 +222,7 @@ void BayplanQueue::UnqBayplan(const QString& noaju, const QString& tgaju, const 
         ShowErrorMessage(e);
         return;
     }
-    ShowMBox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), 7, 0, 2, QStringLiteral("Informasi"));
+    ShowMBox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
 }
 
 void BayplanQueue::UpdateBayplanStatus(const QString& snrf, const QString& word, const QString& date,

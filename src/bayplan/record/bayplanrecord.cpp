@@ -1,5 +1,6 @@
 #include "bayplan/record/bayplanrecord.h"
 
+#include "common/data/documentcodes.h"
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -178,12 +179,12 @@ BayplanRecord::Guarded BayplanRecord::SetReadyIfEdit(const QString& noaju, const
 {
     Transaction t;
     Guarded g = storedStatus(noaju, tgaju);
-    if (!g.found || g.stored != u"00")
+    if (!g.found || g.stored != DocStatus::Edit)
         return g;
-    SetStatus(noaju, tgaju, QStringLiteral("01"));
+    SetStatus(noaju, tgaju, QString(DocStatus::Ready));
     t.commit();
     g.done = true;
-    g.stored = QStringLiteral("01");
+    g.stored = QString(DocStatus::Ready);
     return g;
 }
 

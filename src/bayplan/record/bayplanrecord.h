@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 #include "bayplan/record/bayplanheader.h"
+#include "common/data/documentcodes.h"
 
 // The bay plan as stored: its header in tblHeaderBayplanBkr keyed by noaju
 // and tgaju, its cargo rows in tblDetilBayplanBkr under the same two. The
@@ -29,7 +30,7 @@ public:
     // is the installation's own agent; its binds go to binds.
     static QString BrowseStatement(const QString& userAgent, const QString& ownCode, QVariantList& binds);
     // Every window but the entry window: all rows for "QAV", else the agent's.
-    static bool SeesAllAgents(const QString& userAgent) { return userAgent == u"QAV"; }
+    static bool SeesAllAgents(const QString& userAgent) { return userAgent == kAllAgents; }
 
     // The missing items of the header, "- ..." lines in the check's order.
     static QStringList CheckBayplan(const BayplanHeader& h);

@@ -1,23 +1,24 @@
 #include "bayplan/record/bayplanstatus.h"
 
+#include "common/data/documentcodes.h"
 QString GetStatusBayplan(const QString& code)
 {
-    if (code == u"00") return QStringLiteral("EDIT");
-    if (code == u"01") return QStringLiteral("READY");
-    if (code == u"02") return QStringLiteral("QUEUED");
-    if (code == u"03") return QStringLiteral("DELIVERED");
-    if (code == u"04") return QStringLiteral("COMPLETED");
-    if (code == u"99") return QStringLiteral("ERRORS");
+    if (code == DocStatus::Edit) return QStringLiteral("EDIT");
+    if (code == DocStatus::Ready) return QStringLiteral("READY");
+    if (code == DocStatus::Queued) return QStringLiteral("QUEUED");
+    if (code == DocStatus::Delivered) return QStringLiteral("DELIVERED");
+    if (code == DocStatus::Completed) return QStringLiteral("COMPLETED");
+    if (code == DocStatus::Errors) return QStringLiteral("ERRORS");
     return QString();
 }
 
 QString GetKodeStatusBayplan(const QString& word)
 {
-    if (word == u"EDIT") return QStringLiteral("00");
-    if (word == u"READY") return QStringLiteral("01");
-    if (word == u"QUEUED") return QStringLiteral("02");
-    if (word == u"SENT" || word == u"DELIVERED") return QStringLiteral("03");
-    if (word == u"COMPLETED") return QStringLiteral("04");
-    if (word == u"ERRORS") return QStringLiteral("99");
+    if (word == u"EDIT") return QString(DocStatus::Edit);
+    if (word == u"READY") return QString(DocStatus::Ready);
+    if (word == u"QUEUED") return QString(DocStatus::Queued);
+    if (word == u"SENT" || word == u"DELIVERED") return QString(DocStatus::Delivered);
+    if (word == u"COMPLETED") return QString(DocStatus::Completed);
+    if (word == u"ERRORS") return QString(DocStatus::Errors);
     return QString();
 }

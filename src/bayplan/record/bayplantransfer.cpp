@@ -1,5 +1,6 @@
 #include "bayplan/record/bayplantransfer.h"
 
+#include "common/data/documentcodes.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -239,7 +240,7 @@ int BayplanTransfer::Restore(const QString& path)
             v.clear();
             for (const Field& f : kHeader)
                 v << cut(f).toString();
-            v << QStringLiteral("01");
+            v << QString(DocStatus::Ready);
             headerInsert.run(v);
             noaju = v.at(0).toString();
             tgaju = v.at(1).toString();

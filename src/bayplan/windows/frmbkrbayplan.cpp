@@ -1,6 +1,7 @@
 #include "bayplan/windows/frmbkrbayplan.h"
 #include "ui_frmbkrbayplan.h"
 
+#include "common/data/documentcodes.h"
 #include <QCloseEvent>
 #include <QDate>
 #include <QKeyEvent>
@@ -109,7 +110,7 @@ QList<QLineEdit*> frmBkrBayplan::boxes() const
 
 void frmBkrBayplan::info(const QString& text)
 {
-    ShowMBox(text, 7, 0, 2, kInfo);
+    ShowMBox(text, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, kInfo);
 }
 
 bool frmBkrBayplan::IsFilled(const QString& text)
@@ -377,7 +378,7 @@ void frmBkrBayplan::AddBayplan()
 {
     ClearFields();
     LockFields(false);
-    if (m_agent != u"QAV") {
+    if (m_agent != kAllAgents) {
         ui->txtKdagen->setText(m_agent);
         ui->txtNmagen->setText(GetLookupValue(QStringLiteral("Name"), m_agent));
         ui->txtKdagen->setReadOnly(true);
@@ -424,8 +425,8 @@ void frmBkrBayplan::DeleteBayplan()
     if (refusedAsStored(&BayplanRecord::CanDelete, QStringLiteral("Dokumen ini tidak dapat dihapus.")))
         return;
     const QString noaju = ui->txtNoaju->text(), tgaju = ui->txtTgaju->text();
-    ShowMBox(QStringLiteral("Anda yakin akan menghapus data ini ?"), 7, 4, 9, kConfirm, MBoxDefault::Tidak);
-    if (intMBoxButton != 0)
+    const int answer = ShowMBox(QStringLiteral("Anda yakin akan menghapus data ini ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::WasteBin, kConfirm, MBoxDefault::Tidak);
+    if (answer != MBoxAnswer::Ya)
         return;
     try {
         // The status is read again where the rows are removed: it may have
@@ -469,14 +470,14 @@ void frmBkrBayplan::SaveBayplan()
     if (ui->lvDetil->topLevelItemCount() == 0)
         missing << QStringLiteral("- Belum ada detil barang.");
     const QString word = missing.isEmpty() ? QStringLiteral("READY") : QStringLiteral("EDIT");
-    ShowMBox(missing.isEmpty() ? QStringLiteral("Apakah Anda yakin mau menyimpan data ini ?")
+    const int answer = ShowMBox(missing.isEmpty() ? QStringLiteral("Apakah Anda yakin mau menyimpan data ini ?")
                                : QStringLiteral("Data belum lengkap. Apakah Anda yakin mau menyimpannya ?"),
-             7, 5, 5, kConfirm, MBoxDefault::Ya);
-    if (intMBoxButton == 1) {
+             MBoxStyle::System, MBoxButtons::YaTidakBatal, MBoxIcon::Computer, kConfirm, MBoxDefault::Ya);
+    if (answer == MBoxAnswer::Tidak) {
         CancelEdit();
         return;
     }
-    if (intMBoxButton != 0)
+    if (answer != MBoxAnswer::Ya)
         return;
     try {
         if (isNew) {
@@ -576,9 +577,9 @@ void frmBkrBayplan::deleteDetil()
     QTreeWidgetItem* item = ui->lvDetil->currentItem();
     if (!item || !item->isSelected())
         return;
-    ShowMBox(QStringLiteral("Anda yakin menghapus detil barang ini beserta detil terkait lainnya ?"), 7, 4, 9,
+    const int answer = ShowMBox(QStringLiteral("Anda yakin menghapus detil barang ini beserta detil terkait lainnya ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::WasteBin,
              kConfirm, MBoxDefault::Tidak);
-    if (intMBoxButton != 0)
+    if (answer != MBoxAnswer::Ya)
         return;
     try {
         BayplanRecord::DeleteCell(ui->txtNoaju->text(), ui->txtTgaju->text(), item->text(0));

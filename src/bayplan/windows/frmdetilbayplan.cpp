@@ -112,8 +112,8 @@ void frmDetilBayplan::ShowDetil(const QString& mynoaju, const QString& myTgaju, 
 
 bool frmDetilBayplan::confirm(const QString& prompt)
 {
-    ShowMBox(prompt, 7, 4, 5, QStringLiteral("Konfirmasi"), MBoxDefault::Ya);
-    return intMBoxButton == 0;
+    const int answer = ShowMBox(prompt, MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Computer, QStringLiteral("Konfirmasi"), MBoxDefault::Ya);
+    return answer == MBoxAnswer::Ya;
 }
 
 void frmDetilBayplan::ApplyJenisBarang()
@@ -291,12 +291,12 @@ void frmDetilBayplan::simpan()
     if (!stored) {
         ShowMBox(QStringLiteral("Jenis Barang tidak dikenal. Pilih Breakbulk, Breakbulk dalam container atau "
                                 "Container.") + QStringLiteral("\r\nData tidak disimpan."),
-                 7, 0, 4, QStringLiteral("Informasi"));
+                 MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
         ui->cboJnsBarang->setFocus();
         return;
     }
     markClean();
-    ShowMBox(QStringLiteral("Proses simpan selesai."), 7, 0, 5, QStringLiteral("Informasi"));
+    ShowMBox(QStringLiteral("Proses simpan selesai."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Computer, QStringLiteral("Informasi"));
 }
 
 void frmDetilBayplan::addSel()

@@ -40,7 +40,7 @@ void frmLihatTransferBayplanBkr::cmdshow_Click()
     const QString path = Paths::findNoCase(drive(), QStringLiteral("BAYPLAN.TXT"));
     QFile f(path);
     if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
-        ShowMBox(kNoFile, 7, 0, 2, QStringLiteral("Informasi"));
+        ShowMBox(kNoFile, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
         return;
     }
     ui->RTxtReport->setPlainText(Ansi::decode(f.readAll()));
@@ -50,12 +50,12 @@ void frmLihatTransferBayplanBkr::cmdRestore_Click()
 {
     const QString path = Paths::findNoCase(drive(), QStringLiteral("BAYPLAN.FLT"));
     if (!QFileInfo(path).isFile()) {
-        ShowMBox(kNoFile, 7, 0, 2, QStringLiteral("Informasi"));
+        ShowMBox(kNoFile, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
         return;
     }
-    ShowMBox(QStringLiteral("Data bayplan di disket akan ditransfer ke harddisk. Anda yakin ?"), 7, 4, 5,
+    const int answer = ShowMBox(QStringLiteral("Data bayplan di disket akan ditransfer ke harddisk. Anda yakin ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Computer,
              QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
-    if (intMBoxButton != 0)
+    if (answer != MBoxAnswer::Ya)
         return;
     try {
         BayplanTransfer::Restore(path);

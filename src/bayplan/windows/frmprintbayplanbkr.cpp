@@ -40,7 +40,7 @@ void frmPrintBayplanBkr::FillBayplanList()
 void frmPrintBayplanBkr::cmdCetak_Click()
 {
     if (m_model->rowCount() == 0) {
-        ShowMBox(QStringLiteral("Tidak ada dokumen bayplan siap dicetak."), 7, 0, 2, QStringLiteral("Informasi"));
+        ShowMBox(QStringLiteral("Tidak ada dokumen bayplan siap dicetak."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
         return;
     }
     // Without a chosen row the first one is printed.

@@ -54,7 +54,7 @@ void frmTrans2DiskBayplanBkr::fillList()
 void frmTrans2DiskBayplanBkr::cmdProses_Click()
 {
     if (m_model->rowCount() == 0) {
-        ShowMBox(QStringLiteral("Tidak ada dokumen bayplan siap ditransfer."), 7, 0, 2, QStringLiteral("Informasi"));
+        ShowMBox(QStringLiteral("Tidak ada dokumen bayplan siap ditransfer."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
         return;
     }
     // The ticked documents in the list's order, by their number and date.
@@ -64,12 +64,12 @@ void frmTrans2DiskBayplanBkr::cmdProses_Click()
         ticked << qMakePair(key.left(bar), key.mid(bar + 1));
     }
     if (ticked.isEmpty()) {
-        ShowMBox(QStringLiteral("Belum ada dokumen bayplan dipilih."), 7, 0, 3, QStringLiteral("Informasi"));
+        ShowMBox(QStringLiteral("Belum ada dokumen bayplan dipilih."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
         return;
     }
-    ShowMBox(QStringLiteral("Anda yakin akan mentransfer %1 dokumen bayplan ke disket ?").arg(ticked.size()), 7, 4, 5,
+    const int answer = ShowMBox(QStringLiteral("Anda yakin akan mentransfer %1 dokumen bayplan ke disket ?").arg(ticked.size()), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Computer,
              QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
-    if (intMBoxButton == 0) {
+    if (answer == MBoxAnswer::Ya) {
         try {
             BayplanTransfer::Write(ticked);
         } catch (const KavError& e) {
@@ -82,7 +82,7 @@ void frmTrans2DiskBayplanBkr::cmdProses_Click()
         // declined overwrite or a failed copy leaves it unsaid.
         if (CheckDiskSpace(folder, BayplanTransfer::WorkFile()) &&
             CopyFiles(BayplanTransfer::WorkFile(), QDir(folder).filePath(QStringLiteral("BAYPLAN.FLT")), false))
-            ShowMBox(QStringLiteral("Transfer Selesai."), 7, 0, 5, QStringLiteral("Informasi"));
+            ShowMBox(QStringLiteral("Transfer Selesai."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Computer, QStringLiteral("Informasi"));
         PrintBayplanTransferList(ticked.last().first, ticked.last().second, folder);
     }
     m_model->clearChecks();

@@ -43,7 +43,7 @@ void frmUnqBayplanBkr::RefreshList()
 void frmUnqBayplanBkr::cmdProses_Click()
 {
     if (m_model->rowCount() == 0) {
-        ShowMBox(QStringLiteral("Tidak ada dokumen bayplan siap dikirim."), 7, 0, 2, QStringLiteral("Informasi"));
+        ShowMBox(QStringLiteral("Tidak ada dokumen bayplan siap dikirim."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
         return;
     }
     // Without a chosen row the first one is meant, as the list shows it selected.
@@ -51,10 +51,10 @@ void frmUnqBayplanBkr::cmdProses_Click()
     const int row = current.isValid() ? current.row() : 0;
     const QString noaju = m_model->text(row, 0);
     const QString tgaju = m_model->text(row, 1);
-    ShowMBox(QStringLiteral("Dokumen bayplan no/tgl aju : ") + noaju + QStringLiteral("/") + tgaju +
+    const int answer = ShowMBox(QStringLiteral("Dokumen bayplan no/tgl aju : ") + noaju + QStringLiteral("/") + tgaju +
                  QStringLiteral(" akan batal dikirim.") + QStringLiteral("\r\nAnda yakin ?"),
-             7, 4, 1, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
-    if (intMBoxButton != 0)
+             MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
+    if (answer != MBoxAnswer::Ya)
         return;
     BayplanQueue::UnqBayplan(noaju, tgaju, m_model->text(row, 6));
     RefreshList();

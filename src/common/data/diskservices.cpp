@@ -34,7 +34,7 @@ DiskServices::Probe& currentProbe()
     return probe;
 }
 
-void inform(const QString& prompt) { ShowMBox(prompt, 7, 0, 8, QStringLiteral("Informasi")); }
+void inform(const QString& prompt) { ShowMBox(prompt, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Skull, QStringLiteral("Informasi")); }
 
 }  // namespace
 

@@ -60,7 +60,7 @@ bool DocumentWatch::refuse(const QString& message, int icon)
 {
     if (message.isEmpty())
         return false;
-    ShowMBox(message, 7, 0, icon, QStringLiteral("Informasi"));
+    ShowMBox(message, MBoxStyle::System, MBoxButtons::OK, icon, QStringLiteral("Informasi"));
     refresh();
     return true;
 }
@@ -116,7 +116,7 @@ bool RefuseSelectionWhileEditing(bool editing)
 {
     if (!editing)
         return false;
-    ShowMBox(SelectionWhileEditingMessage(), 7, 0, 4, QStringLiteral("Informasi"));
+    ShowMBox(SelectionWhileEditingMessage(), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
     return true;
 }
 

@@ -11,13 +11,7 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 
-QString strMark003;
-QString strMark006;
 QString strCfgModa;
-QString strCfgKorvu;
-QString strCfgKoneksi;
-QString strKorvuShort;
-QString strConnString;
 
 namespace {
 const char* const kColumns[23] = {
@@ -76,46 +70,84 @@ QString ConfigMark(const QString& code)
     return q.value(0).toString().trimmed();
 }
 
-bool ReadConfigFlag(int number)
+namespace {
+ConfigMarks g_loadedMarks;
+
+// The trimmed mark of configuration code `code`, or `fallback` when it has
+// no row; a failed read is shown and gives the fallback.
+QString configFlag(const char* code, const QString& fallback, bool* defaulted = nullptr)
 {
     processEvents();
-    static const char* const codes[4] = {"001", "003", "004", "005"};
     try {
-        if (number < 0 || number > 3)
-            throw KavError(5, QString());
         QSqlQuery q = Database::exec(QStringLiteral("SELECT mark FROM tblconfigurasi where code = ?"),
-                                     {QString::fromLatin1(codes[number])});
+                                     {QString::fromLatin1(code)});
         const bool have = q.next() && !q.value(0).isNull();
-        const QString mark = have ? q.value(0).toString().trimmed() : QString();
-        switch (number) {
-        case 0:
-            return have && mark == QStringLiteral("2");
-        case 1:
-            strCfgModa = have ? mark : QStringLiteral("1");
-            return false;
-        case 2:
-            strCfgKorvu = have ? mark : QStringLiteral("1");
-            return !have;
-        default:
-            strCfgKoneksi = have ? mark : QStringLiteral("Leased Line");
-            return false;
-        }
+        if (defaulted)
+            *defaulted = !have;
+        return have ? q.value(0).toString().trimmed() : fallback;
     } catch (const KavError& e) {
         MsgBox(e.description() + QStringLiteral("\r\n\r\nTry to update !"), MsgBoxFlag::OKOnly | MsgBoxFlag::Critical);
+        return fallback;
+    }
+}
+}
+
+bool GatewayClientFlag()
+{
+    return configFlag("001", QString()) == QLatin1String("2");
+}
+
+QString TransportModeFlag()
+{
+    return configFlag("003", QStringLiteral("1"));
+}
+
+QString TranslatorKindFlag(bool* defaulted)
+{
+    return configFlag("004", QStringLiteral("1"), defaulted);
+}
+
+QString ConnectionKindFlag()
+{
+    return configFlag("005", QStringLiteral("Leased Line"));
+}
+
+bool ReadConfigFlag(int number)
+{
+    switch (number) {
+    case 0:
+        return GatewayClientFlag();
+    case 1:
+        strCfgModa = TransportModeFlag();
+        return false;
+    case 2: {
+        bool defaulted = false;
+        TranslatorKindFlag(&defaulted);
+        return defaulted;
+    }
+    case 3:
+        ConnectionKindFlag();
+        return false;
+    default:
+        MsgBox(QStringLiteral("\r\n\r\nTry to update !"), MsgBoxFlag::OKOnly | MsgBoxFlag::Critical);
         return false;
     }
 }
 
 void LoadConfigMarks()
 {
-    strMark003 = ConfigMark(QStringLiteral("003"));
-    strMark006 = ConfigMark(QStringLiteral("006"));
+    g_loadedMarks = {ConfigMark(QStringLiteral("003")), ConfigMark(QStringLiteral("006"))};
+}
+
+const ConfigMarks& LoadedConfigMarks()
+{
+    return g_loadedMarks;
 }
 
 int LongFieldWidths()
 {
     bool ok = false;
-    const int v = strMark006.trimmed().toInt(&ok);
+    const int v = g_loadedMarks.mark006.trimmed().toInt(&ok);
     return ok ? v : 0;
 }
 

@@ -15,12 +15,34 @@ void WriteSetting(int number, const QString& value);
 // The column of a setting number, or empty text.
 QString SettingColumn(int number);
 
-// 0: gateway client (code 001 = "2"); 1: strCfgModa (003, default "1");
-// 2: strCfgKorvu (004, default "1", true when defaulted); 3: strCfgKoneksi
-// (005, default "Leased Line"). Errors are shown and give false.
+// The configuration flags, read anew at each call; a flag without its row
+// takes its default. A read that fails shows the error ("... Try to
+// update !") and gives the default.
+// Code 001 is "2": this installation is a client of the gateway.
+bool GatewayClientFlag();
+// Code 003, the transport mode: "1" sea, "2" air; default "1".
+QString TransportModeFlag();
+// Code 004, the kind of translator: "1" or "2"; default "1". `defaulted`
+// tells that the code has no row.
+QString TranslatorKindFlag(bool* defaulted = nullptr);
+// Code 005, the kind of connection; default "Leased Line".
+QString ConnectionKindFlag();
+// The flags by number as the older windows ask for them: 0 gateway client;
+// 1 transport mode, also left in strCfgModa; 2 true when code 004 has no
+// row; 3 false.
 bool ReadConfigFlag(int number);
-// strMark003 and strMark006, once at start-up.
+
+// The marks of codes 003 (transport mode) and 006 (long flat-file widths),
+// read once at start-up.
+struct ConfigMarks
+{
+    QString mark003;
+    QString mark006;
+};
+// Reads them (start-up, and a test that has changed them).
 void LoadConfigMarks();
+// What the last LoadConfigMarks read.
+const ConfigMarks& LoadedConfigMarks();
 // The trimmed mark of a configuration code; empty when there is no row.
 QString ConfigMark(const QString& code);
 // Code 006 as a number (0 when missing or not a number): the long widths of
@@ -34,11 +56,6 @@ QString GatewayFolder();
 // holding "put file" CR LF. Throws KavError on a file error.
 void SetCleanFlag(bool create, int number, const QString& folder);
 
-// Configuration globals.
-extern QString strMark003;
-extern QString strMark006;
+// The transport mode of code 003 as ReadConfigFlag(1) last read it, for the
+// windows that still read it after that call; the others use TransportModeFlag().
 extern QString strCfgModa;
-extern QString strCfgKorvu;
-extern QString strCfgKoneksi;
-extern QString strKorvuShort;
-extern QString strConnString;

@@ -194,7 +194,7 @@ QStringList MBoxButtonCaptions(int buttons)
     return {QString()};
 }
 
-void ShowMBox(const QString& prompt, int style, int buttons, int icon, const QString& title, int enterButton)
+int ShowMBox(const QString& prompt, int style, int buttons, int icon, const QString& title, int enterButton)
 {
     DialogRequest r;
     r.kind = DialogRequest::MBox;
@@ -207,6 +207,7 @@ void ShowMBox(const QString& prompt, int style, int buttons, int icon, const QSt
     r.defaultButton = enterButton >= 0 && enterButton < r.buttons.size() ? enterButton : 0;
     const QVariant v = DialogSeam::ask(r);
     intMBoxButton = qint16(v.toInt());
+    return intMBoxButton;
 }
 
 namespace {
@@ -261,7 +262,7 @@ void ShowErrorMessage(int number, const QString& text, const QString& descriptio
         + QStringLiteral(".") + description;
     if (!description.isEmpty() || !source.isEmpty())
         prompt += QStringLiteral("0") + source;
-    ShowMBox(prompt, 7, 0, 4, QStringLiteral("Error"));
+    ShowMBox(prompt, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Error"));
 }
 
 void ShowErrorMessage(const KavError& error)

@@ -55,6 +55,24 @@ enum : int {
 namespace MBoxDefault {
 enum : int { First = 0, Ya = 0, Tidak = 1, Batal = 2 };
 }
+// The arguments of the system's own box: its colour style, its button set
+// and its picture; and its answer, the index of the button released.
+namespace MBoxStyle {
+enum : int { System = 7, Yellow = 8 };  // System: the style every box of the program uses
+}
+namespace MBoxButtons {
+enum : int {
+    OK = 0, Agree = 1, OKNoWay = 2, OKCancel = 3, YaTidak = 4, YaTidakBatal = 5, ExitNoWay = 6,
+    ExitNoWayCancel = 7, SaveDontSave = 8, LoadDontLoad = 9, PrintDontPrint = 10, EnterLeave = 11,
+    EnterLeaveCancel = 12, AgreeDontAgree = 13,
+};
+}
+namespace MBoxIcon {
+enum : int { Question = 1, Information = 2, NoEntry = 3, Warning = 4, Computer = 5, People = 6, Printer = 7, Skull = 8, WasteBin = 9 };
+}
+namespace MBoxAnswer {
+enum : int { First = 0, OK = 0, Ya = 0, Second = 1, Tidak = 1, Third = 2, Batal = 2 };
+}
 namespace MsgBoxResult {
 enum : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 }
@@ -123,11 +141,14 @@ private:
 };
 
 // The calls the windows make, on the seam.
-// The system's own message box; its answer is left in intMBoxButton. A
-// question (a set of more than one button) names the button Enter answers
-// with (MBoxDefault); a notice has one button.
-void ShowMBox(const QString& prompt, int style, int buttons, int icon, const QString& title = QString(),
+// The system's own message box; returns the index of the button released
+// (MBoxAnswer). A question (a set of more than one button) names the button
+// Enter answers with (MBoxDefault); a notice has one button.
+int ShowMBox(const QString& prompt, int style, int buttons, int icon, const QString& title = QString(),
               int enterButton = MBoxDefault::First);
+// The last answer of the system's own box, which a box closed without a
+// release keeps. Callers use ShowMBox's answer; the global stays only for
+// the windows that still read it.
 extern qint16 intMBoxButton;
 // The captions of an MBox button set (0..13; others: one empty caption).
 QStringList MBoxButtonCaptions(int buttons);

@@ -215,7 +215,7 @@ void EntryRows::showChosen(const QString& key)
 bool EntryRows::refuseAction(const ActionRefusal& shown, const std::function<ActionRefusal()>& stored)
 {
     if (shown.refused()) {
-        ShowMBox(shown.message, 7, 0, shown.icon, QStringLiteral("Informasi"));
+        ShowMBox(shown.message, MBoxStyle::System, MBoxButtons::OK, shown.icon, QStringLiteral("Informasi"));
         return true;
     }
     return refuse(stored);
@@ -243,12 +243,12 @@ void EntryRows::announce(const QStringList& keys)
 
 bool ConfirmDelete()
 {
-    ShowMBox(QStringLiteral("Anda yakin mau menghapus data ini ?"), 7, 4, 9, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
-    return intMBoxButton == 0;
+    const int answer = ShowMBox(QStringLiteral("Anda yakin mau menghapus data ini ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::WasteBin, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
+    return answer == MBoxAnswer::Ya;
 }
 
 bool ConfirmSave()
 {
-    ShowMBox(QStringLiteral("Apakah data akan disimpan ?"), 7, 4, 5, QStringLiteral("Konfirmasi"), MBoxDefault::Ya);
-    return intMBoxButton == 0;
+    const int answer = ShowMBox(QStringLiteral("Apakah data akan disimpan ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Computer, QStringLiteral("Konfirmasi"), MBoxDefault::Ya);
+    return answer == MBoxAnswer::Ya;
 }

@@ -168,7 +168,7 @@ bool AgendaNumberLeft(QLineEdit* box)
         box->setText(padded);
     if (padded != QLatin1String("000000"))
         return true;
-    ShowMBox(QStringLiteral("Nomor aju tidak boleh 0."), 7, 0, 2, QStringLiteral("Informasi"));
+    ShowMBox(QStringLiteral("Nomor aju tidak boleh 0."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
     RefocusLater(box);
     return false;
 }

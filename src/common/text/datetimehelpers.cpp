@@ -174,7 +174,7 @@ bool ValidateTimeText(QString& text)
         text = hours + u':' + minutes;
         return true;
     }
-    ShowMBox(QStringLiteral("Jam tidak valid.\r\nFormat = hh:mm"), 7, 0, 4, QStringLiteral("Error"));
+    ShowMBox(QStringLiteral("Jam tidak valid.\r\nFormat = hh:mm"), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Error"));
     text.clear();
     return false;
 }

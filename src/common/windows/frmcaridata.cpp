@@ -76,7 +76,7 @@ void frmCariData::Search()
         ui->lvData->setFocus();
         return;
     }
-    ShowMBox(QStringLiteral("Tidak ditemukan data yang dicari."), 7, 0, 4, QStringLiteral("Informasi"));
+    ShowMBox(QStringLiteral("Tidak ditemukan data yang dicari."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
 }
 
 void frmCariData::Command1_Click()

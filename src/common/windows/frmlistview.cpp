@@ -1,6 +1,7 @@
 #include "common/windows/frmlistview.h"
 #include "ui_frmlistview.h"
 
+#include "common/data/errorlog.h"
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -166,9 +167,10 @@ void frmListView::FillListView(const QString& strSQL, const QList<ListViewColumn
                 m_numeric << (idx >= 0 && isNumericType(first.record().field(idx).metaType().id()));
             }
         m_usable = true;
-    } catch (const KavError&) {
+    } catch (const KavError& e) {
         // The window keeps its columns and filter choices without rows; only
         // cancel is left to the user.
+        LogError(QStringLiteral("frmListView.FillListView"), e);
     }
     run(QString(), {});
 }
@@ -184,7 +186,8 @@ void frmListView::run(const QString& condition, const QVariantList& conditionBin
                                   // for the pages and for the find alike.
                                   m_fields.isEmpty() ? QList<SortTerm>() : sortTerms(m_fields, 0));
             m_total = m_model->totalRows();
-        } catch (const KavError&) {
+        } catch (const KavError& e) {
+            LogError(QStringLiteral("frmListView.run"), e);
             m_model->clear();
         }
     } else {
@@ -208,7 +211,8 @@ bool frmListView::selectKey(const QString& key)
     int row = -1;
     try {
         row = m_model->findRow(QStringLiteral("ifnull(%1, '') = ?").arg(quoted(m_fields[0].key)), {key}, 0);
-    } catch (const KavError&) {
+    } catch (const KavError& e) {
+        LogError(QStringLiteral("frmListView.selectKey"), e);
         return false;
     }
     return setCurrentRow(row);

@@ -103,7 +103,7 @@ bool frmSetting::counterLeft(QLineEdit* box)
     }
     if (refused.isEmpty() || box->text() != refused)
         return true;
-    ShowMBox(message, 7, 0, 2, QStringLiteral("Informasi"));
+    ShowMBox(message, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
     moveFocus(box);
     return false;
 }
@@ -163,8 +163,8 @@ void frmSetting::cmd_adv_Click()
 
 void frmSetting::cmdSave_Click()
 {
-    ShowMBox(QStringLiteral("Anda ingin menyimpan setting ini ?"), 7, 4, 1, QStringLiteral("Konfirmasi"), MBoxDefault::Ya);
-    if (intMBoxButton != 0)
+    const int answer = ShowMBox(QStringLiteral("Anda ingin menyimpan setting ini ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"), MBoxDefault::Ya);
+    if (answer != MBoxAnswer::Ya)
         return;
 
     SettingsForm form;
@@ -183,7 +183,7 @@ void frmSetting::cmdSave_Click()
 
     const SettingsCheck check = CheckSettingsForm(form);
     if (!check.ok()) {
-        ShowMBox(check.message, 7, 0, 4, QStringLiteral("Informasi"));
+        ShowMBox(check.message, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
         if (auto* field = findChild<QWidget*>(check.field))
             field->setFocus();
         return;

@@ -1,5 +1,6 @@
 #include "edi/comm/commrun.h"
 
+#include "common/data/documentcodes.h"
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
@@ -49,7 +50,7 @@ bool silent()
 
 void inform(const QString& text, int icon)
 {
-    ShowMBox(text, 7, 0, icon, kTitle);
+    ShowMBox(text, MBoxStyle::System, MBoxButtons::OK, icon, kTitle);
 }
 
 // Whether a stored status moves to the code: only forward, except that an
@@ -86,7 +87,7 @@ CommRun::Forward forward(const QString& table, const QString& snrf, const QStrin
     const QVariant stored = q.value(0);
     if (!moves(stored, code, ppkb))
         return f;
-    f.sent = stored.toString() == QLatin1String("02");
+    f.sent = stored.toString() == DocStatus::Queued;
     Database::exec(QStringLiteral("UPDATE %1 SET status = ?, tgkirim = ?, jamkirim = ? WHERE snrf = ?").arg(table),
                    {code, date, time, snrf});
     f.changed = true;
@@ -152,7 +153,7 @@ public:
             return;
         const QString code = codeOf(line.word);
         const bool move = moves(h.status, code, ppkb);
-        const bool sent = move && h.status.toString() == QLatin1String("02");
+        const bool sent = move && h.status.toString() == DocStatus::Queued;
         const bool log = !ppkb && (sent || line.word == QLatin1String("SENT"));
         const QVariantList update{code, line.date, line.time, line.snrf};
         if (move && log) {
@@ -329,7 +330,7 @@ void reportResponseFailure(const ResponseReader::Result& r, const QString& path)
         text += QStringLiteral("Respon yang tidak dapat dibaca disimpan di ") + r.keptAs + u'.';
     else
         text += QStringLiteral("File respon tetap di ") + path + u'.';
-    inform(text, 4);
+    inform(text, MBoxIcon::Warning);
 }
 
 ResponseReader::Result readArrivalResponses(const QString& path)
@@ -355,7 +356,7 @@ void readManifestResponses(const QString& path, const QString& receivedText)
         qCWarning(lcCommRun) << "manifest response reader:" << e.description();
     }
     if (!silent())
-        inform(receivedText, 2);
+        inform(receivedText, MBoxIcon::Information);
     if (read)
         QFile::remove(path);
 }
@@ -388,7 +389,7 @@ void extractKind1(const QString& script, const QString& network)
     if (QFileInfo(arrival).isFile()) {
         // A file refused whole brought no response: its refusal is told instead.
         if (!readArrivalResponses(arrival).wholeFile && !silent())
-            inform(QStringLiteral("Ada respon RKSP/JKSP diterima."), 2);
+            inform(QStringLiteral("Ada respon RKSP/JKSP diterima."), MBoxIcon::Information);
     }
     const QString manifest = TranslatorRun::FolderFile(QStringLiteral("RESMANIF.FLT"));
     if (QFileInfo(manifest).isFile())
@@ -404,7 +405,7 @@ void extractKind2(const QString& script)
         if (QFileInfo(arrival).isFile()) {
             const ResponseReader::Result r = readArrivalResponses(arrival);
             if (!silent() && r.responses > 0)
-                inform(QStringLiteral("Ada respon RKSP/JKSP diterima."), 2);
+                inform(QStringLiteral("Ada respon RKSP/JKSP diterima."), MBoxIcon::Information);
         }
     }
     for (const QString& partner : partnerNames()) {
@@ -586,8 +587,8 @@ CommRun::Forward CommRun::UpdateStatusPPKBKom(const QString& snrf, const QString
 void CommRun::RunCommunication()
 {
     bool& blnSilent = SilentFlags::instance().blnSilent;
-    ReadConfigFlag(2);
-    const int kind = strCfgKorvu == QLatin1String("1") ? 1 : strCfgKorvu == QLatin1String("2") ? 2 : 0;
+    const QString translatorKind = TranslatorKindFlag();
+    const int kind = translatorKind == QLatin1String("1") ? 1 : translatorKind == QLatin1String("2") ? 2 : 0;
     if (kind == 0)
         return;
 
@@ -607,13 +608,12 @@ void CommRun::RunCommunication()
     const QString extractScript = TranslatorRun::ProgramFile(kind == 1 ? QStringLiteral("STDXTRAC.ESP")
                                                                         : QStringLiteral("ext/STDXtrac.EXT"));
     if (connectScript.isEmpty() || extractScript.isEmpty()) {
-        ShowMBox(QStringLiteral("Tidak ditemukan file pendukung komunikasi."), 7, 0, 4, QStringLiteral("Informasi"));
+        ShowMBox(QStringLiteral("Tidak ditemukan file pendukung komunikasi."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
         blnSilent = false;
         return;
     }
     if (kind == 2) {
-        ReadConfigFlag(3);
-        network = strCfgKoneksi;
+        network = ConnectionKindFlag();
     }
 
     // A queue run cut short after the translator took its message left the
@@ -626,7 +626,7 @@ void CommRun::RunCommunication()
         qCWarning(lcCommRun) << "answer of an unfinished queue run:" << e.description();
         ShowMBox(QStringLiteral("Jawaban translator dari pembentukan EDIFACT sebelumnya belum tercatat: ") + e.description()
                      + kCrLf + QStringLiteral("Komunikasi tidak dijalankan."),
-                 7, 0, 4, kTitle);
+                 MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, kTitle);
         blnSilent = false;
         return;
     }
@@ -641,14 +641,14 @@ void CommRun::RunCommunication()
         qCWarning(lcCommRun) << "log of an unfinished run:" << e.description() << "kept as" << kept;
         ShowMBox(QStringLiteral("Log komunikasi sebelumnya belum diproses: ") + e.description() + kCrLf
                      + QStringLiteral("File log disimpan di ") + kept + u'.',
-                 7, 0, 4, kTitle);
+                 MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, kTitle);
     }
 
     const TranslatorRun::Outcome out =
         TranslatorRun::Run(TranslatorRun::Connect(kind, connectScript, network), statusName, logName);
     if (!out.started) {
         if (!blnSilent)
-            inform(QStringLiteral("Komunikasi gagal.") + kCrLf + out.startError, 4);
+            inform(QStringLiteral("Komunikasi gagal.") + kCrLf + out.startError, MBoxIcon::Warning);
         blnSilent = false;
         return;
     }
@@ -660,7 +660,7 @@ void CommRun::RunCommunication()
             if (!blnSilent) {
                 inform(QStringLiteral("Komunikasi gagal.") + kCrLf + QStringLiteral("Error no.: ") + out.status.trimmed()
                            + u'.',
-                       4);
+                       MBoxIcon::Warning);
                 blnSilent = false;
                 return;
             }
@@ -695,6 +695,6 @@ void CommRun::RunCommunication()
         extractKind2(extractScript);
 
     if (!blnSilent)
-        inform(QStringLiteral("Proses komunikasi selesai."), 2);
+        inform(QStringLiteral("Proses komunikasi selesai."), MBoxIcon::Information);
     blnSilent = false;
 }

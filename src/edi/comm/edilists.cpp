@@ -1,5 +1,6 @@
 #include "edi/comm/edilists.h"
 
+#include "common/data/documentcodes.h"
 #include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -127,7 +128,7 @@ QStringList EdiLists::readyCells(const QSqlRecord& r, bool rksp)
             rksp ? shownDate(r.value(QStringLiteral("tgtiba"))) : value(r, "pelasal"),
             value(r, "kdkpbc"),
             value(r, "kdagen"),
-            value(r, "status") == QLatin1String("01") ? QStringLiteral("READY") : QString()};
+            value(r, "status") == DocStatus::Ready ? QStringLiteral("READY") : QString()};
 }
 
 QList<EdiLists::QueuedRow> EdiLists::QueuedArrivals()
@@ -166,7 +167,7 @@ QStringList EdiLists::queuedCells(const QSqlRecord& r)
             value(r, "kdkpbc"),
             value(r, "kdagen"),
             value(r, "snrf"),
-            value(r, "status") == QLatin1String("02") ? QStringLiteral("QUEUED") : QString()};
+            value(r, "status") == DocStatus::Queued ? QStringLiteral("QUEUED") : QString()};
 }
 
 ListStatement EdiLists::logEntriesStatement()
@@ -206,15 +207,15 @@ QStringList EdiLists::logLineCells(const QSqlRecord& r)
     const QString status = value(r, "status");
     return {value(r, "jenis") == QLatin1String("0") ? QStringLiteral("KIRIM:") : QStringLiteral("TERIMA:"),
             value(r, "nmdok"), value(r, "noaju"), shownDate(r.value(QStringLiteral("tgaju"))),
-            status.trimmed() == QLatin1String("21") ? QStringLiteral("BC 1.1") : status};
+            status.trimmed() == DocStatus::ManifestBc11 ? QStringLiteral("BC 1.1") : status};
 }
 
 QString EdiLists::BayplanStatusWord(const QString& code)
 {
     static const QHash<QString, QString> words = {
-        {QStringLiteral("00"), QStringLiteral("EDIT")},      {QStringLiteral("01"), QStringLiteral("READY")},
-        {QStringLiteral("02"), QStringLiteral("QUEUED")},    {QStringLiteral("03"), QStringLiteral("DELIVERED")},
-        {QStringLiteral("04"), QStringLiteral("COMPLETED")}, {QStringLiteral("99"), QStringLiteral("ERRORS")},
+        {QString(DocStatus::Edit), QStringLiteral("EDIT")},      {QString(DocStatus::Ready), QStringLiteral("READY")},
+        {QString(DocStatus::Queued), QStringLiteral("QUEUED")},    {QString(DocStatus::Delivered), QStringLiteral("DELIVERED")},
+        {QString(DocStatus::Completed), QStringLiteral("COMPLETED")}, {QString(DocStatus::Errors), QStringLiteral("ERRORS")},
     };
     return words.value(code);
 }
@@ -230,7 +231,7 @@ QList<EdiLists::ConsoleRow> EdiLists::Queue()
         while (q.next()) {
             rows << ConsoleRow{QStringLiteral("PPKB"), value(q, "noaju"), value(q, "tgentry"), value(q, "nmkapal"),
                                QString(), value(q, "snrf"),
-                               value(q, "Status") == QLatin1String("02") ? QStringLiteral("QUEUED") : QString()};
+                               value(q, "Status") == DocStatus::Queued ? QStringLiteral("QUEUED") : QString()};
         }
     }
 
@@ -263,7 +264,7 @@ QList<EdiLists::ConsoleRow> EdiLists::Queue()
                                date.toString(Regional::current().shortDate),
                                carrier == carriers.constEnd() ? QStringLiteral(" ") : carrier.value() + u' ',
                                value(q, "kdkpbc"), fieldText(q, "snrf"),
-                               value(q, "Status") == QLatin1String("02") ? QStringLiteral("QUEUED") : QString()};
+                               value(q, "Status") == DocStatus::Queued ? QStringLiteral("QUEUED") : QString()};
         }
     }
 

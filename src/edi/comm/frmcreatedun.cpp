@@ -55,15 +55,15 @@ void frmCreateDUN::cmdCreate_Click()
     // A text typed into the combo that is none of its devices is no choice.
     const QString device = ui->cboDevices->currentText();
     if (ui->cboDevices->findText(device, Qt::MatchExactly) < 0) {
-        ShowMBox(QStringLiteral("Pilih nama modem terlebih dahulu."), 7, 0, 3, QStringLiteral("Informasi"));
+        ShowMBox(QStringLiteral("Pilih nama modem terlebih dahulu."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
         return;
     }
     if (ui->txtNamaDUN->text().trimmed().isEmpty()) {
-        ShowMBox(QStringLiteral("Nama account DUN belum ada."), 7, 0, 3, QStringLiteral("Informasi"));
+        ShowMBox(QStringLiteral("Nama account DUN belum ada."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
         return;
     }
     if (ui->txtPhone->text().trimmed().isEmpty()) {
-        ShowMBox(QStringLiteral("Nomor telepon dial-up belum diisi."), 7, 0, 3, QStringLiteral("Informasi"));
+        ShowMBox(QStringLiteral("Nomor telepon dial-up belum diisi."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
         return;
     }
     RasEntry entry;
@@ -84,9 +84,9 @@ void frmCreateDUN::cmdCreate_Click()
 
     const int result = CreateDunEntry(ui->txtNamaDUN->text(), entry);
     if (result == 0) {
-        ShowMBox(QStringLiteral("Account DUN baru selesai dibuat."), 7, 0, 2, QStringLiteral("Informasi"));
+        ShowMBox(QStringLiteral("Account DUN baru selesai dibuat."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
         accept();
         return;
     }
-    ShowMBox(GetRasErrorText(result), 7, 0, 8, QStringLiteral("Info Error"));
+    ShowMBox(GetRasErrorText(result), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Skull, QStringLiteral("Info Error"));
 }

@@ -44,7 +44,7 @@ void frmDokunq::FillQueuedList()
 void frmDokunq::Proses()
 {
     if (m_model->rowCount() == 0) {
-        ShowMBox(QStringLiteral("Tidak ada dokumen siap kirim."), 7, 0, 2, QStringLiteral("Informasi"));
+        ShowMBox(QStringLiteral("Tidak ada dokumen siap kirim."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
         return;
     }
     const QModelIndex current = ui->lvQueued->currentIndex();
@@ -52,9 +52,9 @@ void frmDokunq::Proses()
     const QString noaju = m_model->text(row, 1);
     const QString tgaju = m_model->text(row, 2);
     const QString snrf = m_model->text(row, 6);
-    ShowMBox(QStringLiteral("Dokumen no/tgl aju : ") + noaju + u'/' + tgaju + QStringLiteral(" batal dikirim.\r\nAnda yakin ?"),
-             7, 4, 1, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
-    if (intMBoxButton != 0)
+    const int answer = ShowMBox(QStringLiteral("Dokumen no/tgl aju : ") + noaju + u'/' + tgaju + QStringLiteral(" batal dikirim.\r\nAnda yakin ?"),
+             MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
+    if (answer != MBoxAnswer::Ya)
         return;
     ArrivalQueue::Unq_VESREP(snrf);
     try {

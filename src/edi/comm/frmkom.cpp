@@ -40,8 +40,8 @@ void frmKom::RefreshQueue()
 
 void frmKom::Proses()
 {
-    ShowMBox(QStringLiteral("Anda ingin melakukan komunikasi ?"), 7, 4, 1, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
-    if (intMBoxButton == 0) {
+    const int answer = ShowMBox(QStringLiteral("Anda ingin melakukan komunikasi ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
+    if (answer == MBoxAnswer::Ya) {
         setEnabled(false);
         CommRun::RunCommunication();
         // Statuses and responses may have changed under any open entry window.

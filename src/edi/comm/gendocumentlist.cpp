@@ -36,7 +36,7 @@ void GenDocumentList::FillReadyList()
 void GenDocumentList::Proses()
 {
     if (m_model->rowCount() == 0) {
-        ShowMBox(QStringLiteral("Tidak ada dokumen ") + label() + QStringLiteral(" siap dikirim."), 7, 0, 2,
+        ShowMBox(QStringLiteral("Tidak ada dokumen ") + label() + QStringLiteral(" siap dikirim."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information,
                  QStringLiteral("Informasi"));
         return;
     }
@@ -45,10 +45,10 @@ void GenDocumentList::Proses()
     const QString noaju = m_model->text(row, 0);
     const QString tgaju = m_model->text(row, 1);
     const QString car = m_model->key(row);
-    ShowMBox(QStringLiteral("Dokumen ") + label() + QStringLiteral(" no/tgl aju : ") + noaju + u'/' + tgaju
+    const int answer = ShowMBox(QStringLiteral("Dokumen ") + label() + QStringLiteral(" no/tgl aju : ") + noaju + u'/' + tgaju
                  + QStringLiteral(" akan dikirim.\r\nAnda yakin ?"),
-             7, 4, 1, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
-    if (intMBoxButton != 0)
+             MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
+    if (answer != MBoxAnswer::Ya)
         return;
     if (m_family == Family::Rksp)
         ArrivalMessage::Gen_Rksp(car);

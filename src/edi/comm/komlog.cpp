@@ -1,4 +1,5 @@
 #include "edi/comm/komlog.h"
+#include "common/data/documentcodes.h"
 #include "common/text/storedtext.h"
 
 #include <QSqlQuery>
@@ -40,9 +41,9 @@ KomLog::Entry KomLog::Newest()
 
 QString KomLog::DocumentKind(const QString& kddok)
 {
-    if (kddok == QLatin1String("781"))
+    if (kddok == DocumentCode::Rksp)
         return QStringLiteral("RKSP");
-    if (kddok == QLatin1String("957"))
+    if (kddok == DocumentCode::Jksp)
         return QStringLiteral("JKSP");
     return QString();
 }
@@ -124,7 +125,7 @@ QList<KomLog::LineRow> KomLog::LineRows(qint64 komId)
         r.noaju = q.value(2).toString();
         r.tgaju = ReadStoredDate(q.value(3)).toString(QStringLiteral("dd-MM-yyyy"));
         const QString status = q.value(4).toString();
-        r.status = status.trimmed() == QLatin1String("21") ? QStringLiteral("BC 1.1") : status;
+        r.status = status.trimmed() == DocStatus::ManifestBc11 ? QStringLiteral("BC 1.1") : status;
         rows << r;
     }
     return rows;

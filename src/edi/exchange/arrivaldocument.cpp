@@ -1,5 +1,6 @@
 #include "edi/exchange/arrivaldocument.h"
 
+#include "common/data/documentcodes.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
@@ -22,9 +23,9 @@ QVariant value(const QSqlRecord& r, const char* column)
 QString ArrivalDocument::label() const
 {
     QString kind = QStringLiteral("Dokumen");
-    if (kddok.trimmed() == QLatin1String("781"))
+    if (kddok.trimmed() == DocumentCode::Rksp)
         kind = QStringLiteral("RKSP");
-    else if (kddok.trimmed() == QLatin1String("957"))
+    else if (kddok.trimmed() == DocumentCode::Jksp)
         kind = QStringLiteral("JKSP");
     return kind + u' ' + car;
 }

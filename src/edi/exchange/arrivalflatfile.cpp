@@ -1,5 +1,6 @@
 #include "edi/exchange/arrivalflatfile.h"
 
+#include "common/data/documentcodes.h"
 #include "edi/exchange/arrivalflatlayout.h"
 
 #include "common/text/datetimehelpers.h"
@@ -257,10 +258,11 @@ ArrivalFlatFile::Options ArrivalFlatFile::Options::FromConfig(const QString& rec
 {
     Options o;
     o.recipient = recipient;
-    const double mark006 = Val(strMark006);
+    const ConfigMarks& marks = LoadedConfigMarks();
+    const double mark006 = Val(marks.mark006);
     o.longNames = mark006 != 0;
     o.description = mark006 == 1;
-    o.seaMode = Val(strMark003) == 1;
+    o.seaMode = Val(marks.mark003) == 1;
     return o;
 }
 
@@ -295,9 +297,9 @@ QString ArrivalFlatFile::DocumentRecord(Variant variant, const ArrivalDocument& 
     RecordLine line("HREP0101", doc);
     line.stored(L::car, doc.car, QStringLiteral("nomor dokumen")).put(L::nine, QStringLiteral("9"));
     if (variant == Variant::RkspMessage)
-        line.put(L::code, QStringLiteral("781"));
+        line.put(L::code, QString(DocumentCode::Rksp));
     else if (variant == Variant::JkspMessage)
-        line.put(L::code, QStringLiteral("957"));
+        line.put(L::code, QString(DocumentCode::Jksp));
     else
         line.pad(L::code, doc.kddok, QStringLiteral("kode dokumen"));
     return line.put(L::dateMark, QStringLiteral("242"))

@@ -1,4 +1,5 @@
 #include "edi/exchange/arrivalloader.h"
+#include "common/data/documentcodes.h"
 #include "common/text/storedtext.h"
 
 #include "common/dialogs/dialogseam.h"
@@ -109,7 +110,7 @@ void ArrivalLoader::Insert(const ArrivalDocument& doc, const QDateTime& now)
     const QVariant car = TextOrEmpty(doc.car);
     const QVariantList header{
         car, TextOrEmpty(doc.noaju), dbDate(doc.tgaju), TextOrEmpty(doc.kdkpbc), TextOrEmpty(doc.nmnahkoda), TextOrEmpty(doc.kddok),
-        dbDate(doc.tgdok), dbTime(doc.jamdok), TextOrEmpty(doc.moda), QStringLiteral("00"), TextOrEmpty(doc.nmkapal),
+        dbDate(doc.tgdok), dbTime(doc.jamdok), TextOrEmpty(doc.moda), QString(DocStatus::Edit), TextOrEmpty(doc.nmkapal),
         TextOrEmpty(doc.regkapal), QStringLiteral(" "), dbNumber(doc.grtkapal), dbNumber(doc.loakapal), dbNumber(doc.haluan),
         dbNumber(doc.buritan), TextOrEmpty(doc.kdagen), TextOrEmpty(doc.idagen), TextOrEmpty(doc.nmagen), TextOrEmpty(doc.almagen), TextOrEmpty(doc.flagvoy),
         TextOrEmpty(doc.pelasal), TextOrEmpty(doc.pelmuat), TextOrEmpty(doc.pelakhir), TextOrEmpty(doc.pelbkr), TextOrEmpty(doc.pelnext), TextOrEmpty(QString()),
@@ -134,12 +135,12 @@ ArrivalLoader::Result ArrivalLoader::LoadPKK(const QString& path)
         const QByteArray bytes = f.readAll();
         f.close();
         const QString fileName = QFileInfo(path).fileName();
-        const QList<ArrivalFlatFile::ReadDocument> docs = ArrivalFlatFile::Read(bytes, Val(strMark006) != 0, fileName);
+        const QList<ArrivalFlatFile::ReadDocument> docs = ArrivalFlatFile::Read(bytes, Val(LoadedConfigMarks().mark006) != 0, fileName);
         // A file without a single document loads nothing: that is said, with
         // why, and never passes for a finished loading.
         if (docs.isEmpty()) {
             result.failed = true;
-            ShowMBox(QStringLiteral("Tidak ada dokumen yang dimuat.\r\n") + whyNoDocument(bytes, fileName), 7, 0, 8,
+            ShowMBox(QStringLiteral("Tidak ada dokumen yang dimuat.\r\n") + whyNoDocument(bytes, fileName), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Skull,
                      QStringLiteral("Informasi"));
             return result;
         }
@@ -149,7 +150,7 @@ ArrivalLoader::Result ArrivalLoader::LoadPKK(const QString& path)
         auto refuse = [&](const ArrivalFlatFile::ReadDocument& rd, const QString& why) {
             ShowMBox(QStringLiteral("Data dengan nomor pengajuan = '") + rd.doc.car + QStringLiteral("' (") + fileName
                          + QStringLiteral(", baris ") + QString::number(rd.line) + QStringLiteral(") ") + why,
-                     7, 0, 3, QStringLiteral("Informasi"));
+                     MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
             ++result.refused;
         };
         for (const ArrivalFlatFile::ReadDocument& rd : docs) {
@@ -158,7 +159,7 @@ ArrivalLoader::Result ArrivalLoader::LoadPKK(const QString& path)
             if (!rd.error.isEmpty()) {
                 ShowMBox(QStringLiteral("Data dengan nomor pengajuan = '") + doc.car.trimmed()
                              + QStringLiteral("' tidak dapat dimuat: ") + rd.error,
-                         7, 0, 3, QStringLiteral("Informasi"));
+                         MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
                 ++result.refused;
                 continue;
             }
@@ -169,7 +170,7 @@ ArrivalLoader::Result ArrivalLoader::LoadPKK(const QString& path)
             if (exists(doc.car)) {
                 ShowMBox(QStringLiteral("Data dengan nomor pengajuan = '") + doc.car
                              + QStringLiteral("' sudah ada di database!"),
-                         7, 0, 3, QStringLiteral("Informasi"));
+                         MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
                 ++result.skipped;
                 continue;
             }
@@ -178,7 +179,7 @@ ArrivalLoader::Result ArrivalLoader::LoadPKK(const QString& path)
             if (!rd.complete) {
                 ShowMBox(QStringLiteral("Data dengan nomor pengajuan = '") + doc.car
                              + QStringLiteral("' tidak lengkap dan tidak dimuat."),
-                         7, 0, 3, QStringLiteral("Informasi"));
+                         MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
                 ++result.incomplete;
                 continue;
             }
@@ -197,17 +198,17 @@ ArrivalLoader::Result ArrivalLoader::LoadPKK(const QString& path)
         // A document refused or cut short is a failed one: the end says so.
         const int notLoaded = result.refused + result.incomplete;
         if (notLoaded == 0)
-            ShowMBox(QStringLiteral("Proses loading selesai."), 7, 0, 5, QStringLiteral("Informasi"));
+            ShowMBox(QStringLiteral("Proses loading selesai."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Computer, QStringLiteral("Informasi"));
         else
             ShowMBox(QStringLiteral("Proses loading selesai.\r\n%1 dokumen dimuat, %2 dokumen gagal dimuat.")
                          .arg(result.inserted)
                          .arg(notLoaded),
-                     7, 0, 4, QStringLiteral("Informasi"));
+                     MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
     } catch (const KavError& e) {
         result.failed = true;
         ShowMBox(QStringLiteral("Terdapat error pada proses!\r\nError : ") + QString::number(e.number())
                      + QStringLiteral(". ") + e.description(),
-                 7, 0, 8, QStringLiteral("Informasi"));
+                 MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Skull, QStringLiteral("Informasi"));
     }
     return result;
 }

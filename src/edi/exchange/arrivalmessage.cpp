@@ -16,7 +16,7 @@
 namespace {
 void showNotFound()
 {
-    ShowMBox(QStringLiteral("Data ini tidak dapat diproses.\r\nIdentitas data pengguna telah berubah."), 7, 0, 4,
+    ShowMBox(QStringLiteral("Data ini tidak dapat diproses.\r\nIdentitas data pengguna telah berubah."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning,
              QStringLiteral("Informasi"));
 }
 
@@ -25,7 +25,7 @@ void writeAndQueue(ArrivalFlatFile::Variant variant, const ArrivalDocument& doc)
 {
     const QString path = ArrivalMessage::FlatFilePath(TranslatorRun::Kind());
     if (path.isEmpty())
-        throw KavError(5, QStringLiteral("Jenis translator (konfigurasi 004) \"%1\" tidak dikenal.").arg(strCfgKorvu),
+        throw KavError(5, QStringLiteral("Jenis translator (konfigurasi 004) \"%1\" tidak dikenal.").arg(TranslatorKindFlag()),
                        QStringLiteral("Kavrindolo"));
     const QString recipient = ArrivalQueue::GetPartnerEdiNumber(doc.car);
     // Every field is checked before the file is touched.

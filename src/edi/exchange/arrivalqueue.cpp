@@ -1,5 +1,6 @@
 #include "edi/exchange/arrivalqueue.h"
 
+#include "common/data/documentcodes.h"
 #include "arrival/rksp/rksprecord.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/documentevents.h"
@@ -38,12 +39,12 @@ QString partnerOrWarning(const QString& partner, const QString& warning)
 void showQueueFailure(const QString& detail)
 {
     if (!ArrivalQueue::blnSilentQueue)
-        ShowMBox(QStringLiteral("Bentuk EDIFACT gagal.") + kCrLf + detail, 7, 0, 4, QStringLiteral("Error"));
+        ShowMBox(QStringLiteral("Bentuk EDIFACT gagal.") + kCrLf + detail, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Error"));
 }
 
 void showCancelFailure(const QString& detail)
 {
-    ShowMBox(QStringLiteral("Pembatalan dokumen EDIFACT gagal.") + kCrLf + detail, 7, 0, 4, QStringLiteral("Error"));
+    ShowMBox(QStringLiteral("Pembatalan dokumen EDIFACT gagal.") + kCrLf + detail, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Error"));
 }
 
 // A list shown earlier may offer a document whose stored status has moved
@@ -99,10 +100,10 @@ void ArrivalQueue::QueueRksp(const QString& car)
         // unrecorded: recorded now, the document is no longer READY below.
         QueueJournal::RecordLeftover();
         const QString refusal =
-            statusRefusal(RkspRecord::StoredStatus(car), QStringLiteral("01"), QStringLiteral("Bentuk EDIFACT dibatalkan."));
+            statusRefusal(RkspRecord::StoredStatus(car), QString(DocStatus::Ready), QStringLiteral("Bentuk EDIFACT dibatalkan."));
         if (!refusal.isEmpty()) {
             if (!blnSilentQueue)
-                ShowMBox(refusal, 7, 0, 4, QStringLiteral("Informasi"));
+                ShowMBox(refusal, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
             DocumentEvents::notify(DocumentEvents::arrival(), {car});
             return;
         }
@@ -115,7 +116,7 @@ void ArrivalQueue::QueueRksp(const QString& car)
                 if (!blnSilentQueue)
                     ShowMBox(QStringLiteral("Tidak ada file pembentuk dokumen EDI") + kCrLf
                                  + QStringLiteral("Copy file pendukung lebih dulu."),
-                             7, 0, 4, QStringLiteral("Informasi"));
+                             MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
                 return;
             }
             job.emplace(QStringLiteral("DOKRKSP"), QJsonObject{{QStringLiteral("car"), car}, {QStringLiteral("kind"), 1}});
@@ -125,7 +126,7 @@ void ArrivalQueue::QueueRksp(const QString& car)
         } else if (kind == 2) {
             const QString script = TranslatorRun::ProgramFile(QStringLiteral("ext/STDQ.EXT"));
             if (script.isEmpty()) {
-                ShowMBox(QStringLiteral("Tidak ditemukan file pendukung komunikasi."), 7, 0, 4, QStringLiteral("Informasi"));
+                ShowMBox(QStringLiteral("Tidak ditemukan file pendukung komunikasi."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
                 SilentFlags::instance().blnSilent = false;
                 return;
             }
@@ -174,12 +175,12 @@ void ArrivalQueue::QueueRksp(const QString& car)
         DocumentEvents::notify(DocumentEvents::arrival(), {car});
         if (stored) {
             if (!blnSilentQueue)
-                ShowMBox(QStringLiteral("Bentuk EDIFACT sukses."), 7, 0, 2, QStringLiteral("Informasi"));
+                ShowMBox(QStringLiteral("Bentuk EDIFACT sukses."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
             blnSilentQueue = false;
         } else if (!blnSilentQueue) {
             ShowMBox(QStringLiteral("Pesan sudah masuk antrian translator dengan nomor referensi %1 (%2),").arg(log.snrf, log.word)
                          + kCrLf + QStringLiteral("tetapi status dokumen tidak tercatat."),
-                     7, 0, 4, QStringLiteral("Error"));
+                     MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Error"));
         }
     } catch (const KavError& e) {
         MsgBox(QString::number(e.number()) + QStringLiteral(" - ") + e.description(), MsgBoxFlag::OKOnly, AppTitle());
@@ -215,7 +216,7 @@ void ArrivalQueue::Unq_VESREP(const QString& snrf)
     if (snrf.trimmed().isEmpty()) {
         ShowMBox(QStringLiteral("Dokumen ini tidak mempunyai nomor referensi (snrf).") + kCrLf
                      + QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses."),
-                 7, 0, 4, QStringLiteral("Informasi"));
+                 MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
         return;
     }
     try {
@@ -223,10 +224,10 @@ void ArrivalQueue::Unq_VESREP(const QString& snrf)
         QueueJournal::RecordLeftover();
         const QString car = carOfSnrf(snrf);
         const QString refusal = statusRefusal(car.isEmpty() ? std::nullopt : RkspRecord::StoredStatus(car),
-                                              QStringLiteral("02"),
+                                              QString(DocStatus::Queued),
                                               QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses."));
         if (!refusal.isEmpty()) {
-            ShowMBox(refusal, 7, 0, 4, QStringLiteral("Informasi"));
+            ShowMBox(refusal, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
             DocumentEvents::notify(DocumentEvents::arrival(), car.isEmpty() ? QStringList{} : QStringList{car});
             return;
         }
@@ -235,7 +236,7 @@ void ArrivalQueue::Unq_VESREP(const QString& snrf)
         if (kind == 1) {
             const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDUNQ.ESP"));
             if (script.isEmpty()) {
-                ShowMBox(QStringLiteral("Tidak ditemukan file pendukung batal EDIFACT."), 7, 0, 4,
+                ShowMBox(QStringLiteral("Tidak ditemukan file pendukung batal EDIFACT."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning,
                          QStringLiteral("Informasi"));
                 return;
             }
@@ -255,7 +256,7 @@ void ArrivalQueue::Unq_VESREP(const QString& snrf)
                 return;
             ResetRkspQueue(snrf);
             DocumentEvents::notify(DocumentEvents::arrival(), {car});
-            ShowMBox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), 7, 0, 2, QStringLiteral("Informasi"));
+            ShowMBox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
         } else if (kind == 2) {
             const QString script = TranslatorRun::ProgramFile(QStringLiteral("ext/STDUNQ.EXT"));
             if (script.isEmpty()) {
@@ -272,7 +273,7 @@ void ArrivalQueue::Unq_VESREP(const QString& snrf)
             }
             ResetRkspQueue(snrf);
             DocumentEvents::notify(DocumentEvents::arrival(), {car});
-            ShowMBox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), 7, 0, 2, MsgTitle());
+            ShowMBox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, MsgTitle());
         }
     } catch (const KavError& e) {
         ShowErrMsg(e.number(), e.description(), QStringLiteral("modKorvu at Unq_VESREP"));

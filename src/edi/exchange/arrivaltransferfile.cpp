@@ -14,7 +14,7 @@ bool append(ArrivalFlatFile::Variant variant, const QString& path, const QString
     try {
         const std::optional<ArrivalDocument> doc = ArrivalDocument::Load(car, ArrivalDocument::Source::Any);
         if (!doc) {
-            ShowMBox(QStringLiteral("Data ini tidak dapat diproses.\r\nIdentitas data pengguna telah berubah."), 7, 0, 4,
+            ShowMBox(QStringLiteral("Data ini tidak dapat diproses.\r\nIdentitas data pengguna telah berubah."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning,
                      QStringLiteral("Informasi"));
             return false;
         }

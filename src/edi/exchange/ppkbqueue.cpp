@@ -1,5 +1,6 @@
 #include "edi/exchange/ppkbqueue.h"
 
+#include "common/data/documentcodes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/documentevents.h"
 #include "edi/exchange/queuejournal.h"
@@ -15,12 +16,12 @@ const QString kLineBreak = QStringLiteral("\r\n");
 
 void queueFailed(const QString& detail)
 {
-    ShowMBox(QStringLiteral("Bentuk EDIFACT gagal.") + kLineBreak + detail, 7, 0, 4, QStringLiteral("Error"));
+    ShowMBox(QStringLiteral("Bentuk EDIFACT gagal.") + kLineBreak + detail, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Error"));
 }
 
 void cancelFailed(const QString& detail)
 {
-    ShowMBox(QStringLiteral("Pembatalan dokumen EDIFACT gagal.") + kLineBreak + detail, 7, 0, 4, QStringLiteral("Error"));
+    ShowMBox(QStringLiteral("Pembatalan dokumen EDIFACT gagal.") + kLineBreak + detail, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Error"));
 }
 
 }
@@ -34,14 +35,14 @@ const QString& PpkbQueue::Family()
 void PpkbQueue::ShowNotInStatus(const QString& stored, const QString& wanted, const QString& action)
 {
     if (stored.isEmpty()) {
-        ShowMBox(QStringLiteral("Data sudah tidak ada di Database."), 7, 0, 4, QStringLiteral("Informasi"));
+        ShowMBox(QStringLiteral("Data sudah tidak ada di Database."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
         return;
     }
     const QString word = PpkbMessageList::GetStatusText(stored);
     ShowMBox(QStringLiteral("Status dokumen : ") + (word.isEmpty() ? stored : word) + kLineBreak
                  + QStringLiteral("Dokumen ini tidak berstatus ") + PpkbMessageList::GetStatusText(wanted) + QStringLiteral(" lagi.") + kLineBreak
                  + action,
-             7, 0, 4, QStringLiteral("Informasi"));
+             MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
 }
 
 void PpkbQueue::QueueBerman(const QString& noaju)
@@ -51,7 +52,7 @@ void PpkbQueue::QueueBerman(const QString& noaju)
         if (script.isEmpty()) {
             ShowMBox(QStringLiteral("Tidak ada file pembentuk dokumen EDI.") + kLineBreak
                          + QStringLiteral("Copy file pendukung lebih dulu."),
-                     7, 0, 4, QStringLiteral("Informasi"));
+                     MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
             return;
         }
         // STDQ.STA and STDQ.LOG are removed first: a result left by an
@@ -87,11 +88,11 @@ void PpkbQueue::QueueBerman(const QString& noaju)
         }
         DocumentEvents::notify(Family(), {noaju});
         if (stored)
-            ShowMBox(QStringLiteral("Bentuk EDIFACT sukses."), 7, 0, 2, QStringLiteral("Informasi"));
+            ShowMBox(QStringLiteral("Bentuk EDIFACT sukses."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
         else
             ShowMBox(QStringLiteral("Pesan sudah masuk antrian translator dengan nomor referensi %1 (%2),").arg(log.snrf, log.word)
                          + kLineBreak + QStringLiteral("tetapi status dokumen tidak tercatat: dokumen tidak berstatus READY lagi."),
-                     7, 0, 4, QStringLiteral("Error"));
+                     MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Error"));
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -115,7 +116,7 @@ void PpkbQueue::Unq_BERMAN(const QString& snrf)
     if (snrf.trimmed().isEmpty()) {
         ShowMBox(QStringLiteral("Dokumen ini tidak mempunyai nomor referensi (snrf).") + kLineBreak
                      + QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses."),
-                 7, 0, 4, QStringLiteral("Informasi"));
+                 MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
         return;
     }
     try {
@@ -127,19 +128,19 @@ void PpkbQueue::Unq_BERMAN(const QString& snrf)
         QStringList queued;
         QString other;
         while (q.next()) {
-            if (q.value(1).toString() == QLatin1String("02"))
+            if (q.value(1).toString() == DocStatus::Queued)
                 queued << q.value(0).toString();
             else if (other.isEmpty())
                 other = q.value(1).toString();
         }
         if (queued.isEmpty()) {
-            ShowNotInStatus(other, QStringLiteral("02"), QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses."));
+            ShowNotInStatus(other, QString(DocStatus::Queued), QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses."));
             DocumentEvents::notify(Family());
             return;
         }
         const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDUNQ.ESP"));
         if (script.isEmpty()) {
-            ShowMBox(QStringLiteral("Tidak ditemukan file pendukung batal EDIFACT."), 7, 0, 4, QStringLiteral("Informasi"));
+            ShowMBox(QStringLiteral("Tidak ditemukan file pendukung batal EDIFACT."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
             return;
         }
         const TranslatorRun::Outcome out = TranslatorRun::Run(TranslatorRun::CancelPpkb(script, snrf),
@@ -160,7 +161,7 @@ void PpkbQueue::Unq_BERMAN(const QString& snrf)
         }
         ResetPpkbQueue(snrf);
         DocumentEvents::notify(Family(), queued);
-        ShowMBox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), 7, 0, 2, QStringLiteral("Informasi"));
+        ShowMBox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

@@ -64,8 +64,7 @@ int TranslatorRun::KindOf(const QString& mark004)
 
 int TranslatorRun::Kind()
 {
-    ReadConfigFlag(2);
-    return KindOf(strCfgKorvu);
+    return KindOf(TranslatorKindFlag());
 }
 
 QString TranslatorRun::FolderOf(const QString& setting13)

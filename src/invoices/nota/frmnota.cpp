@@ -102,7 +102,7 @@ void frmNota::cmdNavigasi_Click(int index)
         if (onRow() && !ui->lblNonota->text().isEmpty() && !m_rs.value(QStringLiteral("NoNota")).isNull())
             DeleteNota();
         else
-            ShowMBox(QStringLiteral("Tidak ada nota (invoice) siap dihapus."), 7, 0, 2, QStringLiteral("Informasi"));
+            ShowMBox(QStringLiteral("Tidak ada nota (invoice) siap dihapus."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
         break;
     case 5:
         if (!ui->lblNonota->text().trimmed().isEmpty())
@@ -118,8 +118,8 @@ void frmNota::cmdNavigasi_Click(int index)
 
 void frmNota::DeleteNota()
 {
-    ShowMBox(QStringLiteral("Anda yakin mau menghapus data ini ?"), 7, 4, 1, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
-    if (intMBoxButton != 0)
+    const int answer = ShowMBox(QStringLiteral("Anda yakin mau menghapus data ini ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
+    if (answer != MBoxAnswer::Ya)
         return;
     const QString number = m_rs.text(QStringLiteral("NoNota"));
     try {

@@ -52,7 +52,7 @@ QString frmPrintNota::GetData(const QString& tData, const QString& tValue)
 void frmPrintNota::cmdCetak_Click()
 {
     if (m_model->rowCount() == 0) {
-        ShowMBox(QStringLiteral("Tidak ada dokumen Nota Penjualan Jasa Kapal."), 7, 0, 2, QStringLiteral("Informasi"));
+        ShowMBox(QStringLiteral("Tidak ada dokumen Nota Penjualan Jasa Kapal."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
         return;
     }
     try {

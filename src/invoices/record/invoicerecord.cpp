@@ -1,5 +1,6 @@
 #include "invoices/record/invoicerecord.h"
 
+#include "common/data/documentcodes.h"
 #include "common/text/vbformat.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -7,7 +8,7 @@
 
 bool InvoiceRecord::isAllAgents(const QString& agent)
 {
-    return agent == QLatin1String("QAV");
+    return agent == kAllAgents;
 }
 
 InvoiceRecord::Statement InvoiceRecord::viewerStatement(const QString& agent)

@@ -1,5 +1,6 @@
 #include "manifest/detail/manifestcontainers.h"
 
+#include "common/data/documentcodes.h"
 #include "common/text/storedtext.h"
 #include "manifest/detail/headertotals.h"
 #include "manifest/detail/manifestpos.h"
@@ -121,7 +122,7 @@ qint64 ManifestContainers::remove(const ManifestTables& t, const ManifestPosKey&
     Transaction tx;
     const qint64 rowid = findRow(t, pos, was);
     QSqlQuery status = Database::exec(QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(t.tblHeader), {pos.car});
-    const bool registered = status.next() && status.value(0).toString().trimmed() == QLatin1String("21");
+    const bool registered = status.next() && status.value(0).toString().trimmed() == DocStatus::ManifestBc11;
     status.finish();
     if (registered && !copied(t, rowid))
         copyContainerToHistory(t, rowid, user, today);

@@ -1,5 +1,6 @@
 #include "manifest/detail/manifestdocuments.h"
 
+#include "common/data/documentcodes.h"
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -31,7 +32,7 @@ bool ManifestDocuments::statusAllowsChange(const ManifestTables& t, const QStrin
     if (!q.next())
         return false;
     const QString status = TextOrNull(q.value(0));
-    return status == QLatin1String("00") || status == QLatin1String("01");
+    return status == DocStatus::Edit || status == DocStatus::Ready;
 }
 
 void ManifestDocuments::add(const ManifestTables& t, const ManifestPosKey& pos, const ManifestDocument& d)

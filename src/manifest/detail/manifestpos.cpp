@@ -1,5 +1,6 @@
 #include "manifest/detail/manifestpos.h"
 
+#include "common/data/documentcodes.h"
 #include "common/text/datetimehelpers.h"
 #include "common/text/vbformat.h"
 #include "manifest/detail/headertotals.h"
@@ -235,7 +236,7 @@ QString ManifestPos::SavePos(const SaveRequest& r)
     } else {
         if (!rowExists(t, key))
             return QStringLiteral("Data Pos tidak ada, mungkin sudah dihapus");
-        if (code.toString() == QLatin1String("21"))
+        if (code.toString() == DocStatus::ManifestBc11)
             copyToHistory(t, key, r.user, r.today);
     }
 

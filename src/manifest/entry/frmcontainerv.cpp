@@ -1,6 +1,7 @@
 #include "manifest/entry/frmcontainerv.h"
 #include "ui_frmcontainerv.h"
 
+#include "common/data/errorlog.h"
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
@@ -22,7 +23,8 @@ QString currentUser()
 {
     try {
         return ReadSetting(17);
-    } catch (const KavError&) {
+    } catch (const KavError& e) {
+        LogError(QStringLiteral("frmContainerV: setting 17"), e);
         return QString();
     }
 }
@@ -274,7 +276,11 @@ void frmContainerV::remove()
     }
     try {
         m_rows = ManifestContainers::ofPos(m_ctx.tables, m_ctx.pos);
-    } catch (const KavError&) {
+    } catch (const KavError& e) {
+        // A failed removal has just been shown; a list that cannot be read
+        // after a removal that went through is shown now.
+        if (count >= 0)
+            ShowErrorMessage(e);
     }
     fillList();
     ModeEdit(false);

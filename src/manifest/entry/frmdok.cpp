@@ -1,6 +1,7 @@
 #include "manifest/entry/frmdok.h"
 #include "ui_frmdok.h"
 
+#include "common/data/errorlog.h"
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -167,7 +168,9 @@ void frmDok::isiCombo()
     try {
         for (const auto& kind : ManifestDocuments::kinds())
             ui->cboJnDok->addItem(kind.first + u'-' + kind.second);
-    } catch (const KavError&) {
+    } catch (const KavError& e) {
+        // The window opens with the kinds it could read.
+        LogError(QStringLiteral("frmDok.isiCombo"), e);
     }
     ui->cboJnDok->setCurrentIndex(-1);
     ui->cboJnDok->setEditText(QString());
@@ -301,7 +304,9 @@ void frmDok::officeLookup()
     try {
         GetDescription(QStringLiteral("TblKPBC"), QStringLiteral("KdKpbc"), QStringLiteral("UrKdkpbc"), ui->txtKdKantor,
                        ui->lblKPBC);
-    } catch (const KavError&) {
+    } catch (const KavError& e) {
+        // The office's name stays unshown; the code itself is checked on saving.
+        LogError(QStringLiteral("frmDok.officeLookup"), e);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "manifest/entry/frmman_hs_cld.h"
 #include "ui_frmman_hs_cld.h"
 
+#include "common/data/errorlog.h"
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -62,7 +63,9 @@ frmman_hs_cld::frmman_hs_cld(QWidget* parent) : QWidget(parent), ui(std::make_un
             m_entryWindow = manifest;
             manifest->setEnabled(false);
         }
-    } catch (const KavError&) {
+    } catch (const KavError& e) {
+        // The box says no more than this; what went wrong is kept in the log.
+        LogError(QStringLiteral("frmman_hs_cld"), e);
         MsgBox(QStringLiteral("Error ........ "), MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, AppTitle());
         if (manifest)
             manifest->erorhs = 1;
@@ -137,7 +140,9 @@ void frmman_hs_cld::codeLeft()
         }
         else
             info(QStringLiteral("HS No tidak terdaftar . "));
-    } catch (const KavError&) {
+    } catch (const KavError& e) {
+        // The description stays as typed.
+        LogError(QStringLiteral("frmman_hs_cld.codeLeft"), e);
     }
 }
 

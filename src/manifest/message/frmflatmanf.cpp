@@ -1,6 +1,7 @@
 #include "manifest/message/frmflatmanf.h"
 #include "ui_frmflatmanf.h"
 
+#include "common/data/documentcodes.h"
 #include <QApplication>
 #include <QDate>
 #include <QHash>
@@ -154,7 +155,7 @@ void FrmFlatmanf::FillManifestList()
             if (channel == QLatin1String("DISKET"))
                 listed = true;
             else if (edi)
-                listed = !status.contains(car.trimmed()) || status.value(car.trimmed()) == QLatin1String("05");
+                listed = !status.contains(car.trimmed()) || status.value(car.trimmed()) == DocStatus::ManifestRejected;
             if (!listed)
                 continue;
             const QDate d = carDate(car);

@@ -100,7 +100,7 @@ void FrmShowRespon::LoadManifestList()
         // manifests: those whose agenda number begins with the first
         // character of this installation's manifest counter ("9" when it
         // has none).
-        const bool client = ReadConfigFlag(0);
+        const bool client = GatewayClientFlag();
         QString first = ReadSetting(8).trimmed().left(1);
         if (first.isEmpty())
             first = QStringLiteral("9");
@@ -138,7 +138,7 @@ void FrmShowRespon::PrintSelected()
 {
     const QListWidgetItem* item = ui->ListResponManifes->currentItem();
     if (!item || !item->isSelected() || item->text().isEmpty()) {
-        ShowMBox(QStringLiteral("Pilih dulu respon yang akan dicetak."), 7, 0, 2, QStringLiteral("Informasi"));
+        ShowMBox(QStringLiteral("Pilih dulu respon yang akan dicetak."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
         return;
     }
     ManifestResponseShow::PrintListedResponse(item->text());

@@ -458,7 +458,7 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
         const int kind = TranslatorRun::Kind();
         const QString path = FlatFilePath(kind, request.channel);
         if (path.isEmpty()) {
-            MsgInform(QStringLiteral("Jenis translator (konfigurasi 004) \"%1\" tidak dikenal.").arg(strCfgKorvu));
+            MsgInform(QStringLiteral("Jenis translator (konfigurasi 004) \"%1\" tidak dikenal.").arg(TranslatorKindFlag()));
             MsgInform(kNotReady);
             return result;
         }

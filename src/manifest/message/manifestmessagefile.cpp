@@ -104,6 +104,7 @@ QString named(const Label& label, Format format)
     try {
         return format(QString());
     } catch (const KavError&) {
+        // Refused: run again with the name, whose refusal goes to the caller.
         return format(label.text());
     }
 }

@@ -1,5 +1,6 @@
 #include "manifest/message/manifestqueue.h"
 
+#include "common/data/documentcodes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/documentevents.h"
 #include "edi/exchange/queuejournal.h"
@@ -190,11 +191,11 @@ QString ManifestQueue::QueuedOriginal(const QString& car, const QString& directi
                                                   "ORDER BY rowid LIMIT 1"),
                                    {direction.trimmed(), car});
     if (row.next())
-        return row.value(0).toString().trimmed() == QLatin1String("02") ? row.value(1).toString().trimmed() : QString();
+        return row.value(0).toString().trimmed() == DocStatus::Queued ? row.value(1).toString().trimmed() : QString();
     row.finish();
     QSqlQuery header = Database::exec(QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(headerTable(direction)),
                                       {car.trimmed()});
-    return header.next() && header.value(0).toString().trimmed() == QLatin1String("02") ? QStringLiteral("") : QString();
+    return header.next() && header.value(0).toString().trimmed() == DocStatus::Queued ? QStringLiteral("") : QString();
 }
 
 ManifestQueue::Stored ManifestQueue::StoreQueuedManifest(const Message& m, const QString& snrf)
@@ -206,7 +207,7 @@ ManifestQueue::Stored ManifestQueue::StoreQueuedManifest(const Message& m, const
     const bool original = m.kind == QLatin1String("Original");
     const QVariantList values{m.group09i ? QStringLiteral("09I") : QStringLiteral(""), QStringLiteral("0000"),
                               QStringLiteral(""), QStringLiteral(""),
-                              QStringLiteral("02"), snrf, m.date, m.time, m.kdkpbc, m.direction, m.kind};
+                              QString(DocStatus::Queued), snrf, m.date, m.time, m.kdkpbc, m.direction, m.kind};
     qint64 rowid = -1;
     if (original) {
         QSqlQuery q = Database::exec(QStringLiteral("SELECT rowid, status FROM tblStatusKom WHERE jndokumen = ? AND car = ? "
@@ -215,7 +216,7 @@ ManifestQueue::Stored ManifestQueue::StoreQueuedManifest(const Message& m, const
         if (q.next()) {
             // The stored status, read where the answer is written: a message
             // queued meanwhile keeps its row and its reference.
-            if (q.value(1).toString().trimmed() == QLatin1String("02"))
+            if (q.value(1).toString().trimmed() == DocStatus::Queued)
                 return Stored::StillQueued;
             rowid = q.value(0).toLongLong();
         }
@@ -335,7 +336,7 @@ bool ManifestQueue::CancelManifest(const QString& snrf, const std::function<void
         const QString direction = row.value(1).toString();
         // Only a message still queued can be taken out of the queue: one the
         // communication run has sent meanwhile stays as it is.
-        if (row.value(3).toString().trimmed() != QLatin1String("02")) {
+        if (row.value(3).toString().trimmed() != DocStatus::Queued) {
             MsgInform(QStringLiteral("Pesan dengan nomor referensi %1 tidak berstatus QUEUED lagi.").arg(ref) + kCrLf
                       + QStringLiteral("Pembatalan Edifact tidak dapat diproses."));
             return false;

@@ -1,5 +1,6 @@
 #include "manifest/message/manifestresponsecancel.h"
 
+#include "common/data/documentcodes.h"
 #include <QDate>
 #include <QSqlQuery>
 #include <QVariant>
@@ -35,7 +36,7 @@ QList<ManifestResponseCancel::StatusRow> ManifestResponseCancel::StatusRows(bool
         StatusRow r{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                     q.value(4).toString(), q.value(5).toString(), q.value(6).toString(), q.value(7).toString(),
                     q.value(8).toString()};
-        if (cancelMode && r.status != QLatin1String("02"))
+        if (cancelMode && r.status != DocStatus::Queued)
             continue;
         rows << r;
     }

@@ -335,7 +335,7 @@ std::optional<Report> ManifestResponsePrint::Prepare(const Request& request, con
 
 QSqlDatabase ManifestResponsePrint::ResponseDatabase()
 {
-    if (!ReadConfigFlag(0))
+    if (!GatewayClientFlag())
         return Database::main();
     const QString name = QStringLiteral("cnGatewayRespon");
     const QString file = GatewayFolder() + QStringLiteral("zov.mdb");

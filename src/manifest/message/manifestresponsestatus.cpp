@@ -1,5 +1,6 @@
 #include "manifest/message/manifestresponsestatus.h"
 
+#include "common/data/documentcodes.h"
 #include <QLoggingCategory>
 #include <QSqlQuery>
 #include <QVariant>
@@ -13,15 +14,15 @@ QString ManifestResponseStatus::StatusCode(const QString& word)
 {
     const QString w = word.trimmed();
     if (w == QLatin1String("QUEUED"))
-        return QStringLiteral("02");
+        return QString(DocStatus::Queued);
     if (w == QLatin1String("SENT") || w == QLatin1String("DELIVERED"))
-        return QStringLiteral("03");
+        return QString(DocStatus::Delivered);
     if (w == QLatin1String("COMPLETED"))
-        return QStringLiteral("04");
+        return QString(DocStatus::Completed);
     if (w == QLatin1String("TRANSLATED"))
-        return QStringLiteral("06");
+        return QString(DocStatus::Translated);
     if (w == QLatin1String("ERROR") || w == QLatin1String("ERRORS"))
-        return QStringLiteral("99");
+        return QString(DocStatus::Errors);
     return QString();
 }
 

@@ -315,7 +315,7 @@ bool ResManifReader::ReadForRun(const QString& path, const Progress& progress)
             text += QStringLiteral("Respon yang tidak dapat diproses disimpan di ") + r.keptAs + u'.';
         else
             text += QStringLiteral("File respon tetap di ") + path + u'.';
-        ShowMBox(text, 7, 0, 4, QStringLiteral("Komunikasi"));
+        ShowMBox(text, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Komunikasi"));
     }
     return r.consumed;
 }

@@ -42,6 +42,7 @@ QString dateText(const QVariant& v, const QString& picture)
     try {
         return Format(v, picture);
     } catch (const KavError&) {
+        // No date: the stored text is printed as it stands.
         return str(v);
     }
 }

@@ -34,6 +34,7 @@ QString dateText(const QVariant& v, const QString& picture)
     try {
         return Format(v, picture);
     } catch (const KavError&) {
+        // No date: the stored text is printed as it stands.
         return str(v);
     }
 }
@@ -79,7 +80,7 @@ public:
         if (!m_r.nihil) {
             totals();
             ManifestPrintRows::FillManifesBody(
-                {m_r.style, m_r.car, m_r.tables, m_where, m_kdmoang, strMark003});
+                {m_r.style, m_r.car, m_r.tables, m_where, m_kdmoang, LoadedConfigMarks().mark003});
         }
         if (!entry)
             footer();

@@ -1,5 +1,6 @@
 #include "manifest/record/manifestcheck.h"
 
+#include "common/data/documentcodes.h"
 #include "manifest/message/manifestmessage.h"
 
 #include <QSqlQuery>
@@ -367,7 +368,7 @@ ManifestHeaderCheck ManifestCheck::CekmanHeader(const ManifestCheckContext& c, c
     }
 
     r.lengkap = r.errorCount == 0;
-    r.status = r.lengkap ? QStringLiteral("01") : QStringLiteral("00");
+    r.status = r.lengkap ? QString(DocStatus::Ready) : QString(DocStatus::Edit);
     if (r.lengkap && !r.nihil)
         lines.data << QStringLiteral("(Manifest Header)") << QStringLiteral("(Isian lengkap.)");
     Database::exec(QStringLiteral("UPDATE %1 SET status = ?, lengkap = ?, nihil = ? WHERE car = ?").arg(c.tables.tblHeader),

@@ -60,6 +60,7 @@ QString ManifestDisplay::total(const QVariant& value, const QString& picture)
     try {
         return Format(value.isNull() ? QVariant(0) : value, picture);
     } catch (const KavError&) {
+        // A stored value the picture cannot show (no number) is shown empty.
         return QString();
     }
 }
@@ -90,6 +91,7 @@ QString ManifestDisplay::identityKindText(const QString& kdnpwp)
     try {
         return IdentityKindEntry(kdnpwp);
     } catch (const KavError&) {
+        // A kind outside the list has no text.
         return QString();
     }
 }

@@ -1,5 +1,6 @@
 #include "manifest/record/manifestnew.h"
 
+#include "common/data/documentcodes.h"
 #include "common/data/settings.h"
 #include "common/text/storedtext.h"
 #include "common/text/vbformat.h"
@@ -85,7 +86,7 @@ ManifestNew::Result ManifestNew::create(const ManifestMode& mode, const QString&
                                   QStringLiteral("dd/MM/yyyy"));
     const QVariant time = ManifestDisplay::timeText(r.value(inward ? QStringLiteral("jamtiba") : QStringLiteral("jamjalan")))
                               .left(5);
-    const QVariant status = rkspAlreadyUsed ? QVariant(QMetaType(QMetaType::QString)) : QVariant(QStringLiteral("00"));
+    const QVariant status = rkspAlreadyUsed ? QVariant(QMetaType(QMetaType::QString)) : QVariant(QString(DocStatus::Edit));
     Database::exec(
         QStringLiteral("INSERT INTO %1 (car, carrksp, kdkpbc, idpguna, npwppguna, nobc10, tgbc10, namapguna, almtpguna, "
                        "kodeagen, regkapal, kdmoang, nmangk, voyflag, novoy, tgvoy, hjmlcont, hjmlbl, hjmlkemas, hbruto, "

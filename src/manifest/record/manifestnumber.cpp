@@ -1,5 +1,6 @@
 #include "manifest/record/manifestnumber.h"
 
+#include "common/data/documentcodes.h"
 #include "common/text/vbformat.h"
 
 namespace {
@@ -43,7 +44,7 @@ QString ManifestNumber::car(const QString& office, const QString& registration, 
 QString ManifestNumber::rkspPrefix(const QString& rkspCar, bool rkspUsed, const QString& user,
                                    const QString& installationRegistration)
 {
-    if (!rkspUsed || user.trimmed() == QLatin1String("QAV"))
+    if (!rkspUsed || user.trimmed() == kAllAgents)
         return rkspCar.left(12);
     return rkspCar.left(6) + installationRegistration;
 }

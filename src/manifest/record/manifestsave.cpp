@@ -1,5 +1,6 @@
 #include "manifest/record/manifestsave.h"
 
+#include "common/data/documentcodes.h"
 #include "common/data/settings.h"
 #include "common/text/storedtext.h"
 #include "manifest/record/manifestfields.h"
@@ -155,7 +156,7 @@ ManifestSave::Result ManifestSave::insertHeader(const ManifestMode& mode, const 
         return r;
 
     Transaction tx;
-    const bool allAgents = user.trimmed() == QLatin1String("QAV");
+    const bool allAgents = user.trimmed() == kAllAgents;
     const QString office = agentValue("kdkpbc", agent);
     const QString registration = allAgents ? agentValue("noreg", agent) : ReadSetting(6).trimmed();
     if (office.size() != 6)
@@ -236,9 +237,9 @@ ManifestSave::Result ManifestSave::updateHeader(const ManifestMode& mode, const 
     const QString code = TextOrNull(status).trimmed();
     // Queued, delivered or completed since the edit began: the message on its
     // way must match what is stored.
-    if (code == QLatin1String("02") || code == QLatin1String("03") || code == QLatin1String("04"))
+    if (code == DocStatus::Queued || code == DocStatus::Delivered || code == DocStatus::Completed)
         return refuse(QStringLiteral("Data Tidak Bisa Diubah"));
-    if (!status.isNull() && TextOrNull(status) == QLatin1String("21")
+    if (!status.isNull() && TextOrNull(status) == DocStatus::ManifestBc11
         && TextOrNull(stored.value(1)).trimmed().isEmpty()) {
         copyToHistory(t, car, today);
         Database::exec(QStringLiteral("UPDATE %1 SET flagubah = '1' WHERE car = ?").arg(t.tblHeader), {car});
@@ -285,7 +286,7 @@ QStringList ManifestSave::checkHeader(const ManifestMode& mode, const QString& c
         !Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE car = ? LIMIT 1").arg(t.tblDetil), {car}).next();
     Database::exec(QStringLiteral("UPDATE %1 SET lengkap = ?, status = ?%2 WHERE car = ?")
                        .arg(t.tblHeader, noRows ? QStringLiteral(", nihil = -1") : QString()),
-                   {findings.isEmpty() ? -1 : 0, findings.isEmpty() ? QStringLiteral("01") : QStringLiteral("00"), car});
+                   {findings.isEmpty() ? -1 : 0, findings.isEmpty() ? QString(DocStatus::Ready) : QString(DocStatus::Edit), car});
     tx.commit();
     return findings;
 }

@@ -1,16 +1,17 @@
 #include "manifest/record/manifeststatus.h"
 
+#include "common/data/documentcodes.h"
 #include <QHash>
 
 QString GetStatusManifest(const QString& code)
 {
     static const QHash<QString, QString> words = {
-        {QStringLiteral("00"), QStringLiteral("EDIT")},      {QStringLiteral("01"), QStringLiteral("READY")},
-        {QStringLiteral("02"), QStringLiteral("QUEUED")},    {QStringLiteral("03"), QStringLiteral("DELIVERED")},
-        {QStringLiteral("04"), QStringLiteral("COMPLETED")}, {QStringLiteral("05"), QStringLiteral("REJECT")},
-        {QStringLiteral("21"), QStringLiteral("BC 1.1")},    {QStringLiteral("31"), QStringLiteral("BC 1.1")},
-        {QStringLiteral("47"), QStringLiteral("REJECT")},    {QStringLiteral("48"), QStringLiteral("REJECT")},
-        {QStringLiteral("99"), QStringLiteral("ERRORS")},    {QStringLiteral(""), QStringLiteral("EDIT")},
+        {QString(DocStatus::Edit), QStringLiteral("EDIT")},      {QString(DocStatus::Ready), QStringLiteral("READY")},
+        {QString(DocStatus::Queued), QStringLiteral("QUEUED")},    {QString(DocStatus::Delivered), QStringLiteral("DELIVERED")},
+        {QString(DocStatus::Completed), QStringLiteral("COMPLETED")}, {QString(DocStatus::ManifestRejected), QStringLiteral("REJECT")},
+        {QString(DocStatus::ManifestBc11), QStringLiteral("BC 1.1")},    {QString(DocStatus::ManifestBc11Later), QStringLiteral("BC 1.1")},
+        {QString(DocStatus::ManifestRejected47), QStringLiteral("REJECT")},    {QString(DocStatus::ManifestRejected48), QStringLiteral("REJECT")},
+        {QString(DocStatus::Errors), QStringLiteral("ERRORS")},    {QStringLiteral(""), QStringLiteral("EDIT")},
         {QStringLiteral(" "), QStringLiteral("EDIT")},
     };
     return words.value(code, QStringLiteral("REJECT"));

@@ -1,5 +1,6 @@
 #include "manifest/record/manifestsummary.h"
 
+#include "common/data/errorlog.h"
 #include "manifest/record/manifestgroups.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -62,7 +63,9 @@ void groupLines(QStringList& out, QSqlDatabase db, const QString& detail, const 
         QSqlQuery q = Database::exec(db, QStringLiteral("SELECT urkdgrup FROM tblGrup WHERE kdgrup = ?"), {g.code});
         if (q.next())
             name = plain(q.value(0));
-    } catch (const KavError&) {
+    } catch (const KavError& e) {
+        // The totals stand without the group's name.
+        LogError(QStringLiteral("manifest summary: group name"), e);
     }
     out << name;
     try {
@@ -74,8 +77,9 @@ void groupLines(QStringList& out, QSqlDatabase db, const QString& detail, const 
             << QStringLiteral("   - Volume           : ") + plain(q.value(QStringLiteral("vVolume"))) + QStringLiteral(" M3")
             << QStringLiteral("   - Jumlah Kemasan   : ") + plain(q.value(QStringLiteral("vJmKemas")))
             << QStringLiteral("   - Jumlah Kontainer : ") + plain(q.value(QStringLiteral("vJmCont")));
-    } catch (const KavError&) {
+    } catch (const KavError& e) {
         // The group's name stands without its totals.
+        LogError(QStringLiteral("manifest summary: totals"), e);
     }
 }
 }

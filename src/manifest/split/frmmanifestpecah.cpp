@@ -153,7 +153,7 @@ void frmManifestPecah::searchPos()
         ui->lst_dtl->setFocus();
         return;
     }
-    ShowMBox(QStringLiteral("Tidak ditemukan data yang dicari."), 7, 0, 4, QStringLiteral("Informasi"));
+    ShowMBox(QStringLiteral("Tidak ditemukan data yang dicari."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
     ui->cmd_src_dtl->setText(QStringLiteral("Find"));
     m_searchRow = 0;
     ui->txtcari->clear();

@@ -1,6 +1,8 @@
 #include "manifest/upload/frmdepan.h"
 #include "ui_frmdepan.h"
 
+#include "common/data/errorlog.h"
+#include "common/data/documentcodes.h"
 #include "shell/windowregistry.h"
 #include "arrival/lists/frmgetrksp.h"
 #include "arrival/rksp/rkspgetdata.h"
@@ -142,7 +144,7 @@ void frmDepan::load()
             kdnpwp = FieldText(agent.value(2));
             npwp = FieldText(agent.value(3));
         }
-        const bool allAgents = code.trimmed() == QLatin1String("QAV");
+        const bool allAgents = code.trimmed() == kAllAgents;
         for (QLineEdit* b : {ui->txtKodeAgen, ui->txtAlmtPguna, ui->txtNpwpPguna, ui->txtNamaPguna})
             b->setReadOnly(!allAgents);
         ui->cboIdPguna->setEnabled(allAgents);
@@ -272,7 +274,8 @@ void frmDepan::ReadFileHeader(const QString& fileName)
         try {
             ui->lblVoyFlagg->setText(GetFieldValue(box(3)->text(), QStringLiteral("tblCountry"),
                                                    QStringLiteral("KdCountry"), QStringLiteral("NmCountry")));
-        } catch (const KavError&) {
+        } catch (const KavError& e) {
+            LogError(QStringLiteral("frmdepan: flag name"), e);
             ui->lblVoyFlagg->clear();
         }
         box(2)->setText(h.novoy);

@@ -105,7 +105,7 @@ void frmdepanpos_dtl::cmd_src_dtl_Click()
         ui->cmd_src_dtl->setText(QStringLiteral("Next"));
         return;
     }
-    ShowMBox(QStringLiteral("Tidak ditemukan data yang dicari."), 7, 0, 4, QStringLiteral("Informasi"));
+    ShowMBox(QStringLiteral("Tidak ditemukan data yang dicari."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
     ui->cmd_src_dtl->setText(QStringLiteral("Find"));
     ui->txtCari->clear();
     ui->txtCari->setFocus();

@@ -119,7 +119,7 @@ void showMessage(const ManifestUpload::Message& m)
     if (m.isEmpty())
         return;
     if (m.title == QLatin1String("Informasi")) {
-        ShowMBox(m.text, 7, 0, m.warning ? 2 : 4, m.title);
+        ShowMBox(m.text, MBoxStyle::System, MBoxButtons::OK, m.warning ? 2 : 4, m.title);
         return;
     }
     const int icon = m.warning ? MsgBoxFlag::Exclamation : MsgBoxFlag::Information;
@@ -163,7 +163,7 @@ void run(frmDepan* w)
         setProgress(w, 100);
         // Success has the information picture; the error picture is kept
         // for a load that failed.
-        ShowMBox(result.message.text, 7, 0, 2, result.message.title);
+        ShowMBox(result.message.text, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, result.message.title);
         // The entry window shows the new rows when it is opened again.
         if (QWidget* manifest = WindowRegistry::instance().window(QStringLiteral("frmManifest")))
             manifest->close();

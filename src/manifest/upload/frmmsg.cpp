@@ -61,7 +61,7 @@ void frm_msg::closeEvent(QCloseEvent* event)
 {
     if (!m_closed) {
         m_closed = true;
-        ShowMBox(QStringLiteral("Data gagal di load..... "), 7, 0, 4, QStringLiteral("Informasi"));
+        ShowMBox(QStringLiteral("Data gagal di load..... "), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
         // The upload window stays open with its header and settings, so the
         // file can be corrected and sent again without typing them anew.
         if (QWidget* main = MainWindowWidget())

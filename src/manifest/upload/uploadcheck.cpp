@@ -287,6 +287,7 @@ TransferCheck CheckTransfer(const UploadRequest& r)
             }
             check.finish();
         } catch (const TypeError&) {
+            // Told in the upload's own words, naming the B/L being read.
             out.findings.clear();
             out.findingsText.clear();
             out.stop = stopAt(QStringLiteral("Cek Penulisan Tanggal PEB anda pada BL : ") + check.currentBl(), AppTitle());

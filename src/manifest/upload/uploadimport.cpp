@@ -523,6 +523,7 @@ void Import::storeDetil()
                         stored(r.mjmlkemas), m_car, r.console, r.except, r.mnopos, stored(pjmlkemas), stored(pjmlcont),
                         stored(jmlkemas), stored(jmlcont), r.jnkemas, r.jnkemas});
     } catch (const KavError&) {
+        // Told in the upload's own words, as an entry of its error list.
         addEntry(m_lastPosLength > 175
                      ? QStringLiteral("Error find in file struktur...begin at(") + m_first12 + u')'
                      : QStringLiteral("Find error in (") + m_first12 + QStringLiteral(") => format flat salah atau flat file salah."));
@@ -737,6 +738,7 @@ UploadResult Import::run()
         out.message = Message{refused.text, refused.title.isEmpty() ? MsgTitle() : refused.title, true, QString()};
         return out;
     } catch (const KavError& e) {
+        // Told in the upload's own words, naming the segment and the line.
         out.findings.clear();
         out.message = Message{QStringLiteral("Ditemukan kesalahan pada segmen : ") + m_tag + u' ' + QStringLiteral("baris ke : ")
                                   + QString::number(m_counter) + u' ' + QStringLiteral("BL Number : ") + m_rec.nobl,

@@ -104,7 +104,7 @@ void frmAddPPKB::optionChosen()
 
 void frmAddPPKB::cmdTambah_Click()
 {
-    auto info = [](const char* text) { ShowMBox(QString::fromLatin1(text), 7, 0, 2, QStringLiteral("Informasi")); };
+    auto info = [](const char* text) { ShowMBox(QString::fromLatin1(text), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi")); };
     if (ui->optPPKB_0->isChecked()) {
         QString movement;
         if (ui->optJnsGerakan_0->isChecked())

@@ -332,7 +332,7 @@ void frmPPKBD::DeletePPKB(const QString& noaju)
     try {
         const PpkbDelete::Result r = PpkbDelete::DeletePPKB(noaju);
         if (!r.deleted)
-            info(r.refusal, 2);
+            info(r.refusal, MBoxIcon::Information);
         else
             m_rows->announce({noaju});
         // The set is read again: a deleted document is never shown again,
@@ -354,7 +354,7 @@ void frmPPKBD::DeletePPKB(const QString& noaju)
 
 void frmPPKBD::info(const QString& text, int icon)
 {
-    ShowMBox(text, 7, 0, icon, QStringLiteral("Informasi"));
+    ShowMBox(text, MBoxStyle::System, MBoxButtons::OK, icon, QStringLiteral("Informasi"));
 }
 
 void frmPPKBD::cmdNavigasi_Click(int index)
@@ -371,7 +371,7 @@ void frmPPKBD::cmdNavigasi_Click(int index)
             else
                 info(status.trimmed().isEmpty() ? QStringLiteral("Tidak ada dokumen siap diedit.")
                                                 : QStringLiteral("Dokumen ini tidak dapat diubah lagi."),
-                     2);
+                     MBoxIcon::Information);
             return;
         }
         case 6: {
@@ -379,21 +379,22 @@ void frmPPKBD::cmdNavigasi_Click(int index)
             if (status != QLatin1String("EDIT") && status != QLatin1String("READY")) {
                 info(status.trimmed().isEmpty() ? QStringLiteral("Tidak ada dokumen siap dihapus.")
                                                 : QStringLiteral("Dokumen ini tidak dapat dihapus."),
-                     2);
+                     MBoxIcon::Information);
                 return;
             }
-            ShowMBox(QStringLiteral("Anda yakin akan menghapus data ini ?"), 7, 4, 9, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
-            if (intMBoxButton == 0 && hasCurrent())
+            const int answer = ShowMBox(QStringLiteral("Anda yakin akan menghapus data ini ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::WasteBin, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
+            if (answer == MBoxAnswer::Ya && hasCurrent())
                 DeletePPKB(currentNoaju());
             return;
         }
-        case 7:
-            ShowMBox(QStringLiteral("Apakah data akan disimpan ?"), 7, 5, 5, QStringLiteral("Konfirmasi"), MBoxDefault::Ya);
-            if (intMBoxButton == 0)
+        case 7: {
+            const int answer = ShowMBox(QStringLiteral("Apakah data akan disimpan ?"), MBoxStyle::System, MBoxButtons::YaTidakBatal, MBoxIcon::Computer, QStringLiteral("Konfirmasi"), MBoxDefault::Ya);
+            if (answer == MBoxAnswer::Ya)
                 SavePPKB();
-            else if (intMBoxButton == 1)
+            else if (answer == MBoxAnswer::Tidak)
                 CancelPPKB();
             return;
+        }
         case 8:
             CancelPPKB();
             return;
@@ -405,7 +406,7 @@ void frmPPKBD::cmdNavigasi_Click(int index)
                 frmPenetapan view(rs.record(), this);
                 view.showModal();
             } else {
-                info(QStringLiteral("PPKB ini belum menerima penetapan."), 2);
+                info(QStringLiteral("PPKB ini belum menerima penetapan."), MBoxIcon::Information);
             }
             return;
         case 10:

@@ -307,7 +307,7 @@ void frmPPKBD::leave(QLineEdit* b)
         ui->lblKemasan->setText(PpkbMaster::GetUrKemas(b->text()));
     } else if (name == QLatin1String("txtJmlAir")) {
         if (!IsNumeric(b->text())) {
-            info(QStringLiteral("Isian jumlah air harus numerik."), 3);
+            info(QStringLiteral("Isian jumlah air harus numerik."), MBoxIcon::NoEntry);
             RefocusLater(b);
             return;
         }
@@ -331,7 +331,7 @@ void frmPPKBD::leave(QLineEdit* b)
         } else {
             info(name == QLatin1String("txtTgtiba") ? QStringLiteral("Isian tanggal kedatangan kapal belum benar.")
                                                     : QStringLiteral("Isian tanggal keberangkatan kapal belum benar."),
-                 3);
+                 MBoxIcon::NoEntry);
             RefocusLater(b);
         }
     } else if (name == QLatin1String("txtTgrtkop")) {
@@ -341,7 +341,7 @@ void frmPPKBD::leave(QLineEdit* b)
         if (ValidateDateText(t))
             b->setText(t);
         else
-            info(QStringLiteral("Pengisian tanggal RPK-OP belum sesuai. Gunakan tombol F1."), 3);
+            info(QStringLiteral("Pengisian tanggal RPK-OP belum sesuai. Gunakan tombol F1."), MBoxIcon::NoEntry);
     } else if (name == QLatin1String("txtPosisiKapal") || name == QLatin1String("txtLokasi")
                || name == QLatin1String("txtTujuan")) {
         berthLeft(b);
@@ -357,7 +357,7 @@ void frmPPKBD::leave(QLineEdit* b)
         ui->lblPelTujuan->setText(PpkbMaster::GetMasterValue(QStringLiteral("Port"), b->text()));
     } else if (name == QLatin1String("txtNoRTKOP")) {
         if (!b->text().trimmed().isEmpty() && b->text().size() != 11) {
-            info(QStringLiteral("Nomor RPK-OP harus 11 digits."), 3);
+            info(QStringLiteral("Nomor RPK-OP harus 11 digits."), MBoxIcon::NoEntry);
             b->clear();
             RefocusLater(b);
         }
@@ -374,7 +374,7 @@ void frmPPKBD::requestDateLeft(int row)
     const QString word = QLatin1String(r.word);
     QString t = date->text();
     if (!ValidateDateText(t)) {
-        info(QStringLiteral("Isian tanggal permintaan %1 belum benar.").arg(word), 3);
+        info(QStringLiteral("Isian tanggal permintaan %1 belum benar.").arg(word), MBoxIcon::NoEntry);
         RefocusLater(date);
         return;
     }
@@ -382,14 +382,14 @@ void frmPPKBD::requestDateLeft(int row)
     if (!PpkbCheck::IsFilled(date->text()) || !PpkbCheck::IsFilled(time->text()))
         return;
     if (!PpkbCheck::IsWaktuCukup(date->text(), time->text(), 0)) {
-        info(QStringLiteral("Tanggal/jam permintaan %1 sudah lewat.").arg(word), 3);
+        info(QStringLiteral("Tanggal/jam permintaan %1 sudah lewat.").arg(word), MBoxIcon::NoEntry);
         RefocusLater(date);
         return;
     }
     if (!PpkbCheck::IsWaktuCukup(date->text(), time->text(), 12)) {
-        ShowMBox(QStringLiteral("Tanggal/jam permintaan %1 kurang dari 12 jam. Lanjut ?").arg(word), 7, 4, 1,
+        const int answer = ShowMBox(QStringLiteral("Tanggal/jam permintaan %1 kurang dari 12 jam. Lanjut ?").arg(word), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question,
                  QStringLiteral("Konfirmasi"), MBoxDefault::Ya);
-        if (intMBoxButton == 1)
+        if (answer == MBoxAnswer::Tidak)
             RefocusLater(date);
         return;
     }
@@ -412,16 +412,16 @@ void frmPPKBD::requestTimeLeft(int row)
         return;
     const QString word = QLatin1String(r.word);
     if (!PpkbCheck::IsWaktuCukup(date->text(), time->text(), 0)) {
-        info(QStringLiteral("Tanggal/jam permintaan %1 sudah lewat.").arg(word), 3);
+        info(QStringLiteral("Tanggal/jam permintaan %1 sudah lewat.").arg(word), MBoxIcon::NoEntry);
         date->clear();
         time->clear();
         RefocusLater(date);
         return;
     }
     if (!PpkbCheck::IsWaktuCukup(date->text(), time->text(), 12)) {
-        ShowMBox(QStringLiteral("Tanggal/jam permintaan %1 kurang dari 12 jam. Lanjut ?").arg(word), 7, 4, 1,
+        const int answer = ShowMBox(QStringLiteral("Tanggal/jam permintaan %1 kurang dari 12 jam. Lanjut ?").arg(word), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question,
                  QStringLiteral("Konfirmasi"), MBoxDefault::Ya);
-        if (intMBoxButton == 1)
+        if (answer == MBoxAnswer::Tidak)
             RefocusLater(time);
         return;
     }
@@ -455,7 +455,7 @@ void frmPPKBD::berthPeriodCheck(bool fromStart, QLineEdit* left)
     if (MinutesBetween(d1, t1, d2, t2) <= 0) {
         info(fromStart ? QStringLiteral("Tanggal/jam mulai tambat harus sebelum waktu selesai tambat.")
                        : QStringLiteral("Tanggal/jam selesai tambat harus setelah waktu mulai tambat."),
-             2);
+             MBoxIcon::Information);
         RefocusLater(left);
         return;
     }
@@ -497,7 +497,7 @@ void frmPPKBD::satairClicked()
         const double quantity = numberOf(ui->txtJmlAir->text());
         if (ui->cboSatair->currentText().isEmpty()) {
             if (quantity > 0) {
-                info(QStringLiteral("Pilih media Pipa atau Tongkang."), 2);
+                info(QStringLiteral("Pilih media Pipa atau Tongkang."), MBoxIcon::Information);
                 ui->cboSatair->setFocus(Qt::OtherFocusReason);
             }
             return;
@@ -559,7 +559,7 @@ void frmPPKBD::startMetreLeft(QLineEdit* start, QLineEdit* end, QLineEdit* berth
     if (start->text().trimmed().isEmpty()) {
         start->setText(QStringLiteral("0"));
     } else if (!IsNumeric(start->text())) {
-        info(QStringLiteral("Isian kade meter awal (lokasi) harus numerik."), 3);
+        info(QStringLiteral("Isian kade meter awal (lokasi) harus numerik."), MBoxIcon::NoEntry);
         RefocusLater(start);
         return;
     } else {
@@ -576,7 +576,7 @@ void frmPPKBD::endMetreLeft(QLineEdit* end)
     if (end->text().trimmed().isEmpty()) {
         end->setText(QStringLiteral("0"));
     } else if (!IsNumeric(end->text())) {
-        info(QStringLiteral("Isian kade meter akhir (lokasi) harus numerik."), 3);
+        info(QStringLiteral("Isian kade meter akhir (lokasi) harus numerik."), MBoxIcon::NoEntry);
         RefocusLater(end);
     }
 }

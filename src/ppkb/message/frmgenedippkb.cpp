@@ -41,16 +41,16 @@ void frmGenEdiPPKB::FillReadyList()
 void frmGenEdiPPKB::cmdProses_Click()
 {
     if (ui->lvPPKB->topLevelItemCount() == 0) {
-        ShowMBox(QStringLiteral("Tidak ada dokumen siap dikirim."), 7, 0, 2, QStringLiteral("Informasi"));
+        ShowMBox(QStringLiteral("Tidak ada dokumen siap dikirim."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
         return;
     }
     // Without a chosen row the first one is meant, as the list shows it current.
     const QTreeWidgetItem* item = ui->lvPPKB->currentItem() ? ui->lvPPKB->currentItem() : ui->lvPPKB->topLevelItem(0);
     const QString noaju = item->text(0);
-    ShowMBox(QStringLiteral("Dokumen PPKB no/tgl aju : ") + noaju + QStringLiteral("/") + item->text(1)
+    const int answer = ShowMBox(QStringLiteral("Dokumen PPKB no/tgl aju : ") + noaju + QStringLiteral("/") + item->text(1)
                  + QStringLiteral(" akan dikirim.\r\nAnda yakin ?"),
-             7, 4, 1, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
-    if (intMBoxButton != 0)
+             MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
+    if (answer != MBoxAnswer::Ya)
         return;
     PpkbMessage::MakePpkbFlatFile(noaju);
     FillReadyList();

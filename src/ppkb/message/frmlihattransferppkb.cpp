@@ -45,7 +45,7 @@ void frmLihatTransferPPKB::cmdShow_Click()
     const QString path = Paths::findNoCase(drive(), QStringLiteral("EDIPPKB.TXT"));
     QFile f(path);
     if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
-        ShowMBox(kNoFile, 7, 0, 2, QStringLiteral("Informasi"));
+        ShowMBox(kNoFile, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
         return;
     }
     ui->RTxtReport->setPlainText(Ansi::decode(f.readAll()));
@@ -55,12 +55,12 @@ void frmLihatTransferPPKB::cmdRestore_Click()
 {
     const QString path = Paths::findNoCase(drive(), QStringLiteral("EDIPPKB.FLT"));
     if (!QFileInfo(path).isFile()) {
-        ShowMBox(kNoFile, 7, 0, 2, QStringLiteral("Informasi"));
+        ShowMBox(kNoFile, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
         return;
     }
-    ShowMBox(QStringLiteral("Data PPKB di disket akan ditransfer ke harddisk. Anda yakin ?"), 7, 4, 5,
+    const int answer = ShowMBox(QStringLiteral("Data PPKB di disket akan ditransfer ke harddisk. Anda yakin ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Computer,
              QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
-    if (intMBoxButton != 0)
+    if (answer != MBoxAnswer::Ya)
         return;
     PpkbTransfer::RestoreResult r;
     try {
@@ -74,7 +74,7 @@ void frmLihatTransferPPKB::cmdRestore_Click()
     // The good documents are stored; the damaged ones are named with the
     // line where their damage was found.
     if (!r.problems.isEmpty())
-        ShowMBox(QStringLiteral("Dokumen berikut tidak direstore:") + kCrLf + r.problems.join(kCrLf), 7, 0, 4,
+        ShowMBox(QStringLiteral("Dokumen berikut tidak direstore:") + kCrLf + r.problems.join(kCrLf), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning,
                  QStringLiteral("Informasi"));
-    ShowMBox(QStringLiteral("Transfer data PPKB disket selesai."), 7, 0, 5, QStringLiteral("Informasi"));
+    ShowMBox(QStringLiteral("Transfer data PPKB disket selesai."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Computer, QStringLiteral("Informasi"));
 }

@@ -39,16 +39,16 @@ void frmPPKBunq::FillQueuedList()
 void frmPPKBunq::cmdProses_Click()
 {
     if (ui->lvQueued->topLevelItemCount() == 0) {
-        ShowMBox(QStringLiteral("Tidak ada dokumen siap kirim."), 7, 0, 2, QStringLiteral("Informasi"));
+        ShowMBox(QStringLiteral("Tidak ada dokumen siap kirim."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
         return;
     }
     const QTreeWidgetItem* item =
         ui->lvQueued->currentItem() ? ui->lvQueued->currentItem() : ui->lvQueued->topLevelItem(0);
     const QString snrf = item->text(5);
-    ShowMBox(QStringLiteral("Dokumen no/tgl aju : ") + item->text(0) + QStringLiteral("/") + item->text(1)
+    const int answer = ShowMBox(QStringLiteral("Dokumen no/tgl aju : ") + item->text(0) + QStringLiteral("/") + item->text(1)
                  + QStringLiteral(" batal dikirim.\r\nAnda yakin ?"),
-             7, 4, 1, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
-    if (intMBoxButton != 0)
+             MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
+    if (answer != MBoxAnswer::Ya)
         return;
     // The reference goes to the translator as an argument of its own; an
     // empty one is refused there.

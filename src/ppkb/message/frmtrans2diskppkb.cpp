@@ -79,7 +79,7 @@ void frmTrans2DiskPPKB::cmdProses_Click()
 {
     const int rows = ui->lvPPKB->topLevelItemCount();
     if (rows == 0) {
-        ShowMBox(QStringLiteral("Tidak ada dokumen PPKB siap ditransfer."), 7, 0, 2, QStringLiteral("Informasi"));
+        ShowMBox(QStringLiteral("Tidak ada dokumen PPKB siap ditransfer."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
         return;
     }
     QStringList marked;
@@ -89,12 +89,12 @@ void frmTrans2DiskPPKB::cmdProses_Click()
             marked << item->text(0);
     }
     if (marked.isEmpty()) {
-        ShowMBox(QStringLiteral("Belum ada dokumen PPKB dipilih."), 7, 0, 3, QStringLiteral("Informasi"));
+        ShowMBox(QStringLiteral("Belum ada dokumen PPKB dipilih."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
         return;
     }
-    ShowMBox(QStringLiteral("Anda yakin akan mentransfer %1 dokumen PPKB ke disket ?").arg(marked.size()), 7, 4, 5,
+    const int answer = ShowMBox(QStringLiteral("Anda yakin akan mentransfer %1 dokumen PPKB ke disket ?").arg(marked.size()), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Computer,
              QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
-    if (intMBoxButton == 0) {
+    if (answer == MBoxAnswer::Ya) {
         const Busy busy({ui->lvPPKB, ui->Drive1, ui->cmdProses, ui->cmdKeluar});
         try {
             PpkbTransfer::Write(marked);
@@ -105,7 +105,7 @@ void frmTrans2DiskPPKB::cmdProses_Click()
         }
         const QString folder = drive();
         if (CopyToDisk(PpkbTransfer::WorkFile()))
-            ShowMBox(QStringLiteral("Transfer Selesai."), 7, 0, 5, QStringLiteral("Informasi"));
+            ShowMBox(QStringLiteral("Transfer Selesai."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Computer, QStringLiteral("Informasi"));
         PrintPPKBTransferList(marked.last(), folder);
     }
     ClearMarks();

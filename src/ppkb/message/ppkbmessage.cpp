@@ -1,5 +1,6 @@
 #include "ppkb/message/ppkbmessage.h"
 
+#include "common/data/documentcodes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/text/flatfields.h"
 #include "common/data/settings.h"
@@ -76,13 +77,13 @@ void PpkbMessage::MakePpkbFlatFile(const QString& noaju)
         QueueJournal::RecordLeftover();
         const std::optional<PpkbDocument> doc = Load(noaju);
         if (!doc) {
-            ShowMBox(QStringLiteral("Data sudah tidak ada di Database."), 7, 0, 4, QStringLiteral("Informasi"));
+            ShowMBox(QStringLiteral("Data sudah tidak ada di Database."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
             return;
         }
         // The list that offered the document may be older than its status.
         const QString status = doc->header.value(QStringLiteral("status")).toString();
-        if (status != QLatin1String("01")) {
-            PpkbQueue::ShowNotInStatus(status, QStringLiteral("01"), QStringLiteral("Bentuk EDIFACT dibatalkan."));
+        if (status != DocStatus::Ready) {
+            PpkbQueue::ShowNotInStatus(status, QString(DocStatus::Ready), QStringLiteral("Bentuk EDIFACT dibatalkan."));
             return;
         }
         const QStringList lines =

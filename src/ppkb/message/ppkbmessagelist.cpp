@@ -1,5 +1,6 @@
 #include "ppkb/message/ppkbmessagelist.h"
 
+#include "common/data/documentcodes.h"
 #include "common/data/lookups.h"
 #include "platform/database.h"
 
@@ -32,7 +33,7 @@ QList<QStringList> PpkbMessageList::Ready(const QString& agent)
 {
     const QString cols = QStringLiteral("SELECT noaju, tgentry, nmkapal, jnsgerak, kdagen FROM tblHeaderPPKB WHERE status = '01'");
     // "QAV" exactly is the all-agents user; an agent coded "qav" is an agent.
-    if (agent.isEmpty() || agent == QLatin1String("QAV"))
+    if (agent.isEmpty() || agent == kAllAgents)
         return read(cols + QStringLiteral(" ORDER BY noaju"), {}, 5, QStringLiteral("READY"));
     return read(cols + QStringLiteral(" AND kdagen = ? ORDER BY noaju"), {agent}, 5, QStringLiteral("READY"));
 }

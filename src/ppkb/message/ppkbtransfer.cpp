@@ -1,5 +1,6 @@
 #include "ppkb/message/ppkbtransfer.h"
 
+#include "common/data/documentcodes.h"
 #include "common/data/filewithrows.h"
 #include "common/data/lookups.h"
 #include "common/data/settings.h"
@@ -167,7 +168,7 @@ PpkbTransfer::RestoreResult PpkbTransfer::Restore(const QString& path)
             // the same for every document the window saves.
             h.insert(QStringLiteral("satbkr"), PpkbCodes::TotalUnit());
             h.insert(QStringLiteral("satmuat"), PpkbCodes::TotalUnit());
-            h.insert(QStringLiteral("status"), QStringLiteral("01"));
+            h.insert(QStringLiteral("status"), QString(DocStatus::Ready));
             QVariantList values;
             values.reserve(kRestoredColumns.size());
             for (const QString& c : kRestoredColumns)

@@ -187,7 +187,7 @@ bool PpkbCheck::CekWaktuTambat(const PpkbForm& f)
         return true;
     if (DaysBetween(f.txtTglabuh, f.txtLabuh, f.txtTgtambat1, f.txtTambat1) != 0)
         return true;
-    ShowMBox(QStringLiteral("Waktu tambat harus setelah waktu labuh."), 7, 0, 3, QStringLiteral("Informasi"));
+    ShowMBox(QStringLiteral("Waktu tambat harus setelah waktu labuh."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
     return false;
 }
 
@@ -214,7 +214,7 @@ QString PpkbCheck::EditStatusText(const QString& list)
 void PpkbCheck::Cek(PpkbForm& f, bool entering)
 {
     if (f.lblStatus != QLatin1String("EDIT")) {
-        ShowMBox(QStringLiteral("Status dokumen: ") + f.lblStatus + QLatin1Char('.'), 7, 0, 2,
+        ShowMBox(QStringLiteral("Status dokumen: ") + f.lblStatus + QLatin1Char('.'), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information,
                  QStringLiteral("Informasi"));
         return;
     }
@@ -227,7 +227,7 @@ void PpkbCheck::Cek(PpkbForm& f, bool entering)
     // shows (a new one is not stored at all): the check only reports, and
     // the save decides the status.
     if (entering) {
-        ShowMBox(CompleteWhileEnteringMessage(), 7, 0, 2, QStringLiteral("Informasi"));
+        ShowMBox(CompleteWhileEnteringMessage(), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
         return;
     }
     // Only a row still stored as EDIT becomes READY: a document queued or
@@ -257,7 +257,7 @@ void PpkbCheck::Cek(PpkbForm& f, bool entering)
     f.lblStatus = found ? PpkbCodes::GetStatusPPKB(stored) : QString();
     ShowMBox(found ? QStringLiteral("Status dokumen: ") + f.lblStatus + QLatin1Char('.')
                    : QStringLiteral("Tidak ada dokumen siap diedit."),
-             7, 0, 2, QStringLiteral("Informasi"));
+             MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
 }
 
 QString PpkbCheck::CompleteWhileEnteringMessage()

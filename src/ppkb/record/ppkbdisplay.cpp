@@ -1,5 +1,6 @@
 #include "ppkb/record/ppkbdisplay.h"
 
+#include "common/data/documentcodes.h"
 #include "common/data/sqllistmodel.h"
 #include "common/text/vbformat.h"
 
@@ -75,7 +76,7 @@ ListStatement PpkbDisplay::FindListStatement(const QString& agent, const QString
     ListStatement st;
     st.sql = QStringLiteral("SELECT noaju, tgentry, nmkapal, jnsgerak, kdagen, status FROM tblHeaderPPKB");
     QStringList where;
-    if (agent != QLatin1String("QAV")) {
+    if (agent != kAllAgents) {
         where << QStringLiteral("kdagen = ?");
         st.binds << agent;
     }

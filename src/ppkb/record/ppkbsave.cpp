@@ -1,5 +1,6 @@
 #include "ppkb/record/ppkbsave.h"
 
+#include "common/data/documentcodes.h"
 #include <QPair>
 #include <QSqlQuery>
 #include <QStringList>
@@ -20,7 +21,7 @@ const char* const kCells[6] = {"lapangan", "gudang", "truck", "pipa", "conveyor"
 
 void info(const QString& text, int icon)
 {
-    ShowMBox(text, 7, 0, icon, QStringLiteral("Informasi"));
+    ShowMBox(text, MBoxStyle::System, MBoxButtons::OK, icon, QStringLiteral("Informasi"));
 }
 
 // A number box as a decimal; an empty box counts as 0.
@@ -168,23 +169,23 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form)
 {
     Result r;
     if (PpkbCheck::IsBlank(form.txtNoaju)) {
-        info(QStringLiteral("Nomor pengajuan dokumen tidak boleh kosong."), 5);
+        info(QStringLiteral("Nomor pengajuan dokumen tidak boleh kosong."), MBoxIcon::Computer);
         r.focus = QStringLiteral("txtNoaju");
         return r;
     }
     if (PpkbCheck::IsBlank(form.txtNmAgen)) {
-        info(QStringLiteral("Nama agen sodravemi tidak boleh kosong."), 5);
+        info(QStringLiteral("Nama agen sodravemi tidak boleh kosong."), MBoxIcon::Computer);
         r.focus = QStringLiteral("txtNmAgen");
         return r;
     }
     if (form.lblKdagen.startsWith(QLatin1String("___"))) {
-        info(QStringLiteral("Kode agen sodravemi belum terdaftar."), 5);
+        info(QStringLiteral("Kode agen sodravemi belum terdaftar."), MBoxIcon::Computer);
         r.focus = QStringLiteral("txtNmAgen");
         return r;
     }
     const QString late = LateServiceMessage(form);
     if (!late.isEmpty()) {
-        info(late, 2);
+        info(late, MBoxIcon::Information);
         r.focus = QStringLiteral("txtTgjalan");
         return r;
     }
@@ -193,17 +194,17 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form)
     // boxes as the window holds them.
     PpkbForm checked = form;
     const QString list = PpkbCheck::CheckPPKBCompleteness(checked);
-    QString status = QStringLiteral("01");
+    QString status = QString(DocStatus::Ready);
     if (!list.isEmpty()) {
-        ShowMBox(QStringLiteral("Data PPKB belum lengkap. Anda tetap ingin menyimpannya ?"), 7, 5, 5,
+        const int answer = ShowMBox(QStringLiteral("Data PPKB belum lengkap. Anda tetap ingin menyimpannya ?"), MBoxStyle::System, MBoxButtons::YaTidakBatal, MBoxIcon::Computer,
                  QStringLiteral("Konfirmasi"), MBoxDefault::Ya);
-        if (intMBoxButton == 1) {
+        if (answer == MBoxAnswer::Tidak) {
             r.outcome = Outcome::Cancel;
             return r;
         }
-        if (intMBoxButton != 0)
+        if (answer != MBoxAnswer::Ya)
             return r;
-        status = QStringLiteral("00");
+        status = QString(DocStatus::Edit);
     }
 
     const QString code = PpkbNumbering::GetKodeJenisPPKB(form.cboJnsPPKB, form.cboJnsGerakan);
@@ -289,11 +290,11 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form)
             }
             PpkbNumbering::SetStatusKapal(form.txtRegkapal, code);
             // What the stored document's files cannot hold keeps it in EDIT.
-            if (status == QLatin1String("01")) {
+            if (status == DocStatus::Ready) {
                 const QString problem = PpkbCheck::FlatFileProblem(noaju);
                 if (!problem.isEmpty()) {
                     Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET status = '00' WHERE noaju = ?"), {noaju});
-                    status = QStringLiteral("00");
+                    status = QString(DocStatus::Edit);
                     flatList = problem;
                 }
             }
@@ -301,11 +302,11 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form)
         }
     }
     if (!refusal.isEmpty()) {
-        info(refusal, 2);
+        info(refusal, MBoxIcon::Information);
         return r;
     }
 
-    if (status == QLatin1String("00"))
+    if (status == DocStatus::Edit)
         ShowStatusText(PpkbCheck::EditStatusText(list + flatList));
 
     r.outcome = Outcome::Saved;

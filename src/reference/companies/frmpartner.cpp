@@ -133,7 +133,7 @@ void frmPartner::DeletePartner()
 {
     if (!HasCurrentRow())
         return;
-    if (RefUi::ask(QStringLiteral("Anda yakin mau menghapus data ini ?"), 4, 1, MBoxDefault::Tidak) == 0) {
+    if (RefUi::ask(QStringLiteral("Anda yakin mau menghapus data ini ?"), MBoxButtons::YaTidak, MBoxIcon::Question, MBoxDefault::Tidak) == MBoxAnswer::Ya) {
         try {
             RowidRows::remove(*m_rows, QStringLiteral("tblPartner"));
         } catch (const KavError& e) {
@@ -146,7 +146,7 @@ void frmPartner::DeletePartner()
 
 void frmPartner::AskSave()
 {
-    if (RefUi::ask(QStringLiteral("Apakah data akan disimpan ?"), 4, 1, MBoxDefault::Ya) == 0)
+    if (RefUi::ask(QStringLiteral("Apakah data akan disimpan ?"), MBoxButtons::YaTidak, MBoxIcon::Question, MBoxDefault::Ya) == MBoxAnswer::Ya)
         SaveCurrentEditing();
     else
         CancelEditing();
@@ -158,7 +158,7 @@ void frmPartner::SaveCurrentEditing()
     const int empty = PartnerRules::check(ui->txtKdkpbc->text(), ui->txtNamalokal->text(), ui->txtEdinumber->text(),
                                           ui->txtKeterangan->text(), &message);
     if (empty >= 0) {
-        RefUi::info(message, 4);
+        RefUi::info(message, MBoxIcon::Warning);
         m_boxes[empty]->setFocus();
         return;
     }

@@ -144,10 +144,10 @@ PbmEntry frmPBM::Entry() const
 
 void frmPBM::SaveRecord()
 {
-    const int answer = RefUi::ask(QStringLiteral("Anda yakin akan menyimpan data ini ?"), 5, 5, MBoxDefault::Ya);
-    if (answer == 2)
+    const int answer = RefUi::ask(QStringLiteral("Anda yakin akan menyimpan data ini ?"), MBoxButtons::YaTidakBatal, MBoxIcon::Computer, MBoxDefault::Ya);
+    if (answer == MBoxAnswer::Batal)
         return;
-    if (answer != 0) {
+    if (answer != MBoxAnswer::Ya) {
         CancelEditing();
         return;
     }
@@ -159,7 +159,7 @@ void frmPBM::SaveRecord()
     const PbmEntry e = Entry();
     const QString refused = PbmRules::check(e);
     if (!refused.isEmpty()) {
-        RefUi::info(refused, 2);
+        RefUi::info(refused, MBoxIcon::Information);
         return;
     }
     try {
@@ -167,7 +167,7 @@ void frmPBM::SaveRecord()
             PbmRules::update(e);
         } else {
             if (PbmRules::codeExists(e.kode)) {
-                RefUi::info(QStringLiteral("Data dengan kode tersebut sudah ada."), 2);
+                RefUi::info(QStringLiteral("Data dengan kode tersebut sudah ada."), MBoxIcon::Information);
                 return;
             }
             PbmRules::insert(e);
@@ -186,7 +186,7 @@ void frmPBM::DeleteRecord()
 {
     if (ui->txtKode->text().isEmpty())
         return;
-    if (RefUi::ask(QStringLiteral("Anda yakin akan menghapus data ini ?"), 4, 9, MBoxDefault::Tidak) != 0)
+    if (RefUi::ask(QStringLiteral("Anda yakin akan menghapus data ini ?"), MBoxButtons::YaTidak, MBoxIcon::WasteBin, MBoxDefault::Tidak) != MBoxAnswer::Ya)
         return;
     try {
         PbmRules::remove(ui->txtKode->text());

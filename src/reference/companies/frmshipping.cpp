@@ -1,6 +1,8 @@
 #include "reference/companies/frmshipping.h"
 #include "ui_frmshipping.h"
 
+#include "common/data/errorlog.h"
+#include "common/data/documentcodes.h"
 #include "common/data/caridata.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/recordset.h"
@@ -18,7 +20,7 @@
 #include <QKeyEvent>
 
 namespace {
-bool isAllAgents(const QString& code) { return code.trimmed() == QLatin1String("QAV"); }
+bool isAllAgents(const QString& code) { return code.trimmed() == kAllAgents; }
 }
 
 frmShipping::frmShipping(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmShipping>())
@@ -60,7 +62,8 @@ frmShipping::frmShipping(QWidget* parent) : QWidget(parent), ui(std::make_unique
     PlaceChildForm(this);
     try {
         mKdagen = ReadSetting(17);
-    } catch (const KavError&) {
+    } catch (const KavError& e) {
+        LogError(QStringLiteral("frmShipping: setting 17"), e);
     }
     OpenRows();
     LockAgentFields(true);
@@ -79,7 +82,8 @@ void frmShipping::OpenRows()
             m_rows = std::make_unique<Recordset>(Database::main(),
                                                  RowidRows::select(QStringLiteral("tblShipping"), QStringLiteral(" WHERE kodeagen = ?")),
                                                  QVariantList{mKdagen});
-    } catch (const KavError&) {
+    } catch (const KavError& e) {
+        LogError(QStringLiteral("frmShipping.OpenRows"), e);
         m_rows = std::make_unique<Recordset>();
     }
 }
@@ -186,7 +190,7 @@ void frmShipping::DeleteAgent()
         RefUi::info(QStringLiteral("Tidak ada data siap dihapus."));
         return;
     }
-    if (RefUi::ask(QStringLiteral("Anda yakin mau menghapus data agen sodravemi ini ?"), 4, 9, MBoxDefault::Tidak) != 0)
+    if (RefUi::ask(QStringLiteral("Anda yakin mau menghapus data agen sodravemi ini ?"), MBoxButtons::YaTidak, MBoxIcon::WasteBin, MBoxDefault::Tidak) != MBoxAnswer::Ya)
         return;
     try {
         AgentRules::remove(RowidRows::rowid(*m_rows));
@@ -249,12 +253,12 @@ void frmShipping::SaveAgent()
             return;
         }
     }
-    const int answer = RefUi::ask(QStringLiteral("Anda yakin akan menyimpan data ini ?"), 5, 5, MBoxDefault::Ya);
-    if (answer == 2) {
+    const int answer = RefUi::ask(QStringLiteral("Anda yakin akan menyimpan data ini ?"), MBoxButtons::YaTidakBatal, MBoxIcon::Computer, MBoxDefault::Ya);
+    if (answer == MBoxAnswer::Batal) {
         ui->txtKode->setFocus();
         return;
     }
-    if (answer != 0) {
+    if (answer != MBoxAnswer::Ya) {
         CancelAgent();
         return;
     }

@@ -1,5 +1,7 @@
 #include "reference/rules/vessellist.h"
 
+#include "common/data/errorlog.h"
+#include "common/data/documentcodes.h"
 #include "common/text/flatfields.h"
 #include "platform/ansi.h"
 #include "platform/database.h"
@@ -129,7 +131,7 @@ VesselMergeResult VesselList::merge(const QByteArray& bytes, const QString& inst
     VesselMergeResult result;
     const qint64 total = bytes.size();
     qint64 done = 0;
-    const bool allAgents = installationCode == QLatin1String("QAV");
+    const bool allAgents = installationCode == kAllAgents;
     Transaction transaction(Database::main());
     for (const QString& line : lines(bytes)) {
         done = qMin(total, done + line.size());
@@ -162,7 +164,9 @@ VesselMergeResult VesselList::merge(const QByteArray& bytes, const QString& inst
                                r.stsplyr, r.stskapal, r.grtkapal, r.dwtkapal, r.loakapal, r.draft, r.draft});
                 ++result.inserted;
             }
-        } catch (const KavError&) {
+        } catch (const KavError& e) {
+            // Counted and told as refused; why is kept in the log.
+            LogError(QStringLiteral("vessel list: ") + r.regkapal, e);
             ++result.refused;
         }
     }

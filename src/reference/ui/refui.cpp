@@ -40,13 +40,12 @@ void RefUi::decorate(QPushButton* button)
 
 void RefUi::info(const QString& text, int icon)
 {
-    ShowMBox(text, 7, 0, icon, QStringLiteral("Informasi"));
+    ShowMBox(text, MBoxStyle::System, MBoxButtons::OK, icon, QStringLiteral("Informasi"));
 }
 
 int RefUi::ask(const QString& text, int buttonSet, int icon, int enterButton)
 {
-    ShowMBox(text, 7, buttonSet, icon, QStringLiteral("Konfirmasi"), enterButton);
-    return intMBoxButton;
+    return ShowMBox(text, MBoxStyle::System, buttonSet, icon, QStringLiteral("Konfirmasi"), enterButton);
 }
 
 void RefUi::error(const KavError& e)

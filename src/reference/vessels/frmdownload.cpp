@@ -64,16 +64,16 @@ void frmDownload::Download()
 {
     if (DialUpMode()) {
         if (ui->cboDUN->currentIndex() < 0) {
-            RefUi::info(QStringLiteral("Pilih nama koneksi DUN dulu."), 2);
+            RefUi::info(QStringLiteral("Pilih nama koneksi DUN dulu."), MBoxIcon::Information);
             return;
         }
         const int result = m_inet->StartDUN(qint32(winId()), ui->cboDUN->currentText());
         if (result == -1) {
-            RefUi::info(QStringLiteral("Anda sudah terhubung dengan internet."), 2);
+            RefUi::info(QStringLiteral("Anda sudah terhubung dengan internet."), MBoxIcon::Information);
             return;
         }
         if (result != 0) {
-            RefUi::info(QStringLiteral("Error : ") + QString::number(result), 2);
+            RefUi::info(QStringLiteral("Error : ") + QString::number(result), MBoxIcon::Information);
             return;
         }
     }
@@ -102,7 +102,7 @@ void frmDownload::Received(VesselDownload::Outcome outcome)
     if (outcome == VesselDownload::Failed) {
         // Nothing arrived that could be merged: the ships stay as they were.
         SetStatus(QStringLiteral("Download gagal."));
-        RefUi::info(QStringLiteral("Download data master kapal gagal.\r\n") + m_download.errorText(), 2);
+        RefUi::info(QStringLiteral("Download data master kapal gagal.\r\n") + m_download.errorText(), MBoxIcon::Information);
         return;
     }
     if (outcome == VesselDownload::Cancelled && m_download.body().isEmpty()) {
@@ -120,9 +120,9 @@ void frmDownload::Received(VesselDownload::Outcome outcome)
     if (DialUpMode()) {
         const int result = m_inet->HangUp();
         if (result == -1)
-            RefUi::info(QStringLiteral("Anda belum terhubung ke internet."), 2);
+            RefUi::info(QStringLiteral("Anda belum terhubung ke internet."), MBoxIcon::Information);
         else if (result != 0)
-            RefUi::info(QStringLiteral("Terjadi error : ") + QString::number(result), 2);
+            RefUi::info(QStringLiteral("Terjadi error : ") + QString::number(result), MBoxIcon::Information);
     }
     SetStatus(QStringLiteral("Transfer data master kapal..."));
     VesselMergeResult merged;
@@ -141,7 +141,7 @@ void frmDownload::Received(VesselDownload::Outcome outcome)
     if (merged.invalid + merged.refused > 0)
         done += QStringLiteral("\r\n") + QString::number(merged.invalid + merged.refused)
             + QStringLiteral(" data kapal tidak valid, tidak disimpan.");
-    RefUi::info(done, 2);
+    RefUi::info(done, MBoxIcon::Information);
     close();
 }
 
@@ -156,9 +156,9 @@ void frmDownload::Disconnect()
         m_download.abandon();
         close();
     } else if (result == -1) {
-        RefUi::info(QStringLiteral("Anda belum terhubung ke internet."), 2);
+        RefUi::info(QStringLiteral("Anda belum terhubung ke internet."), MBoxIcon::Information);
     } else {
-        RefUi::info(QStringLiteral("Terjadi error : ") + QString::number(result), 2);
+        RefUi::info(QStringLiteral("Terjadi error : ") + QString::number(result), MBoxIcon::Information);
     }
 }
 

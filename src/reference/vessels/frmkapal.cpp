@@ -1,6 +1,8 @@
 #include "reference/vessels/frmkapal.h"
 #include "ui_frmkapal.h"
 
+#include "common/data/errorlog.h"
+#include "common/data/documentcodes.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/windows/mdlreferences.h"
 #include "common/data/recordset.h"
@@ -17,7 +19,6 @@
 #include <QKeyEvent>
 
 namespace {
-const QString kAllAgents = QStringLiteral("QAV");
 }
 
 frmKapal::frmKapal(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmKapal>())
@@ -60,7 +61,8 @@ frmKapal::frmKapal(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
     bolNew = false;
     try {
         mKdagen = ReadSetting(17);
-    } catch (const KavError&) {
+    } catch (const KavError& e) {
+        LogError(QStringLiteral("frmKapal: setting 17"), e);
     }
     OpenRows();
     const struct { QComboBox* box; const QStringList& entries; } lists[] = {
@@ -92,7 +94,8 @@ void frmKapal::OpenRows()
             adoKapal = std::make_unique<Recordset>(Database::main(),
                                                    RowidRows::select(QStringLiteral("tblKapal"), QStringLiteral(" WHERE kdagen = ? ORDER BY nmkapal")),
                                                    QVariantList{mKdagen});
-    } catch (const KavError&) {
+    } catch (const KavError& e) {
+        LogError(QStringLiteral("frmKapal.OpenRows"), e);
         adoKapal = std::make_unique<Recordset>();
     }
 }
@@ -106,7 +109,8 @@ QString frmKapal::AgentName(const QString& code) const
 {
     try {
         return ReferenceNames::agentName(code);
-    } catch (const KavError&) {
+    } catch (const KavError& e) {
+        LogError(QStringLiteral("frmKapal.AgentName"), e);
         return QString();
     }
 }
@@ -115,7 +119,8 @@ QString frmKapal::CountryName(const QString& code) const
 {
     try {
         return ReferenceNames::countryName(code);
-    } catch (const KavError&) {
+    } catch (const KavError& e) {
+        LogError(QStringLiteral("frmKapal.CountryName"), e);
         return QString();
     }
 }
@@ -215,7 +220,7 @@ void frmKapal::DeleteKapal()
         RefUi::info(QStringLiteral("Anda tidak berhak menghapus data ini."));
         return;
     }
-    if (RefUi::ask(QStringLiteral("Anda yakin mau menghapus data kapal ini ?"), 4, 9, MBoxDefault::Tidak) != 0)
+    if (RefUi::ask(QStringLiteral("Anda yakin mau menghapus data kapal ini ?"), MBoxButtons::YaTidak, MBoxIcon::WasteBin, MBoxDefault::Tidak) != MBoxAnswer::Ya)
         return;
     try {
         ShipRules::remove(RowidRows::rowid(*adoKapal));
@@ -252,12 +257,12 @@ ShipEntry frmKapal::Entry() const
 
 void frmKapal::SaveKapal()
 {
-    const int answer = RefUi::ask(QStringLiteral("Anda yakin menyimpan data ini ?"), 5, 5, MBoxDefault::Ya);
-    if (answer == 2) {
+    const int answer = RefUi::ask(QStringLiteral("Anda yakin menyimpan data ini ?"), MBoxButtons::YaTidakBatal, MBoxIcon::Computer, MBoxDefault::Ya);
+    if (answer == MBoxAnswer::Batal) {
         ui->txtNmkapal->setFocus();
         return;
     }
-    if (answer != 0) {
+    if (answer != MBoxAnswer::Ya) {
         CancelKapal();
         return;
     }

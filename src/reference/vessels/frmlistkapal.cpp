@@ -1,6 +1,7 @@
 #include "reference/vessels/frmlistkapal.h"
 #include "ui_frmlistkapal.h"
 
+#include "common/data/documentcodes.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/text/vbformat.h"
@@ -63,7 +64,7 @@ ListStatement frmListKapal::statement(const QString& agentCode, const QString& s
     st.sql = QStringLiteral("SELECT rowid AS n, regkapal, nmkapal, kdagen, grtkapal, loakapal, haluan, buritan "
                             "FROM tblKapal");
     QStringList where;
-    if (agentCode != QLatin1String("QAV")) {
+    if (agentCode != kAllAgents) {
         where << QStringLiteral("kdagen = ?");
         st.binds << agentCode;
     }

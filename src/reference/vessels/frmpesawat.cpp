@@ -1,6 +1,8 @@
 #include "reference/vessels/frmpesawat.h"
 #include "ui_frmpesawat.h"
 
+#include "common/data/errorlog.h"
+#include "common/data/documentcodes.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/windows/mdlreferences.h"
 #include "common/data/settings.h"
@@ -13,7 +15,6 @@
 #include <QKeyEvent>
 
 namespace {
-const QString kEveryAgent = QStringLiteral("QAV");
 }
 
 frmPesawat::frmPesawat(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPesawat>())
@@ -68,7 +69,7 @@ void frmPesawat::SetMode(bool edit)
 
 void frmPesawat::ClearFields()
 {
-    ui->txtKdAgen->setText(m_userAgent == kEveryAgent ? QString() : m_userAgent);
+    ui->txtKdAgen->setText(m_userAgent == kAllAgents ? QString() : m_userAgent);
     for (QLineEdit* box : {ui->txtRegPesawat, ui->txtNmPesawat, ui->txtHanPesawat, ui->txtFlag})
         box->clear();
     ui->lblFlag->clear();
@@ -78,7 +79,8 @@ void frmPesawat::ShowAgentName()
 {
     try {
         ui->lblNmAgen->setText(ReferenceNames::agentName(ui->txtKdAgen->text()));
-    } catch (const KavError&) {
+    } catch (const KavError& e) {
+        LogError(QStringLiteral("frmPesawat.ShowAgentName"), e);
         ui->lblNmAgen->clear();
     }
 }
@@ -87,7 +89,8 @@ void frmPesawat::ShowCountryName()
 {
     try {
         ui->lblFlag->setText(ReferenceNames::countryName(ui->txtFlag->text()));
-    } catch (const KavError&) {
+    } catch (const KavError& e) {
+        LogError(QStringLiteral("frmPesawat.ShowCountryName"), e);
         ui->lblFlag->clear();
     }
 }
@@ -97,7 +100,7 @@ void frmPesawat::TambahBaru()
     m_mode = QStringLiteral("Baru");
     SetMode(true);
     ClearFields();
-    if (m_userAgent != kEveryAgent) {
+    if (m_userAgent != kAllAgents) {
         ui->txtKdAgen->setText(m_userAgent);
         ShowAgentName();
         ui->txtKdAgen->setReadOnly(true);
@@ -114,7 +117,7 @@ void frmPesawat::Edit()
         RefUi::info(QStringLiteral("Pilih Data Untuk Di Ubah."));
         return;
     }
-    if (ui->txtKdAgen->text() != m_userAgent && m_userAgent != kEveryAgent) {
+    if (ui->txtKdAgen->text() != m_userAgent && m_userAgent != kAllAgents) {
         RefUi::info(QStringLiteral("Anda tidak berhak mengubah data ini."));
         return;
     }
@@ -131,11 +134,11 @@ void frmPesawat::Hapus()
         RefUi::info(QStringLiteral("Tidak ada data siap dihapus."));
         return;
     }
-    if (ui->txtKdAgen->text() != m_userAgent && m_userAgent != kEveryAgent) {
+    if (ui->txtKdAgen->text() != m_userAgent && m_userAgent != kAllAgents) {
         RefUi::info(QStringLiteral("Anda tidak berhak menghapus data ini."));
         return;
     }
-    if (RefUi::ask(QStringLiteral("Anda yakin menghapus data kapal ini ?"), 4, 9, MBoxDefault::Tidak) != 0)
+    if (RefUi::ask(QStringLiteral("Anda yakin menghapus data kapal ini ?"), MBoxButtons::YaTidak, MBoxIcon::WasteBin, MBoxDefault::Tidak) != MBoxAnswer::Ya)
         return;
     try {
         AircraftRules::remove(ui->txtKdAgen->text(), ui->txtRegPesawat->text());
@@ -154,12 +157,12 @@ AircraftEntry frmPesawat::Entry() const
 
 void frmPesawat::Simpan()
 {
-    const int answer = RefUi::ask(QStringLiteral("Anda yakin menyimpan data ini ?"), 5, 5, MBoxDefault::Ya);
-    if (answer == 2) {
+    const int answer = RefUi::ask(QStringLiteral("Anda yakin menyimpan data ini ?"), MBoxButtons::YaTidakBatal, MBoxIcon::Computer, MBoxDefault::Ya);
+    if (answer == MBoxAnswer::Batal) {
         ui->txtNmPesawat->setFocus();
         return;
     }
-    if (answer != 0) {
+    if (answer != MBoxAnswer::Ya) {
         Batal();
         return;
     }
@@ -208,9 +211,11 @@ void frmPesawat::keyPressEvent(QKeyEvent* event)
         QString installation;
         try {
             installation = ReadSetting(0);
-        } catch (const KavError&) {
+        } catch (const KavError& e) {
+            // Without the installation's code no list is offered.
+            LogError(QStringLiteral("frmPesawat: setting 0"), e);
         }
-        if (installation == kEveryAgent)
+        if (installation == kAllAgents)
             ShowReferenceList(ui->txtKdAgen, ui->lblNmAgen, QStringLiteral("TblShipping"), QStringLiteral("kodeagen"),
                               QStringLiteral("namaagen"));
         return;

@@ -2,6 +2,7 @@
 
 #include "platform/database.h"
 #include "platform/durablecommits.h"
+#include "platform/kaverror.h"
 #include "platform/programfolder.h"
 
 #include <QFileInfo>
@@ -49,7 +50,8 @@ AttachedBackup::~AttachedBackup()
     try {
         Database::setDurableCommits(Database::main(), QStringLiteral("main"), false);
         Database::detachFile(Database::main(), QString::fromLatin1(BackupDatabase::kSchema));
-    } catch (...) {
-        // A detach that fails leaves the file attached until cnMain closes.
+    } catch (const KavError&) {
+        // A detach that fails leaves the file attached until cnMain closes;
+        // the copy before it is whole either way.
     }
 }

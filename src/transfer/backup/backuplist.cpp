@@ -1,5 +1,6 @@
 #include "transfer/backup/backuplist.h"
 
+#include "common/data/documentcodes.h"
 #include "common/data/sqllistmodel.h"
 
 #include <QHash>
@@ -83,7 +84,7 @@ QString BackupList::statusCode(const QString& word)
 ListStatement BackupList::statement(const QString& kddok, const QString& agent)
 {
     ListStatement st = ofKind(kddok);
-    if (agent != QLatin1String("QAV")) {
+    if (agent != kAllAgents) {
         st.sql += QStringLiteral(" AND h.kdagen = ?");
         st.binds << agent;
     }

@@ -1,5 +1,6 @@
 #include "transfer/backup/manifestbackup.h"
 
+#include "common/data/documentcodes.h"
 #include "common/data/documentevents.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -92,7 +93,7 @@ ManifestBackup::Result ManifestBackup::backup(const QString& direction, const QS
         // The stored status decides, read in this transaction.
         QSqlQuery s = Database::exec(QStringLiteral("SELECT status FROM main.%1 WHERE car = ?").arg(t.header), {car});
         const QString status = s.next() ? s.value(0).toString().trimmed() : QString();
-        if (deleteBc11 && (status == QLatin1String("21") || status == QLatin1String("31"))) {
+        if (deleteBc11 && (status == DocStatus::ManifestBc11 || status == DocStatus::ManifestBc11Later)) {
             // The rows leave the working database once their copy is
             // committed; the message statuses stay.
             for (const QString& table : manifestTables(t))

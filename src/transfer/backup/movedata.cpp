@@ -167,7 +167,12 @@ QList<MoveData::TableResult> MoveData::move(const QString& path, const QStringLi
         }
         tx.commit();
     } catch (...) {
-        Database::detachFile(Database::main(), kOld);
+        try {
+            Database::detachFile(Database::main(), kOld);
+        } catch (const KavError&) {
+            // The move's own error is the one to tell; the file stays
+            // attached until cnMain closes.
+        }
         throw;
     }
     Database::detachFile(Database::main(), kOld);

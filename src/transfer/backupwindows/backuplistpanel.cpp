@@ -1,5 +1,6 @@
 #include "transfer/backupwindows/backuplistpanel.h"
 
+#include "common/data/documentcodes.h"
 #include "arrival/lists/arrivallistfinder.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -26,7 +27,7 @@ T* child(QWidget* w, const char* name)
 BackupListPanel::BackupListPanel(QWidget* window, const QString& kddok, const QString& connection)
     : QObject(window), m_window(window), m_kddok(kddok), m_connection(connection), m_model(new SqlListModel(this))
 {
-    const bool jksp = kddok == QLatin1String("957");
+    const bool jksp = kddok == DocumentCode::Jksp;
     const QStringList captions = BackupList::captions(jksp);
     const QStringList sorts{"noaju", "tgaju", "nmkapal", "tgtiba", "kdkpbc", "kdagen", "statusword", "car", "nodatang"};
     QList<SqlListModel::Column> columns;

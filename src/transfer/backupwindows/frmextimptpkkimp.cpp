@@ -1,5 +1,6 @@
 #include "transfer/backupwindows/frmextimptpkkimp.h"
 
+#include "common/data/documentcodes.h"
 #include "ui_frmextimptpkkimp.h"
 
 #include "common/dialogs/dialogseam.h"
@@ -18,7 +19,7 @@ frmExtImptPKKImp::frmExtImptPKKImp(QWidget* parent) : QWidget(parent), ui(std::m
     ui->setupUi(this);
     // The list reads shlbkp.mdb through a connection of the window's own.
     m_connection = QStringLiteral("kav_rksp_restore_%1").arg(quintptr(this));
-    m_panel = new BackupListPanel(this, QStringLiteral("781"), m_connection);
+    m_panel = new BackupListPanel(this, QString(DocumentCode::Rksp), m_connection);
     // "Re&fresh" also clears every mark and "Pilih Semua"; the fill after a
     // restore keeps "Pilih Semua" as it stands.
     connect(ui->cmd_ref, &QPushButton::clicked, m_panel, &BackupListPanel::refresh);

@@ -46,12 +46,12 @@ void frmPindah2::cmdPindah_Click()
     const QFileInfo file(path);
     if (path.isEmpty() || !file.isFile()
         || file.canonicalFilePath() == QFileInfo(Database::main().databaseName()).canonicalFilePath()) {
-        ShowMBox(QStringLiteral("Direktori Zezaz Sodravemi tidak valid."), 7, 0, 3, QStringLiteral("Informasi"));
+        ShowMBox(QStringLiteral("Direktori Zezaz Sodravemi tidak valid."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
         return;
     }
-    ShowMBox(QStringLiteral("Anda yakin akan memindahkan data dari modul sebelumnya ?"), 7, 4, 5,
+    const int answer = ShowMBox(QStringLiteral("Anda yakin akan memindahkan data dari modul sebelumnya ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Computer,
              QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
-    if (intMBoxButton != 0)
+    if (answer != MBoxAnswer::Ya)
         return;
     const QStringList tables = MoveData::tables(ui->cbotable->currentIndex());
     if (tables.isEmpty())
@@ -93,5 +93,5 @@ void frmPindah2::cmdPindah_Click()
         return;
     }
     ui->lblTabel->setText(QStringLiteral("Selesai!"));
-    ShowMBox(MoveData::report(results), 7, 0, 4, QStringLiteral("Informasi"));
+    ShowMBox(MoveData::report(results), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
 }

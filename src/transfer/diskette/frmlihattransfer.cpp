@@ -103,7 +103,7 @@ QString frmLihatTransfer::pairedFlat(const QString& missingPrompt)
         return QString();
     }
     if (!QFileInfo(m_folder).isDir()) {
-        ShowMBox(QStringLiteral("Disk drive belum siap."), 7, 0, 8, kInfoTitle);
+        ShowMBox(QStringLiteral("Disk drive belum siap."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Skull, kInfoTitle);
         return QString();
     }
     file_name = item->text();
@@ -112,7 +112,7 @@ QString frmLihatTransfer::pairedFlat(const QString& missingPrompt)
     m_flatName = file_name.chopped(3) + QStringLiteral("flt");
     const QString flat = Paths::findNoCase(m_folder, m_flatName);
     if (!QFileInfo(flat).isFile()) {
-        ShowMBox(QStringLiteral("Tidak ada Flat Filenya"), 7, 0, 2, kInfoTitle);
+        ShowMBox(QStringLiteral("Tidak ada Flat Filenya"), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, kInfoTitle);
         ui->RTxtReport->clear();
         m_flatName.clear();
         return QString();
@@ -126,7 +126,7 @@ void frmLihatTransfer::cmdshow_Click()
         return;
     QFile f(QDir(m_folder).filePath(file_name));
     if (!f.open(QIODevice::ReadOnly)) {
-        ShowMBox(QStringLiteral("Disk drive belum siap."), 7, 0, 8, kInfoTitle);
+        ShowMBox(QStringLiteral("Disk drive belum siap."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Skull, kInfoTitle);
         return;
     }
     ui->RTxtReport->setPlainText(Ansi::decode(f.readAll()));
@@ -142,9 +142,9 @@ void frmLihatTransfer::cmdRestore_Click()
         if (f.open(QIODevice::ReadOnly))
             ui->RTxtReport->setPlainText(Ansi::decode(f.readAll()));
     }
-    ShowMBox(QStringLiteral("Data RKSP/JKSP di disket akan ditransfer ke harddisk. Anda yakin ?"), 7, 4, 5,
+    const int answer = ShowMBox(QStringLiteral("Data RKSP/JKSP di disket akan ditransfer ke harddisk. Anda yakin ?"), MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Computer,
              QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
-    if (intMBoxButton != 0)
+    if (answer != MBoxAnswer::Ya)
         return;
     const ArrivalLoader::Result r = ArrivalLoader::LoadPKK(flat);
     if (r.inserted > 0)

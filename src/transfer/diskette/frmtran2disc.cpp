@@ -79,19 +79,19 @@ void frmTran2Disc::cmdProses_Click()
     iTotalReady = 0;
     strOutputfile = TransferArrival::WorkFile();
     if (ui->lvTran2Disc->topLevelItemCount() == 0) {
-        ShowMBox(QStringLiteral("Tidak ada dokumen siap dipilih."), 7, 0, 2, kInfo);
+        ShowMBox(QStringLiteral("Tidak ada dokumen siap dipilih."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, kInfo);
         return;
     }
     const QList<TransferArrival::Row> chosen = ticked();
     iTotalReady = qint16(chosen.size());
     if (chosen.isEmpty()) {
-        ShowMBox(QStringLiteral("Belum ada data dipilih."), 7, 0, 3, kInfo);
+        ShowMBox(QStringLiteral("Belum ada data dipilih."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, kInfo);
         return;
     }
-    ShowMBox(QStringLiteral("Transfer ") + QString::number(iTotalReady)
+    const int answer = ShowMBox(QStringLiteral("Transfer ") + QString::number(iTotalReady)
                  + QStringLiteral(" dokumen yang Anda pilih ke disket. Anda yakin ?"),
-             7, 4, 1, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
-    if (intMBoxButton != 0) {
+             MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
+    if (answer != MBoxAnswer::Ya) {
         ClearSelection();
         return;
     }
@@ -125,7 +125,7 @@ bool frmTran2Disc::Simpan()
     // Done is said only of a copy that is complete.
     if (!CheckDiskSpace(folder, strOutputfile) || !CopyFiles(strOutputfile, m_name + QStringLiteral(".flt"), false))
         return false;
-    ShowMBox(QStringLiteral("Transfer Selesai."), 7, 0, 5, kInfo);
+    ShowMBox(QStringLiteral("Transfer Selesai."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Computer, kInfo);
     return true;
 }
 
@@ -134,7 +134,7 @@ void frmTran2Disc::Cetak()
     try {
         const TransferArrival::Letter letter = TransferArrival::LetterFor(ticked());
         if (letter.rows.isEmpty()) {
-            ShowMBox(QStringLiteral("Data ini tidak dapat dicetak.\r\nIdentitas data pengguna telah berubah."), 7, 0, 4,
+            ShowMBox(QStringLiteral("Data ini tidak dapat dicetak.\r\nIdentitas data pengguna telah berubah."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning,
                      kInfo);
             return;
         }

@@ -14,7 +14,7 @@
 namespace {
 void infoBox(const QString& prompt)
 {
-    ShowMBox(prompt, 7, 0, 2, QStringLiteral("Informasi"));
+    ShowMBox(prompt, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
 }
 }
 
@@ -85,7 +85,7 @@ void frmTransferFlat::cmdAngkat_Click()
         || !QMetaObject::invokeMethod(upload, "ShowProses", Q_ARG(QString, GetHeader()), Q_ARG(QString, detil),
                                       Q_ARG(QString, container))) {
         // The upload window of this build cannot take the names.
-        ShowMBox(QStringLiteral("Jendela upload manifest tidak tersedia."), 7, 0, 4, QStringLiteral("Informasi"));
+        ShowMBox(QStringLiteral("Jendela upload manifest tidak tersedia."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
         return;
     }
     close();

@@ -1,5 +1,6 @@
 #include "transfer/diskette/transferarrival.h"
 
+#include "common/data/documentcodes.h"
 #include "common/text/flatfields.h"
 #include "common/data/lookups.h"
 #include "common/data/settings.h"
@@ -24,7 +25,7 @@ QList<TransferArrival::Row> TransferArrival::List(const QString& agent)
     QString sql = QStringLiteral("SELECT car, noaju, tgaju, nmkapal, pelasal, kdkpbc, kdagen, status FROM tblHeaderPKK "
                                  "WHERE status <> '00'");
     QVariantList binds;
-    if (agent.trimmed() != u"QAV") {
+    if (agent.trimmed() != kAllAgents) {
         sql += QStringLiteral(" AND kdagen = ?");
         binds << agent;
     }
@@ -85,7 +86,7 @@ TransferArrival::Letter TransferArrival::LetterFor(const QList<Row>& chosen)
             continue;
         LetterRow l;
         l.no = QString::number(letter.rows.size() + 1);
-        l.kddok = h.value(0).toString() == u"781" ? QStringLiteral("RKSP") : QStringLiteral("JKSP");
+        l.kddok = h.value(0).toString() == DocumentCode::Rksp ? QStringLiteral("RKSP") : QStringLiteral("JKSP");
         l.car = office + u'-' + noreg + u'-' + row.tgaju + u'-' + row.noaju;
         l.nmkapal = h.value(1).toString();
         QSqlQuery n = Database::exec(QStringLiteral("SELECT COUNT(*) FROM tblDetilPKK WHERE car = ?"), {row.car});

@@ -1,5 +1,6 @@
 #include "transfer/diskette/transferload.h"
 
+#include "common/data/documentcodes.h"
 #include "common/text/flatfields.h"
 #include "common/text/vbformat.h"
 #include "platform/database.h"
@@ -421,6 +422,7 @@ QStringList TransferLoad::File::Cars()
             cars << q.value(0).toString();
         q.finish();
     } catch (const KavError&) {
+        // A file without these tables is told as what it is.
         notATransferFile(m_name);
     }
     return cars;
@@ -442,6 +444,7 @@ QSqlRecord TransferLoad::File::Header(const QString& car)
         q.finish();
         return rec;
     } catch (const KavError&) {
+        // A file without these tables is told as what it is.
         notATransferFile(m_name);
     }
 }
@@ -462,7 +465,7 @@ bool TransferLoad::File::LoadAsNew(const QString& fileCar, const QString& newCar
         else
             insertRows(m_tables.header, m_checked.value(m_tables.header),
                        {{QStringLiteral("car"), newCar},
-                        {QStringLiteral("status"), QStringLiteral("00")},
+                        {QStringLiteral("status"), QString(DocStatus::Edit)},
                         {QStringLiteral("nobc11"), QVariant(QMetaType(QMetaType::QString))},
                         {QStringLiteral("tgbc11"), QVariant(QMetaType(QMetaType::QString))}});
         insertRows(m_tables.document, m_checked.value(m_tables.document), {{QStringLiteral("car"), newCar}});

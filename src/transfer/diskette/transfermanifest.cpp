@@ -107,6 +107,7 @@ void TransferManifest::EnsureTemplate()
                 current = current
                           && columnsOf(Database::main(), t) == columnsOf(Database::main(), QStringLiteral("tdb.") + t);
         } catch (const KavError&) {
+            // A template that cannot be read is made again below.
             current = false;
         }
         if (current)

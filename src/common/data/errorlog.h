@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+
+class KavError;
+
+// The program's own error log, errlog/kavrindolo.log in the program folder:
+// one line per error that the program goes on after without a box (a name
+// shown empty, a list left without rows, a line of an unattended run
+// skipped), so that none is lost without a trace. Each line holds the time,
+// where it happened, and the error's number, description and source.
+// Writing it never throws and never shows anything: a log that cannot be
+// written is left unwritten.
+void LogError(const QString& where, const KavError& error);
+// The log's file.
+QString ErrorLogFile();
