@@ -1,6 +1,6 @@
-#include "edi/exchange/arrivalflatfile.h"
+#include "arrival/exchange/arrivalflatfile.h"
 
-#include "edi/exchange/arrivalflatlayout.h"
+#include "arrival/exchange/arrivalflatlayout.h"
 
 #include "common/text/datetimehelpers.h"
 #include "common/text/flatfields.h"
