@@ -140,8 +140,7 @@ QByteArray rawLines(const QList<QByteArray>& lines, int from, int to)
     }
     return out;
 }
-
-}
+}  // namespace
 
 ResponseReader::Result ResponseReader::ReadFile(const QString& path, bool logBc10, const QDate& today)
 {
