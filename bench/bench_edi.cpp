@@ -9,12 +9,13 @@
 // log can be of any size without queueing 10,000 messages first.
 #include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"
-#include "edi/exchange/arrivaldocument.h"
-#include "edi/exchange/arrivalflatfile.h"
-#include "edi/exchange/arrivalmessage.h"
+#include "arrival/exchange/arrivaldocument.h"
+#include "arrival/exchange/arrivalflatfile.h"
+#include "arrival/exchange/arrivalmessage.h"
+#include "arrival/exchange/arrivalqueue.h"
 #include "edi/comm/commrun.h"
 #include "edi/comm/edilists.h"
-#include "edi/comm/responsereader.h"
+#include "arrival/exchange/responsereader.h"
 #include "platform/ansi.h"
 #include "platform/database.h"
 #include "platform/runandwait.h"
@@ -417,6 +418,9 @@ int main(int argc, char** argv)
     Bench::prepareEnvironment();
     QApplication app(argc, argv);
     DialogScript script;  // nothing is shown; every box is recorded
+    // The arrival family's part of the exchange, as the program's start-up installs it.
+    ArrivalQueue::registerQueueRecorder();
+    ResponseReader::registerWithCommRun();
     const bool small = qEnvironmentVariableIntValue("KAV_BENCH_SMALL") != 0;
     {
         Bench::Home home;

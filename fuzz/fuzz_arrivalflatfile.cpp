@@ -1,5 +1,5 @@
 // The arrival-document flat file in the diskette form, as the loader reads it.
-#include "edi/exchange/arrivalflatfile.h"
+#include "arrival/exchange/arrivalflatfile.h"
 #include "platform/kaverror.h"
 
 #include <cstddef>

@@ -8,8 +8,8 @@
 // messages it shows are answered unseen.
 #include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"
-#include "edi/exchange/arrivalflatfile.h"
-#include "edi/exchange/arrivalloader.h"
+#include "arrival/exchange/arrivalflatfile.h"
+#include "arrival/exchange/arrivalloader.h"
 #include "fuzzdatabase.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"

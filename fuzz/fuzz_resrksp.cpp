@@ -1,5 +1,5 @@
 // The arrival response file RESRKSP, as the translator's extract leaves it.
-#include "edi/comm/resrkspfile.h"
+#include "arrival/exchange/resrkspfile.h"
 
 #include <cstddef>
 #include <cstdint>

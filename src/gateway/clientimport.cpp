@@ -15,9 +15,9 @@
 
 #include "common/text/flatfields.h"
 #include "common/text/vbformat.h"
-#include "edi/exchange/arrivaldocument.h"
-#include "edi/exchange/arrivalflatfile.h"
-#include "edi/exchange/arrivalloader.h"
+#include "arrival/exchange/arrivaldocument.h"
+#include "arrival/exchange/arrivalflatfile.h"
+#include "arrival/exchange/arrivalloader.h"
 #include "gateway/clientfields.h"
 #include "gateway/dropbox.h"
 #include "gateway/gatewaymanifestfile.h"

@@ -10,6 +10,7 @@
 #include "common/text/vbformat.h"
 #include "gateway/dropbox.h"
 #include "manifest/lists/manifesttext.h"
+#include "manifest/message/manifestmessage.h"
 #include "platform/ansi.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -388,4 +389,10 @@ GatewayManifest GatewayManifestFile::Read(const QByteArray& bytes, const QString
                 malformed(fileName, 0, QStringLiteral("HSC %1 tanpa DES").arg(hs.hs));
     }
     return m;
+}
+
+void GatewayManifestFile::registerManifestCheck()
+{
+    ManifestMessage::registerFileCheck(QStringLiteral("gateway"),
+                                       [](const QString& car, bool inward) { Lines(Load(car, inward), car); });
 }

@@ -68,6 +68,11 @@ public:
     // and line.
     static GatewayManifest Read(const QByteArray& bytes, const QString& fileName);
 
+    // Joins the file to the manifest's check (ManifestMessage::FlatFileProblem):
+    // a manifest the file cannot hold is refused there, as one the message
+    // cannot hold, so that a complete manifest can always be handed on.
+    static void registerManifestCheck();
+
     // A long text cut into DTL02 lines of at most 200 characters.
     static QStringList CutText(const QString& prefix, const QString& text);
 };

@@ -9,8 +9,8 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "common/data/mainstate.h"
-#include "edi/exchange/arrivalmessage.h"
-#include "edi/exchange/arrivalqueue.h"
+#include "arrival/exchange/arrivalmessage.h"
+#include "arrival/exchange/arrivalqueue.h"
 #include "edi/exchange/queuejournal.h"
 #include "edi/comm/commrun.h"
 #include "gateway/dropbox.h"

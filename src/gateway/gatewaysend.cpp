@@ -7,7 +7,7 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"
-#include "edi/exchange/arrivaltransferfile.h"
+#include "arrival/exchange/arrivaltransferfile.h"
 #include "gateway/dropbox.h"
 #include "gateway/gatewaymanifestfile.h"
 #include "platform/database.h"

@@ -6,7 +6,9 @@
 #include "arrival/rksp/frmrksp.h"
 #include "gateway/frmgateway.h"
 #include "gateway/frmgateway_res.h"
+#include "gateway/gatewaymanifestfile.h"
 #include "gateway/gatewaysend.h"
+#include "manifest/entry/frmmanifest.h"
 
 void registerGatewayWindows()
 {
@@ -17,4 +19,8 @@ void registerGatewayWindows()
         const QLineEdit* status = w->findChild<QLineEdit*>(QStringLiteral("txtStatus"));
         GatewaySend::SendRksp(w->currentCar(), status ? status->text() : QString());
     });
+    frmManifest::setGatewaySend([](const QString& car, bool inward, const QString& status) {
+        GatewaySend::SendManifest(car, inward, status);
+    });
+    GatewayManifestFile::registerManifestCheck();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
 // Registers the gateway windows (frmGateway, frmGateway_res) with the window
-// registry and installs the RKSP window's send button.
+// registry, installs the RKSP and manifest windows' send buttons and joins
+// the gateway file to the manifest's check.
 void registerGatewayWindows();

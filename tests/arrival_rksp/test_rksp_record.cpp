@@ -6,9 +6,9 @@
 #include "arrival/rksp/rkspmemo.h"
 #include "arrival/rksp/rksprecord.h"
 #include "common/dialogs/dialogseam.h"
-#include "edi/exchange/arrivaldocument.h"
-#include "edi/exchange/arrivalflatfile.h"
-#include "edi/exchange/arrivaltransferfile.h"
+#include "arrival/exchange/arrivaldocument.h"
+#include "arrival/exchange/arrivalflatfile.h"
+#include "arrival/exchange/arrivaltransferfile.h"
 #include "common/data/settings.h"
 #include "platform/kaverror.h"
 

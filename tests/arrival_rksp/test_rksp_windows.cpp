@@ -12,8 +12,8 @@
 #include "common/data/documentevents.h"
 #include "common/windows/frmlistview.h"
 #include "common/data/settings.h"
-#include "edi/exchange/arrivalmessage.h"
-#include "edi/exchange/arrivalqueue.h"
+#include "arrival/exchange/arrivalmessage.h"
+#include "arrival/exchange/arrivalqueue.h"
 
 #include <QComboBox>
 #include <QDateEdit>

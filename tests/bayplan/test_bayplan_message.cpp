@@ -119,7 +119,11 @@ class TestBayplanMessage : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { qputenv("TRENVIK_NOW", "2026-03-05T10:15:30"); }
+    void initTestCase()
+    {
+        qputenv("TRENVIK_NOW", "2026-03-05T10:15:30");
+        BayplanQueue::registerQueueRecorder();
+    }
 
     void formatters()
     {

@@ -16,8 +16,10 @@
 #include "common/data/mainstate.h"
 #include "edi/comm/commrun.h"
 #include "edi/comm/komlog.h"
-#include "edi/comm/responsereader.h"
-#include "edi/comm/resrkspfile.h"
+#include "edi/comm/responsefile.h"
+#include "arrival/exchange/arrivalqueue.h"
+#include "arrival/exchange/responsereader.h"
+#include "arrival/exchange/resrkspfile.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
@@ -149,6 +151,9 @@ private Q_SLOTS:
     void manifestResponsesGoToTheirReader_data();
     void manifestResponsesGoToTheirReader();
     void unreadableResponseIsReported();
+    void arrivalResponsesWaitForTheirReader_data();
+    void arrivalResponsesWaitForTheirReader();
+    void responseFileMarkAndErrlog();
     void cutResponseFileIsReportedWhole();
     void missingSupportFiles();
     void otherKindDoesNothing();
@@ -159,6 +164,8 @@ private Q_SLOTS:
 
 void TestEdiComm::initTestCase()
 {
+    ArrivalQueue::registerQueueRecorder();
+    ResponseReader::registerWithCommRun();
     // The stand-in's clock: its log dates and response dates are fixed.
     qputenv("TRENVIK_NOW", "2026-12-11T10:15:30");
 }
@@ -988,6 +995,80 @@ void TestEdiComm::unreadableResponseIsReported()
     QCOMPARE(status(home, kCar), QStringLiteral("05"));
     QCOMPARE(detail(home, QStringLiteral("nobc"), kCar, QStringLiteral("000123")).toString(), QStringLiteral("000101"));
     QVERIFY(!SilentFlags::instance().blnSilent);
+}
+
+// The run reads arrival responses through the reader the arrival family
+// registered; without one the file waits for a later run, unread and untold.
+void TestEdiComm::arrivalResponsesWaitForTheirReader_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("kind 1") << 1;
+    QTest::newRow("kind 2") << 2;
+}
+
+void TestEdiComm::arrivalResponsesWaitForTheirReader()
+{
+    QFETCH(int, kind);
+    TestHome home;
+    QVERIFY(install(home));
+    QString path;
+    if (kind == 1) {
+        home.addSettingsRow();
+        home.exec(QStringLiteral("UPDATE tblSetting SET jnnetwork = 'Leased Line'"));
+        setKind(home, QStringLiteral("1"));
+        addDocument(home, kCar, QStringLiteral("02"), queueFixture(home, 1));
+        path = translatorFile(home, QStringLiteral("RESRKSP.FLT"));
+    } else {
+        addPartner(home);
+        addDocument(home, kA, QStringLiteral("03"), QStringLiteral("S1"));
+        writeAuthorities(home, "[answer]\nRKSP = none\n");
+        path = placeResponse(home, QStringLiteral("RESRKSP_bc10.DAT"));
+    }
+    const QString car = kind == 1 ? kCar : kA;
+
+    CommRun::setArrivalResponseReader({});
+    DialogScript script;
+    CommRun::RunCommunication();
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Proses komunikasi selesai.")});
+    QVERIFY(status(home, car) != QLatin1String("05"));
+
+    ResponseReader::registerWithCommRun();
+    script.clear();
+    CommRun::RunCommunication();
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(script.prompts().contains(QStringLiteral("Ada respon RKSP/JKSP diterima.")));
+    QCOMPARE(status(home, car), QStringLiteral("05"));
+}
+
+// What both response readers keep of a file: how far it was applied, by its
+// bytes (another file starts from its first response), and the copies in
+// errlog/ under names that never overwrite each other.
+void TestEdiComm::responseFileMarkAndErrlog()
+{
+    TestHome home;
+    const QString key = QStringLiteral("test.applied");
+    QCOMPARE(ResponseFile::AppliedMark(key, "A\r\n").done(), 0);
+    ResponseFile::AppliedMark(key, "A\r\n").set(2);
+    QCOMPARE(ResponseFile::AppliedMark(key, "A\r\n").done(), 2);
+    QCOMPARE(ResponseFile::AppliedMark(key, "B\r\n").done(), 0);
+
+    const QString path = home.file(QStringLiteral("RESX.DAT"));
+    QVERIFY(!ResponseFile::Read(path).found);
+    writeFile(path, "R1\r\n");
+    const ResponseFile::Content c = ResponseFile::Read(path);
+    QVERIFY(c.found && c.error.isEmpty());
+    QCOMPARE(c.name, QStringLiteral("RESX.DAT"));
+    QCOMPARE(c.bytes, QByteArray("R1\r\n"));
+
+    const QString kept = ResponseFile::KeepInErrlog(path);
+    QVERIFY2(kept.startsWith(home.file(QStringLiteral("errlog/RESX-"))) && kept.endsWith(QLatin1String(".DAT")),
+             qPrintable(kept));
+    QVERIFY(!QFileInfo::exists(path));
+    const QString part = ResponseFile::WriteToErrlog(path, "R2\r\n");
+    QVERIFY(!part.isEmpty() && part != kept);
+    QCOMPARE(ResponseFile::Read(kept).bytes, QByteArray("R1\r\n"));
+    QCOMPARE(ResponseFile::Read(part).bytes, QByteArray("R2\r\n"));
 }
 
 void TestEdiComm::cutResponseFileIsReportedWhole()

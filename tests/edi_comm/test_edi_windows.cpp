@@ -16,9 +16,10 @@
 #include "arrival/rksp/rksprecord.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/mainstate.h"
-#include "edi/comm/frmdokunq.h"
-#include "edi/comm/frmgenjksp.h"
-#include "edi/comm/frmgenrksp.h"
+#include "arrival/exchange/frmdokunq.h"
+#include "arrival/exchange/registerarrivalexchange.h"
+#include "arrival/exchange/frmgenjksp.h"
+#include "arrival/exchange/frmgenrksp.h"
 #include "edi/comm/frmkom.h"
 #include "edi/comm/frmlogkom.h"
 #include "edi/comm/komlog.h"
@@ -81,6 +82,7 @@ void TestEdiWindows::registeredByMenuNames()
 {
     WindowRegistry::instance().reset();
     registerEdiWindows();
+    registerArrivalExchangeWindows();
     // The names the menus of the main window open.
     for (const char* name : {"frmGenRKSP", "frmGenJKSP", "frmDokunq", "frmKom", "frmLogKom"})
         QVERIFY2(WindowRegistry::instance().isRegistered(QString::fromLatin1(name)), name);

@@ -5,13 +5,14 @@
 #include "common/text/flatfields.h"
 #include "common/data/mainstate.h"
 #include "common/data/settings.h"
-#include "edi/exchange/arrivaldocument.h"
-#include "edi/exchange/arrivalflatfile.h"
-#include "edi/exchange/arrivalloader.h"
-#include "edi/exchange/arrivalmessage.h"
-#include "edi/exchange/arrivalqueue.h"
-#include "edi/exchange/arrivaltransferfile.h"
-#include "edi/exchange/ppkbqueue.h"
+#include "arrival/exchange/arrivaldocument.h"
+#include "arrival/exchange/arrivalflatfile.h"
+#include "arrival/exchange/arrivalloader.h"
+#include "arrival/exchange/arrivalmessage.h"
+#include "arrival/exchange/arrivalqueue.h"
+#include "arrival/exchange/arrivaltransferfile.h"
+#include "ppkb/message/ppkbqueue.h"
+#include "edi/exchange/queuejournal.h"
 #include "edi/exchange/translatorrun.h"
 #include "platform/kaverror.h"
 #include "killpoints.h"
@@ -20,9 +21,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 const QString kRksp = QStringLiteral("04030012345620240115000123");
@@ -146,6 +150,7 @@ private Q_SLOTS:
 
     void queueFailureLeavesDocumentReady();
     void killedQueueRunQueuesOnce();
+    void leftoverAnswerGoesToItsFamily();
     void cancelPutsDocumentBackToReady_data();
     void cancelPutsDocumentBackToReady();
     void cancelWithoutReferenceIsRefused();
@@ -170,6 +175,8 @@ private Q_SLOTS:
 
 void TestEdiExchange::initTestCase()
 {
+    ArrivalQueue::registerQueueRecorder();
+    PpkbQueue::registerQueueRecorder();
     qputenv("TRENVIK_NOW", "2024-01-20T10:15:30");
 }
 
@@ -606,6 +613,42 @@ void TestEdiExchange::killedQueueRunQueuesOnce()
         });
     QVERIFY(killed > 3);
     QVERIFY(afterTranslator > 0);
+}
+
+// The queue journal knows no family itself: the answer a killed run left goes
+// to the recorder its message's family registered, and a message no family
+// registered is dropped, not taken by another family's recorder.
+void TestEdiExchange::leftoverAnswerGoesToItsFamily()
+{
+    TestHome h;
+    configure(h, QStringLiteral("1"), QStringLiteral("0"));
+    QVERIFY(installTranslator(h));
+    auto seen = std::make_shared<QList<QPair<QJsonObject, QStringList>>>();
+    QueueJournal::RegisterRecorder(QStringLiteral("TESTDOC"), [seen](const QJsonObject& job, const QStringList& lines) {
+        seen->append({job, lines});
+        return QStringLiteral("00000042");
+    });
+    QVERIFY(QueueJournal::HasRecorder(QStringLiteral("TESTDOC")));
+    const QByteArray log = "20/01/2024 10:15 00000042 TESTDOC QUEUED\r\n";
+    for (const QString& message : {QStringLiteral("TESTDOC"), QStringLiteral("NOFAMILY")}) {
+        QueueJournal::Begin(message, QJsonObject{{QStringLiteral("noaju"), QStringLiteral("000001")}});
+        // The translator answered, then the run was killed.
+        QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/STDQ.STA")), "0\r\n"));
+        QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/STDQ.LOG")), log));
+        const QList<QJsonObject> recorded = QueueJournal::RecordLeftover();
+        if (message == QLatin1String("TESTDOC")) {
+            QCOMPARE(recorded.size(), 1);
+            QCOMPARE(recorded[0].value(QStringLiteral("snrf")).toString(), QStringLiteral("00000042"));
+            QCOMPARE(recorded[0].value(QStringLiteral("noaju")).toString(), QStringLiteral("000001"));
+        } else {
+            QVERIFY(recorded.isEmpty());
+        }
+        // Either way the note is gone: a second look records nothing.
+        QVERIFY(QueueJournal::RecordLeftover().isEmpty());
+    }
+    QCOMPARE(seen->size(), 1);
+    QCOMPARE(seen->first().first.value(QStringLiteral("message")).toString(), QStringLiteral("TESTDOC"));
+    QCOMPARE(seen->first().second, QStringList{QStringLiteral("20/01/2024 10:15 00000042 TESTDOC QUEUED")});
 }
 
 void TestEdiExchange::cancelPutsDocumentBackToReady_data()

@@ -2,7 +2,7 @@
 // transaction, deleted only after its commit, a bad one set aside with its
 // reason while the others go on.
 #include "common/dialogs/dialogseam.h"
-#include "edi/exchange/arrivaltransferfile.h"
+#include "arrival/exchange/arrivaltransferfile.h"
 #include "gateway/clientimport.h"
 #include "testhome.h"
 

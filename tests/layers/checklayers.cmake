@@ -15,12 +15,6 @@ foreach(layer ${KAV_LAYERS})
   math(EXPR level "${level} + 1")
 endforeach()
 
-# Includes that still point up, each to be turned round; a line here that no
-# longer occurs fails too, so the list only shrinks.
-set(KAV_LAYER_EXCEPTIONS "")
-include(${CMAKE_CURRENT_LIST_DIR}/layerexceptions.cmake OPTIONAL)
-
-
 # Room of a path relative to src/: its first folder.
 function(kav_room path out)
   string(REGEX MATCH "^[^/]+" first "${path}")
@@ -55,21 +49,10 @@ foreach(f ${files})
 endforeach()
 
 foreach(v ${found})
-  list(FIND KAV_LAYER_EXCEPTIONS "${v}" at)
-  if(at EQUAL -1)
-    message(STATUS "${v}: includes a room above or beside its own")
-    set(failed TRUE)
-  endif()
+  message(STATUS "${v}: includes a room above or beside its own")
+  set(failed TRUE)
 endforeach()
-foreach(e ${KAV_LAYER_EXCEPTIONS})
-  list(FIND found "${e}" at)
-  if(at EQUAL -1)
-    message(STATUS "${e}: no longer occurs; take it off the exceptions")
-    set(failed TRUE)
-  endif()
-endforeach()
-list(LENGTH found n)
 if(failed)
   message(FATAL_ERROR "The layers are broken (above).")
 endif()
-message(STATUS "layers: every include points down but ${n} listed exceptions")
+message(STATUS "layers: every include points down")

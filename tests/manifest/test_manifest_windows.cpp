@@ -122,6 +122,7 @@ private slots:
     void menuItemsOpenTheWindowInItsModes();
     void posSplitButtonFromTheFirstPress();
     void headerPageLocks();
+    void gatewayButtonHandsOnTheManifestShown();
     void headerPageLocksForAllAgents();
     void detailPageLocks();
     void masterBillCaptions();
@@ -316,6 +317,23 @@ void TestManifestWindows::headerPageLocks()
     QVERIFY(!f.w->blnEdit);
     check(false);
     QCOMPARE(f.box("txtNmAngk")->text(), QStringLiteral("KM CONTOH"));
+}
+
+// The window knows nothing of the gateway: its send button hands the
+// manifest shown, its direction and its status word to whatever the gateway
+// installed, and does nothing without it.
+void TestManifestWindows::gatewayButtonHandsOnTheManifestShown()
+{
+    Fixture f(QStringLiteral("RekamManifest"));
+    f.show(kCarA);
+    QStringList sent;
+    frmManifest::setGatewaySend([&sent](const QString& car, bool inward, const QString& status) {
+        sent << car + (inward ? QStringLiteral("|IN|") : QStringLiteral("|OUT|")) + status;
+    });
+    f.c<QPushButton>("cmd_gate")->click();
+    frmManifest::setGatewaySend({});
+    f.c<QPushButton>("cmd_gate")->click();
+    QCOMPARE(sent, QStringList{kCarA + QStringLiteral("|IN|EDIT")});
 }
 
 void TestManifestWindows::headerPageLocksForAllAgents()

@@ -29,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 const QString kIn = QStringLiteral("04030012345620240301000001");
 const QString kNil = QStringLiteral("04030012345620240302000002");
@@ -270,6 +272,7 @@ private Q_SLOTS:
     void refusedBuildKeepsEarlierFile();
     void tooWideValueIsRefused_data();
     void tooWideValueIsRefused();
+    void filesOfHigherRoomsJoinTheCheck();
 
     void statusRowsOfEachKind();
     void queuedManifestIsNotQueuedAgain();
@@ -286,6 +289,7 @@ private Q_SLOTS:
 
 void TestManifestMessage::initTestCase()
 {
+    ManifestQueue::registerQueueRecorder();
     qputenv("TRENVIK_NOW", "2024-03-10T09:05:30");
 }
 
@@ -961,6 +965,27 @@ void TestManifestMessage::tooWideValueIsRefused()
     QVERIFY(!QFileInfo::exists(h.file(QStringLiteral("DOKMANIF_q.log"))));
     QCOMPARE(statusRows(h), 0);
     QCOMPARE(headerStatus(h, kIn), QStringLiteral("01"));
+}
+
+// A file a higher room builds from the manifest (the gateway's) is part of
+// the manifest's check through the check it registers: its refusal names the
+// field as the message's own would, and a manifest it can hold passes.
+void TestManifestMessage::filesOfHigherRoomsJoinTheCheck()
+{
+    TestHome h;
+    addManifests(h);
+    QCOMPARE(ManifestMessage::FlatFileProblem(kIn, true), QString());
+    auto refuse = std::make_shared<bool>(true);
+    auto seen = std::make_shared<QStringList>();
+    ManifestMessage::registerFileCheck(QStringLiteral("test"), [refuse, seen](const QString& car, bool inward) {
+        *seen << car + (inward ? QStringLiteral("|IN") : QStringLiteral("|OUT"));
+        if (*refuse)
+            throw KavError(kFlatFieldError, kFlatFileNotReady + QStringLiteral(": Pos 0001, nama shipper"));
+    });
+    QCOMPARE(ManifestMessage::FlatFileProblem(kIn, true), QStringLiteral("Pos 0001, nama shipper"));
+    *refuse = false;
+    QCOMPARE(ManifestMessage::FlatFileProblem(kIn, true), QString());
+    QCOMPARE(*seen, (QStringList{kIn + QStringLiteral("|IN"), kIn + QStringLiteral("|IN")}));
 }
 
 void TestManifestMessage::statusRowsOfEachKind()

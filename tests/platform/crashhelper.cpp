@@ -25,9 +25,9 @@
 #include "bayplan/record/bayplantransfer.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"
-#include "edi/exchange/arrivalmessage.h"
+#include "arrival/exchange/arrivalmessage.h"
 #include "edi/comm/commrun.h"
-#include "edi/comm/responsereader.h"
+#include "arrival/exchange/responsereader.h"
 #include "manifest/message/manifestmessage.h"
 #include "platform/database.h"
 #include "platform/faultpoint.h"
@@ -37,6 +37,9 @@
 #include "transfer/backup/backupdatabase.h"
 #include "transfer/backup/manifestbackup.h"
 #include "transfer/backup/rkspbackup.h"
+#include "ppkb/message/ppkbqueue.h"
+#include "manifest/message/manifestqueue.h"
+#include "arrival/exchange/arrivalqueue.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -109,6 +112,12 @@ int main(int argc, char** argv)
     g_remaining = std::atoi(argv[3]);
     const QString action = QString::fromLatin1(argv[4]);
     FaultPoint::install(killAtPoint);
+    // The families' part of the exchange, as the program's start-up installs it.
+    ArrivalQueue::registerQueueRecorder();
+    ManifestQueue::registerQueueRecorder();
+    PpkbQueue::registerQueueRecorder();
+    BayplanQueue::registerQueueRecorder();
+    ResponseReader::registerWithCommRun();
     DialogScript script;  // nothing is shown
     try {
         Database::openMain();

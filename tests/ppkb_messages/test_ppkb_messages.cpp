@@ -3,7 +3,7 @@
 #include "testhome.h"
 
 #include "common/dialogs/dialogseam.h"
-#include "edi/exchange/ppkbqueue.h"
+#include "ppkb/message/ppkbqueue.h"
 #include "platform/kaverror.h"
 #include "ppkb/message/ppkbflatfile.h"
 #include "ppkb/message/ppkbmessage.h"
@@ -63,7 +63,11 @@ class TestPpkbMessages : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { qputenv("TRENVIK_NOW", "2024-03-05T10:15:30"); }
+    void initTestCase()
+    {
+        qputenv("TRENVIK_NOW", "2024-03-05T10:15:30");
+        PpkbQueue::registerQueueRecorder();
+    }
 
     // "QAV" is the all-agents user by its exact code: an agent coded "qav"
     // sees its own ready documents only.

@@ -2,6 +2,7 @@
 
 #include "app/start/frmuser.h"
 #include "shell/windowregistry.h"
+#include "arrival/exchange/registerarrivalexchange.h"
 #include "arrival/jksp/registerjksp.h"
 #include "arrival/lists/registerlists.h"
 #include "arrival/print/registerprint.h"
@@ -38,6 +39,7 @@ void AppWiring::install()
     registerArrivalJkspWindows();
     registerArrivalListWindows();
     registerArrivalPrintWindows();
+    registerArrivalExchangeWindows();
     registerEdiWindows();
     registerManifestWindows();
     registerInvoiceWindows();

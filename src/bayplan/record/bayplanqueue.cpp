@@ -1,6 +1,7 @@
 #include "bayplan/record/bayplanqueue.h"
 
 #include "common/data/documentcodes.h"
+#include <QJsonObject>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -243,5 +244,17 @@ void BayplanQueue::registerCommHandler()
         } catch (const KavError&) {
             // The run goes on with its other lines, as for every family.
         }
+    });
+}
+
+void BayplanQueue::registerQueueRecorder()
+{
+    QueueJournal::RegisterRecorder(QStringLiteral("BAPLIE2B"), [](const QJsonObject& job, const QStringList& logLines) {
+        const TranslatorRun::QueueLog log = TranslatorRun::ParsePpkbQueueLog(logLines);
+        return log.found
+                && StoreQueued(job.value(QStringLiteral("noaju")).toString(), job.value(QStringLiteral("tgaju")).toString(),
+                               log)
+            ? log.snrf
+            : QString();
     });
 }

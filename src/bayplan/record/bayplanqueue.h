@@ -24,5 +24,8 @@ public:
     static void UpdateBayplanStatus(const QString& snrf, const QString& word, const QString& date,
                                     const QString& time);
     // Registers UpdateBayplanStatus for the communication run's "BAPLIE2B" lines.
+    // Tells the queue journal how a BAPLIE2B answer left by a killed queue
+    // run is recorded.
+    static void registerQueueRecorder();
     static void registerCommHandler();
 };

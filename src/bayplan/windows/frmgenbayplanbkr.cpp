@@ -1,61 +1,23 @@
 #include "bayplan/windows/frmgenbayplanbkr.h"
 #include "ui_frmgenbayplanbkr.h"
 
-#include "bayplan/windows/bayplanactivation.h"
-#include "bayplan/record/bayplanlist.h"
 #include "bayplan/record/bayplanqueue.h"
-#include "common/dialogs/dialogseam.h"
-#include "common/data/settings.h"
-#include "common/data/sqllistmodel.h"
-#include "platform/kaverror.h"
 
-frmGenBayplanBkr::frmGenBayplanBkr(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmGenBayplanBkr>())
+frmGenBayplanBkr::frmGenBayplanBkr(QWidget* parent)
+    : BayplanQueueWindow(BayplanList::Kind::Ready, parent), ui(std::make_unique<Ui::frmGenBayplanBkr>())
 {
     ui->setupUi(this);
-    m_model = new SqlListModel(this);
-    m_model->setColumns(BayplanList::columns(false), [](const QSqlRecord& r) { return BayplanList::cells(r, false); },
-                        QStringLiteral("k"));
-    ui->lvBayplan->setModel(m_model);
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    connect(ui->cmdProses, &QPushButton::clicked, this, &frmGenBayplanBkr::cmdProses_Click);
-    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
-    mKdagen = ReadSetting(17);
-    RefreshList();
-    BayplanActivation::install(this, [this] { RefreshList(); });
+    SetUpList(ui->lvBayplan, ui->cmdProses, ui->cmdKeluar);
 }
 
 frmGenBayplanBkr::~frmGenBayplanBkr() = default;
 
-void frmGenBayplanBkr::RefreshList()
+QString frmGenBayplanBkr::Intent() const
 {
-    // The chosen line stays chosen while it is still listed.
-    const QModelIndex chosen = ui->lvBayplan->currentIndex();
-    const QString key = chosen.isValid() ? m_model->key(chosen.row()) : QString();
-    try {
-        const int row = BayplanList::reload(m_model, BayplanList::Kind::Ready, mKdagen, key);
-        if (row >= 0)
-            ui->lvBayplan->setCurrentIndex(m_model->index(row, 0));
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-    }
+    return QStringLiteral(" akan dikirim.");
 }
 
-void frmGenBayplanBkr::cmdProses_Click()
+void frmGenBayplanBkr::Act(int /*row*/, const QString& noaju, const QString& tgaju)
 {
-    if (m_model->rowCount() == 0) {
-        ShowMBox(QStringLiteral("Tidak ada dokumen bayplan siap dikirim."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
-        return;
-    }
-    // Without a chosen row the first one is meant, as the list shows it selected.
-    const QModelIndex current = ui->lvBayplan->currentIndex();
-    const int row = current.isValid() ? current.row() : 0;
-    const QString noaju = m_model->text(row, 0);
-    const QString tgaju = m_model->text(row, 1);
-    const int answer = ShowMBox(QStringLiteral("Dokumen bayplan no/tgl aju : ") + noaju + QStringLiteral("/") + tgaju +
-                 QStringLiteral(" akan dikirim.") + QStringLiteral("\r\nAnda yakin ?"),
-             MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
-    if (answer != MBoxAnswer::Ya)
-        return;
     BayplanQueue::Gen_Bayplan(noaju, tgaju);
-    RefreshList();
 }

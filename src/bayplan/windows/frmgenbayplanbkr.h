@@ -1,14 +1,14 @@
 #pragma once
-#include <QString>
 #include <QWidget>
 
 #include <memory>
 
+#include "bayplan/windows/bayplanqueuewindow.h"
+
 namespace Ui { class frmGenBayplanBkr; }
-class SqlListModel;
 
 // The READY bay plans in reach; "&Proses" writes and queues the chosen one.
-class frmGenBayplanBkr : public QWidget
+class frmGenBayplanBkr : public BayplanQueueWindow
 {
     Q_OBJECT
 
@@ -16,12 +16,9 @@ public:
     explicit frmGenBayplanBkr(QWidget* parent = nullptr);
     ~frmGenBayplanBkr() override;
 
-    QString mKdagen;
-
 private:
-    void RefreshList();
-    void cmdProses_Click();
+    QString Intent() const override;
+    void Act(int row, const QString& noaju, const QString& tgaju) override;
 
     std::unique_ptr<Ui::frmGenBayplanBkr> ui;
-    SqlListModel* m_model = nullptr;
 };

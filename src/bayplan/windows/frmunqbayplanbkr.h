@@ -1,14 +1,14 @@
 #pragma once
-#include <QString>
 #include <QWidget>
 
 #include <memory>
 
+#include "bayplan/windows/bayplanqueuewindow.h"
+
 namespace Ui { class frmUnqBayplanBkr; }
-class SqlListModel;
 
 // The QUEUED bay plans in reach; "&Proses" cancels the chosen one's message.
-class frmUnqBayplanBkr : public QWidget
+class frmUnqBayplanBkr : public BayplanQueueWindow
 {
     Q_OBJECT
 
@@ -16,12 +16,9 @@ public:
     explicit frmUnqBayplanBkr(QWidget* parent = nullptr);
     ~frmUnqBayplanBkr() override;
 
-    QString mKdagen;
-
 private:
-    void RefreshList();
-    void cmdProses_Click();
+    QString Intent() const override;
+    void Act(int row, const QString& noaju, const QString& tgaju) override;
 
     std::unique_ptr<Ui::frmUnqBayplanBkr> ui;
-    SqlListModel* m_model = nullptr;
 };

@@ -14,6 +14,7 @@ void registerBayplanWindows()
 {
     WindowRegistry& r = WindowRegistry::instance();
     BayplanQueue::registerCommHandler();
+    BayplanQueue::registerQueueRecorder();
     r.registerWindow(QStringLiteral("frmBkrBayplan"), [](QWidget* parent) { return new frmBkrBayplan(parent); });
     r.registerWindow(QStringLiteral("frmGenBayplanBkr"), [](QWidget* parent) { return new frmGenBayplanBkr(parent); });
     r.registerWindow(QStringLiteral("frmUnqBayplanBkr"), [](QWidget* parent) { return new frmUnqBayplanBkr(parent); });

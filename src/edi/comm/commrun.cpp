@@ -17,7 +17,7 @@
 #include "common/data/mainstate.h"
 #include "common/data/settings.h"
 #include "edi/comm/komlog.h"
-#include "edi/comm/responsereader.h"
+#include "edi/comm/responsefile.h"
 #include "edi/exchange/queuejournal.h"
 #include "edi/exchange/translatorrun.h"
 #include "platform/database.h"
@@ -40,6 +40,12 @@ QHash<QString, CommRun::Handler>& handlers()
 CommRun::ResponseHandler& manifestReader()
 {
     static CommRun::ResponseHandler r;
+    return r;
+}
+
+CommRun::ArrivalResponseHandler& arrivalReader()
+{
+    static CommRun::ArrivalResponseHandler r;
     return r;
 }
 
@@ -317,28 +323,15 @@ void handleLine(const CommLogLine& line, StatusLines& statusLines)
     }
 }
 
-// Tells the user that a response file could not be read, also in the
-// gateway's unattended cycle: the file waits in errlog/ for someone to look.
-void reportResponseFailure(const ResponseReader::Result& r, const QString& path)
+// Hands an arrival response file to the arrival family's reader; without
+// one the file stays for a later run.
+CommRun::ArrivalResponses readArrivalResponses(const QString& path)
 {
-    QString text = QStringLiteral("Respon RKSP/JKSP tidak dapat dibaca.") + kCrLf + r.error + kCrLf;
-    if (r.applied > 0 || r.responses > r.errors.size())
-        text += QStringLiteral("Respon lain dalam file sudah diproses.") + kCrLf;
-    if (!r.keptAs.isEmpty() && r.wholeFile)
-        text += QStringLiteral("Tidak ada respon dari file ini yang diproses. File respon disimpan di ") + r.keptAs + u'.';
-    else if (!r.keptAs.isEmpty())
-        text += QStringLiteral("Respon yang tidak dapat dibaca disimpan di ") + r.keptAs + u'.';
-    else
-        text += QStringLiteral("File respon tetap di ") + path + u'.';
-    inform(text, MBoxIcon::Warning);
-}
-
-ResponseReader::Result readArrivalResponses(const QString& path)
-{
-    const ResponseReader::Result r = ResponseReader::ReadFile(path, true);
-    if (r.found && !r.ok)
-        reportResponseFailure(r, path);
-    return r;
+    if (!arrivalReader()) {
+        qCInfo(lcCommRun) << "no arrival response reader; left in place:" << path;
+        return {};
+    }
+    return arrivalReader()(path);
 }
 
 // Hands a manifest response file to the manifest family's reader; without
@@ -388,7 +381,8 @@ void extractKind1(const QString& script, const QString& network)
     const QString arrival = TranslatorRun::FolderFile(QStringLiteral("RESRKSP.FLT"));
     if (QFileInfo(arrival).isFile()) {
         // A file refused whole brought no response: its refusal is told instead.
-        if (!readArrivalResponses(arrival).wholeFile && !silent())
+        const CommRun::ArrivalResponses r = readArrivalResponses(arrival);
+        if (r.read && !r.refusedWhole && !silent())
             inform(QStringLiteral("Ada respon RKSP/JKSP diterima."), MBoxIcon::Information);
     }
     const QString manifest = TranslatorRun::FolderFile(QStringLiteral("RESMANIF.FLT"));
@@ -403,7 +397,7 @@ void extractKind2(const QString& script)
                                           partner));
         const QString arrival = TranslatorRun::FolderFile(QStringLiteral("RESRKSP.DAT"));
         if (QFileInfo(arrival).isFile()) {
-            const ResponseReader::Result r = readArrivalResponses(arrival);
+            const CommRun::ArrivalResponses r = readArrivalResponses(arrival);
             if (!silent() && r.responses > 0)
                 inform(QStringLiteral("Ada respon RKSP/JKSP diterima."), MBoxIcon::Information);
         }
@@ -516,6 +510,11 @@ bool CommRun::hasHandler(const QString& message)
 void CommRun::setManifestResponseReader(ResponseHandler reader)
 {
     manifestReader() = std::move(reader);
+}
+
+void CommRun::setArrivalResponseReader(ArrivalResponseHandler reader)
+{
+    arrivalReader() = std::move(reader);
 }
 
 int CommRun::StatusValue(const QString& firstLine)
@@ -637,7 +636,7 @@ void CommRun::RunCommunication()
         applyLeftoverLog(kind, statusName, logName);
     } catch (const KavError& e) {
         // Not applied: the log is kept aside rather than deleted by the run.
-        const QString kept = ResponseReader::KeepInErrlog(TranslatorRun::FolderFile(logName));
+        const QString kept = ResponseFile::KeepInErrlog(TranslatorRun::FolderFile(logName));
         qCWarning(lcCommRun) << "log of an unfinished run:" << e.description() << "kept as" << kept;
         ShowMBox(QStringLiteral("Log komunikasi sebelumnya belum diproses: ") + e.description() + kCrLf
                      + QStringLiteral("File log disimpan di ") + kept + u'.',

@@ -23,9 +23,11 @@ struct CommLogLine
 //
 // Log lines are handled by message name. The arrival documents (DOKRKSP) are
 // handled here; the other families register a handler for their message
-// names (manifests DOKMANIF and DOKTRDN, PPKB BERMAN, bay plan BAPLIE2B) and
-// the manifest family its response reader. A line whose message has no
-// handler is noted in the program's diagnostic log and passed over.
+// names (manifests DOKMANIF and DOKTRDN, PPKB BERMAN, bay plan BAPLIE2B). The
+// arrival and manifest families register the readers of their response
+// files (RESRKSP, RESMANIF). A line whose message has no handler is noted in
+// the program's diagnostic log and passed over; a response file without a
+// reader stays for a later run.
 //
 // The run shows its boxes through ShowMBox (title "Komunikasi") unless the
 // gateway's silent flag is set, and clears that flag at its end.
@@ -41,6 +43,20 @@ public:
     static void unregisterHandler(const QString& message);
     static bool hasHandler(const QString& message);
     static void setManifestResponseReader(ResponseHandler reader);
+
+    // What the arrival family's reader did with a response file: how many
+    // responses it read, and whether it refused the file whole (the reader
+    // has told the user then).
+    struct ArrivalResponses
+    {
+        bool read = false;  // a reader took the file
+        int responses = 0;
+        bool refusedWhole = false;
+    };
+    // Reads an arrival response file, tells the user of what it refused and
+    // disposes of the file itself.
+    using ArrivalResponseHandler = std::function<ArrivalResponses(const QString& path)>;
+    static void setArrivalResponseReader(ArrivalResponseHandler reader);
 
     // The whole communication run, for the translator kind of configuration
     // code 004 ("1" or "2"; any other text: nothing happens at all).

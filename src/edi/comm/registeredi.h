@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the exchange windows (frmGenRKSP, frmGenJKSP, frmDokunq, frmKom,
-// frmLogKom) with the window registry, so the menus open them by name.
+// Registers the exchange windows every document shares (frmKom, frmLogKom)
+// with the window registry, so the menus open them by name.
 void registerEdiWindows();

@@ -1,15 +1,12 @@
 #include "edi/exchange/queuejournal.h"
 
-#include "bayplan/record/bayplanqueue.h"
-#include "edi/exchange/arrivalqueue.h"
-#include "edi/exchange/ppkbqueue.h"
 #include "edi/exchange/translatorrun.h"
-#include "manifest/message/manifestqueue.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 
@@ -27,48 +24,36 @@ void removeFile(const QString& name)
         throw KavError(75, QStringLiteral("File %1 tidak dapat dihapus.").arg(path), QStringLiteral("Antrian"));
 }
 
+QHash<QString, QueueJournal::Recorder>& recorders()
+{
+    static QHash<QString, QueueJournal::Recorder> r;
+    return r;
+}
+
 // Stores the leftover answer for the noted job; returns the message's
 // reference when a document took it, else empty.
 QString record(const QJsonObject& job, const TranslatorRun::Outcome& left)
 {
     const QString message = job.value(QStringLiteral("message")).toString();
-    if (message == QLatin1String("DOKRKSP")) {
-        const TranslatorRun::QueueLog log =
-            TranslatorRun::ParseArrivalQueueLog(job.value(QStringLiteral("kind")).toInt(), left.lines,
-                                                QString::fromLatin1(QueueJournal::kLogFile));
-        return log.found
-                && ArrivalQueue::UpdateStatus(job.value(QStringLiteral("car")).toString(), log.word, log.snrf,
-                                              log.date, log.time)
-            ? log.snrf
-            : QString();
-    }
-    if (message == QLatin1String("DOKMANIF")) {
-        const QString snrf = ManifestQueue::ReadQueueSnrf(job.value(QStringLiteral("kind")).toInt(), left.lines);
-        if (snrf.isEmpty())
-            return QString();
-        ManifestQueue::Message m;
-        m.car = job.value(QStringLiteral("car")).toString();
-        m.kdkpbc = job.value(QStringLiteral("kdkpbc")).toString();
-        m.date = job.value(QStringLiteral("date")).toString();
-        m.time = job.value(QStringLiteral("time")).toString();
-        m.direction = job.value(QStringLiteral("direction")).toString();
-        m.kind = job.value(QStringLiteral("manifestKind")).toString();
-        m.group09i = job.value(QStringLiteral("group09i")).toBool();
-        return ManifestQueue::StoreQueuedManifest(m, snrf) == ManifestQueue::Stored::Recorded ? snrf : QString();
-    }
-    const TranslatorRun::QueueLog log = TranslatorRun::ParsePpkbQueueLog(left.lines);
-    if (!log.found)
+    const auto it = recorders().constFind(message);
+    if (it == recorders().constEnd()) {
+        // A family the start-up did not register: its note is dropped as an
+        // unknown message's always was, and the diagnostic log says so.
+        qCWarning(lcQueueJournal) << "no recorder for the message" << message << "of an unfinished queue run";
         return QString();
-    if (message == QLatin1String("BERMAN"))
-        return PpkbQueue::UpdateStatusPPKB(job.value(QStringLiteral("noaju")).toString(), log.word, log.snrf) ? log.snrf
-                                                                                                             : QString();
-    if (message == QLatin1String("BAPLIE2B"))
-        return BayplanQueue::StoreQueued(job.value(QStringLiteral("noaju")).toString(),
-                                         job.value(QStringLiteral("tgaju")).toString(), log)
-            ? log.snrf
-            : QString();
-    return QString();
+    }
+    return it.value()(job, left.lines);
 }
+}
+
+void QueueJournal::RegisterRecorder(const QString& message, Recorder recorder)
+{
+    recorders().insert(message, std::move(recorder));
+}
+
+bool QueueJournal::HasRecorder(const QString& message)
+{
+    return recorders().contains(message);
 }
 
 QList<QJsonObject> QueueJournal::RecordLeftover()

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // What a queue run has handed to the translator and not yet recorded. Every
 // queue run (RKSP and JKSP, manifest, PPKB, bay plan, and the gateway's
@@ -16,6 +17,15 @@ namespace QueueJournal {
 // The translator's queue files, shared by every family.
 constexpr const char* kStatusFile = "STDQ.STA";
 constexpr const char* kLogFile = "STDQ.LOG";
+
+// Each document family's queue registers how it records its message's
+// answer (DOKRKSP, DOKMANIF, BERMAN, BAPLIE2B): given the noted job and the
+// lines of the translator's queue log, it stores the answer and returns the
+// message's reference when a document took it, else empty. Throws KavError
+// when the answer cannot be stored.
+using Recorder = std::function<QString(const QJsonObject& job, const QStringList& logLines)>;
+void RegisterRecorder(const QString& message, Recorder recorder);
+bool HasRecorder(const QString& message);
 
 // Records what a killed queue run left, when the translator said "0" and
 // its log names the message; otherwise only drops the note. Every run that

@@ -35,7 +35,6 @@
 #include "common/data/settings.h"
 #include "common/data/sqllistmodel.h"
 #include "common/text/vbformat.h"
-#include "gateway/gatewaysend.h"
 #include "manifest/entry/frmcontainerv.h"
 #include "manifest/entry/frmmanifest_memo.h"
 #include "manifest/detail/headertotals.h"
@@ -57,6 +56,12 @@
 #include "manifest/entry/frmmanifest_local.h"
 
 namespace {
+std::function<void(const QString&, bool, const QString&)>& manifestGatewaySend()
+{
+    static std::function<void(const QString&, bool, const QString&)> send;
+    return send;
+}
+
 std::unique_ptr<Recordset> openHeaders(const ManifestTables& tables)
 {
     // The headers by their cars, the last ones first: the window opens on
@@ -69,6 +74,11 @@ std::unique_ptr<Recordset> openHeaders(const ManifestTables& tables)
     return rs;
 }
 }  // namespace
+
+void frmManifest::setGatewaySend(std::function<void(const QString& car, bool inward, const QString& status)> send)
+{
+    manifestGatewaySend() = std::move(send);
+}
 
 frmManifest::frmManifest(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmManifest>())
 {
@@ -101,7 +111,9 @@ frmManifest::frmManifest(QWidget* parent) : QWidget(parent), ui(std::make_unique
     connect(ui->Command1, &QPushButton::clicked, this, &frmManifest::showSummary);
     // A gateway client hands the manifest shown to the gateway.
     connect(ui->cmd_gate, &QPushButton::clicked, this, [this] {
-        GatewaySend::SendManifest(headerValue(QStringLiteral("car")).toString().trimmed(), m_mode.inward(), ui->txtsts->text());
+        if (manifestGatewaySend())
+            manifestGatewaySend()(headerValue(QStringLiteral("car")).toString().trimmed(), m_mode.inward(),
+                                  ui->txtsts->text());
     });
     connect(ui->cmd_memo, &QPushButton::clicked, this, &frmManifest::showNotes);
     connect(ui->cmd_print, &QPushButton::clicked, this, &frmManifest::printManifest);

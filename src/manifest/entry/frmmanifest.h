@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "common/data/recordset.h"
@@ -57,6 +58,11 @@ class frmManifest : public QWidget
 public:
     explicit frmManifest(QWidget* parent = nullptr);
     ~frmManifest() override;
+
+    // The gateway send button's work (the manifest shown, its direction and
+    // the status word shown) belongs to the gateway exchange, which installs
+    // it here; without it the button does nothing.
+    static void setGatewaySend(std::function<void(const QString& car, bool inward, const QString& status)> send);
 
     // Public members.
     QString NoRegis;

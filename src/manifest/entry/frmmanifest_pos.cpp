@@ -34,7 +34,6 @@
 #include "common/data/settings.h"
 #include "common/data/sqllistmodel.h"
 #include "common/text/vbformat.h"
-#include "gateway/gatewaysend.h"
 #include "manifest/entry/frmcontainerv.h"
 #include "manifest/entry/frmmanifest_memo.h"
 #include "manifest/detail/headertotals.h"

@@ -13,6 +13,7 @@
 #include "manifest/split/frmmanifestpecah.h"
 #include "common/data/mainstate.h"
 #include "manifest/message/manifestcomm.h"
+#include "manifest/message/manifestqueue.h"
 #include "manifest/lists/manifestlistprint.h"
 #include "manifest/print/manifestprint.h"
 #include "manifest/print/manifestprintparams.h"
@@ -40,6 +41,7 @@ void registerManifestWindows()
 {
     registerManifestChangeRule();
     ManifestComm::registerCommHandler();
+    ManifestQueue::registerQueueRecorder();
     WindowRegistry::instance().registerWindow(QStringLiteral("frmManifest"),
                                               [](QWidget* parent) { return new frmManifest(parent); });
     WindowRegistry::instance().registerWindow(QStringLiteral("frmCetakSSPCP"),

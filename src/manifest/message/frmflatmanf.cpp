@@ -85,6 +85,42 @@ QStringList FrmFlatmanf::Tables(const QString& direction)
             QStringLiteral("tblInManDokumen")};
 }
 
+QHash<QString, QString> FrmFlatmanf::FirstPerCar(const QString& sql, const QVariantList& binds)
+{
+    QHash<QString, QString> first;
+    QSqlQuery q = Database::exec(sql, binds);
+    while (q.next()) {
+        const QString car = q.value(0).toString().trimmed();
+        if (!first.contains(car))
+            first.insert(car, q.value(1).toString());
+    }
+    return first;
+}
+
+QString FrmFlatmanf::ListLine(const QString& car, const QString& date, const QString& carrier, const QString& office,
+                              const QString& word, int gap)
+{
+    return car.right(6) + u' ' + date + u' ' + carrier.leftJustified(20, u' ', true) + u' ' + office + u' ' + word
+        + QString(gap, u' ') + car.leftJustified(26, u' ', true);
+}
+
+ManifestMessageOrder FrmFlatmanf::NewOrder(const QString& car, const QStringList& tables, const QString& target)
+{
+    const MainState& s = MainState::instance();
+    ManifestMessageOrder order;
+    order.car = car;
+    order.kind = s.strKodeKirim;
+    order.channel = s.strPChannel;
+    order.direction = s.strPJnManf;
+    order.pis09i = s.Pis09i;
+    order.tblManh = tables.value(0);
+    order.tblMand = tables.value(1);
+    order.tblManc = tables.value(2);
+    order.tblMandk = tables.value(3);
+    order.target = target;
+    return order;
+}
+
 FrmFlatmanf::FrmFlatmanf(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::FrmFlatmanf>())
 {
     ui->setupUi(this);
@@ -138,15 +174,9 @@ void FrmFlatmanf::FillManifestList()
                       .arg(tblManh)
                 : QStringLiteral("SELECT car, nmangk, kdkpbc FROM %1 WHERE lengkap <> 0").arg(tblManh));
         // The first status row of each manifest's original message of the direction.
-        QHash<QString, QString> status;
-        QSqlQuery st = Database::exec(QStringLiteral("SELECT car, status FROM tblStatusKom WHERE TRIM(jndokumen) = ? "
-                                                     "AND TRIM(kodekirim) = 'Original'"),
-                                      {direction});
-        while (st.next()) {
-            const QString car = st.value(0).toString().trimmed();
-            if (!status.contains(car))
-                status.insert(car, st.value(1).toString());
-        }
+        const QHash<QString, QString> status = FirstPerCar(
+            QStringLiteral("SELECT car, status FROM tblStatusKom WHERE TRIM(jndokumen) = ? AND TRIM(kodekirim) = 'Original'"),
+            {direction});
         bool any = false;
         while (q.next()) {
             any = true;
@@ -159,10 +189,8 @@ void FrmFlatmanf::FillManifestList()
             if (!listed)
                 continue;
             const QDate d = carDate(car);
-            ui->ListInManhReady->addItem(car.right(6) + u' ' + d.toString(Regional::current().shortDate) + u' '
-                                         + q.value(1).toString().leftJustified(20, u' ', true) + u' '
-                                         + q.value(2).toString() + u' ' + QStringLiteral("Ready  ") + QString(20, u' ')
-                                         + car.leftJustified(26, u' ', true));
+            ui->ListInManhReady->addItem(ListLine(car, d.toString(Regional::current().shortDate), q.value(1).toString(),
+                                                  q.value(2).toString(), QStringLiteral("Ready  "), 20));
         }
         if (!any)
             MsgBox(QStringLiteral("Data siap dibentuk EDIFACT tidak ada"), MsgBoxFlag::Information, MsgTitle());
@@ -196,17 +224,7 @@ void FrmFlatmanf::Proses()
         MsgBox(QStringLiteral("Pembentukan flat file manifes belum tersedia."), MsgBoxFlag::Exclamation, MsgTitle());
         return;
     }
-    ManifestMessageOrder order;
-    order.car = strCarDipilih;
-    order.kind = s.strKodeKirim;
-    order.channel = s.strPChannel;
-    order.direction = s.strPJnManf;
-    order.pis09i = s.Pis09i;
-    order.tblManh = tblManh;
-    order.tblMand = tblMand;
-    order.tblManc = tblManc;
-    order.tblMandk = tblMandk;
-    order.target = target;
+    const ManifestMessageOrder order = NewOrder(strCarDipilih, {tblManh, tblMand, tblManc, tblMandk}, target);
     hide();
     builder()(order);
     FillManifestList();

@@ -1,6 +1,8 @@
 #pragma once
 #include <QList>
+#include <QHash>
 #include <QString>
+#include <QVariantList>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -51,6 +53,19 @@ public:
     static QString Banner(bool pis09i, const QString& channel, const QString& direction);
     // The four tables of a direction: header, pos, container, document.
     static QStringList Tables(const QString& direction);
+
+    // What the two message windows share. The first value per car (trimmed)
+    // of a query of (car, value). Throws KavError.
+    static QHash<QString, QString> FirstPerCar(const QString& sql, const QVariantList& binds);
+    // A line of their manifest lists: the agenda number, the agenda date, the
+    // carrier in 20 characters, the office, the status word, a gap of blanks
+    // and the car in 26 (the window reads the car back from the line's end).
+    static QString ListLine(const QString& car, const QString& date, const QString& carrier, const QString& office,
+                            const QString& word, int gap);
+    // The order for a manifest: the kind, channel, direction and 09I flag of
+    // the main state, the window's four tables (as Tables gives them) and the
+    // file chosen on the DISKET channel.
+    static ManifestMessageOrder NewOrder(const QString& car, const QStringList& tables, const QString& target);
 
     explicit FrmFlatmanf(QWidget* parent = nullptr);
     ~FrmFlatmanf() override;

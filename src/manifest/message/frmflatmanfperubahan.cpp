@@ -114,17 +114,11 @@ void FrmFlatmanfPerubahan::FillManifestList()
         // The status rows of whole-manifest messages of the direction: the
         // queue writes them with the pos "0000" (and no sub-pos), older rows
         // may hold empty texts; both count as no pos.
-        QHash<QString, QString> words;
-        QSqlQuery st = Database::exec(
+        const QHash<QString, QString> words = FrmFlatmanf::FirstPerCar(
             QStringLiteral("SELECT s.car, t.Uraian FROM tblStatusKom s, tblTabel t WHERE TRIM(s.jndokumen) = ? "
                            "AND TRIM(ifnull(s.nopos, '')) IN ('', '0000') AND TRIM(ifnull(s.subpos, '')) IN ('', '00') "
                            "AND t.KdTab = '01' AND t.KdRec = s.status ORDER BY s.car"),
             {direction});
-        while (st.next()) {
-            const QString car = st.value(0).toString().trimmed();
-            if (!words.contains(car))
-                words.insert(car, st.value(1).toString());
-        }
         bool any = false;
         while (q.next()) {
             any = true;
@@ -137,10 +131,8 @@ void FrmFlatmanfPerubahan::FillManifestList()
             else
                 continue;
             const QDate d = QDate::fromString(car.mid(12, 8), QStringLiteral("yyyyMMdd"));
-            ui->ListManhReady->addItem(car.right(6) + u' ' + d.toString(QStringLiteral("dd-MM-yyyy")) + u' '
-                                       + q.value(1).toString().leftJustified(20, u' ', true) + u' '
-                                       + q.value(2).toString() + u' ' + word + QString(10, u' ')
-                                       + car.leftJustified(26, u' ', true));
+            ui->ListManhReady->addItem(FrmFlatmanf::ListLine(car, d.toString(QStringLiteral("dd-MM-yyyy")),
+                                                             q.value(1).toString(), q.value(2).toString(), word, 10));
         }
         if (!any)
             MsgBox(QStringLiteral("Data siap dibentuk EDIFACT tidak ada"), MsgBoxFlag::OKOnly, AppTitle());
@@ -205,16 +197,8 @@ void FrmFlatmanfPerubahan::Proses()
             go = false;
         }
         if (go) {
-            ManifestMessageOrder order;
-            order.car = strCarDipilih;
-            order.kind = s.strKodeKirim;
-            order.channel = s.strPChannel;
-            order.direction = s.strPJnManf;
-            order.pis09i = s.Pis09i;
-            order.tblManh = tblManh;
-            order.tblMand = tblMand;
-            order.tblManc = tblManc;
-            order.tblMandk = tblMandk;
+            ManifestMessageOrder order =
+                FrmFlatmanf::NewOrder(strCarDipilih, {tblManh, tblMand, tblManc, tblMandk}, target);
             order.kdmsg = strKdmsg;
             order.withPos = ui->OptPos->isChecked();
             order.posLine = strPosDipilih;
@@ -226,7 +210,6 @@ void FrmFlatmanfPerubahan::Proses()
                 order.posSelected << line->isSelected();
             }
             order.currentPos = ui->ListPosDalamManifes->currentRow();
-            order.target = target;
             FrmFlatmanf::builder()(order);
         }
     }

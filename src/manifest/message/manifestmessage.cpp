@@ -4,10 +4,9 @@
 #include "common/data/mainstate.h"
 #include "common/data/settings.h"
 #include "common/text/flatfields.h"
-#include "edi/exchange/arrivalflatfile.h"
+#include "arrival/exchange/arrivalflatfile.h"
 #include "edi/exchange/queuejournal.h"
 #include "edi/exchange/translatorrun.h"
-#include "gateway/gatewaymanifestfile.h"
 #include "manifest/record/manifestmode.h"
 #include "manifest/message/manifestqueue.h"
 #include "manifest/lists/manifesttext.h"
@@ -21,6 +20,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonObject>
+#include <QMap>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -31,6 +31,12 @@
 
 namespace {
 const QString kNotReady = QStringLiteral("Tidak Siap untuk Pembuatan Flatfile");
+
+QMap<QString, ManifestMessage::FileCheck>& fileChecks()
+{
+    static QMap<QString, ManifestMessage::FileCheck> checks;
+    return checks;
+}
 
 QString columnText(const QSqlRecord& r, const char* column)
 {
@@ -331,6 +337,11 @@ ManifestMessage::Readiness ManifestMessage::CheckFlatFileReady(const Request& re
     return r;
 }
 
+void ManifestMessage::registerFileCheck(const QString& name, FileCheck check)
+{
+    fileChecks().insert(name, std::move(check));
+}
+
 QString ManifestMessage::FlatFileProblem(const QString& car, bool inward)
 {
     Request request;
@@ -355,7 +366,8 @@ QString ManifestMessage::FlatFileProblem(const QString& car, bool inward)
         const MessageMemory memory;
         ManifestMessageFile::Bytes(LoadData(request, header), o);
         ManifestTextFile::Load(car, inward).Bytes();
-        GatewayManifestFile::Lines(GatewayManifestFile::Load(car, inward), car);
+        for (const ManifestMessage::FileCheck& check : std::as_const(fileChecks()))
+            check(car, inward);
     });
 }
 

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "manifest/message/manifestmessagefile.h"
 #include "manifest/message/manifestmessageselection.h"
@@ -96,6 +97,12 @@ public:
     // cut to their fields and never named. The check runs it, so that a
     // complete manifest can always be built. Throws KavError on other errors.
     static QString FlatFileProblem(const QString& car, bool inward);
+    // A file built from a manifest by a room above this one (the gateway's
+    // manifest file) joins FlatFileProblem: the check loads and builds that
+    // file, throwing KavError where a value does not fit. Registered once by
+    // name; the checks run in the order of their names.
+    using FileCheck = std::function<void(const QString& car, bool inward)>;
+    static void registerFileCheck(const QString& name, FileCheck check);
 
     // The rows of the message (detail selection, HS rows, containers and
     // documents of each pos). Throws KavError.

@@ -3,7 +3,7 @@
 #include "common/text/flatfields.h"
 #include "common/text/regional.h"
 #include "common/text/vbformat.h"
-#include "edi/exchange/arrivalflatfile.h"
+#include "arrival/exchange/arrivalflatfile.h"
 #include "platform/ansi.h"
 #include "platform/kaverror.h"
 

@@ -8,6 +8,7 @@
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
 
+#include <QJsonObject>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -389,4 +390,22 @@ bool ManifestQueue::CancelManifest(const QString& snrf, const std::function<void
     }
     MsgInform(QStringLiteral("Pembatalan Status Queued berhasil"));
     return true;
+}
+
+void ManifestQueue::registerQueueRecorder()
+{
+    QueueJournal::RegisterRecorder(QStringLiteral("DOKMANIF"), [](const QJsonObject& job, const QStringList& logLines) {
+        const QString snrf = ReadQueueSnrf(job.value(QStringLiteral("kind")).toInt(), logLines);
+        if (snrf.isEmpty())
+            return QString();
+        Message m;
+        m.car = job.value(QStringLiteral("car")).toString();
+        m.kdkpbc = job.value(QStringLiteral("kdkpbc")).toString();
+        m.date = job.value(QStringLiteral("date")).toString();
+        m.time = job.value(QStringLiteral("time")).toString();
+        m.direction = job.value(QStringLiteral("direction")).toString();
+        m.kind = job.value(QStringLiteral("manifestKind")).toString();
+        m.group09i = job.value(QStringLiteral("group09i")).toBool();
+        return StoreQueuedManifest(m, snrf) == Stored::Recorded ? snrf : QString();
+    });
 }

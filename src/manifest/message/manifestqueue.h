@@ -54,6 +54,10 @@ public:
     static bool blnGatewayQueue;
 
     // Returns true when the message was recorded as queued.
+    // Tells the queue journal how a DOKMANIF answer left by a killed queue
+    // run is recorded.
+    static void registerQueueRecorder();
+
     static bool QueueManifestMessage(const Message& message);
     // The reference named by the last non-empty log line: kind 1 the third
     // blank-separated word (the fourth when the third is empty), kind 2 the

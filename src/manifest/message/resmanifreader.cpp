@@ -8,10 +8,9 @@
 #include <QVariant>
 
 #include "common/dialogs/dialogseam.h"
-#include "edi/comm/responsereader.h"
+#include "edi/comm/responsefile.h"
 #include "edi/exchange/translatorrun.h"
 #include "platform/database.h"
-#include "platform/faultpoint.h"
 #include "platform/kaverror.h"
 
 namespace {
@@ -151,7 +150,8 @@ void logResponse(const ManifestResponse& r, const QString& code, const QString& 
                    {komId, kind + side + r.kdgrup, r.agendaNumber, isoDate(r.agendaDate), code});
 }
 
-const QString kProgressKey = QStringLiteral("resmanif.progress");
+// Which responses of a file are applied (see ResponseFile::AppliedMark).
+const QString kAppliedKey = QStringLiteral("resmanif.progress");
 // How many responses pass between two reports of the progress.
 constexpr int kProgressStep = 500;
 }  // namespace
@@ -198,19 +198,17 @@ void ResManifReader::Apply(const ManifestResponse& r, const QDate& today)
 ResManifReader::Result ResManifReader::ReadFile(const QString& path, const QDate& today, const Progress& progress)
 {
     Result result;
-    if (!QFileInfo(path).isFile())
+    const ResponseFile::Content file = ResponseFile::Read(path);
+    if (!file.found)
         return result;
     result.found = true;
-    const QString name = QFileInfo(path).fileName();
-
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!file.error.isEmpty()) {
         result.ok = false;
-        result.errors << name + QStringLiteral(": ") + f.errorString();
+        result.errors << file.error;
         return result;
     }
-    const QByteArray bytes = f.readAll();
-    f.close();
+    const QString& name = file.name;
+    const QByteArray& bytes = file.bytes;
 
     const ResManifFile::Parsed parsed = ResManifFile::parse(bytes, name, today);
     result.responses = int(parsed.responses.size());
@@ -220,15 +218,12 @@ ResManifReader::Result ResManifReader::ReadFile(const QString& path, const QDate
         // unseen; a copy waits in errlog/ for someone to look at it.
         result.ok = false;
         result.errors << name + QStringLiteral(": file tidak berisi respon yang dapat dibaca.");
-        result.keptAs = ResponseReader::WriteToErrlog(path, bytes);
+        result.keptAs = ResponseFile::WriteToErrlog(path, bytes);
         result.consumed = !result.keptAs.isEmpty();
         return result;
     }
-    const QString fingerprint =
-        QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-    int done = 0;
-    if (const QString progress = Database::metaValue(kProgressKey); progress.section(u':', 0, 0) == fingerprint)
-        done = progress.section(u':', 1, 1).toInt();
+    const ResponseFile::AppliedMark mark(kAppliedKey, bytes);
+    const int done = mark.done();
 
     // Where each line begins, to tell a response's own bytes.
     QList<qsizetype> lineStart{0};
@@ -257,17 +252,10 @@ ResManifReader::Result ResManifReader::ReadFile(const QString& path, const QDate
         if (error.isEmpty() && i < done)
             continue;
         if (error.isEmpty()) {
-            try {
-                Transaction t;
-                Apply(r, today);
-                Database::setMetaValue(kProgressKey, fingerprint + u':' + QString::number(i + 1));
-                t.commit();
+            error = mark.ApplyOne(i, name, r.line, "resmanif.applied", [&] { Apply(r, today); });
+            if (error.isEmpty()) {
                 ++result.applied;
-                FaultPoint::hit("resmanif.applied");
                 continue;
-            } catch (const KavError& e) {
-                error = name + QStringLiteral(", baris ") + QString::number(r.line) + QStringLiteral(": ")
-                    + e.description();
             }
         }
         if (!r.car.trimmed().isEmpty())
@@ -293,7 +281,7 @@ ResManifReader::Result ResManifReader::ReadFile(const QString& path, const QDate
             kept += l + '\n';
         }
     }
-    result.keptAs = ResponseReader::WriteToErrlog(path, kept);
+    result.keptAs = ResponseFile::WriteToErrlog(path, kept);
     // Without its copy of the refused responses the file stays where it is.
     result.consumed = !result.keptAs.isEmpty();
     return result;

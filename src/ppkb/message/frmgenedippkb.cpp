@@ -4,7 +4,7 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/data/documentevents.h"
 #include "common/dialogs/inputbehaviour.h"
-#include "edi/exchange/ppkbqueue.h"
+#include "ppkb/message/ppkbqueue.h"
 #include "platform/kaverror.h"
 #include "ppkb/message/ppkblistview.h"
 #include "ppkb/message/ppkbmessage.h"

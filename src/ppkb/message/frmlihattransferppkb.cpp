@@ -5,7 +5,7 @@
 #include "common/data/diskservices.h"
 #include "common/data/documentevents.h"
 #include "common/dialogs/inputbehaviour.h"
-#include "edi/exchange/ppkbqueue.h"
+#include "ppkb/message/ppkbqueue.h"
 #include "platform/ansi.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"

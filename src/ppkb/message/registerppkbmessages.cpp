@@ -6,9 +6,11 @@
 #include "ppkb/message/frmppkbstatus.h"
 #include "ppkb/message/frmppkbunq.h"
 #include "ppkb/message/frmtrans2diskppkb.h"
+#include "ppkb/message/ppkbqueue.h"
 
 void registerPpkbMessageWindows()
 {
+    PpkbQueue::registerQueueRecorder();
     WindowRegistry& r = WindowRegistry::instance();
     r.registerWindow(QStringLiteral("frmGenEdiPPKB"), [](QWidget* parent) { return new frmGenEdiPPKB(parent); });
     r.registerWindow(QStringLiteral("frmPPKBunq"), [](QWidget* parent) { return new frmPPKBunq(parent); });

@@ -5,7 +5,7 @@
 #include "common/data/diskservices.h"
 #include "common/data/documentevents.h"
 #include "common/dialogs/inputbehaviour.h"
-#include "edi/exchange/arrivalloader.h"
+#include "arrival/exchange/arrivalloader.h"
 #include "platform/ansi.h"
 #include "platform/programfolder.h"
 

@@ -5,7 +5,7 @@
 #include "common/data/lookups.h"
 #include "common/data/settings.h"
 #include "common/text/vbformat.h"
-#include "edi/exchange/arrivaltransferfile.h"
+#include "arrival/exchange/arrivaltransferfile.h"
 #include "platform/database.h"
 
 #include <QDate>

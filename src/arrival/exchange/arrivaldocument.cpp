@@ -1,4 +1,4 @@
-#include "edi/exchange/arrivaldocument.h"
+#include "arrival/exchange/arrivaldocument.h"
 
 #include "common/data/documentcodes.h"
 #include "platform/database.h"

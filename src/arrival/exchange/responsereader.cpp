@@ -1,22 +1,18 @@
-#include "edi/comm/responsereader.h"
+#include "arrival/exchange/responsereader.h"
 #include "common/text/vbformat.h"
 #include "common/text/storedtext.h"
 
-#include <QCryptographicHash>
-#include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "common/dialogs/dialogseam.h"
 #include "edi/comm/komlog.h"
+#include "edi/comm/responsefile.h"
 #include "edi/exchange/translatorrun.h"
 #include "platform/database.h"
-#include "platform/faultpoint.h"
 #include "platform/kaverror.h"
-#include "platform/programfolder.h"
 
 namespace {
 QVariant timeValue(const QString& t)
@@ -120,41 +116,6 @@ bool ResponseReader::Apply(const ArrivalResponse& r, bool logBc10, const QDate& 
     return found;
 }
 
-namespace {
-// A name in errlog/ not used yet for a copy of the file, stamped with the
-// time; empty when the folder cannot be made.
-QString errlogTarget(const QString& path)
-{
-    const QString folder = ProgramFolder::file(QStringLiteral("errlog"));
-    if (!QDir().mkpath(folder))
-        return QString();
-    const QFileInfo fi(path);
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString target;
-    for (int n = 0;; ++n) {
-        target = QDir(folder).filePath(fi.completeBaseName() + u'-' + stamp + (n ? u'-' + QString::number(n) : QString())
-                                       + u'.' + fi.suffix());
-        if (!QFileInfo::exists(target))
-            return target;
-    }
-}
-}  // namespace
-
-QString ResponseReader::KeepInErrlog(const QString& path)
-{
-    const QString target = errlogTarget(path);
-    if (target.isEmpty())
-        return QString();
-    if (QFile::rename(path, target))
-        return target;
-    // Another file system: copy, then remove the original.
-    if (QFile::copy(path, target)) {
-        QFile::remove(path);
-        return target;
-    }
-    return QString();
-}
-
 ResponseReader::Result ResponseReader::ReadResRksp(bool logBc10)
 {
     return ReadFile(TranslatorRun::FolderFile(ResRkspFile::FileName(TranslatorRun::Kind())), logBc10);
@@ -165,7 +126,7 @@ namespace {
 // count of its responses done, written in each response's own transaction.
 // A file read again after a crash (or extracted again byte for byte) thus
 // applies only what was not applied yet, and writes no log line twice.
-const QString kProgressKey = QStringLiteral("resrksp.progress");
+const QString kAppliedKey = QStringLiteral("resrksp.progress");
 
 // The raw lines [from, to) of a file's bytes (line numbers from 1), with
 // their line ends as they stand.
@@ -179,42 +140,22 @@ QByteArray rawLines(const QList<QByteArray>& lines, int from, int to)
     }
     return out;
 }
-
-// Writes the refused responses into errlog/ under a name not used yet;
-// returns the path, empty when it could not be written.
-QString writeErrlog(const QString& path, const QByteArray& bytes)
-{
-    const QString target = errlogTarget(path);
-    if (target.isEmpty())
-        return QString();
-    QSaveFile f(target);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        return QString();
-    return target;
-}
-}
-
-QString ResponseReader::WriteToErrlog(const QString& path, const QByteArray& bytes)
-{
-    return writeErrlog(path, bytes);
-}
+}  // namespace
 
 ResponseReader::Result ResponseReader::ReadFile(const QString& path, bool logBc10, const QDate& today)
 {
     Result result;
-    if (!QFileInfo(path).isFile())
+    const ResponseFile::Content file = ResponseFile::Read(path);
+    if (!file.found)
         return result;
     result.found = true;
-    const QString name = QFileInfo(path).fileName();
-
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!file.error.isEmpty()) {
         result.ok = false;
-        result.error = name + QStringLiteral(": ") + f.errorString();
+        result.error = file.error;
         return result;
     }
-    const QByteArray bytes = f.readAll();
-    f.close();
+    const QString& name = file.name;
+    const QByteArray& bytes = file.bytes;
 
     const ResRkspFile::Parsed parsed = ResRkspFile::parse(bytes, name);
     if (!parsed.fileError.isEmpty()) {
@@ -224,20 +165,14 @@ ResponseReader::Result ResponseReader::ReadFile(const QString& path, bool logBc1
         result.wholeFile = true;
         result.errors << parsed.fileError;
         result.error = parsed.fileError;
-        result.keptAs = writeErrlog(path, bytes);
+        result.keptAs = ResponseFile::WriteToErrlog(path, bytes);
         if (!result.keptAs.isEmpty())
             QFile::remove(path);
         return result;
     }
     result.responses = parsed.envelopes;
-    const QString fingerprint =
-        QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-    int done = 0;
-    {
-        const QString progress = Database::metaValue(kProgressKey);
-        if (progress.section(u':', 0, 0) == fingerprint)
-            done = progress.section(u':', 1, 1).toInt();
-    }
+    const ResponseFile::AppliedMark mark(kAppliedKey, bytes);
+    const int done = mark.done();
 
     // Every good answer is applied in its own transaction; a bad one is
     // refused alone and kept for the user.
@@ -248,17 +183,11 @@ ResponseReader::Result ResponseReader::ReadFile(const QString& path, bool logBc1
         if (error.isEmpty() && i < done)
             continue;
         if (error.isEmpty()) {
-            try {
-                Transaction t;
-                if (Apply(r, logBc10, today))
-                    ++result.applied;
-                Database::setMetaValue(kProgressKey, fingerprint + u':' + QString::number(i + 1));
-                t.commit();
-                FaultPoint::hit("response.applied");
+            bool found = false;
+            error = mark.ApplyOne(i, name, r.line, "response.applied", [&] { found = Apply(r, logBc10, today); });
+            if (error.isEmpty()) {
+                result.applied += found ? 1 : 0;
                 continue;
-            } catch (const KavError& e) {
-                error = name + QStringLiteral(", baris ") + QString::number(r.line) + QStringLiteral(": ")
-                    + e.description();
             }
         }
         if (!r.number.trimmed().isEmpty())
@@ -283,9 +212,41 @@ ResponseReader::Result ResponseReader::ReadFile(const QString& path, bool logBc1
             part += "\r\n";
         kept += part;
     }
-    result.keptAs = writeErrlog(path, kept);
+    result.keptAs = ResponseFile::WriteToErrlog(path, kept);
     // Without its copy of the refused answers the file stays where it is.
     if (!result.keptAs.isEmpty())
         QFile::remove(path);
     return result;
+}
+
+namespace {
+// Tells the user that a response file could not be read, also in the
+// gateway's unattended cycle: the file waits in errlog/ for someone to look.
+void reportResponseFailure(const ResponseReader::Result& r, const QString& path)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString text = QStringLiteral("Respon RKSP/JKSP tidak dapat dibaca.") + crlf + r.error + crlf;
+    if (r.applied > 0 || r.responses > r.errors.size())
+        text += QStringLiteral("Respon lain dalam file sudah diproses.") + crlf;
+    if (!r.keptAs.isEmpty() && r.wholeFile)
+        text += QStringLiteral("Tidak ada respon dari file ini yang diproses. File respon disimpan di ") + r.keptAs + u'.';
+    else if (!r.keptAs.isEmpty())
+        text += QStringLiteral("Respon yang tidak dapat dibaca disimpan di ") + r.keptAs + u'.';
+    else
+        text += QStringLiteral("File respon tetap di ") + path + u'.';
+    ShowMBox(text, 7, 0, 4, QStringLiteral("Komunikasi"));
+}
+}  // namespace
+
+CommRun::ArrivalResponses ResponseReader::ReadForRun(const QString& path)
+{
+    const Result r = ReadFile(path, true);
+    if (r.found && !r.ok)
+        reportResponseFailure(r, path);
+    return {true, r.responses, r.wholeFile};
+}
+
+void ResponseReader::registerWithCommRun()
+{
+    CommRun::setArrivalResponseReader(&ResponseReader::ReadForRun);
 }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "edi/exchange/arrivaldocument.h"
+#include "arrival/exchange/arrivaldocument.h"
 
 // The arrival-document flat file (DOKRKSP.FLT, the diskette file TEMP.FLT,
 // the gateway outbox file <car>.<n>.rcln): fixed-width records, each line

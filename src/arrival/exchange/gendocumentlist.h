@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QString>
 
+class QPushButton;
 class QTreeView;
 class QWidget;
 class SqlListModel;
@@ -17,6 +18,13 @@ public:
     enum class Family { Rksp, Jksp };
 
     GenDocumentList(Family family, QTreeView* list, QWidget* window);
+
+    // What the two windows do once their controls are set up: the list's
+    // column widths, "Proses" (and a double-click on the list, where it
+    // starts the work), "Tutup" and Escape closing the window, the window's
+    // place, and the list read (an error is shown).
+    enum class DoubleClick { Proses, Nothing };
+    void SetUpWindow(QPushButton* proses, QPushButton* keluar, DoubleClick doubleClick);
 
     // Reads the first READY documents into the list; the first row is
     // selected. Throws KavError.

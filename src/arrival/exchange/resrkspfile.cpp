@@ -1,4 +1,4 @@
-#include "edi/comm/resrkspfile.h"
+#include "arrival/exchange/resrkspfile.h"
 
 #include "common/text/flatfields.h"
 #include "platform/ansi.h"

@@ -1,10 +1,13 @@
-#include "edi/comm/gendocumentlist.h"
+#include "arrival/exchange/gendocumentlist.h"
 
+#include <QAction>
+#include <QPushButton>
 #include <QTreeView>
 
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
 #include "common/data/sqllistmodel.h"
-#include "edi/exchange/arrivalmessage.h"
+#include "arrival/exchange/arrivalmessage.h"
 #include "edi/comm/edilists.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -17,6 +20,30 @@ GenDocumentList::GenDocumentList(Family family, QTreeView* list, QWidget* window
                         [rksp](const QSqlRecord& r) { return EdiLists::readyCells(r, rksp); },
                         QStringLiteral("car"));
     m_list->setModel(m_model);
+}
+
+void GenDocumentList::SetUpWindow(QPushButton* proses, QPushButton* keluar, DoubleClick doubleClick)
+{
+    const int widths[] = {76, 86, 136, 90, 70, 60, 70};
+    for (int i = 0; i < 7; ++i)
+        m_list->setColumnWidth(i, widths[i]);
+    connect(proses, &QPushButton::clicked, this, &GenDocumentList::Proses);
+    if (doubleClick == DoubleClick::Proses)
+        connect(m_list, &QTreeView::doubleClicked, this, &GenDocumentList::Proses);
+    connect(keluar, &QPushButton::clicked, m_window, &QWidget::close);
+    // "Tutup" is the cancel button: Escape closes the window.
+    auto* escape = new QAction(m_window);
+    escape->setShortcut(Qt::Key_Escape);
+    escape->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QAction::triggered, m_window, &QWidget::close);
+    m_window->addAction(escape);
+
+    PlaceChildForm(m_window);
+    try {
+        FillReadyList();
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
 }
 
 QString GenDocumentList::label() const

@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "edi/comm/resrkspfile.h"
+#include "arrival/exchange/resrkspfile.h"
+#include "edi/comm/commrun.h"
 
 // Applies the arrival response file (RESRKSP) to the arrival documents: a
 // BC 1.0 writes its number and date and the response into the arrival row and
@@ -42,6 +43,12 @@ public:
     static Result ReadResRksp(bool logBc10);
     // The same for a file by path; today is the date of the run.
     static Result ReadFile(const QString& path, bool logBc10, const QDate& today = QDate::currentDate());
+    // The communication run's reading of a response file: applies it (a
+    // BC 1.0 logged) and tells the user of what it could not apply, also in
+    // the gateway's unattended cycle.
+    static CommRun::ArrivalResponses ReadForRun(const QString& path);
+    // Hands ReadForRun to the communication run.
+    static void registerWithCommRun();
 
     // The car of the arrival row with that arrival number whose car begins
     // with the first 12 characters of the response document number; empty
@@ -52,11 +59,4 @@ public:
     // document was found for it. Throws KavError (nothing of it is written).
     static bool Apply(const ArrivalResponse& response, bool logBc10, const QDate& today);
 
-    // Moves a file into errlog/ of the program folder under a name not used
-    // yet; returns the new path, empty when it could not be moved.
-    static QString KeepInErrlog(const QString& path);
-    // Writes bytes kept from a file (its refused part) into errlog/ under the
-    // name KeepInErrlog would give it; returns the new path, empty when it
-    // could not be written.
-    static QString WriteToErrlog(const QString& path, const QByteArray& bytes);
 };

@@ -18,6 +18,10 @@ public:
     // The DocumentEvents family of the PPKB documents.
     static const QString& Family();
 
+    // Tells the queue journal how a BERMAN answer left by a killed queue run
+    // is recorded.
+    static void registerQueueRecorder();
+
     static void QueueBerman(const QString& noaju);
     // Returns whether one READY document row took the status (false for a
     // word outside the status table). Throws KavError.

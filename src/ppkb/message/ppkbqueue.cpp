@@ -1,4 +1,4 @@
-#include "edi/exchange/ppkbqueue.h"
+#include "ppkb/message/ppkbqueue.h"
 
 #include "common/data/documentcodes.h"
 #include "common/dialogs/dialogseam.h"
@@ -9,6 +9,7 @@
 #include "platform/kaverror.h"
 #include "ppkb/message/ppkbmessagelist.h"
 
+#include <QJsonObject>
 #include <QSqlQuery>
 
 namespace {
@@ -174,4 +175,14 @@ void PpkbQueue::ResetPpkbQueue(const QString& snrf)
     // Only documents still queued go back to READY.
     Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET snrf = '', status = '01' WHERE snrf = ? AND status = '02'"),
                    {snrf});
+}
+
+void PpkbQueue::registerQueueRecorder()
+{
+    QueueJournal::RegisterRecorder(QStringLiteral("BERMAN"), [](const QJsonObject& job, const QStringList& logLines) {
+        const TranslatorRun::QueueLog log = TranslatorRun::ParsePpkbQueueLog(logLines);
+        return log.found && UpdateStatusPPKB(job.value(QStringLiteral("noaju")).toString(), log.word, log.snrf)
+            ? log.snrf
+            : QString();
+    });
 }

@@ -1,4 +1,4 @@
-#include "edi/exchange/arrivalqueue.h"
+#include "arrival/exchange/arrivalqueue.h"
 
 #include "common/data/documentcodes.h"
 #include "arrival/rksp/rksprecord.h"
@@ -10,6 +10,7 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
+#include <QJsonObject>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -288,4 +289,16 @@ void ArrivalQueue::ResetRkspQueue(const QString& snrf)
     Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET snrf = '', tgkirim = '', jamkirim = '', status = '01' "
                                   "WHERE snrf = ? AND status = '02'"),
                    {snrf});
+}
+
+void ArrivalQueue::registerQueueRecorder()
+{
+    QueueJournal::RegisterRecorder(QStringLiteral("DOKRKSP"), [](const QJsonObject& job, const QStringList& logLines) {
+        const TranslatorRun::QueueLog log = TranslatorRun::ParseArrivalQueueLog(
+            job.value(QStringLiteral("kind")).toInt(), logLines, QString::fromLatin1(QueueJournal::kLogFile));
+        return log.found
+                && UpdateStatus(job.value(QStringLiteral("car")).toString(), log.word, log.snrf, log.date, log.time)
+            ? log.snrf
+            : QString();
+    });
 }

@@ -1,10 +1,10 @@
-#include "edi/comm/frmdokunq.h"
+#include "arrival/exchange/frmdokunq.h"
 #include "ui_frmdokunq.h"
 
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/sqllistmodel.h"
-#include "edi/exchange/arrivalqueue.h"
+#include "arrival/exchange/arrivalqueue.h"
 #include "edi/comm/edilists.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"

@@ -1,10 +1,10 @@
-#include "edi/exchange/arrivaltransferfile.h"
+#include "arrival/exchange/arrivaltransferfile.h"
 
 #include "common/dialogs/dialogseam.h"
 #include "common/text/flatfields.h"
-#include "edi/exchange/arrivaldocument.h"
-#include "edi/exchange/arrivalflatfile.h"
-#include "edi/exchange/arrivalqueue.h"
+#include "arrival/exchange/arrivaldocument.h"
+#include "arrival/exchange/arrivalflatfile.h"
+#include "arrival/exchange/arrivalqueue.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
 

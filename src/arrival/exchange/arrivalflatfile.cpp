@@ -1,7 +1,7 @@
-#include "edi/exchange/arrivalflatfile.h"
+#include "arrival/exchange/arrivalflatfile.h"
 
 #include "common/data/documentcodes.h"
-#include "edi/exchange/arrivalflatlayout.h"
+#include "arrival/exchange/arrivalflatlayout.h"
 
 #include "common/text/datetimehelpers.h"
 #include "common/text/flatfields.h"

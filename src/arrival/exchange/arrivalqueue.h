@@ -36,6 +36,10 @@ public:
     static QString PartnerOfCar(const QString& car);
     static QString PartnerOfSnrf(const QString& snrf);
 
+    // Tells the queue journal how a DOKRKSP answer left by a killed queue run
+    // is recorded.
+    static void registerQueueRecorder();
+
     static void QueueRksp(const QString& car);
     // Stores the queue's result. Returns whether one document row took it
     // (false for a word outside the status table, a car that is gone or a

@@ -1,0 +1,18 @@
+#include "arrival/exchange/registerarrivalexchange.h"
+
+#include "shell/windowregistry.h"
+#include "arrival/exchange/arrivalqueue.h"
+#include "arrival/exchange/frmdokunq.h"
+#include "arrival/exchange/frmgenjksp.h"
+#include "arrival/exchange/frmgenrksp.h"
+#include "arrival/exchange/responsereader.h"
+
+void registerArrivalExchangeWindows()
+{
+    ArrivalQueue::registerQueueRecorder();
+    ResponseReader::registerWithCommRun();
+    WindowRegistry& r = WindowRegistry::instance();
+    r.registerWindow(QStringLiteral("frmGenRKSP"), [](QWidget* parent) { return new frmGenRKSP(parent); });
+    r.registerWindow(QStringLiteral("frmGenJKSP"), [](QWidget* parent) { return new frmGenJKSP(parent); });
+    r.registerWindow(QStringLiteral("frmDokunq"), [](QWidget* parent) { return new frmDokunq(parent); });
+}

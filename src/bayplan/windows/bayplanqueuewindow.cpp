@@ -1,0 +1,66 @@
+#include "bayplan/windows/bayplanqueuewindow.h"
+
+#include <QPushButton>
+#include <QTreeView>
+
+#include "bayplan/windows/bayplanactivation.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/data/settings.h"
+#include "common/data/sqllistmodel.h"
+#include "platform/kaverror.h"
+
+BayplanQueueWindow::BayplanQueueWindow(BayplanList::Kind kind, QWidget* parent) : QWidget(parent), m_kind(kind)
+{
+}
+
+void BayplanQueueWindow::SetUpList(QTreeView* list, QPushButton* proses, QPushButton* keluar)
+{
+    m_list = list;
+    const bool queued = m_kind == BayplanList::Kind::Queued;
+    m_model = new SqlListModel(this);
+    m_model->setColumns(BayplanList::columns(queued), [queued](const QSqlRecord& r) { return BayplanList::cells(r, queued); },
+                        QStringLiteral("k"));
+    m_list->setModel(m_model);
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    connect(proses, &QPushButton::clicked, this, &BayplanQueueWindow::cmdProses_Click);
+    connect(keluar, &QPushButton::clicked, this, &QWidget::close);
+    mKdagen = ReadSetting(17);
+    RefreshList();
+    BayplanActivation::install(this, [this] { RefreshList(); });
+}
+
+void BayplanQueueWindow::RefreshList()
+{
+    // The chosen line stays chosen while it is still listed.
+    const QModelIndex chosen = m_list->currentIndex();
+    const QString key = chosen.isValid() ? m_model->key(chosen.row()) : QString();
+    try {
+        const int row = BayplanList::reload(m_model, m_kind, mKdagen, key);
+        if (row >= 0)
+            m_list->setCurrentIndex(m_model->index(row, 0));
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void BayplanQueueWindow::cmdProses_Click()
+{
+    if (m_model->rowCount() == 0) {
+        ShowMBox(QStringLiteral("Tidak ada dokumen bayplan siap dikirim."), MBoxStyle::System, MBoxButtons::OK,
+                 MBoxIcon::Information, QStringLiteral("Informasi"));
+        return;
+    }
+    // Without a chosen row the first one is meant, as the list shows it selected.
+    const QModelIndex current = m_list->currentIndex();
+    const int row = current.isValid() ? current.row() : 0;
+    const QString noaju = m_model->text(row, 0);
+    const QString tgaju = m_model->text(row, 1);
+    const int answer = ShowMBox(QStringLiteral("Dokumen bayplan no/tgl aju : ") + noaju + QStringLiteral("/") + tgaju
+                                    + Intent() + QStringLiteral("\r\nAnda yakin ?"),
+                                MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"),
+                                MBoxDefault::Tidak);
+    if (answer != MBoxAnswer::Ya)
+        return;
+    Act(row, noaju, tgaju);
+    RefreshList();
+}

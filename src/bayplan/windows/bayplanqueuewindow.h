@@ -1,0 +1,39 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+
+#include "bayplan/record/bayplanlist.h"
+
+class QPushButton;
+class QTreeView;
+class SqlListModel;
+
+// What the bay plan's message windows share (generation and cancel): the
+// bay plans of one status in reach of the agent (setting 17), read a page at
+// a time as the list scrolls and read again whenever the window is
+// activated; "&Proses" asks about the chosen bay plan and works on it.
+class BayplanQueueWindow : public QWidget
+{
+public:
+    QString mKdagen;
+
+protected:
+    BayplanQueueWindow(BayplanList::Kind kind, QWidget* parent);
+    // Once the window's controls are set up: the list, its buttons, and
+    // the list read.
+    void SetUpList(QTreeView* list, QPushButton* proses, QPushButton* keluar);
+
+    void RefreshList();
+    void cmdProses_Click();
+
+    // The end of the question (" akan dikirim."), and the work on the
+    // chosen bay plan once the user agrees.
+    virtual QString Intent() const = 0;
+    virtual void Act(int row, const QString& noaju, const QString& tgaju) = 0;
+
+    SqlListModel* m_model = nullptr;
+
+private:
+    BayplanList::Kind m_kind;
+    QTreeView* m_list = nullptr;
+};

@@ -1,0 +1,104 @@
+#include "edi/comm/responsefile.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "platform/database.h"
+#include "platform/faultpoint.h"
+#include "platform/kaverror.h"
+#include "platform/programfolder.h"
+
+namespace {
+// A name in errlog/ not used yet for a copy of the file, stamped with the
+// time; empty when the folder cannot be made.
+QString errlogTarget(const QString& path)
+{
+    const QString folder = ProgramFolder::file(QStringLiteral("errlog"));
+    if (!QDir().mkpath(folder))
+        return QString();
+    const QFileInfo fi(path);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString target;
+    for (int n = 0;; ++n) {
+        target = QDir(folder).filePath(fi.completeBaseName() + u'-' + stamp + (n ? u'-' + QString::number(n) : QString())
+                                       + u'.' + fi.suffix());
+        if (!QFileInfo::exists(target))
+            return target;
+    }
+}
+}  // namespace
+
+ResponseFile::Content ResponseFile::Read(const QString& path)
+{
+    Content c;
+    if (!QFileInfo(path).isFile())
+        return c;
+    c.found = true;
+    c.name = QFileInfo(path).fileName();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        c.error = c.name + QStringLiteral(": ") + f.errorString();
+        return c;
+    }
+    c.bytes = f.readAll();
+    return c;
+}
+
+ResponseFile::AppliedMark::AppliedMark(const QString& key, const QByteArray& bytes)
+    : m_key(key),
+      m_fingerprint(QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()))
+{
+    const QString mark = Database::metaValue(m_key);
+    if (mark.section(u':', 0, 0) == m_fingerprint)
+        m_done = mark.section(u':', 1, 1).toInt();
+}
+
+void ResponseFile::AppliedMark::set(int count) const
+{
+    Database::setMetaValue(m_key, m_fingerprint + u':' + QString::number(count));
+}
+
+QString ResponseFile::AppliedMark::ApplyOne(int index, const QString& fileName, int line, const char* faultPoint,
+                                            const std::function<void()>& apply) const
+{
+    try {
+        Transaction t;
+        apply();
+        set(index + 1);
+        t.commit();
+    } catch (const KavError& e) {
+        return fileName + QStringLiteral(", baris ") + QString::number(line) + QStringLiteral(": ") + e.description();
+    }
+    FaultPoint::hit(faultPoint);
+    return QString();
+}
+
+QString ResponseFile::KeepInErrlog(const QString& path)
+{
+    const QString target = errlogTarget(path);
+    if (target.isEmpty())
+        return QString();
+    if (QFile::rename(path, target))
+        return target;
+    // Another file system: copy, then remove the original.
+    if (QFile::copy(path, target)) {
+        QFile::remove(path);
+        return target;
+    }
+    return QString();
+}
+
+QString ResponseFile::WriteToErrlog(const QString& path, const QByteArray& bytes)
+{
+    const QString target = errlogTarget(path);
+    if (target.isEmpty())
+        return QString();
+    QSaveFile f(target);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        return QString();
+    return target;
+}

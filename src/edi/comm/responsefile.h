@@ -1,0 +1,54 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+// What every reader of a partner's response file shares: the file read whole
+// as bytes, the mark of how far a file has been applied, and errlog/ of the
+// program folder, where a file or the part of it that could not be applied
+// waits for someone to look at it.
+namespace ResponseFile {
+
+struct Content
+{
+    bool found = false;  // a file was there
+    QString name;        // its file name, for messages
+    QByteArray bytes;
+    QString error;       // "<name>: <reason>" when it could not be read
+};
+// Reads the file whole; found is false when there is no file.
+Content Read(const QString& path);
+
+// How many responses of a file are applied: the fingerprint of the file and
+// the count done, kept under a key of the database's own. A file read again
+// after a crash (or extracted again byte for byte) thus applies only what was
+// not applied yet.
+class AppliedMark
+{
+public:
+    AppliedMark(const QString& key, const QByteArray& bytes);
+    // Responses of this file applied before; 0 for another file.
+    int done() const { return m_done; }
+    // In the transaction that applies response number count - 1.
+    void set(int count) const;
+    // Applies response number index (from 0) in a transaction of its own,
+    // which also sets the mark past it, then passes the fault point. Returns
+    // empty text when it was applied; when apply throws KavError, nothing of
+    // it is written and the refusal "<file>, baris <line>: <error>".
+    QString ApplyOne(int index, const QString& fileName, int line, const char* faultPoint,
+                     const std::function<void()>& apply) const;
+
+private:
+    QString m_key;
+    QString m_fingerprint;
+    int m_done = 0;
+};
+
+// Moves a file into errlog/ of the program folder under a name not used
+// yet; returns the new path, empty when it could not be moved.
+QString KeepInErrlog(const QString& path);
+// Writes bytes kept from a file (its refused part) into errlog/ under the
+// name KeepInErrlog would give it; returns the new path, empty when it
+// could not be written.
+QString WriteToErrlog(const QString& path, const QByteArray& bytes);
+}
