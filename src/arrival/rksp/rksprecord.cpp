@@ -151,15 +151,10 @@ double RkspRecord::BoxNumber(const QString& box)
 bool RkspRecord::IsAgentShip(const QString& agent, const QString& shipText)
 {
     const ShipText st = ParseShipText(shipText);
-    try {
-        const QString sql = st.hasRegister
-            ? QStringLiteral("SELECT regkapal FROM tblKapal WHERE kdagen = ? AND regkapal = ?")
-            : QStringLiteral("SELECT regkapal FROM tblKapal WHERE kdagen = ? AND nmkapal = ?");
-        return Database::exec(sql, {TextOrEmpty(agent), st.hasRegister ? st.registerNo : shipText.trimmed()}).next();
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-        return false;
-    }
+    const QString sql = st.hasRegister
+        ? QStringLiteral("SELECT regkapal FROM tblKapal WHERE kdagen = ? AND regkapal = ?")
+        : QStringLiteral("SELECT regkapal FROM tblKapal WHERE kdagen = ? AND nmkapal = ?");
+    return Database::exec(sql, {TextOrEmpty(agent), st.hasRegister ? st.registerNo : shipText.trimmed()}).next();
 }
 
 RkspRecord::Refusal RkspRecord::EditRefusal(const QString& statusWord, const QString& statusCode)

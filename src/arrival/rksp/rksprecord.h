@@ -70,8 +70,8 @@ public:
     // Throws KavError (type mismatch) for a text that is no number.
     static double BoxNumber(const QString& text);
 
-    // Whether the ship belongs to the agent; a database error is shown with
-    // the standard error box and counts as not.
+    // Whether the ship belongs to the agent. Throws KavError; the window
+    // shows it.
     static bool IsAgentShip(const QString& agent, const QString& shipText);
 
     static Refusal EditRefusal(const QString& statusWord, const QString& statusCode);
