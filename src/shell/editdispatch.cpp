@@ -1,7 +1,7 @@
 #include "shell/editdispatch.h"
 
 #include "shell/editmode.h"
-#include "shell/entrywindow.h"
+#include "shell/entryform.h"
 #include "shell/windowregistry.h"
 #include "common/text/transportmode.h"
 #include "common/dialogs/dialogseam.h"
@@ -13,37 +13,31 @@
 #include "platform/kaverror.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QDate>
 #include <QHash>
-#include <QMetaMethod>
 #include <QSqlQuery>
 #include <QWidget>
+#include <exception>
 #include <optional>
 
 namespace {
-using Tri = std::optional<bool>;
-
 const QString kManifest = QStringLiteral("frmManifest");
 
 void info(const QString& text) { MsgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle()); }
 
-void enableButton(int index, bool on)
+void enableButton(EditingButton which, bool on)
 {
-    if (QAction* b = EditMode::instance().button(index))
+    if (QAction* b = EditMode::instance().button(which))
         b->setEnabled(on);
 }
 
-bool isManifest(QObject* w) { return EntryWindow::name(w) == kManifest; }
-
-// The trimmed status word of the manifest window (txtsts).
-std::optional<QString> statusWord(QObject* w)
+// The manifest entry window behind w; null for any other window.
+ManifestEntryForm* manifestOf(QObject* w)
 {
-    const auto t = EntryWindow::text(w, "txtsts");
-    if (!t)
-        return std::nullopt;
-    return t->trimmed();
+    return w && w->objectName() == kManifest ? ManifestEntryForm::of(w) : nullptr;
 }
+
+bool editableWord(const QString& word) { return word == QLatin1String("EDIT") || word == QLatin1String("READY"); }
 
 // A field of the current row of a recordset; nullopt when there is no
 // recordset, no current row or no such column.
@@ -54,32 +48,7 @@ std::optional<QVariant> field(Recordset* rs, const QString& column)
     return rs->value(column);
 }
 
-Tri wordIn(const std::optional<QString>& word, std::initializer_list<const char*> words)
-{
-    if (!word)
-        return std::nullopt;
-    for (const char* w : words)
-        if (*word == QLatin1String(w))
-            return true;
-    return false;
-}
-
-// Whether a recordset stands after its last row (nullopt: no recordset).
-Tri atEOF(QObject* w)
-{
-    Recordset* rs = EntryWindow::topRS(w);
-    if (!rs)
-        return std::nullopt;
-    return rs->EOF_();
-}
-
-Tri atBOF(QObject* w)
-{
-    Recordset* rs = EntryWindow::topRS(w);
-    if (!rs)
-        return std::nullopt;
-    return rs->BOF();
-}
+Recordset* rowsOf(EntryForm* form) { return form ? form->topRS() : nullptr; }
 
 void giveFocus(QObject* w)
 {
@@ -97,69 +66,19 @@ void cancelUpdate(Recordset* rs)
     if (!rs)
         return;
     const int pos = rs->AbsolutePosition();
-    try {
-        rs->Requery();
-    } catch (const KavError&) {
-        return;
-    }
+    rs->Requery();
     if (rs->AbsolutePosition() == 0 && pos > 0 && pos < rs->RecordCount())
         rs->setAbsolutePosition(pos);
 }
 
-bool onPosPage(QObject* w)
-{
-    return EntryWindow::getInt(w, "IndexMan").value_or(0) == 1 && EntryWindow::visible(w, "picDetil").value_or(false);
-}
-
 // The pos on show is a part of a split pos: its sub-pos box is shown and its
 // npecah is a number, 0 or more.
-bool splitPart(QObject* w)
+bool splitPart(ManifestEntryForm* m)
 {
-    const auto npecah = field(EntryWindow::topRS(w), QStringLiteral("npecah"));
+    const auto npecah = field(m->topRS(), QStringLiteral("npecah"));
     bool number = false;
     const double n = npecah && !npecah->isNull() ? npecah->toDouble(&number) : -1;
-    return number && n >= 0 && EntryWindow::visible(w, "txtsubpos").value_or(false);
-}
-
-void setCombo(QObject* w, const char* name, const QString& text)
-{
-    auto* combo = qobject_cast<QComboBox*>(EntryWindow::control(w, QString::fromLatin1(name)));
-    if (!combo)
-        return;
-    combo->clear();
-    combo->clearEditText();
-    if (!text.isEmpty())
-        EntryWindow::setText(w, name, text);
-}
-
-// SaveForm's answer: true when the edit is over, false when the window must
-// stay in edit mode. A window without the operation has not saved anything.
-bool saveForm(QObject* w)
-{
-    if (!w)
-        return false;
-    const QMetaObject* mo = w->metaObject();
-    int idx = -1;
-    for (int i = 0; i < mo->methodCount(); ++i)
-        if (mo->method(i).name() == "SaveForm" && mo->method(i).parameterCount() == 0)
-            idx = i;
-    if (idx < 0)
-        return false;
-    const QMetaMethod m = mo->method(idx);
-    try {
-        if (m.returnType() == QMetaType::Bool) {
-            bool saved = false;
-            if (!m.invoke(w, Qt::DirectConnection, Q_RETURN_ARG(bool, saved)))
-                return false;
-            return saved;
-        }
-        return m.invoke(w, Qt::DirectConnection);
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-    } catch (const std::exception& e) {
-        ShowErrorMessage(0, QString::fromLocal8Bit(e.what()));
-    }
-    return false;
+    return number && n >= 0 && m->subPosShown();
 }
 }
 
@@ -180,7 +99,8 @@ QString EditDispatch::identityKindText(const QString& kdnpwp)
     QString entry;
     try {
         entry = IdentityKindEntry(kdnpwp);
-    } catch (const KavError&) {
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
     }
     return entry.isEmpty() ? QStringLiteral("UnKnown") : entry;
 }
@@ -208,141 +128,148 @@ void EditDispatch::EditingButtonClick(const QString& pressed)
 {
     QObject* w = EditMode::instance().activeWindow();
     giveFocus(w);
-    QString key = pressed;
-    if (!isEntryWindow(EntryWindow::name(w)))
-        key = QStringLiteral("Buka");
-
-    if (key == QLatin1String("loadrksp"))
-        loadRksp(w);
-    else if (key == QLatin1String("Baru"))
-        baru(w);
-    else if (key == QLatin1String("PecahPos"))
-        EntryWindow::call(w, "PecahPos");
-    else if (key == QLatin1String("Batal"))
-        batal(w);
-    else if (key == QLatin1String("Ubah"))
-        ubah(w);
-    else if (key == QLatin1String("Simpan"))
-        simpan(w);
-    else if (key == QLatin1String("Hapus"))
-        hapus(w);
+    if (!isEntryWindow(w ? w->objectName() : QString()))
+        return;
+    // A failure of a step ends the key's work and is shown; the window
+    // keeps what was typed.
+    try {
+        if (pressed == QLatin1String("loadrksp"))
+            loadRksp(w);
+        else if (pressed == QLatin1String("Baru"))
+            baru(w);
+        else if (pressed == QLatin1String("PecahPos")) {
+            if (ManifestEntryForm* m = manifestOf(w))
+                m->PecahPos();
+        } else if (pressed == QLatin1String("Batal"))
+            batal(w);
+        else if (pressed == QLatin1String("Ubah"))
+            ubah(w);
+        else if (pressed == QLatin1String("Simpan"))
+            simpan(w);
+        else if (pressed == QLatin1String("Hapus"))
+            hapus(w);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    } catch (const std::exception& e) {
+        ShowErrorMessage(0, QString::fromLocal8Bit(e.what()));
+    }
 }
 
 void EditDispatch::loadRksp(QObject* w)
 {
-    if (isManifest(w)) {
-        if (EntryWindow::getBool(w, "manif_hdr").value_or(true)) {
-            EntryWindow::set(w, "blnAdd", true);
-            EntryWindow::call(w, "AddManifest");
-            if (EntryWindow::getInt(w, "IndexMan").value_or(0) == 0) {
-                if (const auto rs = EntryWindow::get(w, "rsHMan"))
-                    EntryWindow::set(w, "topRS", *rs);
+    EntryForm* form = EntryForm::of(w);
+    if (ManifestEntryForm* m = manifestOf(w)) {
+        if (m->manifHdr()) {
+            m->setAdding(true);
+            m->AddManifest();
+            if (m->indexMan() == 0) {
+                m->setTopRS(m->rsHMan());
                 return;
             }
         }
-        const Tri editable = wordIn(statusWord(w), {"EDIT", "READY"});
-        if (editable.value_or(true)) {
-            EntryWindow::call(w, "AddManifest");
-            if (EntryWindow::getInt(w, "IndexMan").value_or(0) == 0)
+        if (editableWord(m->statusShown())) {
+            m->AddManifest();
+            if (m->indexMan() == 0)
                 return;
         } else {
             // A manifest without a status code is taken as ready; only when
             // its status could be read.
-            const auto status = field(EntryWindow::topRS(w), QStringLiteral("Status"));
-            Recordset* header = EntryWindow::recordset(w, "rsHMan");
+            const auto status = field(m->topRS(), QStringLiteral("Status"));
+            Recordset* header = m->rsHMan();
             if (status && status->toString().trimmed().isEmpty() && field(header, QStringLiteral("Status"))) {
                 try {
                     header->setValue(QStringLiteral("Status"), QStringLiteral("01"));
                     header->Update();
-                } catch (const KavError&) {
+                } catch (const KavError& e) {
+                    ShowErrorMessage(e);
                 }
             }
             info(QStringLiteral("Data Tidak Bisa Diubah!"));
             return;
         }
     }
-    EntryWindow::set(w, "blnAdd", true);
-    EntryWindow::call(w, "ClrTxt");
+    if (form) {
+        form->setAdding(true);
+        form->ClrTxt();
+    }
     setEditMode(true);
-    EntryWindow::call(w, "SetFokus");
+    if (form)
+        form->SetFokus();
 }
 
-void EditDispatch::agentFill(QObject* m)
+void EditDispatch::agentFill(ManifestEntryForm* m)
 {
     QString code;
     bool haveCode = true;
     try {
         code = ReadSetting(0);
-    } catch (const KavError&) {
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
         haveCode = false;
     }
     if (!haveCode || code.trimmed() != QLatin1String("QAV")) {
-        EntryWindow::call(m, "ClrTxt");
-        EntryWindow::setLocked(m, "txtKodeAgen", true);
+        m->ClrTxt();
+        m->lockAgentCode(true);
         QString kind = identityKindText(QString());
         try {
-            QSqlQuery q(Database::main());
-            q.prepare(QStringLiteral("select * from tblshipping where kodeagen = ?"));
-            q.addBindValue(code);
-            if (q.exec() && q.next()) {
-                auto col = [&q](const char* name) {
-                    const QVariant v = q.value(QString::fromLatin1(name));
+            QSqlQuery q = Database::exec(
+                QStringLiteral("select kodeagen, kdnpwp, npwp, namaagen, alamat from tblshipping where kodeagen = ?"), {code});
+            if (q.next()) {
+                auto col = [&q](int i) {
+                    const QVariant v = q.value(i);
                     return v.isNull() ? QString() : v.toString();
                 };
-                kind = identityKindText(col("kdnpwp"));
-                EntryWindow::setText(m, "txtKodeAgen", col("kodeagen").trimmed());
-                EntryWindow::setText(m, "cboIdPguna", kind);
-                EntryWindow::setText(m, "txtNpwpPguna", col("npwp"));
-                EntryWindow::setText(m, "txtNamaPguna", col("namaagen"));
-                EntryWindow::setText(m, "txtAlmtPguna", col("alamat"));
+                kind = identityKindText(col(1));
+                m->showAgent({col(0).trimmed(), kind, col(2), col(3), col(4)});
             } else {
-                EntryWindow::setText(m, "cboIdPguna", kind);
+                m->showIdentityKind(kind);
             }
-        } catch (const KavError&) {
+        } catch (const KavError& e) {
+            ShowErrorMessage(e);
+            m->showIdentityKind(kind);
         }
     } else {
-        EntryWindow::setLocked(m, "txtKodeAgen", false);
-        EntryWindow::call(m, "ClrTxt");
+        m->lockAgentCode(false);
+        m->ClrTxt();
     }
     ReadConfigFlag(1);
-    setCombo(m, "cboKdmoang", TransportModeText(strCfgModa));
+    m->resetTransportMode(TransportModeText(strCfgModa));
 }
 
 void EditDispatch::baru(QObject* w)
 {
-    const bool manifest = isManifest(w);
-    if (manifest)
-        agentFill(w);
-    enableButton(8, false);
-    enableButton(6, true);
-    if (manifest) {
-        if (EntryWindow::getBool(w, "manif_hdr").value_or(true)) {
-            EntryWindow::set(w, "blnAdd", true);
+    EntryForm* form = EntryForm::of(w);
+    ManifestEntryForm* m = manifestOf(w);
+    if (m)
+        agentFill(m);
+    enableButton(EditingButton::Delete, false);
+    enableButton(EditingButton::Cancel, true);
+    if (m) {
+        if (m->manifHdr()) {
+            m->setAdding(true);
             EditMode::instance().SetEditModeOnSave(true);
-            EntryWindow::call(w, "SetFokus");
-            EntryWindow::setLocked(w, "cboKdmoang", true);
-            // The next agenda number is shown only: the header save advances
-            // the counter.
+            m->SetFokus();
+            m->lockTransportMode(true);
             try {
                 bool ok = false;
                 const int counter = ReadSetting(8).trimmed().toInt(&ok);
                 if (ok)
-                    EntryWindow::setText(w, "txtNoaju", QStringLiteral("%1").arg(counter + 1, 6, 10, QLatin1Char('0')));
+                    m->setAgendaNumber(QStringLiteral("%1").arg(counter + 1, 6, 10, QLatin1Char('0')));
             } catch (const KavError&) {
+                // The next number is only shown: the header save takes it and reports an unreadable counter.
             }
-            EntryWindow::setText(w, "txtTgAju", QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
-            EntryWindow::setText(w, "txtsts", QStringLiteral("EDIT"));
-            EntryWindow::set(w, "isNew", true);
-            if (EntryWindow::getInt(w, "IndexMan").value_or(0) == 0) {
-                if (const auto rs = EntryWindow::get(w, "rsHMan"))
-                    EntryWindow::set(w, "topRS", *rs);
+            m->setAgendaDate(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
+            m->setStatusShown(QStringLiteral("EDIT"));
+            m->setNewHeader(true);
+            if (m->indexMan() == 0) {
+                m->setTopRS(m->rsHMan());
                 return;
             }
         }
-        if (wordIn(statusWord(w), {"EDIT", "READY"}).value_or(true)) {
-            EntryWindow::call(w, "ClrTxt");
-            EntryWindow::call(w, "AddManifest");
-            if (EntryWindow::getInt(w, "IndexMan").value_or(0) == 0)
+        if (editableWord(m->statusShown())) {
+            m->ClrTxt();
+            m->AddManifest();
+            if (m->indexMan() == 0)
                 return;
         } else {
             info(QStringLiteral("Data Tidak Bisa Diubah!"));
@@ -351,43 +278,60 @@ void EditDispatch::baru(QObject* w)
     }
     // A reference window keeps the row it showed: the user overwrites it
     // into the new row.
-    EntryWindow::set(w, "blnAdd", true);
+    if (form)
+        form->setAdding(true);
     setEditMode(true);
-    EntryWindow::call(w, "SetFokus");
+    if (form)
+        form->SetFokus();
 }
 
 void EditDispatch::batal(QObject* w)
 {
+    EntryForm* form = EntryForm::of(w);
     // The manifest window's own state is put right only when it is the window
     // being cancelled: cancelling another window must not clear what is
     // typed in an open manifest.
-    const bool manifest = isManifest(w);
-    if (manifest) {
-        if (const auto mode = field(EntryWindow::recordset(w, "rsHMan"), QStringLiteral("kdmoang"))) {
+    ManifestEntryForm* m = manifestOf(w);
+    if (m) {
+        if (const auto mode = field(m->rsHMan(), QStringLiteral("kdmoang"))) {
             bool ok = false;
-            const double m = mode->toDouble(&ok);
-            if (ok && (m == 1 || m == 2 || m == 3))
-                EntryWindow::setText(w, "cboKdmoang", TransportModeText(QString::number(int(m))));
+            const double code = mode->toDouble(&ok);
+            if (ok && (code == 1 || code == 2 || code == 3))
+                m->showTransportMode(TransportModeText(QString::number(int(code))));
         }
     }
-    enableButton(8, true);
-    if (manifest && EntryWindow::getBool(w, "isNew").value_or(false)) {
-        EntryWindow::setText(w, "txtNoaju", QString());
-        EntryWindow::setText(w, "txtTgAju", QString());
-        EntryWindow::call(w, "ClrTxt");
+    enableButton(EditingButton::Delete, true);
+    if (m && m->newHeader()) {
+        m->setAgendaNumber(QString());
+        m->setAgendaDate(QString());
+        m->ClrTxt();
     }
     // The new header is given up: a later "Ubah" and "Simpan" change the
     // header on show instead of inserting one.
-    if (manifest)
-        EntryWindow::set(w, "isNew", false);
-    EntryWindow::set(w, "blnAdd", false);
-    EntryWindow::set(w, "blnEdit", false);
-    if (!atBOF(w).value_or(false)) {
-        cancelUpdate(EntryWindow::topRS(w));
-        EntryWindow::call(w, "ShowFields");
+    if (m)
+        m->setNewHeader(false);
+    if (form) {
+        form->setAdding(false);
+        form->setEditing(false);
     }
-    enableButton(5, false);
-    enableButton(6, false);
+    // A cancel always ends the edit: a failure to show the row again is
+    // shown, and the bars still go back to browse mode.
+    Recordset* rs = rowsOf(form);
+    if (!rs || !rs->BOF()) {
+        try {
+            cancelUpdate(rs);
+        } catch (const KavError& e) {
+            ShowErrorMessage(e);
+        }
+        try {
+            if (form)
+                form->ShowFields();
+        } catch (const KavError& e) {
+            ShowErrorMessage(e);
+        }
+    }
+    enableButton(EditingButton::Save, false);
+    enableButton(EditingButton::Cancel, false);
     setEditMode(false);
 }
 
@@ -406,43 +350,45 @@ void EditDispatch::setManifestChangeRule(ManifestChangeRule rule)
 
 void EditDispatch::ubah(QObject* w)
 {
-    enableButton(8, false);
-    enableButton(6, true);
-    enableButton(5, true);
-    if (atEOF(w).value_or(true)) {
+    EntryForm* form = EntryForm::of(w);
+    enableButton(EditingButton::Delete, false);
+    enableButton(EditingButton::Cancel, true);
+    enableButton(EditingButton::Save, true);
+    Recordset* rs = rowsOf(form);
+    if (!rs || rs->EOF_()) {
         info(QStringLiteral("No Data!"));
         return;
     }
-    auto allow = [w] {
-        EntryWindow::set(w, "blnEdit", true);
+    auto allow = [form] {
+        form->setEditing(true);
         setEditMode(true);
-        EntryWindow::call(w, "SetFokus");
+        form->SetFokus();
     };
     auto refuse = [] {
         info(QStringLiteral("Data Tidak Bisa Diubah"));
-        enableButton(8, true);
-        enableButton(6, false);
-        enableButton(5, false);
+        enableButton(EditingButton::Delete, true);
+        enableButton(EditingButton::Cancel, false);
+        enableButton(EditingButton::Save, false);
     };
-    if (!isManifest(w)) {
+    ManifestEntryForm* m = manifestOf(w);
+    if (!m) {
         allow();
         return;
     }
     // The agent of a manifest is never changed.
-    EntryWindow::setLocked(w, "txtKodeAgen", true);
+    m->lockAgentCode(true);
     // The stored status decides, read where the answers of a rejected or
     // failed manifest are cleared (the manifest's registered rule).
-    const auto car = field(EntryWindow::recordset(w, "rsHMan"), QStringLiteral("car"));
-    const auto table = EntryWindow::get(w, "tblHeader");
+    const auto car = field(m->rsHMan(), QStringLiteral("car"));
     ManifestAdmission admission = ManifestAdmission::NoHeader;
     try {
-        if (car && table && manifestChangeRule())
-            admission = manifestChangeRule()(table->toString(), car->toString(), onPosPage(w) && splitPart(w));
+        if (car && manifestChangeRule())
+            admission = manifestChangeRule()(m->headerTable(), car->toString(), m->posPageShown() && splitPart(m));
     } catch (const KavError& e) {
         ShowErrorMessage(e);
-        enableButton(8, true);
-        enableButton(6, false);
-        enableButton(5, false);
+        enableButton(EditingButton::Delete, true);
+        enableButton(EditingButton::Cancel, false);
+        enableButton(EditingButton::Save, false);
         return;
     }
     switch (admission) {
@@ -460,38 +406,50 @@ void EditDispatch::ubah(QObject* w)
 
 void EditDispatch::simpan(QObject* w)
 {
-    const bool wasAdding = EntryWindow::getBool(w, "blnAdd").value_or(false);
-    const bool wasEditing = EntryWindow::getBool(w, "blnEdit").value_or(false);
-    const bool done = saveForm(w);
+    EntryForm* form = EntryForm::of(w);
+    const bool wasAdding = form && form->adding();
+    const bool wasEditing = form && form->editing();
+    // A window that does not follow the toolbars has saved nothing.
+    bool done = false;
+    if (form) {
+        try {
+            done = form->SaveForm().saved();
+        } catch (const KavError& e) {
+            ShowErrorMessage(e);
+        } catch (const std::exception& e) {
+            ShowErrorMessage(0, QString::fromLocal8Bit(e.what()));
+        }
+    }
     giveFocus(w);
     if (!done) {
         // Refused or failed: the window stays in the mode it was in, with
         // what was typed.
-        const bool adding = EntryWindow::getBool(w, "blnAdd").value_or(false);
-        const bool editing = EntryWindow::getBool(w, "blnEdit").value_or(false);
-        if (!adding && !editing) {
-            EntryWindow::set(w, "blnAdd", wasAdding);
-            EntryWindow::set(w, "blnEdit", wasEditing);
+        if (form && !form->adding() && !form->editing()) {
+            form->setAdding(wasAdding);
+            form->setEditing(wasEditing);
         }
         setEditMode(true);
         return;
     }
-    EntryWindow::set(w, "blnAdd", false);
-    EntryWindow::set(w, "blnEdit", false);
+    form->setAdding(false);
+    form->setEditing(false);
     setEditMode(false);
 }
 
 void EditDispatch::hapus(QObject* w)
 {
-    if (atEOF(w).value_or(true)) {
+    EntryForm* form = EntryForm::of(w);
+    Recordset* shown = rowsOf(form);
+    if (!shown || shown->EOF_()) {
         info(QStringLiteral("Tidak ada data!"));
         return;
     }
     // Deleting is the manifest window's only; the reference windows keep
     // their rows.
-    if (!isManifest(w))
+    ManifestEntryForm* m = manifestOf(w);
+    if (!m)
         return;
-    if (!wordIn(statusWord(w), {"EDIT", "READY"}).value_or(false)) {
+    if (!editableWord(m->statusShown())) {
         info(QStringLiteral("Data Tidak Bisa Dihapus"));
         return;
     }
@@ -505,28 +463,27 @@ void EditDispatch::hapus(QObject* w)
         widget->setCursor(Qt::WaitCursor);
     bool deleted = false;
     try {
-        deleted = EntryWindow::callOrThrow(w, "DelManifest");
+        m->DelManifest();
+        deleted = true;
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     } catch (const std::exception& e) {
         ShowErrorMessage(0, QString::fromLocal8Bit(e.what()));
     }
     if (deleted) {
-        Recordset* rs = EntryWindow::topRS(w);
+        // The deletion may have opened the rows again.
+        Recordset* rs = m->topRS();
         if (rs) {
             rs->MoveNext();
             if (rs->EOF_())
                 rs->MoveLast();
         }
         if (rs && rs->BOF()) {
-            EntryWindow::call(w, "ClrTxt");
-            if (EntryWindow::getInt(w, "IndexMan") == 1) {
+            m->ClrTxt();
+            if (m->indexMan() == 1) {
                 // The group has lost its last row: clear its flag in the header.
-                const QString caption = EntryWindow::caption(w);
-                const bool inward = caption.startsWith(QLatin1String("In")) || caption.startsWith(QLatin1String("Pe"));
-                const auto group = EntryWindow::text(w, "cboKdGrup");
-                Recordset* header = EntryWindow::recordset(w, "rsHMan");
-                const QString flag = group ? groupFlag(*group, inward) : QString();
+                Recordset* header = m->rsHMan();
+                const QString flag = groupFlag(m->groupShown(), m->inward());
                 if (!flag.isEmpty() && field(header, flag)) {
                     try {
                         header->setValue(flag, 0);
@@ -537,10 +494,10 @@ void EditDispatch::hapus(QObject* w)
                 }
             }
             info(QStringLiteral("Tidak ada data !"));
-            EntryWindow::setText(w, "txtTgAju", QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
+            m->setAgendaDate(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
         }
     }
-    EntryWindow::call(w, "ShowFields");
+    m->ShowFields();
     if (widget)
         widget->unsetCursor();
 }

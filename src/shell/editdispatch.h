@@ -3,17 +3,16 @@
 
 #include <functional>
 
+class ManifestEntryForm;
 class QObject;
 
 // Turns a key of the editing toolbar ("loadrksp", "Baru", "PecahPos",
-// "Batal", "Ubah", "Simpan", "Hapus") into calls of the entry-window
-// protocol on the active window. Windows other than the five entry windows
-// are not touched.
-//
-// A step the window does not answer to is skipped and the sequence goes on,
-// which is what makes a window that lacks a member harmless. A step that
-// deletes or writes a status runs only when the condition guarding it could
-// really be evaluated.
+// "Batal", "Ubah", "Simpan", "Hapus") into calls of EntryForm on the active
+// window. Windows other than the entry windows are not touched; the ship
+// master window, which has its own command bar, only hears that it cannot
+// be switched. A step that deletes or writes a status runs only when the
+// condition guarding it could really be evaluated; a failure ends the key's
+// work and is shown.
 class EditDispatch
 {
 public:
@@ -36,7 +35,7 @@ public:
     // it ("UnKnown" for others).
     static QString identityKindText(const QString& kdnpwp);
     // The group flag of the manifest header that a group loses with its last
-    // row; empty when none. inward: the caption begins with "In" or "Pe".
+    // row; empty when none.
     static QString groupFlag(const QString& groupCode, bool inward);
 
 private:
@@ -46,5 +45,5 @@ private:
     static void ubah(QObject* w);
     static void simpan(QObject* w);
     static void hapus(QObject* w);
-    static void agentFill(QObject* manifest);
+    static void agentFill(ManifestEntryForm* manifest);
 };

@@ -1,6 +1,6 @@
 #include "shell/editmode.h"
 
-#include "shell/entrywindow.h"
+#include "shell/entryform.h"
 #include "shell/maintoolbar.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
@@ -39,19 +39,20 @@ QObject* EditMode::activeWindow() const
 
 void EditMode::setActiveWindowProvider(std::function<QObject*()> provider) { m_provider = std::move(provider); }
 
-QAction* EditMode::button(int index) const
+QAction* EditMode::button(EditingButton which) const
 {
-    if (!m_editing || index < 1)
+    if (!m_editing)
         return nullptr;
     const QList<QAction*> actions = m_editing->actions();
-    return index <= actions.size() ? actions.at(index - 1) : nullptr;
+    const int index = int(which) - 1;
+    return index < actions.size() ? actions.at(index) : nullptr;
 }
 
 QString EditMode::key(const QAction* button) { return button ? button->data().toString() : QString(); }
 
 void EditMode::setButton1(const QString& key, const QString& toolTip, const QString& image)
 {
-    if (QAction* b = button(1)) {
+    if (QAction* b = button(EditingButton::New)) {
         b->setData(key);
         b->setToolTip(toolTip);
         b->setText(toolTip);
@@ -75,12 +76,11 @@ void EditMode::activated(QObject* window)
     const auto* widget = qobject_cast<const QWidget*>(window);
     const QMdiSubWindow* frame = widget ? ChildFormFrame(widget) : nullptr;
     const bool current = frame && frame->mdiArea() && frame->mdiArea()->currentSubWindow() == frame;
-    if (!window || (window != activeWindow() && !current) || !EntryWindow::hasMethod(window, "IsLock"))
+    EntryForm* form = EntryForm::of(window);
+    if (!form || (window != activeWindow() && !current))
         return;
-    const bool add = EntryWindow::getBool(window, "blnAdd").value_or(false);
-    const bool edit = EntryWindow::getBool(window, "blnEdit").value_or(false);
     quietSwitch = true;
-    apply(edit || add, false, window);
+    apply(form->editing() || form->adding(), false, window);
     quietSwitch = false;
 }
 
@@ -95,7 +95,7 @@ void EditMode::apply(bool flag, bool onSave, QObject* front)
     // No window in front: nothing to switch.
     if (!active)
         return;
-    const QString name = EntryWindow::name(active);
+    const QString name = active->objectName();
     // The manifest lists keep the toolbars as the manifest window left them.
     if (name == QLatin1String("frmListmanif") || name == QLatin1String("frmListmanifDtl"))
         return;
@@ -107,33 +107,34 @@ void EditMode::apply(bool flag, bool onSave, QObject* front)
         MsgBox(QStringLiteral("Error Illegal Operation ! ... "), MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation);
         reporting = false;
     };
-    // A window that cannot be locked (it lacks the operation, or the
-    // operation failed) is not switched: say so and leave every button as
-    // it was.
-    if (!EntryWindow::call(active, "IsLock", !flag)) {
+    // A window that does not follow the toolbars (the ship master window)
+    // cannot be locked: say so and leave every button as it was.
+    EntryForm* form = EntryForm::of(active);
+    if (!form) {
         illegal();
         return;
     }
-    if (EntryWindow::caption(active).left(9) == QLatin1String("Pecah Pos")) {
-        if (!EntryWindow::call(active, "TombolPecahPosBaru", flag))
-            illegal();
+    form->IsLock(!flag);
+    if (ManifestEntryForm* manifest = ManifestEntryForm::of(active); manifest && manifest->posSplitMode()) {
+        manifest->TombolPecahPosBaru(flag);
         return;
     }
     setButton1(QStringLiteral("Baru"), QStringLiteral("Tambah Data Baru"), QStringLiteral("New"));
 
-    auto enable = [this](int index, bool on) {
-        if (QAction* b = button(index))
+    auto enable = [this](EditingButton which, bool on) {
+        if (QAction* b = button(which))
             b->setEnabled(on);
     };
-    enable(1, !flag);
-    enable(2, !flag);
-    enable(3, !flag);
-    enable(4, flag);
-    enable(5, flag);
-    enable(7, !flag);
+    enable(EditingButton::New, !flag);
+    enable(EditingButton::LoadRksp, !flag);
+    enable(EditingButton::Edit, !flag);
+    // The separators follow the buttons beside them.
+    enable(EditingButton::FirstSeparator, flag);
+    enable(EditingButton::Save, flag);
+    enable(EditingButton::SecondSeparator, !flag);
     if (!onSave) {
-        enable(8, !flag);
-        enable(6, flag);
+        enable(EditingButton::Delete, !flag);
+        enable(EditingButton::Cancel, flag);
     }
     if (m_navigation)
         m_navigation->setEnabled(!flag);

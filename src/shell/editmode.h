@@ -7,19 +7,32 @@
 class QAction;
 class QObject;
 
+// The buttons of the editing toolbar tbEditing, in their order on the bar
+// (its two separators included).
+enum class EditingButton
+{
+    New = 1,         // "Baru", in the pos split "PecahPos"
+    LoadRksp,        // "loadrksp"
+    Edit,            // "Ubah"
+    FirstSeparator,
+    Save,            // "Simpan"
+    Cancel,          // "Batal"
+    SecondSeparator,
+    Delete,          // "Hapus"
+};
 
 // Puts the editing toolbar, the navigation toolbar and the fields of the
 // active entry window together into browse mode or edit mode. Entry windows
 // call SetEditMode(blnEdit || blnAdd) when they are activated (activated()
 // does exactly that), so the toolbars always show the mode of the window in
-// front; the manifest window's pos-split mode drives button 1 itself through
-// button() and setButton1().
+// front; the manifest window's pos-split mode drives the first button itself
+// through button() and setButton1().
 class EditMode
 {
 public:
     static EditMode& instance();
 
-    // The two toolbars: tbEditing with its eight buttons (4 and 7 separators),
+    // The two toolbars: tbEditing with its eight buttons (EditingButton),
     // tbNavigasi with its six.
     void attach(QToolBar* tbEditing, QToolBar* tbNavigasi);
     QToolBar* editingBar() const { return m_editing; }
@@ -30,16 +43,15 @@ public:
     QObject* activeWindow() const;
     void setActiveWindowProvider(std::function<QObject*()> provider);
 
-    // Buttons of tbEditing by their index from 1 (separators included); null
-    // when there is no such button.
-    QAction* button(int index) const;
+    // A button of tbEditing; null while no editing toolbar is attached.
+    QAction* button(EditingButton which) const;
     // The key of a button of either toolbar (its data).
     static QString key(const QAction* button);
-    // Gives button 1 its key, tool tip and picture.
+    // Gives the first button its key, tool tip and picture.
     void setButton1(const QString& key, const QString& toolTip, const QString& image);
 
     void SetEditMode(bool flag);
-    // The same, leaving buttons 6 ("Batal") and 8 ("Hapus") as they are.
+    // The same, leaving "Batal" and "Hapus" as they are.
     void SetEditModeOnSave(bool flag);
     // SetEditMode(blnEdit || blnAdd) of the window.
     void activated(QObject* window);

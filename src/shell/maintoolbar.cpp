@@ -2,14 +2,12 @@
 
 #include "shell/editdispatch.h"
 #include "shell/editmode.h"
-#include "shell/entrywindow.h"
+#include "shell/entryform.h"
 #include "shell/mainmenus.h"
-#include "common/data/mainstate.h"
 #include "shell/navdispatch.h"
 #include "shell/windowregistry.h"
 
 #include <QAction>
-#include <QDateTimeEdit>
 #include <QHash>
 #include <QMainWindow>
 #include <QMenu>
@@ -26,6 +24,16 @@ QPointer<QMainWindow>& mainWindow()
     static QPointer<QMainWindow> w;
     return w;
 }
+
+// The main toolbar Toolbar1, as install made it or a test handed it.
+QPointer<QToolBar>& installedBar()
+{
+    static QPointer<QToolBar> bar;
+    return bar;
+}
+
+// The button of Toolbar1 that prints the document of the active entry window.
+constexpr int kPrintButton = 8;
 
 struct ButtonDef
 {
@@ -111,26 +119,12 @@ QToolBar* findOrMakeToolbar(QMainWindow* main, const QString& name)
     return bar;
 }
 
-// Prints the document of the active entry window.
+// Prints the document of the active entry window (the RKSP and the
+// manifest windows print theirs; the others have none).
 void printActive()
 {
-    QObject* w = EditMode::instance().activeWindow();
-    const QString name = EntryWindow::name(w);
-    MainState& s = MainState::instance();
-    if (name == QLatin1String("frmRKSP")) {
-        s.strCetakNoaju = EntryWindow::text(w, "txtNoaju").value_or(QString());
-        if (auto* date = qobject_cast<QDateTimeEdit*>(EntryWindow::control(w, QStringLiteral("dtpTgaju"))))
-            s.strCetakTgaju = date->date().toString(QStringLiteral("dd-MM-yyyy"));
-        else
-            s.strCetakTgaju = EntryWindow::text(w, "dtpTgaju").value_or(QString());
-        s.strCetakAgen = EntryWindow::text(w, "txtKode").value_or(QString());
-        s.strCetakKpbc = EntryWindow::text(w, "txtKdkpbc").value_or(QString());
-        WindowRegistry::instance().runAction(QStringLiteral("CetakRKSP"));
-    } else if (name == QLatin1String("frmManifest")) {
-        s.strPJnManf = EntryWindow::caption(w).left(2) == QLatin1String("In") ? QStringLiteral("IN") : QStringLiteral("OUT");
-        s.bCetakPosTertentu = false;
-        WindowRegistry::instance().show(QStringLiteral("FrmCetakManifes"), true);
-    }
+    if (PrintableEntry* entry = PrintableEntry::of(EditMode::instance().activeWindow()))
+        entry->PrintDocument();
 }
 
 // The toolbar's buttons follow their commands' enabled states.
@@ -139,7 +133,7 @@ void followCommands()
     QMainWindow* main = mainWindow();
     if (!main)
         return;
-    QToolBar* bar = main->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    QToolBar* bar = installedBar();
     if (!bar)
         return;
     MainMenus::refresh(main);
@@ -256,12 +250,16 @@ QAction* MainToolbar::button(QToolBar* toolbar, int index)
     return index <= actions.size() ? actions.at(index - 1) : nullptr;
 }
 
+QToolBar* MainToolbar::mainBar() { return installedBar(); }
+
+void MainToolbar::setMainBar(QToolBar* bar) { installedBar() = bar; }
+
 QString MainToolbar::buttonCommand(int index) { return buttonCommands().value(index); }
 QString MainToolbar::menuCommand(int button, int item) { return menuCommands().value(button * 100 + item); }
 
 void MainToolbar::ButtonClick(int index)
 {
-    if (index == 8) {
+    if (index == kPrintButton) {
         printActive();
         return;
     }
@@ -285,6 +283,7 @@ void MainToolbar::install(QMainWindow* main)
     WindowRegistry::instance().setMainWindow(main);
 
     QToolBar* bar = findOrMakeToolbar(main, QStringLiteral("Toolbar1"));
+    installedBar() = bar;
     for (int i = 0; i < toolbar1().size(); ++i) {
         const ButtonDef& def = toolbar1()[i];
         const int index = i + 1;
@@ -329,6 +328,8 @@ void MainToolbar::install(QMainWindow* main)
         {"Simpan", "Simpan Data", "Save"},   {"Batal", "Batal", "Undo"},
         {nullptr, nullptr, nullptr},         {"Hapus", "Hapus Data", "Delete"},
     };
+    static_assert(sizeof(editKeys) / sizeof(editKeys[0]) == std::size_t(EditingButton::Delete),
+                  "one key for every button of EditingButton, in its order");
     int index = 0;
     for (const Key& k : editKeys) {
         ++index;
@@ -373,8 +374,8 @@ void MainToolbar::install(QMainWindow* main)
     EditMode::instance().attach(editing, navigation);
     // Browse mode until an entry window says otherwise; the entry windows
     // show the two bars when they load.
-    for (int i : {4, 5, 6})
-        EditMode::instance().button(i)->setEnabled(false);
+    for (EditingButton b : {EditingButton::FirstSeparator, EditingButton::Save, EditingButton::Cancel})
+        EditMode::instance().button(b)->setEnabled(false);
     EditMode::instance().ShowBands(false);
 
     followCommands();

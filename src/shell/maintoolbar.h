@@ -27,6 +27,12 @@ public:
     static QString buttonCommand(int index);
     static QString menuCommand(int button, int item);
 
+    // The main toolbar Toolbar1, handed to the windows that switch it off
+    // while they hold a document open (null before install); a stand-in
+    // main window hands its own.
+    static QToolBar* mainBar();
+    static void setMainBar(QToolBar* bar);
+
     // The button of a toolbar by its index from 1 (separators counted).
     static QAction* button(QToolBar* toolbar, int index);
 

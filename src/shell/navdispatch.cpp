@@ -2,7 +2,7 @@
 
 #include "shell/editdispatch.h"
 #include "shell/editmode.h"
-#include "shell/entrywindow.h"
+#include "shell/entryform.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/windows/frmlist.h"
@@ -38,6 +38,7 @@ QString field(const Recordset& rs, const QString& column)
     try {
         return rs.text(column);
     } catch (const KavError&) {
+        // A column the rows lack shows as empty text in the list.
         return QString();
     }
 }
@@ -67,10 +68,11 @@ QString rightTrimmed(QString s)
 
 NavDispatch::Page NavDispatch::pageOf(QObject* w)
 {
-    const QString name = EntryWindow::name(w);
+    const QString name = w ? w->objectName() : QString();
     if (name == QLatin1String("frmManifest")) {
-        if (EntryWindow::getInt(w, "IndexMan").value_or(0) == 1)
-            return EntryWindow::visible(w, "picDetil").value_or(false) ? Page::Pos : Page::Recap;
+        const ManifestEntryForm* m = ManifestEntryForm::of(w);
+        if (m && m->indexMan() == 1)
+            return m->posPageShown() ? Page::Pos : Page::Recap;
         return Page::Header;
     }
     if (name == QLatin1String("frmKpbc"))
@@ -85,15 +87,27 @@ NavDispatch::Page NavDispatch::pageOf(QObject* w)
 void NavDispatch::NavigationButtonClick(const QString& key)
 {
     QObject* w = EditMode::instance().activeWindow();
-    const QString name = EntryWindow::name(w);
+    const QString name = w ? w->objectName() : QString();
     if (!EditDispatch::isEntryWindow(name)) {
         EditDispatch::EditingButtonClick(QStringLiteral("Buka"));
         return;
     }
-    Recordset* rs = EntryWindow::topRS(w);
+    EntryForm* form = EntryForm::of(w);
+    Recordset* rs = form ? form->topRS() : nullptr;
     // The ship master window has its own navigation: nothing to move here.
     if (!rs)
         return;
+    // A failure of a move or a redraw is shown; the window stays where it is.
+    try {
+        navigate(w, form, key);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void NavDispatch::navigate(QObject* w, EntryForm* form, const QString& key)
+{
+    Recordset* rs = form->topRS();
 
     if (key == QLatin1String("Top")) {
         if (rs->BOF())
@@ -126,8 +140,8 @@ void NavDispatch::NavigationButtonClick(const QString& key)
         else
             rs->MoveLast();
     } else if (key == QLatin1String("List")) {
-        if (name == QLatin1String("frmManifest")) {
-            if (EntryWindow::getBool(w, "manif_hdr").value_or(false)) {
+        if (ManifestEntryForm* m = w && w->objectName() == QLatin1String("frmManifest") ? ManifestEntryForm::of(w) : nullptr) {
+            if (m->manifHdr()) {
                 WindowRegistry& registry = WindowRegistry::instance();
                 if (!registry.window(QStringLiteral("frmListmanif")))
                     registry.setWindowMember(QStringLiteral("frmListmanif"), "set_child", false);
@@ -139,13 +153,14 @@ void NavDispatch::NavigationButtonClick(const QString& key)
         }
         FindRecord();
     }
-    EntryWindow::call(w, "ShowFields");
+    form->ShowFields();
 }
 
 void NavDispatch::FindRecord()
 {
     QObject* w = EditMode::instance().activeWindow();
-    Recordset* rs = EntryWindow::topRS(w);
+    EntryForm* form = EntryForm::of(w);
+    Recordset* rs = form ? form->topRS() : nullptr;
     if (!rs)
         return;
     if (rs->EOF_()) {
@@ -153,8 +168,8 @@ void NavDispatch::FindRecord()
         return;
     }
     const Page page = pageOf(w);
-    const QString kdEdi = EntryWindow::get(w, "kdEdi").value_or(QVariant()).toString();
-    const QString urEdi = EntryWindow::get(w, "urEdi").value_or(QVariant()).toString();
+    const QString kdEdi = form->findCodeColumn();
+    const QString urEdi = form->findTextColumn();
     const QString tab = QStringLiteral("\t");
 
     const int bookmark = rs->AbsolutePosition();
@@ -230,8 +245,8 @@ void NavDispatch::FindRecord()
         break;
     }
     // Every page shows the row it now stands on.
-    if (page == Page::Pos)
-        EntryWindow::call(w, "ShowFieldsDetilD");
+    if (ManifestEntryForm* m = ManifestEntryForm::of(w); m && page == Page::Pos)
+        m->ShowFieldsDetilD();
     else
-        EntryWindow::call(w, "ShowFields");
+        form->ShowFields();
 }

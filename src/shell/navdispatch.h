@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+class EntryForm;
 class QObject;
 
 // Moves the active entry window through its rows (keys "Top", "Prev",
@@ -15,4 +16,5 @@ public:
 private:
     enum class Page { Pos, Recap, Header, Kpbc, EdiFact, Shipper, None };
     static Page pageOf(QObject* window);
+    static void navigate(QObject* window, EntryForm* form, const QString& key);
 };

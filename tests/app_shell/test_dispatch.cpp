@@ -38,6 +38,7 @@ private slots:
     void shipMasterWindowChangesNothing();
     void saveRefusedKeepsEditMode();
     void saveFailureIsShownAndKeepsEditMode();
+    void stepFailuresAreShown();
 
     void manifestChange_data();
     void manifestChange();
@@ -97,7 +98,7 @@ QString TestDispatch::states() const
 {
     QString s;
     for (int i = 1; i <= 8; ++i)
-        s += EditMode::instance().button(i)->isEnabled() ? u'1' : u'0';
+        s += EditMode::instance().button(EditingButton(i))->isEnabled() ? u'1' : u'0';
     s += EditMode::instance().navigationBar()->isEnabled() ? QStringLiteral(" nav") : QStringLiteral(" -");
     return s;
 }
@@ -225,6 +226,34 @@ void TestDispatch::saveFailureIsShownAndKeepsEditMode()
     QCOMPARE(states(), QStringLiteral("00011100 -"));
 }
 
+// A failing step of a key is shown in the error box, never passed over in
+// silence; a cancel still ends the edit.
+void TestDispatch::stepFailuresAreShown()
+{
+    Recordset rs(home->db(), QStringLiteral("select * from tblKpbc"));
+    ProtoWindow w(QStringLiteral("frmKpbc"));
+    w.setTopRS(&rs);
+    w.blnEdit = true;
+    w.showThrows = true;
+    active = &w;
+    EditMode::instance().SetEditMode(true);
+    {
+        DialogScript script;
+        press(QStringLiteral("Batal"));
+        QCOMPARE(script.count(), 1);
+        QCOMPARE(script.last().title, QStringLiteral("Error"));
+        QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error no: 3021")));
+        QVERIFY(!w.blnEdit);
+        QCOMPARE(states(), QStringLiteral("11100011 nav"));
+    }
+    {
+        DialogScript script;
+        NavDispatch::NavigationButtonClick(QStringLiteral("Next"));
+        QCOMPARE(script.count(), 1);
+        QCOMPARE(script.last().title, QStringLiteral("Error"));
+    }
+}
+
 void TestDispatch::makeManifestTables()
 {
     home->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tblstatuskom (car TEXT, status TEXT)"));
@@ -301,7 +330,7 @@ void TestDispatch::manifestChange()
         + home->scalar(QStringLiteral("select count(*) from tblresponman")).toInt();
     QCOMPARE(left, cleaned ? 0 : 2);
     // "Hapus" stays off while changing; a refusal turns it on again.
-    QCOMPARE(EditMode::instance().button(8)->isEnabled(), !allowed);
+    QCOMPARE(EditMode::instance().button(EditingButton::Delete)->isEnabled(), !allowed);
     // The status stays as stored.
     const QVariant after = home->scalar(QStringLiteral("select status from tblInManHeader where car = 'C1'"));
     QCOMPARE(after.isNull(), stored.isNull());
@@ -695,7 +724,7 @@ void TestDispatch::setEditModeStates()
     QCOMPARE(states(), QStringLiteral("11100011 nav"));
     QVERIFY(w.locked);
     // The save-time switch leaves "Batal" and "Hapus" alone.
-    mode.button(8)->setEnabled(false);
+    mode.button(EditingButton::Delete)->setEnabled(false);
     mode.SetEditModeOnSave(false);
     QCOMPARE(states(), QStringLiteral("11100010 nav"));
     mode.SetEditModeOnSave(true);
@@ -704,8 +733,8 @@ void TestDispatch::setEditModeStates()
     w.blnAdd = true;
     mode.activated(&w);
     QCOMPARE(states(), QStringLiteral("00011100 -"));
-    QCOMPARE(EditMode::key(mode.button(1)), QStringLiteral("Baru"));
-    QCOMPARE(mode.button(1)->toolTip(), QStringLiteral("Tambah Data Baru"));
+    QCOMPARE(EditMode::key(mode.button(EditingButton::New)), QStringLiteral("Baru"));
+    QCOMPARE(mode.button(EditingButton::New)->toolTip(), QStringLiteral("Tambah Data Baru"));
 }
 
 void TestDispatch::setEditModeSpecialWindows()
@@ -737,11 +766,11 @@ void TestDispatch::setEditModeSpecialWindows()
         mode.navigationBar()->setEnabled(false);
         mode.SetEditMode(false);
         QCOMPARE(split.log, (QStringList{"IsLock(true)", "TombolPecahPosBaru(false)"}));
-        QCOMPARE(EditMode::key(mode.button(1)), QStringLiteral("PecahPos"));
+        QCOMPARE(EditMode::key(mode.button(EditingButton::New)), QStringLiteral("PecahPos"));
         QVERIFY(!mode.navigationBar()->isEnabled());
         // The key of button 1 reaches the pos split.
         split.log.clear();
-        mode.button(1)->trigger();
+        mode.button(EditingButton::New)->trigger();
         QCOMPARE(split.log, QStringList{"PecahPos"});
     }
 }

@@ -1,3 +1,4 @@
+#include "shell/entryform.h"
 #include "shell/mainmenus.h"
 #include "guitest.h"
 #include "app/start/appwiring.h"
@@ -675,7 +676,7 @@ void TestMenus::toolbarButtons()
 
     QStringList keys;
     for (int i = 1; i <= 8; ++i)
-        keys << EditMode::key(EditMode::instance().button(i));
+        keys << EditMode::key(EditMode::instance().button(EditingButton(i)));
     QCOMPARE(keys, (QStringList{"Baru", "loadrksp", "Ubah", "", "Simpan", "Batal", "", "Hapus"}));
     QStringList nav;
     for (QAction* a : main->findChild<QToolBar*>(QStringLiteral("tbNavigasi"))->actions())
@@ -754,57 +755,40 @@ void TestMenus::toolbarCommands()
     QCOMPARE(shown, window.isEmpty() ? QStringList{} : QStringList{window});
 }
 
+namespace {
+// A window with a document to print, as the RKSP and manifest windows are.
+class PrintingWindow : public QWidget, public PrintableEntry
+{
+public:
+    void PrintDocument() override { ++prints; }
+    int prints = 0;
+};
+}
+
 void TestMenus::printButton()
 {
     QWidget* active = nullptr;
     EditMode::instance().setActiveWindowProvider([&active] { return active; });
     QToolBar* bar = main->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
-    QStringList printed;
-    WindowRegistry::instance().registerAction(QStringLiteral("CetakRKSP"), [&printed] {
-        const MainState& s = MainState::instance();
-        printed << s.strCetakNoaju << s.strCetakTgaju << s.strCetakAgen << s.strCetakKpbc;
-    });
+    QVERIFY(bar);
+    QCOMPARE(MainToolbar::mainBar(), bar);
 
-    QWidget rksp;
-    rksp.setObjectName(QStringLiteral("frmRKSP"));
-    for (const char* n : {"txtNoaju", "txtKode", "txtKdkpbc"}) {
-        auto* e = new QLineEdit(&rksp);
-        e->setObjectName(QLatin1String(n));
-    }
-    auto* date = new QDateEdit(QDate(2024, 3, 9), &rksp);
-    date->setObjectName(QStringLiteral("dtpTgaju"));
-    rksp.findChild<QLineEdit*>("txtNoaju")->setText(QStringLiteral("000123"));
-    rksp.findChild<QLineEdit*>("txtKode")->setText(QStringLiteral("AG1"));
-    rksp.findChild<QLineEdit*>("txtKdkpbc")->setText(QStringLiteral("040300"));
+    // The window in front prints its own document.
+    PrintingWindow rksp;
     active = &rksp;
     MainToolbar::button(bar, 8)->trigger();
-    QCOMPARE(printed, (QStringList{"000123", "09-03-2024", "AG1", "040300"}));
-
-    // The manifest window prints by its direction; the pos split counts as outward.
-    QWidget manifest;
-    manifest.setObjectName(QStringLiteral("frmManifest"));
-    active = &manifest;
-    for (const auto& [caption, direction] : {std::pair{"Inward Manifest - Header", "IN"},
-                                             std::pair{"Outward Manifest - Detil", "OUT"},
-                                             std::pair{"Pecah Pos Inward Manifest - Header", "OUT"}}) {
-        MainState::instance().bCetakPosTertentu = true;
-        shown.clear();
-        manifest.setWindowTitle(QLatin1String(caption));
-        MainToolbar::ButtonClick(8);
-        QCOMPARE(shown, QStringList{"FrmCetakManifes"});
-        QCOMPARE(MainState::instance().strPJnManf, QLatin1String(direction));
-        QVERIFY(!MainState::instance().bCetakPosTertentu);
-    }
+    QCOMPARE(rksp.prints, 1);
+    MainToolbar::ButtonClick(8);
+    QCOMPARE(rksp.prints, 2);
 
     // Any other window: nothing.
     QWidget jksp;
     jksp.setObjectName(QStringLiteral("frmJKSP"));
     active = &jksp;
     shown.clear();
-    printed.clear();
     MainToolbar::ButtonClick(8);
     QVERIFY(shown.isEmpty());
-    QVERIFY(printed.isEmpty());
+    QCOMPARE(rksp.prints, 2);
     EditMode::instance().setActiveWindowProvider({});
 }
 

@@ -7,15 +7,13 @@
 
 #include "common/data/recordset.h"
 #include "platform/kaverror.h"
+#include "shell/entryform.h"
 
 // An entry window that follows the toolbars' protocol and writes down every
 // call made on it, in order.
-class ProtoWindow : public QWidget
+class ProtoWindow : public QWidget, public virtual EntryForm
 {
     Q_OBJECT
-    Q_PROPERTY(Recordset* topRS READ topRS WRITE setTopRS)
-    Q_PROPERTY(bool blnAdd MEMBER blnAdd)
-    Q_PROPERTY(bool blnEdit MEMBER blnEdit)
 public:
     explicit ProtoWindow(const QString& name, QWidget* parent = nullptr) : QWidget(parent)
     {
@@ -23,31 +21,37 @@ public:
         setWindowTitle(name);
     }
 
-    Recordset* topRS() const { return m_rs; }
+    Recordset* topRS() const override { return m_rs; }
     void setTopRS(Recordset* rs) { m_rs = rs; }
+    bool adding() const override { return blnAdd; }
+    void setAdding(bool on) override { blnAdd = on; }
+    bool editing() const override { return blnEdit; }
+    void setEditing(bool on) override { blnEdit = on; }
 
-    Q_INVOKABLE void ShowFields()
+    void ShowFields() override
     {
         log << QStringLiteral("ShowFields");
+        if (showThrows)
+            throw KavError(3021, QStringLiteral("No current record."), QStringLiteral("tblKpbc"));
         if (m_rs && !m_rs->BOF() && !m_rs->EOF_())
             shownRow = m_rs->AbsolutePosition();
         else
             shownRow = -1;
     }
-    Q_INVOKABLE void ClrTxt()
+    void ClrTxt() override
     {
         log << QStringLiteral("ClrTxt");
         clearFields();
     }
-    Q_INVOKABLE void SetFokus() { log << QStringLiteral("SetFokus"); }
-    Q_INVOKABLE bool SaveForm()
+    void SetFokus() override { log << QStringLiteral("SetFokus"); }
+    SaveResult SaveForm() override
     {
         log << QStringLiteral("SaveForm");
         if (saveThrows)
             throw KavError(3022, QStringLiteral("The changes you requested were not successful."), QStringLiteral("tblKpbc"));
-        return saveResult;
+        return saveResult ? SaveResult::Saved : SaveResult::Kept;
     }
-    Q_INVOKABLE void IsLock(bool locked)
+    void IsLock(bool locked) override
     {
         log << QStringLiteral("IsLock(%1)").arg(locked ? QStringLiteral("true") : QStringLiteral("false"));
         this->locked = locked;
@@ -57,6 +61,7 @@ public:
     bool blnEdit = false;
     bool saveResult = true;
     bool saveThrows = false;
+    bool showThrows = false;
     bool locked = true;
     int shownRow = -2;
     QStringList log;
@@ -67,15 +72,10 @@ protected:
 };
 
 // The manifest entry window as the toolbars see it: the protocol, its own
-// members and its controls by name.
-class ManifestWindow : public ProtoWindow
+// members and the controls they show (which the tests read by name).
+class ManifestWindow : public ProtoWindow, public ManifestEntryForm
 {
     Q_OBJECT
-    Q_PROPERTY(bool manif_hdr MEMBER manif_hdr)
-    Q_PROPERTY(int IndexMan MEMBER IndexMan)
-    Q_PROPERTY(bool isNew MEMBER isNew)
-    Q_PROPERTY(Recordset* rsHMan READ rsHMan)
-    Q_PROPERTY(QString tblHeader MEMBER tblHeader)
 public:
     explicit ManifestWindow(const QString& caption, QWidget* parent = nullptr) : ProtoWindow(QStringLiteral("frmManifest"), parent)
     {
@@ -97,7 +97,57 @@ public:
         pic->setObjectName(QStringLiteral("picDetil"));
     }
 
-    Recordset* rsHMan() const { return header; }
+    Recordset* topRS() const override { return m_rs; }
+    void setTopRS(Recordset* rs) override { m_rs = rs; }
+    bool adding() const override { return blnAdd; }
+    void setAdding(bool on) override { blnAdd = on; }
+    bool editing() const override { return blnEdit; }
+    void setEditing(bool on) override { blnEdit = on; }
+    void ShowFields() override { ProtoWindow::ShowFields(); }
+    void ClrTxt() override { ProtoWindow::ClrTxt(); }
+    void SetFokus() override { ProtoWindow::SetFokus(); }
+    SaveResult SaveForm() override { return ProtoWindow::SaveForm(); }
+    void IsLock(bool locked) override { ProtoWindow::IsLock(locked); }
+
+    Recordset* rsHMan() const override { return header; }
+    bool manifHdr() const override { return manif_hdr; }
+    int indexMan() const override { return IndexMan; }
+    bool newHeader() const override { return isNew; }
+    void setNewHeader(bool on) override { isNew = on; }
+    QString headerTable() const override { return tblHeader; }
+    // The direction and the pos split as the captions name them.
+    bool inward() const override
+    {
+        return windowTitle().startsWith(QLatin1String("In")) || windowTitle().startsWith(QLatin1String("Pe"));
+    }
+    bool posSplitMode() const override { return windowTitle().startsWith(QLatin1String("Pecah Pos")); }
+    bool posPageShown() const override { return IndexMan == 1 && !findChild<QWidget*>(QStringLiteral("picDetil"))->isHidden(); }
+    bool subPosShown() const override { return !findChild<QWidget*>(QStringLiteral("txtsubpos"))->isHidden(); }
+    QString statusShown() const override { return text("txtsts").trimmed(); }
+    void setStatusShown(const QString& word) override { setText("txtsts", word); }
+    QString groupShown() const override { return text("cboKdGrup"); }
+    void setAgendaNumber(const QString& number) override { findChild<QLabel*>(QStringLiteral("txtNoaju"))->setText(number); }
+    void setAgendaDate(const QString& date) override { findChild<QLabel*>(QStringLiteral("txtTgAju"))->setText(date); }
+    void lockAgentCode(bool locked) override { findChild<QLineEdit*>(QStringLiteral("txtKodeAgen"))->setReadOnly(locked); }
+    void showAgent(const ManifestAgent& agent) override
+    {
+        setText("txtKodeAgen", agent.code);
+        setText("cboIdPguna", agent.identityKind);
+        setText("txtNpwpPguna", agent.npwp);
+        setText("txtNamaPguna", agent.name);
+        setText("txtAlmtPguna", agent.address);
+    }
+    void showIdentityKind(const QString& kind) override { setText("cboIdPguna", kind); }
+    void resetTransportMode(const QString& t) override
+    {
+        auto* combo = findChild<QComboBox*>(QStringLiteral("cboKdmoang"));
+        combo->clear();
+        combo->clearEditText();
+        if (!t.isEmpty())
+            combo->setEditText(t);
+    }
+    void showTransportMode(const QString& t) override { setText("cboKdmoang", t); }
+    void lockTransportMode(bool locked) override { findChild<QComboBox*>(QStringLiteral("cboKdmoang"))->setEnabled(!locked); }
     QString text(const char* name) const
     {
         if (auto* e = findChild<QLineEdit*>(QLatin1String(name)))
@@ -116,8 +166,8 @@ public:
             c->setEditText(t);
     }
 
-    Q_INVOKABLE void AddManifest() { log << QStringLiteral("AddManifest"); }
-    Q_INVOKABLE void DelManifest()
+    void AddManifest() override { log << QStringLiteral("AddManifest"); }
+    void DelManifest() override
     {
         log << QStringLiteral("DelManifest");
         if (delThrows)
@@ -125,9 +175,9 @@ public:
         if (m_rs && !m_rs->BOF() && !m_rs->EOF_())
             m_rs->Delete();
     }
-    Q_INVOKABLE void PecahPos() { log << QStringLiteral("PecahPos"); }
-    Q_INVOKABLE void ShowFieldsDetilD() { log << QStringLiteral("ShowFieldsDetilD"); }
-    Q_INVOKABLE void TombolPecahPosBaru(bool flag)
+    void PecahPos() override { log << QStringLiteral("PecahPos"); }
+    void ShowFieldsDetilD() override { log << QStringLiteral("ShowFieldsDetilD"); }
+    void TombolPecahPosBaru(bool flag) override
     {
         log << QStringLiteral("TombolPecahPosBaru(%1)").arg(flag ? QStringLiteral("true") : QStringLiteral("false"));
     }

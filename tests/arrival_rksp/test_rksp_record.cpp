@@ -360,18 +360,18 @@ void TestRkspRecord::saveRefusals_data()
     QTest::addColumn<QString>("agent");
     QTest::addColumn<bool>("withDate");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("focus");
-    QTest::newRow("no agenda") << "" << "AG1" << true << "No Agenda Belum di isi." << "txtNoaju";
-    QTest::newRow("no date") << "000123" << "AG1" << false << "Tanggal Agenda Belum di isi." << "dtpTgaju";
-    QTest::newRow("agenda of a JKSP") << "700001" << "AG1" << true << "Agenda Number Already Exist." << "txtNoaju";
+    QTest::addColumn<int>("focus");
+    const int noaju = int(RkspRecord::Field::Noaju);
+    QTest::newRow("no agenda") << "" << "AG1" << true << "No Agenda Belum di isi." << noaju;
+    QTest::newRow("no date") << "000123" << "AG1" << false << "Tanggal Agenda Belum di isi."
+                             << int(RkspRecord::Field::Tgaju);
+    QTest::newRow("agenda of a JKSP") << "700001" << "AG1" << true << "Agenda Number Already Exist." << noaju;
     QTest::newRow("agenda of another agent") << "000900" << "AG1" << true << "Agenda Number Already Exist."
-                                             << "txtNoaju";
-    QTest::newRow("car already there") << "000777" << "AG1" << true << "Nomor pengajuan ini sudah ada."
-                                       << "txtNoaju";
-    QTest::newRow("five-character agenda") << "00001" << "AG1" << true << RkspRecord::CarLengthMessage()
-                                           << "txtNoaju";
+                                             << noaju;
+    QTest::newRow("car already there") << "000777" << "AG1" << true << "Nomor pengajuan ini sudah ada." << noaju;
+    QTest::newRow("five-character agenda") << "00001" << "AG1" << true << RkspRecord::CarLengthMessage() << noaju;
     QTest::newRow("agent without office code") << "000123" << "AGX" << true << RkspRecord::CarLengthMessage()
-                                               << "txtKode";
+                                               << int(RkspRecord::Field::Kode);
 }
 
 void TestRkspRecord::saveRefusals()
@@ -380,7 +380,7 @@ void TestRkspRecord::saveRefusals()
     QFETCH(QString, agent);
     QFETCH(bool, withDate);
     QFETCH(QString, message);
-    QFETCH(QString, focus);
+    QFETCH(int, focus);
     TestHome home;
     addReference(home);
     addDocument(home, QStringLiteral("040300123456202403057000001"), QStringLiteral("700001"), QStringLiteral("00"),
@@ -397,10 +397,10 @@ void TestRkspRecord::saveRefusals()
         f.tgaju = QDate();
     const RkspRecord::SaveOutcome out = RkspRecord::SaveRksp(f);
     QVERIFY(!out.stored);
-    QCOMPARE(out.focus, focus);
-    QCOMPARE(script.count(), 1);
-    QCOMPARE(script.last().prompt, message);
-    QCOMPARE(script.last().title, QStringLiteral("Informasi"));
+    // The record names the field and the message; the window shows them.
+    QCOMPARE(int(out.focus), focus);
+    QCOMPARE(out.refusal.message, message);
+    QCOMPARE(script.count(), 0);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), before);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK")).toInt(), before);
 }
@@ -437,9 +437,9 @@ void TestRkspRecord::saveFailureReportsNotStored()
     f.grt = QStringLiteral("12 TON");
     const RkspRecord::SaveOutcome out = RkspRecord::SaveRksp(f);
     QVERIFY(!out.stored);
-    QCOMPARE(script.count(), 1);
-    QCOMPARE(script.last().title, QStringLiteral("Error"));
-    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error no: 13")));
+    QVERIFY(out.failure);
+    QCOMPARE(out.failure->number(), 13);
+    QCOMPARE(script.count(), 0);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 0);
 
     // A failing arrival row leaves no header behind.
@@ -511,8 +511,9 @@ void TestRkspRecord::editIsOneTransaction()
     RkspForm f = completeSeaForm();
     f.isNew = false;
     f.oldCar = oldCar;
-    QVERIFY(!RkspRecord::SaveRksp(f).stored);
-    QCOMPARE(script.last().title, QStringLiteral("Error"));
+    const RkspRecord::SaveOutcome out = RkspRecord::SaveRksp(f);
+    QVERIFY(!out.stored);
+    QVERIFY(out.failure);
     // The header keeps its old car: it and its arrival row still belong together.
     QCOMPARE(home.scalar(QStringLiteral("SELECT car FROM tblHeaderPKK")).toString(), oldCar);
     QCOMPARE(home.scalar(QStringLiteral("SELECT car FROM tblDetilPKK")).toString(), oldCar);

@@ -7,7 +7,9 @@
 #include "arrival/rksp/frmrksp_memo.h"
 #include "arrival/rksp/frmupdate.h"
 #include "arrival/rksp/registerrksp.h"
+#include "shell/maintoolbar.h"
 #include "shell/windowregistry.h"
+#include "common/data/mainstate.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/documentevents.h"
 #include "common/windows/frmlistview.h"
@@ -55,6 +57,7 @@ struct Fixture
         main.setObjectName(QStringLiteral("mdiMain"));
         toolbar = main.addToolBar(QStringLiteral("Toolbar1"));
         toolbar->setObjectName(QStringLiteral("Toolbar1"));
+        MainToolbar::setMainBar(toolbar);
         menu = main.menuBar()->addMenu(QStringLiteral("Aplikasi"));
         menu->setObjectName(QStringLiteral("mnuAplikasi"));
     }
@@ -342,9 +345,13 @@ void TestRkspWindows::simpanRefusedRunsNoCheck()
     nav(&w, 4)->click();
     fillComplete(&w);
     type(&w, "txtNoaju", QStringLiteral("700001"));
+    box(&w, "txtKade")->setFocus();
     nav(&w, 7)->click();
     QCOMPARE(script.prompts(), (QStringList{QStringLiteral("Apakah data akan disimpan ?"),
                                             QStringLiteral("Agenda Number Already Exist.")}));
+    // The window shows the record's refusal and sends the user to its field.
+    QCOMPARE(script.last().title, QStringLiteral("Informasi"));
+    QCOMPARE(w.focusWidget(), box(&w, "txtNoaju"));
     QVERIFY(statusTexts(script).isEmpty());
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 1);
     // Still entering, and the main window usable again.
@@ -579,6 +586,16 @@ void TestRkspWindows::getSelection()
     w.setProperty("strCar", carOf(QStringLiteral("000001")));
     QVERIFY(QMetaObject::invokeMethod(&w, "get_selection"));
     QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000001"));
+    // The main toolbar's print takes the document on show.
+    QStringList printed;
+    WindowRegistry::instance().registerAction(QStringLiteral("CetakRKSP"), [&printed] {
+        const MainState& s = MainState::instance();
+        printed << s.strCetakNoaju << s.strCetakTgaju << s.strCetakAgen << s.strCetakKpbc;
+    });
+    w.PrintDocument();
+    QCOMPARE(printed, (QStringList{QStringLiteral("000001"), box(&w, "dtpTgaju")->text(), box(&w, "txtKode")->text(),
+                                   box(&w, "txtKdkpbc")->text()}));
+    QVERIFY(!printed.at(1).isEmpty());
     w.strCar = QStringLiteral("NOSUCHCAR");
     w.get_selection();
     QVERIFY(box(&w, "txtNoaju")->text().isEmpty());

@@ -205,6 +205,20 @@ private slots:
         QVERIFY(!RefuseCloseWhileEditing(&allowed, false));
         QVERIFY(allowed.isAccepted());
     }
+
+    // A form whose bar lacks a button is refused with the button's name,
+    // not driven into a null button.
+    void buttonBarMissingButton()
+    {
+        Window w(9);
+        w.widget.setObjectName(QStringLiteral("frmShort"));
+        try {
+            SetUpButtonBar(&w.widget, 10, w.rows, {}, {});
+            QFAIL("a bar of 10 buttons on a form of 9 was set up");
+        } catch (const KavError& e) {
+            QCOMPARE(e.description(), QStringLiteral("The window frmShort has no button cmdNavigasi_9 (its bar has 10 buttons)."));
+        }
+    }
 };
 
 QTEST_MAIN(TestEntryRows)

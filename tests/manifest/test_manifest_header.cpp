@@ -80,7 +80,7 @@ struct Fixture
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(box(name), &out);
     }
-    bool saveEnabled() const { return EditMode::instance().button(5) && EditMode::instance().button(5)->isEnabled(); }
+    bool saveEnabled() const { return EditMode::instance().button(EditingButton::Save) && EditMode::instance().button(EditingButton::Save)->isEnabled(); }
     int headers() { return home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader")).toInt(); }
     QVariant stored(const QString& car, const char* column)
     {

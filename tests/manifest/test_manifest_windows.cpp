@@ -4,7 +4,6 @@
 
 #include "shell/editdispatch.h"
 #include "shell/editmode.h"
-#include "shell/entrywindow.h"
 #include "shell/mainmenus.h"
 #include "shell/maintoolbar.h"
 #include "shell/navdispatch.h"
@@ -153,6 +152,7 @@ void TestManifestWindows::opensInEachMode_data()
     QTest::addColumn<QStringList>("shortNames");
     QTest::addColumn<QString>("arrival");
     QTest::addColumn<QString>("agenda");
+    QTest::addColumn<QString>("printed");  // the direction the main toolbar's print takes
     const QStringList in = {"Barang Import Untuk Diselesaikan di Kantor Pabean Setempat", "Barang Import Angkut Lanjut",
                             "Barang Import Angkut Terus", "Barang Ekspor Angkut lanjut", "Barang Ekspor Angkut Terus",
                             "Barang Diangkut Melalui Luar Daerah Pabean", "Kontainer Kosong"};
@@ -164,12 +164,13 @@ void TestManifestWindows::opensInEachMode_data()
                              "Barang Ekspor yang dimuat di Kantor Pabean setempat",
                              "Barang Diangkut Melalui Luar Daerah Pabean",
                              "Kontainer Kosong"};
-    QTest::newRow("inward") << "RekamManifest" << "Inward Manifest - Header" << true << in << "Tgl / Jam Tiba" << "000002";
+    QTest::newRow("inward") << "RekamManifest" << "Inward Manifest - Header" << true << in << "Tgl / Jam Tiba" << "000002" << "IN";
     QTest::newRow("pos split") << "PecahPosManifest" << "Pecah Pos Inward Manifest - Header" << true << in
-                               << "Tgl / Jam Tiba" << "000002";
+                               << "Tgl / Jam Tiba" << "000002" << "OUT";
     QTest::newRow("outward") << "OutWardManifest" << "Outward Manifest - Header" << false << out << "Tgl / Jam Brgkt"
-                             << "000003";
-    QTest::newRow("other") << "Lain" << "Header Manifest" << true << QStringList() << "Tgl / Jam Tiba" << "000002";
+                             << "000003" << "OUT";
+    QTest::newRow("other") << "Lain" << "Header Manifest" << true << QStringList() << "Tgl / Jam Tiba" << "000002"
+                           << "OUT";
 }
 
 void TestManifestWindows::opensInEachMode()
@@ -180,6 +181,7 @@ void TestManifestWindows::opensInEachMode()
     QFETCH(QStringList, shortNames);
     QFETCH(QString, arrival);
     QFETCH(QString, agenda);
+    QFETCH(QString, printed);
     Fixture f(manForm);
     QVERIFY(f.w);
     QCOMPARE(f.w->windowTitle(), caption);
@@ -203,12 +205,19 @@ void TestManifestWindows::opensInEachMode()
     // The last header of the direction by agenda number is on show.
     QCOMPARE(f.c<QLabel>("txtNoaju")->text(), agenda);
     QCOMPARE(f.w->topRS(), f.w->rsHMan());
+    // The main toolbar's print opens the manifest print of the window's direction.
+    WindowRegistry::instance().registerWindow(QStringLiteral("FrmCetakManifes"), [](QWidget* parent) { return new QWidget(parent); });
+    MainState::instance().bCetakPosTertentu = true;
+    MainToolbar::ButtonClick(8);
+    QCOMPARE(MainState::instance().strPJnManf, printed);
+    QVERIFY(!MainState::instance().bCetakPosTertentu);
+    QVERIFY(WindowRegistry::instance().window(QStringLiteral("FrmCetakManifes")));
     QCOMPARE(f.w->property("tblHeader").toString(), inward ? QStringLiteral("tblInmanHeader") : QStringLiteral("tblOutmanHeader"));
     QCOMPARE(f.c<QComboBox>("cboKdmoang")->currentText(), QStringLiteral("1 - Vessel"));
 
     // The toolbars follow the window; the pos split hands button 1 to the split.
     EditMode::instance().activated(f.w);
-    QCOMPARE(EditMode::key(EditMode::instance().button(1)),
+    QCOMPARE(EditMode::key(EditMode::instance().button(EditingButton::New)),
              manForm == QLatin1String("PecahPosManifest") ? QStringLiteral("PecahPos") : QStringLiteral("Baru"));
 }
 
@@ -278,10 +287,10 @@ void TestManifestWindows::posSplitButtonFromTheFirstPress()
     QPointer<QWidget> w = registry.window(QStringLiteral("frmManifest"));
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Pecah Pos Inward Manifest - Header"));
-    QCOMPARE(EditMode::key(EditMode::instance().button(1)), QStringLiteral("PecahPos"));
+    QCOMPARE(EditMode::key(EditMode::instance().button(EditingButton::New)), QStringLiteral("PecahPos"));
     const QString agenda = qobject_cast<QLabel*>(w->findChild<QWidget*>(QStringLiteral("txtNoaju")))->text();
     script.clear();
-    EditMode::instance().button(1)->trigger();
+    EditMode::instance().button(EditingButton::New)->trigger();
     QVERIFY(!script.prompts().contains(QStringLiteral("Data Tidak Bisa Diubah!")));
     QCOMPARE(qobject_cast<QLabel*>(w->findChild<QWidget*>(QStringLiteral("txtNoaju")))->text(), agenda);
     w->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -843,8 +852,8 @@ void TestManifestWindows::activationNeverAsks()
     f.area->setActiveSubWindow(ChildFormFrame(f.w));
     f.frontAgain();
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("HS No tidak terdaftar . ")});
-    QVERIFY(EditMode::instance().button(1)->isEnabled());
-    QVERIFY(!EditMode::instance().button(5)->isEnabled());
+    QVERIFY(EditMode::instance().button(EditingButton::New)->isEnabled());
+    QVERIFY(!EditMode::instance().button(EditingButton::Save)->isEnabled());
 }
 
 // Enter on the pos page moves from box to box, the window being a child

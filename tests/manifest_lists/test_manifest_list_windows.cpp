@@ -11,6 +11,7 @@
 #include "common/data/mainstate.h"
 #include "common/data/sqllistmodel.h"
 #include "manifest/lists/frmlistmanif.h"
+#include "manifest/lists/manifestbrowsetarget.h"
 #include "manifest/lists/frmlistmanifdtl.h"
 #include "manifest/lists/frmmanifest_konsol.h"
 #include "manifest/entry/registermanifest.h"
@@ -41,16 +42,16 @@ void flushDeletes()
 }
 
 // Stands in for the manifest entry window: records what the lists hand it.
-class FakeEntry : public QWidget
+class FakeEntry : public QWidget, public ManifestBrowseTarget
 {
     Q_OBJECT
-    Q_PROPERTY(QString car_find MEMBER car_find)
 public:
-    QString car_find;
     QStringList calls;
-    Q_INVOKABLE void get_car() { calls << QStringLiteral("get_car ") + car_find; }
-    Q_INVOKABLE void ToDetil(const QString& group, const QString&) { calls << QStringLiteral("ToDetil ") + group; }
-    Q_INVOKABLE void ShowFields() { calls << QStringLiteral("ShowFields"); }
+    bool inward() const override { return !windowTitle().contains(QLatin1String("Outward")); }
+    void showManifest(const QString& car) override { calls << QStringLiteral("get_car ") + car; }
+    void ToDetil(const QString& group, const QString&) override { calls << QStringLiteral("ToDetil ") + group; }
+    void showPos(const QString&) override {}
+    void ShowFields() override { calls << QStringLiteral("ShowFields"); }
 };
 
 void addManifests(TestHome& home)

@@ -176,7 +176,7 @@ QString frmJKSP::modaText() const
 JkspForm frmJKSP::form() const
 {
     JkspForm f;
-    ReadArrivalForm(this, f);
+    ReadArrivalForm(ArrivalBoxes::of(ui.get()), f);
     f.isNew = m_mode == Mode::Adding;
     f.storedCar = currentCar();
     f.modaText = ui->cboModa->currentText();
@@ -238,10 +238,10 @@ void frmJKSP::clearFields()
 
 void frmJKSP::showStoredFields()
 {
-    ShowArrivalDocument(this, rs);
+    ShowArrivalDocument(ArrivalBoxes::of(ui.get()), rs);
     const QDate tgaju = currentTgaju();
     ui->dtpTgaju->setDate(tgaju.isValid() ? tgaju : QDate::currentDate());
-    ShowArrivalCarrier(this, rs);
+    ShowArrivalCarrier(ArrivalBoxes::of(ui.get()), rs);
     ui->txtcarier->setText(rs.text(QStringLiteral("nmkapal")));
     // A draft left blank was stored as 0 and shows so.
     for (QLineEdit* box : {ui->txtGrt, ui->txtLOA, ui->txtHaluan, ui->txtBuritan})
@@ -259,7 +259,7 @@ void frmJKSP::ShowDocument()
         ui->cboNmkapal->setEditText(rs.text(QStringLiteral("nmkapal")));
         setKindText(rs.text(QStringLiteral("moda")));
         ui->txtStatus->setText(JkspRecord::StatusWord(rs.text(QStringLiteral("status"))));
-        DescribeArrivalCodes(this, [this](const QString& kind, const QString& code) { return DescribeCode(kind, code); });
+        DescribeArrivalCodes(ArrivalBoxes::of(ui.get()), [this](const QString& kind, const QString& code) { return DescribeCode(kind, code); });
         ui->lblNmagen->setText(DescribeCode(QStringLiteral("Agen"), ui->txtKode->text()));
         ui->lblPelbkr->setText(DescribeCode(QStringLiteral("Port"), ui->txtPelbkr->text()));
         describeBox(ui->txtPelasal, "tblPelabuhan", "KdPort", "NmPort", ui->lblPelasal);

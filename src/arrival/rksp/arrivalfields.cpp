@@ -14,95 +14,76 @@
 #include "common/data/recordset.h"
 #include "common/text/vbformat.h"
 
-namespace {
-QString text(const QWidget* window, const char* name)
-{
-    const QString n = QString::fromLatin1(name);
-    if (const auto* box = window->findChild<QLineEdit*>(n))
-        return box->text();
-    if (const auto* label = window->findChild<QLabel*>(n))
-        return label->text();
-    if (const auto* combo = window->findChild<QComboBox*>(n))
-        return combo->currentText();
-    return QString();
-}
-
-void setText(QWidget* window, const char* name, const QString& value)
-{
-    if (auto* box = window->findChild<QLineEdit*>(QString::fromLatin1(name)))
-        box->setText(value);
-}
-
-struct Shown
-{
-    const char* box;
-    const char* column;
-};
-}
-
-void ReadArrivalForm(const QWidget* window, ArrivalForm& f)
+void ReadArrivalForm(const ArrivalBoxes& b, ArrivalForm& f)
 {
     const struct
     {
         QString* field;
-        const char* box;
+        const QLineEdit* box;
     } read[] = {
-        {&f.noaju, "txtNoaju"},       {&f.kdkpbc, "txtKdkpbc"},     {&f.lblDesKPBC, "lblDesKPBC"},
-        {&f.kode, "txtKode"},         {&f.shipText, "cboNmkapal"},  {&f.regkapal, "txtRegkapal"},
-        {&f.grt, "txtGrt"},           {&f.loa, "txtLOA"},           {&f.haluan, "txtHaluan"},
-        {&f.buritan, "txtBuritan"},   {&f.nmnahkoda, "txtNmnahkoda"}, {&f.flagvoy, "txtFlagvoy"},
-        {&f.lblCountry, "lblCountry"}, {&f.informer, "txtInformer"}, {&f.cariereg, "txtcariereg"},
-        {&f.flag, "txt_flag"},        {&f.pelasal, "txtPelasal"},   {&f.pelakhir, "txtPelakhir"},
-        {&f.pelbkr, "txtPelbkr"},     {&f.pelnext, "txtPelnext"},
+        {&f.noaju, b.noaju},         {&f.kdkpbc, b.kdkpbc},       {&f.kode, b.kode},
+        {&f.regkapal, b.regkapal},   {&f.grt, b.grt},             {&f.loa, b.loa},
+        {&f.haluan, b.haluan},       {&f.buritan, b.buritan},     {&f.nmnahkoda, b.nmnahkoda},
+        {&f.flagvoy, b.flagvoy},     {&f.informer, b.informer},   {&f.cariereg, b.cariereg},
+        {&f.flag, b.flag},           {&f.pelasal, b.pelasal},     {&f.pelakhir, b.pelakhir},
+        {&f.pelbkr, b.pelbkr},       {&f.pelnext, b.pelnext},
     };
     for (const auto& r : read)
-        *r.field = text(window, r.box);
-    if (const auto* picker = window->findChild<DateBox*>(QStringLiteral("dtpTgaju")))
-        f.tgaju = picker->date();
+        *r.field = r.box->text();
+    f.lblDesKPBC = b.lblDesKPBC->text();
+    f.lblCountry = b.lblCountry->text();
+    f.shipText = b.ship->currentText();
+    f.tgaju = b.tgaju->date();
 }
 
-void ShowArrivalDocument(QWidget* window, const Recordset& rs)
+void ShowArrivalDocument(const ArrivalBoxes& b, const Recordset& rs)
 {
-    static const Shown shown[] = {
-        {"txtNoaju", "noaju"},       {"txtKdkpbc", "kdkpbc"},     {"txtKode", "kdagen"},
-        {"txtPelasal", "pelasal"},   {"txtPelakhir", "pelakhir"}, {"txtPelbkr", "pelbkr"},
-        {"txtPelnext", "pelnext"},
+    const struct
+    {
+        QLineEdit* box;
+        const char* column;
+    } shown[] = {
+        {b.noaju, "noaju"},       {b.kdkpbc, "kdkpbc"},     {b.kode, "kdagen"},       {b.pelasal, "pelasal"},
+        {b.pelakhir, "pelakhir"}, {b.pelbkr, "pelbkr"},     {b.pelnext, "pelnext"},
     };
-    for (const Shown& s : shown)
-        setText(window, s.box, rs.text(QString::fromLatin1(s.column)));
+    for (const auto& s : shown)
+        s.box->setText(rs.text(QString::fromLatin1(s.column)));
 }
 
-void ShowArrivalCarrier(QWidget* window, const Recordset& rs)
+void ShowArrivalCarrier(const ArrivalBoxes& b, const Recordset& rs)
 {
+    struct Shown
+    {
+        QLineEdit* box;
+        const char* column;
+    };
     // The informer's name is kept in the master's column.
-    static const Shown texts[] = {
-        {"txtRegkapal", "regkapal"}, {"txtcariereg", "regkapal"}, {"txtFlagvoy", "flagvoy"},
-        {"txt_flag", "flagvoy"},     {"txtNmnahkoda", "nmnahkoda"}, {"txtInformer", "nmnahkoda"},
+    const Shown texts[] = {
+        {b.regkapal, "regkapal"}, {b.cariereg, "regkapal"},   {b.flagvoy, "flagvoy"},
+        {b.flag, "flagvoy"},      {b.nmnahkoda, "nmnahkoda"}, {b.informer, "nmnahkoda"},
     };
     for (const Shown& s : texts)
-        setText(window, s.box, rs.text(QString::fromLatin1(s.column)));
-    static const Shown numbers[] = {
-        {"txtGrt", "grtkapal"}, {"txtLOA", "loakapal"}, {"txtHaluan", "haluan"}, {"txtBuritan", "buritan"}};
+        s.box->setText(rs.text(QString::fromLatin1(s.column)));
+    const Shown numbers[] = {{b.grt, "grtkapal"}, {b.loa, "loakapal"}, {b.haluan, "haluan"}, {b.buritan, "buritan"}};
     for (const Shown& s : numbers)
-        setText(window, s.box, CStr(rs.value(QString::fromLatin1(s.column))));
+        s.box->setText(CStr(rs.value(QString::fromLatin1(s.column))));
 }
 
-void DescribeArrivalCodes(QWidget* window, const std::function<QString(const QString&, const QString&)>& describe)
+void DescribeArrivalCodes(const ArrivalBoxes& b, const std::function<QString(const QString&, const QString&)>& describe)
 {
-    static const struct
+    const struct
     {
-        const char* label;
+        QLabel* label;
         const char* kind;
-        const char* box;
+        const QLineEdit* box;
     } described[] = {
-        {"lblDesKPBC", "Partner", "txtKdkpbc"},
-        {"lblCountry", "Country", "txtFlagvoy"},
-        {"lblflg", "Country", "txt_flag"},
-        {"lblPelakhir", "Port", "txtPelakhir"},
+        {b.lblDesKPBC, "Partner", b.kdkpbc},
+        {b.lblCountry, "Country", b.flagvoy},
+        {b.lblflg, "Country", b.flag},
+        {b.lblPelakhir, "Port", b.pelakhir},
     };
     for (const auto& d : described)
-        if (auto* label = window->findChild<QLabel*>(QString::fromLatin1(d.label)))
-            label->setText(describe(QString::fromLatin1(d.kind), text(window, d.box)));
+        d.label->setText(describe(QString::fromLatin1(d.kind), d.box->text()));
 }
 
 QStringList ShipChoices(const QString& agent, bool byName)

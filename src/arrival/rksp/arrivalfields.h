@@ -5,25 +5,63 @@
 
 #include "arrival/rksp/arrivalform.h"
 
+class DateBox;
+class QComboBox;
+class QLabel;
 class QLineEdit;
-class QWidget;
 class Recordset;
 
-// What the RKSP and JKSP entry windows do alike with the boxes they share
-// (txtNoaju, dtpTgaju, txtKdkpbc, txtKode, the ship and aircraft boxes and
-// the four port boxes, found in the window by name).
+// The boxes the RKSP and JKSP entry windows share, taken from the window's
+// form (both forms name them alike), so a box the form lacks fails to
+// compile rather than reading as empty text.
+struct ArrivalBoxes
+{
+    QLineEdit* noaju;
+    DateBox* tgaju;
+    QLineEdit* kdkpbc;
+    QLabel* lblDesKPBC;
+    QLineEdit* kode;
+    QComboBox* ship;
+    QLineEdit* regkapal;
+    QLineEdit* grt;
+    QLineEdit* loa;
+    QLineEdit* haluan;
+    QLineEdit* buritan;
+    QLineEdit* nmnahkoda;
+    QLineEdit* flagvoy;
+    QLabel* lblCountry;
+    QLabel* lblflg;
+    QLineEdit* informer;
+    QLineEdit* cariereg;
+    QLineEdit* flag;
+    QLineEdit* pelasal;
+    QLineEdit* pelakhir;
+    QLineEdit* pelbkr;
+    QLineEdit* pelnext;
+    QLabel* lblPelakhir;
+
+    template <typename Form>
+    static ArrivalBoxes of(const Form* ui)
+    {
+        return {ui->txtNoaju,    ui->dtpTgaju,    ui->txtKdkpbc,    ui->lblDesKPBC,  ui->txtKode,
+                ui->cboNmkapal,  ui->txtRegkapal, ui->txtGrt,       ui->txtLOA,      ui->txtHaluan,
+                ui->txtBuritan,  ui->txtNmnahkoda, ui->txtFlagvoy,  ui->lblCountry,  ui->lblflg,
+                ui->txtInformer, ui->txtcariereg, ui->txt_flag,     ui->txtPelasal,  ui->txtPelakhir,
+                ui->txtPelbkr,   ui->txtPelnext,  ui->lblPelakhir};
+    }
+};
 
 // Reads the shared boxes into f.
-void ReadArrivalForm(const QWidget* window, ArrivalForm& f);
+void ReadArrivalForm(const ArrivalBoxes& boxes, ArrivalForm& f);
 // Shows the agenda number, office, agent and ports of the current row.
-void ShowArrivalDocument(QWidget* window, const Recordset& rs);
+void ShowArrivalDocument(const ArrivalBoxes& boxes, const Recordset& rs);
 // Shows the carrier of the current row: the same columns in the ship and
 // the aircraft boxes (the transport decides which panel is visible).
-void ShowArrivalCarrier(QWidget* window, const Recordset& rs);
+void ShowArrivalCarrier(const ArrivalBoxes& boxes, const Recordset& rs);
 // Shows the names of the shared codes by describe(kind, code): the office
 // ("Partner", lblDesKPBC), the two flags ("Country", lblCountry and lblflg)
 // and the last port ("Port", lblPelakhir).
-void DescribeArrivalCodes(QWidget* window, const std::function<QString(const QString&, const QString&)>& describe);
+void DescribeArrivalCodes(const ArrivalBoxes& boxes, const std::function<QString(const QString&, const QString&)>& describe);
 // The ship choices ("[ register ] name") of the ship master: the agent's
 // ships, or every ship when agent is null; sorted by name when byName.
 // Throws KavError.

@@ -28,6 +28,7 @@
 #include "common/text/datetimehelpers.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/documentevents.h"
+#include "common/data/mainstate.h"
 #include "common/dialogs/entryrows.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/data/referencelookup.h"
@@ -218,7 +219,7 @@ void frmRKSP::ShowFields()
     if (!m_rows->hasRow())
         return;
 
-    ShowArrivalDocument(this, rs);
+    ShowArrivalDocument(ArrivalBoxes::of(ui.get()), rs);
     ui->txtNoBC->setText(rs.text(QStringLiteral("nobc")));
     const QDate tgbc = RkspRecord::ReadDate(rs.value(QStringLiteral("tgbc")));
     ui->txtTgBC->setText(tgbc.isValid() ? tgbc.toString(QStringLiteral("dd/MM/yyyy")) : QString());
@@ -243,7 +244,7 @@ void frmRKSP::ShowFields()
         const QString novoy = rs.text(QStringLiteral("novoy"));
         const QString novoydep = rs.text(QStringLiteral("novoydep"));
         ui->cboNmkapal->setEditText(nmkapal);
-        ShowArrivalCarrier(this, rs);
+        ShowArrivalCarrier(ArrivalBoxes::of(ui.get()), rs);
         ui->txtNovoy->setText(novoy);
         ui->txtnovoy_dep->setText(novoydep);
         ui->txtKade->setText(rs.text(QStringLiteral("kade")));
@@ -253,7 +254,7 @@ void frmRKSP::ShowFields()
     }
     ui->txtStatus->setText(RkspRecord::StatusWord(rs.text(QStringLiteral("status"))));
 
-    DescribeArrivalCodes(this, [this](const QString& kind, const QString& code) { return GetData(kind, code); });
+    DescribeArrivalCodes(ArrivalBoxes::of(ui.get()), [this](const QString& kind, const QString& code) { return GetData(kind, code); });
     ui->lblNmAgen->setText(GetData(QStringLiteral("Agen"), ui->txtKode->text()));
     ui->lblPelasal->setText(GetData(QStringLiteral("Port"), ui->txtPelasal->text()));
     ui->lblPelnext->setText(GetData(QStringLiteral("Port"), ui->txtPelnext->text()));
@@ -270,10 +271,25 @@ void frmRKSP::ShowFields()
     }
 }
 
+QWidget* frmRKSP::fieldWidget(RkspRecord::Field field) const
+{
+    switch (field) {
+    case RkspRecord::Field::Noaju:
+        return ui->txtNoaju;
+    case RkspRecord::Field::Tgaju:
+        return ui->dtpTgaju;
+    case RkspRecord::Field::Kode:
+        return ui->txtKode;
+    case RkspRecord::Field::None:
+        break;
+    }
+    return nullptr;
+}
+
 RkspForm frmRKSP::form() const
 {
     RkspForm f;
-    ReadArrivalForm(this, f);
+    ReadArrivalForm(ArrivalBoxes::of(ui.get()), f);
     f.isNew = !ui->txtNoaju->isReadOnly();
     f.oldCar = currentCar();
     f.modaText = ui->cbomoda->currentText();
@@ -440,14 +456,19 @@ void frmRKSP::saveDocument()
     if (out.stale.refused()) {
         // Queued, sent or gone since the edit began: the save wrote nothing,
         // and the window shows what is stored now.
+        ShowMBox(out.stale.message, 7, 0, out.stale.icon, kInfo);
         cancelEntrySteps();
         m_rows->showStored();
         return;
     }
+    if (out.refusal.refused())
+        ShowMBox(out.refusal.message, 7, 0, out.refusal.icon, kInfo);
+    if (out.failure)
+        ShowErrorMessage(*out.failure);
     if (out.checked)
         ui->txtStatus->setText(QStringLiteral("EDIT"));
     if (!out.stored) {
-        if (QWidget* w = findChild<QWidget*>(out.focus))
+        if (QWidget* w = fieldWidget(out.focus))
             w->setFocus();
         return;
     }
@@ -484,6 +505,7 @@ void frmRKSP::cancelEntrySteps()
     try {
         ShowFields();
     } catch (const KavError&) {
+        // Cancelling never fails visibly: the boxes keep what they showed.
     }
 }
 
@@ -578,4 +600,14 @@ void frmRKSP::closeEvent(QCloseEvent* e)
     // menus and toolbar back. A close by the window system is refused then.
     if (!RefuseCloseWhileEditing(e, blnEntryMode || bc10Open()))
         QWidget::closeEvent(e);
+}
+
+void frmRKSP::PrintDocument()
+{
+    MainState& s = MainState::instance();
+    s.strCetakNoaju = ui->txtNoaju->text();
+    s.strCetakTgaju = ui->dtpTgaju->text();
+    s.strCetakAgen = ui->txtKode->text();
+    s.strCetakKpbc = ui->txtKdkpbc->text();
+    WindowRegistry::instance().runAction(QStringLiteral("CetakRKSP"));
 }

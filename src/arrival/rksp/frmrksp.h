@@ -8,6 +8,7 @@
 #include "arrival/rksp/rkspform.h"
 #include "arrival/rksp/rksprecord.h"
 #include "common/data/recordset.h"
+#include "shell/entryform.h"
 
 class EntryRows;
 class QComboBox;
@@ -19,7 +20,7 @@ namespace Ui { class frmRKSP; }
 // them, saves and checks them, takes a BC 1.0 number by hand, and opens the
 // memo and the browse list. Other windows use its lookup GetData and, after
 // setting strCar, get_selection, without it being shown.
-class frmRKSP : public QWidget
+class frmRKSP : public QWidget, public PrintableEntry
 {
     Q_OBJECT
     Q_PROPERTY(QString strCar MEMBER strCar)
@@ -39,6 +40,8 @@ public:
     Q_INVOKABLE void get_selection();
 
     bool entryMode() const { return blnEntryMode; }
+    // The main toolbar's "Cetak...": the RKSP print of the document on show.
+    void PrintDocument() override;
     // car of the current row; empty for a new row or when there is none.
     QString currentCar() const;
 
@@ -66,6 +69,8 @@ private:
     void SetEntryControls(bool entry);
     void setMainBarsEnabled(bool enabled);
     RkspForm form() const;
+    // The box of a field a refused save names.
+    QWidget* fieldWidget(RkspRecord::Field field) const;
 
     void addNew();
     void editDocument();

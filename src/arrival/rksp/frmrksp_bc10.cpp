@@ -27,6 +27,7 @@
 #include "common/data/caridata.h"
 #include "common/text/datetimehelpers.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/mboxanswer.h"
 #include "common/data/documentevents.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -74,8 +75,8 @@ void frmRKSP::closeBc10Controls()
 
 void frmRKSP::saveBc10()
 {
-    ShowMBox(QStringLiteral("Apakah data nomor BC 1.0 akan disimpan ?"), 7, 4, 5, kConfirm, MBoxDefault::Ya);
-    if (intMBoxButton != 0) {
+    if (AskMBox(QStringLiteral("Apakah data nomor BC 1.0 akan disimpan ?"), 7, 4, 5, kConfirm, MBoxDefault::Ya)
+        != MBoxDefault::Ya) {
         cancelBc10(false);
         return;
     }

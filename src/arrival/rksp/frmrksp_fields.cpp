@@ -147,7 +147,13 @@ void frmRKSP::FillAgentShipList(const QString& agent)
 
 bool frmRKSP::IsAgentShip(const QString& agent, const QString& shipText)
 {
-    return RkspRecord::IsAgentShip(agent, shipText);
+    try {
+        return RkspRecord::IsAgentShip(agent, shipText);
+    } catch (const KavError& e) {
+        // A ship whose owner cannot be read counts as not the agent's.
+        ShowErrorMessage(e);
+        return false;
+    }
 }
 
 void frmRKSP::FillShipData(const QString& shipText)

@@ -18,6 +18,8 @@
 #include <QStyle>
 #include <QTime>
 #include <QTimer>
+#include <QToolBar>
+#include "shell/maintoolbar.h"
 #include "shell/windowregistry.h"
 #include "arrival/rksp/frmrksp_memo.h"
 #include "arrival/rksp/rkspgetdata.h"
@@ -48,11 +50,8 @@ const QString kInfo = QStringLiteral("Informasi");
 const QString kConfirm = QStringLiteral("Konfirmasi");
 
 
-inline QWidget* mainToolbar()
-{
-    QWidget* main = MainWindowWidget();
-    return main ? main->findChild<QWidget*>(QStringLiteral("Toolbar1")) : nullptr;
-}
+// The main window's toolbar, as the main window hands it (null for none).
+inline QWidget* mainToolbar() { return MainToolbar::mainBar(); }
 
 inline void setToolbarEnabled(bool enabled)
 {

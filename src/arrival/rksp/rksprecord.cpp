@@ -151,15 +151,10 @@ double RkspRecord::BoxNumber(const QString& box)
 bool RkspRecord::IsAgentShip(const QString& agent, const QString& shipText)
 {
     const ShipText st = ParseShipText(shipText);
-    try {
-        const QString sql = st.hasRegister
-            ? QStringLiteral("SELECT regkapal FROM tblKapal WHERE kdagen = ? AND regkapal = ?")
-            : QStringLiteral("SELECT regkapal FROM tblKapal WHERE kdagen = ? AND nmkapal = ?");
-        return Database::exec(sql, {TextOrEmpty(agent), st.hasRegister ? st.registerNo : shipText.trimmed()}).next();
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-        return false;
-    }
+    const QString sql = st.hasRegister
+        ? QStringLiteral("SELECT regkapal FROM tblKapal WHERE kdagen = ? AND regkapal = ?")
+        : QStringLiteral("SELECT regkapal FROM tblKapal WHERE kdagen = ? AND nmkapal = ?");
+    return Database::exec(sql, {TextOrEmpty(agent), st.hasRegister ? st.registerNo : shipText.trimmed()}).next();
 }
 
 RkspRecord::Refusal RkspRecord::EditRefusal(const QString& statusWord, const QString& statusCode)
@@ -261,172 +256,140 @@ QString RkspRecord::CarLengthMessage()
         + QStringLiteral("Periksa kode KPBC dan nomor registrasi agen serta nomor agenda (6 karakter).");
 }
 
+namespace {
+// The header row of the document car as the save writes it. A new document
+// also gets its agenda, its kind and the day it was made; a change keeps
+// those and takes the box texts a little less trimmed, as it always has.
+Assignments rkspHeaderRow(const RkspForm& f, const QString& car, const QDateTime& now)
+{
+    const bool sea = f.seaPanel();
+    const bool air = f.airPanel();
+    Assignments h = {{QStringLiteral("car"), car}};
+    if (f.isNew)
+        h << qMakePair(QStringLiteral("noaju"), QVariant(f.noaju))
+          << qMakePair(QStringLiteral("tgaju"), RkspRecord::DbDateValue(f.tgaju));
+    h << qMakePair(QStringLiteral("kdkpbc"), TextOrEmpty(f.kdkpbc))
+      << qMakePair(QStringLiteral("kdagen"), TextOrEmpty(f.kode))
+      << qMakePair(QStringLiteral("idagen"), QVariant(GetLookupValue(QStringLiteral("ID"), f.kode)))
+      << qMakePair(QStringLiteral("nmagen"), QVariant(GetLookupValue(QStringLiteral("Name"), f.kode)))
+      << qMakePair(QStringLiteral("almagen"), QVariant(GetLookupValue(QStringLiteral("Address"), f.kode)))
+      << qMakePair(QStringLiteral("pelasal"), TextOrEmpty(f.pelasal))
+      << qMakePair(QStringLiteral("pelakhir"), TextOrEmpty(f.pelakhir))
+      << qMakePair(QStringLiteral("pelbkr"), TextOrEmpty(f.pelbkr))
+      << qMakePair(QStringLiteral("pelnext"), TextOrEmpty(f.pelnext))
+      << qMakePair(QStringLiteral("status"), QVariant(QStringLiteral("00")))
+      << qMakePair(QStringLiteral("moda"), TextOrEmpty(f.modeCode()));
+    if (f.isNew)
+        h << qMakePair(QStringLiteral("kddok"), QVariant(QStringLiteral("781")))
+          << qMakePair(QStringLiteral("tgdok"), QVariant(RkspRecord::DbDate(now.date())))
+          << qMakePair(QStringLiteral("jamdok"), QVariant(now.time().toString(QStringLiteral("HH:mm:ss"))));
+    if (sea) {
+        h << qMakePair(QStringLiteral("nmkapal"), QVariant(RkspRecord::ShipName(f.shipText, f.isNew)))
+          << qMakePair(QStringLiteral("regkapal"), TextOrEmpty(f.regkapal))
+          << qMakePair(QStringLiteral("grtkapal"), QVariant(RkspRecord::BoxNumber(f.grt)))
+          << qMakePair(QStringLiteral("loakapal"), QVariant(RkspRecord::BoxNumber(f.loa)))
+          << qMakePair(QStringLiteral("haluan"), QVariant(RkspRecord::BoxNumber(f.haluan)))
+          << qMakePair(QStringLiteral("buritan"), QVariant(RkspRecord::BoxNumber(f.buritan)))
+          << qMakePair(QStringLiteral("kade"), QVariant(f.kade.trimmed()))
+          << qMakePair(QStringLiteral("nmnahkoda"), TextOrEmpty(f.nmnahkoda))
+          << qMakePair(QStringLiteral("flagvoy"), TextOrEmpty(f.flagvoy));
+    } else if (air) {
+        h << qMakePair(QStringLiteral("nmkapal"), f.isNew ? QVariant(f.kapalmabur.trimmed()) : TextOrEmpty(f.kapalmabur))
+          << qMakePair(QStringLiteral("regkapal"), QVariant(f.cariereg.trimmed()))
+          << qMakePair(QStringLiteral("nmnahkoda"), QVariant(f.informer.trimmed()))
+          << qMakePair(QStringLiteral("flagvoy"), QVariant(f.flag.trimmed()));
+    }
+    return h;
+}
+
+// The arrival row of the document car as the save writes it. A new document
+// also gets its arrival number and date, the voyage date of the day it was
+// made, and "00:00" for a blank time.
+Assignments rkspArrivalRow(const RkspForm& f, const QString& car, const QDateTime& now)
+{
+    const bool sea = f.seaPanel();
+    const bool air = f.airPanel();
+    auto time = [&f](const QString& box) { return f.isNew ? QVariant(newTime(box)) : TextOrEmpty(box); };
+    Assignments d = {{QStringLiteral("car"), car}};
+    if (f.isNew)
+        d << qMakePair(QStringLiteral("nodatang"), QVariant(f.noaju))
+          << qMakePair(QStringLiteral("tgdatang"), RkspRecord::DbDateValue(f.tgaju));
+    d << qMakePair(QStringLiteral("tgtiba"), RkspRecord::DbDateValue(f.tgtiba))
+      << qMakePair(QStringLiteral("jamtiba"), time(f.jamtiba))
+      << qMakePair(QStringLiteral("tgjalan"), RkspRecord::DbDateValue(f.tgjalan))
+      << qMakePair(QStringLiteral("jamjalan"), time(f.jamjalan));
+    if (sea)
+        d << qMakePair(QStringLiteral("novoy"), f.isNew ? TextOrEmpty(f.novoy) : QVariant(f.novoy.trimmed()))
+          << qMakePair(QStringLiteral("novoydep"), QVariant(f.novoydep.trimmed()));
+    else if (air)
+        d << qMakePair(QStringLiteral("novoy"), QVariant(f.arv.trimmed()))
+          << qMakePair(QStringLiteral("novoydep"), QVariant(f.dep.trimmed()));
+    if (f.isNew && (sea || air))
+        d << qMakePair(QStringLiteral("tgvoy"), QVariant(RkspRecord::DbDate(now.date())));
+    return d;
+}
+
+// Inserts a row, or changes the row stored under oldCar (its car with it).
+void insertOrUpdate(const QString& table, const Assignments& values, const std::optional<QString>& oldCar)
+{
+    if (oldCar)
+        updateRow(table, values, *oldCar);
+    else
+        insertRow(table, values);
+}
+}
+
 RkspRecord::SaveOutcome RkspRecord::SaveRksp(const RkspForm& f)
 {
     SaveOutcome out;
-    auto refuse = [&out](const QString& message, int icon, const QString& focus) {
-        inform(message, icon);
+    auto refuse = [&out](const QString& message, int icon, Field focus) {
+        out.refusal = {message, icon};
         out.focus = focus;
         return out;
     };
     try {
         if (f.isNew) {
             if (f.noaju.isEmpty())
-                return refuse(QStringLiteral("No Agenda Belum di isi."), 2, QStringLiteral("txtNoaju"));
+                return refuse(QStringLiteral("No Agenda Belum di isi."), 2, Field::Noaju);
             if (!f.tgaju.isValid())
-                return refuse(QStringLiteral("Tanggal Agenda Belum di isi."), 2, QStringLiteral("dtpTgaju"));
+                return refuse(QStringLiteral("Tanggal Agenda Belum di isi."), 2, Field::Tgaju);
             if (!RkspGetData::GetData(QStringLiteral("CekAju"), f.noaju).isEmpty())
-                return refuse(QStringLiteral("Agenda Number Already Exist."), 2, QStringLiteral("txtNoaju"));
+                return refuse(QStringLiteral("Agenda Number Already Exist."), 2, Field::Noaju);
         }
         out.checked = true;
-        const QString oldCar = f.isNew ? QString() : f.oldCar;
         const QString car = BuildCar(f.kode, f.tgaju, f.noaju);
         // Flat files, responses and the arrival rows all rely on the fixed
         // 26 characters; a shorter or longer number is never stored.
         if (car.size() != kCarLength)
-            return refuse(CarLengthMessage(), 3,
-                          f.noaju.size() != 6 ? QStringLiteral("txtNoaju") : QStringLiteral("txtKode"));
+            return refuse(CarLengthMessage(), 3, f.noaju.size() != 6 ? Field::Noaju : Field::Kode);
+        if (f.isNew && RkspExists(car))
+            return refuse(QStringLiteral("Nomor pengajuan ini sudah ada."), 3, Field::Noaju);
 
-        const QString mode = f.modeCode();
-        const bool sea = f.seaPanel();
-        const bool air = f.airPanel();
-
-        if (f.isNew) {
-            if (RkspExists(car))
-                return refuse(QStringLiteral("Nomor pengajuan ini sudah ada."), 3, QStringLiteral("txtNoaju"));
-            const QDateTime now = QDateTime::currentDateTime();
-            Assignments h = {
-                {QStringLiteral("car"), car},
-                {QStringLiteral("noaju"), f.noaju},
-                {QStringLiteral("tgaju"), RkspRecord::DbDateValue(f.tgaju)},
-                {QStringLiteral("kdkpbc"), TextOrEmpty(f.kdkpbc)},
-                {QStringLiteral("kdagen"), TextOrEmpty(f.kode)},
-                {QStringLiteral("idagen"), GetLookupValue(QStringLiteral("ID"), f.kode)},
-                {QStringLiteral("nmagen"), GetLookupValue(QStringLiteral("Name"), f.kode)},
-                {QStringLiteral("almagen"), GetLookupValue(QStringLiteral("Address"), f.kode)},
-                {QStringLiteral("pelasal"), TextOrEmpty(f.pelasal)},
-                {QStringLiteral("pelakhir"), TextOrEmpty(f.pelakhir)},
-                {QStringLiteral("pelbkr"), TextOrEmpty(f.pelbkr)},
-                {QStringLiteral("pelnext"), TextOrEmpty(f.pelnext)},
-                {QStringLiteral("status"), QStringLiteral("00")},
-                {QStringLiteral("kddok"), QStringLiteral("781")},
-                {QStringLiteral("tgdok"), DbDate(now.date())},
-                {QStringLiteral("jamdok"), now.time().toString(QStringLiteral("HH:mm:ss"))},
-                {QStringLiteral("moda"), TextOrEmpty(mode)},
-            };
-            Assignments d = {
-                {QStringLiteral("car"), car},
-                {QStringLiteral("nodatang"), f.noaju},
-                {QStringLiteral("tgdatang"), RkspRecord::DbDateValue(f.tgaju)},
-                {QStringLiteral("tgtiba"), RkspRecord::DbDateValue(f.tgtiba)},
-                {QStringLiteral("jamtiba"), newTime(f.jamtiba)},
-                {QStringLiteral("tgjalan"), RkspRecord::DbDateValue(f.tgjalan)},
-                {QStringLiteral("jamjalan"), newTime(f.jamjalan)},
-            };
-            if (sea) {
-                h << qMakePair(QStringLiteral("nmkapal"), QVariant(ShipName(f.shipText, true)))
-                  << qMakePair(QStringLiteral("regkapal"), TextOrEmpty(f.regkapal))
-                  << qMakePair(QStringLiteral("grtkapal"), QVariant(BoxNumber(f.grt)))
-                  << qMakePair(QStringLiteral("loakapal"), QVariant(BoxNumber(f.loa)))
-                  << qMakePair(QStringLiteral("haluan"), QVariant(BoxNumber(f.haluan)))
-                  << qMakePair(QStringLiteral("buritan"), QVariant(BoxNumber(f.buritan)))
-                  << qMakePair(QStringLiteral("kade"), QVariant(f.kade.trimmed()))
-                  << qMakePair(QStringLiteral("nmnahkoda"), TextOrEmpty(f.nmnahkoda))
-                  << qMakePair(QStringLiteral("flagvoy"), TextOrEmpty(f.flagvoy));
-                d << qMakePair(QStringLiteral("novoy"), TextOrEmpty(f.novoy))
-                  << qMakePair(QStringLiteral("novoydep"), QVariant(f.novoydep.trimmed()));
-            } else if (air) {
-                h << qMakePair(QStringLiteral("nmkapal"), QVariant(f.kapalmabur.trimmed()))
-                  << qMakePair(QStringLiteral("regkapal"), QVariant(f.cariereg.trimmed()))
-                  << qMakePair(QStringLiteral("nmnahkoda"), QVariant(f.informer.trimmed()))
-                  << qMakePair(QStringLiteral("flagvoy"), QVariant(f.flag.trimmed()));
-                d << qMakePair(QStringLiteral("novoy"), QVariant(f.arv.trimmed()))
-                  << qMakePair(QStringLiteral("novoydep"), QVariant(f.dep.trimmed()));
-            }
-            // The voyage date of a new vessel or aircraft document is the day it was saved.
-            if (sea || air)
-                d << qMakePair(QStringLiteral("tgvoy"), QVariant(DbDate(now.date())));
-            Transaction t;
-            insertRow(QStringLiteral("tblHeaderPKK"), h);
-            insertRow(QStringLiteral("tblDetilPKK"), d);
-            t.commit();
-        } else {
-            Assignments h = {
-                {QStringLiteral("car"), car},
-                {QStringLiteral("kdkpbc"), TextOrEmpty(f.kdkpbc)},
-                {QStringLiteral("moda"), TextOrEmpty(mode)},
-            };
-            if (sea) {
-                h << qMakePair(QStringLiteral("nmkapal"), QVariant(ShipName(f.shipText, false)))
-                  << qMakePair(QStringLiteral("grtkapal"), QVariant(BoxNumber(f.grt)))
-                  << qMakePair(QStringLiteral("loakapal"), QVariant(BoxNumber(f.loa)))
-                  << qMakePair(QStringLiteral("haluan"), QVariant(BoxNumber(f.haluan)))
-                  << qMakePair(QStringLiteral("buritan"), QVariant(BoxNumber(f.buritan)));
-            } else if (air) {
-                h << qMakePair(QStringLiteral("nmkapal"), TextOrEmpty(f.kapalmabur));
-            }
-            h << qMakePair(QStringLiteral("kdagen"), TextOrEmpty(f.kode))
-              << qMakePair(QStringLiteral("idagen"), QVariant(GetLookupValue(QStringLiteral("ID"), f.kode)))
-              << qMakePair(QStringLiteral("nmagen"), QVariant(GetLookupValue(QStringLiteral("Name"), f.kode)))
-              << qMakePair(QStringLiteral("almagen"), QVariant(GetLookupValue(QStringLiteral("Address"), f.kode)));
-            if (sea) {
-                h << qMakePair(QStringLiteral("regkapal"), TextOrEmpty(f.regkapal))
-                  << qMakePair(QStringLiteral("flagvoy"), TextOrEmpty(f.flagvoy))
-                  << qMakePair(QStringLiteral("nmnahkoda"), TextOrEmpty(f.nmnahkoda));
-            } else if (air) {
-                h << qMakePair(QStringLiteral("regkapal"), QVariant(f.cariereg.trimmed()))
-                  << qMakePair(QStringLiteral("flagvoy"), QVariant(f.flag.trimmed()))
-                  << qMakePair(QStringLiteral("nmnahkoda"), QVariant(f.informer.trimmed()));
-            }
-            h << qMakePair(QStringLiteral("status"), QVariant(QStringLiteral("00")));
-            if (sea)
-                h << qMakePair(QStringLiteral("kade"), QVariant(f.kade.trimmed()));
-            h << qMakePair(QStringLiteral("pelasal"), TextOrEmpty(f.pelasal))
-              << qMakePair(QStringLiteral("pelakhir"), TextOrEmpty(f.pelakhir))
-              << qMakePair(QStringLiteral("pelbkr"), TextOrEmpty(f.pelbkr))
-              << qMakePair(QStringLiteral("pelnext"), TextOrEmpty(f.pelnext));
-
-            Assignments d = {{QStringLiteral("car"), car}};
-            if (sea) {
-                d << qMakePair(QStringLiteral("tgtiba"), RkspRecord::DbDateValue(f.tgtiba))
-                  << qMakePair(QStringLiteral("novoy"), QVariant(f.novoy.trimmed()))
-                  << qMakePair(QStringLiteral("novoydep"), QVariant(f.novoydep.trimmed()))
-                  << qMakePair(QStringLiteral("jamtiba"), TextOrEmpty(f.jamtiba))
-                  << qMakePair(QStringLiteral("tgjalan"), RkspRecord::DbDateValue(f.tgjalan))
-                  << qMakePair(QStringLiteral("jamjalan"), TextOrEmpty(f.jamjalan));
-            } else if (air) {
-                d << qMakePair(QStringLiteral("novoy"), QVariant(f.arv.trimmed()))
-                  << qMakePair(QStringLiteral("tgtiba"), RkspRecord::DbDateValue(f.tgtiba))
-                  << qMakePair(QStringLiteral("jamtiba"), TextOrEmpty(f.jamtiba))
-                  << qMakePair(QStringLiteral("tgjalan"), RkspRecord::DbDateValue(f.tgjalan))
-                  << qMakePair(QStringLiteral("novoydep"), QVariant(f.dep.trimmed()))
-                  << qMakePair(QStringLiteral("jamjalan"), TextOrEmpty(f.jamjalan));
-            } else {
-                d << qMakePair(QStringLiteral("tgtiba"), RkspRecord::DbDateValue(f.tgtiba))
-                  << qMakePair(QStringLiteral("jamtiba"), TextOrEmpty(f.jamtiba))
-                  << qMakePair(QStringLiteral("tgjalan"), RkspRecord::DbDateValue(f.tgjalan))
-                  << qMakePair(QStringLiteral("jamjalan"), TextOrEmpty(f.jamjalan));
-            }
-            // Header and arrival row change their car together or not at all.
-            Transaction t;
+        const QDateTime now = QDateTime::currentDateTime();
+        const Assignments header = rkspHeaderRow(f, car, now);
+        const Assignments arrival = rkspArrivalRow(f, car, now);
+        const std::optional<QString> oldCar = f.isNew ? std::nullopt : std::optional<QString>(f.oldCar);
+        // Header and arrival row are written, and change their car, together
+        // or not at all.
+        Transaction t;
+        if (oldCar) {
             // The stored status, read where it is written: a document queued,
             // sent or answered since the edit began is not written over, and
             // one that is gone is not "saved" into nothing.
-            const std::optional<QString> stored = StoredStatus(oldCar);
+            const std::optional<QString> stored = StoredStatus(*oldCar);
             const Refusal gate = stored ? EditRefusal(QStringLiteral("-"), *stored) : Refusal{};
             if (!stored || gate.refused()) {
                 out.stale = StaleRefusal(stored, QString(), gate);
-                inform(out.stale.message, out.stale.icon);
                 return out;
             }
-            updateRow(QStringLiteral("tblHeaderPKK"), h, oldCar);
-            updateRow(QStringLiteral("tblDetilPKK"), d, oldCar);
-            t.commit();
         }
+        insertOrUpdate(QStringLiteral("tblHeaderPKK"), header, oldCar);
+        insertOrUpdate(QStringLiteral("tblDetilPKK"), arrival, oldCar);
+        t.commit();
         out.stored = true;
         out.car = car;
     } catch (const KavError& e) {
-        ShowErrorMessage(e);
+        out.failure = e;
     }
     return out;
 }

@@ -7,6 +7,7 @@
 
 #include "arrival/rksp/rkspform.h"
 #include "common/data/documentevents.h"
+#include "platform/kaverror.h"
 
 // The RKSP document as stored: header row in tblHeaderPKK (kddok "781") and
 // its one arrival row in tblDetilPKK, both keyed by the 26-character car.
@@ -21,13 +22,19 @@ public:
     // A refusal of a button: its message and MBox picture; empty when allowed.
     using Refusal = ActionRefusal;
 
+    // The fields of the window a refused save sends the user back to.
+    enum class Field { None, Noaju, Tgaju, Kode };
+
+    // What a save came to; the window shows its messages.
     struct SaveOutcome
     {
         bool stored = false;  // both rows written
         bool checked = false; // the refusals passed (the window then shows "EDIT")
         Refusal stale;        // an edit of a document whose stored status moved on
         QString car;          // the number the document is stored under
-        QString focus;        // control to take the focus after a refusal
+        Refusal refusal;      // why nothing was stored (a box "Informasi"), and
+        Field focus = Field::None;  // the field to put right
+        std::optional<KavError> failure;  // a database or number failure; nothing stored
     };
 
     struct ShipText
@@ -63,8 +70,8 @@ public:
     // Throws KavError (type mismatch) for a text that is no number.
     static double BoxNumber(const QString& text);
 
-    // Whether the ship belongs to the agent; a database error is shown with
-    // the standard error box and counts as not.
+    // Whether the ship belongs to the agent. Throws KavError; the window
+    // shows it.
     static bool IsAgentShip(const QString& agent, const QString& shipText);
 
     static Refusal EditRefusal(const QString& statusWord, const QString& statusCode);
@@ -97,8 +104,9 @@ public:
     // 23:59, also written HHmm or H:mm:ss).
     static bool FlatTimeValid(const QString& box);
 
-    // Stores the window's document with status "00". Shows its own messages
-    // and error box; tells whether both rows were written.
+    // Stores the window's document with status "00", both rows or neither.
+    // Shows nothing: the outcome holds the refusal, the stale status or the
+    // failure for the window to show.
     static SaveOutcome SaveRksp(const RkspForm& form);
     // The missing items, each line preceded by CR LF; empty when complete.
     // Throws KavError when a lookup fails.

@@ -61,7 +61,13 @@ QList<QPushButton*> SetUpButtonBar(QWidget* window, int count, EntryRows* rows, 
     };
     QList<QPushButton*> bar;
     for (int i = 0; i < count; ++i) {
-        auto* b = window->findChild<QPushButton*>(QStringLiteral("cmdNavigasi_%1").arg(i));
+        const QString name = QStringLiteral("cmdNavigasi_%1").arg(i);
+        auto* b = window->findChild<QPushButton*>(name);
+        // A form without one of its bar's buttons cannot be driven: say which.
+        if (!b)
+            throw KavError(0, QStringLiteral("The window %1 has no button %2 (its bar has %3 buttons).")
+                                  .arg(window->objectName(), name).arg(count),
+                           QStringLiteral("SetUpButtonBar"));
         if (pictures.value(i, -1) >= 0)
             b->setIcon(window->style()->standardIcon(QStyle::StandardPixmap(pictures.value(i))));
         bar << b;

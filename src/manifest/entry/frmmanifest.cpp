@@ -280,6 +280,7 @@ bool frmManifest::agentsInstallation() const
     try {
         return ReadSetting(0).trimmed() == QLatin1String("QAV");
     } catch (const KavError&) {
+        // An unreadable setting locks the agent boxes: the safe side.
         return false;
     }
 }
@@ -377,7 +378,7 @@ bool frmManifest::CheckEdit()
 
 void frmManifest::BatalKonfirmasi()
 {
-    enableButton(8, true);
+    enableButton(EditingButton::Delete, true);
     if (isNew) {
         ui->txtNoaju->clear();
         ui->txtTgAju->clear();
@@ -393,11 +394,12 @@ void frmManifest::BatalKonfirmasi()
             m_top->Requery();
             if (m_top->AbsolutePosition() == 0 && pos > 0 && pos < m_top->RecordCount())
                 m_top->setAbsolutePosition(pos);
-        } catch (const KavError&) {
+        } catch (const KavError& e) {
+            ShowErrorMessage(e);
         }
         ShowFields();
     }
-    enableButton(6, false);
+    enableButton(EditingButton::Cancel, false);
     EditMode::instance().SetEditMode(false);
 }
 
@@ -405,12 +407,74 @@ void frmManifest::TombolPecahPosBaru(bool flag)
 {
     EditMode& mode = EditMode::instance();
     mode.setButton1(QStringLiteral("PecahPos"), QStringLiteral("Pecah Pos Manifest"), QStringLiteral("Pecah"));
-    enableButton(1, !flag);
-    enableButton(3, !flag);
-    enableButton(8, !flag);
-    enableButton(5, flag);
-    enableButton(6, flag);
-    enableButton(2, false);
+    enableButton(EditingButton::New, !flag);
+    enableButton(EditingButton::Edit, !flag);
+    enableButton(EditingButton::Delete, !flag);
+    enableButton(EditingButton::Save, flag);
+    enableButton(EditingButton::Cancel, flag);
+    enableButton(EditingButton::LoadRksp, false);
+}
+
+// ---- What the toolbars show and read ------------------------------------
+
+namespace {
+// A combo box given a text: typed into an editable box, else chosen (added
+// first when the box does not list it).
+void showComboText(QComboBox* combo, const QString& value)
+{
+    if (combo->isEditable()) {
+        combo->setEditText(value);
+        return;
+    }
+    const int i = combo->findText(value);
+    if (i < 0) {
+        combo->addItem(value);
+        combo->setCurrentIndex(combo->count() - 1);
+    } else {
+        combo->setCurrentIndex(i);
+    }
+}
+}
+
+bool frmManifest::posPageShown() const { return IndexMan == 1 && !ui->picDetil->isHidden(); }
+bool frmManifest::subPosShown() const { return !ui->txtsubpos->isHidden(); }
+QString frmManifest::statusShown() const { return statusWord(); }
+void frmManifest::setStatusShown(const QString& word) { ui->txtsts->setText(word); }
+QString frmManifest::groupShown() const { return ui->cboKdGrup->currentText(); }
+void frmManifest::setAgendaNumber(const QString& number) { ui->txtNoaju->setText(number); }
+void frmManifest::setAgendaDate(const QString& date) { ui->txtTgAju->setText(date); }
+void frmManifest::lockAgentCode(bool locked) { ui->txtKodeAgen->setReadOnly(locked); }
+
+void frmManifest::showAgent(const ManifestAgent& agent)
+{
+    ui->txtKodeAgen->setText(agent.code);
+    showComboText(ui->cboIdPguna, agent.identityKind);
+    ui->txtNpwpPguna->setText(agent.npwp);
+    ui->txtNamaPguna->setText(agent.name);
+    ui->txtAlmtPguna->setText(agent.address);
+}
+
+void frmManifest::showIdentityKind(const QString& kind) { showComboText(ui->cboIdPguna, kind); }
+
+void frmManifest::resetTransportMode(const QString& text)
+{
+    ui->cboKdmoang->clear();
+    ui->cboKdmoang->clearEditText();
+    if (!text.isEmpty())
+        showComboText(ui->cboKdmoang, text);
+}
+
+void frmManifest::showTransportMode(const QString& text) { showComboText(ui->cboKdmoang, text); }
+void frmManifest::lockTransportMode(bool locked) { lockCombo(ui->cboKdmoang, locked); }
+
+void frmManifest::PrintDocument()
+{
+    MainState& s = MainState::instance();
+    // The inward manifest prints as inward; its pos split prints as outward.
+    const bool inwardPrint = m_mode.known && m_mode.inward() && !m_mode.splitMode;
+    s.strPJnManf = inwardPrint ? QStringLiteral("IN") : QStringLiteral("OUT");
+    s.bCetakPosTertentu = false;
+    WindowRegistry::instance().show(QStringLiteral("FrmCetakManifes"), true);
 }
 
 // ---- Operations of the later stages --------------------------------------
@@ -530,6 +594,7 @@ void frmManifest::refreshOnActivation()
         if (IndexMan != 0)
             reread(m_detail.get());
     } catch (const KavError&) {
+        // The rows on show stay: a box here would come back with every activation.
         return;
     }
     if (IndexMan != 0)
@@ -585,7 +650,7 @@ void frmManifest::closeEvent(QCloseEvent* e)
 {
     // While the toolbar is in edit mode (its "Baru" disabled) only "Simpan"
     // and "Batal" end the entry.
-    const QAction* b = editButton(1);
+    const QAction* b = editButton(EditingButton::New);
     if (RefuseCloseWhileEditing(e, b && !b->isEnabled())) {
         info(QStringLiteral("Status Dokumen sedang dalam Editing ! "));
         return;

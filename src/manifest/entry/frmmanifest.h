@@ -7,7 +7,9 @@
 #include "common/data/recordset.h"
 #include "manifest/record/manifestmode.h"
 #include "manifest/record/manifestrows.h"
+#include "manifest/lists/manifestbrowsetarget.h"
 #include "manifest/record/manifestsave.h"
+#include "shell/entryform.h"
 
 class DocumentWatch;
 class QLabel;
@@ -24,36 +26,17 @@ QString ManifestFamily();
 // ("OutWardManifest"), as the main window's ManForm says when it loads. Its
 // header page shows one header of the direction at a time; its detail page
 // the pos rows of one group. It has no editing buttons of its own: the main
-// window's editing and navigation toolbars drive it by name through the
-// properties and operations below.
-class frmManifest : public QWidget
+// window's editing and navigation toolbars drive it through ManifestEntryForm.
+// The few members other rooms set on it by name (the reference list's
+// NoRegis and blnAdd, the menu's isNew) stay properties.
+class frmManifest : public QWidget, public ManifestEntryForm, public ManifestBrowseTarget, public PrintableEntry
 {
     Q_OBJECT
-    Q_PROPERTY(Recordset* topRS READ topRS WRITE setTopRS)
-    Q_PROPERTY(Recordset* rsHMan READ rsHMan)
-    Q_PROPERTY(Recordset* rsDMan READ rsDMan)
     Q_PROPERTY(bool blnAdd MEMBER blnAdd)
-    Q_PROPERTY(bool blnEdit MEMBER blnEdit)
     Q_PROPERTY(bool isNew MEMBER isNew)
-    Q_PROPERTY(bool manif_hdr MEMBER manif_hdr)
-    Q_PROPERTY(int IndexMan MEMBER IndexMan)
-    Q_PROPERTY(bool k_header MEMBER k_header)
     Q_PROPERTY(QString NoRegis MEMBER NoRegis)
     Q_PROPERTY(QString car_find MEMBER car_find)
-    Q_PROPERTY(QString pos_dlt MEMBER pos_dlt)
-    Q_PROPERTY(QString v_bc10 MEMBER v_bc10)
-    Q_PROPERTY(bool blnSaveBatal MEMBER blnSaveBatal)
-    Q_PROPERTY(int erorhs MEMBER erorhs)
-    Q_PROPERTY(int j MEMBER j)
     Q_PROPERTY(QString tblHeader READ tblHeader)
-    Q_PROPERTY(QString tblDetil READ tblDetil)
-    Q_PROPERTY(QString tblhs READ tblhs)
-    Q_PROPERTY(QString tblDokumen READ tblDokumen)
-    Q_PROPERTY(QString tblContainer READ tblContainer)
-    Q_PROPERTY(QString v_tblhisHeader READ v_tblhisHeader)
-    Q_PROPERTY(QString v_tblhisDetil READ v_tblhisDetil)
-    Q_PROPERTY(QString v_tblhishs READ v_tblhishs)
-    Q_PROPERTY(QString v_tblhisContainer READ v_tblhisContainer)
 
 public:
     explicit frmManifest(QWidget* parent = nullptr);
@@ -82,12 +65,13 @@ public:
     // The gross weight of the parent pos while a sub-pos is saved (else 0).
     double brutoInduk = 0;
 
-    Recordset* topRS() const { return m_top; }
-    void setTopRS(Recordset* rs) { m_top = rs; }
-    Recordset* rsHMan() const { return m_header.get(); }
+    Recordset* topRS() const override { return m_top; }
+    void setTopRS(Recordset* rs) override { m_top = rs; }
+    Recordset* rsHMan() const override { return m_header.get(); }
     Recordset* rsDMan() const { return m_detail.get(); }
     const ManifestMode& mode() const { return m_mode; }
     QString tblHeader() const { return m_mode.tables.tblHeader; }
+    QString headerTable() const override { return tblHeader(); }
     QString tblDetil() const { return m_mode.tables.tblDetil; }
     QString tblhs() const { return m_mode.tables.tblhs; }
     QString tblDokumen() const { return m_mode.tables.tblDokumen; }
@@ -97,68 +81,95 @@ public:
     QString v_tblhishs() const { return m_mode.tables.v_tblhishs; }
     QString v_tblhisContainer() const { return m_mode.tables.v_tblhisContainer; }
 
+    // The toolbars' protocol.
+    bool adding() const override { return blnAdd; }
+    void setAdding(bool on) override { blnAdd = on; }
+    bool editing() const override { return blnEdit; }
+    void setEditing(bool on) override { blnEdit = on; }
+    bool manifHdr() const override { return manif_hdr; }
+    int indexMan() const override { return IndexMan; }
+    bool newHeader() const override { return isNew; }
+    void setNewHeader(bool on) override { isNew = on; }
+    bool inward() const override { return m_mode.inward(); }
+    bool posSplitMode() const override { return m_mode.splitMode; }
+    bool posPageShown() const override;
+    bool subPosShown() const override;
+    QString statusShown() const override;
+    void setStatusShown(const QString& word) override;
+    QString groupShown() const override;
+    void setAgendaNumber(const QString& number) override;
+    void setAgendaDate(const QString& date) override;
+    void lockAgentCode(bool locked) override;
+    void showAgent(const ManifestAgent& agent) override;
+    void showIdentityKind(const QString& kind) override;
+    void resetTransportMode(const QString& text) override;
+    void showTransportMode(const QString& text) override;
+    void lockTransportMode(bool locked) override;
+    // The main toolbar's "Cetak...": the manifest print of the direction on show.
+    void PrintDocument() override;
+
     // The header page.
-    Q_INVOKABLE void ShowFieldsHeader();
-    Q_INVOKABLE void ClrTxtHeader();
-    // The toolbar protocol.
-    Q_INVOKABLE void SetFokus();
-    Q_INVOKABLE void IsLock(bool Dilock);
-    Q_INVOKABLE void ClrTxt();
-    Q_INVOKABLE void ShowFields();
-    Q_INVOKABLE void BatalKonfirmasi();
-    Q_INVOKABLE bool CheckEdit();
+    void ShowFieldsHeader();
+    void ClrTxtHeader();
+    void SetFokus() override;
+    void IsLock(bool Dilock) override;
+    void ClrTxt() override;
+    void ShowFields() override;
+    void BatalKonfirmasi();
+    bool CheckEdit();
     // The detail page.
-    Q_INVOKABLE void ToDetil(const QString& Judul, const QString& uraian);
-    Q_INVOKABLE void OpenDetil(const QString& kdgrup);
-    Q_INVOKABLE void ShowFieldsDetil();
-    Q_INVOKABLE void ShowFieldsDetilD();
-    Q_INVOKABLE void ClrTxtDetil();
-    Q_INVOKABLE void ClrTxtDetilD();
-    Q_INVOKABLE void ClrTxtDokumen();
-    Q_INVOKABLE void ShowOrNotSubPos();
+    Q_INVOKABLE void ToDetil(const QString& Judul, const QString& uraian) override;
+    void OpenDetil(const QString& kdgrup);
+    void ShowFieldsDetil();
+    void ShowFieldsDetilD() override;
+    void ClrTxtDetil();
+    void ClrTxtDetilD();
+    void ClrTxtDokumen();
+    void ShowOrNotSubPos();
     // Back to the header page ("<< HEADER").
     Q_INVOKABLE void cmdGoToHeaderr_Click();
     Q_INVOKABLE void get_car();
-    Q_INVOKABLE QString btk_month(const QString& str) const;
-    Q_INVOKABLE int NumericOnly(int KeyAscii) const;
+    // The browse lists.
+    void showManifest(const QString& car) override;
+    void showPos(const QString& pos) override;
+    QString btk_month(const QString& str) const;
+    int NumericOnly(int KeyAscii) const;
     // The pos-split mode's button states on the main window's editing toolbar.
-    Q_INVOKABLE void TombolPecahPosBaru(bool flag);
+    void TombolPecahPosBaru(bool flag) override;
 
     // On the header page: deletes the manifest on show with every row that
     // hangs from it, when its stored status still allows it, and opens the
     // headers again on the last one.
-    Q_INVOKABLE void DelManifest();
+    void DelManifest() override;
     // Saves the page on show: on the header page the header (a new one gets
     // its car and advances the counter), then the header check. False when
     // the save stopped without saving (blnSaveBatal): the edit goes on with
     // what was typed. On the pos page the pos save clears blnSaveBatal once
     // it has stored the pos.
-    Q_INVOKABLE bool SaveForm();
+    SaveResult SaveForm() override;
     // On the header page: a new manifest from a chosen RKSP.
-    Q_INVOKABLE void AddManifest();
+    void AddManifest() override;
     // The header completeness check of the header on show: its status
     // ("00" or "01") and lengkap, with its findings listed.
-    Q_INVOKABLE void CekmanHeader();
-    // The work of the later stages of a manifest (pos save, pos split, pos
-    // checks). Each is declared here with its name so the toolbars reach it;
-    // until it is built it changes nothing.
-    Q_INVOKABLE void PecahPos();
-    Q_INVOKABLE void TombolPecahPos();
+    void CekmanHeader();
+    // The pos split, and the pos checks.
+    void PecahPos() override;
+    void TombolPecahPos();
     // The pos page: saves the pos on show (false when refused or failed: the
     // page stays in edit mode with what was typed, and blnSaveBatal stays
     // set; a stored pos clears it), proposes the next pos
     // number, deletes the pos on show (throws KavError when the deletion
     // fails; nothing is deleted then).
-    Q_INVOKABLE bool SaveformDetil();
-    Q_INVOKABLE bool SavePos();
-    Q_INVOKABLE void GetNextNoPos();
-    Q_INVOKABLE void DelPos();
+    bool SaveformDetil();
+    bool SavePos();
+    void GetNextNoPos();
+    void DelPos();
     // Recomputes and stores the header totals of the manifest on show.
-    Q_INVOKABLE void SumHeaderTotals();
+    void SumHeaderTotals();
     // The customs response of an answered manifest, printed by the responses.
-    Q_INVOKABLE void PrintManifestResponse();
-    Q_INVOKABLE void CekmanDetil();
-    Q_INVOKABLE void CekmanRekap();
+    void PrintManifestResponse();
+    void CekmanDetil();
+    void CekmanRekap();
 
     // The current group: the first three characters of the hidden group box.
     QString currentGroup() const;

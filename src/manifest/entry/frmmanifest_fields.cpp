@@ -96,7 +96,8 @@ void clearingLookup(QLineEdit* box, QLabel* label, const char* table, const char
             return;
         try {
             GetDescription(QLatin1String(table), QLatin1String(key), QLatin1String(description), box, label);
-        } catch (const KavError&) {
+        } catch (const KavError& e) {
+            ShowErrorMessage(e);
         }
     });
 }
@@ -108,8 +109,9 @@ void keepingLookup(QLineEdit* box, QLabel* label, const char* table, const char*
     onLeave(box, [=] {
         try {
             label->setText(GetFieldValue(box->text(), QLatin1String(table), QLatin1String(key), QLatin1String(description)));
-        } catch (const KavError&) {
+        } catch (const KavError& e) {
             label->clear();
+            ShowErrorMessage(e);
         }
     });
 }
@@ -197,7 +199,8 @@ void frmManifest::InstallFieldRules()
                 u->txttglBC10->setReadOnly(true);
                 return;
             }
-        } catch (const KavError&) {
+        } catch (const KavError& e) {
+            ShowErrorMessage(e);
         }
         u->txttglBC10->setReadOnly(false);
     });
@@ -224,7 +227,8 @@ void frmManifest::InstallFieldRules()
                 name = text(q.value(2));
                 address = text(q.value(3));
             }
-        } catch (const KavError&) {
+        } catch (const KavError& e) {
+            ShowErrorMessage(e);
         }
         const QString kindText = ManifestDisplay::identityKindText(kind);
         if (!kindText.isEmpty())
@@ -344,7 +348,8 @@ void frmManifest::InstallFieldRules()
                     {kind});
                 while (q.next())
                     lines->addItem(text(q.value(0)).left(40).leftJustified(40, u' ') + u'\t' + text(q.value(1)));
-            } catch (const KavError&) {
+            } catch (const KavError& e) {
+                ShowErrorMessage(e);
             }
             if (lines->count())
                 lines->setCurrentRow(0);

@@ -193,6 +193,7 @@ void frmManifest::ClrTxtHeader()
                     QStringLiteral("SELECT %1 FROM tblShipping WHERE kodeagen = ?").arg(QLatin1String(keyword)), {agent});
                 return q.next() ? text(q.value(0)) : QString();
             } catch (const KavError&) {
+                // Showing the header never stops at its agent: the box stays empty.
                 return QString();
             }
         };
@@ -388,7 +389,7 @@ void frmManifest::printManifest()
 
 void frmManifest::showHsWindow()
 {
-    if (QAction* b = editButton(1); b && !b->isEnabled())
+    if (QAction* b = editButton(EditingButton::New); b && !b->isEnabled())
         return;
     if (!m_detail || m_detail->BOF() || m_detail->EOF_()) {
         info(QStringLiteral("No Detil "));

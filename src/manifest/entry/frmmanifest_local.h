@@ -29,17 +29,17 @@ inline void exclaim(const QString& text, const QString& title = MsgTitle())
     MsgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, title);
 }
 
-inline QAction* editButton(int index) { return EditMode::instance().button(index); }
+inline QAction* editButton(EditingButton which) { return EditMode::instance().button(which); }
 
-inline void enableButton(int index, bool on)
+inline void enableButton(EditingButton which, bool on)
 {
-    if (QAction* b = editButton(index))
+    if (QAction* b = editButton(which))
         b->setEnabled(on);
 }
 
-inline void showButton(int index, bool on)
+inline void showButton(EditingButton which, bool on)
 {
-    if (QAction* b = editButton(index))
+    if (QAction* b = editButton(which))
         b->setVisible(on);
 }
 

@@ -73,7 +73,7 @@ void frmManifest::ToDetil(const QString& Judul, const QString& uraian)
         ui->fraMaster->setTitle(QStringLiteral("Informasi Master AWB"));
         ui->lblMasBl->setText(QStringLiteral("No./Tgl Master AWB"));
     }
-    showButton(2, false);
+    showButton(EditingButton::LoadRksp, false);
     manif_hdr = false;
     SetBusyCursor(true, this);
     k_header = false;
@@ -173,6 +173,7 @@ void frmManifest::ShowFieldsDetilD()
             const QString stored = text(value(b.column));
             b.box->setText(b.box == ui->txtNoBL ? stored.trimmed() : stored);
         } catch (const KavError&) {
+            // A column the row lacks leaves its box as the clearing left it.
         }
     }
     // An outward pos keeps its origin document in the hidden boxes the save
@@ -235,6 +236,7 @@ void frmManifest::ShowFieldsDetilD()
         ui->fraMaster->setVisible(master);
         ui->txttgMasBl->setVisible(!mtgbl.isEmpty() && !ui->txtNoMasBl->isHidden());
     } catch (const KavError&) {
+        // Showing a pos never stops: what could not be read stays as cleared.
     }
     ui->lblKpbcMuat->setText(describe(ui->txtKpbcMuat->text(), "tblPelabuhan", "KdPort", "NmPort"));
     ui->lblKpbcBkr->setText(describe(ui->txtKpbcBkr->text(), "tblPelabuhan", "KdPort", "NmPort"));
@@ -321,7 +323,7 @@ void frmManifest::ClrTxtDokumen()
 
 void frmManifest::cmdGoToHeaderr_Click()
 {
-    showButton(2, true);
+    showButton(EditingButton::LoadRksp, true);
     if (RefuseWhileEditing(blnAdd || blnEdit)) {
         SetBusyCursor(false, this);
         return;
@@ -361,6 +363,22 @@ void frmManifest::get_car()
     car_find.clear();
 }
 
+void frmManifest::showManifest(const QString& car)
+{
+    if (m_top)
+        m_top->MoveFirst();
+    car_find = car;
+    get_car();
+}
+
+void frmManifest::showPos(const QString& pos)
+{
+    if (m_top)
+        m_top->MoveFirst();
+    if (m_detail)
+        m_detail->FindValue(QStringLiteral("nopos"), pos, false);
+}
+
 QString frmManifest::btk_month(const QString& str) const { return ManifestDisplay::btk_month(str); }
 
 int frmManifest::NumericOnly(int KeyAscii) const
@@ -389,7 +407,8 @@ void frmManifest::rereadHeader()
     try {
         m_header->Requery();
         m_header->FindValue(QStringLiteral("car"), car, true);
-    } catch (const KavError&) {
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
     }
 }
 
@@ -409,6 +428,7 @@ void frmManifest::showGroupRow(const ManifestPosKey& key, int fallbackPosition)
             QSqlQuery row = Database::exec(q.sql, q.binds);
             found = row.next() && m_detail->FindValue(QStringLiteral("rid"), row.value(0), true);
         } catch (const KavError&) {
+            // Not found by its keys: the fallback position below stands in.
         }
     }
     if (!found) {
@@ -489,7 +509,8 @@ bool frmManifest::SavePos()
     r.columns = ManifestPos::columns(e, m_mode.direction, r.today);
     try {
         r.user = ReadSetting(17);
-    } catch (const KavError&) {
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
     }
     try {
         const QString refusal = ManifestPos::SavePos(r);

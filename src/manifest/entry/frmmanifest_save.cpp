@@ -57,7 +57,7 @@ ManifestSave::HeaderInput frmManifest::headerInput() const
     return in;
 }
 
-bool frmManifest::SaveForm()
+SaveResult frmManifest::SaveForm()
 {
     brutoInduk = 0;
     // A header on show without a status gets "00" first, on any page, also
@@ -78,7 +78,9 @@ bool frmManifest::SaveForm()
                 {headerValue(QStringLiteral("car")).toString().trimmed(), currentGroup(), ui->txtnopos->text().trimmed()});
             if (q.next())
                 brutoInduk = q.value(0).toDouble();
-        } catch (const KavError&) {
+        } catch (const KavError& e) {
+            // The save goes on; the sub-pos check then has no parent weight.
+            ShowErrorMessage(e);
         }
     }
 
@@ -86,7 +88,7 @@ bool frmManifest::SaveForm()
         if (!yes(QStringLiteral("ID Kavrindolo Tidak Boleh Kosong !!!..Lanjutkan ?"), QStringLiteral("Konfirmasi"), 0)) {
             // Nothing is written and the edit goes on with what was typed.
             blnSaveBatal = true;
-            return false;
+            return SaveResult::Kept;
         }
         if (MainState::instance().var_mKdagen.trimmed() == QLatin1String("QAV")) {
             // The all-agents user types the agent code and saves again.
@@ -97,7 +99,7 @@ bool frmManifest::SaveForm()
             ui->cboKdmoang->setEnabled(false);
             ui->txtKodeAgen->setFocus();
             blnSaveBatal = true;
-            return false;
+            return SaveResult::Kept;
         }
     }
     blnSaveBatal = false;
@@ -106,18 +108,18 @@ bool frmManifest::SaveForm()
         // The pos page: the pos save clears blnSaveBatal once the pos is stored.
         blnSaveBatal = true;
         SaveformDetil();
-        return !blnSaveBatal;
+        return blnSaveBatal ? SaveResult::Kept : SaveResult::Saved;
     }
 
     if (!SaveHeader()) {
         blnSaveBatal = true;
-        return false;
+        return SaveResult::Kept;
     }
     setStatusBox(headerValue(QStringLiteral("status")));
     SetBusyCursor(true, this);
     CekmanHeader();
     SetBusyCursor(false, this);
-    return true;
+    return SaveResult::Saved;
 }
 
 bool frmManifest::SaveHeader()

@@ -1,7 +1,6 @@
 #include "manifest/lists/frmlistmanif.h"
 #include "ui_frmlistmanif.h"
 
-#include "shell/entrywindow.h"
 #include "shell/windowregistry.h"
 #include "arrival/lists/listchoice.h"
 #include "common/dialogs/dialogseam.h"
@@ -11,6 +10,7 @@
 #include "common/data/recordset.h"
 #include "common/data/sqllistmodel.h"
 #include "manifest/lists/manifestbrowselist.h"
+#include "manifest/lists/manifestbrowsetarget.h"
 #include "manifest/lists/manifestlistprint.h"
 #include "manifest/lists/manifesttext.h"
 #include "platform/database.h"
@@ -108,7 +108,8 @@ void frmListmanif::load()
         m_inward = set_trans == QLatin1String("In");
     } else {
         QWidget* entry = WindowRegistry::instance().window(kEntry);
-        m_inward = !(entry && EntryWindow::caption(entry).contains(QLatin1String("Outward")));
+        const ManifestBrowseTarget* target = ManifestBrowseTarget::of(entry);
+        m_inward = !target || target->inward();
         set_trans = m_inward ? QStringLiteral("In") : QStringLiteral("Out");
         if (entry) {
             entry->setEnabled(false);
@@ -188,10 +189,8 @@ void frmListmanif::Lihat()
     if (entry) {
         if (!entry->isVisible())
             registry.showLoaded(entry);
-        if (Recordset* top = EntryWindow::topRS(entry))
-            top->MoveFirst();
-        EntryWindow::set(entry, "car_find", strMyCar);
-        EntryWindow::call(entry, "get_car");
+        if (ManifestBrowseTarget* target = ManifestBrowseTarget::of(entry))
+            target->showManifest(strMyCar);
     }
     cmdKeluar_Click();
 }

@@ -1,7 +1,6 @@
 #include "manifest/lists/frmlistmanifdtl.h"
 #include "ui_frmlistmanifdtl.h"
 
-#include "shell/entrywindow.h"
 #include "shell/windowregistry.h"
 #include "arrival/lists/listchoice.h"
 #include "common/dialogs/dialogseam.h"
@@ -9,6 +8,7 @@
 #include "common/data/mainstate.h"
 #include "common/data/recordset.h"
 #include "common/data/sqllistmodel.h"
+#include "manifest/lists/manifestbrowsetarget.h"
 #include "manifest/lists/manifestlistprint.h"
 #include "manifest/lists/manifestposlist.h"
 #include "platform/database.h"
@@ -163,17 +163,13 @@ void frmListmanifDtl::Lihat()
     if (QWidget* entry = registry.load(QStringLiteral("frmManifest"))) {
         if (!entry->isVisible())
             registry.showLoaded(entry);
-        if (Recordset* top = EntryWindow::topRS(entry))
-            top->MoveFirst();
-        // The manifest listed here, by its stored car.
-        EntryWindow::set(entry, "car_find", to_detil);
-        EntryWindow::call(entry, "get_car");
-        QMetaObject::invokeMethod(entry, "ToDetil", Qt::DirectConnection, Q_ARG(QString, group), Q_ARG(QString, QString()));
-        if (Recordset* top = EntryWindow::topRS(entry))
-            top->MoveFirst();
-        if (Recordset* detail = EntryWindow::recordset(entry, "rsDMan"))
-            detail->FindValue(QStringLiteral("nopos"), pos, false);
-        EntryWindow::call(entry, "ShowFields");
+        if (ManifestBrowseTarget* target = ManifestBrowseTarget::of(entry)) {
+            // The manifest listed here, by its stored car.
+            target->showManifest(to_detil);
+            target->ToDetil(group, QString());
+            target->showPos(pos);
+            target->ShowFields();
+        }
     }
     m_toEntry = true;
     close();

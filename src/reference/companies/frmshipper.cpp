@@ -105,15 +105,15 @@ void frmShipper::SetFokus()
     ui->txtNamaParties->setFocus();
 }
 
-bool frmShipper::SaveForm()
+SaveResult frmShipper::SaveForm()
 {
     if (ui->txtNamaParties->text().trimmed().isEmpty()) {
         ui->txtNamaParties->setFocus();
-        return false;
+        return SaveResult::Kept;
     }
     if (ui->txtAlmtParties->text().trimmed().isEmpty()) {
         ui->txtAlmtParties->setFocus();
-        return false;
+        return SaveResult::Kept;
     }
     Recordset* rs = topRS();
     const QVariantMap values = {{QStringLiteral("KodeParties"), QString::number(ui->TabParties->currentIndex() + 1)},
@@ -127,11 +127,11 @@ bool frmShipper::SaveForm()
             RowidRows::update(*rs, kTable, values);
     } catch (const KavError& e) {
         RefUi::error(e);
-        return false;
+        return SaveResult::Kept;
     }
     m_mode.clear();
     rs->MoveLast();
-    return true;
+    return SaveResult::Saved;
 }
 
 void frmShipper::SetEditing(bool editing)

@@ -5,37 +5,39 @@
 #include <memory>
 
 #include "common/data/recordset.h"
+#include "shell/entryform.h"
 
 class QPushButton;
 namespace Ui { class frmShipper; }
 
 // Shippers, consignees and notify parties (tblParties), one tab per kind,
-// with its own command bar; it also answers the entry-window protocol of the
-// main window's toolbars.
-class frmShipper : public QWidget
+// with its own command bar; it also follows the main window's toolbars.
+class frmShipper : public QWidget, public EntryForm
 {
     Q_OBJECT
-    Q_PROPERTY(Recordset* topRS READ topRS)
-    Q_PROPERTY(bool blnAdd MEMBER blnAdd)
-    Q_PROPERTY(bool blnEdit MEMBER blnEdit)
 public:
     explicit frmShipper(QWidget* parent = nullptr);
     ~frmShipper() override;
 
-    Recordset* topRS() const;
+    Recordset* topRS() const override;
     bool blnAdd = false;
     bool blnEdit = false;
     // The window's own mode: "new" after "Tambah", "edit" after "Ubah", empty otherwise.
     QString mode() const { return m_mode; }
 
-    Q_INVOKABLE void ShowFields();
-    Q_INVOKABLE void ClrTxt();
-    Q_INVOKABLE void IsLock(bool locked);
-    Q_INVOKABLE void SetFokus();
+    bool adding() const override { return blnAdd; }
+    void setAdding(bool on) override { blnAdd = on; }
+    bool editing() const override { return blnEdit; }
+    void setEditing(bool on) override { blnEdit = on; }
+
+    void ShowFields() override;
+    void ClrTxt() override;
+    void IsLock(bool locked) override;
+    void SetFokus() override;
     // Saves the party of the selected tab: a new row when the window's own
     // "Tambah" or the toolbar's "Baru" started it, else the current row.
     // False when a box is empty or the database refused the row.
-    Q_INVOKABLE bool SaveForm();
+    SaveResult SaveForm() override;
 
 protected:
     bool event(QEvent* event) override;

@@ -43,7 +43,7 @@ frmEdiFact::frmEdiFact(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     blnEdit = false;
     EditMode& mode = EditMode::instance();
     mode.ShowBands(true);
-    if (QAction* loadRksp = mode.button(2))
+    if (QAction* loadRksp = mode.button(EditingButton::LoadRksp))
         loadRksp->setVisible(false);
     try {
         m_rows = std::make_unique<Recordset>(Database::main(), RowidRows::select(m_table));
@@ -92,7 +92,7 @@ void frmEdiFact::SetFokus()
         ui->txturEDI->setFocus();
 }
 
-bool frmEdiFact::SaveForm()
+SaveResult frmEdiFact::SaveForm()
 {
     const QVariantMap values = {{kdEdi, ui->txtkdEDI->text()}, {urEdi, ui->txturEDI->text()}};
     try {
@@ -102,9 +102,9 @@ bool frmEdiFact::SaveForm()
             RowidRows::update(*m_rows, m_table, values);
     } catch (const KavError& e) {
         MsgBox(e.description(), MsgBoxFlag::OKOnly | MsgBoxFlag::Information);
-        return false;
+        return SaveResult::Kept;
     }
-    return true;
+    return SaveResult::Saved;
 }
 
 bool frmEdiFact::event(QEvent* event)

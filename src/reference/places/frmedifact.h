@@ -3,38 +3,41 @@
 #include <memory>
 
 #include "common/data/recordset.h"
+#include "shell/entryform.h"
 
 namespace Ui { class frmEdiFact; }
 
 // One EDIFACT code table (countries, ports or package kinds, by the main
 // window's EdiFact when the window loads), driven by the main window's
-// toolbars through the entry-window protocol.
-class frmEdiFact : public QWidget
+// toolbars.
+class frmEdiFact : public QWidget, public EntryForm
 {
     Q_OBJECT
-    Q_PROPERTY(Recordset* topRS READ topRS)
-    Q_PROPERTY(bool blnAdd MEMBER blnAdd)
-    Q_PROPERTY(bool blnEdit MEMBER blnEdit)
-    Q_PROPERTY(QString kdEdi MEMBER kdEdi)
-    Q_PROPERTY(QString urEdi MEMBER urEdi)
 public:
     explicit frmEdiFact(QWidget* parent = nullptr);
     ~frmEdiFact() override;
 
-    Recordset* topRS() const { return m_rows.get(); }
+    Recordset* topRS() const override { return m_rows.get(); }
     bool blnAdd = false;
     bool blnEdit = false;
     QString kdEdi;  // the code column of the table
     QString urEdi;  // the description column
     QString table() const { return m_table; }
+    QString findCodeColumn() const override { return kdEdi; }
+    QString findTextColumn() const override { return urEdi; }
 
-    Q_INVOKABLE void ShowFields();
-    Q_INVOKABLE void ClrTxt();
-    Q_INVOKABLE void IsLock(bool locked);
-    Q_INVOKABLE void SetFokus();
+    bool adding() const override { return blnAdd; }
+    void setAdding(bool on) override { blnAdd = on; }
+    bool editing() const override { return blnEdit; }
+    void setEditing(bool on) override { blnEdit = on; }
+
+    void ShowFields() override;
+    void ClrTxt() override;
+    void IsLock(bool locked) override;
+    void SetFokus() override;
     // Appends a row when adding, else writes the current one; a refusal shows
     // the database's text and gives false, so that editing goes on.
-    Q_INVOKABLE bool SaveForm();
+    SaveResult SaveForm() override;
 
 protected:
     bool event(QEvent* event) override;

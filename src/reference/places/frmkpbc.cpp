@@ -76,7 +76,7 @@ void frmKpbc::SetFokus()
         ui->txtUrKpbc->setFocus();
 }
 
-bool frmKpbc::SaveForm()
+SaveResult frmKpbc::SaveForm()
 {
     const QVariantMap values = {{QStringLiteral("kdKpbc"), ui->txtKdKpbc->text()},
                                 {QStringLiteral("urkdKpbc"), ui->txtUrKpbc->text()},
@@ -89,9 +89,9 @@ bool frmKpbc::SaveForm()
     } catch (const KavError& e) {
         // Refused: nothing is stored and the row set keeps its rows as they were.
         RefUi::error(e);
-        return false;
+        return SaveResult::Kept;
     }
-    return true;
+    return SaveResult::Saved;
 }
 
 bool frmKpbc::event(QEvent* event)

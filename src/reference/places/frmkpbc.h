@@ -3,32 +3,35 @@
 #include <memory>
 
 #include "common/data/recordset.h"
+#include "shell/entryform.h"
 
 namespace Ui { class frmKpbc; }
 
 // The customs offices (tblKpbc), driven by the main window's editing and
-// navigation toolbars through the entry-window protocol.
-class frmKpbc : public QWidget
+// navigation toolbars.
+class frmKpbc : public QWidget, public EntryForm
 {
     Q_OBJECT
-    Q_PROPERTY(Recordset* topRS READ topRS)
-    Q_PROPERTY(bool blnAdd MEMBER blnAdd)
-    Q_PROPERTY(bool blnEdit MEMBER blnEdit)
 public:
     explicit frmKpbc(QWidget* parent = nullptr);
     ~frmKpbc() override;
 
-    Recordset* topRS() const { return m_rows.get(); }
+    Recordset* topRS() const override { return m_rows.get(); }
     bool blnAdd = false;
     bool blnEdit = false;
 
-    Q_INVOKABLE void ShowFields();
-    Q_INVOKABLE void ClrTxt();
-    Q_INVOKABLE void IsLock(bool locked);
-    Q_INVOKABLE void SetFokus();
+    bool adding() const override { return blnAdd; }
+    void setAdding(bool on) override { blnAdd = on; }
+    bool editing() const override { return blnEdit; }
+    void setEditing(bool on) override { blnEdit = on; }
+
+    void ShowFields() override;
+    void ClrTxt() override;
+    void IsLock(bool locked) override;
+    void SetFokus() override;
     // Appends a row when adding, else writes the current one; false (after
     // the error box) when the database refused it, so that editing goes on.
-    Q_INVOKABLE bool SaveForm();
+    SaveResult SaveForm() override;
 
 protected:
     bool event(QEvent* event) override;

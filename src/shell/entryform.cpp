@@ -1,0 +1,11 @@
+#include "shell/entryform.h"
+
+#include <QObject>
+
+// The windows are QWidgets that also derive from these classes: a cross
+// cast finds the part of the window the toolbars speak to.
+EntryForm* EntryForm::of(QObject* window) { return dynamic_cast<EntryForm*>(window); }
+
+ManifestEntryForm* ManifestEntryForm::of(QObject* window) { return dynamic_cast<ManifestEntryForm*>(window); }
+
+PrintableEntry* PrintableEntry::of(QObject* window) { return dynamic_cast<PrintableEntry*>(window); }
