@@ -1,4 +1,5 @@
 #include "shell/editdispatch.h"
+#include "common/data/documentcodes.h"
 
 #include "shell/editmode.h"
 #include "shell/entryform.h"
@@ -178,7 +179,7 @@ void EditDispatch::loadRksp(QObject* w)
             Recordset* header = m->rsHMan();
             if (status && status->toString().trimmed().isEmpty() && field(header, QStringLiteral("Status"))) {
                 try {
-                    header->setValue(QStringLiteral("Status"), QStringLiteral("01"));
+                    header->setValue(QStringLiteral("Status"), QString(DocStatus::Ready));
                     header->Update();
                 } catch (const KavError& e) {
                     ShowErrorMessage(e);
@@ -207,7 +208,7 @@ void EditDispatch::agentFill(ManifestEntryForm* m)
         ShowErrorMessage(e);
         haveCode = false;
     }
-    if (!haveCode || code.trimmed() != QLatin1String("QAV")) {
+    if (!haveCode || code.trimmed() != kAllAgents) {
         m->ClrTxt();
         m->lockAgentCode(true);
         QString kind = identityKindText(QString());
@@ -232,8 +233,7 @@ void EditDispatch::agentFill(ManifestEntryForm* m)
         m->lockAgentCode(false);
         m->ClrTxt();
     }
-    ReadConfigFlag(1);
-    m->resetTransportMode(TransportModeText(strCfgModa));
+    m->resetTransportMode(TransportModeText(TransportModeFlag()));
 }
 
 void EditDispatch::baru(QObject* w)

@@ -1,4 +1,5 @@
 #include "shell/mainmenus.h"
+#include "common/data/documentcodes.h"
 
 #include "common/data/mainstate.h"
 #include "shell/windowregistry.h"
@@ -276,7 +277,7 @@ void run(QMainWindow* main, const QString& name)
             return;
         c.targetSet(w);
         // The list shows itself and returns at once; its answer is not used.
-        QMetaObject::invokeMethod(w, "GetMyCar", Qt::DirectConnection, Q_ARG(QString, QStringLiteral("781")),
+        QMetaObject::invokeMethod(w, "GetMyCar", Qt::DirectConnection, Q_ARG(QString, QString(DocumentCode::Rksp)),
                                   Q_ARG(QString, MainState::instance().var_mKdagen));
         return;
     }

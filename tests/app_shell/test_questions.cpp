@@ -43,7 +43,6 @@ const Question kQuestions[] = {
     {"bayplan/windows/frmlihattransferbayplanbkr.cpp", "Data bayplan di disket akan ditransfer ke harddisk. Anda yakin ?", "Tidak"},
     {"bayplan/windows/frmtrans2diskbayplanbkr.cpp", "Anda yakin akan mentransfer %1 dokumen bayplan ke disket ?", "Tidak"},
     {"common/dialogs/entryrows.cpp", "Anda yakin mau menghapus data ini ?", "Tidak"},
-    {"common/dialogs/mboxanswer.cpp", "prompt", "(caller)"},
     {"common/dialogs/entryrows.cpp", "Apakah data akan disimpan ?", "Ya"},
     {"common/dialogs/shellservices.cpp", "This folder already contains a file named '", "No"},
     {"common/windows/frmsetadv.cpp", "Delete this setting ?", "No"},
@@ -109,7 +108,7 @@ struct Asker
     const char* name;
     int prompt, set, enter;
 };
-const Asker kAskers[] = {{"ShowMBox", 0, 2, 5}, {"AskMBox", 0, 2, 5}, {"RefUi::ask", 0, 1, 3}, {"MsgBox", 0, 1, 1}};
+const Asker kAskers[] = {{"ShowMBox", 0, 2, 5}, {"RefUi::ask", 0, 1, 3}, {"MsgBox", 0, 1, 1}};
 
 // The source with its comments blanked; strings and characters kept.
 QString withoutComments(const QString& t)

@@ -79,19 +79,14 @@ void TestSettings::configFlags()
     TestHome home;
     DialogScript script;
     home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = ' 2 ' WHERE code = '001'"));
-    QVERIFY(ReadConfigFlag(0));
+    QVERIFY(GatewayClientFlag());
     home.exec(QStringLiteral("DELETE FROM tblconfigurasi WHERE code IN ('004','005','001')"));
-    QVERIFY(!ReadConfigFlag(0));
     QVERIFY(!GatewayClientFlag());
-    QVERIFY(ReadConfigFlag(2));
     bool defaulted = false;
     QCOMPARE(TranslatorKindFlag(&defaulted), QStringLiteral("1"));
     QVERIFY(defaulted);
-    QVERIFY(!ReadConfigFlag(3));
     QCOMPARE(ConnectionKindFlag(), QStringLiteral("Leased Line"));
     home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '003'"));
-    QVERIFY(!ReadConfigFlag(1));
-    QCOMPARE(strCfgModa, QStringLiteral("2"));
     QCOMPARE(TransportModeFlag(), QStringLiteral("2"));
     // A flag that cannot be read is shown and gives its default.
     home.exec(QStringLiteral("ALTER TABLE tblconfigurasi RENAME TO tblconfigurasi_away"));
@@ -100,11 +95,6 @@ void TestSettings::configFlags()
     QVERIFY(script.last().prompt.endsWith(QStringLiteral("Try to update !")));
     home.exec(QStringLiteral("ALTER TABLE tblconfigurasi_away RENAME TO tblconfigurasi"));
     script.clear();
-    // Any other number: a box with "Try to update !" and false.
-    QCOMPARE(script.count(), 0);
-    QVERIFY(!ReadConfigFlag(7));
-    QCOMPARE(script.count(), 1);
-    QVERIFY(script.last().prompt.endsWith(QStringLiteral("Try to update !")));
     // A missing or non-numeric 006 does not stop anything.
     home.exec(QStringLiteral("DELETE FROM tblconfigurasi WHERE code = '006'"));
     LoadConfigMarks();

@@ -124,7 +124,6 @@ void TestCommonGui::mboxAnswers()
     QFETCH(int, press);
     QFETCH(int, mouse);
     QFETCH(bool, elsewhere);
-    intMBoxButton = -1;
     bool keysIgnored = false;
     whenModal([&](QWidget* box) {
         QCOMPARE(box->objectName(), QStringLiteral("MBox"));
@@ -133,12 +132,11 @@ void TestCommonGui::mboxAnswers()
         keysIgnored = box->isVisible();
         clickButton(box, press, Qt::MouseButton(mouse), elsewhere);
     });
-    // The box returns its answer; the global keeps it for older readers.
     const int answer = ShowMBox(QStringLiteral("Simpan data?"), MBoxStyle::System, set, MBoxIcon::Question,
                                 QStringLiteral("Konfirmasi"));
     QVERIFY(keysIgnored);
     QCOMPARE(answer, press);
-    QCOMPARE(int(intMBoxButton), press);
+    QCOMPARE(LastMBoxAnswer(), press);
 }
 
 void TestCommonGui::mboxPressedLook()
@@ -559,7 +557,6 @@ void TestCommonGui::mboxEnter()
 {
     // Enter answers with the first button, the box's default; Escape and
     // other keys leave it open.
-    intMBoxButton = -1;
     bool open = false;
     whenModal([&](QWidget* box) {
         QTest::keyClick(box, Qt::Key_Escape);
@@ -567,23 +564,21 @@ void TestCommonGui::mboxEnter()
         open = box->isVisible();
         QTest::keyClick(box, Qt::Key_Return);
     });
-    ShowMBox(QStringLiteral("Apakah data akan disimpan ?"), 7, 5, 1, QStringLiteral("Konfirmasi"));
+    const int saveAnswer = ShowMBox(QStringLiteral("Apakah data akan disimpan ?"), MBoxStyle::System,
+                                    MBoxButtons::YaTidakBatal, MBoxIcon::Question, QStringLiteral("Konfirmasi"));
     QVERIFY(open);
-    QCOMPARE(int(intMBoxButton), 0);
+    QCOMPARE(saveAnswer, 0);
     // Enter answers with the button the question names where it is asked
     // ("Tidak" for one that deletes, moves or sends), never with one guessed
     // from its words.
     for (const int named : {int(MBoxDefault::Tidak), int(MBoxDefault::Ya), int(MBoxDefault::Batal)}) {
-        intMBoxButton = -1;
         whenModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
         QCOMPARE(ShowMBox(QStringLiteral("Anda yakin mau menghapus data ini ?"), MBoxStyle::System,
                           MBoxButtons::YaTidakBatal, MBoxIcon::WasteBin, QStringLiteral("Konfirmasi"), named),
                  named);
     }
-    intMBoxButton = -1;
     whenModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier); });
-    ShowMBox(QStringLiteral("Selesai."), 7, 0, 2);
-    QCOMPARE(int(intMBoxButton), 0);
+    QCOMPARE(ShowMBox(QStringLiteral("Selesai."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information), 0);
 
     // Centred over the window that asks.
     QWidget owner;

@@ -1,4 +1,5 @@
 #include "arrival/rksp/frmrksp.h"
+#include "common/data/documentcodes.h"
 #include "ui_frmrksp.h"
 
 #include <QApplication>
@@ -373,7 +374,7 @@ void frmRKSP::addNew()
     ui->txtJamtiba->clear();
     ui->txtJamjalan->clear();
 
-    if (mKdagen.trimmed() == QLatin1String("QAV")) {
+    if (mKdagen.trimmed() == kAllAgents) {
         ui->txtKode->clear();
         ui->lblNmAgen->clear();
         ui->txtNmnahkoda->clear();
@@ -394,8 +395,7 @@ void frmRKSP::addNew()
     ui->txtKdkpbc->setFocus();
 
     ui->cbomoda->clear();
-    ReadConfigFlag(1);
-    ui->cbomoda->setEditText(TransportModeText(strCfgModa));
+    ui->cbomoda->setEditText(TransportModeText(TransportModeFlag()));
     blnNewDoc = false;
 }
 
@@ -410,7 +410,7 @@ void frmRKSP::editDocument()
     // Agenda number and date stay as they are in an edit.
     ui->txtNoaju->setReadOnly(true);
     ui->dtpTgaju->setEnabled(false);
-    if (mKdagen.trimmed() == QLatin1String("QAV"))
+    if (mKdagen.trimmed() == kAllAgents)
         ui->txtKode->setReadOnly(false);
     const QString now = QTime::currentTime().toString(QStringLiteral("HH:mm"));
     if (ui->txtJamtiba->text().isEmpty())
@@ -456,13 +456,13 @@ void frmRKSP::saveDocument()
     if (out.stale.refused()) {
         // Queued, sent or gone since the edit began: the save wrote nothing,
         // and the window shows what is stored now.
-        ShowMBox(out.stale.message, 7, 0, out.stale.icon, kInfo);
+        ShowMBox(out.stale.message, MBoxStyle::System, MBoxButtons::OK, out.stale.icon, kInfo);
         cancelEntrySteps();
         m_rows->showStored();
         return;
     }
     if (out.refusal.refused())
-        ShowMBox(out.refusal.message, 7, 0, out.refusal.icon, kInfo);
+        ShowMBox(out.refusal.message, MBoxStyle::System, MBoxButtons::OK, out.refusal.icon, kInfo);
     if (out.failure)
         ShowErrorMessage(*out.failure);
     if (out.checked)
@@ -511,7 +511,7 @@ void frmRKSP::cancelEntrySteps()
 
 void frmRKSP::showList()
 {
-    if (const auto chosen = ChooseFromList(ui->txtNoaju->text(), QStringLiteral("frmListPKK"), QStringLiteral("781"),
+    if (const auto chosen = ChooseFromList(ui->txtNoaju->text(), QStringLiteral("frmListPKK"), QString(DocumentCode::Rksp),
                                            mKdagen, "rksp_chl"))
         strCar = *chosen;
 }
@@ -561,9 +561,9 @@ void frmRKSP::showCekResult(const QString& word)
     // shows the same status when the user comes back to it.
     if (m_rows->hasRow()) {
         if (word == QLatin1String("READY"))
-            rs.setValue(QStringLiteral("status"), QStringLiteral("01"));
+            rs.setValue(QStringLiteral("status"), QString(DocStatus::Ready));
         else if (word == QLatin1String("EDIT"))
-            rs.setValue(QStringLiteral("status"), QStringLiteral("00"));
+            rs.setValue(QStringLiteral("status"), QString(DocStatus::Edit));
     }
 }
 
@@ -575,7 +575,7 @@ void frmRKSP::cmd_gate_Click()
 
 void frmRKSP::activated()
 {
-    ui->cmd_gate->setVisible(ReadConfigFlag(0));
+    ui->cmd_gate->setVisible(GatewayClientFlag());
 }
 
 std::function<RkspRecord::Refusal()> frmRKSP::storedGate(const RkspRecord::Gate& gate) const

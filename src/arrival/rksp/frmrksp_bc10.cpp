@@ -27,7 +27,6 @@
 #include "common/data/caridata.h"
 #include "common/text/datetimehelpers.h"
 #include "common/dialogs/dialogseam.h"
-#include "common/dialogs/mboxanswer.h"
 #include "common/data/documentevents.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -75,13 +74,14 @@ void frmRKSP::closeBc10Controls()
 
 void frmRKSP::saveBc10()
 {
-    if (AskMBox(QStringLiteral("Apakah data nomor BC 1.0 akan disimpan ?"), 7, 4, 5, kConfirm, MBoxDefault::Ya)
-        != MBoxDefault::Ya) {
+    if (ShowMBox(QStringLiteral("Apakah data nomor BC 1.0 akan disimpan ?"), MBoxStyle::System, MBoxButtons::YaTidak,
+                 MBoxIcon::Computer, kConfirm, MBoxDefault::Ya)
+        != MBoxAnswer::Ya) {
         cancelBc10(false);
         return;
     }
     if (ui->txtNoBC->text().trimmed().isEmpty()) {
-        ShowMBox(QStringLiteral("Nomor BC 1.0 belum diisi."), 7, 3, 3, kInfo, MBoxDefault::First);
+        ShowMBox(QStringLiteral("Nomor BC 1.0 belum diisi."), MBoxStyle::System, MBoxButtons::OKCancel, MBoxIcon::NoEntry, kInfo, MBoxDefault::First);
         return;
     }
     const QString car = currentCar();

@@ -104,7 +104,7 @@ void frmRKSP::cboNmkapal_Click()
             FillShipData(ship);
             return;
         }
-        ShowMBox(QStringLiteral("Kapal yang dipilih bukan milik agen tersebut."), 7, 0, 4, kInfo);
+        ShowMBox(QStringLiteral("Kapal yang dipilih bukan milik agen tersebut."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, kInfo);
     }
     ui->cboNmkapal->setEditText(QString());
     FillShipData(QString());
@@ -120,7 +120,7 @@ void frmRKSP::cboNmkapal_Change()
     if (IsAgentShip(ui->txtKode->text(), ship)) {
         FillShipData(ship);
     } else {
-        ShowMBox(QStringLiteral("Kapal yang dipilih bukan milik agen tersebut."), 7, 0, 4, kInfo);
+        ShowMBox(QStringLiteral("Kapal yang dipilih bukan milik agen tersebut."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, kInfo);
         ui->cboNmkapal->setEditText(QString());
     }
 }
@@ -243,8 +243,8 @@ void frmRKSP::draftLeft(QLineEdit* box, bool fore)
             return;
         const QVariant maximum = q.value(0);
         if (Val(box->text()) > Val(CStr(maximum))) {
-            ShowMBox(QStringLiteral("Draft melebihi draft maksimum kapal.\r\nDraft maksimum : ") + CStr(maximum), 7, 0,
-                     3, kInfo);
+            ShowMBox(QStringLiteral("Draft melebihi draft maksimum kapal.\r\nDraft maksimum : ") + CStr(maximum), MBoxStyle::System, MBoxButtons::OK,
+                     MBoxIcon::NoEntry, kInfo);
             RefocusLater(box);
         }
     } catch (const KavError& e) {

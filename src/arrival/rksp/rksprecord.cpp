@@ -1,4 +1,5 @@
 #include "arrival/rksp/rksprecord.h"
+#include "common/data/documentcodes.h"
 #include "common/text/storedtext.h"
 
 #include "arrival/lists/arrivalstatuswords.h"
@@ -61,7 +62,7 @@ QString newTime(const QString& box)
 
 void inform(const QString& message, int icon)
 {
-    ShowMBox(message, 7, 0, icon, kInfo);
+    ShowMBox(message, MBoxStyle::System, MBoxButtons::OK, icon, kInfo);
 }
 
 void line(QString& list, const char* item)
@@ -277,10 +278,10 @@ Assignments rkspHeaderRow(const RkspForm& f, const QString& car, const QDateTime
       << qMakePair(QStringLiteral("pelakhir"), TextOrEmpty(f.pelakhir))
       << qMakePair(QStringLiteral("pelbkr"), TextOrEmpty(f.pelbkr))
       << qMakePair(QStringLiteral("pelnext"), TextOrEmpty(f.pelnext))
-      << qMakePair(QStringLiteral("status"), QVariant(QStringLiteral("00")))
+      << qMakePair(QStringLiteral("status"), QVariant(QString(DocStatus::Edit)))
       << qMakePair(QStringLiteral("moda"), TextOrEmpty(f.modeCode()));
     if (f.isNew)
-        h << qMakePair(QStringLiteral("kddok"), QVariant(QStringLiteral("781")))
+        h << qMakePair(QStringLiteral("kddok"), QVariant(QString(DocumentCode::Rksp)))
           << qMakePair(QStringLiteral("tgdok"), QVariant(RkspRecord::DbDate(now.date())))
           << qMakePair(QStringLiteral("jamdok"), QVariant(now.time().toString(QStringLiteral("HH:mm:ss"))));
     if (sea) {
@@ -488,7 +489,7 @@ QString RkspRecord::Cek(const QString& car, const QString& statusWord, const Rks
                 return stored ? StatusWord(*stored) : QString();
             }
             missing = CheckRksp(form) + FlatFileProblems(car);
-            SetStatus(car, missing.isEmpty() ? QStringLiteral("01") : QStringLiteral("00"));
+            SetStatus(car, QString(missing.isEmpty() ? DocStatus::Ready : DocStatus::Edit));
             t.commit();
         }
         ShowStatusText(CekReport(missing));

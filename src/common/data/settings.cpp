@@ -11,8 +11,6 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 
-QString strCfgModa;
-
 namespace {
 const char* const kColumns[23] = {
     "code", "name", "address", "phone", "fax", "offcode", "software", "identitas", "nomanif", "nojksp", "noagenda",
@@ -110,28 +108,6 @@ QString TranslatorKindFlag(bool* defaulted)
 QString ConnectionKindFlag()
 {
     return configFlag("005", QStringLiteral("Leased Line"));
-}
-
-bool ReadConfigFlag(int number)
-{
-    switch (number) {
-    case 0:
-        return GatewayClientFlag();
-    case 1:
-        strCfgModa = TransportModeFlag();
-        return false;
-    case 2: {
-        bool defaulted = false;
-        TranslatorKindFlag(&defaulted);
-        return defaulted;
-    }
-    case 3:
-        ConnectionKindFlag();
-        return false;
-    default:
-        MsgBox(QStringLiteral("\r\n\r\nTry to update !"), MsgBoxFlag::OKOnly | MsgBoxFlag::Critical);
-        return false;
-    }
 }
 
 void LoadConfigMarks()

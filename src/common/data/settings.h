@@ -27,10 +27,6 @@ QString TransportModeFlag();
 QString TranslatorKindFlag(bool* defaulted = nullptr);
 // Code 005, the kind of connection; default "Leased Line".
 QString ConnectionKindFlag();
-// The flags by number as the older windows ask for them: 0 gateway client;
-// 1 transport mode, also left in strCfgModa; 2 true when code 004 has no
-// row; 3 false.
-bool ReadConfigFlag(int number);
 
 // The marks of codes 003 (transport mode) and 006 (long flat-file widths),
 // read once at start-up.
@@ -56,6 +52,3 @@ QString GatewayFolder();
 // holding "put file" CR LF. Throws KavError on a file error.
 void SetCleanFlag(bool create, int number, const QString& folder);
 
-// The transport mode of code 003 as ReadConfigFlag(1) last read it, for the
-// windows that still read it after that call; the others use TransportModeFlag().
-extern QString strCfgModa;

@@ -2,7 +2,14 @@
 
 #include "platform/kaverror.h"
 
-qint16 intMBoxButton = 0;
+namespace {
+int g_lastMBoxAnswer = 0;
+}
+
+int LastMBoxAnswer()
+{
+    return g_lastMBoxAnswer;
+}
 
 namespace {
 struct SeamState
@@ -206,8 +213,8 @@ int ShowMBox(const QString& prompt, int style, int buttons, int icon, const QStr
     r.buttons = MBoxButtonCaptions(buttons);
     r.defaultButton = enterButton >= 0 && enterButton < r.buttons.size() ? enterButton : 0;
     const QVariant v = DialogSeam::ask(r);
-    intMBoxButton = qint16(v.toInt());
-    return intMBoxButton;
+    g_lastMBoxAnswer = v.toInt();
+    return g_lastMBoxAnswer;
 }
 
 namespace {

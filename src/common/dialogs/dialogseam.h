@@ -147,9 +147,8 @@ private:
 int ShowMBox(const QString& prompt, int style, int buttons, int icon, const QString& title = QString(),
               int enterButton = MBoxDefault::First);
 // The last answer of the system's own box, which a box closed without a
-// release keeps. Callers use ShowMBox's answer; the global stays only for
-// the windows that still read it.
-extern qint16 intMBoxButton;
+// release gives again (callers use ShowMBox's answer).
+int LastMBoxAnswer();
 // The captions of an MBox button set (0..13; others: one empty caption).
 QStringList MBoxButtonCaptions(int buttons);
 // The application title shown when a box has none.

@@ -77,7 +77,7 @@ QVariant showMBox(const DialogRequest& r)
     box.setDefaultButton(r.defaultButton);
     box.exec();
     // A box that went without a release leaves the last answer as it was.
-    return box.answer() >= 0 ? box.answer() : int(intMBoxButton);
+    return box.answer() >= 0 ? box.answer() : LastMBoxAnswer();
 }
 
 QVariant showMsgBox(const DialogRequest& r)

@@ -8,7 +8,7 @@
 // for every message family) goes through this class.
 //
 //   Kind()            translator kind of configuration code 004 (read afresh
-//                     through ReadConfigFlag(2)): 1 script runner "esp" with
+//                     through TranslatorKindFlag()): 1 script runner "esp" with
 //                     scripts *.ESP in the program folder, flat file in
 //                     ipdata/ below the translator folder; 2 translator
 //                     "Trenvik" with command files ext/*.EXT below the program

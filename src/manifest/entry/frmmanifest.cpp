@@ -1,4 +1,5 @@
 #include "manifest/entry/frmmanifest.h"
+#include "common/data/documentcodes.h"
 #include "ui_frmmanifest.h"
 
 #include <QAction>
@@ -278,7 +279,7 @@ void frmManifest::setBox(QLineEdit* box, const QVariant& value)
 bool frmManifest::agentsInstallation() const
 {
     try {
-        return ReadSetting(0).trimmed() == QLatin1String("QAV");
+        return ReadSetting(0).trimmed() == kAllAgents;
     } catch (const KavError&) {
         // An unreadable setting locks the agent boxes: the safe side.
         return false;
@@ -607,7 +608,7 @@ bool frmManifest::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate && !m_unloaded) {
         EditMode::instance().activated(this);
-        ui->cmd_gate->setVisible(ReadConfigFlag(0));
+        ui->cmd_gate->setVisible(GatewayClientFlag());
         refreshOnActivation();
     }
     return QWidget::event(e);

@@ -270,7 +270,7 @@ void frmManifest::InstallFieldRules()
                 box->setText(shown);
             return;
         }
-        ShowMBox(ManifestFields::TimeRefusedMessage(), 7, 0, 4, QStringLiteral("Error"));
+        ShowMBox(ManifestFields::TimeRefusedMessage(), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Error"));
         box->clear();
         RefocusLater(box);
     });

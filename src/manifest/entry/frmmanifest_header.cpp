@@ -1,5 +1,6 @@
 // The manifest entry window's header page: its fields, the groups and the side buttons.
 #include "manifest/entry/frmmanifest.h"
+#include "common/data/documentcodes.h"
 #include "ui_frmmanifest.h"
 
 #include <QAction>
@@ -177,7 +178,7 @@ void frmManifest::ClrTxtHeader()
         label->clear();
 
     const QString agent = MainState::instance().var_mKdagen.trimmed();
-    if (agent == QLatin1String("QAV")) {
+    if (agent == kAllAgents) {
         ui->txtKodeAgen->setReadOnly(false);
         ui->txtKodeAgen->clear();
         ui->cboIdPguna->setEditText(QStringLiteral(" "));

@@ -1,5 +1,6 @@
 // The manifest entry window's save on the header page and its header check.
 #include "manifest/entry/frmmanifest.h"
+#include "common/data/documentcodes.h"
 #include "ui_frmmanifest.h"
 
 #include <QComboBox>
@@ -90,7 +91,7 @@ SaveResult frmManifest::SaveForm()
             blnSaveBatal = true;
             return SaveResult::Kept;
         }
-        if (MainState::instance().var_mKdagen.trimmed() == QLatin1String("QAV")) {
+        if (MainState::instance().var_mKdagen.trimmed() == kAllAgents) {
             // The all-agents user types the agent code and saves again.
             blnAdd = true;
             m_agentOpen = true;
@@ -142,7 +143,7 @@ bool frmManifest::SaveHeader()
             return false;
         }
         if (isNew && input.kodeagen.trimmed().isEmpty()) {
-            ShowMBox(ManifestSave::EmptyAgentMessage(), 8, 0, 8, QStringLiteral("Pesan Kesalahan"));
+            ShowMBox(ManifestSave::EmptyAgentMessage(), MBoxStyle::Yellow, MBoxButtons::OK, MBoxIcon::Skull, QStringLiteral("Pesan Kesalahan"));
             return false;
         }
         const ManifestSave::Result result =
