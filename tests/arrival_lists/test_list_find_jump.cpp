@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTreeView>
 
 #include <memory>
@@ -242,10 +243,33 @@ void TestListFindJump::viewKeepsTheRowFoundWhileRowsComeInAbove()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     box.setText(QStringLiteral("SINAR 2950"));
+    // The row found is painted before the rows above it come in, even when
+    // the machine is too busy to come back to the event loop soon.
+    struct FirstPaint : QObject
+    {
+        SqlListModel* model = nullptr;
+        bool painted = false;
+        bool countedBefore = false;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && !painted) {
+                painted = true;
+                countedBefore = model->isNumbered();
+            }
+            return false;
+        }
+    } firstPaint;
+    firstPaint.model = &model;
+    QTest::qWait(50);
+    view.viewport()->installEventFilter(&firstPaint);
     finder.find();
+    QThread::msleep(60);
     QCOMPARE(button.text(), QStringLiteral("Next"));
     QCOMPARE(view.currentIndex().data(SqlListModel::KeyRole).toString(), read.key(number));
     QTRY_VERIFY(model.isNumbered());
+    QVERIFY(firstPaint.painted);
+    QVERIFY(!firstPaint.countedBefore);
+    view.viewport()->removeEventFilter(&firstPaint);
     QCOMPARE(view.currentIndex().row(), number);
     QCOMPARE(finder.findRow(), number);
     QVERIFY(view.viewport()->rect().intersects(view.visualRect(view.currentIndex())));

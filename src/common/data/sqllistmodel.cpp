@@ -5,14 +5,16 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTimer>
 
 SqlListModel::SqlListModel(QObject* parent)
     : QAbstractTableModel(parent), m_cache(std::make_unique<ListPageCache>()), m_countTimer(new QTimer(this))
 {
-    // The count starts once the window has had the time to paint the row
-    // found; its steps then run each when the events before it are done,
-    // so the window stays answering.
+    // The count starts once the window has painted the row found; its
+    // steps then run each when the events before it are done, so the window
+    // stays answering.
     m_countTimer->setSingleShot(true);
     connect(m_countTimer, &QTimer::timeout, this, [this] {
         countPiece();
@@ -33,7 +35,31 @@ void SqlListModel::forgetPlaces()
     m_countFrom.clear();
     m_counted = 0;
     m_countPart = 0;
+    m_countHops = 0;
     m_countTimer->stop();
+}
+
+namespace {
+const QEvent::Type kCountAfterPaint = QEvent::Type(QEvent::registerEventType());
+}
+
+// A view's paint request waits in the event queue at low priority, behind
+// what came before it. The count is queued behind it twice: once from the
+// jump, and once more from the event loop, by when whatever the find did
+// after the jump (scrolling to the row, choosing it) has asked for its paint
+// too. On a busy machine a timer could run the count before the paint, and
+// a count that adds thousands of rows would then hold the row found back.
+bool SqlListModel::event(QEvent* e)
+{
+    if (e->type() != kCountAfterPaint)
+        return QAbstractTableModel::event(e);
+    if (m_countHops > 0 && !m_numbered) {
+        if (--m_countHops > 0)
+            QCoreApplication::postEvent(this, new QEvent(kCountAfterPaint), Qt::LowEventPriority);
+        else
+            m_countTimer->start(0);
+    }
+    return true;
 }
 
 void SqlListModel::resetRows()
@@ -528,8 +554,10 @@ int SqlListModel::jumpTo(const QVariantList& hit)
     if (!m_numbered)
         m_countFrom = values.first();
     endResetModel();
-    if (!m_numbered)
-        m_countTimer->start(kCountDelayMs);
+    if (!m_numbered) {
+        m_countHops = 2;
+        QCoreApplication::postEvent(this, new QEvent(kCountAfterPaint), Qt::LowEventPriority);
+    }
     return m_hitRow;
 }
 

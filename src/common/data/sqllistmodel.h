@@ -126,8 +126,6 @@ public:
     static constexpr int kMaxCountedRows = 2000;
     // The rows one step of the count above the rows held passes over.
     static constexpr int kCountedRowsAtOnce = 2500;
-    // How long after the jump the count starts (the row found painted).
-    static constexpr int kCountDelayMs = 20;
 
     // The statement of one page in the present order (LIMIT and OFFSET the
     // last two values), and of the find with a condition (the order values of
@@ -237,4 +235,10 @@ private:
     int m_counted = 0;
     int m_countPart = 0;
     QTimer* m_countTimer = nullptr;
+    // The count waits for the row found to be painted: it starts from the
+    // event queue behind the views' paint requests (see event()).
+    int m_countHops = 0;
+
+protected:
+    bool event(QEvent* e) override;
 };
