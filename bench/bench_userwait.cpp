@@ -168,6 +168,42 @@ int probe(int argc, char** argv, const QString& command, const QString& window)
 // after "Kosongkan"), each from the click to the list painted on the row.
 // With a heading, that heading clicked first (untimed): the list sorted by
 // its column.
+// Watches a view for the paint that shows its current row: the time it is
+// done is that of the first event of any kind the program handles after it
+// (the paint of a window ends with the flush to the screen, before the
+// event loop hands out its next event).
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch(QAbstractItemView* view, const QElapsedTimer& clock) : m_view(view), m_clock(clock)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PaintWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+    double shownMs() const { return m_shownMs; }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* e) override
+    {
+        if (m_shownMs >= 0)
+            return false;
+        if (e->type() == QEvent::Paint) {
+            if (receiver == m_view->viewport() && m_view->currentIndex().isValid()
+                && m_view->viewport()->rect().intersects(m_view->visualRect(m_view->currentIndex())))
+                m_painted = true;
+        } else if (m_painted) {
+            m_shownMs = Bench::elapsedMs(m_clock);
+        }
+        return false;
+    }
+
+private:
+    QAbstractItemView* m_view;
+    const QElapsedTimer& m_clock;
+    bool m_painted = false;
+    double m_shownMs = -1;
+};
+
 int probeFind(int argc, char** argv, const QString& agent, const QString& needle, int heading)
 {
     QApplication app(argc, argv);
@@ -201,10 +237,14 @@ int probeFind(int argc, char** argv, const QString& agent, const QString& needle
     auto once = [&](const Bench::StatementCounter* counter) -> double {
         QElapsedTimer t;
         t.start();
+        PaintWatch watch(view, t);
         box->setText(needle);
         find->click();
         painted();
-        const double shown = Bench::elapsedMs(t);
+        // The user sees the row found when the view's paint showing it is
+        // done; what the event queue then runs (the count of the rows above
+        // it) is timed on its own line.
+        const double shown = watch.shownMs() >= 0 ? watch.shownMs() : Bench::elapsedMs(t);
         if (counter)
             statements = counter->statements();
         waitFor([&] { return model->isNumbered(); });

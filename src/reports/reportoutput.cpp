@@ -3,10 +3,13 @@
 #include "common/dialogs/dialogseam.h"
 #include "platform/kaverror.h"
 #include "platform/keptmemory.h"
+#include "reports/pagecompression.h"
+#include "reports/pdfjoin.h"
 #include "reports/report.h"
 #include "reports/reportfontmetrics.h"
 #include "reports/reportpainter.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -15,6 +18,11 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
+#include <QThread>
+
+#include <exception>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -29,6 +37,75 @@ QPageLayout pageLayout(const ReportLayout& l)
 [[noreturn]] void cannotWrite(const QString& path)
 {
     throw KavError(75, QStringLiteral("Path/File access error: ") + path, QStringLiteral("Report"));
+}
+
+// Paints pages from..to (1-based) of the document on the device. Runs on
+// any thread: each call has its own painter and its own fonts.
+void paintPages(const ReportDocument& document, QPagedPaintDevice& device, int from, int to)
+{
+    const FastPageCompression fast;
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw KavError(482, QStringLiteral("Printer error."), QStringLiteral("Report"));
+    const double scale = device.logicalDpiX() / kTwipsPerInch;
+    ReportPainter pages;
+    from = qMax(1, from);
+    to = qMin(document.pageCount(), to);
+    for (int p = from; p <= to; ++p) {
+        if (p > from)
+            device.newPage();
+        painter.save();
+        painter.scale(scale, device.logicalDpiY() / kTwipsPerInch);
+        pages.paintPage(painter, document, p - 1);
+        painter.restore();
+    }
+    painter.end();
+}
+
+// Pages from..to of the document as a PDF file of their own.
+QByteArray pdfOf(const ReportDocument& document, int from, int to)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(int(kTwipsPerInch));
+        pdf.setPageLayout(pageLayout(*document.layout));
+        pdf.setTitle(document.layout->title);
+        pdf.setCreator(QStringLiteral("Kavrindolo"));
+        paintPages(document, pdf, from, to);
+    }
+    return buffer.data();
+}
+
+// The document's pages painted in `parts` ranges at once, each on a thread
+// of its own but the first, and joined; empty when the files of the ranges
+// could not be joined.
+QByteArray pdfInParts(const ReportDocument& document, int parts)
+{
+    const int pages = document.pageCount();
+    QList<QByteArray> pdfs(parts);
+    std::vector<std::exception_ptr> errors(static_cast<size_t>(parts));
+    std::vector<std::thread> threads;
+    for (int i = 1; i < parts; ++i)
+        threads.emplace_back([&, i] {
+            try {
+                pdfs[i] = pdfOf(document, i * pages / parts + 1, (i + 1) * pages / parts);
+            } catch (...) {
+                errors[size_t(i)] = std::current_exception();
+            }
+        });
+    try {
+        pdfs[0] = pdfOf(document, 1, pages / parts);
+    } catch (...) {
+        errors[0] = std::current_exception();
+    }
+    for (std::thread& t : threads)
+        t.join();
+    for (const std::exception_ptr& e : errors)
+        if (e)
+            std::rethrow_exception(e);
+    return PdfJoin::join(pdfs);
 }
 
 QString suggestedName(const ReportDocument& document, const QString& extension)
@@ -51,22 +128,7 @@ void ReportOutput::paint(const ReportDocument& document, QPagedPaintDevice& devi
     // and take afresh for every page; they stay while the pages are painted
     // and go back at once when they are done.
     const KeptMemory keep(KeptMemory::After::GiveBack);
-    QPainter painter;
-    if (!painter.begin(&device))
-        throw KavError(482, QStringLiteral("Printer error."), QStringLiteral("Report"));
-    const double scale = device.logicalDpiX() / kTwipsPerInch;
-    ReportPainter pages;
-    from = qMax(1, from);
-    to = qMin(document.pageCount(), to);
-    for (int p = from; p <= to; ++p) {
-        if (p > from)
-            device.newPage();
-        painter.save();
-        painter.scale(scale, device.logicalDpiY() / kTwipsPerInch);
-        pages.paintPage(painter, document, p - 1);
-        painter.restore();
-    }
-    painter.end();
+    paintPages(document, device, from, to);
 }
 
 void ReportOutput::writePdf(const Report& report, const QString& path)
@@ -74,11 +136,24 @@ void ReportOutput::writePdf(const Report& report, const QString& path)
     writePdf(paginate(report), path);
 }
 
-void ReportOutput::writePdf(const ReportDocument& document, const QString& path)
+void ReportOutput::writePdf(const ReportDocument& document, const QString& path, int parts)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         cannotWrite(path);
+    if (parts <= 0)
+        parts = qBound(1, QThread::idealThreadCount(), 4);
+    parts = qMin(parts, document.pageCount() / kPdfPagesPerPart);
+    if (parts > 1) {
+        const KeptMemory keep(KeptMemory::After::GiveBack);
+        const QByteArray joined = pdfInParts(document, parts);
+        // Files the join does not understand: the report in one piece.
+        if (!joined.isEmpty()) {
+            if (file.write(joined) != joined.size() || !file.commit())
+                cannotWrite(path);
+            return;
+        }
+    }
     {
         QPdfWriter pdf(&file);
         pdf.setResolution(int(kTwipsPerInch));

@@ -18,8 +18,13 @@ public:
 
     // Writes a PDF file (A4 in the layout's orientation), to a temporary name
     // first and renamed into place. Throws KavError.
+    // A long report is painted in up to `parts` page ranges at once, each
+    // by a writer of its own on a thread of its own, and the ranges joined
+    // (0: as many as the processor's cores allow, at most four, each of at
+    // least kPdfPagesPerPart pages; 1: in one piece).
     static void writePdf(const Report& report, const QString& path);
-    static void writePdf(const ReportDocument& document, const QString& path);
+    static void writePdf(const ReportDocument& document, const QString& path, int parts = 0);
+    static constexpr int kPdfPagesPerPart = 40;
 
     // One page as an image at the given resolution (dots per inch).
     static QImage renderPage(const ReportDocument& document, int page, double dpi);

@@ -1,6 +1,8 @@
 #include "common/dialogs/dialogseam.h"
 #include "guitest.h"
 #include "platform/kaverror.h"
+#include "reports/pagecompression.h"
+#include "reports/pdfjoin.h"
 #include "reports/report.h"
 #include "reports/reportfontmetrics.h"
 #include "reports/reportoutput.h"
@@ -22,6 +24,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QtMath>
+#include <zlib.h>
 
 namespace {
 
@@ -131,6 +134,113 @@ int pdfPages(const QByteArray& pdf)
                + pdf.count("/Type /Page>"));
 }
 
+QByteArray inflated(const QByteArray& data)
+{
+    z_stream s{};
+    if (inflateInit(&s) != Z_OK)
+        return {};
+    QByteArray out;
+    char buf[65536];
+    s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    s.avail_in = uInt(data.size());
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        s.next_out = reinterpret_cast<Bytef*>(buf);
+        s.avail_out = sizeof buf;
+        rc = inflate(&s, Z_NO_FLUSH);
+        out.append(buf, qsizetype(sizeof buf - s.avail_out));
+    }
+    inflateEnd(&s);
+    return rc == Z_STREAM_END ? out : QByteArray();
+}
+
+// The text of object `n` (found by its header, not by the table).
+QByteArray object(const QByteArray& pdf, int n)
+{
+    const QByteArray head = "\n" + QByteArray::number(n) + " 0 obj";
+    const qsizetype at = pdf.indexOf(head);
+    return at < 0 ? QByteArray() : pdf.mid(at + 1, pdf.indexOf("endobj", at) - at - 1);
+}
+
+int referenceIn(const QByteArray& text, const QString& key)
+{
+    return QRegularExpression(key + QStringLiteral(" ([0-9]+) 0 R")).match(QString::fromLatin1(text)).captured(1).toInt();
+}
+
+// The data of a stream object, inflated when it is compressed.
+QByteArray streamOf(const QByteArray& pdf, int n)
+{
+    const QByteArray o = object(pdf, n);
+    const QRegularExpressionMatch direct =
+        QRegularExpression(QStringLiteral("/Length ([0-9]+)\\s*[/>]")).match(QString::fromLatin1(o));
+    const int length = direct.hasMatch()
+                         ? direct.captured(1).toInt()
+                         : object(pdf, referenceIn(o, QStringLiteral("/Length"))).split('\n').value(1).toInt();
+    const QByteArray data = o.mid(o.indexOf("stream\n") + 7, length);
+    return o.contains("/FlateDecode") ? inflated(data) : data;
+}
+
+// Each page's drawing, in the page tree's order: its texts, their glyphs
+// written as the characters they stand for and their fonts by their names
+// (every writer numbers its fonts and their glyphs its own way), and its
+// lines and boxes; not the changes of the drawing state (colours, pens,
+// saves), which a writer writes as its painter's history asks.
+QList<QByteArray> pageDrawings(const QByteArray& pdf)
+{
+    static const QRegularExpression ref(QStringLiteral("([0-9]+) 0 R"));
+    static const QRegularExpression fontEntry(QStringLiteral("/(F[0-9]+) ([0-9]+) 0 R"));
+    static const QRegularExpression glyph(QStringLiteral("<([0-9A-F]{4})> Tj"));
+    static const QRegularExpression fontUse(QStringLiteral("/(F[0-9]+) ([0-9.]+) Tf"));
+    static const QRegularExpression stateChange(QStringLiteral("(^| )(q|Q|cm|SCN|scn|w|J|j|d|gs|cs|CS)$"));
+    static const QRegularExpression range(QStringLiteral("<([0-9A-F]{4})> <[0-9A-F]{4}> \\[([^\\]]*)\\]"));
+    static const QRegularExpression code(QStringLiteral("<([0-9A-F]{4})>"));
+    const int root = referenceIn(pdf.right(200), QStringLiteral("/Root"));
+    const int tree = referenceIn(object(pdf, root), QStringLiteral("/Pages"));
+    QList<QByteArray> pages;
+    auto kids = ref.globalMatch(QString::fromLatin1(object(pdf, tree)));
+    while (kids.hasNext()) {
+        const QByteArray page = object(pdf, kids.next().captured(1).toInt());
+        // The page's fonts: their names and what each glyph stands for.
+        QHash<QString, QString> names;
+        QHash<QString, QHash<QString, QString>> characters;
+        auto fonts =
+            fontEntry.globalMatch(QString::fromLatin1(object(pdf, referenceIn(page, QStringLiteral("/Resources")))));
+        while (fonts.hasNext()) {
+            const QRegularExpressionMatch f = fonts.next();
+            const QByteArray font = object(pdf, f.captured(2).toInt());
+            names[f.captured(1)] =
+                QRegularExpression(QStringLiteral("/BaseFont /(\\S+)")).match(QString::fromLatin1(font)).captured(1);
+            const QString map = QString::fromLatin1(streamOf(pdf, referenceIn(font, QStringLiteral("/ToUnicode"))));
+            auto ranges = range.globalMatch(map);
+            while (ranges.hasNext()) {
+                const QRegularExpressionMatch r = ranges.next();
+                int g = r.captured(1).toInt(nullptr, 16);
+                auto codes = code.globalMatch(r.captured(2));
+                while (codes.hasNext())
+                    characters[f.captured(1)][QStringLiteral("%1").arg(g++, 4, 16, QLatin1Char('0')).toUpper()] =
+                        QChar(codes.next().captured(1).toInt(nullptr, 16));
+            }
+        }
+        const QString drawing = QString::fromLatin1(streamOf(pdf, referenceIn(page, QStringLiteral("/Contents"))));
+        QString out;
+        QString current;
+        for (const QString& line : drawing.split(u'\n')) {
+            if (const QRegularExpressionMatch u = fontUse.match(line); u.hasMatch()) {
+                current = u.captured(1);
+                out += QString(line).replace(u.captured(1), names.value(current)) + u'\n';
+            } else if (const QRegularExpressionMatch g = glyph.match(line); g.hasMatch()) {
+                out += QString(line).replace(g.captured(1),
+                                             characters.value(current).value(g.captured(1), QStringLiteral("?")))
+                     + u'\n';
+            } else if (!stateChange.match(line).hasMatch()) {
+                out += line + u'\n';
+            }
+        }
+        pages << out.toUtf8();
+    }
+    return pages;
+}
+
 }  // namespace
 
 class TestReportOutput : public WindowTest
@@ -143,6 +253,10 @@ private slots:
     void responseCaptionsFit_data();
     void responseCaptionsFit();
     void pdfPagesAndText();
+    void pdfPagesCompressedFast();
+    void pdfInPartsIsOnePdf();
+    void pdfJoinRefusesOtherForms_data();
+    void pdfJoinRefusesOtherForms();
     void textsLaidOutOnceDrawTheSame();
     void previewNavigates();
     void previewOfLongReportShowsFirstPage();
@@ -249,6 +363,117 @@ void TestReportOutput::pdfPagesAndText()
 
     // A folder that does not exist: an error, not a silent success.
     QVERIFY_THROWS_EXCEPTION(KavError, ReportOutput::writePdf(r, dir.filePath(QStringLiteral("no/such/dir/x.pdf"))));
+}
+
+void TestReportOutput::pdfPagesCompressedFast()
+{
+    // Qt's writer reaches the program's deflateInit_, and the fast level
+    // holds only inside the scope: outside it a default compression keeps
+    // zlib's default level (a smaller output of the same text).
+    QVERIFY(FastPageCompression::isActive());
+    QByteArray text;
+    for (int i = 0; i < 4000; ++i)
+        text += QByteArray::number(i * 7919 % 1000) + " 0 Td <00" + QByteArray::number(i % 97) + "> Tj\n";
+    auto deflated = [&] {
+        z_stream s{};
+        if (deflateInit(&s, Z_DEFAULT_COMPRESSION) != Z_OK)
+            return -1;
+        QByteArray out(int(deflateBound(&s, uLong(text.size()))), '\0');
+        s.next_in = reinterpret_cast<Bytef*>(text.data());
+        s.avail_in = uInt(text.size());
+        s.next_out = reinterpret_cast<Bytef*>(out.data());
+        s.avail_out = uInt(out.size());
+        deflate(&s, Z_FINISH);
+        const int n = int(s.total_out);
+        deflateEnd(&s);
+        return n;
+    };
+    const int usual = deflated();
+    int fast = 0;
+    {
+        const FastPageCompression scope;
+        fast = deflated();
+    }
+    QVERIFY2(fast > usual, qPrintable(QStringLiteral("%1 / %2").arg(fast).arg(usual)));
+    QCOMPARE(deflated(), usual);
+}
+
+void TestReportOutput::pdfInPartsIsOnePdf()
+{
+    // 82 pages painted in three ranges at once and joined: one file whose
+    // pages, in order, draw what the pages of the file in one piece draw,
+    // every table entry in place, and no subset tag given to two fonts.
+    Report r = threePages();
+    QList<QVariantMap> rows;
+    for (int i = 1; i <= 410; ++i)
+        rows << QVariantMap{{"no", i}, {"nama", QStringLiteral("Barang %1").arg(i)}};
+    r.setRows(rows);
+    const ReportDocument doc = ReportOutput::paginate(r);
+    QCOMPARE(doc.pageCount(), 82);
+    QTemporaryDir dir;
+    ReportOutput::writePdf(doc, dir.filePath(QStringLiteral("utuh.pdf")), 1);
+    ReportOutput::writePdf(doc, dir.filePath(QStringLiteral("bagian.pdf")), 3);
+    auto read = [&](const char* name) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray whole = read("utuh.pdf"), joined = read("bagian.pdf");
+    QCOMPARE(pdfPages(joined), 82);
+    QVERIFY(joined != whole);  // three writers' fonts: not the same bytes
+    const QList<QByteArray> a = pageDrawings(whole), b = pageDrawings(joined);
+    QCOMPARE(a.size(), 82);
+    QCOMPARE(b.size(), 82);
+    for (int i = 0; i < a.size(); ++i)
+        QVERIFY2(!a[i].isEmpty() && a[i] == b[i], qPrintable(QStringLiteral("page %1").arg(i + 1)));
+    QVERIFY(a[41].contains("<B> Tj") && !a[41].contains("?"));  // the glyphs were read as characters
+
+    const qsizetype xref = joined.mid(joined.lastIndexOf("startxref") + 9).trimmed().split('\n').value(0).toLongLong();
+    const QList<QByteArray> entries = joined.mid(xref).split('\n');
+    QCOMPARE(entries.value(0), QByteArray("xref"));
+    const int size = entries.value(1).split(' ').value(1).toInt();
+    QVERIFY(size > 82 * 4);
+    for (int n = 1; n < size; ++n) {
+        const QByteArray e = entries.value(n + 2);
+        QVERIFY2(e.endsWith(" n ") && joined.mid(e.left(10).toLongLong()).startsWith(QByteArray::number(n) + " 0 obj"),
+                 qPrintable(QStringLiteral("object %1: %2").arg(n).arg(QString::fromLatin1(e))));
+    }
+    QStringList tags;
+    auto names = QRegularExpression(QStringLiteral("/FontName /([A-Z]{6})\\+")).globalMatch(QString::fromLatin1(joined));
+    while (names.hasNext())
+        tags << names.next().captured(1);
+    QVERIFY(tags.size() >= 6);
+    QCOMPARE(QSet<QString>(tags.begin(), tags.end()).size(), tags.size());
+}
+
+void TestReportOutput::pdfJoinRefusesOtherForms_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::newRow("no table") << QByteArray("startxref") << QByteArray("startXref");
+    QTest::newRow("catalog with an outline") << QByteArray("/Type /Catalog\n")
+                                             << QByteArray("/Type /Catalog\n/Outlines 1 0 R\n");
+    QTest::newRow("page tree of trees") << QByteArray("/Type /Pages\n") << QByteArray("/Type /Pages\n/Parent 2 0 R\n");
+}
+
+void TestReportOutput::pdfJoinRefusesOtherForms()
+{
+    // A file of a form the join does not know gives nothing to write (the
+    // report is then written in one piece), never a file with lost pages.
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    const ReportDocument doc = ReportOutput::paginate(threePages());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("x.pdf"));
+    ReportOutput::writePdf(doc, path, 1);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray good = f.readAll();
+    QVERIFY(good.contains(from));
+    QByteArray bad = good;
+    bad.replace(from, to);
+    QVERIFY(!PdfJoin::join({good, good}).isEmpty());
+    QVERIFY(PdfJoin::join({good, bad}).isEmpty());
+    QVERIFY(PdfJoin::join({bad, good}).isEmpty());
 }
 
 void TestReportOutput::textsLaidOutOnceDrawTheSame()
