@@ -14,7 +14,8 @@
 #   make bench                    the benchmarks, built beside the program that
 #                                 make run starts (the same folder and flags),
 #                                 so they time what a user runs; with DEV=1
-#                                 from the developer's build.
+#                                 from the developer's build; LOAD=8 beside
+#                                 eight busy processes (a busy machine).
 JOBS ?= $(shell nproc)
 
 ifeq ($(DEV),1)

@@ -4,6 +4,10 @@
 # figure: "<name>: <ms> ms (sqlite alone <ms> ms, ratio <x>)". At the end,
 # the table of what a user waits for, gathered from the "table" lines of
 # every benchmark (Bench::tableLine), in its own order.
+#
+# LOAD=N (make bench LOAD=8) keeps N other processes busy on the processor
+# while the benchmarks run, so that the figures are those of a busy machine
+# (a load of N besides the benchmark's own).
 set -e
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 DIR=${1:-${BUILD:-build}}
@@ -13,7 +17,18 @@ case "$DIR" in
 esac
 LINES=$(mktemp)
 STATUS=$(mktemp)
-trap 'rm -f "$LINES" "$STATUS"' EXIT
+BUSY=""
+trap 'rm -f "$LINES" "$STATUS"; [ -z "$BUSY" ] || kill $BUSY 2>/dev/null' EXIT
+i=0
+while [ "$i" -lt "${LOAD:-0}" ]; do
+  sh -c 'while :; do :; done' &
+  BUSY="$BUSY $!"
+  i=$((i + 1))
+done
+if [ -n "$BUSY" ]; then
+  echo "== ${LOAD} busy processes beside the benchmarks"
+  sleep 60  # the load average takes a minute to show them
+fi
 found=0
 for b in "$DIR"/bench/bench_*; do
   [ -f "$b" ] && [ -x "$b" ] || continue

@@ -37,6 +37,13 @@ KeptMemory::~KeptMemory()
 #endif
 }
 
+void KeptMemory::Tidy()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void KeptMemory::MapAhead(qsizetype bytes)
 {
 #if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)

@@ -20,6 +20,12 @@ public:
     KeptMemory(const KeptMemory&) = delete;
     KeptMemory& operator=(const KeptMemory&) = delete;
 
+    // Joins the free blocks a day's work leaves scattered through the heap
+    // and hands the free memory back: long work that takes many small blocks
+    // (the print of a long report) starts from a tidy heap, where taking a
+    // block is quick again.
+    static void Tidy();
+
     // While memory is kept: maps `bytes` of the heap in one step, so the
     // blocks the work takes next are cut from pages already there.
     static void MapAhead(qsizetype bytes);

@@ -118,6 +118,7 @@ QString suggestedName(const ReportDocument& document, const QString& extension)
 
 ReportDocument ReportOutput::paginate(const Report& report)
 {
+    const KeptMemory keep;
     return report.paginate(ReportFontMetrics());
 }
 

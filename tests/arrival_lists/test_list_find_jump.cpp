@@ -11,6 +11,7 @@
 #include "arrival/lists/arrivallistfinder.h"
 #include "arrival/lists/rksplistquery.h"
 #include "common/data/sqllistmodel.h"
+#include "common/dialogs/inputbehaviour.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,6 +102,7 @@ private slots:
     void farRowIsShownNumberedAndScrolled();
     void nextGoesOnFromTheRowFound();
     void viewKeepsTheRowFoundWhileRowsComeInAbove();
+    void endGoesToTheLastRowOfTheList();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -281,6 +283,37 @@ void TestListFindJump::viewKeepsTheRowFoundWhileRowsComeInAbove()
     QVERIFY(after > number);
     QCOMPARE(view.currentIndex().row(), after);
     QCOMPARE(view.currentIndex().data(SqlListModel::KeyRole).toString(), read.key(after));
+}
+
+void TestListFindJump::endGoesToTheLastRowOfTheList()
+{
+    // Ctrl+End and End in a list read a page at a time go to the list's
+    // last row, not to the last row read so far; the rows between stay
+    // unread until shown, and Ctrl+Home comes back to the first.
+    InstallKeyboardRules();
+    SqlListModel read;
+    open(read, m_home->db(), 2, Qt::AscendingOrder);
+    const int rows = readAll(read);
+    QVERIFY(rows > 3 * SqlListModel::kPageRows);
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers()}) {
+        QTreeView view;
+        view.resize(600, 300);
+        SqlListModel model;
+        view.setModel(&model);
+        open(model, m_home->db(), 2, Qt::AscendingOrder);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.setFocus();
+        view.setCurrentIndex(model.index(0, 0));
+        QVERIFY(model.canFetchMore());
+        QTest::keyClick(&view, Qt::Key_End, modifiers);
+        QCOMPARE(view.currentIndex().row(), rows - 1);
+        QCOMPARE(model.key(rows - 1), read.key(rows - 1));
+        QVERIFY(sameRows(model, read, rows - 1, rows - 150));
+        QTest::keyClick(&view, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(view.currentIndex().row(), 0);
+        QCOMPARE(model.key(0), read.key(0));
+    }
 }
 
 QTEST_MAIN(TestListFindJump)

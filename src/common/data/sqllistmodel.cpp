@@ -41,7 +41,17 @@ void SqlListModel::forgetPlaces()
 
 namespace {
 const QEvent::Type kCountAfterPaint = QEvent::Type(QEvent::registerEventType());
-}
+
+// One hop of the count's wait, of the find that posted it: a hop of an
+// earlier find still queued when the next find jumps is passed over, or it
+// would start the new count before the new row is painted.
+class CountAfterPaint : public QEvent
+{
+public:
+    explicit CountAfterPaint(int find) : QEvent(kCountAfterPaint), find(find) {}
+    const int find;
+};
+}  // namespace
 
 // A view's paint request waits in the event queue at low priority, behind
 // what came before it. The count is queued behind it twice: once from the
@@ -53,9 +63,9 @@ bool SqlListModel::event(QEvent* e)
 {
     if (e->type() != kCountAfterPaint)
         return QAbstractTableModel::event(e);
-    if (m_countHops > 0 && !m_numbered) {
+    if (static_cast<CountAfterPaint*>(e)->find == m_countFind && m_countHops > 0 && !m_numbered) {
         if (--m_countHops > 0)
-            QCoreApplication::postEvent(this, new QEvent(kCountAfterPaint), Qt::LowEventPriority);
+            QCoreApplication::postEvent(this, new CountAfterPaint(m_countFind), Qt::LowEventPriority);
         else
             m_countTimer->start(0);
     }
@@ -556,7 +566,7 @@ int SqlListModel::jumpTo(const QVariantList& hit)
     endResetModel();
     if (!m_numbered) {
         m_countHops = 2;
-        QCoreApplication::postEvent(this, new QEvent(kCountAfterPaint), Qt::LowEventPriority);
+        QCoreApplication::postEvent(this, new CountAfterPaint(++m_countFind), Qt::LowEventPriority);
     }
     return m_hitRow;
 }

@@ -238,6 +238,8 @@ private:
     // The count waits for the row found to be painted: it starts from the
     // event queue behind the views' paint requests (see event()).
     int m_countHops = 0;
+    // The find whose hops count (each jump is a new one).
+    int m_countFind = 0;
 
 protected:
     bool event(QEvent* e) override;

@@ -3,6 +3,9 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/enterkey.h"
 #include "common/dialogs/openwindow.h"
+#include "common/data/errorlog.h"
+#include "common/data/sqllistmodel.h"
+#include "platform/kaverror.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -597,6 +600,25 @@ bool enterMenuBar(QWidget* window)
     return bar->activeAction() != nullptr;
 }
 
+// End (and Ctrl+End) in a list read a page at a time: the list is made to
+// hold its last row first, so that the key goes to the list's end and not
+// to the last row read so far. The rows between stay unread until shown.
+void readListToEnd(QWidget* w)
+{
+    auto* view = qobject_cast<QAbstractItemView*>(w);
+    auto* model = view ? qobject_cast<SqlListModel*>(view->model()) : nullptr;
+    if (!model || !model->canFetchMore())
+        return;
+    try {
+        const int rows = model->totalRows();
+        if (rows > 0)
+            model->fetchTo(rows - 1);
+    } catch (const KavError& e) {
+        // The key then goes to the last row read, as in any list.
+        LogError(QStringLiteral("End in a list"), e);
+    }
+}
+
 class KeyboardRules : public QObject
 {
 public:
@@ -628,6 +650,8 @@ protected:
         if (k->key() == Qt::Key_F10 && k->modifiers() == Qt::NoModifier
             && w == (window->focusWidget() ? window->focusWidget() : window) && enterMenuBar(window))
             return true;
+        if (k->key() == Qt::Key_End && w == window->focusWidget())
+            readListToEnd(w);
         // The first key in a control the focus jumped to by itself: an Enter
         // there would skip it, so it stays; any other key is typed.
         if (w->property(kJumpedInto).isValid() && w == window->focusWidget()) {

@@ -1,5 +1,7 @@
 #include "manifest/print/manifestprintrun.h"
 
+#include "platform/keptmemory.h"
+
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -267,6 +269,8 @@ private:
 
 Report Prepare(const Request& request, const QDateTime& now)
 {
+    KeptMemory::Tidy();
+    const KeptMemory keep;
     return Run(request, now).prepare();
 }
 
