@@ -15,7 +15,7 @@
 #                                 make run starts (the same folder and flags),
 #                                 so they time what a user runs; with DEV=1
 #                                 from the developer's build; LOAD=8 beside
-#                                 eight busy processes (a busy machine).
+#                                 seven busy processes (a load of 8).
 JOBS ?= $(shell nproc)
 
 ifeq ($(DEV),1)

@@ -5,9 +5,9 @@
 # the table of what a user waits for, gathered from the "table" lines of
 # every benchmark (Bench::tableLine), in its own order.
 #
-# LOAD=N (make bench LOAD=8) keeps N other processes busy on the processor
-# while the benchmarks run, so that the figures are those of a busy machine
-# (a load of N besides the benchmark's own).
+# LOAD=N (make bench LOAD=8) keeps N - 1 other processes busy on the
+# processor while the benchmarks run: with the benchmark's own, a load of N,
+# so that the figures are those of a machine that busy.
 set -e
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 DIR=${1:-${BUILD:-build}}
@@ -19,14 +19,14 @@ LINES=$(mktemp)
 STATUS=$(mktemp)
 BUSY=""
 trap 'rm -f "$LINES" "$STATUS"; [ -z "$BUSY" ] || kill $BUSY 2>/dev/null' EXIT
-i=0
+i=1
 while [ "$i" -lt "${LOAD:-0}" ]; do
   sh -c 'while :; do :; done' &
   BUSY="$BUSY $!"
   i=$((i + 1))
 done
 if [ -n "$BUSY" ]; then
-  echo "== ${LOAD} busy processes beside the benchmarks"
+  echo "== $((LOAD - 1)) busy processes beside the benchmarks (a load of $LOAD)"
   sleep 60  # the load average takes a minute to show them
 fi
 found=0
