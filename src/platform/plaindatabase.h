@@ -84,6 +84,9 @@ public:
         QVariant value(int column) const;
         // Ends the read, so that the statement holds nothing open.
         void finish();
+        // SQLite's own statement, for a reader that takes the current row's
+        // values straight from it.
+        sqlite3_stmt* handle() const { return m_stmt; }
 
     private:
         [[noreturn]] void fail() const;

@@ -521,6 +521,42 @@ void TestManifestMessage::rowKeepsEveryValue()
     QCOMPARE(rows[0].value("bruto").toDouble(), 2.5);
     QCOMPARE(rows[1].text("NOPOS"), QStringLiteral("0002"));
     QVERIFY(rows[1].value("jmlcont").isNull());
+
+    // Read through SQLite's own interface, the same rows to the value and
+    // its type: texts of ASCII, of Latin-1 and beyond it, empty, Null,
+    // whole numbers, reals, bytes, a row of more than 64 KB, and values
+    // bound as Qt binds them (a null text is Null).
+    Database::exec(QStringLiteral("CREATE TABLE tmpRows (k TEXT, t TEXT, n INTEGER, r REAL, b BLOB)"));
+    const QList<QVariantList> stored{
+        {QStringLiteral("A"), QStringLiteral("PT KIRIM"), qlonglong(1234567890123), 1500.5, QByteArray("\x01\x02", 2)},
+        {QStringLiteral("A"), QStringLiteral("PT KIRIM \u00C9"), 0, 0.1, QVariant(QMetaType(QMetaType::QByteArray))},
+        {QStringLiteral("A"), QStringLiteral("\u0141\u00F3d\u017A \U0001F600"), -7, -2.25, QByteArray("")},
+        {QStringLiteral("A"), QString(QStringLiteral("")), QVariant(QMetaType(QMetaType::LongLong)), 3, QByteArray("x")},
+        {QStringLiteral("A"), QString(70000, u'\u00E9'), 1, 1e300, QByteArray()},
+        {QStringLiteral("B"), QVariant(QMetaType(QMetaType::QString)), 2, QVariant(QMetaType(QMetaType::Double)), QByteArray()}};
+    for (const QVariantList& r : stored)
+        Database::exec(QStringLiteral("INSERT INTO tmpRows VALUES (?, ?, ?, ?, ?)"), r);
+    for (const QVariant& key : {QVariant(QStringLiteral("A")), QVariant(QMetaType(QMetaType::QString))}) {
+        const QString sql = QStringLiteral("SELECT *, n * 2 AS twice, 'x' || t AS joined FROM tmpRows "
+                                           "WHERE k = ? OR (? IS NULL AND k = 'B') ORDER BY rowid");
+        QSqlQuery viaQt = Database::exec(sql, {key, key});
+        const QList<MessageRow> expected = MessageRow::ReadAll(viaQt);
+        const QList<MessageRow> direct = MessageRow::ReadAll(sql, {key, key});
+        QCOMPARE(direct.size(), expected.size());
+        QVERIFY(!direct.isEmpty());
+        for (qsizetype i = 0; i < direct.size(); ++i) {
+            QCOMPARE(direct[i].count(), expected[i].count());
+            for (int c = 0; c < expected[i].count(); ++c) {
+                const QVariant a = direct[i].value(c), e = expected[i].value(c);
+                QVERIFY2(a.typeId() == e.typeId() && a.isNull() == e.isNull() && a == e
+                             && direct[i].text(c) == expected[i].text(c),
+                         qPrintable(QStringLiteral("row %1 column %2: %3 / %4").arg(i).arg(c).arg(a.toString().left(40), e.toString().left(40))));
+            }
+            QCOMPARE(direct[i].indexOf("JOINED"), expected[i].indexOf("joined"));
+        }
+    }
+    // A statement that does not prepare: the error the usual read gives.
+    QVERIFY_THROWS_EXCEPTION(KavError, MessageRow::ReadAll(QStringLiteral("SELECT * FROM noSuchTable"), {}));
 }
 
 // Weights, volumes and counts as read (doubles and whole numbers) are

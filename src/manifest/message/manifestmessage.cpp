@@ -56,8 +56,7 @@ ManifestTables tablesOf(const QString& direction)
 
 QList<MessageRow> records(const QString& sql, const QVariantList& binds)
 {
-    QSqlQuery q = Database::exec(sql, binds);
-    return MessageRow::ReadAll(q);
+    return MessageRow::ReadAll(sql, binds);
 }
 
 // The rows of one statement run many times with other values (the HS,
@@ -207,8 +206,7 @@ private:
 
     static void read(Rows& rows, const QString& sql, const QString& car, const char* posColumn, bool withSubpos)
     {
-        QSqlQuery q = Database::exec(sql, {car});
-        MessageRow::Reader reader(q);
+        MessageRow::StatementReader reader(sql, {car});
         MessageRow r;
         std::optional<KeyColumns> columns;
         QString k;

@@ -1,9 +1,16 @@
 #include "manifest/message/messagerow.h"
 
+#include "platform/database.h"
+#include "platform/kaverror.h"
+#include "platform/plaindatabase.h"
+
 #include <QHash>
+#include <QSqlDriver>
 #include <QSqlQuery>
+#include <sqlite3.h>
 
 #include <cstring>
+#include <optional>
 
 // The column names of one statement and the places names were found at.
 struct MessageRow::Columns
@@ -29,6 +36,13 @@ struct MessageRow::Columns
         }
         places.insert(column, at);
         return at;
+    }
+
+    static std::shared_ptr<const Columns> of(const QStringList& names)
+    {
+        auto c = std::make_shared<Columns>();
+        c->names = names;
+        return c;
     }
 
     static std::shared_ptr<const Columns> of(const QSqlRecord& record)
@@ -307,4 +321,181 @@ void MessageRow::appendText(int place, QString& to) const
         }
     }
     to.append(text(place));
+}
+
+void MessageRow::packStatement(sqlite3_stmt* st, int count)
+{
+    // A text of plain ASCII is packed from SQLite's UTF-8 as it is; any
+    // other text is read as Qt's driver reads it (SQLite's UTF-16), and is
+    // packed from that, as pack() packs Qt's string.
+    struct Cell
+    {
+        CellKind kind = CellKind::Invalid;
+        int type = 0;  // SQLite's
+        const char* ascii = nullptr;
+        QString text;
+        qsizetype size = 0;
+    };
+    QVarLengthArray<Cell, 64> cells(count);
+    qsizetype cellsSize = 0;
+    for (int i = 0; i < count; ++i) {
+        Cell& c = cells[i];
+        c.type = sqlite3_column_type(st, i);
+        switch (c.type) {
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT:
+            c.kind = CellKind::Plain;
+            c.size = 1 + 2 + kCellPlainSize;
+            break;
+        case SQLITE_NULL:
+            c.kind = CellKind::Null;
+            c.size = 1 + 2;
+            break;
+        case SQLITE_BLOB:
+            c.kind = CellKind::Other;
+            c.size = 1 + 4;
+            break;
+        default: {
+            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            const int n = sqlite3_column_bytes(st, i);
+            bool ascii = true;
+            for (int k = 0; k < n && ascii; ++k)
+                ascii = quint8(bytes[k]) < 0x80;
+            if (ascii) {
+                c.kind = CellKind::Latin1;
+                c.ascii = bytes ? bytes : "";
+                c.size = 1 + n;
+            } else {
+                c.text = QString(static_cast<const QChar*>(sqlite3_column_text16(st, i)),
+                                 sqlite3_column_bytes16(st, i) / qsizetype(sizeof(QChar)));
+                c.kind = CellKind::Latin1;
+                for (const QChar ch : std::as_const(c.text))
+                    if (ch.unicode() > 0xFF) {
+                        c.kind = CellKind::Utf16;
+                        break;
+                    }
+                c.size = 1 + (c.kind == CellKind::Utf16 ? 2 : 1) * c.text.size();
+            }
+        }
+        }
+        cellsSize += c.size;
+    }
+    const bool wide = 1 + 2 * (count + 1) + cellsSize > 0xFFFF;
+    const qsizetype placeSize = wide ? 4 : 2;
+    m_cells = QByteArray(1 + placeSize * (count + 1) + cellsSize, Qt::Uninitialized);
+    m_other.clear();
+    char* const start = m_cells.data();
+    start[0] = wide ? 1 : 0;
+    char* places = start + 1;
+    char* at = places + placeSize * (count + 1);
+    auto place = [&] {
+        if (wide)
+            putCell(places, quint32(at - start));
+        else
+            putCell(places, quint16(at - start));
+    };
+    for (int i = 0; i < count; ++i) {
+        const Cell& c = cells[i];
+        place();
+        putCell(at, quint8(c.kind));
+        switch (c.kind) {
+        case CellKind::Null:
+            putCell(at, quint16(QMetaType::QString));  // Null as Qt's driver reads it: a null string
+            break;
+        case CellKind::Latin1:
+            if (c.ascii) {
+                std::memcpy(at, c.ascii, c.size - 1);
+                at += c.size - 1;
+            } else {
+                for (const QChar ch : c.text)
+                    *at++ = char(ch.unicode());
+            }
+            break;
+        case CellKind::Utf16:
+            std::memcpy(at, c.text.constData(), 2 * c.text.size());
+            at += 2 * c.text.size();
+            break;
+        case CellKind::Plain: {
+            std::memset(at + 2, 0, kCellPlainSize);
+            if (c.type == SQLITE_INTEGER) {
+                putCell(at, quint16(QMetaType::LongLong));
+                const qint64 v = sqlite3_column_int64(st, i);
+                std::memcpy(at, &v, sizeof v);
+            } else {
+                putCell(at, quint16(QMetaType::Double));
+                const double v = sqlite3_column_double(st, i);
+                std::memcpy(at, &v, sizeof v);
+            }
+            at += kCellPlainSize;
+            break;
+        }
+        case CellKind::Other:
+            putCell(at, quint32(m_other.size()));
+            m_other << QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)),
+                                           sqlite3_column_bytes(st, i)));
+            break;
+        case CellKind::Invalid:
+            break;
+        }
+    }
+    place();
+}
+
+struct MessageRow::StatementReader::Source
+{
+    std::unique_ptr<ReadOnlyPlainFile::Statement> statement;
+    // A statement that did not prepare runs through Qt's driver instead.
+    std::optional<QSqlQuery> query;
+    std::optional<Reader> reader;
+};
+
+MessageRow::StatementReader::StatementReader(const QString& sql, const QVariantList& binds)
+    : m_source(std::make_unique<Source>())
+{
+    const QSqlDatabase db = Database::main();
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    sqlite3* connection = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
+                            ? *static_cast<sqlite3* const*>(handle.data())
+                            : nullptr;
+    if (connection) {
+        try {
+            m_source->statement = std::make_unique<ReadOnlyPlainFile::Statement>(connection, sql);
+        } catch (const KavError&) {
+            // Run the usual way below, which reports the statement's error
+            // as every read does.
+            m_source->statement.reset();
+        }
+    }
+    if (m_source->statement) {
+        m_source->statement->run(binds);
+        m_columns = Columns::of(m_source->statement->columns());
+    } else {
+        m_source->query.emplace(Database::exec(sql, binds));
+        m_source->reader.emplace(*m_source->query);
+    }
+}
+
+MessageRow::StatementReader::~StatementReader() = default;
+
+bool MessageRow::StatementReader::next(MessageRow& row)
+{
+    if (m_source->reader)
+        return m_source->reader->next(row);
+    if (!m_source->statement->next()) {
+        m_source->statement->finish();
+        return false;
+    }
+    row.m_columns = m_columns;
+    row.packStatement(m_source->statement->handle(), int(m_columns->names.size()));
+    return true;
+}
+
+QList<MessageRow> MessageRow::ReadAll(const QString& sql, const QVariantList& binds)
+{
+    QList<MessageRow> rows;
+    StatementReader reader(sql, binds);
+    MessageRow row;
+    while (reader.next(row))
+        rows << std::move(row);
+    return rows;
 }

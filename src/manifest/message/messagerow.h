@@ -9,6 +9,7 @@
 #include <memory>
 
 class QSqlQuery;
+struct sqlite3_stmt;
 
 // One row read for a manifest message: its values packed in one block, and
 // the column names it shares with every other row of its statement.
@@ -36,6 +37,27 @@ public:
 
     // Every row of a query that has run, in its order.
     static QList<MessageRow> ReadAll(QSqlQuery& query);
+    // Every row of a statement on the working database, read through
+    // SQLite's own interface on its connection: the rows are packed from
+    // SQLite's values as they are read, with the types and texts Qt's driver
+    // would give them, without a string and a QVariant for every column
+    // first. A statement that does not prepare is run the usual way, which
+    // reports its error. Throws KavError.
+    static QList<MessageRow> ReadAll(const QString& sql, const QVariantList& binds);
+    // The same, a row at a time (the column names read once).
+    class StatementReader
+    {
+    public:
+        StatementReader(const QString& sql, const QVariantList& binds);  // throws KavError
+        ~StatementReader();
+        // The next row, or false at the end. Throws KavError.
+        bool next(MessageRow& row);
+
+    private:
+        struct Source;
+        std::unique_ptr<Source> m_source;
+        std::shared_ptr<const Columns> m_columns;
+    };
     // The rows of a query that has run, one at a time: the column names are
     // read once, at the first row.
     class Reader
@@ -67,6 +89,9 @@ public:
 
 private:
     void pack(const QVariant* values, int count);
+    // Packs the current row of SQLite's statement as pack() packs the
+    // values Qt's driver reads of it.
+    void packStatement(sqlite3_stmt* statement, int count);
 
     std::shared_ptr<const Columns> m_columns;
     QByteArray m_cells;       // the values packed (see messagerow.cpp)
