@@ -163,21 +163,16 @@ PackedCell packedCell(const QByteArray& cells, int place)
     }
     return PackedCell{CellKind(quint8(start[from])), start + from + 1, to - from - 1};
 }
-}  // namespace
-
-void MessageRow::pack(const QVariant* values, int count)
+// A packed row of `count` cells of the kinds given, whose bytes after
+// their kinds come to `cellsSize` with the kinds: the width byte, the
+// places, then each cell's kind and what writeCell(i, at) writes after it.
+template <class WriteCell>
+QByteArray packedRow(const CellKind* kinds, int count, qsizetype cellsSize, WriteCell writeCell)
 {
-    QVarLengthArray<CellKind, 64> kinds(count);
-    qsizetype cellsSize = 0;
-    for (int i = 0; i < count; ++i) {
-        kinds[i] = cellKindOf(values[i]);
-        cellsSize += cellBytes(kinds[i], values[i]);
-    }
     const bool wide = 1 + 2 * (count + 1) + cellsSize > 0xFFFF;
     const qsizetype placeSize = wide ? 4 : 2;
-    m_cells = QByteArray(1 + placeSize * (count + 1) + cellsSize, Qt::Uninitialized);
-    m_other.clear();
-    char* const start = m_cells.data();
+    QByteArray row(1 + placeSize * (count + 1) + cellsSize, Qt::Uninitialized);
+    char* const start = row.data();
     start[0] = wide ? 1 : 0;
     char* places = start + 1;
     char* at = places + placeSize * (count + 1);
@@ -188,9 +183,26 @@ void MessageRow::pack(const QVariant* values, int count)
             putCell(places, quint16(at - start));
     };
     for (int i = 0; i < count; ++i) {
-        const QVariant& v = values[i];
         place();
         putCell(at, quint8(kinds[i]));
+        writeCell(i, at);
+    }
+    place();
+    return row;
+}
+}  // namespace
+
+void MessageRow::pack(const QVariant* values, int count)
+{
+    QVarLengthArray<CellKind, 64> kinds(count);
+    qsizetype cellsSize = 0;
+    for (int i = 0; i < count; ++i) {
+        kinds[i] = cellKindOf(values[i]);
+        cellsSize += cellBytes(kinds[i], values[i]);
+    }
+    m_other.clear();
+    m_cells = packedRow(kinds.constData(), count, cellsSize, [&](int i, char*& at) {
+        const QVariant& v = values[i];
         switch (kinds[i]) {
         case CellKind::Invalid:
             break;
@@ -216,8 +228,7 @@ void MessageRow::pack(const QVariant* values, int count)
             m_other << v;
             break;
         }
-    }
-    place();
+    });
 }
 
 MessageRow::MessageRow(const QSqlRecord& record) : m_columns(Columns::of(record))
@@ -380,24 +391,12 @@ void MessageRow::packStatement(sqlite3_stmt* st, int count)
         }
         cellsSize += c.size;
     }
-    const bool wide = 1 + 2 * (count + 1) + cellsSize > 0xFFFF;
-    const qsizetype placeSize = wide ? 4 : 2;
-    m_cells = QByteArray(1 + placeSize * (count + 1) + cellsSize, Qt::Uninitialized);
+    QVarLengthArray<CellKind, 64> kinds(count);
+    for (int i = 0; i < count; ++i)
+        kinds[i] = cells[i].kind;
     m_other.clear();
-    char* const start = m_cells.data();
-    start[0] = wide ? 1 : 0;
-    char* places = start + 1;
-    char* at = places + placeSize * (count + 1);
-    auto place = [&] {
-        if (wide)
-            putCell(places, quint32(at - start));
-        else
-            putCell(places, quint16(at - start));
-    };
-    for (int i = 0; i < count; ++i) {
+    m_cells = packedRow(kinds.constData(), count, cellsSize, [&](int i, char*& at) {
         const Cell& c = cells[i];
-        place();
-        putCell(at, quint8(c.kind));
         switch (c.kind) {
         case CellKind::Null:
             putCell(at, quint16(QMetaType::QString));  // Null as Qt's driver reads it: a null string
@@ -437,8 +436,7 @@ void MessageRow::packStatement(sqlite3_stmt* st, int count)
         case CellKind::Invalid:
             break;
         }
-    }
-    place();
+    });
 }
 
 struct MessageRow::StatementReader::Source
