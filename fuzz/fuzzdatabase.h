@@ -54,6 +54,14 @@ inline void start(int* argc, char*** argv, const QStringList& keep = {})
     ProgramFolder::setOverride(folderDir()->path());
     Database::createFromSchema(Database::workingFile(), Database::defaultPassword());
     Database::openMain();
+    // The folder goes when the run ends (the memory file system is the
+    // machine's memory); a run that crashes leaves it for a look. Told to
+    // the C library after cnMain opened, so it runs before Qt's own end.
+    std::atexit([] {
+        Database::closeMain();
+        delete folderDir();
+        folderDir() = nullptr;
+    });
     if (keep.isEmpty())
         return;
     for (const QString& type : QStringList{QStringLiteral("view"), QStringLiteral("table")}) {
