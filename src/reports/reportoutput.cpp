@@ -1,6 +1,7 @@
 #include "reports/reportoutput.h"
 
 #include "common/dialogs/dialogseam.h"
+#include "platform/inparts.h"
 #include "platform/kaverror.h"
 #include "platform/keptmemory.h"
 #include "reports/pagecompression.h"
@@ -18,11 +19,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
-#include <QThread>
-
-#include <exception>
-#include <thread>
-#include <vector>
 
 namespace {
 
@@ -85,26 +81,7 @@ QByteArray pdfInParts(const ReportDocument& document, int parts)
 {
     const int pages = document.pageCount();
     QList<QByteArray> pdfs(parts);
-    std::vector<std::exception_ptr> errors(static_cast<size_t>(parts));
-    std::vector<std::thread> threads;
-    for (int i = 1; i < parts; ++i)
-        threads.emplace_back([&, i] {
-            try {
-                pdfs[i] = pdfOf(document, i * pages / parts + 1, (i + 1) * pages / parts);
-            } catch (...) {
-                errors[size_t(i)] = std::current_exception();
-            }
-        });
-    try {
-        pdfs[0] = pdfOf(document, 1, pages / parts);
-    } catch (...) {
-        errors[0] = std::current_exception();
-    }
-    for (std::thread& t : threads)
-        t.join();
-    for (const std::exception_ptr& e : errors)
-        if (e)
-            std::rethrow_exception(e);
+    RunInParts(parts, [&](int i) { pdfs[i] = pdfOf(document, i * pages / parts + 1, (i + 1) * pages / parts); });
     return PdfJoin::join(pdfs);
 }
 
@@ -142,9 +119,8 @@ void ReportOutput::writePdf(const ReportDocument& document, const QString& path,
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         cannotWrite(path);
-    if (parts <= 0)
-        parts = qBound(1, QThread::idealThreadCount(), 4);
-    parts = qMin(parts, document.pageCount() / kPdfPagesPerPart);
+    parts = parts > 0 ? qMin(parts, document.pageCount() / kPdfPagesPerPart)
+                      : PartsFor(document.pageCount(), kPdfPagesPerPart, 4);
     if (parts > 1) {
         const KeptMemory keep(KeptMemory::After::GiveBack);
         const QByteArray joined = pdfInParts(document, parts);

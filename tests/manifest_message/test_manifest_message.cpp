@@ -265,6 +265,7 @@ private Q_SLOTS:
     void changeWithHeaderOnly();
     void splitWithoutSubPosWritesNoPos();
     void rowsOfAWholeManifestMatchEachPos();
+    void longMessageFormedInParts();
     void diskette();
 
     void readinessRefusals_data();
@@ -867,6 +868,53 @@ void TestManifestMessage::rowsOfAWholeManifestMatchEachPos()
         }
         QVERIFY2(seen, qPrintable(key));
     }
+}
+
+// The pos of a long message are formed in runs at once: the file is byte
+// for byte the one formed in one run, however it is cut (a run opening in
+// the middle of a group, more runs than pos), and a refusal names the first
+// refused value of the file even when a later run refuses one too.
+void TestManifestMessage::longMessageFormedInParts()
+{
+    TestHome h;
+    addManifests(h);
+    addManyPos(h);
+    h.exec(QStringLiteral("UPDATE tblInManDetil SET kdgrup = '02I' WHERE car = ? AND kdgrup = '03I' AND nopos > '0010'"),
+           {kIn});
+    QSqlQuery hq = Database::exec(QStringLiteral("SELECT * FROM tblInManHeader WHERE car = ?"), {kIn});
+    QVERIFY(hq.next());
+    const QSqlRecord header = hq.record();
+    ManifestMessageFile::Options o;
+    o.recipient = QStringLiteral("EDI001");
+    o.notifier = QStringLiteral("BUDI-");
+    o.built = kNow;
+    o.diskette = true;
+    const ManifestMessageFile::Data d = ManifestMessage::LoadData(request(kIn), header);
+    QVERIFY(d.rows.size() > 20);
+    const QByteArray one = ManifestMessageFile::Bytes(d, o, 1);
+    QCOMPARE(one, ManifestMessageFile::Encode(ManifestMessageFile::Lines(d, o)));
+    for (int parts : {2, 3, 7, 1000})
+        QVERIFY2(ManifestMessageFile::Bytes(d, o, parts) == one, qPrintable(QString::number(parts)));
+
+    // Two refused dates: one in the first run, one in the last.
+    h.exec(QStringLiteral("UPDATE tblInManDetil SET tgbl = 'BUKAN' WHERE car = ? "
+                          "AND ((kdgrup = '02I' AND nopos = '0012') OR (kdgrup = '03I' AND nopos = '0009'))"),
+           {kIn});
+    QSqlQuery bad = Database::exec(QStringLiteral("SELECT * FROM tblInManHeader WHERE car = ?"), {kIn});
+    QVERIFY(bad.next());
+    const ManifestMessageFile::Data refused = ManifestMessage::LoadData(request(kIn), bad.record());
+    auto refusal = [&](int parts) {
+        try {
+            ManifestMessageFile::Bytes(refused, o, parts);
+        } catch (const KavError& e) {
+            return e.description();
+        }
+        return QString();
+    };
+    const QString first = refusal(1);
+    QVERIFY2(first.contains(QStringLiteral("pos 02I 0012")), qPrintable(first));
+    for (int parts : {2, 4, 1000})
+        QCOMPARE(refusal(parts), first);
 }
 
 void TestManifestMessage::diskette()

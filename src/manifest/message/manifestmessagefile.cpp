@@ -5,6 +5,7 @@
 #include "common/text/vbformat.h"
 #include "arrival/exchange/arrivalflatfile.h"
 #include "platform/ansi.h"
+#include "platform/inparts.h"
 #include "platform/kaverror.h"
 
 #include <QHash>
@@ -820,28 +821,86 @@ void documentRecords(Out& out, const Data& d, int index)
     }
 }
 
-void bodyRecords(Out& out, const Data& d, const Options& o)
+// The group and pos records of the rows from..to - 1; `opens` tells which
+// rows open a group record.
+void bodyRows(Out& out, const Data& d, const QList<bool>& opens, qsizetype from, qsizetype to, const Options& o)
 {
-    if (value(d.header, "nihil").toInt() != 0) {
-        out << QStringLiteral("DCAR010199NIHIL");
-        return;
+    for (qsizetype i = from; i < to; ++i) {
+        if (opens[i])
+            groupRecords(out, d, int(i), o);
+        if (d.rows[i].written)
+            posRecords(out, d, int(i), o);
     }
-    if (d.rows.isEmpty()) {
-        out << QStringLiteral("DETIL TIDAK ADA DATANYA. Silakan Cek datanya");
-        return;
-    }
+}
+
+// Which rows open a group record: the first row of each run of a selected
+// group.
+QList<bool> groupOpenings(const Data& d)
+{
+    QList<bool> opens(d.rows.size(), false);
     QString lastGroup;
     bool anyGroup = false;
-    for (int i = 0; i < d.rows.size(); ++i) {
+    for (qsizetype i = 0; i < d.rows.size(); ++i) {
         const QString group = text(d.rows[i].row, "kdgrup");
         if (!(anyGroup && group == lastGroup) && (d.allGroups || d.groups.contains(group.trimmed()))) {
             lastGroup = group;
             anyGroup = true;
-            groupRecords(out, d, i, o);
+            opens[i] = true;
         }
-        if (d.rows[i].written)
-            posRecords(out, d, i, o);
     }
+    return opens;
+}
+
+// A body without pos: a NIHIL manifest or one without detail rows.
+bool emptyBody(Out& out, const Data& d)
+{
+    if (value(d.header, "nihil").toInt() != 0) {
+        out << QStringLiteral("DCAR010199NIHIL");
+        return true;
+    }
+    if (d.rows.isEmpty()) {
+        out << QStringLiteral("DETIL TIDAK ADA DATANYA. Silakan Cek datanya");
+        return true;
+    }
+    return false;
+}
+
+void bodyRecords(Out& out, const Data& d, const Options& o)
+{
+    if (!emptyBody(out, d))
+        bodyRows(out, d, groupOpenings(d), 0, d.rows.size(), o);
+}
+
+// Pos a run formed on a thread of its own holds at least: fewer are formed
+// sooner on one thread than a thread is started.
+constexpr qsizetype kPosPerRun = 150;
+constexpr int kMostRuns = 4;
+
+// The body appended to `bytes` (which `out` writes to), the rows cut into
+// `parts` runs formed at once.
+void bodyBytes(Out& out, QByteArray& bytes, const Data& d, const Options& o, int parts)
+{
+    if (emptyBody(out, d))
+        return;
+    const QList<bool> opens = groupOpenings(d);
+    const qsizetype rows = d.rows.size();
+    parts = parts > 0 ? int(qMin<qsizetype>(parts, rows)) : PartsFor(rows, kPosPerRun, kMostRuns);
+    auto from = [&](int part) { return rows * part / parts; };
+    // The first run writes on at the end of the file; each other run into
+    // bytes of its own, appended in order when every run is done.
+    QList<QByteArray> later(parts);
+    RunInParts(parts, [&](int part) {
+        if (part == 0) {
+            bodyRows(out, d, opens, 0, from(1), o);
+            return;
+        }
+        QByteArray& mine = later[part];
+        mine.reserve((from(part + 1) - from(part)) * 1024);
+        Out own(mine);
+        bodyRows(own, d, opens, from(part), from(part + 1), o);
+    });
+    for (int part = 1; part < parts; ++part)
+        bytes.append(later[part]);
 }
 
 void allRecords(Out& out, const Data& d, const Options& o)
@@ -890,14 +949,18 @@ QStringList ManifestMessageFile::Lines(const Data& d, const Options& o)
     return listOf([&](Out& out) { allRecords(out, d, o); });
 }
 
-QByteArray ManifestMessageFile::Bytes(const Data& d, const Options& o)
+QByteArray ManifestMessageFile::Bytes(const Data& d, const Options& o, int parts)
 {
     // Some 760 bytes a pos with its containers and documents; room for more,
     // so that the bytes are not moved as they grow.
     QByteArray bytes;
     bytes.reserve(4096 + d.rows.size() * 1024);
     Out out(bytes);
-    allRecords(out, d, o);
+    headerRecords(out, d, o);
+    if (o.body)
+        bodyBytes(out, bytes, d, o, parts);
+    if (o.diskette)
+        out << QStringLiteral("UNZ00101");
     return bytes;
 }
 

@@ -84,6 +84,9 @@ public:
     // Windows-1252 with CR LF after every line.
     static QByteArray Encode(const QStringList& lines);
     // The whole file so encoded (Lines and Encode in one), its lines formed
-    // in place in one text.
-    static QByteArray Bytes(const Data& data, const Options& options);
+    // in place in one text. The pos of a long message are formed in up to
+    // `parts` runs of pos at once (0: as many as suit the message and the
+    // processor), joined in order; a refused value is the first one the
+    // file holds, as when the pos are formed one after another.
+    static QByteArray Bytes(const Data& data, const Options& options, int parts = 0);
 };

@@ -9,22 +9,38 @@
 #include <QSqlQuery>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cstring>
 #include <optional>
+#include <utility>
 
-// The column names of one statement and the places names were found at.
+namespace {
+// Column places kept by a thread before it lets them all go.
+constexpr qsizetype kKeptPlaces = 4096;
+std::atomic<quint64> columnsMade{0};
+}  // namespace
+
+// The column names of one statement.
 struct MessageRow::Columns
 {
     QStringList names;
-    // By the address of the name asked for (the writers ask by literal),
-    // checked against the name at that place before it is used.
-    mutable QHash<const char*, int> places;
+    // This statement's number among all the program read, never reused.
+    const quint64 number = ++columnsMade;
 
+    // The place of a column, without regard to case. The place a name was
+    // found at is kept by the statement's number and the address of the
+    // name asked for (the writers ask by literal), and checked against the
+    // name at that place before it is used. The places are kept by thread:
+    // the rows of one statement are read by several threads at once while a
+    // long message is formed.
     int find(const char* column) const
     {
+        using Key = std::pair<quint64, const char*>;
+        thread_local QHash<Key, int> places;
         const QLatin1StringView name(column);
-        const auto known = places.constFind(column);
-        if (known != places.constEnd() && *known >= 0
+        const Key key(number, column);
+        const auto known = places.constFind(key);
+        if (known != places.constEnd() && *known >= 0 && *known < names.size()
             && (names[*known] == name || names[*known].compare(name, Qt::CaseInsensitive) == 0))
             return *known;
         int at = -1;
@@ -34,7 +50,10 @@ struct MessageRow::Columns
                 break;
             }
         }
-        places.insert(column, at);
+        // The places of statements long gone are let go.
+        if (places.size() >= kKeptPlaces)
+            places.clear();
+        places.insert(key, at);
         return at;
     }
 
