@@ -38,10 +38,12 @@ public:
     // The rows the toolbars move through; null for none.
     virtual Recordset* topRS() const = 0;
     // The window is adding a record (blnAdd) or changing one (blnEdit).
-    virtual bool adding() const = 0;
-    virtual void setAdding(bool on) = 0;
-    virtual bool editing() const = 0;
-    virtual void setEditing(bool on) = 0;
+    bool blnAdd = false;
+    bool blnEdit = false;
+    bool adding() const { return blnAdd; }
+    void setAdding(bool on) { blnAdd = on; }
+    bool editing() const { return blnEdit; }
+    void setEditing(bool on) { blnEdit = on; }
 
     // Shows the current row of topRS.
     virtual void ShowFields() = 0;

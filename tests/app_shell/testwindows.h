@@ -23,11 +23,6 @@ public:
 
     Recordset* topRS() const override { return m_rs; }
     void setTopRS(Recordset* rs) { m_rs = rs; }
-    bool adding() const override { return blnAdd; }
-    void setAdding(bool on) override { blnAdd = on; }
-    bool editing() const override { return blnEdit; }
-    void setEditing(bool on) override { blnEdit = on; }
-
     void ShowFields() override
     {
         log << QStringLiteral("ShowFields");
@@ -57,8 +52,6 @@ public:
         this->locked = locked;
     }
 
-    bool blnAdd = false;
-    bool blnEdit = false;
     bool saveResult = true;
     bool saveThrows = false;
     bool showThrows = false;
@@ -99,10 +92,6 @@ public:
 
     Recordset* topRS() const override { return m_rs; }
     void setTopRS(Recordset* rs) override { m_rs = rs; }
-    bool adding() const override { return blnAdd; }
-    void setAdding(bool on) override { blnAdd = on; }
-    bool editing() const override { return blnEdit; }
-    void setEditing(bool on) override { blnEdit = on; }
     void ShowFields() override { ProtoWindow::ShowFields(); }
     void ClrTxt() override { ProtoWindow::ClrTxt(); }
     void SetFokus() override { ProtoWindow::SetFokus(); }

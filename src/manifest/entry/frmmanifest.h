@@ -50,10 +50,8 @@ public:
     // Public members.
     QString NoRegis;
     int j = 0;
-    bool blnAdd = false;
     bool isNew = false;
     QString car_find;
-    bool blnEdit = false;
     int IndexMan = 0;
     bool manif_hdr = true;
     QString pos_dlt;
@@ -82,10 +80,6 @@ public:
     QString v_tblhisContainer() const { return m_mode.tables.v_tblhisContainer; }
 
     // The toolbars' protocol.
-    bool adding() const override { return blnAdd; }
-    void setAdding(bool on) override { blnAdd = on; }
-    bool editing() const override { return blnEdit; }
-    void setEditing(bool on) override { blnEdit = on; }
     bool manifHdr() const override { return manif_hdr; }
     int indexMan() const override { return IndexMan; }
     bool newHeader() const override { return isNew; }

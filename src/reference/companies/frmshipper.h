@@ -20,15 +20,8 @@ public:
     ~frmShipper() override;
 
     Recordset* topRS() const override;
-    bool blnAdd = false;
-    bool blnEdit = false;
     // The window's own mode: "new" after "Tambah", "edit" after "Ubah", empty otherwise.
     QString mode() const { return m_mode; }
-
-    bool adding() const override { return blnAdd; }
-    void setAdding(bool on) override { blnAdd = on; }
-    bool editing() const override { return blnEdit; }
-    void setEditing(bool on) override { blnEdit = on; }
 
     void ShowFields() override;
     void ClrTxt() override;

@@ -18,18 +18,11 @@ public:
     ~frmEdiFact() override;
 
     Recordset* topRS() const override { return m_rows.get(); }
-    bool blnAdd = false;
-    bool blnEdit = false;
     QString kdEdi;  // the code column of the table
     QString urEdi;  // the description column
     QString table() const { return m_table; }
     QString findCodeColumn() const override { return kdEdi; }
     QString findTextColumn() const override { return urEdi; }
-
-    bool adding() const override { return blnAdd; }
-    void setAdding(bool on) override { blnAdd = on; }
-    bool editing() const override { return blnEdit; }
-    void setEditing(bool on) override { blnEdit = on; }
 
     void ShowFields() override;
     void ClrTxt() override;

@@ -17,13 +17,6 @@ public:
     ~frmKpbc() override;
 
     Recordset* topRS() const override { return m_rows.get(); }
-    bool blnAdd = false;
-    bool blnEdit = false;
-
-    bool adding() const override { return blnAdd; }
-    void setAdding(bool on) override { blnAdd = on; }
-    bool editing() const override { return blnEdit; }
-    void setEditing(bool on) override { blnEdit = on; }
 
     void ShowFields() override;
     void ClrTxt() override;
