@@ -15,7 +15,9 @@
 #                                 make run starts (the same folder and flags),
 #                                 so they time what a user runs; with DEV=1
 #                                 from the developer's build; LOAD=8 beside
-#                                 seven busy processes (a load of 8).
+#                                 seven busy processes (a load of 8). Quiet,
+#                                 each benchmark waits SETTLE=30 seconds for
+#                                 the machine to rest after the one before.
 JOBS ?= $(shell nproc)
 
 ifeq ($(DEV),1)

@@ -8,6 +8,12 @@
 # LOAD=N (make bench LOAD=8) keeps N - 1 other processes busy on the
 # processor while the benchmarks run: with the benchmark's own, a load of N,
 # so that the figures are those of a machine that busy.
+#
+# Without LOAD, each benchmark after the first starts when the machine has
+# rested SETTLE seconds (default 30): a shared virtual machine runs every
+# program up to 1.7 times slower for half a minute after minutes of full
+# load (SQLite alone's own figures show it), and a benchmark that followed
+# the previous one at once measured that, not a quiet machine.
 set -e
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 DIR=${1:-${BUILD:-build}}
@@ -32,6 +38,9 @@ fi
 found=0
 for b in "$DIR"/bench/bench_*; do
   [ -f "$b" ] && [ -x "$b" ] || continue
+  if [ "$found" = 1 ] && [ -z "$BUSY" ] && [ "${SETTLE:-30}" -gt 0 ]; then
+    sleep "${SETTLE:-30}"
+  fi
   found=1
   echo "== $(basename "$b")"
   { QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$b"; echo $? >"$STATUS"; } | while IFS= read -r line; do
