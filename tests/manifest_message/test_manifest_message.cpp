@@ -940,6 +940,33 @@ void TestManifestMessage::diskette()
     QCOMPARE(statusRows(h), 0);
     QCOMPARE(headerStatus(h, kIn), QStringLiteral("01"));
 
+    // A diskette that cannot be written: the translator's file is written,
+    // and the failure names the diskette's file.
+    const QString missing = h.file(QStringLiteral("no-such-drive/MANIF.FLT"));
+    r.diskTarget = missing;
+    QVERIFY(QFile::remove(h.file(QStringLiteral("TRENVIK/DOKMANIF.FLT"))));
+    script.clear();
+    ManifestMessage::Result failed = ManifestMessage::Build(r);
+    QVERIFY(failed.written && !failed.handedOn);
+    QCOMPARE(script.count(), 1);
+    QVERIFY2(script.last().prompt.contains(missing), qPrintable(script.last().prompt));
+    QVERIFY(QFileInfo::exists(h.file(QStringLiteral("TRENVIK/DOKMANIF.FLT"))));
+    QVERIFY(!QFileInfo::exists(missing));
+
+    // A translator's file that cannot be written: the diskette keeps what
+    // it held, and no temporary file is left beside it.
+    QVERIFY(writeBytes(target, "EARLIER\r\n"));
+    QVERIFY(QFile::remove(h.file(QStringLiteral("TRENVIK/DOKMANIF.FLT"))));
+    QVERIFY(QDir().mkpath(h.file(QStringLiteral("TRENVIK/DOKMANIF.FLT"))));
+    r.diskTarget = target;
+    script.clear();
+    failed = ManifestMessage::Build(r);
+    QVERIFY(!failed.written && !failed.handedOn);
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(readBytes(target), QByteArray("EARLIER\r\n"));
+    QCOMPARE(QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("MANIF.FLT")});
+    QVERIFY(QDir().rmdir(h.file(QStringLiteral("TRENVIK/DOKMANIF.FLT"))));
+
     // Without a target nothing is written.
     r.diskTarget.clear();
     QVERIFY(QFile::remove(target));

@@ -8,6 +8,7 @@
 #include "common/data/settings.h"
 #include "common/text/vbformat.h"
 #include "platform/ansi.h"
+#include "platform/inparts.h"
 #include "platform/kaverror.h"
 
 #include <QDate>
@@ -15,6 +16,13 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTime>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <unistd.h>
 
 using Variant = ArrivalFlatFile::Variant;
 
@@ -536,6 +544,38 @@ void ArrivalFlatFile::WriteFile(const QString& path, const QByteArray& bytes, bo
         fail(f.errorString());
     if (!f.commit())
         fail(f.errorString());
+}
+
+void ArrivalFlatFile::WriteFiles(const QStringList& paths, const QByteArray& bytes, int* placed)
+{
+    if (placed)
+        *placed = 0;
+    const size_t n = static_cast<size_t>(paths.size());
+    std::vector<std::unique_ptr<QSaveFile>> files;
+    for (const QString& path : paths)
+        files.push_back(std::make_unique<QSaveFile>(path));
+    std::vector<QString> failures(n);
+    // Each file written and synced on a thread of its own, so that the disk
+    // takes the files' data at once. Nothing is in place yet.
+    RunInParts(int(n), [&](int part) {
+        const size_t i = static_cast<size_t>(part);
+        QSaveFile& f = *files[i];
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush())
+            failures[i] = f.errorString();
+        else if (::fdatasync(f.handle()) != 0)
+            failures[i] = QString::fromLocal8Bit(std::strerror(errno));
+    });
+    // Renamed into place in order; the files after a failure keep their
+    // temporary names, which go with them.
+    for (size_t i = 0; i < n; ++i) {
+        if (failures[i].isEmpty() && !files[i]->commit())
+            failures[i] = files[i]->errorString();
+        if (!failures[i].isEmpty())
+            throw KavError(75, QStringLiteral("File %1 tidak dapat ditulis: %2").arg(paths[qsizetype(i)], failures[i]),
+                           QStringLiteral("Flat file"));
+        if (placed)
+            ++*placed;
+    }
 }
 
 

@@ -7,6 +7,7 @@
 #include "platform/ansi.h"
 #include "platform/inparts.h"
 #include "platform/kaverror.h"
+#include "platform/keptmemory.h"
 
 #include <QHash>
 #include <QStringBuilder>
@@ -875,6 +876,9 @@ void bodyRecords(Out& out, const Data& d, const Options& o)
 // sooner on one thread than a thread is started.
 constexpr qsizetype kPosPerRun = 150;
 constexpr int kMostRuns = 4;
+// The memory a run takes for a pos it forms: its lines and what forming
+// them takes meanwhile.
+constexpr qsizetype kMappedPerPos = 2048;
 
 // The body appended to `bytes` (which `out` writes to), the rows cut into
 // `parts` runs formed at once.
@@ -894,6 +898,9 @@ void bodyBytes(Out& out, QByteArray& bytes, const Data& d, const Options& o, int
             bodyRows(out, d, opens, 0, from(1), o);
             return;
         }
+        // A thread's first blocks come from a heap of its own, whose pages
+        // are mapped in one step rather than one by one as the lines fill it.
+        KeptMemory::MapAhead((from(part + 1) - from(part)) * kMappedPerPos);
         QByteArray& mine = later[part];
         mine.reserve((from(part + 1) - from(part)) * 1024);
         Out own(mine);
