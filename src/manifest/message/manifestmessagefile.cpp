@@ -15,6 +15,7 @@
 #include <QVariant>
 
 #include <cmath>
+#include <vector>
 
 using Pos = ManifestMessageFile::Pos;
 using Data = ManifestMessageFile::Data;
@@ -892,7 +893,7 @@ void bodyBytes(Out& out, QByteArray& bytes, const Data& d, const Options& o, int
     auto from = [&](int part) { return rows * part / parts; };
     // The first run writes on at the end of the file; each other run into
     // bytes of its own, appended in order when every run is done.
-    QList<QByteArray> later(parts);
+    std::vector<QByteArray> later(static_cast<size_t>(parts));
     RunInParts(parts, [&](int part) {
         if (part == 0) {
             bodyRows(out, d, opens, 0, from(1), o);
@@ -901,12 +902,12 @@ void bodyBytes(Out& out, QByteArray& bytes, const Data& d, const Options& o, int
         // A thread's first blocks come from a heap of its own, whose pages
         // are mapped in one step rather than one by one as the lines fill it.
         KeptMemory::MapAhead((from(part + 1) - from(part)) * kMappedPerPos);
-        QByteArray& mine = later[part];
+        QByteArray& mine = later[static_cast<size_t>(part)];
         mine.reserve((from(part + 1) - from(part)) * 1024);
         Out own(mine);
         bodyRows(own, d, opens, from(part), from(part + 1), o);
     });
-    for (int part = 1; part < parts; ++part)
+    for (size_t part = 1; part < later.size(); ++part)
         bytes.append(later[part]);
 }
 
