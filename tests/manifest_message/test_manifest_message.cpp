@@ -896,9 +896,12 @@ void TestManifestMessage::longMessageFormedInParts()
     for (int parts : {2, 3, 7, 1000})
         QVERIFY2(ManifestMessageFile::Bytes(d, o, parts) == one, qPrintable(QString::number(parts)));
 
-    // Two refused dates: one in the first run, one in the last.
+    // Two refused dates: one in the first run, one in the last, whose
+    // group's container total is refused too.
     h.exec(QStringLiteral("UPDATE tblInManDetil SET tgbl = 'BUKAN' WHERE car = ? "
                           "AND ((kdgrup = '02I' AND nopos = '0012') OR (kdgrup = '03I' AND nopos = '0009'))"),
+           {kIn});
+    h.exec(QStringLiteral("UPDATE tblInManDetil SET jmlcont = 'X' WHERE car = ? AND kdgrup = '03I' AND nopos = '0009'"),
            {kIn});
     QSqlQuery bad = Database::exec(QStringLiteral("SELECT * FROM tblInManHeader WHERE car = ?"), {kIn});
     QVERIFY(bad.next());

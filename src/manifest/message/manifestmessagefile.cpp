@@ -10,6 +10,7 @@
 #include "platform/keptmemory.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringBuilder>
 #include <QTime>
 #include <QVariant>
@@ -873,6 +874,26 @@ void bodyRecords(Out& out, const Data& d, const Options& o)
         bodyRows(out, d, groupOpenings(d), 0, d.rows.size(), o);
 }
 
+// The container totals of every group, summed before the runs start, so
+// that the runs only read them. A total that is refused is left out: the
+// first pos that asks for it sums it again, and the refusal stops the
+// message there, as it does when the pos are formed one after another.
+void sumGroupContainers(const Data& d)
+{
+    QSet<QString> seen;
+    for (qsizetype i = 0; i < d.rows.size(); ++i) {
+        const QString group = text(d.rows[i].row, "kdgrup");
+        if (seen.contains(group))
+            continue;
+        seen.insert(group);
+        try {
+            groupContainers(d, int(i));
+        } catch (const KavError&) {
+            // Refused where a pos asks for it.
+        }
+    }
+}
+
 // Pos a run formed on a thread of its own holds at least: fewer are formed
 // sooner on one thread than a thread is started.
 constexpr qsizetype kPosPerRun = 150;
@@ -890,6 +911,8 @@ void bodyBytes(Out& out, QByteArray& bytes, const Data& d, const Options& o, int
     const QList<bool> opens = groupOpenings(d);
     const qsizetype rows = d.rows.size();
     parts = parts > 0 ? int(qMin<qsizetype>(parts, rows)) : PartsFor(rows, kPosPerRun, kMostRuns);
+    if (parts > 1)
+        sumGroupContainers(d);
     auto from = [&](int part) { return rows * part / parts; };
     // The first run writes on at the end of the file; each other run into
     // bytes of its own, appended in order when every run is done.
