@@ -522,11 +522,16 @@ QByteArray ArrivalFlatFile::Encode(const QStringList& lines)
     return out;
 }
 
+namespace {
+[[noreturn]] void cannotWrite(const QString& path, const QString& why)
+{
+    throw KavError(75, QStringLiteral("File %1 tidak dapat ditulis: %2").arg(path, why), QStringLiteral("Flat file"));
+}
+}  // namespace
+
 void ArrivalFlatFile::WriteFile(const QString& path, const QByteArray& bytes, bool append)
 {
-    auto fail = [&](const QString& why) {
-        throw KavError(75, QStringLiteral("File %1 tidak dapat ditulis: %2").arg(path, why), QStringLiteral("Flat file"));
-    };
+    auto fail = [&](const QString& why) { cannotWrite(path, why); };
     QByteArray content;
     if (append && QFileInfo::exists(path)) {
         QFile old(path);
@@ -571,8 +576,7 @@ void ArrivalFlatFile::WriteFiles(const QStringList& paths, const QByteArray& byt
         if (failures[i].isEmpty() && !files[i]->commit())
             failures[i] = files[i]->errorString();
         if (!failures[i].isEmpty())
-            throw KavError(75, QStringLiteral("File %1 tidak dapat ditulis: %2").arg(paths[qsizetype(i)], failures[i]),
-                           QStringLiteral("Flat file"));
+            cannotWrite(paths[qsizetype(i)], failures[i]);
         if (placed)
             ++*placed;
     }

@@ -495,25 +495,25 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
         const MessageMemory memory;
         const QByteArray bytes = ManifestMessageFile::Bytes(LoadData(request, header), o);
         QDir().mkpath(QFileInfo(path).absolutePath());
-        if (diskette) {
-            // The translator's file and the diskette's are written at once;
-            // the diskette's is put in place only after the translator's.
-            int placed = 0;
-            try {
-                ArrivalFlatFile::WriteFiles({path, request.diskTarget}, bytes, &placed);
-            } catch (const KavError&) {
-                result.written = placed > 0;
-                result.path = placed > 0 ? path : QString();
-                throw;
+        // To a diskette, the translator's file and the diskette's are
+        // written at once; the diskette's is put in place only after the
+        // translator's.
+        int placed = 0;
+        try {
+            ArrivalFlatFile::WriteFiles(diskette ? QStringList{path, request.diskTarget} : QStringList{path}, bytes, &placed);
+        } catch (const KavError&) {
+            if (placed > 0) {
+                result.written = true;
+                result.path = path;
             }
-            result.written = true;
-            result.path = path;
+            throw;
+        }
+        result.written = true;
+        result.path = path;
+        if (diskette) {
             result.handedOn = true;
             return result;
         }
-        ArrivalFlatFile::WriteFile(path, bytes, false);
-        result.written = true;
-        result.path = path;
         ManifestQueue::Message m;
         m.car = request.car;
         m.kdkpbc = columnText(header, "kdkpbc");

@@ -934,11 +934,13 @@ void bodyBytes(Out& out, QByteArray& bytes, const Data& d, const Options& o, int
         bytes.append(later[part]);
 }
 
-void allRecords(Out& out, const Data& d, const Options& o)
+// The whole message, its group and pos section written by `body`.
+template <class Body>
+void allRecords(Out& out, const Data& d, const Options& o, Body body)
 {
     headerRecords(out, d, o);
     if (o.body)
-        bodyRecords(out, d, o);
+        body();
     if (o.diskette)
         out << QStringLiteral("UNZ00101");
 }
@@ -977,7 +979,7 @@ QStringList ManifestMessageFile::DocumentRecords(const Data& d, int index)
 
 QStringList ManifestMessageFile::Lines(const Data& d, const Options& o)
 {
-    return listOf([&](Out& out) { allRecords(out, d, o); });
+    return listOf([&](Out& out) { allRecords(out, d, o, [&] { bodyRecords(out, d, o); }); });
 }
 
 QByteArray ManifestMessageFile::Bytes(const Data& d, const Options& o, int parts)
@@ -987,11 +989,7 @@ QByteArray ManifestMessageFile::Bytes(const Data& d, const Options& o, int parts
     QByteArray bytes;
     bytes.reserve(4096 + d.rows.size() * 1024);
     Out out(bytes);
-    headerRecords(out, d, o);
-    if (o.body)
-        bodyBytes(out, bytes, d, o, parts);
-    if (o.diskette)
-        out << QStringLiteral("UNZ00101");
+    allRecords(out, d, o, [&] { bodyBytes(out, bytes, d, o, parts); });
     return bytes;
 }
 
