@@ -8,8 +8,10 @@
 // benchmark (benchtranslator.cpp), installed in a folder of its own, so the
 // log can be of any size without queueing 10,000 messages first.
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownotice.h"
 #include "common/data/settings.h"
 #include "arrival/exchange/arrivaldocument.h"
+#include "arrival/exchange/arrivalcomm.h"
 #include "arrival/exchange/arrivalflatfile.h"
 #include "arrival/exchange/arrivalmessage.h"
 #include "arrival/exchange/arrivalqueue.h"
@@ -166,7 +168,7 @@ void queueFigure(Bench::SqliteAlone& alone, const QString& home)
     const double ms = Bench::median(
         [&] {
             Bench::StatementCounter c;
-            ArrivalMessage::Gen_Rksp(car);
+            ShowNotices(ArrivalMessage::Gen_Rksp(car));
             statements = c.count();
         },
         7, ready);
@@ -419,6 +421,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     DialogScript script;  // nothing is shown; every box is recorded
     // The arrival family's part of the exchange, as the program's start-up installs it.
+    ArrivalComm::registerCommHandler();
     ArrivalQueue::registerQueueRecorder();
     ResponseReader::registerWithCommRun();
     const bool small = qEnvironmentVariableIntValue("KAV_BENCH_SMALL") != 0;

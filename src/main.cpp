@@ -1,6 +1,7 @@
 #include "app/start/appstart.h"
 #include "app/start/appwiring.h"
 #include "common/dialogs/guibackend.h"
+#include "common/data/errorlog.h"
 
 #include <QApplication>
 
@@ -8,6 +9,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kavrindolo"));
+    InstallQtMessageLog();
     GuiBackend::installProgramFont();
     GuiBackend::install();
     AppWiring::install();

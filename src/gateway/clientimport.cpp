@@ -21,6 +21,7 @@
 #include "gateway/clientfields.h"
 #include "gateway/dropbox.h"
 #include "gateway/gatewaymanifestfile.h"
+#include "gateway/gatewayrkspfile.h"
 #include "manifest/detail/headertotals.h"
 #include "manifest/record/manifestgroups.h"
 #include "manifest/record/manifestmode.h"
@@ -92,6 +93,21 @@ QString setAside(const QString& outbox, const QString& name, const QString& log,
     return reason;
 }
 
+// Why a file was not imported, in the program's words: a key the database
+// refuses is a document (or a row of it) that is here already, never the
+// database's own text.
+QString readableReason(const KavError& e, const QString& fileName)
+{
+    switch (e.number()) {
+    case 19:    // a constraint
+    case 1555:  // the primary key
+    case 2067:  // a unique index
+        return QStringLiteral("File %1: dokumen di dalamnya sudah ada dan dilewati").arg(fileName);
+    default:
+        return e.description();
+    }
+}
+
 using Importer = QStringList (*)(const QString&);
 
 QList<ClientImport::Outcome> importAll(const QString& outbox, QChar kind, Importer import, const QString& log,
@@ -105,7 +121,7 @@ QList<ClientImport::Outcome> importAll(const QString& outbox, QChar kind, Import
             o.cars = import(outbox + name);
             o.imported = true;
         } catch (const KavError& e) {
-            o.reason = setAside(outbox, name, log, e.description());
+            o.reason = setAside(outbox, name, log, readableReason(e, name));
             out << o;
             continue;
         }
@@ -159,12 +175,13 @@ QString storedTime(const QString& value, const QString& fileName)
 }
 
 // A text of the pos as the gateway keeps it: "-" when the client sent none,
-// else at most `width` characters (a party's name 40, its address 50; the
-// marks whole, width -1).
-QString party(const QString& v, int width)
+// else the whole text the client sent (the file carries it in as many
+// lines as it needs; cut here, a name or an address sent would not be the
+// one the gateway passes on).
+QString party(const QString& v)
 {
     const QString t = v.trimmed();
-    return t.isEmpty() ? QStringLiteral("-") : (width < 0 ? t : t.left(width));
+    return t.isEmpty() ? QStringLiteral("-") : t;
 }
 
 // --- RKSP in the <HDR>/<DTL> form --------------------------------------------
@@ -197,6 +214,20 @@ QString tagTime(const QString& value, const QString& fileName, int lineNo)
     if (!QTime::fromString(hhmm, QStringLiteral("HH:mm")).isValid())
         refuse(fileName, QStringLiteral("baris %1: \"%2\" bukan jam").arg(lineNo).arg(t));
     return hhmm;
+}
+
+// The description of an RKSP header line: the rest of the line from its
+// column, each "<\n>" a line break ("\n", as the memo window stores them),
+// without the blanks that end the line and the line breaks around it.
+QString memoText(const QString& line, int from)
+{
+    QString t = line.size() < from ? QString() : line.mid(from - 1);
+    t.replace(QLatin1String("<\\n>"), QLatin1String("\n"));
+    while (t.startsWith(u'\n'))
+        t.remove(0, 1);
+    while (t.endsWith(u' ') || t.endsWith(u'\n'))
+        t.chop(1);
+    return t.isNull() ? QStringLiteral("") : t;
 }
 
 // The row statements of one file, each prepared once and run for every row:
@@ -260,93 +291,126 @@ bool rkspExists(const QString& car)
 void alreadyHere(const QString& fileName, const QString& car)
 {
     if (rkspExists(car))
-        refuse(fileName, QStringLiteral("RKSP %1 sudah ada di database gateway").arg(car));
+        refuse(fileName, QStringLiteral("RKSP %1 sudah ada dan dilewati").arg(car));
 }
 
+// The <HDR>/<DTL> form, as the clients write it (GatewayRkspFile): per car
+// its header line and its arrival lines. A car sent twice before the run is
+// there twice, each copy opened by its header line: the last copy comes in.
 QStringList importTagForm(const QStringList& lines, const QString& fileName)
 {
+    struct Copy
+    {
+        Insert header;
+        bool hasHeader = false;
+        QList<Insert> rows;
+        QStringList arrivals;  // nodatang of each row
+    };
     QStringList cars;
+    QHash<QString, Copy> copies;
+    namespace H = GatewayRkspFile::Hdr;
+    namespace D = GatewayRkspFile::Dtl;
     for (int i = 0; i < lines.size(); ++i) {
         const QString& line = lines.at(i);
         const int n = i + 1;
         const QString tag = field(line, 1, 5);
+        if (tag != QLatin1String("<HDR>") && tag != QLatin1String("<DTL>"))
+            continue;
         if (const qsizetype at = ControlCharacterAt(line); at >= 0)
             refuse(fileName, QStringLiteral("baris %1: karakter kendali U+%2 di kolom %3")
                                  .arg(n)
                                  .arg(uint(line.at(at).unicode()), 4, 16, QLatin1Char('0'))
                                  .arg(at + 1));
+        const QString car = field(line, H::car, 26);
+        if (const QString fault = CarNumberFault(car); !fault.isEmpty())
+            refuse(fileName, QStringLiteral("baris %1: %2").arg(n).arg(fault));
+        if (!cars.contains(car))
+            cars << car;
+        Copy& copy = copies[car];
         if (tag == QLatin1String("<HDR>")) {
-            const QString car = field(line, 6, 26);
-            if (const QString fault = CarNumberFault(car); !fault.isEmpty())
-                refuse(fileName, QStringLiteral("baris %1: %2").arg(n).arg(fault));
-            alreadyHere(fileName, car);
-            Insert h;
+            // A second header of the car opens its next copy.
+            if (copy.hasHeader)
+                copy = Copy();
+            copy.hasHeader = true;
+            Insert& h = copy.header;
             h.add(QStringLiteral("car"), car);
-            h.add(QStringLiteral("noaju"), field(line, 32, 6));
-            h.optional(QStringLiteral("tgaju"), tagDate(field(line, 38, 10), fileName, n));
-            h.add(QStringLiteral("kdkpbc"), field(line, 48, 6));
-            h.add(QStringLiteral("nmnahkoda"), field(line, 54, 30));
-            h.add(QStringLiteral("kddok"), field(line, 84, 3));
-            h.optional(QStringLiteral("tgdok"), tagDate(field(line, 87, 10), fileName, n));
-            h.optional(QStringLiteral("jamdok"), field(line, 97, 10));
-            h.add(QStringLiteral("moda"), field(line, 107, 1));
-            h.add(QStringLiteral("status"), field(line, 108, 2));
-            h.add(QStringLiteral("nmkapal"), field(line, 110, 30));
-            h.add(QStringLiteral("regkapal"), field(line, 140, 9));
-            h.add(QStringLiteral("grtkapal"), Val(field(line, 149, 10)));
-            h.add(QStringLiteral("loakapal"), Val(field(line, 159, 10)));
-            h.add(QStringLiteral("haluan"), Val(field(line, 169, 10)));
-            h.add(QStringLiteral("buritan"), Val(field(line, 179, 10)));
-            h.add(QStringLiteral("kdagen"), field(line, 189, 3));
-            h.add(QStringLiteral("idagen"), field(line, 192, 20));
-            h.add(QStringLiteral("nmagen"), field(line, 212, 40));
-            h.add(QStringLiteral("almagen"), field(line, 252, 50));
-            h.add(QStringLiteral("flagvoy"), field(line, 302, 2));
-            h.add(QStringLiteral("pelasal"), field(line, 304, 5));
-            h.add(QStringLiteral("pelmuat"), field(line, 309, 5));
-            h.add(QStringLiteral("pelakhir"), field(line, 314, 5));
-            h.add(QStringLiteral("pelbkr"), field(line, 319, 5));
-            h.add(QStringLiteral("pelnext"), field(line, 324, 5));
-            h.add(QStringLiteral("snrf"), field(line, 329, 14));
-            const QString sent = tagDate(field(line, 343, 10), fileName, n);
+            h.add(QStringLiteral("noaju"), field(line, H::noaju, 6));
+            h.optional(QStringLiteral("tgaju"), tagDate(field(line, H::tgaju, 10), fileName, n));
+            h.add(QStringLiteral("kdkpbc"), field(line, H::kdkpbc, 6));
+            h.add(QStringLiteral("nmnahkoda"), field(line, H::nmnahkoda, 30));
+            h.add(QStringLiteral("kddok"), field(line, H::kddok, 3));
+            h.optional(QStringLiteral("tgdok"), tagDate(field(line, H::tgdok, 10), fileName, n));
+            h.optional(QStringLiteral("jamdok"), field(line, H::jamdok, 10));
+            h.add(QStringLiteral("moda"), field(line, H::moda, 1));
+            h.add(QStringLiteral("status"), field(line, H::status, 2));
+            h.add(QStringLiteral("nmkapal"), field(line, H::nmkapal, 30));
+            h.add(QStringLiteral("regkapal"), field(line, H::regkapal, 9));
+            h.add(QStringLiteral("callsign"), QStringLiteral(""));  // the form has no place for it
+            h.add(QStringLiteral("grtkapal"), Val(field(line, H::grtkapal, 10)));
+            h.add(QStringLiteral("loakapal"), Val(field(line, H::loakapal, 10)));
+            h.add(QStringLiteral("haluan"), Val(field(line, H::haluan, 10)));
+            h.add(QStringLiteral("buritan"), Val(field(line, H::buritan, 10)));
+            h.add(QStringLiteral("kdagen"), field(line, H::kdagen, 3));
+            h.add(QStringLiteral("idagen"), field(line, H::idagen, 20));
+            h.add(QStringLiteral("nmagen"), field(line, H::nmagen, 40));
+            h.add(QStringLiteral("almagen"), field(line, H::almagen, 50));
+            h.add(QStringLiteral("flagvoy"), field(line, H::flagvoy, 2));
+            h.add(QStringLiteral("pelasal"), field(line, H::pelasal, 5));
+            h.add(QStringLiteral("pelmuat"), field(line, H::pelmuat, 5));
+            h.add(QStringLiteral("pelakhir"), field(line, H::pelakhir, 5));
+            h.add(QStringLiteral("pelbkr"), field(line, H::pelbkr, 5));
+            h.add(QStringLiteral("pelnext"), field(line, H::pelnext, 5));
+            h.add(QStringLiteral("snrf"), field(line, H::snrf, 14));
+            const QString sent = tagDate(field(line, H::tgkirim, 10), fileName, n);
             if (!sent.isEmpty())  // the send date is text in the translator's form
                 h.add(QStringLiteral("tgkirim"), QDate::fromString(sent, Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy")));
-            h.add(QStringLiteral("jamkirim"), field(line, 353, 10));
-            h.add(QStringLiteral("kade"), field(line, 363, 5));
-            // The memo is the whole rest of the line, "<\n>" marking its line breaks.
-            h.add(QStringLiteral("description"), ClientFields::ReadMultiLineField(line, 368, int(line.size())));
-            h.run(QStringLiteral("tblHeaderPKK"));
-            if (!cars.contains(car))
-                cars << car;
-        } else if (tag == QLatin1String("<DTL>")) {
-            const QString car = field(line, 6, 26);
-            if (const QString fault = CarNumberFault(car); !fault.isEmpty())
-                refuse(fileName, QStringLiteral("baris %1: %2").arg(n).arg(fault));
+            h.add(QStringLiteral("jamkirim"), field(line, H::jamkirim, 10));
+            h.add(QStringLiteral("kade"), field(line, H::kade, 5));
+            // The memo is the whole rest of the line, "<\n>" marking its line
+            // breaks: it comes back with the line breaks and blank lines the
+            // client's memo has.
+            h.add(QStringLiteral("description"), memoText(line, H::description));
+        } else {
             Insert d;
+            const QString nodatang = field(line, D::nodatang, 6);
+            if (copy.arrivals.contains(nodatang))
+                refuse(fileName, QStringLiteral("baris %1: data kedatangan %2 RKSP %3 tertulis dua kali")
+                                     .arg(n)
+                                     .arg(nodatang, car));
+            copy.arrivals << nodatang;
             d.add(QStringLiteral("car"), car);
-            d.add(QStringLiteral("nodatang"), field(line, 32, 6));
-            d.optional(QStringLiteral("tgdatang"), tagDate(field(line, 38, 10), fileName, n));
-            d.add(QStringLiteral("nobc"), field(line, 48, 6));
-            d.optional(QStringLiteral("tgbc"), tagDate(field(line, 54, 10), fileName, n));
-            d.add(QStringLiteral("novoy"), field(line, 64, 6));
-            d.optional(QStringLiteral("tgvoy"), tagDate(field(line, 71, 10), fileName, n));
-            d.optional(QStringLiteral("jamvoy"), tagTime(field(line, 81, 7), fileName, n));
-            d.optional(QStringLiteral("tgtiba"), tagDate(field(line, 91, 10), fileName, n));
-            d.optional(QStringLiteral("jamtiba"), tagTime(field(line, 101, 10), fileName, n));
-            d.optional(QStringLiteral("tgjalan"), tagDate(field(line, 111, 10), fileName, n));
-            d.optional(QStringLiteral("jamjalan"), tagTime(field(line, 121, 10), fileName, n));
-            d.add(QStringLiteral("kdkpbc"), field(line, 131, 6));
-            d.optional(QStringLiteral("tgrespon"), tagDate(field(line, 137, 10), fileName, n));
-            d.optional(QStringLiteral("jamrespon"), tagTime(field(line, 147, 5), fileName, n));
-            d.add(QStringLiteral("carrespon"), field(line, 152, 26));
-            d.add(QStringLiteral("note1"), field(line, 178, 70));
-            d.add(QStringLiteral("note2"), field(line, 248, 70));
-            d.optional(QStringLiteral("tgdepvoy"), tagDate(field(line, 318, 10), fileName, n));
-            d.add(QStringLiteral("novoydep"), field(line, 353, 7));
-            d.run(QStringLiteral("tblDetilPKK"));
-            if (!cars.contains(car))
-                cars << car;
+            d.add(QStringLiteral("nodatang"), nodatang);
+            d.optional(QStringLiteral("tgdatang"), tagDate(field(line, D::tgdatang, 10), fileName, n));
+            d.add(QStringLiteral("nobc"), field(line, D::nobc, 6));
+            d.optional(QStringLiteral("tgbc"), tagDate(field(line, D::tgbc, 10), fileName, n));
+            d.add(QStringLiteral("novoy"), field(line, D::novoy, D::novoyWidth));
+            d.optional(QStringLiteral("tgvoy"), tagDate(field(line, D::tgvoy, 10), fileName, n));
+            d.optional(QStringLiteral("jamvoy"), tagTime(field(line, D::jamvoy, 7), fileName, n));
+            d.optional(QStringLiteral("tgtiba"), tagDate(field(line, D::tgtiba, 10), fileName, n));
+            d.optional(QStringLiteral("jamtiba"), tagTime(field(line, D::jamtiba, 10), fileName, n));
+            d.optional(QStringLiteral("tgjalan"), tagDate(field(line, D::tgjalan, 10), fileName, n));
+            d.optional(QStringLiteral("jamjalan"), tagTime(field(line, D::jamjalan, 10), fileName, n));
+            d.add(QStringLiteral("kdkpbc"), field(line, D::kdkpbc, 6));
+            d.optional(QStringLiteral("tgrespon"), tagDate(field(line, D::tgrespon, 10), fileName, n));
+            d.optional(QStringLiteral("jamrespon"), tagTime(field(line, D::jamrespon, 5), fileName, n));
+            d.add(QStringLiteral("carrespon"), field(line, D::carrespon, 26));
+            d.add(QStringLiteral("note1"), field(line, D::note1, 70));
+            d.add(QStringLiteral("note2"), field(line, D::note2, 70));
+            d.optional(QStringLiteral("tgdepvoy"), tagDate(field(line, D::tgdepvoy, 10), fileName, n));
+            d.add(QStringLiteral("novoydep"), field(line, D::novoydep, 7));
+            copy.rows << d;
         }
+    }
+    for (const QString& car : cars) {
+        const Copy& copy = copies.value(car);
+        // A document comes with its header: arrival lines alone would add
+        // rows to an RKSP the gateway has (or make rows without one).
+        alreadyHere(fileName, car);
+        if (!copy.hasHeader)
+            refuse(fileName, QStringLiteral("RKSP %1 tanpa baris <HDR>").arg(car));
+        copy.header.run(QStringLiteral("tblHeaderPKK"));
+        for (const Insert& d : copy.rows)
+            d.run(QStringLiteral("tblDetilPKK"));
     }
     return cars;
 }
@@ -392,8 +456,12 @@ QStringList importArrivalForm(const QByteArray& bytes, const QString& fileName)
             refuse(fileName, QStringLiteral("baris %1: RKSP %2 tanpa data kedatangan").arg(rd.line).arg(car));
         alreadyHere(fileName, car);
         ArrivalLoader::Insert(trimmed(rd.doc), now);
-        // A client sends only a READY RKSP: it is READY here too.
-        Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '01' WHERE car = ?"), {car});
+        // A client sends only a READY RKSP: it is READY here too. This form
+        // carries no port of loading (its "9" line repeats the port of
+        // origin), no call sign and no description: they stay empty.
+        Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '01', pelmuat = '', callsign = '', "
+                                      "description = '' WHERE car = ?"),
+                       {car});
     }
     return order;
 }
@@ -460,7 +528,7 @@ QStringList ImportManifestFile(const QString& path, GatewayManifest& read)
 
     Transaction tx;
     if (Database::exec(QStringLiteral("SELECT 1 FROM %1 WHERE car = ?").arg(t.tblHeader), {car}).next())
-        refuse(name, QStringLiteral("Manifest %1 sudah ada di database gateway").arg(car));
+        refuse(name, QStringLiteral("Manifest %1 sudah ada dan dilewati").arg(car));
 
     Insert hd;
     hd.add(QStringLiteral("car"), car);
@@ -508,18 +576,18 @@ QStringList ImportManifestFile(const QString& path, GatewayManifest& read)
         d.add(QStringLiteral("angkutke"), QStringLiteral("00"));
         d.add(QStringLiteral("nobl"), text(p.nobl));
         d.add(QStringLiteral("tgbl"), text(storedDate(p.tgbl, name, "tgbl")));
-        d.add(QStringLiteral("nmshipper"), party(p.nmshipper, 40));
-        d.add(QStringLiteral("alshipper"), party(p.alshipper, 50));
-        d.add(QStringLiteral("nmconsg"), party(p.nmconsg, 40));
-        d.add(QStringLiteral("alconsg"), party(p.alconsg, 50));
-        d.add(QStringLiteral("nmnotify"), party(p.nmnotify, 40));
-        d.add(QStringLiteral("alnotify"), party(p.alnotify, 50));
+        d.add(QStringLiteral("nmshipper"), party(p.nmshipper));
+        d.add(QStringLiteral("alshipper"), party(p.alshipper));
+        d.add(QStringLiteral("nmconsg"), party(p.nmconsg));
+        d.add(QStringLiteral("alconsg"), party(p.alconsg));
+        d.add(QStringLiteral("nmnotify"), party(p.nmnotify));
+        d.add(QStringLiteral("alnotify"), party(p.alnotify));
         d.add(QStringLiteral("mothervessel"), text(p.mothervessel));
         d.add(QStringLiteral("jmlcont"), Val(p.jmlcont));
         d.add(QStringLiteral("jmlkemas"), Val(p.jmlkemas));
         d.add(QStringLiteral("jnkemas"), text(p.jnkemas));
         // The marks with one blank after them, as the gateway has always kept them.
-        d.add(QStringLiteral("merkkemas"), party(p.merkkemas, -1) + u' ');
+        d.add(QStringLiteral("merkkemas"), party(p.merkkemas) + u' ');
         d.add(QStringLiteral("urbrg"), QStringLiteral("-"));
         d.add(QStringLiteral("bruto"), Val(p.bruto));
         d.add(QStringLiteral("volume"), Val(p.volume));

@@ -19,9 +19,14 @@ struct GatewayManifest;
 // deleted without its rows, and no bad file blocks the ones after it.
 //
 // An imported manifest is complete (the client sends only READY ones) and
-// has no status yet; an imported RKSP written by a client (the arrival
-// file's gateway form) is READY ("01"). The gateway's full run then builds
-// and queues their messages.
+// has no status yet. An RKSP file is read in either of its forms: the
+// "<HDR>"/"<DTL>" lines the clients write (GatewayRkspFile), which carry
+// every column but the call sign and keep the status sent (READY, "01"),
+// or the arrival file's gateway form that earlier clients wrote, which
+// carries no departure voyage, berth, call sign or description and comes in
+// READY. A car sent twice before the run comes in as its last copy; a
+// document the gateway has already is set aside as "... sudah ada dan
+// dilewati". The gateway's full run then builds and queues their messages.
 namespace ClientImport {
 
 struct Outcome

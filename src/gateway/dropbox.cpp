@@ -1,3 +1,4 @@
+#include "platform/leftovertemporaries.h"
 #include "gateway/dropbox.h"
 
 #include <QDir>
@@ -54,6 +55,7 @@ bool DropBox::HasHandOverFlag(const QString& outbox)
 
 void DropBox::WriteWhole(const QString& path, const QByteArray& bytes)
 {
+    LeftoverTemporaries::Clear(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw KavError(75, QStringLiteral("Path/File access error: ") + path, QStringLiteral("WriteWhole"));

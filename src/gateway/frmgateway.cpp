@@ -11,6 +11,7 @@
 #include "gateway/dropbox.h"
 #include "gateway/frmgateway_com.h"
 #include "gateway/gatewayrun.h"
+#include "platform/database.h"
 #include "platform/kaverror.h"
 
 namespace {
@@ -23,17 +24,6 @@ std::function<QDateTime()>& gatewayClock()
 const QString kClock = QStringLiteral("HH:mm:ss");
 const QString kNext = QStringLiteral("HH:mm:00");
 
-// What a run by hand did, for the box that ends it.
-QString ManualRunSummary(const GatewayRun::Result& r)
-{
-    int imported = 0;
-    for (const ClientImport::Outcome& o : r.manifestFiles + r.rkspFiles)
-        imported += o.imported ? 1 : 0;
-    return QStringLiteral("Proses gateway selesai.\n") + QStringLiteral("File client diambil : ") +
-           QString::number(imported) + QStringLiteral("\nRKSP dikirim : ") + QString::number(r.rkspSent.size()) +
-           QStringLiteral("\nManifes dikirim : ") + QString::number(r.manifestsSent.size()) +
-           QStringLiteral("\nFile status ditulis : ") + QString::number(r.statusFiles.size());
-}
 }
 
 void frmGateway::setClock(std::function<QDateTime()> c)
@@ -74,8 +64,9 @@ frmGateway::frmGateway(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     SetGatewayMode(false);
     SetDefaultInterval();
     if (!QDir(strOutboxDir).exists())
-        MsgBox(QStringLiteral("Folder tidak ditemukan: ") + QDir::toNativeSeparators(strOutboxDir),
-               MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, MsgTitle());
+        // A plain box with its OK button, under the application's title.
+        MsgBox(QStringLiteral("Folder tidak ditemukan: ") + QDir::toNativeSeparators(strOutboxDir), MsgBoxFlag::OKOnly,
+               AppTitle());
     refreshLists();
     showLog();
 }
@@ -193,6 +184,11 @@ void frmGateway::Timer1_Timer()
 {
     const QDateTime t = now();
     ui->lbl_tmr->setText(t.toString(kClock));
+    // A run that lets events pass while it holds a transaction (a backup
+    // moving its bar) is not joined: the timed run waits for the next tick,
+    // which still finds its time due.
+    if (Transaction::IsOpen())
+        return;
     // The run is due when its time came since the tick before, even in a
     // tick that came late (the interface was busy). A time that came before
     // (the gateway off, a run by hand) waits for the next day.
@@ -224,12 +220,14 @@ void frmGateway::fullRun(bool automatic)
     Timer2->start();
     setEnabled(false);
     refreshLists();
-    // A hand-over flag: a client is writing; this run does nothing.
-    if (ui->flg_cln->count() != 0 && !automatic)
-        MsgBox(QStringLiteral("Client sedang mengirim data ke outbox.\nProses tidak dijalankan, coba lagi sebentar lagi."),
-               MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+    // A hand-over flag: a client is writing; this run does nothing and shows
+    // nothing (the list of flags in the window tells why).
     if (ui->flg_cln->count() == 0) {
+        // The hourglass while the run works (imports, messages, the
+        // translator): the window does not sit still without a sign.
+        SetBusyCursor(true, this);
         const GatewayRun::Result r = GatewayRun::FullRun(strOutboxDir, automatic);
+        SetBusyCursor(false, this);
         QStringList notes;
         for (const ClientImport::Outcome& o : r.manifestFiles + r.rkspFiles)
             if (!o.imported)
@@ -237,12 +235,12 @@ void frmGateway::fullRun(bool automatic)
         notes << r.notes;
         if (!r.error.isEmpty())
             notes << r.error;
-        // An unattended run waits for nobody: the set-aside files have their
-        // reasons in the import logs.
+        // A run by hand speaks only when something failed, with the critical
+        // icon and the application's title as the imports report; what it
+        // did is in the log the window lists. An unattended run waits for
+        // nobody: the set-aside files have their reasons in the import logs.
         if (!automatic && !notes.isEmpty())
-            MsgBox(notes.join(u'\n'), MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, MsgTitle());
-        else if (!automatic)
-            MsgBox(ManualRunSummary(r), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+            MsgBox(notes.join(u'\n'), MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, AppTitle());
     }
     showLog();
     SilentFlags::instance().blnSilent = false;

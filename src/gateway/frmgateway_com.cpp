@@ -13,6 +13,10 @@ frmGateway_Com::frmGateway_Com(const QString& outbox, QWidget* parent)
     setWindowFlag(Qt::FramelessWindowHint, true);
     connect(ui->Command1, &QPushButton::clicked, this, &frmGateway_Com::Command1_Click);
     connect(ui->Command2, &QPushButton::clicked, this, &QDialog::reject);
+    // The first column is empty: the agenda number and its heading get the
+    // rest of the list's width.
+    for (QTreeWidget* list : {ui->lst_Rksp, ui->lst_Manif})
+        list->setColumnWidth(0, 24);
     // A failure here must never end the gateway program: it is told, and
     // the window stays usable. The status files of the last run go first:
     // the communication writes them anew from the database.

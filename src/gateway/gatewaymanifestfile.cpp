@@ -195,8 +195,10 @@ GatewayManifest GatewayManifestFile::Load(const QString& car, bool inward)
     hd.almtpguna = text(h, "almtpguna");
     hd.kdkpbc = text(h, "kdkpbc");
 
-    QSqlQuery d = Database::exec(QStringLiteral("SELECT * FROM %1 WHERE car = ? ORDER BY car, kdgrup, nopos").arg(detil),
-                                 {car});
+    // A pos's own row before its sub-pos rows: the gateway takes the HS codes
+    // and containers of a pos with its first row.
+    QSqlQuery d = Database::exec(
+        QStringLiteral("SELECT * FROM %1 WHERE car = ? ORDER BY car, kdgrup, nopos, subpos, subsubpos").arg(detil), {car});
     while (d.next()) {
         GatewayManifest::Pos p;
         p.kdgrup = text(d, "kdgrup");

@@ -1,3 +1,4 @@
+#include "platform/leftovertemporaries.h"
 #include "gateway/gatewayrun.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <optional>
 
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownotice.h"
 #include "common/data/mainstate.h"
 #include "arrival/exchange/arrivalmessage.h"
 #include "arrival/exchange/arrivalqueue.h"
@@ -148,6 +150,7 @@ void AppendLog(const QDateTime& when, bool automatic, const QString& text)
         + text;
     line.replace(u'\r', u' ').replace(u'\n', u' ');
     lines << line.toUtf8();
+    LeftoverTemporaries::Clear(LogFile());
     QSaveFile f(LogFile());
     const QByteArray out = lines.join("\r\n") + "\r\n";
     if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit())
@@ -189,7 +192,7 @@ Result FullRun(const QString& outbox, bool automatic)
             if (automatic)
                 SilentFlags::instance().blnSilent = true;
             ArrivalQueue::blnSilentQueue = true;
-            ArrivalMessage::Gen_Rksp(car);
+            ShowNotices(ArrivalMessage::Gen_Rksp(car));
         }
         ArrivalQueue::blnSilentQueue = false;
         // What the silent queue did not take is said in the run's result.
@@ -226,8 +229,10 @@ QDateTime NextTime(const QDateTime& now, const QTime& interval)
     const QDateTime base(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
     QDateTime next = base.addSecs(interval.isValid() ? interval.msecsSinceStartOfDay() / 1000 : 0);
     next.setTime(QTime(next.time().hour(), next.time().minute(), 0));
+    // A time already passed (an interval under a minute, or none) is not
+    // shown again until the clock comes round to it: the next day.
     if (next <= now)
-        next = next.addSecs(60);
+        next = next.addDays(1);
     return next;
 }
 

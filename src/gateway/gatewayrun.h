@@ -64,7 +64,7 @@ QStringList Communicate(const QString& outbox);
 
 // The schedule of the automatic run: the clock now plus the interval (a
 // time of day, wrapping past midnight), at second 00; a time not later
-// than now moves on a minute, so a run is never due again at once.
+// than now has passed today and comes the next day at that time.
 QDateTime NextTime(const QDateTime& now, const QTime& interval);
 // Due in a tick of the schedule when the next time came since the previous
 // tick (or since the schedule was armed): after that, and not after the

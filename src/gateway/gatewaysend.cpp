@@ -7,9 +7,9 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"
-#include "arrival/exchange/arrivaltransferfile.h"
 #include "gateway/dropbox.h"
 #include "gateway/gatewaymanifestfile.h"
+#include "gateway/gatewayrkspfile.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
@@ -129,7 +129,7 @@ bool SendRksp(const QString& car, const QString& status)
         [&](const QString&, int digit) { return car + u'.' + QString::number(digit) + QStringLiteral(".rcln"); },
         // Appends to an earlier copy of the same car; shows its own message
         // and writes nothing when it fails.
-        [&](const QString& path) { return ArrivalTransferFile::WriteRkspGatewayFile(path, car); },
+        [&](const QString& path) { return GatewayRkspFile::WriteRkspGatewayFile(path, car); },
         QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ? AND kddok = '781'"));
 }
 

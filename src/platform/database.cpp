@@ -29,6 +29,7 @@ constexpr int kErrBadPassword = -2147217843;
 // SQLite's primary result codes of a disk that cannot take or give the
 // bytes, and of a file that is no whole database.
 constexpr int kSqliteError = 1;
+constexpr int kSqliteReadOnly = 8;
 constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteIoError = 10;
 constexpr int kSqliteFull = 13;
@@ -59,6 +60,37 @@ KavError damagedFile(const QString& file, const QString& detail)
     return KavError(Database::kErrDamagedFile,
                     QStringLiteral("File database rusak: %1 (%2).").arg(QDir::toNativeSeparators(file), detail),
                     QStringLiteral("Database"));
+}
+
+KavError readOnlyFile(const QString& file)
+{
+    return KavError(Database::kErrReadOnly,
+                    QStringLiteral("File database hanya dapat dibaca: %1. Data tidak dapat disimpan.")
+                        .arg(QDir::toNativeSeparators(file)),
+                    QStringLiteral("Database"));
+}
+
+// What the user can do about each of the file's troubles, after its text.
+QString advice(int number)
+{
+    switch (number) {
+    case Database::kErrReadOnly:
+        return QStringLiteral("Berikan hak tulis pada file tersebut dan foldernya (atau pindahkan folder program ke "
+                              "disk yang dapat ditulis), lalu jalankan program kembali.");
+    case Database::kErrDiskFull:
+        return QStringLiteral("Kosongkan ruang pada disk atau periksa disknya, lalu ulangi.");
+    case Database::kErrDamagedFile:
+        return QStringLiteral("Tutup program dan pulihkan file database dari cadangan (backup) terakhir, atau "
+                              "hubungi petugas sistem.");
+    default:
+        return QString();
+    }
+}
+
+// A file's trouble met by a statement, with what to do.
+KavError withAdvice(const KavError& e)
+{
+    return KavError(e.number(), e.description() + QStringLiteral("\r\n") + advice(e.number()), e.source());
 }
 
 // A database file that cannot be read is told as what it is: a full or
@@ -299,10 +331,32 @@ QString Database::passwordFor(const QString& file)
     return configValue(file, QStringLiteral("database/password"), defaultPassword());
 }
 
+namespace {
+// SQLite opens a file it may not write read-only without a word, and the
+// first write (the login's) would fail. A write transaction begun and
+// rolled back finds that before anything writes. Throws KavError.
+void refuseReadOnly(QSqlDatabase db, const QString& file)
+{
+    // SQLite begins a transaction on a read-only file; only a write says no.
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("BEGIN")))
+        return;
+    const bool written = q.exec(QStringLiteral("UPDATE kav_meta SET value = value WHERE 0"));
+    const QSqlError error = q.lastError();
+    q.exec(QStringLiteral("ROLLBACK"));
+    if (!written && primaryCode(error) == kSqliteReadOnly) {
+        db.close();
+        throw withAdvice(readOnlyFile(file));
+    }
+    // Another trouble (a busy file) shows where a statement meets it.
+}
+}  // namespace
+
 QSqlDatabase Database::openMain()
 {
     const QString file = workingFile();
     QSqlDatabase db = openChecked(file, QString::fromLatin1(kMainConnection), passwordFor(file));
+    refuseReadOnly(db, file);
     // A database made by an earlier build gets the tables and indexes added
     // since, so an installation keeps its documents across an update.
     upgradeSchema(db);
@@ -372,8 +426,39 @@ void Database::detachFile(QSqlDatabase db, const QString& schema)
         exec(db, QStringLiteral("DETACH DATABASE ") + schema).finish();
 }
 
+bool Database::isFileTrouble(int number)
+{
+    return number == kErrReadOnly || number == kErrDiskFull || number == kErrDamagedFile;
+}
+
 void Database::raise(const QSqlError& error, const QString& what)
 {
+    raise(error, what, main());
+}
+
+void Database::raise(const QSqlError& error, const QString& what, const QSqlDatabase& db)
+{
+    const QString file = db.isValid() && !db.databaseName().isEmpty() ? db.databaseName() : workingFile();
+    // The statement and SQLite's own words stay in the error's source, for
+    // the error log and the maintainer; the user reads the description.
+    const QString detail = QStringLiteral("Database: ") + (what.isEmpty() ? QString() : what + QStringLiteral(": "))
+        + sqliteText(error);
+    auto told = [&detail](const KavError& e) { return KavError(e.number(), e.description(), detail); };
+    switch (primaryCode(error)) {
+    case kSqliteReadOnly:
+        throw told(withAdvice(readOnlyFile(file)));
+    // SQLite's English stays in the source; the user reads the program's words.
+    case kSqliteFull:
+        throw told(withAdvice(diskFull(file, QStringLiteral("disk penuh"))));
+    case kSqliteIoError:
+        throw told(withAdvice(diskFull(file, QStringLiteral("kesalahan baca/tulis pada disk"))));
+    case kSqliteCorrupt:
+        throw told(withAdvice(damagedFile(file, QStringLiteral("isi file rusak"))));
+    case kSqliteNotADatabase:
+        throw told(withAdvice(damagedFile(file, QStringLiteral("bukan file database"))));
+    default:
+        break;
+    }
     QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     if (!what.isEmpty())
         text = what + QStringLiteral(": ") + text;
@@ -396,12 +481,12 @@ QSqlQuery Database::exec(QSqlDatabase db, const QString& sql, const QVariantList
     // no copy of the rows it has passed, which long lists feel.
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        raise(q.lastError(), sql.left(200));
+        raise(q.lastError(), sql.left(200), db);
     for (const QVariant& b : binds)
         q.addBindValue(b);
     FaultPoint::hit("db.statement");
     if (!q.exec())
-        raise(q.lastError(), sql.left(200));
+        raise(q.lastError(), sql.left(200), db);
     return q;
 }
 
@@ -410,7 +495,7 @@ void Database::runScript(QSqlDatabase db, const QString& script)
     for (const QString& stmt : splitStatements(script)) {
         QSqlQuery q(db);
         if (!q.exec(stmt))
-            raise(q.lastError(), stmt.left(200));
+            raise(q.lastError(), stmt.left(200), db);
     }
 }
 
@@ -852,6 +937,11 @@ bool transactionStep(QSqlDatabase& db, const QString& sql, QSqlError* error = nu
 }
 }
 
+bool Transaction::IsOpen(QSqlDatabase db)
+{
+    return transactionDepth().value(db.connectionName()) > 0;
+}
+
 Transaction::Transaction(QSqlDatabase db) : m_db(db)
 {
     int& depth = transactionDepth()[m_db.connectionName()];
@@ -860,14 +950,14 @@ Transaction::Transaction(QSqlDatabase db) : m_db(db)
         if (isMain(m_db)) {
             QSqlError error;
             if (!KeptStatement::control(QStringLiteral("BEGIN"), &error))
-                Database::raise(error, QStringLiteral("BEGIN"));
+                Database::raise(error, QStringLiteral("BEGIN"), m_db);
         } else if (!m_db.transaction()) {
-            Database::raise(m_db.lastError(), QStringLiteral("BEGIN"));
+            Database::raise(m_db.lastError(), QStringLiteral("BEGIN"), m_db);
         }
     } else {
         QSqlError error;
         if (!transactionStep(m_db, QStringLiteral("SAVEPOINT ") + savepointName(m_depth), &error))
-            Database::raise(error, QStringLiteral("SAVEPOINT"));
+            Database::raise(error, QStringLiteral("SAVEPOINT"), m_db);
     }
     m_open = true;
     ++depth;
@@ -898,15 +988,15 @@ void Transaction::commit()
         if (isMain(m_db)) {
             QSqlError error;
             if (!KeptStatement::control(QStringLiteral("COMMIT"), &error))
-                Database::raise(error, QStringLiteral("COMMIT"));
+                Database::raise(error, QStringLiteral("COMMIT"), m_db);
         } else if (!m_db.commit()) {
-            Database::raise(m_db.lastError(), QStringLiteral("COMMIT"));
+            Database::raise(m_db.lastError(), QStringLiteral("COMMIT"), m_db);
         }
         FaultPoint::hit("db.committed");
     } else {
         QSqlError error;
         if (!transactionStep(m_db, QStringLiteral("RELEASE ") + savepointName(m_depth), &error))
-            Database::raise(error, QStringLiteral("RELEASE"));
+            Database::raise(error, QStringLiteral("RELEASE"), m_db);
     }
     m_open = false;
     transactionDepth()[m_db.connectionName()] = m_depth;

@@ -22,6 +22,15 @@ constexpr int kErrDiskFull = 3026;
 constexpr int kErrDamagedFile = 3049;
 // A file that stays out of write-ahead-log mode when it is opened.
 constexpr int kErrWalRefused = 3051;
+// A database file this program may not write (the file or its folder
+// read-only): found when the working database is opened, before anything
+// writes, and told by every statement that meets it later.
+constexpr int kErrReadOnly = 3027;
+
+// Whether an error number is one of the file's own troubles above (full or
+// failing disk, damaged file, read-only file): their text names the file and
+// what to do, and is shown as it is, never as a statement's raw error.
+bool isFileTrouble(int number);
 
 // Name of the working database file in the program folder.
 QString workingFile();
@@ -115,8 +124,13 @@ void attachFile(QSqlDatabase db, const QString& file, const QString& schema, con
 // Detaches it again; a schema that is not attached is ignored.
 void detachFile(QSqlDatabase db, const QString& schema);
 
-// The error of a failed query as a KavError.
+// The error of a failed query as a KavError. SQLite's errors of the file
+// itself (read-only, I/O, full, corrupt, not a database) become the
+// Indonesian kErrReadOnly, kErrDiskFull and kErrDamagedFile naming the file
+// of the connection (cnMain's when none is given) and what to do; the
+// statement is left out of them.
 [[noreturn]] void raise(const class QSqlError& error, const QString& what = QString());
+[[noreturn]] void raise(const class QSqlError& error, const QString& what, const QSqlDatabase& db);
 }
 
 // Rolls a transaction back unless commit() was called. Inside another
@@ -128,6 +142,10 @@ public:
     explicit Transaction(QSqlDatabase db = Database::main());
     ~Transaction();
     void commit();  // throws KavError when the commit fails
+    // Whether a transaction is open on the connection: a long run that lets
+    // events pass (a backup's progress) holds one, and work a timer starts
+    // meanwhile would join it and be rolled back with it.
+    static bool IsOpen(QSqlDatabase db = Database::main());
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 

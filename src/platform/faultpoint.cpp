@@ -156,6 +156,10 @@ int failingOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int fla
     f->base.pMethods = nullptr;
     f->real = reinterpret_cast<sqlite3_file*>(f + 1);
     std::memset(f->real, 0, size_t(g_diskVfs->szOsFile));
+    // A database file the program may not write: the disk layer opens it
+    // read-only, as it does when the file's permissions refuse writing.
+    if ((flags & SQLITE_OPEN_MAIN_DB) && (flags & SQLITE_OPEN_READWRITE) && FaultPoint::failure("open.readonly"))
+        flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
     const int rc = g_diskVfs->xOpen(g_diskVfs, name, f->real, flags, outFlags);
     // A file the layer beneath opened is closed through this one, also
     // when the open failed after all.

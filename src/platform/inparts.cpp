@@ -1,5 +1,7 @@
 #include "platform/inparts.h"
 
+#include "platform/speedtricks.h"
+
 #include <QThread>
 
 #include <algorithm>
@@ -23,15 +25,16 @@ void RunInParts(int parts, const std::function<void(int part)>& part)
             errors[static_cast<size_t>(i)] = std::current_exception();
         }
     };
+    const bool onThreads = SpeedTricks::isOn(SpeedTrick::WorkInParts);
     try {
-        for (int i = 1; i < parts; ++i)
+        for (int i = 1; onThreads && i < parts; ++i)
             threads.emplace_back(run, i);
     } catch (...) {
-        // No thread to be had: the parts not started run here.
-        for (int i = int(threads.size()) + 1; i < parts; ++i)
-            run(i);
+        // No thread to be had: the parts not started run here, below.
     }
     run(0);
+    for (int i = int(threads.size()) + 1; i < parts; ++i)
+        run(i);
     for (std::thread& t : threads)
         t.join();
     for (const std::exception_ptr& e : errors)
@@ -41,6 +44,8 @@ void RunInParts(int parts, const std::function<void(int part)>& part)
 
 int PartsFor(long long items, long long perPart, int most)
 {
+    if (!SpeedTricks::isOn(SpeedTrick::WorkInParts))
+        return 1;
     const long long byItems = perPart > 0 ? items / perPart : 1;
     const int processors = std::max(1, QThread::idealThreadCount());
     return int(std::max(1LL, std::min({byItems, static_cast<long long>(most), static_cast<long long>(processors)})));

@@ -1,5 +1,7 @@
 #include "platform/keptmemory.h"
 
+#include "platform/speedtricks.h"
+
 #include <cstdlib>
 
 #ifdef __GLIBC__
@@ -13,9 +15,12 @@ int s_active = 0;
 bool s_giveBack = false;
 }
 
-KeptMemory::KeptMemory(After after) : m_giveBack(after == After::GiveBack)
+KeptMemory::KeptMemory(After after)
+    : m_kept(SpeedTricks::isOn(SpeedTrick::KeptMemory)), m_giveBack(after == After::GiveBack)
 {
 #ifdef __GLIBC__
+    if (!m_kept)
+        return;
     if (s_active++ == 0) {
         mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
         mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
@@ -27,7 +32,7 @@ KeptMemory::KeptMemory(After after) : m_giveBack(after == After::GiveBack)
 KeptMemory::~KeptMemory()
 {
 #ifdef __GLIBC__
-    if (--s_active == 0) {
+    if (m_kept && --s_active == 0) {
         mallopt(M_MMAP_THRESHOLD, 128 * 1024);
         mallopt(M_TRIM_THRESHOLD, 128 * 1024);
         if (s_giveBack)
@@ -40,7 +45,8 @@ KeptMemory::~KeptMemory()
 void KeptMemory::Tidy()
 {
 #ifdef __GLIBC__
-    malloc_trim(0);
+    if (SpeedTricks::isOn(SpeedTrick::KeptMemory))
+        malloc_trim(0);
 #endif
 }
 

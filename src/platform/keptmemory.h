@@ -8,7 +8,9 @@
 // afresh, which on a loaded machine costs more than the work. While a
 // KeptMemory lives, large blocks come from the heap and freed memory stays;
 // when the last one goes the library returns to its usual thresholds.
-// Nothing changes where the C library is not glibc.
+// Nothing changes where the C library is not glibc, nor while
+// KAV_NO_KEPT_MEMORY is set (speedtricks.h): then every member here does
+// nothing, and the C library keeps its own ways.
 class KeptMemory
 {
 public:
@@ -31,5 +33,6 @@ public:
     static void MapAhead(qsizetype bytes);
 
 private:
+    bool m_kept;
     bool m_giveBack;
 };

@@ -69,7 +69,7 @@ std::shared_ptr<KeptStatement::Kept> prepared(const QString& sql, const QSqlData
     k->query = QSqlQuery(db);
     k->query.setForwardOnly(true);
     if (!k->query.prepare(sql))
-        Database::raise(k->query.lastError(), sql.left(200));
+        Database::raise(k->query.lastError(), sql.left(200), db);
     k->connection = db.connectionName();
     k->sql = sql;
     k->names = valueNames(sql);
@@ -132,7 +132,7 @@ QSqlQuery& KeptStatement::run(const QVariantList& values)
         const QSqlError error = q.lastError();
         q.finish();
         forgetIfLetGo(m_kept);
-        Database::raise(error, m_kept->sql.left(200));
+        Database::raise(error, m_kept->sql.left(200), QSqlDatabase::database(m_kept->connection, false));
     }
     return q;
 }

@@ -113,5 +113,7 @@ QString Paths::GetShortPath(const QString& path)
         return QString();
     QString p = path;
     p.replace(u'\\', u'/');
-    return QFileInfo::exists(p) ? p : QString();
+    // Only an existing file has a short form; a folder gives empty text.
+    const QFileInfo info(p);
+    return info.exists() && !info.isDir() ? p : QString();
 }

@@ -29,6 +29,7 @@ QString folderWithSlash(const QString& folder);
 // Finds an existing entry of a folder by name without regard to case; returns
 // the path of the entry when one exists, else the joined path unchanged.
 QString findNoCase(const QString& folder, const QString& name);
-// The short form of a path: the existing path itself, empty when it does not exist.
+// The short form of a file's path: the existing file's path itself; empty
+// for a folder or a path that does not exist.
 QString GetShortPath(const QString& path);
 }

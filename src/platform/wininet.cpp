@@ -1,5 +1,6 @@
 #include "platform/wininet.h"
 
+#include "platform/leftovertemporaries.h"
 #include "platform/programfolder.h"
 
 #include <QFile>
@@ -74,6 +75,7 @@ bool writePhonebook(const QString& file, const Phonebook& book)
         for (const QString& l : s.lines)
             text += l + u'\n';
     }
+    LeftoverTemporaries::Clear(file);
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return false;
@@ -130,6 +132,7 @@ const Section* findSection(const Phonebook& book, const QString& name)
 
 void writeState(int connected)
 {
+    LeftoverTemporaries::Clear(WinInet::stateFile());
     QSaveFile out(WinInet::stateFile());
     if (!out.open(QIODevice::WriteOnly))
         return;

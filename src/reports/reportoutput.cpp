@@ -1,10 +1,11 @@
 #include "reports/reportoutput.h"
+#include "platform/leftovertemporaries.h"
 
 #include "common/dialogs/dialogseam.h"
+#include "platform/fastpagecompression.h"
 #include "platform/inparts.h"
 #include "platform/kaverror.h"
 #include "platform/keptmemory.h"
-#include "reports/pagecompression.h"
 #include "reports/pdfjoin.h"
 #include "reports/report.h"
 #include "reports/reportfontmetrics.h"
@@ -116,6 +117,7 @@ void ReportOutput::writePdf(const Report& report, const QString& path)
 
 void ReportOutput::writePdf(const ReportDocument& document, const QString& path, int parts)
 {
+    LeftoverTemporaries::Clear(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         cannotWrite(path);

@@ -10,9 +10,12 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QPixmap>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 // 100 % shows the page at its size on a 96-dpi screen.
@@ -28,15 +31,25 @@ ReportPreview* ReportPreview::showReport(const Report& report, QWidget* parent)
 {
     auto* w = new ReportPreview(report, parent);
     w->setAttribute(Qt::WA_DeleteOnClose);
-    if (report.layout().maximized) {
-        w->showMaximized();
-    } else {
-        w->placeOnScreen();
-        w->show();
-    }
+    w->showInPlace();
     w->raise();
     w->activateWindow();
     return w;
+}
+
+void ReportPreview::showInPlace()
+{
+    if (windowState() & Qt::WindowMaximized) {
+        showMaximized();
+    } else {
+        placeOnScreen();
+        show();
+    }
+    // In front of the window that called it for as long as it is open,
+    // whether it is maximised or not, though not modal.
+    if (parentWidget() && windowHandle() && parentWidget()->window()->windowHandle())
+        windowHandle()->setTransientParent(parentWidget()->window()->windowHandle());
+    ui->scrPage->setFocus(Qt::OtherFocusReason);
 }
 
 void ReportPreview::placeOnScreen()
@@ -67,12 +80,7 @@ void ReportPreview::showReportModal(const Report& report, QWidget* parent)
     DialogSeam::runModal(&w, [&w] {
         QEventLoop loop;
         connect(&w, &ReportPreview::closed, &loop, &QEventLoop::quit);
-        if (w.windowState() & Qt::WindowMaximized) {
-            w.showMaximized();
-        } else {
-            w.placeOnScreen();
-            w.show();
-        }
+        w.showInPlace();
         loop.exec();
     });
 }
@@ -113,6 +121,19 @@ ReportPreview::ReportPreview(const Report& report, QWidget* parent)
     connect(ui->cmdExportPdf, &QToolButton::clicked, this, &ReportPreview::exportPdf);
     connect(ui->cmdExportText, &QToolButton::clicked, this, &ReportPreview::exportText);
     connect(ui->cmdClose, &QToolButton::clicked, this, &QWidget::close);
+    // Escape closes the preview, wherever in it the focus is.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    // The page holds the focus, so that the arrows and the page keys move
+    // over it; the zoom and the buttons are for the mouse, and a zoom chosen
+    // gives the focus back to the page (F10 or an arrow never changes it).
+    ui->scrPage->setFocusPolicy(Qt::StrongFocus);
+    ui->cboZoom->setFocusPolicy(Qt::NoFocus);
+    for (QToolButton* b : findChildren<QToolButton*>())
+        b->setFocusPolicy(Qt::NoFocus);
+    setFocusProxy(ui->scrPage);
+    connect(ui->cboZoom, &QComboBox::activated, this, [this] { ui->scrPage->setFocus(Qt::OtherFocusReason); });
     showPage();
     if (!m_paging->done())
         QTimer::singleShot(0, this, &ReportPreview::layOutMore);

@@ -39,6 +39,9 @@ public:
     // Fits the window in the available screen, centred over the window that
     // opened it (kept within the screen).
     void placeOnScreen();
+    // Shows the window where its layout puts it (maximised, or placed on the
+    // screen), in front of the window that opened it, the page focused.
+    void showInPlace();
     // The pages laid out whole so far (the others follow while the window
     // is open).
     int pagesLaidOut() const { return readyPages(); }

@@ -16,13 +16,9 @@ target_sources(kavrindolo_gui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/reportfontmetrics.cpp ${CMAKE_CURRENT_LIST_DIR}/reportfontmetrics.h
   ${CMAKE_CURRENT_LIST_DIR}/reportpainter.cpp ${CMAKE_CURRENT_LIST_DIR}/reportpainter.h
   ${CMAKE_CURRENT_LIST_DIR}/reportoutput.cpp ${CMAKE_CURRENT_LIST_DIR}/reportoutput.h
-  ${CMAKE_CURRENT_LIST_DIR}/pagecompression.cpp ${CMAKE_CURRENT_LIST_DIR}/pagecompression.h
   ${CMAKE_CURRENT_LIST_DIR}/reportpreview.cpp ${CMAKE_CURRENT_LIST_DIR}/reportpreview.h
   ${CMAKE_CURRENT_LIST_DIR}/reportpreview.ui
 )
-
-# The fast page compression of the PDF writer defines zlib's deflateInit_.
-target_link_libraries(kavrindolo_gui PRIVATE ZLIB::ZLIB)
 
 # Every layout file src/reports/layouts/<name>.json is compiled in as
 # ":/reports/<name>.json" (Report::fromResource(name)); adding a layout needs

@@ -1,4 +1,5 @@
 #include "reports/reporttextwriter.h"
+#include "platform/leftovertemporaries.h"
 
 #include "platform/ansi.h"
 #include "platform/kaverror.h"
@@ -154,6 +155,7 @@ QString ReportTextWriter::text(const ReportDocument& document)
 
 void ReportTextWriter::write(const ReportDocument& document, const QString& path)
 {
+    LeftoverTemporaries::Clear(path);
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         throw KavError(75, QStringLiteral("Path/File access error: ") + path, QStringLiteral("Report"));

@@ -1,52 +1,25 @@
 #include "shell/editdispatch.h"
-#include "common/data/documentcodes.h"
 
 #include "shell/editmode.h"
 #include "shell/entryform.h"
-#include "shell/windowregistry.h"
-#include "common/text/transportmode.h"
 #include "common/dialogs/dialogseam.h"
-#include "common/text/identitykinds.h"
 #include "common/dialogs/openwindow.h"
 #include "common/data/recordset.h"
-#include "common/data/settings.h"
-#include "platform/database.h"
 #include "platform/kaverror.h"
 
 #include <QAction>
-#include <QDate>
-#include <QHash>
-#include <QSqlQuery>
 #include <QWidget>
 #include <exception>
-#include <optional>
+#include <typeinfo>
+#include <vector>
 
 namespace {
-const QString kManifest = QStringLiteral("frmManifest");
-
 void info(const QString& text) { MsgBox(text, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle()); }
 
 void enableButton(EditingButton which, bool on)
 {
     if (QAction* b = EditMode::instance().button(which))
         b->setEnabled(on);
-}
-
-// The manifest entry window behind w; null for any other window.
-ManifestEntryForm* manifestOf(QObject* w)
-{
-    return w && w->objectName() == kManifest ? ManifestEntryForm::of(w) : nullptr;
-}
-
-bool editableWord(const QString& word) { return word == QLatin1String("EDIT") || word == QLatin1String("READY"); }
-
-// A field of the current row of a recordset; nullopt when there is no
-// recordset, no current row or no such column.
-std::optional<QVariant> field(Recordset* rs, const QString& column)
-{
-    if (!rs || rs->BOF() || rs->EOF_() || rs->fieldIndex(column) < 0)
-        return std::nullopt;
-    return rs->value(column);
 }
 
 Recordset* rowsOf(EntryForm* form) { return form ? form->topRS() : nullptr; }
@@ -72,20 +45,44 @@ void cancelUpdate(Recordset* rs)
         rs->setAbsolutePosition(pos);
 }
 
-// The pos on show is a part of a split pos: its sub-pos box is shown and its
-// npecah is a number, 0 or more.
-bool splitPart(ManifestEntryForm* m)
+std::vector<std::shared_ptr<EditingController>>& controllers()
 {
-    const auto npecah = field(m->topRS(), QStringLiteral("npecah"));
-    bool number = false;
-    const double n = npecah && !npecah->isNull() ? npecah->toDouble(&number) : -1;
-    return number && n >= 0 && m->subPosShown();
+    static std::vector<std::shared_ptr<EditingController>> all;
+    return all;
+}
+
+EditingController* controllerOf(const QObject* w)
+{
+    if (!w)
+        return nullptr;
+    for (const auto& c : controllers())
+        if (c->owns(w))
+            return c.get();
+    return nullptr;
 }
 }
 
-bool EditDispatch::isEntryWindow(const QString& name)
+void EditDispatch::registerController(std::shared_ptr<EditingController> controller)
 {
-    return name == kManifest || name == QLatin1String("frmKapal") || isReferenceWindow(name);
+    if (!controller)
+        return;
+    auto& all = controllers();
+    for (auto& c : all)
+        if (typeid(*c) == typeid(*controller)) {
+            c = std::move(controller);
+            return;
+        }
+    all.push_back(std::move(controller));
+}
+
+bool EditDispatch::isEntryWindow(const QObject* w)
+{
+    if (!w)
+        return false;
+    if (controllerOf(w))
+        return true;
+    const QString name = w->objectName();
+    return name == QLatin1String("frmKapal") || isReferenceWindow(name);
 }
 
 bool EditDispatch::isReferenceWindow(const QString& name)
@@ -93,62 +90,50 @@ bool EditDispatch::isReferenceWindow(const QString& name)
     return name == QLatin1String("frmKpbc") || name == QLatin1String("frmEdiFact") || name == QLatin1String("frmShipper");
 }
 
-QString EditDispatch::identityKindText(const QString& kdnpwp)
-{
-    // The manifest's identity-kind box lists the kinds in the agents table's
-    // coding: the agent's kind is shown, and stored, under its own code.
-    QString entry;
-    try {
-        entry = IdentityKindEntry(kdnpwp);
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-    }
-    return entry.isEmpty() ? QStringLiteral("UnKnown") : entry;
-}
+void EditDispatch::focusActiveWindow() { giveFocus(EditMode::instance().activeWindow()); }
 
-QString EditDispatch::groupFlag(const QString& groupCode, bool inward)
-{
-    const QString g = groupCode.left(3).toUpper().trimmed();
-    if (inward) {
-        if (g == QLatin1String("07X"))
-            return QStringLiteral("g07I");
-        if (g == QLatin1String("08X"))
-            return QStringLiteral("g06I");
-        return QStringLiteral("G") + g;
-    }
-    static const QHash<QString, QString> outward = {
-        {QStringLiteral("02I"), QStringLiteral("g02i")}, {QStringLiteral("03I"), QStringLiteral("g03i")},
-        {QStringLiteral("04E"), QStringLiteral("g04e")}, {QStringLiteral("07X"), QStringLiteral("g07x")},
-        {QStringLiteral("08X"), QStringLiteral("g08x")}, {QStringLiteral("09E"), QStringLiteral("g09e")},
-        {QStringLiteral("10E"), QStringLiteral("g10e")}, {QStringLiteral("05E"), QStringLiteral("g05e")},
-    };
-    return outward.value(g);
-}
-
-void EditDispatch::EditingButtonClick(const QString& pressed)
+void EditDispatch::EditingButtonClick(EditingButton button)
 {
     QObject* w = EditMode::instance().activeWindow();
     giveFocus(w);
-    if (!isEntryWindow(w ? w->objectName() : QString()))
+    if (!isEntryWindow(w))
         return;
-    // A failure of a step ends the key's work and is shown; the window
+    // A failure of a step ends the button's work and is shown; the window
     // keeps what was typed.
     try {
-        if (pressed == QLatin1String("loadrksp"))
-            loadRksp(w);
-        else if (pressed == QLatin1String("Baru"))
-            baru(w);
-        else if (pressed == QLatin1String("PecahPos")) {
-            if (ManifestEntryForm* m = manifestOf(w))
-                m->PecahPos();
-        } else if (pressed == QLatin1String("Batal"))
-            batal(w);
-        else if (pressed == QLatin1String("Ubah"))
-            ubah(w);
-        else if (pressed == QLatin1String("Simpan"))
-            simpan(w);
-        else if (pressed == QLatin1String("Hapus"))
-            hapus(w);
+        if (EditingController* controller = controllerOf(w); controller && controller->press(w, button))
+            return;
+        EntryForm* form = EntryForm::of(w);
+        switch (button) {
+        case EditingButton::LoadRksp:
+            startAdding(form, true);
+            break;
+        case EditingButton::New:
+            // A reference window keeps the row it showed: the user
+            // overwrites it into the new row.
+            enableButton(EditingButton::Delete, false);
+            enableButton(EditingButton::Cancel, true);
+            startAdding(form, false);
+            break;
+        case EditingButton::Cancel:
+            cancelEntry(form);
+            break;
+        case EditingButton::Edit:
+            if (prepareChange(form))
+                startChanging(form);
+            break;
+        case EditingButton::Save:
+            save(w);
+            break;
+        case EditingButton::Delete:
+            // Deleting is the manifests' only; the reference windows keep
+            // their rows.
+            hasRowToDelete(form);
+            break;
+        case EditingButton::FirstSeparator:
+        case EditingButton::SecondSeparator:
+            break;
+        }
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     } catch (const std::exception& e) {
@@ -156,160 +141,41 @@ void EditDispatch::EditingButtonClick(const QString& pressed)
     }
 }
 
-void EditDispatch::loadRksp(QObject* w)
+void EditDispatch::startAdding(EntryForm* form, bool clearFields)
 {
-    EntryForm* form = EntryForm::of(w);
-    if (ManifestEntryForm* m = manifestOf(w)) {
-        if (m->manifHdr()) {
-            m->setAdding(true);
-            m->AddManifest();
-            if (m->indexMan() == 0) {
-                m->setTopRS(m->rsHMan());
-                return;
-            }
-        }
-        if (editableWord(m->statusShown())) {
-            m->AddManifest();
-            if (m->indexMan() == 0)
-                return;
-        } else {
-            // A manifest without a status code is taken as ready; only when
-            // its status could be read.
-            const auto status = field(m->topRS(), QStringLiteral("Status"));
-            Recordset* header = m->rsHMan();
-            if (status && status->toString().trimmed().isEmpty() && field(header, QStringLiteral("Status"))) {
-                try {
-                    header->setValue(QStringLiteral("Status"), QString(DocStatus::Ready));
-                    header->Update();
-                } catch (const KavError& e) {
-                    ShowErrorMessage(e);
-                }
-            }
-            info(QStringLiteral("Data Tidak Bisa Diubah!"));
-            return;
-        }
-    }
     if (form) {
         form->setAdding(true);
-        form->ClrTxt();
+        if (clearFields)
+            form->ClrTxt();
     }
     setEditMode(true);
     if (form)
         form->SetFokus();
 }
 
-void EditDispatch::agentFill(ManifestEntryForm* m)
+bool EditDispatch::prepareChange(EntryForm* form)
 {
-    QString code;
-    bool haveCode = true;
-    try {
-        code = ReadSetting(0);
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-        haveCode = false;
-    }
-    if (!haveCode || code.trimmed() != kAllAgents) {
-        m->ClrTxt();
-        m->lockAgentCode(true);
-        QString kind = identityKindText(QString());
-        try {
-            QSqlQuery q = Database::exec(
-                QStringLiteral("select kodeagen, kdnpwp, npwp, namaagen, alamat from tblshipping where kodeagen = ?"), {code});
-            if (q.next()) {
-                auto col = [&q](int i) {
-                    const QVariant v = q.value(i);
-                    return v.isNull() ? QString() : v.toString();
-                };
-                kind = identityKindText(col(1));
-                m->showAgent({col(0).trimmed(), kind, col(2), col(3), col(4)});
-            } else {
-                m->showIdentityKind(kind);
-            }
-        } catch (const KavError& e) {
-            ShowErrorMessage(e);
-            m->showIdentityKind(kind);
-        }
-    } else {
-        m->lockAgentCode(false);
-        m->ClrTxt();
-    }
-    m->resetTransportMode(TransportModeText(TransportModeFlag()));
-}
-
-void EditDispatch::baru(QObject* w)
-{
-    EntryForm* form = EntryForm::of(w);
-    ManifestEntryForm* m = manifestOf(w);
-    if (m)
-        agentFill(m);
     enableButton(EditingButton::Delete, false);
     enableButton(EditingButton::Cancel, true);
-    if (m) {
-        if (m->manifHdr()) {
-            m->setAdding(true);
-            EditMode::instance().SetEditModeOnSave(true);
-            m->SetFokus();
-            m->lockTransportMode(true);
-            try {
-                bool ok = false;
-                const int counter = ReadSetting(8).trimmed().toInt(&ok);
-                if (ok)
-                    m->setAgendaNumber(QStringLiteral("%1").arg(counter + 1, 6, 10, QLatin1Char('0')));
-            } catch (const KavError&) {
-                // The next number is only shown: the header save takes it and reports an unreadable counter.
-            }
-            m->setAgendaDate(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
-            m->setStatusShown(QStringLiteral("EDIT"));
-            m->setNewHeader(true);
-            if (m->indexMan() == 0) {
-                m->setTopRS(m->rsHMan());
-                return;
-            }
-        }
-        if (editableWord(m->statusShown())) {
-            m->ClrTxt();
-            m->AddManifest();
-            if (m->indexMan() == 0)
-                return;
-        } else {
-            info(QStringLiteral("Data Tidak Bisa Diubah!"));
-            return;
-        }
+    enableButton(EditingButton::Save, true);
+    Recordset* rs = rowsOf(form);
+    if (!rs || rs->EOF_()) {
+        info(QStringLiteral("No Data!"));
+        return false;
     }
-    // A reference window keeps the row it showed: the user overwrites it
-    // into the new row.
-    if (form)
-        form->setAdding(true);
-    setEditMode(true);
-    if (form)
-        form->SetFokus();
+    return true;
 }
 
-void EditDispatch::batal(QObject* w)
+void EditDispatch::startChanging(EntryForm* form)
 {
-    EntryForm* form = EntryForm::of(w);
-    // The manifest window's own state is put right only when it is the window
-    // being cancelled: cancelling another window must not clear what is
-    // typed in an open manifest.
-    ManifestEntryForm* m = manifestOf(w);
-    if (m) {
-        if (const auto mode = field(m->rsHMan(), QStringLiteral("kdmoang"))) {
-            bool ok = false;
-            const double code = mode->toDouble(&ok);
-            if (ok && (code == 1 || code == 2 || code == 3))
-                m->showTransportMode(TransportModeText(QString::number(int(code))));
-        }
-    }
+    form->setEditing(true);
+    setEditMode(true);
+    form->SetFokus();
+}
+
+void EditDispatch::cancelEntry(EntryForm* form)
+{
     enableButton(EditingButton::Delete, true);
-    if (m && m->newHeader()) {
-        m->setAgendaNumber(QString());
-        m->setAgendaDate(QString());
-        m->ClrTxt();
-    }
-    // The new header is given up: a later "Ubah" and "Simpan" change the
-    // header on show instead of inserting one.
-    if (m)
-        m->setNewHeader(false);
     if (form) {
         form->setAdding(false);
         form->setEditing(false);
@@ -335,76 +201,17 @@ void EditDispatch::batal(QObject* w)
     setEditMode(false);
 }
 
-namespace {
-EditDispatch::ManifestChangeRule& manifestChangeRule()
+bool EditDispatch::hasRowToDelete(EntryForm* form)
 {
-    static EditDispatch::ManifestChangeRule rule;
-    return rule;
-}
+    Recordset* shown = rowsOf(form);
+    if (!shown || shown->EOF_()) {
+        info(QStringLiteral("Tidak ada data!"));
+        return false;
+    }
+    return true;
 }
 
-void EditDispatch::setManifestChangeRule(ManifestChangeRule rule)
-{
-    manifestChangeRule() = std::move(rule);
-}
-
-void EditDispatch::ubah(QObject* w)
-{
-    EntryForm* form = EntryForm::of(w);
-    enableButton(EditingButton::Delete, false);
-    enableButton(EditingButton::Cancel, true);
-    enableButton(EditingButton::Save, true);
-    Recordset* rs = rowsOf(form);
-    if (!rs || rs->EOF_()) {
-        info(QStringLiteral("No Data!"));
-        return;
-    }
-    auto allow = [form] {
-        form->setEditing(true);
-        setEditMode(true);
-        form->SetFokus();
-    };
-    auto refuse = [] {
-        info(QStringLiteral("Data Tidak Bisa Diubah"));
-        enableButton(EditingButton::Delete, true);
-        enableButton(EditingButton::Cancel, false);
-        enableButton(EditingButton::Save, false);
-    };
-    ManifestEntryForm* m = manifestOf(w);
-    if (!m) {
-        allow();
-        return;
-    }
-    // The agent of a manifest is never changed.
-    m->lockAgentCode(true);
-    // The stored status decides, read where the answers of a rejected or
-    // failed manifest are cleared (the manifest's registered rule).
-    const auto car = field(m->rsHMan(), QStringLiteral("car"));
-    ManifestAdmission admission = ManifestAdmission::NoHeader;
-    try {
-        if (car && manifestChangeRule())
-            admission = manifestChangeRule()(m->headerTable(), car->toString(), m->posPageShown() && splitPart(m));
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-        enableButton(EditingButton::Delete, true);
-        enableButton(EditingButton::Cancel, false);
-        enableButton(EditingButton::Save, false);
-        return;
-    }
-    switch (admission) {
-    case ManifestAdmission::Admitted:
-        allow();
-        break;
-    case ManifestAdmission::Refused:
-        refuse();
-        break;
-    case ManifestAdmission::NoHeader:
-        info(QStringLiteral("No Data!"));
-        break;
-    }
-}
-
-void EditDispatch::simpan(QObject* w)
+void EditDispatch::save(QObject* w)
 {
     EntryForm* form = EntryForm::of(w);
     const bool wasAdding = form && form->adding();
@@ -434,70 +241,4 @@ void EditDispatch::simpan(QObject* w)
     form->setAdding(false);
     form->setEditing(false);
     setEditMode(false);
-}
-
-void EditDispatch::hapus(QObject* w)
-{
-    EntryForm* form = EntryForm::of(w);
-    Recordset* shown = rowsOf(form);
-    if (!shown || shown->EOF_()) {
-        info(QStringLiteral("Tidak ada data!"));
-        return;
-    }
-    // Deleting is the manifest window's only; the reference windows keep
-    // their rows.
-    ManifestEntryForm* m = manifestOf(w);
-    if (!m)
-        return;
-    if (!editableWord(m->statusShown())) {
-        info(QStringLiteral("Data Tidak Bisa Dihapus"));
-        return;
-    }
-    if (MsgBox(QStringLiteral("Yakin akan menghapus data ?"),
-               MsgBoxFlag::YesNo | MsgBoxFlag::Question | MsgBoxFlag::DefaultButton2, MsgTitle())
-        != MsgBoxResult::Yes)
-        return;
-
-    auto* widget = qobject_cast<QWidget*>(w);
-    if (widget)
-        widget->setCursor(Qt::WaitCursor);
-    bool deleted = false;
-    try {
-        m->DelManifest();
-        deleted = true;
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-    } catch (const std::exception& e) {
-        ShowErrorMessage(0, QString::fromLocal8Bit(e.what()));
-    }
-    if (deleted) {
-        // The deletion may have opened the rows again.
-        Recordset* rs = m->topRS();
-        if (rs) {
-            rs->MoveNext();
-            if (rs->EOF_())
-                rs->MoveLast();
-        }
-        if (rs && rs->BOF()) {
-            m->ClrTxt();
-            if (m->indexMan() == 1) {
-                // The group has lost its last row: clear its flag in the header.
-                Recordset* header = m->rsHMan();
-                const QString flag = groupFlag(m->groupShown(), m->inward());
-                if (!flag.isEmpty() && field(header, flag)) {
-                    try {
-                        header->setValue(flag, 0);
-                        header->Update();
-                    } catch (const KavError& e) {
-                        ShowErrorMessage(e);
-                    }
-                }
-            }
-            info(QStringLiteral("Tidak ada data !"));
-            m->setAgendaDate(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
-        }
-    }
-    m->ShowFields();
-    if (widget)
-        widget->unsetCursor();
 }

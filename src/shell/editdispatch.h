@@ -1,49 +1,68 @@
 #pragma once
 #include <QString>
 
-#include <functional>
+#include <memory>
 
-class ManifestEntryForm;
+#include "shell/editmode.h"
+
+class EntryForm;
 class QObject;
 
-// Turns a key of the editing toolbar ("loadrksp", "Baru", "PecahPos",
-// "Batal", "Ubah", "Simpan", "Hapus") into calls of EntryForm on the active
-// window. Windows other than the entry windows are not touched; the ship
-// master window, which has its own command bar, only hears that it cannot
-// be switched. A step that deletes or writes a status runs only when the
-// condition guarding it could really be evaluated; a failure ends the key's
-// work and is shown.
+// A room's own handling of the editing toolbar for its entry windows (the
+// manifests register theirs). The shell asks the registered controllers
+// first; a controller that owns the window runs the button, or leaves it to
+// the shell's handling of every entry window by returning false.
+class EditingController
+{
+public:
+    virtual ~EditingController() = default;
+    // The window is one of this controller's entry windows.
+    virtual bool owns(const QObject* window) const = 0;
+    // Runs the button on the window (which owns() accepted); false leaves it
+    // to the shell. A failure may be thrown as KavError: the shell shows it.
+    virtual bool press(QObject* window, EditingButton button) = 0;
+};
+
+// Turns a button of the editing toolbar into calls of EntryForm on the
+// active window. Windows other than the entry windows are not touched; the
+// ship master window, which has its own command bar, only hears that it
+// cannot be switched. A failure ends the button's work and is shown.
 class EditDispatch
 {
 public:
-    // The names of the windows that follow the toolbars.
-    static bool isEntryWindow(const QString& name);
+    // The windows that follow the toolbars: a window a controller owns, the
+    // ship master window and the reference windows.
+    static bool isEntryWindow(const QObject* window);
     static bool isReferenceWindow(const QString& name);
 
-    static void EditingButtonClick(const QString& key);
+    static void EditingButtonClick(EditingButton button);
 
-    // Whether a manifest takes "Ubah" is the manifest's own rule, which its
-    // room registers here: by the status stored for the car in the header
-    // table named (the entry window's tblHeader). Without a rule no manifest
-    // is changed.
-    enum class ManifestAdmission { Admitted, Refused, NoHeader };
-    using ManifestChangeRule =
-        std::function<ManifestAdmission(const QString& headerTable, const QString& car, bool partOfSplitPos)>;
-    static void setManifestChangeRule(ManifestChangeRule rule);
+    // Adds a controller; one registered again (of the same class) replaces
+    // the earlier one.
+    static void registerController(std::shared_ptr<EditingController> controller);
 
-    // The identity-kind text of an agent's kdnpwp as the agents table codes
-    // it ("UnKnown" for others).
-    static QString identityKindText(const QString& kdnpwp);
-    // The group flag of the manifest header that a group loses with its last
-    // row; empty when none.
-    static QString groupFlag(const QString& groupCode, bool inward);
+    // Gives the active window the focus again (a child window becomes the
+    // active sub-window).
+    static void focusActiveWindow();
+
+    // The shell's own steps of the buttons, which a controller runs around
+    // its window's own work.
+    //
+    // "Baru" and "loadrksp": the window adds a record (its fields cleared
+    // first when asked), the toolbars go to edit mode, the first field gets
+    // the focus.
+    static void startAdding(EntryForm* form, bool clearFields);
+    // "Ubah": "Hapus" off, "Batal" and "Simpan" on; false (after "No Data!")
+    // when the window shows no row.
+    static bool prepareChange(EntryForm* form);
+    // "Ubah" taken: the window changes its row in edit mode.
+    static void startChanging(EntryForm* form);
+    // "Batal": "Hapus" on, the window's unsaved changes dropped and its row
+    // shown again, the toolbars back in browse mode.
+    static void cancelEntry(EntryForm* form);
+    // "Hapus" on a window without a row: "Tidak ada data!"; false then.
+    static bool hasRowToDelete(EntryForm* form);
 
 private:
-    static void loadRksp(QObject* w);
-    static void baru(QObject* w);
-    static void batal(QObject* w);
-    static void ubah(QObject* w);
-    static void simpan(QObject* w);
-    static void hapus(QObject* w);
-    static void agentFill(ManifestEntryForm* manifest);
+    static void save(QObject* w);
 };

@@ -63,72 +63,30 @@ public:
     virtual QString findTextColumn() const { return QString(); }
 };
 
-// An agent of the agents table as a new manifest header shows it.
-struct ManifestAgent
-{
-    QString code;
-    QString identityKind;  // the text of the identity-kind box
-    QString npwp;
-    QString name;
-    QString address;
-};
-
-// The manifest entry window's own members that the toolbars use, beside the
+// What the shell itself needs of the manifest entry window beside the
 // protocol every entry window follows (a virtual base, so that a window
-// built on another entry form has one protocol).
+// built on another entry form has one protocol): the pos-split mode's first
+// button, and the page on show for the navigation toolbar's find list. The
+// manifest's own handling of the editing toolbar lives with the manifest
+// and registers with EditDispatch.
 class ManifestEntryForm : public virtual EntryForm
 {
 public:
     static ManifestEntryForm* of(QObject* window);
 
-    virtual void PecahPos() = 0;
-    // A new manifest from a chosen RKSP (header page), or a new pos.
-    virtual void AddManifest() = 0;
-    // Deletes the manifest or the pos on show. Throws KavError; nothing is
-    // deleted then.
-    virtual void DelManifest() = 0;
-    virtual void ShowFieldsDetilD() = 0;
-    // The pos-split mode's button states on the editing toolbar.
+    // The window splits the pos of inward manifests; the editing toolbar's
+    // first button is then its pos split, whose button states it sets.
+    virtual bool posSplitMode() const = 0;
     virtual void TombolPecahPosBaru(bool flag) = 0;
 
     // The header side is on show (manif_hdr).
     virtual bool manifHdr() const = 0;
     // The page on show (IndexMan): 0 the header page, 1 the detail page.
     virtual int indexMan() const = 0;
-    // The header being added is a new one (isNew).
-    virtual bool newHeader() const = 0;
-    virtual void setNewHeader(bool on) = 0;
-    // The header rows (rsHMan); topRS is either these or the detail rows.
-    virtual Recordset* rsHMan() const = 0;
-    virtual void setTopRS(Recordset* rows) = 0;
-    // The header table of the window's direction (tblHeader).
-    virtual QString headerTable() const = 0;
-    // An inward manifest (or its pos split), else an outward one.
-    virtual bool inward() const = 0;
-    // The window splits the pos of inward manifests.
-    virtual bool posSplitMode() const = 0;
-
-    // The detail page shows the pos page (picDetil), and on it the sub-pos
-    // box of a split pos (txtsubpos).
+    // The detail page shows the pos page (picDetil).
     virtual bool posPageShown() const = 0;
-    virtual bool subPosShown() const = 0;
-    // The status word on show (txtsts, trimmed).
-    virtual QString statusShown() const = 0;
-    virtual void setStatusShown(const QString& word) = 0;
-    // The group box's text (cboKdGrup).
-    virtual QString groupShown() const = 0;
-    // The agenda number and date on show (txtNoaju, txtTgAju).
-    virtual void setAgendaNumber(const QString& number) = 0;
-    virtual void setAgendaDate(const QString& date) = 0;
-    // The agent boxes of a new header.
-    virtual void lockAgentCode(bool locked) = 0;
-    virtual void showAgent(const ManifestAgent& agent) = 0;
-    virtual void showIdentityKind(const QString& kind) = 0;
-    // The transport-mode box: emptied and then given text (none for an
-    // empty text), given text as it stands, or locked.
-    virtual void resetTransportMode(const QString& text) = 0;
-    virtual void showTransportMode(const QString& text) = 0;
-    virtual void lockTransportMode(bool locked) = 0;
+    // Shows the current pos row of topRS.
+    virtual void ShowFieldsDetilD() = 0;
 };
 
 // A window whose document the main toolbar's "Cetak..." button prints.

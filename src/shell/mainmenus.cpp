@@ -2,9 +2,10 @@
 #include "common/data/documentcodes.h"
 
 #include "common/data/mainstate.h"
+#include "shell/documentbrowselist.h"
+#include "shell/menuopenedwindow.h"
 #include "shell/windowregistry.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QHash>
 #include <QLabel>
@@ -25,10 +26,11 @@ enum class Kind {
 struct Command
 {
     Kind kind = Kind::Show;
-    QString target;  // window, or the handler's name
+    QString target;  // the window (none for a handler)
     bool placed = false;
     std::function<void()> members;            // the main window's members
     std::function<void(QWidget*)> targetSet;  // the target's members and controls
+    void (MainWindowCommands::*handler)() = nullptr;
 };
 
 void manifestMessage(const char* direction, const char* channel, bool pis09i, const char* kind)
@@ -42,50 +44,29 @@ void manifestMessage(const char* direction, const char* channel, bool pis09i, co
 
 void direction(const char* d) { MainState::instance().strPJnManf = QLatin1String(d); }
 
-QWidget* controlOf(QWidget* window, const char* name) { return window ? window->findChild<QWidget*>(QLatin1String(name)) : nullptr; }
-
-void hideControl(QWidget* window, const char* name)
-{
-    if (QWidget* c = controlOf(window, name))
-        c->setVisible(false);
-}
-
-void disableControl(QWidget* window, const char* name)
-{
-    if (QWidget* c = controlOf(window, name))
-        c->setEnabled(false);
-}
-
-void setCaption(QWidget* window, const char* name, const QString& text)
-{
-    if (QWidget* c = controlOf(window, name))
-        c->setProperty("text", text);
-}
-
-void select(QWidget* window, const char* name)
-{
-    if (auto* b = qobject_cast<QAbstractButton*>(controlOf(window, name)))
-        b->setChecked(true);
-}
-
 Command show(const char* target, bool placed, std::function<void()> members = {},
              std::function<void(QWidget*)> targetSet = {})
 {
     return Command{Kind::Show, QLatin1String(target), placed, std::move(members), std::move(targetSet)};
 }
 
-Command handler(const char* name) { return Command{Kind::Handler, QLatin1String(name), false, {}, {}}; }
+// Tells the target the variant of the window the command opens.
+std::function<void(QWidget*)> opening(MenuOpening how)
+{
+    return [how](QWidget* w) {
+        if (MenuOpenedWindow* target = MenuOpenedWindow::of(w))
+            target->openedByMenu(how);
+    };
+}
+
+Command handler(void (MainWindowCommands::*h)()) { return Command{Kind::Handler, QString(), false, {}, {}, h}; }
 
 const QHash<QString, Command>& commands()
 {
     static const QHash<QString, Command> table = [] {
         QHash<QString, Command> t;
-        auto listManif = [](const char* dir, const char* trans) {
-            return show("frmListmanif", false, [dir] { direction(dir); },
-                        [trans](QWidget* w) {
-                            w->setProperty("set_trans", QLatin1String(trans));
-                            w->setProperty("set_child", true);
-                        });
+        auto listManif = [](const char* dir, MenuOpening how) {
+            return show("frmListmanif", false, [dir] { direction(dir); }, opening(how));
         };
         auto printManif = [](const char* dir, bool posTertentu) {
             return show("FrmCetakManifes", true, [dir, posTertentu] {
@@ -98,7 +79,7 @@ const QHash<QString, Command>& commands()
         t.insert("mnuJKSP", show("frmJKSP", false));
         t.insert("mnuPerekamanInman",
                  show("frmManifest", false, [] { MainState::instance().ManForm = QStringLiteral("RekamManifest"); },
-                      [](QWidget* w) { w->setProperty("isNew", false); }));
+                      opening(MenuOpening::ManifestRecording)));
         t.insert("mnuOutward",
                  show("frmManifest", true, [] { MainState::instance().ManForm = QStringLiteral("OutWardManifest"); }));
         t.insert("mnuPrintRKSP", show("frmPrintRKSP", true));
@@ -112,12 +93,11 @@ const QHash<QString, Command>& commands()
         t.insert("mnuPUP15", show("frmNotaPUP15", true));
         t.insert("mnuPUP68", show("frmNotaPUP68", true));
         t.insert("mnuRambu", show("frmNotaRambu", true));
-        t.insert("mnuKeluar", handler("mnuKeluar_Click"));
+        t.insert("mnuKeluar", handler(&MainWindowCommands::mnuKeluar_Click));
         // Browse
-        t.insert("bs_rksp", Command{Kind::GetMyCar, QStringLiteral("frmListPKK"), false, {},
-                                    [](QWidget* w) { w->setProperty("rksp_chl", false); }});
-        t.insert("bs_mnf_in", listManif("IN", "In"));
-        t.insert("bs_mnf_out", listManif("OUT", "Out"));
+        t.insert("bs_rksp", Command{Kind::GetMyCar, QStringLiteral("frmListPKK"), false, {}, {}});
+        t.insert("bs_mnf_in", listManif("IN", MenuOpening::InwardManifestList));
+        t.insert("bs_mnf_out", listManif("OUT", MenuOpening::OutwardManifestList));
         t.insert("bpl_mn", show("frmStatusBayplanBkr", true));
         // Transfer EDI
         t.insert("mnuKonstrukRKSP", show("frmGenRKSP", true));
@@ -143,54 +123,31 @@ const QHash<QString, Command>& commands()
         t.insert("mn_ppkb", show("frmPPKBStatus", true));
         // Data Management
         t.insert("mnuUploadRKSP", show("frmLihatTransfer", true));
-        t.insert("upload_in_satu", Command{Kind::ShowThenSet, QStringLiteral("frmDepan_bgt"), false, {}, [](QWidget* w) {
-                                               w->setProperty("satu_fl", true);
-                                               select(w, "opt_in");
-                                               WindowRegistry::instance().setWindowMember(QStringLiteral("frmDepan"),
-                                                                                          "v_satuflt", true);
-                                           }});
-        t.insert("upload_out_satu", Command{Kind::ShowThenSet, QStringLiteral("frmDepan_bgt"), false, {}, [](QWidget* w) {
-                                                select(w, "opt_out");
-                                                disableControl(w, "cmd_cbn");
-                                                disableControl(w, "cmd_pecah");
-                                                w->setProperty("satu_fl", true);
-                                            }});
+        t.insert("upload_in_satu", Command{Kind::ShowThenSet, QStringLiteral("frmDepan_bgt"), false, {},
+                                           opening(MenuOpening::UploadOneFileInward)});
+        t.insert("upload_out_satu", Command{Kind::ShowThenSet, QStringLiteral("frmDepan_bgt"), false, {},
+                                            opening(MenuOpening::UploadOneFileOutward)});
         // The chooser as a fresh run leaves it: inward, and the file panel
         // an earlier "Load Flat File" chose (two files when none did).
         t.insert("mnuAngkatFFMan", show("frmDepan_bgt", true));
         t.insert("mnuRestorePPKB", show("frmLihatTransferPPKB", true));
         t.insert("mnuRestoreBayplanBkr", show("frmLihatTransferBayplanBkr", true));
-        t.insert("mnurksptxt", show("frmTran2Disc", true, {}, [](QWidget* w) {
-                     hideControl(w, "cmd_get");
-                     // "Transfer data ke disket" takes the place of the hidden
-                     // button in the window's button column, not one over the
-                     // document list.
-                     if (QWidget* c = controlOf(w, "cmdProses"))
-                         if (QWidget* get = controlOf(w, "cmd_get"))
-                             c->move(get->pos());
-                 }));
+        t.insert("mnurksptxt", show("frmTran2Disc", true, {}, opening(MenuOpening::ArrivalDiskExport)));
         t.insert("mndiskIn", show("FrmFlatmanf", false, [] { manifestMessage("IN", "DISKET", false, "Original"); }));
         t.insert("mndiskOut", show("FrmFlatmanf", false, [] { manifestMessage("OUT", "DISKET", true, "Original"); }));
-        t.insert("mndiskIn2", listManif("IN", "In"));
-        t.insert("mndiskOut2", listManif("OUT", "Out"));
+        t.insert("mndiskIn2", listManif("IN", MenuOpening::InwardManifestList));
+        t.insert("mndiskOut2", listManif("OUT", MenuOpening::OutwardManifestList));
         t.insert("mnuUploadPPKB", show("frmTrans2DiskPPKB", true));
         t.insert("mnuUploadBayplanBkr", show("frmTrans2DiskBayplanBkr", true));
         t.insert("mnu_Rksp", show("frmExtImptPKK", false));
-        t.insert("mn_manif_In", show("frmExtImptManifest", false, [] { direction("IN"); }, [](QWidget* w) {
-                     setCaption(w, "Label6", QStringLiteral("Manifest (Inward) Export Data"));
-                 }));
-        t.insert("mn_manif_Out", show("frmExtImptManifest", false, [] { direction("OUT"); }, [](QWidget* w) {
-                     setCaption(w, "Label6", QStringLiteral("Manifest (Outward) Export Data"));
-                 }));
+        // The backup and restore windows caption themselves by the direction.
+        t.insert("mn_manif_In", show("frmExtImptManifest", false, [] { direction("IN"); }));
+        t.insert("mn_manif_Out", show("frmExtImptManifest", false, [] { direction("OUT"); }));
         t.insert("mn_res_rksp", show("frmExtImptPKKImp", false));
         t.insert("mnu_jksp", show("frmExtImptJKSP", false));
-        t.insert("man_res_in", show("frmExtImptManifestimp", false, [] { direction("IN"); }, [](QWidget* w) {
-                     setCaption(w, "Label6", QStringLiteral("Manifes (Inward) Impor Data"));
-                 }));
-        t.insert("man_res_Out", show("frmExtImptManifestimp", false, [] { direction("OUT"); }, [](QWidget* w) {
-                     setCaption(w, "Label6", QStringLiteral("Manifes (Outward) Impor Data"));
-                 }));
-        t.insert("mnuCompact", handler("mnuCompact_Click"));
+        t.insert("man_res_in", show("frmExtImptManifestimp", false, [] { direction("IN"); }));
+        t.insert("man_res_Out", show("frmExtImptManifestimp", false, [] { direction("OUT"); }));
+        t.insert("mnuCompact", handler(&MainWindowCommands::mnuCompact_Click));
         // Data Referensi
         t.insert("mn_hs", show("frmman_hs", false));
         t.insert("mnuShowKapal", show("frmKapal", true));
@@ -216,10 +173,10 @@ const QHash<QString, Command>& commands()
         t.insert("mnuDataUser", show("frmUser", true));
         t.insert("mnuPindah", show("frmPindah2", true));
         // Help
-        t.insert("mnuUserGuide", handler("mnuUserGuide_Click"));
-        t.insert("mnuRunKORVU", handler("mnuRunKORVU_Click"));
-        t.insert("mnuHistory", handler("mnuHistory_Click"));
-        t.insert("mnuAbout", handler("mnuAbout_Click"));
+        t.insert("mnuUserGuide", handler(&MainWindowCommands::mnuUserGuide_Click));
+        t.insert("mnuRunKORVU", handler(&MainWindowCommands::mnuRunKORVU_Click));
+        t.insert("mnuHistory", handler(&MainWindowCommands::mnuHistory_Click));
+        t.insert("mnuAbout", handler(&MainWindowCommands::mnuAbout_Click));
         // On the main toolbar; the manifest pos split and the three message
         // variants below are reached from it only.
         t.insert("mnuPecahPosInman",
@@ -239,10 +196,7 @@ const QHash<QString, Command>& commands()
         t.insert("mnuKonstrukBayplanBkr", show("frmGenBayplanBkr", true));
         t.insert("mnuUnqueuedPPKB", show("frmPPKBunq", true));
         t.insert("mnuUnqBayplanBkr", show("frmUnqBayplanBkr", true));
-        t.insert("mnuRestoreRKSP", show("frmTran2Disc", true, {}, [](QWidget* w) {
-                     hideControl(w, "cmdProses");
-                     w->setWindowTitle(QStringLiteral("Import RKSP"));
-                 }));
+        t.insert("mnuRestoreRKSP", show("frmTran2Disc", true, {}, opening(MenuOpening::ArrivalDiskImport)));
         t.insert("mnuTransDiskAP", show("frmTransMan", true));
         t.insert("mnuAngkatDiskAP", show("frmAngkatTransfer", true));
         return t;
@@ -269,16 +223,16 @@ void run(QMainWindow* main, const QString& name)
         c.members();
     switch (c.kind) {
     case Kind::Handler:
-        QMetaObject::invokeMethod(main, c.target.toLatin1().constData(), Qt::DirectConnection);
+        if (auto* handlers = dynamic_cast<MainWindowCommands*>(main))
+            (handlers->*c.handler)();
         return;
     case Kind::GetMyCar: {
-        QWidget* w = registry.load(c.target);
-        if (!w)
+        DocumentBrowseList* list = DocumentBrowseList::of(registry.load(c.target));
+        if (!list)
             return;
-        c.targetSet(w);
         // The list shows itself and returns at once; its answer is not used.
-        QMetaObject::invokeMethod(w, "GetMyCar", Qt::DirectConnection, Q_ARG(QString, QString(DocumentCode::Rksp)),
-                                  Q_ARG(QString, MainState::instance().var_mKdagen));
+        list->setOpenedByEntry(false);
+        list->GetMyCar(QString(DocumentCode::Rksp), MainState::instance().var_mKdagen);
         return;
     }
     case Kind::ShowThenSet: {
@@ -314,7 +268,7 @@ bool available(QMainWindow* main, const QString& name)
     if (it == commands().constEnd())
         return false;
     if (it->kind == Kind::Handler)
-        return main->metaObject()->indexOfMethod((it->target + QStringLiteral("()")).toLatin1().constData()) >= 0;
+        return dynamic_cast<MainWindowCommands*>(main) != nullptr;
     return WindowRegistry::instance().isRegistered(it->target);
 }
 

@@ -5,6 +5,20 @@
 class QAction;
 class QMainWindow;
 
+// The main window's own commands behind the menu items (exit, compaction,
+// help); the main window implements them.
+class MainWindowCommands
+{
+public:
+    virtual ~MainWindowCommands() = default;
+    virtual void mnuKeluar_Click() = 0;
+    virtual void mnuCompact_Click() = 0;
+    virtual void mnuUserGuide_Click() = 0;
+    virtual void mnuRunKORVU_Click() = 0;
+    virtual void mnuHistory_Click() = 0;
+    virtual void mnuAbout_Click() = 0;
+};
+
 // The menu bar of the main window: the whole tree of menus, every item a
 // QAction under its design name, and the commands behind them. A command sets
 // the main window's members that choose a variant of its target window (see
@@ -15,8 +29,8 @@ class QMainWindow;
 //
 // A command whose window is not registered is disabled; the states follow
 // the registry as windows register. The items of the main window's own
-// commands (exit, compaction, help) call its handlers by name
-// ("mnuKeluar_Click", ...) and are disabled when it has none.
+// commands (exit, compaction, help) call its MainWindowCommands and are
+// disabled when it has none.
 class MainMenus
 {
 public:

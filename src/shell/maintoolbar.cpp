@@ -343,8 +343,10 @@ void MainToolbar::install(QMainWindow* main)
         a->setText(QLatin1String(k.toolTip));
         a->setToolTip(QLatin1String(k.toolTip));
         a->setIcon(picture(k.picture ? QLatin1String(k.picture) : QLatin1String(k.key)));
-        // The key is read when pressed: button 1 changes it in the pos-split mode.
-        QObject::connect(a, &QAction::triggered, editing, [a] { EditDispatch::EditingButtonClick(EditMode::key(a)); });
+        // The button, not its key, goes to the dispatch: button 1 of the pos
+        // split is the pos split's own (its window's controller knows it).
+        const auto which = EditingButton(index);
+        QObject::connect(a, &QAction::triggered, editing, [which] { EditDispatch::EditingButtonClick(which); });
         editing->addAction(a);
     }
 

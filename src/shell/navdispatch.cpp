@@ -68,13 +68,12 @@ QString rightTrimmed(QString s)
 
 NavDispatch::Page NavDispatch::pageOf(QObject* w)
 {
-    const QString name = w ? w->objectName() : QString();
-    if (name == QLatin1String("frmManifest")) {
-        const ManifestEntryForm* m = ManifestEntryForm::of(w);
-        if (m && m->indexMan() == 1)
+    if (const ManifestEntryForm* m = ManifestEntryForm::of(w)) {
+        if (m->indexMan() == 1)
             return m->posPageShown() ? Page::Pos : Page::Recap;
         return Page::Header;
     }
+    const QString name = w ? w->objectName() : QString();
     if (name == QLatin1String("frmKpbc"))
         return Page::Kpbc;
     if (name == QLatin1String("frmEdiFact"))
@@ -87,9 +86,9 @@ NavDispatch::Page NavDispatch::pageOf(QObject* w)
 void NavDispatch::NavigationButtonClick(const QString& key)
 {
     QObject* w = EditMode::instance().activeWindow();
-    const QString name = w ? w->objectName() : QString();
-    if (!EditDispatch::isEntryWindow(name)) {
-        EditDispatch::EditingButtonClick(QStringLiteral("Buka"));
+    if (!EditDispatch::isEntryWindow(w)) {
+        // Another window only gets the focus back.
+        EditDispatch::focusActiveWindow();
         return;
     }
     EntryForm* form = EntryForm::of(w);
@@ -140,7 +139,7 @@ void NavDispatch::navigate(QObject* w, EntryForm* form, const QString& key)
         else
             rs->MoveLast();
     } else if (key == QLatin1String("List")) {
-        if (ManifestEntryForm* m = w && w->objectName() == QLatin1String("frmManifest") ? ManifestEntryForm::of(w) : nullptr) {
+        if (ManifestEntryForm* m = ManifestEntryForm::of(w)) {
             if (m->manifHdr()) {
                 WindowRegistry& registry = WindowRegistry::instance();
                 if (!registry.window(QStringLiteral("frmListmanif")))

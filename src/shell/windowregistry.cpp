@@ -7,12 +7,9 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/openwindow.h"
+#include "platform/keptmemory.h"
 
 WindowRegistry& WindowRegistry::instance()
 {
@@ -24,7 +21,6 @@ WindowRegistry::WindowRegistry() = default;
 
 void WindowRegistry::giveBackSoon()
 {
-#ifdef __GLIBC__
     // Once an unloaded window is gone, the memory it freed goes back to the
     // system: the C library otherwise keeps freed memory in the process, and
     // a window over a large manifest leaves megabytes of it behind. Once,
@@ -35,10 +31,9 @@ void WindowRegistry::giveBackSoon()
         m_giveBack = new QTimer(this);
         m_giveBack->setSingleShot(true);
         m_giveBack->setInterval(kGiveBackDelayMs);
-        connect(m_giveBack, &QTimer::timeout, this, [] { malloc_trim(0); });
+        connect(m_giveBack, &QTimer::timeout, this, [] { KeptMemory::Tidy(); });
     }
     m_giveBack->start();
-#endif
 }
 
 void WindowRegistry::registerWindow(const QString& name, Factory factory)

@@ -42,6 +42,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
@@ -159,6 +160,7 @@ private slots:
     void versionHistory();
     void runTranslator();
     void childWindowsInMdiArea();
+    void childWindowsPaintedAgainWhole();
 };
 
 void TestAppWindows::initTestCase()
@@ -473,6 +475,17 @@ void TestAppWindows::identityWindowRefusals()
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblSetting")).toInt(), 0);
     QVERIFY(window.isVisible());
 
+    // A 16-digit KTP cannot travel in any document's file: refused here,
+    // before anything is stored, naming the longest number of each kind.
+    fillIdentity(&window, QStringLiteral("2-KTP"), QStringLiteral("3171234567890123"));
+    script.clear();
+    QVERIFY(!window.cmdSimpan_Click());
+    QCOMPARE(script.count(), 1);
+    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Nomor identitas terlalu panjang (16 karakter)")));
+    QVERIFY(script.last().prompt.contains(QStringLiteral("KTP, Passport dan Lainnya 15 karakter")));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblShipping WHERE npwp = '3171234567890123'")).toInt(), 0);
+    child<QComboBox>(&window, "cboIdentitas")->setEditText(QStringLiteral("5-NPWP (15 digit)"));
+
     // "&Batal" and Escape end the program.
     child<QPushButton>(&window, "cmdBatal")->click();
     QCOMPARE(g_ends, 1);
@@ -762,6 +775,76 @@ void TestAppWindows::runTranslator()
     QVERIFY(ChildFormFrame(guide));
     main->mnuUserGuide_Click();
     QCOMPARE(main->userGuideWindow(), guide);
+}
+
+namespace {
+// A child window that counts how often it is painted.
+class PaintCounter : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        ++paints;
+        QWidget::paintEvent(e);
+    }
+};
+}
+
+// A child window brought to the front or closed has the whole client area
+// painted again, the windows behind it included: nothing of another window
+// is left standing inside a frame until the next click.
+void TestAppWindows::childWindowsPaintedAgainWhole()
+{
+    TestHome home;
+    mdiMain* main = mdiMain::instance();
+    main->resize(1000, 700);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    WindowRegistry& registry = WindowRegistry::instance();
+    for (const char* name : {"frmPaintA", "frmPaintB", "frmPaintC"})
+        registry.registerWindow(QLatin1String(name), [](QWidget* parent) {
+            auto* w = new PaintCounter(parent);
+            w->resize(300, 200);
+            return w;
+        });
+    auto* a = static_cast<PaintCounter*>(registry.show(QStringLiteral("frmPaintA"), true));
+    auto* b = static_cast<PaintCounter*>(registry.show(QStringLiteral("frmPaintB"), true));
+    auto* c = static_cast<PaintCounter*>(registry.show(QStringLiteral("frmPaintC"), true));
+    QVERIFY(a && b && c);
+    // Overlapping, each partly in view.
+    ChildFormFrame(a)->move(0, 0);
+    ChildFormFrame(b)->move(60, 60);
+    ChildFormFrame(c)->move(120, 120);
+    QTest::qWait(50);
+    // Bringing A to the front paints B and C again too.
+    a->paints = b->paints = c->paints = 0;
+    main->mdiArea()->setActiveSubWindow(ChildFormFrame(a));
+    QTest::qWait(50);
+    QVERIFY(a->paints > 0);
+    QVERIFY(b->paints > 0);
+    QVERIFY(c->paints > 0);
+    // Scrolling the area to a window past its edge paints them all again.
+    ChildFormFrame(c)->move(main->mdiArea()->viewport()->width() - 50, 120);
+    QTest::qWait(50);
+    QVERIFY(main->mdiArea()->horizontalScrollBar()->maximum() > 0);
+    a->paints = b->paints = c->paints = 0;
+    main->mdiArea()->horizontalScrollBar()->setValue(main->mdiArea()->horizontalScrollBar()->maximum());
+    QTest::qWait(50);
+    QVERIFY(a->paints > 0);
+    QVERIFY(b->paints > 0);
+    // Closing A paints what stays.
+    b->paints = c->paints = 0;
+    a->close();
+    QTest::qWait(50);
+    QVERIFY(b->paints > 0);
+    QVERIFY(c->paints > 0);
+    b->close();
+    c->close();
+    QTest::qWait(10);
 }
 
 void TestAppWindows::childWindowsInMdiArea()

@@ -21,6 +21,11 @@
 #include "common/data/mainstate.h"
 #include "common/dialogs/openwindow.h"
 #include "common/data/settings.h"
+#include "reference/companies/frmlistagen.h"
+#include "reference/companies/frmlistpbm.h"
+#include "reference/places/frmgettambat.h"
+#include "reference/places/frmlistpelabuhan.h"
+#include "reference/vessels/frmlistkapal.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -150,7 +155,8 @@ QStringList acrossBorders(QWidget* window)
     return out;
 }
 
-// The cells of a list's first rows whose text its column cuts.
+// The headings of a list and the cells of its first rows whose text its
+// column cuts.
 QStringList cellsCut(QAbstractItemView* view)
 {
     QStringList out;
@@ -162,6 +168,19 @@ QStringList cellsCut(QAbstractItemView* view)
         header = table->horizontalHeader();
     if (!model || !header)
         return out;
+    // The headings: each column shows its whole caption (the last column
+    // runs on to the list's edge and beyond).
+    // What the header itself asks for a caption: its text, the style's
+    // margins and, on a list that sorts, the sort mark.
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (header->isSectionHidden(column) || header->visualIndex(column) == header->count() - 1)
+            continue;
+        const QString caption = model->headerData(column, Qt::Horizontal).toString();
+        const int need = header->sectionSizeHint(column);
+        if (!caption.isEmpty() && need > header->sectionSize(column))
+            out << QStringLiteral("%1 heading %2 \"%3\" needs %4 pixels, has %5")
+                       .arg(view->objectName()).arg(column).arg(caption).arg(need).arg(header->sectionSize(column));
+    }
     const QFontMetrics fm(view->font());
     // A cell's text stands between margins of a few pixels.
     const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
@@ -352,6 +371,7 @@ private slots:
     void manifestPosPageFits();
     void gatewayOpensCentred();
     void windowsOpenedFromWindowsFit();
+    void referencePickersFit();
     void windowThatGrowsTakesItsFrame();
     void tallWindowPlacedBelowTheBars();
 
@@ -469,6 +489,53 @@ void TestWindowFit::windowsOpenedFromWindowsFit()
     settle();
     const QStringList f = faults(&detail);
     QVERIFY2(f.isEmpty(), qPrintable(f.join(u'\n')));
+}
+
+// The pickers of the reference data, each over a row whose values are as
+// long as their boxes let them be typed: headings and cells shown whole.
+void TestWindowFit::referencePickersFit()
+{
+    home->exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdnpwp, npwp) VALUES "
+                              "('AGZ', 'PT PELAYARAN NUSANTARA SAMUDERA JAYA BARU', "
+                              "'JL. JENDERAL SUDIRMAN KAV. 52-53 JAKARTA SELATAN 1', '4', '317123456789012')"));
+    home->exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, grtkapal, loakapal, flag) "
+                              "VALUES ('AG1', 'K999', 'KM SINAR BAHAGIA SAMUDERA NUSANTARA', 'PT PEMILIK KAPAL SAMUDERA', "
+                              "123456.78, 345.67, 'ID')"));
+    home->exec(QStringLiteral("INSERT INTO tblTambat (kd_tambat, nm_tambat, mt_awal, mt_akhir) VALUES "
+                              "('K999', 'DERMAGA NUSANTARA 123', 12345, 23456)"));
+    home->exec(QStringLiteral("INSERT INTO tblPBM (kode, nama) VALUES "
+                              "('PBM1234567', 'PT PERUSAHAAN BONGKAR MUAT SAMUDERA NUSANTARA JAYA')"));
+    QStringList problems;
+    const auto look = [&problems](QObject* window) {
+        auto* w = qobject_cast<QWidget*>(window);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        settle();
+        for (QAbstractItemView* view : w->findChildren<QAbstractItemView*>())
+            for (const QString& c : cellsCut(view))
+                problems << w->windowTitle() + QStringLiteral(": ") + c;
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->reject();
+        w->close();
+    };
+    DialogScript script;
+    {
+        frmListAgen picker;
+        picker.Fill(QString());
+        script.act(look);
+        picker.ShowModal();
+    }
+    script.act(look);
+    frmListKapal().GetMyShip(QStringLiteral("AG1"));
+    script.act(look);
+    frmGetTambat().GetTambatan();
+    script.act(look);
+    frmListPBM().GetMyPBM();
+    script.act(look);
+    frmListPelabuhan().GetPortCode(QStringLiteral("ALL"));
+    for (const QString& p : problems)
+        qInfo().noquote() << p;
+    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(problems.size())));
 }
 
 void TestWindowFit::windowThatGrowsTakesItsFrame()

@@ -3,7 +3,7 @@
 #include "testwindows.h"
 
 #include "shell/editdispatch.h"
-#include "manifest/entry/registermanifest.h"
+#include "manifest/entry/manifestentrycontroller.h"
 #include "shell/editmode.h"
 #include "app/start/identitysave.h"
 #include "shell/maintoolbar.h"
@@ -50,6 +50,7 @@ private slots:
     void manifestDeleteAnsweredNoOrRefused();
     void manifestDeleteFailureIsReported();
     void loadRkspStatusWriteNeedsReadableStatus();
+    void loadRkspStatusWriteReadsStoredStatus();
 
     void navigation_data();
     void navigation();
@@ -63,7 +64,7 @@ private slots:
 private:
     QString states() const;
     QStringList prompts(const DialogScript& s) const { return s.prompts(); }
-    void press(const QString& key) { EditDispatch::EditingButtonClick(key); }
+    void press(EditingButton button) { EditDispatch::EditingButtonClick(button); }
     void makeManifestTables();
 
     std::unique_ptr<TestHome> home;
@@ -74,7 +75,7 @@ private:
 void TestDispatch::init()
 {
     WindowTest::init();
-    registerManifestChangeRule();
+    registerManifestEntryController();
     home = std::make_unique<TestHome>();
     home->addSettingsRow(QStringLiteral("AG1"));
     main = new QMainWindow;
@@ -105,7 +106,7 @@ QString TestDispatch::states() const
 
 void TestDispatch::referenceWindowKeys_data()
 {
-    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("button");  // EditingButton
     QTest::addColumn<bool>("adding");
     QTest::addColumn<bool>("editing");
     QTest::addColumn<QStringList>("calls");
@@ -114,20 +115,20 @@ void TestDispatch::referenceWindowKeys_data()
     QTest::addColumn<QString>("buttons");
     const QStringList editCalls = {"IsLock(false)", "SetFokus"};
     // Buttons 1..8: 4 and 7 are the separators.
-    QTest::newRow("Baru") << "Baru" << false << false << editCalls << true << false << "00011100 -";
-    QTest::newRow("Ubah") << "Ubah" << false << false << editCalls << false << true << "00011100 -";
-    QTest::newRow("Simpan") << "Simpan" << true << false << QStringList{"SaveForm", "IsLock(true)"} << false << false
+    QTest::newRow("Baru") << int(EditingButton::New) << false << false << editCalls << true << false << "00011100 -";
+    QTest::newRow("Ubah") << int(EditingButton::Edit) << false << false << editCalls << false << true << "00011100 -";
+    QTest::newRow("Simpan") << int(EditingButton::Save) << true << false << QStringList{"SaveForm", "IsLock(true)"} << false << false
                             << "11100011 nav";
-    QTest::newRow("Batal") << "Batal" << false << true << QStringList{"ShowFields", "IsLock(true)"} << false << false
+    QTest::newRow("Batal") << int(EditingButton::Cancel) << false << true << QStringList{"ShowFields", "IsLock(true)"} << false << false
                            << "11100011 nav";
     // The reference windows keep their rows: "Hapus" deletes nothing there.
-    QTest::newRow("Hapus") << "Hapus" << false << false << QStringList{} << false << false << "11100011 nav";
-    QTest::newRow("unknown key") << "Buka" << false << false << QStringList{} << false << false << "11100011 nav";
+    QTest::newRow("Hapus") << int(EditingButton::Delete) << false << false << QStringList{} << false << false << "11100011 nav";
+    QTest::newRow("separator") << int(EditingButton::SecondSeparator) << false << false << QStringList{} << false << false << "11100011 nav";
 }
 
 void TestDispatch::referenceWindowKeys()
 {
-    QFETCH(QString, key);
+    QFETCH(int, button);
     QFETCH(bool, adding);
     QFETCH(bool, editing);
     QFETCH(QStringList, calls);
@@ -144,7 +145,7 @@ void TestDispatch::referenceWindowKeys()
     w.blnEdit = editing;
     active = &w;
     DialogScript script;
-    press(key);
+    press(EditingButton(button));
     QCOMPARE(w.log, calls);
     QCOMPARE(w.blnAdd, addingAfter);
     QCOMPARE(w.blnEdit, editingAfter);
@@ -161,8 +162,8 @@ void TestDispatch::otherWindowsAreLeftAlone()
     active = &list;
     DialogScript script;
     const QString before = states();
-    for (const char* key : {"loadrksp", "Baru", "PecahPos", "Ubah", "Simpan", "Batal", "Hapus"})
-        press(QLatin1String(key));
+    for (int button = int(EditingButton::New); button <= int(EditingButton::Delete); ++button)
+        press(EditingButton(button));
     for (const char* key : {"Top", "Prev", "Next", "Bottom", "List"})
         NavDispatch::NavigationButtonClick(QLatin1String(key));
     QVERIFY(list.log.isEmpty());
@@ -176,9 +177,9 @@ void TestDispatch::shipMasterWindowChangesNothing()
     PlainWindow kapal(QStringLiteral("frmKapal"));
     active = &kapal;
     DialogScript script;
-    press(QStringLiteral("Ubah"));
-    press(QStringLiteral("Hapus"));
-    press(QStringLiteral("Simpan"));
+    press(EditingButton::Edit);
+    press(EditingButton::Delete);
+    press(EditingButton::Save);
     QCOMPARE(script.prompts(), (QStringList{"No Data!", "Tidak ada data!", "Error Illegal Operation ! ... "}));
     script.clear();
     for (const char* key : {"Top", "Next", "List"})
@@ -192,10 +193,10 @@ void TestDispatch::saveRefusedKeepsEditMode()
     ProtoWindow w(QStringLiteral("frmKpbc"));
     w.setTopRS(&rs);
     active = &w;
-    press(QStringLiteral("Ubah"));
+    press(EditingButton::Edit);
     w.saveResult = false;
     w.log.clear();
-    press(QStringLiteral("Simpan"));
+    press(EditingButton::Save);
     // Still changing the row it changed: not turned into an add.
     QCOMPARE(w.log, (QStringList{"SaveForm", "IsLock(false)"}));
     QVERIFY(w.blnEdit);
@@ -203,7 +204,7 @@ void TestDispatch::saveRefusedKeepsEditMode()
     QCOMPARE(states(), QStringLiteral("00011100 -"));
     // The next save decides by its own result.
     w.saveResult = true;
-    press(QStringLiteral("Simpan"));
+    press(EditingButton::Save);
     QVERIFY(!w.blnEdit);
     QCOMPARE(states(), QStringLiteral("11100011 nav"));
 }
@@ -214,10 +215,10 @@ void TestDispatch::saveFailureIsShownAndKeepsEditMode()
     ProtoWindow w(QStringLiteral("frmKpbc"));
     w.setTopRS(&rs);
     active = &w;
-    press(QStringLiteral("Baru"));
+    press(EditingButton::New);
     w.saveThrows = true;
     DialogScript script;
-    press(QStringLiteral("Simpan"));
+    press(EditingButton::Save);
     QCOMPARE(script.count(), 1);
     QCOMPARE(script.last().title, QStringLiteral("Error"));
     QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error no: 3022")));
@@ -239,7 +240,7 @@ void TestDispatch::stepFailuresAreShown()
     EditMode::instance().SetEditMode(true);
     {
         DialogScript script;
-        press(QStringLiteral("Batal"));
+        press(EditingButton::Cancel);
         QCOMPARE(script.count(), 1);
         QCOMPARE(script.last().title, QStringLiteral("Error"));
         QVERIFY(script.last().prompt.startsWith(QStringLiteral("Error no: 3021")));
@@ -287,9 +288,10 @@ void TestDispatch::manifestChange_data()
     QTest::newRow("code 47 cleaned, allowed") << QVariant("47") << "REJECT" << 0 << false << true << true << none;
     QTest::newRow("code 05 cleaned, allowed") << QVariant("05") << "REJECT" << 0 << false << true << true << none;
     QTest::newRow("code 99 cleaned, allowed") << QVariant("99") << "ERRORS" << 0 << false << true << true << none;
-    // Rejected as outward: refused, and its answers stay.
-    QTest::newRow("code 48 refused, kept") << QVariant("48") << "REJECT" << 0 << false << false << false << refused;
-    QTest::newRow("REJECT 50 kept, refused") << QVariant("50") << "REJECT" << 0 << false << false << false << refused;
+    // Rejected as outward: refused, but its answers are dropped all the same,
+    // so its message can be built and sent again.
+    QTest::newRow("code 48 refused, cleaned") << QVariant("48") << "REJECT" << 0 << false << false << true << refused;
+    QTest::newRow("REJECT 50 refused, cleaned") << QVariant("50") << "REJECT" << 0 << false << false << true << refused;
     QTest::newRow("sent header refused") << QVariant("04") << "COMPLETED" << 0 << false << false << false << refused;
     // Queued since the window showed it: the stored status decides.
     QTest::newRow("queued since shown") << QVariant("02") << "EDIT" << 0 << false << false << false << refused;
@@ -321,7 +323,7 @@ void TestDispatch::manifestChange()
     m.setText("txtsts", shown);
     active = &m;
     DialogScript script;
-    press(QStringLiteral("Ubah"));
+    press(EditingButton::Edit);
     QCOMPARE(script.prompts(), messages);
     QCOMPARE(m.blnEdit, allowed);
     QCOMPARE(m.log.contains(QStringLiteral("SetFokus")), allowed);
@@ -350,7 +352,7 @@ void TestDispatch::manifestNewHeader()
     m.setText("txtsts", QStringLiteral("COMPLETED"));
     active = &m;
 
-    press(QStringLiteral("Baru"));
+    press(EditingButton::New);
     QVERIFY(m.blnAdd);
     QVERIFY(m.isNew);
     QCOMPARE(m.text("txtNoaju"), QStringLiteral("000001"));
@@ -366,8 +368,8 @@ void TestDispatch::manifestNewHeader()
     QCOMPARE(states(), QStringLiteral("00011100 -"));
 
     // The counter is only shown, never advanced here.
-    press(QStringLiteral("Baru"));
-    press(QStringLiteral("Batal"));
+    press(EditingButton::New);
+    press(EditingButton::Cancel);
     QCOMPARE(home->scalar(QStringLiteral("select nomanif from tblSetting")).toString(), QStringLiteral("000000"));
     QCOMPARE(m.text("txtNoaju"), QString());
     QCOMPARE(m.text("txtTgAju"), QString());
@@ -377,7 +379,7 @@ void TestDispatch::manifestNewHeader()
     // An installation of all agents types the agent; a mark "4" shows no mode.
     home->exec(QStringLiteral("UPDATE tblSetting SET code = 'QAV'"));
     home->exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '4' WHERE code = '003'"));
-    press(QStringLiteral("Baru"));
+    press(EditingButton::New);
     QCOMPARE(m.text("txtKodeAgen"), QString());
     QVERIFY(!m.findChild<QLineEdit*>(QStringLiteral("txtKodeAgen"))->isReadOnly());
     QCOMPARE(m.text("cboKdmoang"), QString());
@@ -390,14 +392,14 @@ void TestDispatch::agentKindFromAgentsTable()
     // kind, under the agents table's code.
     for (const QString& entry : IdentitySave::kinds()) {
         const QString stored = IdentitySave::shippingKind(IdentitySave::kindDigit(entry));
-        const QString shown = EditDispatch::identityKindText(stored);
+        const QString shown = ManifestEntryController::identityKindText(stored);
         QCOMPARE(shown.left(1), stored);
         QCOMPARE(shown.mid(2).toUpper(), entry.mid(2).toUpper());
     }
-    QCOMPARE(EditDispatch::identityKindText(QStringLiteral("0")), QStringLiteral("0-NPWP (15 digit)"));
-    QCOMPARE(EditDispatch::identityKindText(QStringLiteral("1")), QStringLiteral("1-NPWP (12 digit)"));
+    QCOMPARE(ManifestEntryController::identityKindText(QStringLiteral("0")), QStringLiteral("0-NPWP (15 digit)"));
+    QCOMPARE(ManifestEntryController::identityKindText(QStringLiteral("1")), QStringLiteral("1-NPWP (12 digit)"));
     for (const char* other : {"", "6", "7", "00"})
-        QCOMPARE(EditDispatch::identityKindText(QLatin1String(other)), QStringLiteral("UnKnown"));
+        QCOMPARE(ManifestEntryController::identityKindText(QLatin1String(other)), QStringLiteral("UnKnown"));
 }
 
 void TestDispatch::cancelOfAnotherWindowKeepsManifestInput()
@@ -416,7 +418,7 @@ void TestDispatch::cancelOfAnotherWindowKeepsManifestInput()
     kpbc.setTopRS(&rs);
     kpbc.blnAdd = true;
     active = &kpbc;
-    press(QStringLiteral("Batal"));
+    press(EditingButton::Cancel);
     QVERIFY(!kpbc.blnAdd);
     QCOMPARE(m.text("txtNoaju"), QStringLiteral("000007"));
     QVERIFY(!m.log.contains(QStringLiteral("ClrTxt")));
@@ -454,7 +456,7 @@ void TestDispatch::manifestDelete()
     active = &m;
     DialogScript script;
     script.answer(MsgBoxResult::Yes);
-    press(QStringLiteral("Hapus"));
+    press(EditingButton::Delete);
     QCOMPARE(script.prompts(), (QStringList{"Yakin akan menghapus data ?", "Tidak ada data !"}));
     QCOMPARE(script.shown().first().style, MsgBoxFlag::YesNo | MsgBoxFlag::Question | MsgBoxFlag::DefaultButton2);
     QCOMPARE(home->scalar(QStringLiteral("select count(*) from tstPos")).toInt(), 0);
@@ -482,13 +484,13 @@ void TestDispatch::manifestDeleteAnsweredNoOrRefused()
     {
         DialogScript script;
         script.answer(MsgBoxResult::No);
-        press(QStringLiteral("Hapus"));
+        press(EditingButton::Delete);
         QCOMPARE(script.count(), 1);
     }
     m.setText("txtsts", QStringLiteral("QUEUED"));
     {
         DialogScript script;
-        press(QStringLiteral("Hapus"));
+        press(EditingButton::Delete);
         QCOMPARE(script.prompts(), QStringList{"Data Tidak Bisa Dihapus"});
     }
     QVERIFY(!m.log.contains(QStringLiteral("DelManifest")));
@@ -512,7 +514,7 @@ void TestDispatch::manifestDeleteFailureIsReported()
     active = &m;
     DialogScript script;
     script.answer(MsgBoxResult::Yes);
-    press(QStringLiteral("Hapus"));
+    press(EditingButton::Delete);
     QCOMPARE(script.count(), 2);
     QCOMPARE(script.last().title, QStringLiteral("Error"));
     QCOMPARE(home->scalar(QStringLiteral("select g06I from tstHeader")).toInt(), -1);
@@ -522,10 +524,10 @@ void TestDispatch::manifestDeleteFailureIsReported()
 void TestDispatch::loadRkspStatusWriteNeedsReadableStatus()
 {
     makeManifestTables();
-    home->exec(QStringLiteral("UPDATE tstHeader SET Status = ''"));
+    home->exec(QStringLiteral("INSERT INTO tblInManHeader (car, status) VALUES ('C1', '')"));
     home->exec(QStringLiteral("INSERT INTO tstPos VALUES ('C1', '0001', '', '', 'BL1', 'S', 'G', 0)"));
-    Recordset header(home->db(), QStringLiteral("select * from tstHeader"));
-    header.setTable(QStringLiteral("tstHeader"), {QStringLiteral("car")});
+    Recordset header(home->db(), QStringLiteral("select * from tblInManHeader"));
+    header.setTable(QStringLiteral("tblInManHeader"), {QStringLiteral("car")});
     Recordset pos(home->db(), QStringLiteral("select * from tstPos"));
     ManifestWindow m(QStringLiteral("Inward Manifest - Detil"));
     m.header = &header;
@@ -535,14 +537,38 @@ void TestDispatch::loadRkspStatusWriteNeedsReadableStatus()
     m.setText("txtsts", QStringLiteral("COMPLETED"));
     active = &m;
     DialogScript script;
-    press(QStringLiteral("loadrksp"));
+    press(EditingButton::LoadRksp);
     QCOMPARE(script.prompts(), QStringList{"Data Tidak Bisa Diubah!"});
-    QCOMPARE(home->scalar(QStringLiteral("select Status from tstHeader")).toString(), QString());
+    QCOMPARE(home->scalar(QStringLiteral("select Status from tblInManHeader")).toString(), QString());
 
     // Where the status can be read and is empty, the header is taken as ready.
     m.setTopRS(&header);
-    press(QStringLiteral("loadrksp"));
-    QCOMPARE(home->scalar(QStringLiteral("select Status from tstHeader")).toString(), QStringLiteral("01"));
+    press(EditingButton::LoadRksp);
+    QCOMPARE(home->scalar(QStringLiteral("select Status from tblInManHeader")).toString(), QStringLiteral("01"));
+    QCOMPARE(header.text(QStringLiteral("Status")), QStringLiteral("01"));
+    QVERIFY(!m.blnAdd);
+}
+
+// The window showed a header without status; it was queued since. The
+// stored status decides: it is kept, and only the refusal is shown.
+void TestDispatch::loadRkspStatusWriteReadsStoredStatus()
+{
+    makeManifestTables();
+    home->exec(QStringLiteral("INSERT INTO tblInManHeader (car, status) VALUES ('C1', NULL)"));
+    Recordset header(home->db(), QStringLiteral("select * from tblInManHeader"));
+    header.setTable(QStringLiteral("tblInManHeader"), {QStringLiteral("car")});
+    ManifestWindow m(QStringLiteral("Inward Manifest - Header"));
+    m.header = &header;
+    m.setTopRS(&header);
+    m.manif_hdr = false;
+    m.setText("txtsts", QString());
+    active = &m;
+    QVERIFY(header.value(QStringLiteral("Status")).isNull());
+    home->exec(QStringLiteral("UPDATE tblInManHeader SET status = '02' WHERE car = 'C1'"));
+    DialogScript script;
+    press(EditingButton::LoadRksp);
+    QCOMPARE(script.prompts(), QStringList{"Data Tidak Bisa Diubah!"});
+    QCOMPARE(home->scalar(QStringLiteral("select status from tblInManHeader where car = 'C1'")).toString(), QStringLiteral("02"));
     QVERIFY(!m.blnAdd);
 }
 

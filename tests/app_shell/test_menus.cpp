@@ -1,3 +1,5 @@
+#include "shell/documentbrowselist.h"
+#include "shell/menuopenedwindow.h"
 #include "shell/entryform.h"
 #include "shell/mainmenus.h"
 #include "guitest.h"
@@ -25,9 +27,9 @@
 
 #include <functional>
 
-// A target window of a command: records the RKSP browse call and carries the
-// controls some commands set.
-class TargetWindow : public QWidget
+// A target window of a command: records the RKSP browse call and the
+// variant the menu tells it.
+class TargetWindow : public QWidget, public DocumentBrowseList, public MenuOpenedWindow
 {
     Q_OBJECT
 public:
@@ -37,25 +39,22 @@ public:
         setWindowFlag(Qt::Window);
         resize(200, 100);
         move(kUnplaced);
-        for (const char* b : {"cmd_get", "cmdProses", "cmd_cbn", "cmd_pecah"}) {
-            auto* button = new QPushButton(this);
-            button->setObjectName(QLatin1String(b));
-            button->move(10, 40);
-        }
-        auto* label = new QLabel(this);
-        label->setObjectName(QStringLiteral("Label6"));
-        for (const char* r : {"opt_in", "opt_out"}) {
-            auto* radio = new QRadioButton(this);
-            radio->setObjectName(QLatin1String(r));
-        }
     }
-    Q_INVOKABLE void GetMyCar(const QString& kddok, const QString& agen) { myCar = {kddok, agen}; }
+    QString GetMyCar(const QString& kddok, const QString& agen) override
+    {
+        myCar = {kddok, agen};
+        return QString();
+    }
+    void setOpenedByEntry(bool byEntry) override { openedByEntry = byEntry; }
+    void openedByMenu(MenuOpening how) override { openings << how; }
+    QList<MenuOpening> openings;
     QStringList myCar;
+    bool openedByEntry = true;
     static constexpr QPoint kUnplaced{-7777, -7777};
 };
 
-// The main window's own commands, answered by name.
-class MainWindow : public QMainWindow
+// The main window's own commands.
+class MainWindow : public QMainWindow, public MainWindowCommands
 {
     Q_OBJECT
 public:
@@ -64,12 +63,12 @@ public:
         setObjectName(QStringLiteral("mdiMain"));
         resize(1000, 700);
     }
-    Q_INVOKABLE void mnuKeluar_Click() { calls << QStringLiteral("mnuKeluar_Click"); }
-    Q_INVOKABLE void mnuCompact_Click() { calls << QStringLiteral("mnuCompact_Click"); }
-    Q_INVOKABLE void mnuUserGuide_Click() { calls << QStringLiteral("mnuUserGuide_Click"); }
-    Q_INVOKABLE void mnuRunKORVU_Click() { calls << QStringLiteral("mnuRunKORVU_Click"); }
-    Q_INVOKABLE void mnuHistory_Click() { calls << QStringLiteral("mnuHistory_Click"); }
-    Q_INVOKABLE void mnuAbout_Click() { calls << QStringLiteral("mnuAbout_Click"); }
+    void mnuKeluar_Click() override { calls << QStringLiteral("mnuKeluar_Click"); }
+    void mnuCompact_Click() override { calls << QStringLiteral("mnuCompact_Click"); }
+    void mnuUserGuide_Click() override { calls << QStringLiteral("mnuUserGuide_Click"); }
+    void mnuRunKORVU_Click() override { calls << QStringLiteral("mnuRunKORVU_Click"); }
+    void mnuHistory_Click() override { calls << QStringLiteral("mnuHistory_Click"); }
+    void mnuAbout_Click() override { calls << QStringLiteral("mnuAbout_Click"); }
     QStringList calls;
 };
 
@@ -322,80 +321,51 @@ void TestMenus::commands()
 void TestMenus::commandTargetsAndControls()
 {
     MainMenus::trigger(main, QStringLiteral("mnuPerekamanInman"));
-    QCOMPARE(made.value("frmManifest")->property("isNew"), QVariant(false));
-    made.value("frmManifest")->setProperty("isNew", true);
+    QCOMPARE(made.value("frmManifest")->openings, QList<MenuOpening>{MenuOpening::ManifestRecording});
     MainMenus::trigger(main, QStringLiteral("mnuOutward"));
     MainMenus::trigger(main, QStringLiteral("mnuPecahPosInman"));
-    QCOMPARE(made.value("frmManifest")->property("isNew"), QVariant(true));
+    QCOMPARE(made.value("frmManifest")->openings, QList<MenuOpening>{MenuOpening::ManifestRecording});
 
     // Both openers of the manifest list open it in the same state.
-    for (const auto& [c, trans] : {std::pair{"bs_mnf_out", "Out"}, std::pair{"mndiskOut2", "Out"},
-                                   std::pair{"bs_mnf_in", "In"}, std::pair{"mndiskIn2", "In"}}) {
+    for (const auto& [c, how] : {std::pair{"bs_mnf_out", MenuOpening::OutwardManifestList},
+                                 std::pair{"mndiskOut2", MenuOpening::OutwardManifestList},
+                                 std::pair{"bs_mnf_in", MenuOpening::InwardManifestList},
+                                 std::pair{"mndiskIn2", MenuOpening::InwardManifestList}}) {
         delete made.value("frmListmanif").data();
         MainMenus::trigger(main, QLatin1String(c));
         TargetWindow* list = made.value("frmListmanif");
-        QCOMPARE(list->property("set_trans").toString(), QLatin1String(trans));
-        QCOMPARE(list->property("set_child"), QVariant(true));
+        QCOMPARE(list->openings, QList<MenuOpening>{how});
     }
 
-    MainMenus::trigger(main, QStringLiteral("mn_manif_Out"));
-    QCOMPARE(made.value("frmExtImptManifest")->findChild<QLabel*>("Label6")->text(),
-             QStringLiteral("Manifest (Outward) Export Data"));
-    MainMenus::trigger(main, QStringLiteral("man_res_in"));
-    QCOMPARE(made.value("frmExtImptManifestimp")->findChild<QLabel*>("Label6")->text(),
-             QStringLiteral("Manifes (Inward) Impor Data"));
-
-    // The diskette window in its two modes.
+    // The diskette window in its two forms.
     MainMenus::trigger(main, QStringLiteral("mnurksptxt"));
     TargetWindow* disc = made.value("frmTran2Disc");
-    QVERIFY(disc->findChild<QWidget*>("cmd_get")->isHidden());
-    QVERIFY(!disc->findChild<QWidget*>("cmdProses")->isHidden());
-    // In the button column, where the hidden button stood, not over the list.
-    QCOMPARE(disc->findChild<QWidget*>("cmdProses")->pos(), disc->findChild<QWidget*>("cmd_get")->pos());
+    QCOMPARE(disc->openings, QList<MenuOpening>{MenuOpening::ArrivalDiskExport});
     delete disc;
     MainMenus::trigger(main, QStringLiteral("mnuRestoreRKSP"));
     disc = made.value("frmTran2Disc");
-    QVERIFY(disc->findChild<QWidget*>("cmdProses")->isHidden());
-    QVERIFY(!disc->findChild<QWidget*>("cmd_get")->isHidden());
-    QCOMPARE(disc->windowTitle(), QStringLiteral("Import RKSP"));
+    QCOMPARE(disc->openings, QList<MenuOpening>{MenuOpening::ArrivalDiskImport});
 }
 
 void TestMenus::uploadChooser()
 {
+    // "Load Flat File" > "Manifest": the chooser is shown, then told the
+    // direction of its one file.
     MainMenus::trigger(main, QStringLiteral("upload_out_satu"));
     TargetWindow* chooser = made.value("frmDepan_bgt");
-    QVERIFY(chooser->findChild<QRadioButton*>("opt_out")->isChecked());
-    QVERIFY(!chooser->findChild<QWidget*>("cmd_cbn")->isEnabled());
-    QVERIFY(!chooser->findChild<QWidget*>("cmd_pecah")->isEnabled());
-    QCOMPARE(chooser->property("satu_fl"), QVariant(true));
+    QCOMPARE(chooser->openings, QList<MenuOpening>{MenuOpening::UploadOneFileOutward});
     delete chooser;
-
-    // The upload window is told to enable its lookups when it opens next.
-    WindowRegistry::instance().registerWindow(QStringLiteral("frmDepan"), [this](QWidget* parent) {
-        auto* w = new TargetWindow(QStringLiteral("frmDepan"), parent);
-        made.insert(QStringLiteral("frmDepan"), w);
-        return w;
-    });
     MainMenus::trigger(main, QStringLiteral("upload_in_satu"));
     chooser = made.value("frmDepan_bgt");
-    QVERIFY(chooser->findChild<QRadioButton*>("opt_in")->isChecked());
-    QVERIFY(chooser->findChild<QWidget*>("cmd_cbn")->isEnabled());
-    QCOMPARE(chooser->property("satu_fl"), QVariant(true));
+    QCOMPARE(chooser->openings, QList<MenuOpening>{MenuOpening::UploadOneFileInward});
     QVERIFY(!made.contains("frmDepan"));
-    WindowRegistry::instance().show(QStringLiteral("frmDepan"), false);
-    QCOMPARE(made.value("frmDepan")->property("v_satuflt"), QVariant(true));
     delete chooser;
-    delete made.value("frmDepan").data();
 
-    // "Upload Data Hasil Konversi" places the chooser and sets nothing on it
-    // or on the upload window.
+    // "Upload Data Hasil Konversi" places the chooser and tells it nothing.
     MainMenus::trigger(main, QStringLiteral("mnuAngkatFFMan"));
     chooser = made.value("frmDepan_bgt");
     QVERIFY(chooser->pos() != TargetWindow::kUnplaced);
-    QVERIFY(!chooser->property("satu_fl").isValid());
-    QVERIFY(!chooser->findChild<QRadioButton*>("opt_in")->isChecked());
-    QVERIFY(!chooser->findChild<QRadioButton*>("opt_out")->isChecked());
-    QVERIFY(chooser->findChild<QWidget*>("cmd_cbn")->isEnabled());
+    QVERIFY(chooser->openings.isEmpty());
     QVERIFY(made.value("frmDepan").isNull());
 }
 
@@ -415,7 +385,7 @@ void TestMenus::browseRksp()
     TargetWindow* list = made.value("frmListPKK");
     QVERIFY(list);
     QCOMPARE(list->myCar, (QStringList{"781", "QAV"}));
-    QCOMPARE(list->property("rksp_chl"), QVariant(false));
+    QVERIFY(!list->openedByEntry);
 }
 
 void TestMenus::openWindowComesToFront()

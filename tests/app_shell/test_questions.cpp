@@ -2,7 +2,8 @@
 // answers it with. A plain Enter never deletes, overwrites, moves, sends or
 // queues: such a question names "Tidak" (or "No", "Cancel") where it is
 // asked. The program's sources are read for every call of the two boxes (and
-// of the reference windows' question helper); each question found must be in
+// of the reference windows' question helper, and every question built as a
+// notice for its window to ask); each question found must be in
 // the table below with the answer its call names, and each row of the table
 // must still be asked. A new question without its Enter answer, or with
 // another than the table's, fails here.
@@ -24,7 +25,6 @@ struct Question
 
 // "(caller)": a helper that asks what its callers pass; their calls are rows of their own.
 const Question kQuestions[] = {
-    {"shell/editdispatch.cpp", "Yakin akan menghapus data ?", "No"},
     {"app/start/frmuser.cpp", "Apakah data akan disimpan ?", "Ya"},
     {"app/start/frmuser.cpp", "Anda yakin mau menghapus data ini ?", "Tidak"},
     {"app/start/mdimain.cpp", "Anda ingin keluar dari Zezaz Kavrindolo?", "No"},
@@ -45,6 +45,8 @@ const Question kQuestions[] = {
     {"common/dialogs/entryrows.cpp", "Anda yakin mau menghapus data ini ?", "Tidak"},
     {"common/dialogs/entryrows.cpp", "Apakah data akan disimpan ?", "Ya"},
     {"common/dialogs/shellservices.cpp", "This folder already contains a file named '", "No"},
+    {"common/dialogs/shownotice.cpp", "n.text", "(caller)"},
+    {"common/dialogs/shownotice.cpp", "q.text", "(caller)"},
     {"common/windows/frmsetadv.cpp", "Delete this setting ?", "No"},
     {"common/windows/frmsetting.cpp", "Anda ingin menyimpan setting ini ?", "Ya"},
     {"arrival/exchange/frmdokunq.cpp", "Dokumen no/tgl aju : ", "Tidak"},
@@ -60,6 +62,7 @@ const Question kQuestions[] = {
     {"manifest/entry/frmmanifest.cpp", "RKSP anda sudah terpakai ,apa anda ingin tetap menyimpan doc manifest ini?", "No"},
     {"manifest/entry/frmmanifest_header.cpp", "ManifestCheckButton::resendQuestion(word)", "No"},
     {"manifest/entry/frmmanifest_save.cpp", "prompt", "No"},
+    {"manifest/entry/manifestentrycontroller.cpp", "Yakin akan menghapus data ?", "No"},
     {"manifest/message/frmflatmanf.cpp", "Buat Flat Manifest \r\nNo.Aju : ", "No"},
     {"manifest/message/frmflatmanfperubahan.cpp", "Benarkah dokumen ini akan dibuat Flatfile EDI?", "Cancel"},
     {"manifest/message/frmstatusdokumen.cpp", "Cancel Manifes Document?", "No"},
@@ -85,6 +88,7 @@ const Question kQuestions[] = {
     {"reference/ui/refui.cpp", "text", "(caller)"},
     {"reference/vessels/frmkapal.cpp", "Anda yakin mau menghapus data kapal ini ?", "Tidak"},
     {"reference/vessels/frmkapal.cpp", "Anda yakin menyimpan data ini ?", "Ya"},
+    {"reference/vessels/frmkapal.cpp", "Data belum disimpan.\r\nTutup tanpa menyimpan ?", "Tidak"},
     {"reference/vessels/frmpesawat.cpp", "Anda yakin menghapus data kapal ini ?", "Tidak"},
     {"reference/vessels/frmpesawat.cpp", "Anda yakin menyimpan data ini ?", "Ya"},
     {"transfer/backupwindows/frmextimptjksp.cpp", "Success create file \r\n", "No"},
@@ -108,7 +112,7 @@ struct Asker
     const char* name;
     int prompt, set, enter;
 };
-const Asker kAskers[] = {{"ShowMBox", 0, 2, 5}, {"RefUi::ask", 0, 1, 3}, {"MsgBox", 0, 1, 1}};
+const Asker kAskers[] = {{"ShowMBox", 0, 2, 5}, {"RefUi::ask", 0, 1, 3}, {"MsgBox", 0, 1, 1}, {"Notice::question", 0, 1, 4}};
 
 // The source with its comments blanked; strings and characters kept.
 QString withoutComments(const QString& t)

@@ -8,6 +8,7 @@
 #include "common/data/recordset.h"
 #include "platform/kaverror.h"
 #include "shell/entryform.h"
+#include "manifest/entry/manifesttoolbarform.h"
 
 // An entry window that follows the toolbars' protocol and writes down every
 // call made on it, in order.
@@ -66,7 +67,7 @@ protected:
 
 // The manifest entry window as the toolbars see it: the protocol, its own
 // members and the controls they show (which the tests read by name).
-class ManifestWindow : public ProtoWindow, public ManifestEntryForm
+class ManifestWindow : public ProtoWindow, public ManifestToolbarForm
 {
     Q_OBJECT
 public:

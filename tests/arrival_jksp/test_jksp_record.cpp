@@ -4,6 +4,7 @@
 #include "arrival/jksp/jkspdetailrecord.h"
 #include "arrival/jksp/jksprecord.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownotice.h"
 #include "common/data/settings.h"
 #include "platform/kaverror.h"
 
@@ -37,6 +38,15 @@ JkspForm newVesselForm(const QString& noaju = QStringLiteral("700041"))
     f.buritan.clear();
     return f;
 }
+}
+
+// "Cek" as the window runs it: what it tells is shown, the word it leaves
+// in the status box is returned.
+static QString shownCek(const JkspForm& form, const QString& word, const QString& car)
+{
+    const JkspRecord::CekOutcome out = JkspRecord::Cek(form, word, car);
+    ShowNotices(out.notices);
+    return out.word;
 }
 
 class TestJkspRecord : public QObject
@@ -109,6 +119,11 @@ void TestJkspRecord::offerAdvancesAtOnce()
     WriteSetting(9, QStringLiteral("799999"));
     QCOMPARE(JkspRecord::OfferAgendaNumber(), QStringLiteral("799999"));
     QCOMPARE(ReadSetting(9), QStringLiteral("700001"));
+    // A new installation's counter (and a wrap that left 700000): the first
+    // JKSP gets the first number of the range.
+    WriteSetting(9, QStringLiteral("700000"));
+    QCOMPARE(JkspRecord::OfferAgendaNumber(), QStringLiteral("700001"));
+    QCOMPARE(ReadSetting(9), QStringLiteral("700002"));
 }
 
 void TestJkspRecord::statusWord_data()
@@ -242,14 +257,24 @@ void TestJkspRecord::saveNewIncompleteOnYa()
     TestHome home;
     setUp(home);
     DialogScript script;
-    script.answer(0);  // "Ya" to the incomplete question
-    const JkspRecord::SaveOutcome out = JkspRecord::SaveDocument(newVesselForm());
+    // An incomplete document stops the save, with nothing written, for the
+    // window to ask; the user's "Ya" saves it.
+    const JkspRecord::SaveOutcome asked = JkspRecord::SaveDocument(newVesselForm());
+    QVERIFY(asked.incomplete);
+    QVERIFY(!asked.stored);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 0);
+    const Notice question = JkspRecord::IncompleteQuestion();
+    QCOMPARE(question.text, QStringLiteral("Dokumen JKSP belum lengkap.\r\nAnda tetap ingin menyimpannya ?"));
+    QCOMPARE(question.buttons, 5);
+    QCOMPARE(question.icon, 5);
+    QCOMPARE(question.defaultButton, int(MBoxDefault::Ya));
+    const JkspRecord::SaveOutcome out = JkspRecord::SaveDocument(newVesselForm(), JkspRecord::Incomplete::Keep);
     QVERIFY(out.stored);
+    QVERIFY(!out.incomplete);
+    QCOMPARE(script.count(), 0);  // the record shows nothing
     QCOMPARE(out.car, carOf(QStringLiteral("700041"), kTgaju));
     QCOMPARE(out.car.size(), 26);
     QCOMPARE(out.status, QStringLiteral("00"));
-    QCOMPARE(script.last().prompt, QStringLiteral("Dokumen JKSP belum lengkap.\r\nAnda tetap ingin menyimpannya ?"));
-    QCOMPARE(script.last().buttonSet, 5);
     QVERIFY(out.missing.endsWith(QStringLiteral("\r\n- Detil kedatangan kapal belum diisi.")));
     QCOMPARE(column(home, "kddok", out.car), QStringLiteral("957"));
     QCOMPARE(column(home, "status", out.car), QStringLiteral("00"));
@@ -269,20 +294,23 @@ void TestJkspRecord::saveStopsOnTidakAndBatal()
     TestHome home;
     setUp(home);
     DialogScript script;
-    script.answer(1);
+    // Until the user says "Ya" nothing is written; "Batal" goes back to the
+    // agenda number of a new document and to the KPBC code of an edited one.
     JkspRecord::SaveOutcome out = JkspRecord::SaveDocument(newVesselForm());
+    QVERIFY(out.incomplete);
     QVERIFY(!out.stored);
-    QCOMPARE(out.focus, QString());
-    script.answer(2);
-    out = JkspRecord::SaveDocument(newVesselForm());
-    QVERIFY(!out.stored);
-    QCOMPARE(out.focus, QStringLiteral("txtNoaju"));
-    // An edited document goes back to the KPBC code.
-    addDocument(home, carOf(QStringLiteral("700001")), QStringLiteral("700001"), QStringLiteral("00"), false);
-    script.answer(2);
-    out = JkspRecord::SaveDocument(storedForm(carOf(QStringLiteral("700001"))));
-    QCOMPARE(out.focus, QStringLiteral("txtKdkpbc"));
+    QCOMPARE(out.focus, JkspRecord::Field::None);
+    QCOMPARE(JkspRecord::IncompleteFocus(newVesselForm()), JkspRecord::Field::Noaju);
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"), false);
+    JkspForm edited = storedForm(car);
+    edited.pelbkr.clear();
+    out = JkspRecord::SaveDocument(edited);
+    QVERIFY(out.incomplete);
+    QCOMPARE(JkspRecord::IncompleteFocus(edited), JkspRecord::Field::Kdkpbc);
+    QCOMPARE(column(home, "pelbkr", car), QStringLiteral("IDTPP"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 1);
+    QCOMPARE(script.count(), 0);
 }
 
 void TestJkspRecord::saveRefusesExistingCarAndWrongLength()
@@ -292,20 +320,23 @@ void TestJkspRecord::saveRefusesExistingCarAndWrongLength()
     const QString car = carOf(QStringLiteral("700041"));
     addDocument(home, car, QStringLiteral("700041"), QStringLiteral("05"));
     DialogScript script;
-    JkspRecord::SaveOutcome out = JkspRecord::SaveDocument(newVesselForm());
+    JkspRecord::SaveOutcome out = JkspRecord::SaveDocument(newVesselForm(), JkspRecord::Incomplete::Keep);
     QVERIFY(!out.stored);
-    QCOMPARE(script.last().prompt, QStringLiteral("Nomor pengajuan ini sudah ada."));
-    QCOMPARE(script.last().icon, 3);
-    QCOMPARE(out.focus, QStringLiteral("txtNoaju"));
+    QCOMPARE(out.notices.size(), 1);
+    QCOMPARE(out.notices.last().text, QStringLiteral("Nomor pengajuan ini sudah ada."));
+    QCOMPARE(out.notices.last().icon, 3);
+    QCOMPARE(out.notices.last().title, QStringLiteral("Informasi"));
+    QCOMPARE(out.focus, JkspRecord::Field::Noaju);
     QCOMPARE(column(home, "status", car), QStringLiteral("05"));
 
     // An agent without office code and registration would give a short number.
     home.exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen) VALUES ('AG3', 'PT AGEN TIGA')"));
     JkspForm f = newVesselForm(QStringLiteral("700050"));
     f.kode = QStringLiteral("AG3");
-    out = JkspRecord::SaveDocument(f);
+    out = JkspRecord::SaveDocument(f, JkspRecord::Incomplete::Keep);
     QVERIFY(!out.stored);
-    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Nomor pengajuan harus 26 karakter.")));
+    QVERIFY(out.notices.last().text.startsWith(QStringLiteral("Nomor pengajuan harus 26 karakter.")));
+    QCOMPARE(out.focus, JkspRecord::Field::Kode);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 1);
 }
 
@@ -319,7 +350,7 @@ void TestJkspRecord::saveInsertDefaults()
     vessel.loa = QStringLiteral("1,250.5");  // regional thousands separator
     vessel.flagvoy = QStringLiteral("  ");
     vessel.pelasal = QStringLiteral("O'BAN");  // a quote is stored as it stands
-    QVERIFY(JkspRecord::SaveDocument(vessel).stored);
+    QVERIFY(JkspRecord::SaveDocument(vessel, JkspRecord::Incomplete::Keep).stored);
     const QString car = carOf(QStringLiteral("700041"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT grtkapal FROM tblHeaderPKK WHERE car = ?"), {car}).toDouble(), 0.0);
     QCOMPARE(home.scalar(QStringLiteral("SELECT loakapal FROM tblHeaderPKK WHERE car = ?"), {car}).toDouble(), 1250.5);
@@ -335,7 +366,7 @@ void TestJkspRecord::saveInsertDefaults()
     air.cariereg = QStringLiteral("  ");
     air.informer = QStringLiteral(" ANI ");
     air.flag = QStringLiteral(" ID ");
-    QVERIFY(JkspRecord::SaveDocument(air).stored);
+    QVERIFY(JkspRecord::SaveDocument(air, JkspRecord::Incomplete::Keep).stored);
     const QString airCar = carOf(QStringLiteral("700042"));
     QCOMPARE(column(home, "nmkapal", airCar), QStringLiteral("GARUDA"));
     QCOMPARE(column(home, "regkapal", airCar), QStringLiteral("-"));
@@ -346,7 +377,7 @@ void TestJkspRecord::saveInsertDefaults()
     JkspForm land = newVesselForm(QStringLiteral("700043"));
     land.modaText = QStringLiteral("3 - Land Tools");
     land.shipPanel = false;
-    QVERIFY(JkspRecord::SaveDocument(land).stored);
+    QVERIFY(JkspRecord::SaveDocument(land, JkspRecord::Incomplete::Keep).stored);
     QVERIFY(home.scalar(QStringLiteral("SELECT nmkapal FROM tblHeaderPKK WHERE car = ?"), {carOf(QStringLiteral("700043"))})
                 .isNull());
 }
@@ -389,7 +420,7 @@ void TestJkspRecord::editBlankValues()
     vessel.flagvoy = QStringLiteral(" ");
     vessel.lblCountry.clear();
     vessel.grt = QStringLiteral("12,5");
-    QVERIFY(JkspRecord::SaveDocument(vessel).stored);
+    QVERIFY(JkspRecord::SaveDocument(vessel, JkspRecord::Incomplete::Keep).stored);
     QCOMPARE(column(home, "flagvoy", car), QString());
     QCOMPARE(home.scalar(QStringLiteral("SELECT grtkapal FROM tblHeaderPKK WHERE car = ?"), {car}).toDouble(), 12.5);
     QCOMPARE(column(home, "status", car), QStringLiteral("00"));  // the flag is not registered
@@ -399,7 +430,7 @@ void TestJkspRecord::editBlankValues()
     air.shipPanel = false;
     air.airPanel = true;
     air.cariereg = QStringLiteral("   ");
-    QVERIFY(JkspRecord::SaveDocument(air).stored);
+    QVERIFY(JkspRecord::SaveDocument(air, JkspRecord::Incomplete::Keep).stored);
     QCOMPARE(column(home, "regkapal", car), QString());
     QCOMPARE(column(home, "moda", car), QStringLiteral("2"));
     QCOMPARE(column(home, "status", car), QStringLiteral("01"));
@@ -413,28 +444,28 @@ void TestJkspRecord::cek()
     addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
     DialogScript script;
 
-    QCOMPARE(JkspRecord::Cek(storedForm(car), QStringLiteral("EDIT"), car), QStringLiteral("READY"));
+    QCOMPARE(shownCek(storedForm(car), QStringLiteral("EDIT"), car), QStringLiteral("READY"));
     QCOMPARE(column(home, "status", car), QStringLiteral("01"));
     QCOMPARE(script.last().kind, DialogRequest::StatusText);
     QCOMPARE(script.last().prompt, QStringLiteral("Status dokumen = READY\r\n=====================\r\n"));
 
     // READY and nothing missing: nothing happens.
     script.clear();
-    QCOMPARE(JkspRecord::Cek(storedForm(car), QStringLiteral("READY"), car), QStringLiteral("READY"));
+    QCOMPARE(shownCek(storedForm(car), QStringLiteral("READY"), car), QStringLiteral("READY"));
     QCOMPARE(script.count(), 0);
 
     // REJECT with something missing goes back to EDIT.
     home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '06'"));
     JkspForm missing = storedForm(car);
     missing.pelbkr.clear();
-    QCOMPARE(JkspRecord::Cek(missing, QStringLiteral("REJECT"), car), QStringLiteral("EDIT"));
+    QCOMPARE(shownCek(missing, QStringLiteral("REJECT"), car), QStringLiteral("EDIT"));
     QCOMPARE(column(home, "status", car), QStringLiteral("00"));
     QCOMPARE(script.last().prompt,
              QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n- Kode pelabuhan bongkar belum diisi."));
 
     // A document in the translator's hands only gets its message.
     script.clear();
-    QCOMPARE(JkspRecord::Cek(storedForm(car), QStringLiteral("QUEUED"), car), QStringLiteral("QUEUED"));
+    QCOMPARE(shownCek(storedForm(car), QStringLiteral("QUEUED"), car), QStringLiteral("QUEUED"));
     QCOMPARE(script.last().prompt, QStringLiteral("Status dokumen : QUEUED\r\nDokumen ini siap dikirim."));
     QCOMPARE(script.last().icon, 2);
     QCOMPARE(column(home, "status", car), QStringLiteral("00"));
@@ -442,7 +473,7 @@ void TestJkspRecord::cek()
     // A value no file of the document can hold keeps it in EDIT, named.
     home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '00'"));
     home.exec(QStringLiteral("UPDATE tblDetilPKK SET novoydep = ? WHERE car = ?"), {QStringLiteral("V\u0179"), car});
-    QCOMPARE(JkspRecord::Cek(storedForm(car), QStringLiteral("EDIT"), car), QStringLiteral("EDIT"));
+    QCOMPARE(shownCek(storedForm(car), QStringLiteral("EDIT"), car), QStringLiteral("EDIT"));
     QCOMPARE(column(home, "status", car), QStringLiteral("00"));
     QCOMPARE(script.last().prompt, QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n- Nomor voyage "
                                                   "berangkat berisi karakter yang tidak dapat ditulis ke file: U+0179 \"\u0179\"."));
@@ -451,7 +482,7 @@ void TestJkspRecord::cek()
 
     // An empty window has nothing to check.
     script.clear();
-    QCOMPARE(JkspRecord::Cek(JkspForm(), QString(), QString()), QString());
+    QCOMPARE(shownCek(JkspForm(), QString(), QString()), QString());
     QCOMPARE(script.count(), 0);
 }
 

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -108,15 +109,18 @@ private slots:
     void emptyWindow();
     void browseDeleteAndSelection();
     void editAndSaveComplete();
+    void incompleteSaveTidakAndBatal();
     void fieldRules();
     void allAgentsUser();
     void pickersWriteBack();
+    void entryOpensEveryTypedBox();
     void registration();
     void staleStatusRefusals_data();
     void staleStatusRefusals();
     void selectionWaitsForTheEdit();
-    // Last: it installs the program-wide keys.
+    // Last: they install the program-wide keys.
     void arrivalRowKeepsWhatWasTyped();
+    void newDocumentByKeyboardReachesReady();
 };
 
 void TestJkspWindows::tambahOffersTheCounter_data()
@@ -521,6 +525,56 @@ void TestJkspWindows::editAndSaveComplete()
     QCOMPARE(headerColumn(home, "pelnext", car), QStringLiteral("IDSRG"));
 }
 
+void TestJkspWindows::incompleteSaveTidakAndBatal()
+{
+    TestHome home;
+    setUp(home);
+    const QString car = carOf(QStringLiteral("700001"));
+    addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
+    DialogScript script;
+    frmJKSP w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const QString question = QStringLiteral("Dokumen JKSP belum lengkap.\r\nAnda tetap ingin menyimpannya ?");
+
+    // A new document: "Tidak" to saving it incomplete keeps the entry open
+    // with nothing stored; "Batal" also puts the cursor on the agenda number.
+    nav(&w, 4)->click();
+    const QString noaju = box(&w, "txtNoaju")->text();
+    box(&w, "txtPelbkr")->setFocus();
+    script.answer(0).answer(1);
+    nav(&w, 7)->click();
+    QCOMPARE(script.last().prompt, question);
+    QCOMPARE(script.last().buttonSet, 5);
+    QCOMPARE(script.last().icon, 5);
+    QCOMPARE(script.last().defaultButton, 0);
+    QVERIFY(w.entryFlag());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 1);
+    script.answer(0).answer(2);
+    nav(&w, 7)->click();
+    QCOMPARE(script.last().prompt, question);
+    QVERIFY(w.entryFlag());
+    QCOMPARE(box(&w, "txtNoaju")->text(), noaju);
+    QCOMPARE(QApplication::focusWidget(), box(&w, "txtNoaju"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 1);
+    nav(&w, 8)->click();
+    QVERIFY(!w.entryFlag());
+
+    // An edit: "Batal" goes back to the KPBC code, the stored row unchanged.
+    QCOMPARE(w.currentCar(), car);
+    nav(&w, 5)->click();
+    QVERIFY(w.entryFlag());
+    type(&w, "txtPelbkr", QString());
+    box(&w, "txtPelbkr")->setFocus();
+    script.answer(0).answer(2);
+    nav(&w, 7)->click();
+    QCOMPARE(script.last().prompt, question);
+    QVERIFY(w.entryFlag());
+    QCOMPARE(QApplication::focusWidget(), box(&w, "txtKdkpbc"));
+    QCOMPARE(headerColumn(home, "pelbkr", car), QStringLiteral("IDTPP"));
+}
+
 void TestJkspWindows::fieldRules()
 {
     TestHome home;
@@ -630,6 +684,63 @@ void TestJkspWindows::pickersWriteBack()
     QCOMPARE(box(&w, "txtcariereg")->text(), QStringLiteral("R002"));
     QCOMPARE(box(&w, "txtcarier")->text(), QStringLiteral("KAPAL LAIN"));
     QCOMPARE(box(&w, "txt_flag")->text(), QStringLiteral("SG"));
+
+    // A carrier the list hands over is written whole, however long its
+    // registration (a merged vessel list) or name: a cut registration would
+    // name another carrier.
+    const QString longName = QStringLiteral("MASKAPAI PENERBANGAN NUSANTARA JAY");
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, flag) VALUES ('AG1', 'PK12345', ?, 'ID')"),
+              {longName});
+    script.act([](QObject* window) {
+        auto* list = qobject_cast<frmListView*>(window);
+        list->selectKey(QStringLiteral("PK12345"));
+        list->Keynya = QStringLiteral("PK12345");
+    });
+    const int shown = script.count();
+    QTest::keyClick(box(&w, "txtcariereg"), Qt::Key_B);
+    QCOMPARE(script.count(), shown + 1);
+    QCOMPARE(box(&w, "txtcariereg")->text(), QStringLiteral("PK12345"));
+    QCOMPARE(box(&w, "txtcarier")->text(), longName);
+    // Typing still stops at the box's maximum.
+    box(&w, "txtInformer")->clear();
+    QTest::keyClicks(box(&w, "txtInformer"), QString(35, u'A'));
+    QCOMPARE(box(&w, "txtInformer")->text(), QString(30, u'A'));
+}
+
+// "Tambah" opens every box the clerk types into; the boxes the ship choice
+// or the stored row fill (registration, GRT, LOA, drafts), the status and an
+// ordinary user's agent code stay locked. Each open box takes typed keys.
+void TestJkspWindows::entryOpensEveryTypedBox()
+{
+    TestHome home;
+    setUp(home);
+    DialogScript script;
+    frmJKSP w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    nav(&w, 4)->click();
+    const QStringList locked{"txtRegkapal", "txtGrt", "txtLOA", "txtHaluan", "txtBuritan", "txtStatus", "txtKode"};
+    for (const bool air : {false, true}) {
+        if (air)
+            combo(&w, "cboModa")->setEditText(QStringLiteral("2 - Air Craft"));
+        for (QLineEdit* b : w.findChildren<QLineEdit*>()) {
+            const QString name = b->objectName();
+            // The carrier boxes' keys open the carrier list.
+            if (!b->isVisibleTo(&w) || !name.startsWith(QLatin1String("txt")) || name == QLatin1String("txtcarier")
+                || name == QLatin1String("txtcariereg"))
+                continue;
+            const bool shouldLock = locked.contains(name);
+            QVERIFY2((b->isReadOnly() || !b->isEnabled()) == shouldLock, qPrintable(name));
+            if (shouldLock)
+                continue;
+            QSignalBlocker quiet(b);
+            b->clear();
+            b->setFocus();
+            QTest::keyClicks(b, QStringLiteral("1"));
+            QVERIFY2(!b->text().isEmpty(), qPrintable(name));
+        }
+    }
 }
 
 void TestJkspWindows::registration()
@@ -722,6 +833,83 @@ void TestJkspWindows::selectionWaitsForTheEdit()
     home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '03' WHERE car = ?"), {first});
     DocumentEvents::notify(DocumentEvents::arrival(), {first});
     QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("DELIVERED"));
+}
+
+// A new installation's first JKSP, typed as a clerk types it: keys into the
+// boxes, Tab or Enter to leave them, the arrow keys in the ship list, the
+// buttons for the commands. The drafts are not typed here: the first save
+// stores them as 0 and the window shows them so; then the arrival row, and
+// "Cek" finds nothing missing.
+void TestJkspWindows::newDocumentByKeyboardReachesReady()
+{
+    InstallKeyboardRules();
+    TestHome home;
+    setUp(home);
+    WriteSetting(9, QStringLiteral("700000"));  // as a new installation starts it
+    DialogScript script;
+    frmJKSP w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto keys = [](QWidget* target, const QString& text, Qt::Key leaveBy = Qt::Key_Tab) {
+        target->setFocus();
+        QTest::keyClicks(target, text);
+        QTest::keyClick(target, leaveBy);
+        QCoreApplication::processEvents();
+    };
+
+    nav(&w, 4)->click();
+    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("700001"));
+    QCOMPARE(QApplication::focusWidget(), box(&w, "txtNoaju"));
+    QTest::keyClick(box(&w, "txtNoaju"), Qt::Key_Return);
+    keys(box(&w, "txtKdkpbc"), kOffice, Qt::Key_Return);
+    QCOMPARE(label(&w, "lblDesKPBC")->text(), QStringLiteral("KPU BC TANJUNG PRIOK"));
+    QCOMPARE(combo(&w, "cboModa")->currentText(), QStringLiteral("1 - Vessel"));
+    keys(box(&w, "txtPelasal"), QStringLiteral("sgsin"));
+    keys(box(&w, "txtPelbkr"), QStringLiteral("idtpp"), Qt::Key_Return);
+    QCOMPARE(box(&w, "txtPelbkr")->text(), QStringLiteral("IDTPP"));
+    QCOMPARE(label(&w, "lblPelbkr")->text(), QStringLiteral("TANJUNG PRIOK"));
+    QComboBox* ship = combo(&w, "cboNmkapal");
+    ship->setFocus();
+    for (int i = 0; i < 3 && !ship->currentText().contains(QStringLiteral("KAPAL CONTOH")); ++i)
+        QTest::keyClick(ship, Qt::Key_Down);
+    QCOMPARE(ship->currentText(), QStringLiteral("[ R001 ] KAPAL CONTOH"));
+    QCOMPARE(box(&w, "txtRegkapal")->text(), QStringLiteral("R001"));
+    QCOMPARE(box(&w, "txtGrt")->text(), QStringLiteral("1000.50"));
+    QCOMPARE(box(&w, "txtFlagvoy")->text(), QStringLiteral("ID"));
+    QCOMPARE(label(&w, "lblCountry")->text(), QStringLiteral("DODERAZOZN"));
+
+    script.answer(0).answer(0);  // "Ya" to saving, "Ya" to saving it incomplete
+    nav(&w, 7)->click();
+    const QString car = carOf(QStringLiteral("700001"), QDate::currentDate());
+    QCOMPARE(headerColumn(home, "status", car), QStringLiteral("00"));
+    QVERIFY(!w.entryFlag());
+    QCOMPARE(w.currentCar(), car);
+    QCOMPARE(box(&w, "txtHaluan")->text(), QStringLiteral("0"));
+    QCOMPARE(box(&w, "txtBuritan")->text(), QStringLiteral("0"));
+
+    nav(&w, 9)->click();
+    frmDetJKSP* d = detailWindow();
+    QVERIFY(d);
+    QApplication::setActiveWindow(d);
+    QVERIFY(QTest::qWaitForWindowActive(d));
+    button(d, "cmdDetJKSP_4")->click();
+    keys(box(d, "txtNovoy"), QStringLiteral("v01"));
+    keys(box(d, "txtJamtiba"), QStringLiteral("08:00"));
+    keys(box(d, "txtJamjalan"), QStringLiteral("18:00"));
+    script.answer(0);
+    button(d, "cmdDetJKSP_7")->click();
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {car}).toInt(), 1);
+    button(d, "cmdDetJKSP_10")->click();
+    QCoreApplication::processEvents();
+    QVERIFY(w.isEnabled());
+
+    script.clear();
+    button(&w, "cmdCek")->click();
+    QCOMPARE(mboxPrompts(script, DialogRequest::StatusText),
+             QStringList{"Status dokumen = READY\r\n=====================\r\n"});
+    QCOMPARE(headerColumn(home, "status", car), QStringLiteral("01"));
+    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("READY"));
 }
 
 #include "test_jksp_windows.moc"

@@ -79,7 +79,7 @@ void TestListsOpenWindows::rkspWindowEnabledWhicheverWayTheListOpened()
     // Browse > RKSP while the list is open clears its "opened by the window".
     MainMenus::trigger(&main, QStringLiteral("bs_rksp"));
     QCOMPARE(registry.window(QStringLiteral("frmListPKK")), list.data());
-    QVERIFY(!list->property("rksp_chl").toBool());
+    QVERIFY(!qobject_cast<frmListPKK*>(list.data())->rksp_chl);
     QVERIFY(!entry->isEnabled());
     // Closing the list gives the window back all the same.
     list->close();
@@ -116,7 +116,7 @@ void TestListsOpenWindows::windowsWorkOnAfterCompaction()
     Recordset* rs = offices.topRS();
     const int before = rs->RecordCount();
     QWidget* list = registry.load(QStringLiteral("frmListPKK"));
-    QMetaObject::invokeMethod(list, "GetMyCar", Q_ARG(QString, QStringLiteral("781")), Q_ARG(QString, QStringLiteral("QAV")));
+    DocumentBrowseList::of(list)->GetMyCar(QStringLiteral("781"), QStringLiteral("QAV"));
     auto* lv = child<QTreeView>(list, QStringLiteral("lvRKSP"));
     QCOMPARE(lv->model()->rowCount(), 4);
     Recordset keyed = Recordset::keyed(Database::main(), QStringLiteral("SELECT car FROM tblHeaderPKK ORDER BY car"), {},

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,15 +41,13 @@ using namespace ListsFixture;
 using GuiTest::child;
 
 // Stands in for an entry window: records what a list hands it.
-class FakeEntry : public QWidget
+class FakeEntry : public QWidget, public ChosenDocumentTarget
 {
     Q_OBJECT
-    Q_PROPERTY(QString strCar MEMBER strCar)
 public:
     using QWidget::QWidget;
-    QString strCar;
     QStringList selections;
-    Q_INVOKABLE void get_selection() { selections << strCar; }
+    void ShowChosenDocument(const QString& car) override { selections << car; }
 };
 
 namespace {
@@ -105,10 +104,8 @@ WindowRegistry& registryWith(const char* entryName)
 
 QString openList(QWidget* list, const char* kddok, const char* agent)
 {
-    QString result = QStringLiteral("x");
-    QMetaObject::invokeMethod(list, "GetMyCar", Q_RETURN_ARG(QString, result), Q_ARG(QString, QLatin1String(kddok)),
-                              Q_ARG(QString, QLatin1String(agent)));
-    return result;
+    DocumentBrowseList* browse = DocumentBrowseList::of(list);
+    return browse ? browse->GetMyCar(QLatin1String(kddok), QLatin1String(agent)) : QStringLiteral("x");
 }
 }
 
@@ -126,6 +123,8 @@ private slots:
     void jkspList();
     void bc10Picker();
     void rkspPicker();
+    void rkspPickerEveryHeadingSorts();
+    void browseListsFitTheirValues();
     void statusList();
     void copyFromOlderInstallation();
 };
@@ -138,7 +137,7 @@ void TestListsWindows::rkspListFilterAndDateBoxes()
     WindowRegistry& reg = registryWith("frmRKSP");
     QWidget* entry = reg.load(QStringLiteral("frmRKSP"));
     QWidget* list = reg.load(QStringLiteral("frmListPKK"));
-    list->setProperty("rksp_chl", true);
+    DocumentBrowseList::of(list)->setOpenedByEntry(true);
     strMyCar = QStringLiteral("old");
     QCOMPARE(openList(list, "781", "AG1"), QString());
     QVERIFY(!entry->isEnabled());
@@ -506,6 +505,105 @@ void TestListsWindows::rkspPicker()
     QVERIFY(!depan.isVisible());
 }
 
+// The arrival layout over the manifest headers with their RKSP ("ALL"):
+// each heading sorts its column, the next click the other way.
+void TestListsWindows::rkspPickerEveryHeadingSorts()
+{
+    TestHome home;
+    // Inward headers carry the arrival date, outward ones the departure.
+    for (const char* table : {"tblInManHeader (car, carrksp, nmangk, regkapal, tgtiba",
+                              "tblOutManHeader (car, carrksp, nmangk, regkapal, tgjalan"})
+        home.exec(QStringLiteral("INSERT INTO %1, kodeagen) VALUES "
+                                 "('04030099999920110801000001', '04030011111120110805000300', 'KM BETA', 'R2', "
+                                 "'2011-08-21', 'AG1'), "
+                                 "('04030099999920110801000002', '04030011111120110803000100', 'KM GAMMA', 'R3', "
+                                 "'2011-08-22', 'AG1'), "
+                                 "('04030099999920110801000003', '04030011111120110804000200', 'KM ALFA', 'R1', "
+                                 "'2011-08-20', 'AG1')")
+                      .arg(QLatin1String(table)));
+    QWidget depan;
+    depan.setObjectName(QStringLiteral("frmDepan"));
+    auto* inward = new QRadioButton(&depan);
+    inward->setObjectName(QStringLiteral("optInward"));
+    depan.show();
+    frmGetRKSP::str_add = false;
+    frmGetRKSP::str_ccl = true;
+    DialogScript script;
+    for (bool in : {true, false}) {
+        inward->setChecked(in);
+        int sorted = 0;
+        script.act([&](QObject* w) {
+            QTreeView* lv = view(qobject_cast<QWidget*>(w), "lvRKSP");
+            QCOMPARE(lv->model()->rowCount(), 3);
+            auto column = [lv](int c) {
+                QStringList out;
+                for (int r = 0; r < lv->model()->rowCount(); ++r)
+                    out << lv->model()->index(r, c).data().toString();
+                return out;
+            };
+            for (int c = 0; c < 7; ++c) {
+                QStringList ascending = column(c);
+                std::sort(ascending.begin(), ascending.end());
+                if (ascending.first() == ascending.last())
+                    continue;  // the other direction's date: empty
+                QStringList descending = ascending;
+                std::reverse(descending.begin(), descending.end());
+                Q_EMIT lv->header()->sectionClicked(c);
+                const QStringList first = column(c);
+                Q_EMIT lv->header()->sectionClicked(c);
+                const QStringList second = column(c);
+                QVERIFY2((first == ascending && second == descending) || (first == descending && second == ascending),
+                         qPrintable(QStringLiteral("column %1: %2 / %3").arg(c).arg(first.join(u','), second.join(u','))));
+                ++sorted;
+            }
+            button(qobject_cast<QWidget*>(w), "cmdBatal")->click();
+        });
+        QCOMPARE(frmGetRKSP::pick(QStringLiteral("ALL")), QString());
+        QCOMPARE(sorted, 6);
+    }
+}
+
+// The browse lists show every heading whole and the longest values their
+// fields hold (a ship's name of 35 characters, the longest status word)
+// without cutting a cell; the last column runs on to the list's edge.
+void TestListsWindows::browseListsFitTheirValues()
+{
+    TestHome home;
+    home.addSettingsRow(QStringLiteral("QAV"));
+    const char* ship = "KM SINAR BAHARI NUSANTARA JAYA ABCD";
+    QCOMPARE(qstrlen(ship), size_t(35));
+    addDoc(home.db(), {car("20110314", "000101"), "781", "000101", "2011-03-14", "AG1", "03", ship, "R0001"},
+           {{"000001", "2011-03-20", "2011-03-22", "V0000001"}});
+    addDoc(home.db(), {car("20110316", "700001"), "957", "700001", "2011-03-16", "AG1", "06", ship, "R0001"},
+           {{"000001", "2011-03-18"}});
+    const struct
+    {
+        const char* entry;
+        const char* list;
+        const char* kind;
+    } lists[] = {{"frmRKSP", "frmListPKK", "781"}, {"frmJKSP", "frmListJKSP", "957"}};
+    for (const auto& l : lists) {
+        WindowRegistry& reg = registryWith(l.entry);
+        reg.load(QString::fromLatin1(l.entry));
+        QWidget* list = reg.load(QString::fromLatin1(l.list));
+        openList(list, l.kind, "QAV");
+        QTreeView* lv = view(list, "lvRKSP");
+        QCOMPARE(rows(lv), 1);
+        const QFontMetrics fm(lv->font());
+        QHeaderView* header = lv->header();
+        for (int c = 0; c < header->count(); ++c) {
+            const QString heading = lv->model()->headerData(c, Qt::Horizontal).toString();
+            QVERIFY2(fm.horizontalAdvance(heading) + 8 <= header->sectionSize(c), qPrintable(heading));
+            if (c == header->count() - 1)
+                continue;
+            QVERIFY2(fm.horizontalAdvance(cell(lv, 0, c)) + 4 <= header->sectionSize(c),
+                     qPrintable(QString::fromLatin1(l.list) + QStringLiteral(": ") + cell(lv, 0, c)));
+        }
+        list->close();
+        flushDeletes();
+    }
+}
+
 void TestListsWindows::statusList()
 {
     TestHome home;
@@ -568,6 +666,14 @@ void TestListsWindows::copyFromOlderInstallation()
     QPushButton* pindah = button(&w, "cmdPindah");
     auto* proses = child<QLabel>(&w, QStringLiteral("lblProses"));
     DialogScript script;
+    // "..." opens the folder picker; closed without a choice, the box keeps its text.
+    dir->setText(QStringLiteral("KEEP"));
+    script.act([](QObject* picker) { qobject_cast<QDialog*>(picker)->reject(); });
+    button(&w, "cmdGetDirectory")->click();
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.last().windowName, QStringLiteral("frmGetDirectory"));
+    QCOMPARE(dir->text(), QStringLiteral("KEEP"));
+    script.clear();
     dir->setText(folder + QStringLiteral("/"));
     pindah->click();
     QCOMPARE(script.prompts(), QStringList{"Direktori Zezaz Sodravemi tidak valid."});

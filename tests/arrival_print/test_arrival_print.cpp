@@ -196,8 +196,11 @@ void TestArrivalPrint::npwpText_data()
     QTest::newRow("12") << QVariant(QStringLiteral("101234567890")) << QStringLiteral("01234567890");
     QTest::newRow("11") << QVariant(QStringLiteral("10123456789")) << QStringLiteral("0123456789");
     QTest::newRow("kind only") << QVariant(QStringLiteral("1")) << QString();
-    // A number stored without its kind digit is printed whole.
-    QTest::newRow("no kind") << QVariant(QStringLiteral("A1234567")) << QStringLiteral("A1234567");
+    // Whatever the first character, it is the kind and never prints; the
+    // rest stands as stored.
+    QTest::newRow("kind other, letters") << QVariant(QStringLiteral("5A1234567")) << QStringLiteral("A1234567");
+    QTest::newRow("first not a digit") << QVariant(QStringLiteral("A1234567")) << QStringLiteral("1234567");
+    QTest::newRow("inner blanks kept") << QVariant(QStringLiteral("4 12 34 ")) << QStringLiteral(" 12 34 ");
     QTest::newRow("empty") << QVariant(QStringLiteral("")) << QString();
     QTest::newRow("Null") << QVariant() << QString();
 }

@@ -22,6 +22,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTest>
@@ -112,6 +114,7 @@ private slots:
     void cetakRkspAction();
     void jkspPrintWindow();
     void bc10Window();
+    void bc10ListsFitTheirValues();
     void bc10PrintReadsStoredResponse();
     void statusSheetPrint();
     void longValuesPrintWhole();
@@ -321,6 +324,39 @@ void TestArrivalPrintWindows::bc10Window()
     resp->setFocus();
     QTest::keyClick(resp, Qt::Key_Escape);
     QVERIFY(!w->isVisible());
+}
+
+// Every heading of the two lists shows whole, the response list's last one
+// ("Keterangan") inside the list's edge, and every cell of the longest
+// values stands whole in its column.
+void TestArrivalPrintWindows::bc10ListsFitTheirValues()
+{
+    TestHome home;
+    addAgent(home);
+    addHeader(home, kRkspCar, QStringLiteral("781"), QStringLiteral("06"), QStringLiteral("AG02"));
+    addArrival(home, kRkspCar, QStringLiteral("000123"), QStringLiteral("BC0001"));
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET note1 = 'DOKUMEN DITOLAK', note2 = 'KODE KADE SALAH'"));
+    DialogScript script;
+    QWidget* w = WindowRegistry::instance().show(QStringLiteral("frmBC10"), true);
+    auto* docs = child<QTreeView>(w, QStringLiteral("lvDocument"));
+    auto* resp = child<QTreeWidget>(w, QStringLiteral("lvRespon"));
+    docs->setCurrentIndex(docs->model()->index(0, 0));
+    QCOMPARE(resp->topLevelItemCount(), 1);
+    for (QTreeView* list : {docs, static_cast<QTreeView*>(resp)}) {
+        const QFontMetrics fm(list->font());
+        QHeaderView* header = list->header();
+        for (int c = 0; c < header->count(); ++c) {
+            const QString heading = list->model()->headerData(c, Qt::Horizontal).toString().trimmed();
+            QVERIFY2(fm.horizontalAdvance(heading) + 8 <= header->sectionSize(c),
+                     qPrintable(list->objectName() + QStringLiteral(": ") + heading));
+            QVERIFY2(header->sectionViewportPosition(c) + fm.horizontalAdvance(heading) + 8 <= list->viewport()->width(),
+                     qPrintable(list->objectName() + QStringLiteral(": ") + heading + QStringLiteral(" past the edge")));
+            const QString cell = list->model()->index(0, c).data().toString();
+            QVERIFY2(fm.horizontalAdvance(cell) + 4 <= header->sectionSize(c),
+                     qPrintable(list->objectName() + QStringLiteral(": ") + cell));
+        }
+    }
+    w->close();
 }
 
 // The print reads the stored response: one withdrawn behind the window is

@@ -6,6 +6,7 @@
 #include "arrival/rksp/rkspmemo.h"
 #include "arrival/rksp/rksprecord.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownotice.h"
 #include "arrival/exchange/arrivaldocument.h"
 #include "arrival/exchange/arrivalflatfile.h"
 #include "arrival/exchange/arrivaltransferfile.h"
@@ -16,6 +17,15 @@
 #include <QTest>
 
 using namespace RkspFixture;
+
+// "Cek" as the window runs it: what it tells is shown, the word it leaves
+// in the status box is returned.
+static QString shownCek(const QString& car, const QString& word, const RkspForm& form)
+{
+    const RkspRecord::CekOutcome out = RkspRecord::Cek(car, word, form);
+    ShowNotices(out.notices);
+    return out.word;
+}
 
 class TestRkspRecord : public QObject
 {
@@ -55,6 +65,7 @@ private slots:
     void checkTimesTheFlatFileCarries();
     void cekLeavesQueuedDocumentAlone();
     void identityNumberNeverCut();
+    void emptyOfficeIsBlanks();
     void isAgentShip();
 
     void deleteRemovesBothRows();
@@ -318,7 +329,7 @@ void TestRkspRecord::saveCompleteSeaDocumentThenCek()
     QCOMPARE(col("tblDetilPKK", "jamjalan").toString(), QStringLiteral("18:30"));
     QCOMPARE(col("tblDetilPKK", "tgvoy").toString(), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
 
-    const QString word = RkspRecord::Cek(car, QStringLiteral("EDIT"), f);
+    const QString word = shownCek(car, QStringLiteral("EDIT"), f);
     QCOMPARE(word, QStringLiteral("READY"));
     QCOMPARE(col("tblHeaderPKK", "status").toString(), QStringLiteral("01"));
     QCOMPARE(script.count(), 1);
@@ -348,7 +359,7 @@ void TestRkspRecord::saveIncompleteDocumentStaysEdit()
     f.kdkpbc.clear();
     f.lblDesKPBC.clear();
     QCOMPARE(RkspRecord::CheckRksp(f), QStringLiteral("\r\n- Kode KPBC belum diisi."));
-    QCOMPARE(RkspRecord::Cek(car, QStringLiteral("EDIT"), f), QStringLiteral("EDIT"));
+    QCOMPARE(shownCek(car, QStringLiteral("EDIT"), f), QStringLiteral("EDIT"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(), QStringLiteral("00"));
     QCOMPARE(script.last().prompt,
              QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n- Kode KPBC belum diisi."));
@@ -618,7 +629,7 @@ void TestRkspRecord::cekLeavesQueuedDocumentAlone()
     addReference(home);
     addDocument(home, carOf(QStringLiteral("000123")), QStringLiteral("000123"), QStringLiteral("02"));
     DialogScript script;
-    QCOMPARE(RkspRecord::Cek(carOf(QStringLiteral("000123")), QStringLiteral("QUEUED"), completeSeaForm()),
+    QCOMPARE(shownCek(carOf(QStringLiteral("000123")), QStringLiteral("QUEUED"), completeSeaForm()),
              QStringLiteral("QUEUED"));
     QCOMPARE(script.count(), 0);
     QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(), QStringLiteral("02"));
@@ -626,7 +637,7 @@ void TestRkspRecord::cekLeavesQueuedDocumentAlone()
     // A failing status write is shown and leaves the status as it was.
     home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '00'"));
     breakWrites(home, QStringLiteral("tblHeaderPKK"), QStringLiteral("UPDATE"));
-    QCOMPARE(RkspRecord::Cek(carOf(QStringLiteral("000123")), QStringLiteral("EDIT"), completeSeaForm()),
+    QCOMPARE(shownCek(carOf(QStringLiteral("000123")), QStringLiteral("EDIT"), completeSeaForm()),
              QStringLiteral("EDIT"));
     QCOMPARE(script.last().title, QStringLiteral("Error"));
 }
@@ -653,7 +664,7 @@ void TestRkspRecord::largestValuesReadyAndWritten()
     f.grt = QStringLiteral("999999.99");
     QVERIFY(RkspRecord::SaveRksp(f).stored);
     const QString car = carOf(QStringLiteral("000123"));
-    QCOMPARE(RkspRecord::Cek(car, QStringLiteral("EDIT"), f), QStringLiteral("READY"));
+    QCOMPARE(shownCek(car, QStringLiteral("EDIT"), f), QStringLiteral("READY"));
     const ArrivalDocument doc = *ArrivalDocument::Load(car, ArrivalDocument::Source::Any);
     for (const auto variant : {ArrivalFlatFile::Variant::RkspMessage, ArrivalFlatFile::Variant::JkspMessage,
                                ArrivalFlatFile::Variant::Diskette, ArrivalFlatFile::Variant::Gateway}) {
@@ -675,9 +686,48 @@ void TestRkspRecord::largestValuesReadyAndWritten()
         home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '01'"));
         home.exec(QString::fromUtf8(c.change));
         script.clear();
-        QCOMPARE(RkspRecord::Cek(car, QStringLiteral("READY"), f), QStringLiteral("EDIT"));
+        QCOMPARE(shownCek(car, QStringLiteral("READY"), f), QStringLiteral("EDIT"));
         QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(), QStringLiteral("00"));
         QCOMPARE(script.last().prompt, QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n") + c.item);
+    }
+}
+
+// The customs office is no port: an empty office code is six blanks in
+// every variant, while an empty port is "-" in the RKSP message only.
+void TestRkspRecord::emptyOfficeIsBlanks()
+{
+    TestHome home;
+    addReference(home);
+    DialogScript script;
+    QVERIFY(RkspRecord::SaveRksp(completeSeaForm()).stored);
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET kdkpbc = NULL, pelasal = '  ', tgdok = '2024-03-05', "
+                             "jamdok = '09:30:00'"));
+    home.exec(QStringLiteral("UPDATE tblDetilPKK SET tgvoy = '2024-03-05'"));
+    const ArrivalDocument doc = *ArrivalDocument::Load(carOf(QStringLiteral("000123")), ArrivalDocument::Source::Any);
+    const ArrivalFlatFile::Options options = ArrivalFlatFile::Options::FromConfig(QStringLiteral("EDI0403"));
+    const QString blanks(6, u' ');
+    const struct
+    {
+        ArrivalFlatFile::Variant variant;
+        QString origin;
+    } cases[] = {{ArrivalFlatFile::Variant::RkspMessage, QStringLiteral("-     ")},
+                 {ArrivalFlatFile::Variant::JkspMessage, blanks},
+                 {ArrivalFlatFile::Variant::Diskette, blanks},
+                 {ArrivalFlatFile::Variant::Gateway, blanks}};
+    for (const auto& c : cases) {
+        const QStringList lines = ArrivalFlatFile::Lines(c.variant, doc, options);
+        QCOMPARE(lines.filter(QStringLiteral("HREP060141")), QStringList{QStringLiteral("HREP060141 ") + blanks});
+        QCOMPARE(lines.filter(QStringLiteral("HREP060180")), QStringList{QStringLiteral("HREP060180 ") + c.origin});
+    }
+    // The whole RKSP message, byte for byte.
+    const QByteArray written =
+        ArrivalFlatFile::Encode(ArrivalFlatFile::Lines(ArrivalFlatFile::Variant::RkspMessage, doc, options));
+    QFile golden(QFINDTESTDATA("data/rksp_empty_office.FLT"));
+    if (!golden.open(QIODevice::ReadOnly) || golden.readAll() != written) {
+        QFile actual(QStringLiteral("rksp_empty_office.FLT.actual"));
+        if (actual.open(QIODevice::WriteOnly))
+            actual.write(written);
+        QFAIL("the RKSP message differs from data/rksp_empty_office.FLT (written beside the test as .actual)");
     }
 }
 
@@ -696,7 +746,7 @@ void TestRkspRecord::identityNumberNeverCut()
              QStringLiteral("431750123456789012"));
 
     // The check names it and keeps the document in EDIT.
-    QCOMPARE(RkspRecord::Cek(car, QStringLiteral("EDIT"), f), QStringLiteral("EDIT"));
+    QCOMPARE(shownCek(car, QStringLiteral("EDIT"), f), QStringLiteral("EDIT"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(), QStringLiteral("00"));
     QCOMPARE(script.last().prompt,
              QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n- Identitas agen lebih panjang dari 16 "
@@ -715,7 +765,7 @@ void TestRkspRecord::identityNumberNeverCut()
 
     // Fifteen characters and the kind digit fit, written whole.
     home.exec(QStringLiteral("UPDATE tblHeaderPKK SET idagen = '4317501234567890'"));
-    QCOMPARE(RkspRecord::Cek(car, QStringLiteral("EDIT"), f), QStringLiteral("READY"));
+    QCOMPARE(shownCek(car, QStringLiteral("EDIT"), f), QStringLiteral("READY"));
     QVERIFY(ArrivalTransferFile::GenRkspTransferFile(car));
     QFile written(home.file(QStringLiteral("TEMP.FLT")));
     QVERIFY(written.open(QIODevice::ReadOnly));

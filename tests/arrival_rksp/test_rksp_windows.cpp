@@ -11,6 +11,7 @@
 #include "shell/windowregistry.h"
 #include "common/data/mainstate.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownotice.h"
 #include "common/data/documentevents.h"
 #include "common/windows/frmlistview.h"
 #include "common/data/settings.h"
@@ -151,11 +152,14 @@ private slots:
     void simpanWithoutAgent();
     void opensOnNewestDocumentAndNavigates();
     void berthNameWhateverTheCase();
+    void longBerthCodeKeptWhole();
+    void entryOpensEveryTypedBox();
     void emptyListRefusals();
     void statusGates();
     void editStoresAgain();
     void deleteAsksAndRemoves();
     void bc10Entry();
+    void bc10StoredShowsFirstOfLongList();
     void cekButton();
     void getSelection();
     void fieldRules();
@@ -433,6 +437,72 @@ void TestRkspWindows::berthNameWhateverTheCase()
     QCOMPARE(script.count(), 0);
 }
 
+// A berth code of five characters (K1234 beside K123) is never cut to four:
+// picked from the berth list, shown stored, stored again by "Simpan".
+void TestRkspWindows::longBerthCodeKeptWhole()
+{
+    Fixture fx;
+    fx.home.exec(QStringLiteral("INSERT INTO tblTambat (kd_tambat, nm_tambat) VALUES ('K123', 'DERMAGA PENDEK'), "
+                                "('K1234', 'DERMAGA PANJANG')"));
+    addDocument(fx.home, carOf(QStringLiteral("000002")), QStringLiteral("000002"), QStringLiteral("00"));
+    DialogScript script;
+    frmRKSP w;
+    nav(&w, 5)->click();
+    script.act([](QObject* window) {
+        auto* list = qobject_cast<frmListView*>(window);
+        QVERIFY(list);
+        list->selectKey(QStringLiteral("K1234"));
+        child<QPushButton>(list, QStringLiteral("cmdOK"))->click();
+    });
+    QTest::keyClick(box(&w, "txtKade"), Qt::Key_F1);
+    QCOMPARE(box(&w, "txtKade")->text(), QStringLiteral("K1234"));
+    QCOMPARE(label(&w, "lblKade")->text(), QStringLiteral("DERMAGA PANJANG"));
+    leave(box(&w, "txtKade"));
+    QCOMPARE(box(&w, "txtKade")->text(), QStringLiteral("K1234"));
+    nav(&w, 7)->click();
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT kade FROM tblHeaderPKK")).toString(), QStringLiteral("K1234"));
+    QCOMPARE(box(&w, "txtKade")->text(), QStringLiteral("K1234"));
+    QCOMPARE(label(&w, "lblKade")->text(), QStringLiteral("DERMAGA PANJANG"));
+}
+
+// "Tambah" opens every box the clerk types into; the boxes the ship choice
+// fills, the status and the BC 1.0 boxes stay locked. Each open box takes
+// what is typed (keys, not text set by the test).
+void TestRkspWindows::entryOpensEveryTypedBox()
+{
+    Fixture fx;
+    DialogScript script;
+    frmRKSP w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    nav(&w, 4)->click();
+    const QStringList locked{"txtRegkapal", "txtGrt", "txtLOA", "txtStatus", "txtNoBC", "txtTgBC", "txtKode"};
+    // Boxes that take no plain letter: numbers and times, and the carrier
+    // box whose keys open the carrier list.
+    const QStringList digits{"txtNoaju", "txtKdkpbc", "txtHaluan", "txtBuritan", "txtJamtiba", "txtJamjalan"};
+    for (const bool air : {false, true}) {
+        if (air)
+            child<QComboBox>(&w, QStringLiteral("cbomoda"))->setEditText(QStringLiteral("2 - Air Craft"));
+        for (QLineEdit* b : w.findChildren<QLineEdit*>()) {
+            if (!b->isVisibleTo(&w) || b->objectName().isEmpty() || b->objectName().startsWith(QLatin1String("qt_"))
+                || b->objectName().startsWith(QLatin1String("dtp")) || b->objectName() == QLatin1String("txtkapalmabur"))
+                continue;
+            const QString name = b->objectName();
+            const bool shouldLock = locked.contains(name);
+            QVERIFY2((b->isReadOnly() || !b->isEnabled()) == shouldLock, qPrintable(name));
+            if (shouldLock)
+                continue;
+            QSignalBlocker quiet(b);
+            b->clear();
+            b->setFocus();
+            QTest::keyClicks(b, digits.contains(name) ? QStringLiteral("1") : QStringLiteral("a"));
+            QVERIFY2(!b->text().isEmpty(), qPrintable(name));
+        }
+    }
+    script.clear();
+}
+
 void TestRkspWindows::emptyListRefusals()
 {
     Fixture fx;
@@ -556,6 +626,32 @@ void TestRkspWindows::bc10Entry()
     QCOMPARE(box(&w, "txtTgBC")->text(), QString());
 }
 
+// More documents than the window reads from the end of its list at first:
+// after a number is stored it shows the list's first document, not the first
+// of those it read first, nor the one just approved.
+void TestRkspWindows::bc10StoredShowsFirstOfLongList()
+{
+    Fixture fx;
+    for (int i = 1; i <= 70; ++i) {
+        const QString noaju = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
+        addDocument(fx.home, carOf(noaju), noaju, i == 70 ? QStringLiteral("03") : QStringLiteral("00"));
+    }
+    DialogScript script;
+    frmRKSP w;
+    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000070"));
+    nav(&w, 10)->click();
+    type(&w, "txtNoBC", QStringLiteral("777777"));
+    nav(&w, 7)->click();
+    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE noaju = '000070'")).toString(),
+             QStringLiteral("05"));
+    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000001"));
+    nav(&w, 2)->click();
+    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000002"));
+    nav(&w, 3)->click();
+    QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000070"));
+    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("BC 1.0"));
+}
+
 void TestRkspWindows::cekButton()
 {
     Fixture fx;
@@ -640,8 +736,9 @@ void TestRkspWindows::fieldRules()
     QTest::keyClicks(box(&w, "txtFlagvoy"), QStringLiteral("idn"));
     QCOMPARE(box(&w, "txtFlagvoy")->text(), QStringLiteral("ID"));
 
-    // Berth codes are upper-cased and cut to four characters; unknown codes go.
-    type(&w, "txtKade", QStringLiteral("abcde"));
+    // Berth codes are upper-cased and typed up to four characters; unknown codes go.
+    box(&w, "txtKade")->clear();
+    QTest::keyClicks(box(&w, "txtKade"), QStringLiteral("abcde"));
     QCOMPARE(box(&w, "txtKade")->text(), QStringLiteral("ABCD"));
     type(&w, "txtPelasal", QStringLiteral("XXXXX"), true);
     QVERIFY(box(&w, "txtPelasal")->text().isEmpty());
@@ -873,7 +970,7 @@ void TestRkspWindows::staleWindowQueuesOnce()
     script.clear();
     {
         QSignalBlocker quiet(&DocumentEvents::instance());
-        ArrivalMessage::Gen_Rksp(car);
+        ShowNotices(ArrivalMessage::Gen_Rksp(car));
     }
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Bentuk EDIFACT sukses.")});
     const QString snrf =
@@ -891,7 +988,7 @@ void TestRkspWindows::staleWindowQueuesOnce()
 
     // A list read before the queue still offers it: the queue refuses.
     script.clear();
-    ArrivalMessage::Gen_Rksp(car);
+    ShowNotices(ArrivalMessage::Gen_Rksp(car));
     QCOMPARE(script.prompts(),
              QStringList{QStringLiteral("Status dokumen : QUEUED\r\nDokumen ini tidak berstatus READY lagi.\r\n"
                                         "Bentuk EDIFACT dibatalkan.")});
@@ -902,7 +999,7 @@ void TestRkspWindows::staleWindowQueuesOnce()
     // Sent meanwhile: a cancel window read before the run cannot put it back to READY.
     fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '03' WHERE car = ?"), {car});
     script.clear();
-    ArrivalQueue::Unq_VESREP(snrf);
+    ShowNotices(ArrivalQueue::Unq_VESREP(snrf));
     QCOMPARE(script.prompts(),
              QStringList{QStringLiteral("Status dokumen : DELIVERED\r\nDokumen ini tidak berstatus QUEUED lagi.\r\n"
                                         "Pembatalan dokumen EDIFACT tidak dapat diproses.")});

@@ -7,6 +7,7 @@
 #include "bayplan/record/bayplanqueue.h"
 #include "bayplan/record/bayplanrecord.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownotice.h"
 #include "edi/comm/commrun.h"
 #include "platform/kaverror.h"
 
@@ -227,7 +228,7 @@ private slots:
         BayplanCargo::InsertFirst(kNo, kTg, b);
         QDir().mkpath(home.file("TRENVIK"));
         DialogScript script;
-        BayplanQueue::Gen_Bayplan(kNo, kTg);
+        ShowNotices(BayplanQueue::Gen_Bayplan(kNo, kTg));
         QVERIFY(script.last().prompt.contains("panjang"));
         QVERIFY(!QFileInfo::exists(home.file("TRENVIK/BAPLIE.FLT")));
     }
@@ -238,7 +239,7 @@ private slots:
         addBayplan(home);
         QVERIFY(installTranslator(home));
         DialogScript script;
-        BayplanQueue::Gen_Bayplan(kNo, kTg);
+        ShowNotices(BayplanQueue::Gen_Bayplan(kNo, kTg));
         QCOMPARE(script.last().prompt, QString("Bentuk EDIFACT sukses."));
         const QString queued = status(home);
         QVERIFY2(queued.startsWith("02|") && queued.size() == 11, qPrintable(queued));
@@ -246,13 +247,13 @@ private slots:
         QCOMPARE(home.scalar("SELECT tgkirim || ' ' || jamkirim FROM tblHeaderBayplanBkr").toString(),
                  QString("05/03/2026 10:15"));
 
-        BayplanQueue::UnqBayplan(kNo, kTg, snrf);
+        ShowNotices(BayplanQueue::UnqBayplan(kNo, kTg, snrf));
         QCOMPARE(script.last().prompt, QString("Pembatalan dokumen EDIFACT sukses."));
         QCOMPARE(status(home), QString("01|"));
         QCOMPARE(home.scalar("SELECT tgkirim || jamkirim FROM tblHeaderBayplanBkr").toString(), QString());
 
         // Queued again, the communication run's lines move it on, also back.
-        BayplanQueue::Gen_Bayplan(kNo, kTg);
+        ShowNotices(BayplanQueue::Gen_Bayplan(kNo, kTg));
         const QString snrf2 = status(home).mid(3);
         QVERIFY(snrf2 != snrf);
         BayplanQueue::registerCommHandler();
@@ -275,7 +276,7 @@ private slots:
         home.exec("CREATE TRIGGER refuse_status BEFORE UPDATE OF snrf ON tblHeaderBayplanBkr "
                   "BEGIN SELECT RAISE(ABORT, 'status dikunci'); END");
         DialogScript script;
-        BayplanQueue::Gen_Bayplan(kNo, kTg);
+        ShowNotices(BayplanQueue::Gen_Bayplan(kNo, kTg));
         const QString prompt = script.last().prompt;
         const QRegularExpression reference("nomor referensi (\\S+),");
         const QRegularExpressionMatch m = reference.match(prompt);
@@ -286,7 +287,7 @@ private slots:
         // Once the status can be written, the next run records that message
         // rather than queuing the bay plan a second time.
         home.exec("DROP TRIGGER refuse_status");
-        BayplanQueue::Gen_Bayplan(kNo, kTg);
+        ShowNotices(BayplanQueue::Gen_Bayplan(kNo, kTg));
         QCOMPARE(status(home), "02|" + m.captured(1));
         QCOMPARE(KillPoints::waitingMessages(home), 1);
     }
@@ -307,11 +308,11 @@ private slots:
                 const QString at = QStringLiteral("point %1").arg(n);
                 afterTranslator += KillPoints::waitingMessages(home) == 1 ? 1 : 0;
                 DialogScript script;
-                BayplanQueue::Gen_Bayplan(kNo, kTg);
+                ShowNotices(BayplanQueue::Gen_Bayplan(kNo, kTg));
                 QVERIFY2(KillPoints::waitingMessages(home) == 1, qPrintable(at));
                 const QString queued = status(home);
                 QVERIFY2(queued.startsWith("02|") && queued.size() == 11, qPrintable(at + u' ' + queued));
-                BayplanQueue::Gen_Bayplan(kNo, kTg);
+                ShowNotices(BayplanQueue::Gen_Bayplan(kNo, kTg));
                 QVERIFY2(KillPoints::waitingMessages(home) == 1, qPrintable(at));
                 QCOMPARE(status(home), queued);
             });
@@ -326,7 +327,7 @@ private slots:
         QVERIFY(installTranslator(home));
         QVERIFY(writeBytes(home.file("TRENVIK/authorities.ini"), "[fail]\r\nqueue = 17\r\n"));
         DialogScript script;
-        BayplanQueue::Gen_Bayplan(kNo, kTg);
+        ShowNotices(BayplanQueue::Gen_Bayplan(kNo, kTg));
         QCOMPARE(script.last().prompt, QString("Bentuk EDIFACT gagal.\r\nError no: 17."));
         QCOMPARE(status(home), QString("01|"));
     }
@@ -337,7 +338,7 @@ private slots:
         addBayplan(home);
         QDir().mkpath(home.file("TRENVIK"));
         DialogScript script;
-        BayplanQueue::Gen_Bayplan(kNo, kTg);
+        ShowNotices(BayplanQueue::Gen_Bayplan(kNo, kTg));
         QCOMPARE(script.last().prompt,
                  QString("Tidak ada file pembentuk dokumen EDI\r\nCopy file pendukung lebih dulu."));
         QCOMPARE(status(home), QString("01|"));

@@ -33,9 +33,9 @@ private slots:
     {
         QCOMPARE(BayplanTransfer::Number(950, 8, "x"), QString("00000950"));
         QCOMPARE(BayplanTransfer::Number(950.6, 8, "x"), QString("00000951"));
-        // No value is blanks, which the restore reads back as no value.
-        QCOMPARE(BayplanTransfer::Number(QVariant(), 3, "x"), QString("   "));
-        QCOMPARE(BayplanTransfer::Number(QString(" "), 3, "x"), QString("   "));
+        // No value travels as the layout's zeros.
+        QCOMPARE(BayplanTransfer::Number(QVariant(), 3, "x"), QString("000"));
+        QCOMPARE(BayplanTransfer::Number(QString(" "), 8, "x"), QString("00000000"));
         QCOMPARE(BayplanTransfer::Number(0, 3, "x"), QString("000"));
         QCOMPARE(BayplanTransfer::Number(-18, 5, "x"), QString("-0018"));
         QVERIFY_THROWS_EXCEPTION(KavError, BayplanTransfer::Number(1000, 3, "x"));
@@ -112,8 +112,17 @@ private slots:
         QVERIFY(other.scalar("SELECT snrf FROM tblHeaderBayplanBkr").isNull());
         QCOMPARE(other.scalar("SELECT nobaybkr FROM tblSetting").toString(), QString("0000000001"));
 
-        // A second restore of the same file is refused whole: nothing doubles.
-        QVERIFY_THROWS_EXCEPTION(KavError, BayplanTransfer::Restore(path));
+        // A second restore of the same file passes both bay plans over and
+        // names them: nothing doubles.
+        QStringList present;
+        QCOMPARE(BayplanTransfer::Restore(path, &present), 0);
+        QCOMPARE(present, QStringList({"0000000041 / 05-03-2026", "0000000042 / 05-03-2026"}));
+        QCOMPARE(other.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 3);
+        // One of them deleted meanwhile: only it comes back, with its cells.
+        other.exec("DELETE FROM tblDetilBayplanBkr WHERE noaju = '0000000041'");
+        other.exec("DELETE FROM tblHeaderBayplanBkr WHERE noaju = '0000000041'");
+        QCOMPARE(BayplanTransfer::Restore(path, &present), 1);
+        QCOMPARE(present, QStringList({"0000000042 / 05-03-2026"}));
         QCOMPARE(other.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 3);
     }
 
@@ -169,8 +178,9 @@ private slots:
     }
 
     // Every cell shape the cargo window stores arrives with every column as
-    // it was sent: a container's dimensions and temperature, never given,
-    // stay without value, a breakbulk's zero stays zero.
+    // it was sent, but that a number never given (a container's dimensions
+    // and temperature) travels as the layout's zeros and arrives as 0; a
+    // breakbulk's zero stays zero. The file is the golden one, byte for byte.
     void cellsArriveAsStored()
     {
         const QString columns = QStringLiteral(
@@ -242,9 +252,36 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(file);
         f.close();
+        QFile golden(QFINDTESTDATA("data/transfer_bayplan.FLT"));
+        QVERIFY(golden.open(QIODevice::ReadOnly));
+        QCOMPARE(file, golden.readAll());
         QCOMPARE(BayplanTransfer::Restore(path), 1);
-        QCOMPARE(rows(other, "tblDetilBayplanBkr", columns), cells);
+        QCOMPARE(rows(other, "tblDetilBayplanBkr", columns), cells.replaceInStrings("<null>", "0"));
         QCOMPARE(rows(other, "tblHeaderBayplanBkr", headerColumns), headers);
+    }
+
+    // A file an earlier version wrote, with blanks for a number never given,
+    // still loads: those fields are stored without value.
+    void blankNumbersOfEarlierFilesLoad()
+    {
+        QString detail = BayplanTransfer::DetailLine({{"lokasi_sel", "0100102"}, {"nocont", "ABCU1234567"},
+                                                      {"brcont", 22000}, {"kdiso", "45G1"}, {"mode", "FULL"}});
+        for (const auto& [start, width] : {std::pair{79, 9}, std::pair{103, 5}, std::pair{174, 9}})
+            detail.replace(start, width, QString(width, u' '));
+        TestHome home;
+        home.addSettingsRow();
+        const QString path = home.file("BAYPLAN.FLT");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(BayplanTransfer::HeaderLine({{"noaju", "0000000041"}, {"tgaju", "05-03-2026"}}).toLatin1() + "\r\n"
+                + detail.toLatin1() + "\r\n");
+        f.close();
+        QCOMPARE(BayplanTransfer::Restore(path), 1);
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr WHERE pjbarang IS NULL AND lbbarang IS NULL "
+                             "AND tgbarang IS NULL AND temperatur IS NULL AND overlength IS NULL "
+                             "AND overwidth IS NULL AND overheight IS NULL AND brcont = 22000")
+                     .toInt(),
+                 1);
     }
 
     // BAYPLAN.TXT as text, byte for byte: a ship that fills its column and

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QHeaderView>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -477,6 +478,16 @@ private slots:
         QAbstractItemModel* list = child<QTreeView>(&t, "lvBayplan")->model();
         const QModelIndex first = list->index(0, 0);
         QCOMPARE(list->rowCount(), 1);
+        {
+            // A ship's name of the longest the field holds shows whole, so
+            // does every heading.
+            QHeaderView* header = child<QTreeView>(&t, "lvBayplan")->header();
+            const QFontMetrics fm(header->font());
+            const int name = fm.horizontalAdvance(QStringLiteral("KM SINAR BAHARI J")) + 6;
+            QVERIFY2(header->sectionSize(3) >= name, qPrintable(QString::number(header->sectionSize(3))));
+            for (int c = 0; c < header->count(); ++c)
+                QVERIFY(header->sectionSize(c) >= header->sectionSizeHint(c));
+        }
         QVERIFY(list->flags(first) & Qt::ItemIsUserCheckable);
         child<QPushButton>(&t, "cmdProses")->click();
         QCOMPARE(script.last().prompt, QString("Belum ada dokumen bayplan dipilih."));
@@ -502,13 +513,31 @@ private slots:
         frmLihatTransferBayplanBkr r;
         child<QPushButton>(&r, "cmdShow")->click();
         QVERIFY(child<QTextEdit>(&r, "RTxtReport")->toPlainText().contains("LEMBAR PENGANTAR TRANSFER BAYPLAN DISKET"));
+        script.clear();
         script.answer(0);
         child<QPushButton>(&r, "cmdRestore")->click();
         QCOMPARE(home.scalar("SELECT status FROM tblHeaderBayplanBkr WHERE noaju = '0000000001'").toString(),
                  QString("01"));
+        QCOMPARE(script.count(), 1);  // the question only: a finished restore says nothing
+        // The same file again: the bay plan is there, said in words, nothing doubled.
+        script.clear();
+        script.answer(0);
+        child<QPushButton>(&r, "cmdRestore")->click();
+        QCOMPARE(script.prompts().size(), 2);
+        QCOMPARE(script.last().prompt, QString("Bay plan 0000000001 / 05-03-2026 sudah ada dan dilewati."));
+        QCOMPARE(script.last().title, QString("Informasi"));
+        QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderBayplanBkr").toInt(), 2);
         QFile::remove(home.file("diskette/BAYPLAN.FLT"));
         child<QPushButton>(&r, "cmdRestore")->click();
         QCOMPARE(script.last().prompt, QString("Tidak ada file hasil transfer."));
+        // A drive that cannot be read is said to be not ready.
+        child<QComboBox>(&r, "Drive1")->setEditText(home.file("no-such-drive"));
+        for (const char* button : {"cmdShow", "cmdRestore"}) {
+            script.clear();
+            child<QPushButton>(&r, button)->click();
+            QCOMPARE(script.prompts(), QStringList({"Disk drive belum siap."}));
+            QCOMPARE(script.last().icon, int(MBoxIcon::Skull));
+        }
     }
 
     // The agenda date "Baru" gives, and one chosen in the picker with Enter,

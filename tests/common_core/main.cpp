@@ -11,7 +11,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     int failures = 0;
-    for (auto make : {newVbFormatTest, newFlatFieldsTest, newDateTimeHelpersTest, newLookupsTest, newDiskServicesTest}) {
+    for (auto make : {newVbFormatTest, newFlatFieldsTest, newDateTimeHelpersTest, newLookupsTest, newDiskServicesTest, newPlatformFilesTest}) {
         std::unique_ptr<QObject> test(make());
         failures += QTest::qExec(test.get(), argc, argv);
     }

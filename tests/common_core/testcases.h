@@ -11,6 +11,7 @@ QObject* newFlatFieldsTest();
 QObject* newDateTimeHelpersTest();
 QObject* newLookupsTest();
 QObject* newDiskServicesTest();
+QObject* newPlatformFilesTest();
 
 // The number of the KavError a call throws; 0 when it throws none.
 inline int errorNumberOf(const std::function<void()>& call)

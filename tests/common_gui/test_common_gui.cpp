@@ -16,6 +16,10 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QListView>
+#include <QTemporaryDir>
+#include <QTreeView>
 #include <QMdiSubWindow>
 #include <QPrintPreviewDialog>
 #include <QSpinBox>
@@ -100,6 +104,7 @@ private slots:
     void qtTextsInIndonesian();
     void noQtTextLeftInEnglish();
     void calendarInIndonesian();
+    void fileDialogInIndonesian();
 };
 
 void TestCommonGui::initTestCase() { GuiBackend::install(); }
@@ -344,6 +349,16 @@ void TestCommonGui::statusText()
     QCOMPARE(title, QStringLiteral("Status Dokumen"));
     QCOMPARE(shown, lines.join(u'\n'));
     QVERIFY(scrollMax > 0);
+    // Enter answers with its one button, from the text too.
+    bool closedByEnter = false;
+    whenModal([&](QWidget* w) {
+        QTest::keyClick(w->findChild<QPlainTextEdit*>(QStringLiteral("Text1")), Qt::Key_Return);
+        closedByEnter = !w->isVisible();
+        if (!closedByEnter)
+            QTest::keyClick(w, Qt::Key_Escape);
+    });
+    ShowStatusText(QStringLiteral("satu"));
+    QVERIFY(closedByEnter);
     // One window serves every call; "&Ok" closes it too.
     frmStatus* first = frmStatus::instance();
     whenModal([](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click(); });
@@ -580,15 +595,17 @@ void TestCommonGui::mboxEnter()
     whenModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier); });
     QCOMPARE(ShowMBox(QStringLiteral("Selesai."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information), 0);
 
-    // Centred over the window that asks.
+    // Centred on the screen, wherever the window that asks is.
     QWidget owner;
-    owner.setGeometry(200, 150, 600, 400);
+    owner.setGeometry(20, 30, 300, 200);
     owner.show();
     MBox box(&owner);
     box.setup(QStringLiteral("x"), 7, 0, 2, QString());
     box.show();
-    QCOMPARE(box.frameGeometry().center().x(), owner.frameGeometry().center().x());
-    QVERIFY(qAbs(box.frameGeometry().center().y() - owner.frameGeometry().center().y()) <= 1);
+    const QPoint screenCentre = owner.screen()->geometry().center();
+    QVERIFY2(qAbs(box.frameGeometry().center().x() - screenCentre.x()) <= 1
+                 && qAbs(box.frameGeometry().center().y() - screenCentre.y()) <= 1,
+             qPrintable(QStringLiteral("%1,%2").arg(box.frameGeometry().center().x()).arg(box.frameGeometry().center().y())));
     box.hide();
 }
 
@@ -778,6 +795,55 @@ void TestCommonGui::listDialogTakesFocus()
     QVERIFY(!IsListDialog(&entry));
     QCoreApplication::processEvents();
     QVERIFY(entry.focusWidget() != rows);
+}
+
+// Qt's file dialog as the program shows it: Indonesian month names, the
+// program's own files named for what they are, columns and side panel wide
+// enough for what they show.
+void TestCommonGui::fileDialogInIndonesian()
+{
+    QTemporaryDir dir;
+    const QDateTime changed(QDate(2026, 12, 14), QTime(16, 5));
+    for (const char* name : {"zov.mdb", "DOKMANIF.FLT", "Manifest.txt", "catatan.pdf"}) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        QVERIFY(f.flush());
+        QVERIFY(f.setFileTime(changed, QFileDevice::FileModificationTime));
+    }
+    QHash<QString, QString> types, dates;
+    int typeColumn = 0, dateColumn = 0, sideWidth = 0;
+    QStringList cut;
+    whenModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dialog);
+        auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        QTRY_COMPARE(tree->model()->rowCount(tree->rootIndex()), 4);
+        const QFontMetrics fm(tree->font());
+        for (int row = 0; row < 4; ++row) {
+            const QModelIndex name = tree->model()->index(row, 0, tree->rootIndex());
+            const QString type = name.siblingAtColumn(2).data().toString();
+            const QString date = name.siblingAtColumn(3).data().toString();
+            types.insert(name.data().toString(), type);
+            dates.insert(name.data().toString(), date);
+            for (int c : {2, 3})
+                if (fm.horizontalAdvance(name.siblingAtColumn(c).data().toString()) + 8 > tree->header()->sectionSize(c))
+                    cut << name.siblingAtColumn(c).data().toString();
+        }
+        typeColumn = tree->header()->sectionSize(2);
+        dateColumn = tree->header()->sectionSize(3);
+        sideWidth = dialog->findChild<QListView*>(QStringLiteral("sidebar"))->width();
+        dialog->reject();
+    });
+    AskOpenFile(QStringLiteral("Buka"), dir.path(), QStringLiteral("Semua file (*.*)|*.*"));
+    QCOMPARE(types.value(QStringLiteral("zov.mdb")), QStringLiteral("File database"));
+    QCOMPARE(types.value(QStringLiteral("DOKMANIF.FLT")), QStringLiteral("Flat file EDI"));
+    QCOMPARE(types.value(QStringLiteral("Manifest.txt")), QStringLiteral("File teks"));
+    QVERIFY(!types.value(QStringLiteral("catatan.pdf")).isEmpty());
+    QCOMPARE(dates.value(QStringLiteral("zov.mdb")), QStringLiteral("14 Des 2026 16:05"));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'|')));
+    QVERIFY(typeColumn > 0 && dateColumn > 0);
+    QVERIFY2(sideWidth >= 120, qPrintable(QString::number(sideWidth)));
 }
 
 void TestCommonGui::qtTextsInIndonesian()

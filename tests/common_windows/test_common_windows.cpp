@@ -15,13 +15,18 @@
 #include "common/windows/frmsetadv.h"
 #include "common/windows/frmsetting.h"
 #include "common/windows/mdlreferences.h"
+#include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/openwindow.h"
 #include "common/dialogs/printerservices.h"
 #include "common/data/settings.h"
 #include "common/dialogs/shellservices.h"
+#include "platform/database.h"
+#include "platform/faultpoint.h"
 #include "platform/kaverror.h"
 
 #include <QApplication>
+#include <cerrno>
+#include <cstring>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -36,6 +41,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 
 using GuiTest::child;
@@ -59,6 +65,31 @@ public:
     QList<QUrl> urls;
 public slots:
     void open(const QUrl& url) { urls << url; }
+};
+
+// An entry window whose ship box takes the reference list's choice itself.
+class ShipChoiceWindow : public QWidget, public ReferenceChoiceTarget
+{
+public:
+    const QLineEdit* takenBox = nullptr;
+    ReferenceChoice taken;
+
+    bool TakeReferenceChoice(const QLineEdit* box, const ReferenceChoice& choice) override
+    {
+        if (!box || box->objectName() != QStringLiteral("txtNmAngk"))
+            return false;
+        takenBox = box;
+        taken = choice;
+        return true;
+    }
+};
+
+// An entry window in add mode, which a cancelled list ends.
+class AddingWindow : public QWidget, public ListCancelNotice
+{
+public:
+    bool adding = true;
+    void ListCancelled() override { adding = false; }
 };
 
 void closeOpen(const char* name)
@@ -92,6 +123,10 @@ private slots:
     void progressWindow();
     void shellServices();
     void printerOrientation();
+    void databaseTroublesAreToldInWindows();
+    void pickedKeyIsHandedWhole();
+    void referenceListCutsNoCellOrHeading();
+    void escapeClosesWindowsWithACancel();
 };
 
 void TestCommonWindows::settingsFill()
@@ -483,6 +518,18 @@ void TestCommonWindows::codeSearch()
     ShowCariData(3);
     QCOMPARE(strCariKode, QString());
     QCOMPARE(strCariNama, QStringLiteral("MAERSK"));
+
+    // Kind 6 lists the ships of the agent the caller passes.
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, flag) VALUES "
+                             "('AG1','R1','KM SATU','ID'), ('AG2','R2','KM DUA','ID')"));
+    script.act([](QObject* window) {
+        auto* list = window->findChild<QTreeView*>();
+        QVERIFY(list);
+        QCOMPARE(list->model()->rowCount(), 1);
+        window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    });
+    ShowCariData(6, nullptr, QStringLiteral("AG1"));
+    QCOMPARE(strCariKode, QStringLiteral("KM SATU"));
 }
 
 void TestCommonWindows::referenceLookup()
@@ -493,7 +540,7 @@ void TestCommonWindows::referenceLookup()
     DialogScript script;
     QWidget other;  // the main window
     other.setObjectName(QStringLiteral("mdiMain"));
-    QWidget entry;
+    ShipChoiceWindow entry;
     entry.setObjectName(QStringLiteral("frmManifest"));
     auto* port = new QLineEdit(&entry);
     port->setObjectName(QStringLiteral("txtKpbcMuat"));
@@ -541,7 +588,9 @@ void TestCommonWindows::referenceLookup()
     QCOMPARE(port->text(), QString());
     QCOMPARE(portName->text(), QString());
 
-    // The manifest's ship list writes its own boxes and its NoRegis.
+    // A window with a write-back of its own gets the chosen row (the
+    // manifest's ship list: name, flag name, flag code, register) and the
+    // default write-back is skipped.
     home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, flag) VALUES ('AG''1','REG1','KM SATU','QQ')"));
     home.exec(QStringLiteral("INSERT INTO tblCountry (kdCountry, nmCountry) VALUES ('QQ','TESTLAND')"));
     auto* agent = new QLineEdit(&entry);
@@ -559,10 +608,132 @@ void TestCommonWindows::referenceLookup()
         list->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     });
     ReferenceLookup(ship, &entry);
-    QCOMPARE(ship->text(), QStringLiteral("KM SATU"));
-    QCOMPARE(flag->text(), QStringLiteral("QQ"));
-    QCOMPARE(flagName->text(), QStringLiteral("TESTLAND"));
-    QCOMPARE(entry.property("NoRegis").toString(), QStringLiteral("REG1"));
+    QCOMPARE(entry.takenBox, ship);
+    QCOMPARE(entry.taken.key, QStringLiteral("KM SATU"));
+    QCOMPARE(entry.taken.column(1).trimmed(), QStringLiteral("TESTLAND"));
+    QCOMPARE(entry.taken.column(2).trimmed(), QStringLiteral("QQ"));
+    QCOMPARE(entry.taken.column(3).trimmed(), QStringLiteral("REG1"));
+    QCOMPARE(ship->text(), QString());
+    QCOMPARE(flag->text(), QString());
+}
+
+bool g_diskFull = false;
+// A disk that fills up when the test says so.
+int fullDiskArmed(const char* name)
+{
+    return g_diskFull && std::strncmp(name, "io.", 3) == 0 ? ENOSPC : 0;
+}
+
+// A database that cannot be written, or a damaged page a window meets, is
+// told in the program's words with the file and what to do; never as the
+// statement's "Error no: …".
+void TestCommonWindows::databaseTroublesAreToldInWindows()
+{
+    TestHome home;
+    fillSettings(home);
+    const QString file = QDir::toNativeSeparators(home.file(QStringLiteral("zov.mdb")));
+    DialogScript script;
+    {
+        // The settings saved on a file that became read-only.
+        frmSetting w;
+        w.show();
+        Database::exec(QStringLiteral("PRAGMA query_only = ON"));
+        box(&w, "txtURL")->setText(QStringLiteral("other.example"));
+        script.answer(0);
+        button(&w, "cmdSave")->click();
+        Database::exec(QStringLiteral("PRAGMA query_only = OFF"));
+        const QString told = script.prompts().last();
+        QVERIFY2(told.startsWith(QStringLiteral("File database hanya dapat dibaca: ") + file)
+                     && told.contains(QStringLiteral("hak tulis")) && !told.contains(QStringLiteral("Error no"))
+                     && !told.contains(QStringLiteral("UPDATE")),
+                 qPrintable(told));
+        QVERIFY(w.isVisible());
+        QCOMPARE(ReadSetting(19), QStringLiteral("http://port.example"));
+    }
+    {
+        // The same save on a full disk.
+        Database::closeMain();
+        FaultPoint::installFailure(fullDiskArmed);
+        Database::openMain();
+        frmSetting w;
+        w.show();
+        box(&w, "txtURL")->setText(QStringLiteral("other.example"));
+        script.clear();
+        script.answer(0);
+        g_diskFull = true;
+        button(&w, "cmdSave")->click();
+        g_diskFull = false;
+        FaultPoint::installFailure(nullptr);
+        const QString told = script.prompts().last();
+        QVERIFY2(told.startsWith(QStringLiteral("Disk penuh: ") + file) && told.contains(QStringLiteral("Kosongkan"))
+                     && !told.contains(QStringLiteral("Error no")) && !told.contains(QStringLiteral("full")),
+                 qPrintable(told));
+        Database::openMain();
+        QCOMPARE(ReadSetting(19), QStringLiteral("http://port.example"));
+    }
+
+    // The ports' list opened over a damaged page of its table.
+    for (int i = 0; i < 300; ++i)
+        home.exec(QStringLiteral("INSERT INTO tblPelabuhan (kdPort, nmPort) VALUES (?, ?)"),
+                  {QStringLiteral("ZZ%1").arg(i, 3, 10, QLatin1Char('0')), QString(60, u'P')});
+    const int root = home.scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'tblPelabuhan'")).toInt();
+    const int page = home.scalar(QStringLiteral("PRAGMA page_size")).toInt();
+    home.scalar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    Database::closeMain();
+    QFile f(home.file(QStringLiteral("zov.mdb")));
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.seek(qint64(root - 1) * page));
+    f.write(QByteArray(page, '\xA5'));
+    f.close();
+    Database::openMain();
+
+    script.clear();
+    QWidget entry;
+    auto* port = new QLineEdit(&entry);
+    port->setObjectName(QStringLiteral("txtPelasal"));
+    auto* portName = new QLabel(&entry);
+    entry.show();
+    script.answer(0).act([](QObject* window) { window->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click(); });
+    ShowReferenceList(port, portName, QStringLiteral("tblpelabuhan"), QStringLiteral("kdport"), QStringLiteral("nmport"));
+    QVERIFY(script.count() >= 1);
+    const QString told = script.shown().first().prompt;
+    QVERIFY2(told.startsWith(QStringLiteral("File database rusak: ") + file) && told.contains(QStringLiteral("cadangan"))
+                 && !told.contains(QStringLiteral("Error no")) && !told.contains(QStringLiteral("SELECT"))
+                 && !told.contains(QStringLiteral("malformed")),
+             qPrintable(told));
+    QCOMPARE(script.prompts().count(told), 1);
+    QCOMPARE(port->text(), QString());
+}
+
+// A key picked from a list reaches its box whole, though the box's
+// maxLength is shorter (a cut key names another row); the box's limit
+// still holds for typing.
+void TestCommonWindows::pickedKeyIsHandedWhole()
+{
+    TestHome home;
+    home.exec(QStringLiteral("DELETE FROM tblPelabuhan"));
+    home.exec(QStringLiteral("INSERT INTO tblPelabuhan (kdPort, nmPort) VALUES ('K123','Pendek'), ('K1234','Panjang')"));
+    DialogScript script;
+    QWidget entry;
+    auto* port = new QLineEdit(&entry);
+    port->setObjectName(QStringLiteral("txtPelasal"));
+    port->setMaxLength(4);
+    auto* portName = new QLabel(&entry);
+    new QLineEdit(&entry);
+    entry.show();
+    script.act([](QObject* window) {
+        auto* list = qobject_cast<frmListView*>(window);
+        QVERIFY(list->selectKey(QStringLiteral("K1234")));
+        window->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    ShowReferenceList(port, portName, QStringLiteral("tblpelabuhan"), QStringLiteral("kdport"), QStringLiteral("nmport"));
+    QCOMPARE(port->text(), QStringLiteral("K1234"));
+    QCOMPARE(portName->text(), QStringLiteral("PANJANG"));
+    // Typing keeps the box's limit of four.
+    port->clear();
+    port->setFocus();
+    QTest::keyClicks(port, QStringLiteral("ABCDEF"));
+    QCOMPARE(port->text(), QStringLiteral("ABCD"));
 }
 
 void TestCommonWindows::referenceListMovesOnInItsWindow()
@@ -630,6 +801,54 @@ void TestCommonWindows::referenceListShowsDates()
     ShowReferenceList(bc, temp, target.table, target.keyColumn, target.descColumn);
     QCOMPARE(bc->text(), QStringLiteral("000123"));
     QCOMPARE(temp->text(), QStringLiteral("05/04/2001"));
+}
+
+// A list's columns are as wide as their headings and the rows it shows ask,
+// never narrower than the caller gave them.
+void TestCommonWindows::referenceListCutsNoCellOrHeading()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblKapal (regkapal, nmkapal, grtkapal) VALUES "
+                             "('R1','KM SINAR BAHARI NUSANTARA JAYA ABADI',12), ('R2','BETA',120)"));
+    DialogScript script;
+    frmListView w;
+    w.FillListView(QStringLiteral("select regkapal, nmkapal from tblKapal order by regkapal"),
+                   {{QStringLiteral("Nomor Registrasi Kapal"), 300, QStringLiteral("regkapal")},
+                    {QStringLiteral("Nama"), 1000, QStringLiteral("nmkapal")},
+                    {QStringLiteral("X"), 3000, QStringLiteral("regkapal")}});
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* view = child<QTreeView>(&w, QStringLiteral("lsvData"));
+    const QFontMetrics fm(view->font());
+    QVERIFY(view->columnWidth(0) >= fm.horizontalAdvance(QStringLiteral("Nomor Registrasi Kapal")));
+    QVERIFY(view->columnWidth(1) >= fm.horizontalAdvance(QStringLiteral("KM SINAR BAHARI NUSANTARA JAYA ABADI")));
+    QCOMPARE(view->columnWidth(2), 200);  // wider than it needs: as given
+}
+
+// The windows whose cancel button or Escape their layout names close on
+// Escape: the advanced configuration (a child window, not a dialog), the
+// folder picker (empty text, as "Cancel").
+void TestCommonWindows::escapeClosesWindowsWithACancel()
+{
+    TestHome home;
+    InstallKeyboardRules();
+    DialogScript script;
+    {
+        frmSetAdv w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Escape);
+        QVERIFY(!w.isVisible());
+    }
+    bool closed = false;
+    script.act([&closed](QObject* window) {
+        auto* p = qobject_cast<frmGetDirectory*>(window);
+        p->show();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : p, Qt::Key_Escape);
+        closed = !p->isVisible();
+    });
+    QCOMPARE(frmGetDirectory::GetDirectory(), QString());
+    QVERIFY(closed);
 }
 
 void TestCommonWindows::referenceListFilterAndSort()
@@ -743,9 +962,8 @@ void TestCommonWindows::referenceListRowLimit()
 void TestCommonWindows::listDialog()
 {
     DialogScript script;
-    QWidget manifest;
+    AddingWindow manifest;
     manifest.setObjectName(QStringLiteral("frmManifest"));
-    manifest.setProperty("blnAdd", true);
     {
         frmList w;
         w.key_jdl = QStringLiteral("Daftar RKSP");
@@ -811,7 +1029,7 @@ void TestCommonWindows::listDialog()
         script.act([](QObject* window) { window->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click(); });
         w.ShowModal();
         QCOMPARE(w.Keynya, QString());
-        QCOMPARE(manifest.property("blnAdd").toBool(), false);
+        QCOMPARE(manifest.adding, false);
     }
 }
 

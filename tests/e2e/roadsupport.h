@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
@@ -50,6 +51,15 @@ inline void leave(QWidget* b)
 // Typed into a box, then the box is left.
 inline void type(QWidget* w, const char* name, const QString& text)
 {
+    // A box of several lines (remarks) is typed the same way.
+    if (auto* m = GuiTest::child<QPlainTextEdit>(w, QString::fromLatin1(name))) {
+        QVERIFY2(!m->isReadOnly() && m->isEnabled(), name);
+        m->setFocus();
+        m->clear();
+        QTest::keyClicks(m, text);
+        leave(m);
+        return;
+    }
     QLineEdit* b = box(w, name);
     QVERIFY2(b, name);
     QVERIFY2(!b->isReadOnly() && b->isEnabled(), name);

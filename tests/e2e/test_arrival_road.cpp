@@ -346,7 +346,8 @@ void TestArrivalRoad::arrivalRoad()
         auto* w = qobject_cast<frmJKSP*>(openFromMenu(main, "mnuJKSP", "frmJKSP"));
         QVERIFY(w);
         clickNav(w, 4);  // Tambah
-        QCOMPARE(box(w, "txtNoaju")->text(), QStringLiteral("700000"));
+        // A new installation's JKSP counter (700000) offers the first number of the range.
+        QCOMPARE(box(w, "txtNoaju")->text(), QStringLiteral("700001"));
         type(w, "txtKdkpbc", kOffice);
         QComboBox* ship = combo(w, "cboNmkapal");
         const int at = ship->findText(QStringLiteral("[ R001 ] KM SAMUDRA"));
@@ -361,7 +362,7 @@ void TestArrivalRoad::arrivalRoad()
         // "Ya" to saving, "Ya" to saving it without arrival rows.
         script.answer(0).answer(0);
         clickNav(w, 7);
-        jksp = carOf(QStringLiteral("700000"));
+        jksp = carOf(QStringLiteral("700001"));
         QCOMPARE(w->currentCar(), jksp);
         QCOMPARE(header("kddok", jksp), QStringLiteral("957"));
         QCOMPARE(header("status", jksp), QStringLiteral("00"));
@@ -417,7 +418,7 @@ void TestArrivalRoad::arrivalRoad()
         auto* list = child<QTreeWidget>(w, QStringLiteral("lvQueued"));
         QCOMPARE(rows(list),
                  QStringList({QStringLiteral("RKSP|000001|%1|KM SAMUDRA|040300|%2|QUEUED").arg(today("dd-MM-yyyy"), rkspSnrf),
-                              QStringLiteral("JKSP|700000|%1|KM SAMUDRA|040300|%2|QUEUED").arg(today("dd-MM-yyyy"), jkspSnrf)}));
+                              QStringLiteral("JKSP|700001|%1|KM SAMUDRA|040300|%2|QUEUED").arg(today("dd-MM-yyyy"), jkspSnrf)}));
         script.answer(0);
         click(w, "cmdProses");
         QCOMPARE(script.prompts(), QStringList({QStringLiteral("Anda ingin melakukan komunikasi ?"),
@@ -445,7 +446,7 @@ void TestArrivalRoad::arrivalRoad()
         const QStringList lines = rows(child<QTreeView>(w, QStringLiteral("lvDetil")));
         for (const QString& expected :
              {QStringLiteral("KIRIM:|RKSP|000001|%1|SENT").arg(today("dd-MM-yyyy")),
-              QStringLiteral("KIRIM:|JKSP|700000|%1|SENT").arg(today("dd-MM-yyyy")),
+              QStringLiteral("KIRIM:|JKSP|700001|%1|SENT").arg(today("dd-MM-yyyy")),
               QStringLiteral("TERIMA:|BC 1.0|000500|%1|TRANSLATED").arg(today("dd-MM-yyyy"))})
             QVERIFY2(lines.contains(expected), qPrintable(lines.join(u'\n')));
         QVERIFY2(lines.filter(QStringLiteral("REJECT")).size() == 1, qPrintable(lines.join(u'\n')));
@@ -460,7 +461,7 @@ void TestArrivalRoad::arrivalRoad()
         auto* docs = child<QTreeView>(w, QStringLiteral("lvDocument"));
         auto* resp = child<QTreeWidget>(w, QStringLiteral("lvRespon"));
         QCOMPARE(rows(docs), QStringList({QStringLiteral("000001|%1|040300|AG1|BC 1.0").arg(today("dd-MM-yyyy")),
-                                          QStringLiteral("700000|%1|040300|AG1|REJECT").arg(today("dd-MM-yyyy"))}));
+                                          QStringLiteral("700001|%1|040300|AG1|REJECT").arg(today("dd-MM-yyyy"))}));
         // The rejected JKSP shows the office's note.
         docs->setCurrentIndex(docs->model()->index(1, 0));
         QCOMPARE(resp->topLevelItemCount(), 1);

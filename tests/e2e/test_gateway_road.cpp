@@ -546,14 +546,8 @@ void TestGatewayRoad::gatewayRun(mdiMain* main, const QStringList& expectedPromp
     QCOMPARE(child<QLabel>(w, QStringLiteral("lbl_status"))->text(), QStringLiteral("Gateway Off"));
     m_script->clear();
     click(w, "cmd_trans");
-    // A run without refusals ends with its summary ("Proses gateway selesai."
-    // and the counts); a refusal is said instead.
-    QStringList prompts = m_script->prompts();
-    if (expectedPrompts.isEmpty()) {
-        QVERIFY2(!prompts.isEmpty() && prompts.last().startsWith(QStringLiteral("Proses gateway selesai.")),
-                 qPrintable(prompts.join(u'|')));
-        prompts.removeLast();
-    }
+    // A run without refusals shows nothing; a refusal is said.
+    const QStringList prompts = m_script->prompts();
     QVERIFY2(prompts == expectedPrompts, qPrintable(m_script->prompts().join(u'|')));
     QVERIFY(w->isEnabled());
     closeWindow(w);
@@ -682,7 +676,7 @@ void TestGatewayRoad::gatewayRoad()
         // The run tells which client file it set aside, and why.
         const QString file = rksp + QStringLiteral(".2.rcln");
         gatewayRun(main, {file + QStringLiteral(" : File ") + file + QStringLiteral(": RKSP ") + rksp
-                          + QStringLiteral(" sudah ada di database gateway")});
+                          + QStringLiteral(" sudah ada dan dilewati")});
     }
     if (QTest::currentTestFailed())
         return;

@@ -720,8 +720,9 @@ void TestManifestRoad::manifestRoad()
         script.clear();
     }
 
-    // A manifest rejected as outward ("48") takes no change: "Ubah" refuses,
-    // and its message status and answer stay.
+    // A manifest rejected as outward ("48") takes no change: "Ubah" refuses
+    // and its status stays, but its message status and answer are cleared,
+    // so that it can be built and sent again.
     {
         frmManifest* w = openManifest("mnuOutward", QStringLiteral("Outward Manifest - Header"));
         QVERIFY(w);
@@ -731,8 +732,8 @@ void TestManifestRoad::manifestRoad()
         pressKey(m_main, "Ubah");
         QVERIFY(!w->blnEdit);
         QCOMPARE(script.prompts(), QStringList{QStringLiteral("Data Tidak Bisa Diubah")});
-        QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom WHERE car = ?"), {outward}).toInt(), 1);
-        QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblResponMan WHERE car = ?"), {outward}).toInt(), 1);
+        QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom WHERE car = ?"), {outward}).toInt(), 0);
+        QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblResponMan WHERE car = ?"), {outward}).toInt(), 0);
         QCOMPARE(value("tblOutManHeader", "status", outward), QStringLiteral("48"));
         closeWindow(w);
         script.clear();
@@ -741,13 +742,11 @@ void TestManifestRoad::manifestRoad()
         return;
     {
         const QStringList l = statusList();
-        QCOMPARE(l.size(), 2);
+        QCOMPARE(l.size(), 1);
         const QStringList in = l.filter(QStringLiteral("IM Original 000001"));
-        const QStringList out = l.filter(QStringLiteral("OM Original 000002"));
         QCOMPARE(in.size(), 1);
-        QCOMPARE(out.size(), 1);
         QVERIFY2(in.first().endsWith(QStringLiteral("BC 1.1")), qPrintable(in.first()));
-        QVERIFY2(out.first().contains(outSnrf), qPrintable(out.first()));
+        QVERIFY(l.filter(QStringLiteral("OM Original 000002")).isEmpty());
     }
 
     QCOMPARE(g_programEnds, 0);

@@ -43,6 +43,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -467,8 +468,8 @@ void TestTransferRoad::transferRoad()
 
             script.answer(backupFile);
             click(w, "cmd_Restore");
-            QCOMPARE(script.last().prompt,
-                     QStringLiteral("Proses Restore selesai ... \r\n3 baris ditambahkan, 1 baris sudah ada dan dilewati."));
+            // A restore that passes rows over says so (one that adds every row says nothing).
+            QCOMPARE(script.last().prompt, QStringLiteral("3 baris ditambahkan, 1 baris sudah ada dan dilewati."));
             QCOMPARE(rowWith(list, 7, kJksp) >= 0, true);
             closeWindow(w);
             script.clear();
@@ -627,7 +628,15 @@ void TestTransferRoad::transferRoad()
         script.clear();
     }
     QCOMPARE(rows(QStringLiteral("tblHeaderPPKB"), {}, {}, kPpkbHeader), sentPpkb.value(0));
-    QCOMPARE(rows(QStringLiteral("tblDetilPPKB")), sentPpkb.value(1));
+    // The cargo rows arrive as sent; the restore, making them afresh, names
+    // the hatch totals "Jml. Bongkar" and "Jml. Muat".
+    QCOMPARE(rows(QStringLiteral("tblDetilPPKB"), {}, {QStringLiteral("satuan")}),
+             QStringList(sentPpkb.value(1)).replaceInStrings(QRegularExpression(QStringLiteral("\\|satuan=[^|]*")),
+                                                             QString()));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(satuan, ',') FROM (SELECT satuan FROM tblDetilPPKB "
+                                        "WHERE id_rec > 8 ORDER BY id_rec)"))
+                 .toString(),
+             QStringLiteral("Jml. Bongkar,Jml. Muat"));
 
     // Data Management > Load Flat File > Kepelabuhanan > Bayplan.
     {

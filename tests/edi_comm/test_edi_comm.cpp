@@ -17,9 +17,11 @@
 #include "edi/comm/commrun.h"
 #include "edi/comm/komlog.h"
 #include "edi/comm/responsefile.h"
+#include "arrival/exchange/arrivalcomm.h"
 #include "arrival/exchange/arrivalqueue.h"
 #include "arrival/exchange/responsereader.h"
 #include "arrival/exchange/resrkspfile.h"
+#include "ppkb/message/ppkbcomm.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
@@ -145,7 +147,9 @@ private Q_SLOTS:
     void ppkbForwardRule();
 
     void kind2RunDelivered();
+    void runWithoutFamiliesKnowsNoDocument();
     void kind2RunFailure();
+    void statusLineThatCannotBeAppliedIsKeptAndTold();
     void kind2RunWithBc10Response();
     void kind1RunWithBc10Response();
     void manifestResponsesGoToTheirReader_data();
@@ -164,6 +168,8 @@ private Q_SLOTS:
 
 void TestEdiComm::initTestCase()
 {
+    ArrivalComm::registerCommHandler();
+    PpkbComm::registerCommHandler();
     ArrivalQueue::registerQueueRecorder();
     ResponseReader::registerWithCommRun();
     // The stand-in's clock: its log dates and response dates are fixed.
@@ -725,14 +731,14 @@ void TestEdiComm::updateStatusKom()
     addDocument(home, kA, QStringLiteral("00"), QStringLiteral("S1"));
     home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = ?, tgkirim = 'old', jamkirim = 'old'"),
               {stored.isValid() ? stored : QVariant(QMetaType(QMetaType::QString))});
-    const CommRun::Forward f = CommRun::UpdateStatusKom(QStringLiteral("S1"), word, QStringLiteral("11/12/26"),
-                                                        QStringLiteral("10:15:30"));
+    const CommRun::Forward f = ArrivalComm::UpdateStatusKom(QStringLiteral("S1"), word, QStringLiteral("11/12/26"),
+                                                            QStringLiteral("10:15:30"));
     QVERIFY(f.found);
     QCOMPARE(f.sent, sent);
     QCOMPARE(status(home, kA), expected);
     QCOMPARE(home.scalar(QStringLiteral("SELECT tgkirim FROM tblHeaderPKK")).toString(),
              f.changed ? QStringLiteral("11/12/26") : QStringLiteral("old"));
-    QVERIFY(!CommRun::UpdateStatusKom(QStringLiteral("S2"), word, QString(), QString()).found);
+    QVERIFY(!ArrivalComm::UpdateStatusKom(QStringLiteral("S2"), word, QString(), QString()).found);
 }
 
 void TestEdiComm::arrivalLinesMoveAndLog()
@@ -826,14 +832,14 @@ void TestEdiComm::ppkbForwardRule()
             .toString();
     };
     // A word outside the table never overwrites a numeric status.
-    CommRun::UpdateStatusPPKBKom(QStringLiteral("P1"), QStringLiteral("Sent"), QStringLiteral("d"), QStringLiteral("t"));
+    PpkbComm::UpdateStatusPPKBKom(QStringLiteral("P1"), QStringLiteral("Sent"), QStringLiteral("d"), QStringLiteral("t"));
     QCOMPARE(ppkb("P1"), QStringLiteral("01"));
-    CommRun::UpdateStatusPPKBKom(QStringLiteral("P1"), QStringLiteral("COMPLETED"), QStringLiteral("d"), QStringLiteral("t"));
+    PpkbComm::UpdateStatusPPKBKom(QStringLiteral("P1"), QStringLiteral("COMPLETED"), QStringLiteral("d"), QStringLiteral("t"));
     QCOMPARE(ppkb("P1"), QStringLiteral("04"));
     // A blank status counts as empty.
-    CommRun::UpdateStatusPPKBKom(QStringLiteral("P2"), QStringLiteral("DELIVERED"), QStringLiteral("d"), QStringLiteral("t"));
+    PpkbComm::UpdateStatusPPKBKom(QStringLiteral("P2"), QStringLiteral("DELIVERED"), QStringLiteral("d"), QStringLiteral("t"));
     QCOMPARE(ppkb("P2"), QStringLiteral("03"));
-    CommRun::UpdateStatusPPKBKom(QStringLiteral("P3"), QStringLiteral("Sent"), QStringLiteral("d"), QStringLiteral("t"));
+    PpkbComm::UpdateStatusPPKBKom(QStringLiteral("P3"), QStringLiteral("Sent"), QStringLiteral("d"), QStringLiteral("t"));
     QCOMPARE(ppkb("P3"), QStringLiteral("XX"));
     // A PPKB line of the communication log reaches the same rule.
     CommRun::HandleLine(*CommRun::ParseLogLine(2, QStringLiteral("P;P2;BERMAN;11/12/2026;10:15:30.00;COMPLETED")));
@@ -865,6 +871,52 @@ void TestEdiComm::kind2RunDelivered()
     QCOMPARE(home.scalar(QStringLiteral("SELECT tgkom FROM tblHeaderKom")).toString(), iso(QDate::currentDate()));
 }
 
+void TestEdiComm::runWithoutFamiliesKnowsNoDocument()
+{
+    // The run moves a document only through its family's handler: without
+    // the arrival and PPKB handlers their lines are passed over, and the run
+    // still ends as it does.
+    TestHome home;
+    QVERIFY(install(home));
+    addPartner(home);
+    const QString snrf = queueFixture(home, 2);
+    QVERIFY(!snrf.isEmpty());
+    addDocument(home, kCar, QStringLiteral("02"), snrf);
+    writeAuthorities(home, "[answer]\nRKSP = none\n");
+    home.exec(QStringLiteral("INSERT INTO tblHeaderPPKB (noaju, status, snrf) VALUES ('AG1-000001', '02', 'P1')"));
+    struct Registered
+    {
+        Registered()
+        {
+            CommRun::unregisterHandler(QStringLiteral("DOKRKSP"));
+            CommRun::unregisterHandler(QStringLiteral("BERMAN"));
+        }
+        ~Registered()
+        {
+            ArrivalComm::registerCommHandler();
+            PpkbComm::registerCommHandler();
+        }
+    };
+    {
+        const Registered without;
+        QVERIFY(!CommRun::hasHandler(QStringLiteral("DOKRKSP")));
+        QVERIFY(!CommRun::hasHandler(QStringLiteral("BERMAN")));
+        DialogScript script;
+        CommRun::RunCommunication();
+        QCOMPARE(script.prompts(), QStringList{QStringLiteral("Proses komunikasi selesai.")});
+        CommRun::HandleLine(*CommRun::ParseLogLine(2, QStringLiteral("P;P1;BERMAN;11/12/2026;10:15:30.00;COMPLETED")));
+    }
+    QCOMPARE(status(home, kCar), QStringLiteral("02"));
+    QVERIFY(home.scalar(QStringLiteral("SELECT tgkirim FROM tblHeaderPKK")).isNull());
+    QCOMPARE(count(home, QStringLiteral("tblDetilKom")), 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblHeaderPPKB WHERE snrf = 'P1'")).toString(),
+             QStringLiteral("02"));
+    // Registered again, the families' lines move their documents.
+    CommRun::HandleLine(*CommRun::ParseLogLine(2, QStringLiteral("P;P1;BERMAN;11/12/2026;10:15:30.00;COMPLETED")));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblHeaderPPKB WHERE snrf = 'P1'")).toString(),
+             QStringLiteral("04"));
+}
+
 void TestEdiComm::kind2RunFailure()
 {
     TestHome home;
@@ -881,6 +933,58 @@ void TestEdiComm::kind2RunFailure()
     QCOMPARE(status(home, kCar), QStringLiteral("02"));
     QCOMPARE(count(home, QStringLiteral("tblHeaderKom")), 0);
     QCOMPARE(count(home, QStringLiteral("tblDetilKom")), 0);
+}
+
+void TestEdiComm::statusLineThatCannotBeAppliedIsKeptAndTold()
+{
+    // The document's row refuses the write: the line is kept in errlog/ with
+    // its reason, the user is told at the end of the run, and the next run
+    // tries the line again (once the row takes it) without doubling the rest.
+    TestHome home;
+    QVERIFY(install(home));
+    addPartner(home);
+    const QString snrf = queueFixture(home, 2);
+    QVERIFY(!snrf.isEmpty());
+    addDocument(home, kCar, QStringLiteral("02"), snrf);
+    writeAuthorities(home, "[answer]\nRKSP = none\n");
+    QString told;
+    home.exec(QStringLiteral("CREATE TRIGGER test_locked BEFORE UPDATE OF status ON tblHeaderPKK "
+                             "BEGIN SELECT RAISE(ABORT, 'baris terkunci'); END"));
+
+    {
+        DialogScript script;
+        CommRun::RunCommunication();
+        QCOMPARE(script.prompts().size(), 2);
+        told = script.prompts().at(0);
+        QVERIFY2(told.contains(QStringLiteral(" baris status dari log komunikasi tidak dapat diproses")), qPrintable(told));
+        QCOMPARE(script.prompts().at(1), QStringLiteral("Proses komunikasi selesai."));
+        QCOMPARE(script.shown().at(0).title, QStringLiteral("Komunikasi"));
+    }
+    QCOMPARE(status(home, kCar), QStringLiteral("02"));
+    const QStringList kept = QDir(home.file(QStringLiteral("errlog"))).entryList({QStringLiteral("STDCOM-*.LOG")}, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    QFile keptFile(home.file(QStringLiteral("errlog/") + kept.first()));
+    QVERIFY(keptFile.open(QIODevice::ReadOnly));
+    const QByteArray keptLine = keptFile.readAll();
+    QVERIFY2(keptLine.contains(snrf.toLatin1()) && keptLine.endsWith("\r\n"), keptLine.constData());
+    // Each line not applied is counted and kept (the log's SENT and DELIVERED).
+    QCOMPARE(told.section(u' ', 0, 0).toInt(), int(keptLine.count("\r\n")));
+    QVERIFY(told.contains(kept.first()));
+    QFile errors(home.file(QStringLiteral("errlog/kavrindolo.log")));
+    QVERIFY(errors.open(QIODevice::ReadOnly));
+    const QByteArray reasons = errors.readAll();
+    QVERIFY2(reasons.contains("baris terkunci") && reasons.contains(kept.first().toLatin1()), reasons.constData());
+
+    // The row takes the write again: the next run's start applies the line.
+    home.exec(QStringLiteral("DROP TRIGGER test_locked"));
+    {
+        DialogScript script;
+        CommRun::RunCommunication();
+        QVERIFY2(!script.prompts().join(u'|').contains(QStringLiteral("tidak dapat diproses")),
+                 qPrintable(script.prompts().join(u'|')));
+    }
+    QCOMPARE(status(home, kCar), QStringLiteral("03"));
+    QCOMPARE(logLines(home), QStringList{QStringLiteral("0|RKSP|000123|2024-01-15|SENT")});
 }
 
 void TestEdiComm::kind2RunWithBc10Response()

@@ -15,6 +15,7 @@
 #include "shell/windowregistry.h"
 #include "arrival/rksp/rksprecord.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
 #include "common/data/mainstate.h"
 #include "arrival/exchange/frmdokunq.h"
 #include "arrival/exchange/registerarrivalexchange.h"
@@ -116,6 +117,15 @@ void TestEdiWindows::logWindowShowsEntriesAndLines()
     entries->setCurrentIndex(entries->model()->index(0, 0));
     QCOMPARE(count(lines), 0);
     QCOMPARE(script.count(), 0);
+
+    // Its one button answers Enter, wherever the focus is, under the
+    // program's keyboard rules.
+    InstallKeyboardRules();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    entries->setFocus();
+    QTest::keyClick(entries, Qt::Key_Return);
+    QVERIFY(!w.isVisible());
 }
 
 void TestEdiWindows::generationWindows()
@@ -279,7 +289,7 @@ void TestEdiWindows::wholeRoadFromReadyToBc10()
     form.regkapal = QStringLiteral("R001");
     const RkspRecord::SaveOutcome saved = RkspRecord::SaveRksp(form);
     QVERIFY(saved.stored);
-    QCOMPARE(RkspRecord::Cek(saved.car, QStringLiteral("EDIT"), form), QStringLiteral("READY"));
+    QCOMPARE(RkspRecord::Cek(saved.car, QStringLiteral("EDIT"), form).word, QStringLiteral("READY"));
     QCOMPARE(status(home, saved.car), QStringLiteral("01"));
 
     // Generated and queued from the generation window.

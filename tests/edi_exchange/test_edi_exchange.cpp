@@ -2,6 +2,7 @@
 // messages through the stand-in translator run as a process in the program
 // folder, and the loader of diskette files.
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownotice.h"
 #include "common/text/flatfields.h"
 #include "common/data/mainstate.h"
 #include "common/data/settings.h"
@@ -443,7 +444,7 @@ void TestEdiExchange::goldenFiles()
     DialogScript script;
     if (writer == QLatin1String("rksp") || writer == QLatin1String("jksp")) {
         const QString car = writer == QLatin1String("rksp") ? kRksp : kJksp;
-        writer == QLatin1String("rksp") ? ArrivalMessage::Gen_Rksp(car) : ArrivalMessage::Gen_Jksp(car);
+        ShowNotices(writer == QLatin1String("rksp") ? ArrivalMessage::Gen_Rksp(car) : ArrivalMessage::Gen_Jksp(car));
         // The translator took the file: the document is queued with the
         // reference, date and time of its log.
         QCOMPARE(script.prompts(), QStringList{QStringLiteral("Bentuk EDIFACT sukses.")});
@@ -488,7 +489,7 @@ void TestEdiExchange::refusedFieldWritesAndQueuesNothing()
     QVERIFY(installTranslator(h));
     h.exec(QStringLiteral("UPDATE tblHeaderPKK SET nmkapal = ? WHERE car = ?"), {QStringLiteral("KM \u0141ADA"), kRksp});
     DialogScript script;
-    ArrivalMessage::Gen_Rksp(kRksp);
+    ShowNotices(ArrivalMessage::Gen_Rksp(kRksp));
     // The builder's own message names the field; no error box of a module.
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Tidak Siap untuk Pembuatan Flatfile: RKSP ") + kRksp
                                            + QStringLiteral(", nama kapal berisi karakter yang tidak dapat ditulis ke "
@@ -517,15 +518,15 @@ void TestEdiExchange::missingDocumentAndPartner()
     DialogScript script;
     // A JKSP is no RKSP; in the gateway's silent cycle nothing is shown and
     // the flag is cleared.
-    ArrivalMessage::Gen_Rksp(kJksp);
+    ShowNotices(ArrivalMessage::Gen_Rksp(kJksp));
     QCOMPARE(script.prompts(), QStringList{notFound});
     script.clear();
     SilentFlags::instance().blnSilent = true;
-    ArrivalMessage::Gen_Rksp(QStringLiteral("NOSUCHCAR"));
+    ShowNotices(ArrivalMessage::Gen_Rksp(QStringLiteral("NOSUCHCAR")));
     QCOMPARE(script.count(), 0);
     QVERIFY(!SilentFlags::instance().blnSilent);
     SilentFlags::instance().blnSilent = true;
-    ArrivalMessage::Gen_Jksp(kRksp);
+    ShowNotices(ArrivalMessage::Gen_Jksp(kRksp));
     QCOMPARE(script.prompts(), QStringList{notFound});
     QCOMPARE(ArrivalQueue::GetPartnerEdiNumber(QStringLiteral("NOSUCHCAR")), QString());
 
@@ -533,7 +534,7 @@ void TestEdiExchange::missingDocumentAndPartner()
     // the partner on the command line; the queue goes on.
     h.exec(QStringLiteral("DELETE FROM tblPartner"));
     script.clear();
-    ArrivalMessage::Gen_Rksp(kRksp);
+    ShowNotices(ArrivalMessage::Gen_Rksp(kRksp));
     QCOMPARE(script.prompts(), (QStringList{"Unknown Business Partner", "Bentuk EDIFACT sukses."}));
     QVERIFY(readBytes(h.file(QStringLiteral("DOKRKSP_q.log"))).contains("\"Unknown Business Partner\" \"DOKUMEN RKSP\" DOKRKSP"));
     QVERIFY(readBytes(h.file(QStringLiteral("TRENVIK/DOKRKSP.FLT"))).startsWith(QByteArray("ENV00101") + QByteArray(20, ' ')));
@@ -567,7 +568,7 @@ void TestEdiExchange::queueFailureLeavesDocumentReady()
     QVERIFY(installTranslator(h));
     QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/authorities.ini")), "[fail]\r\nqueue = 127\r\n"));
     DialogScript script;
-    ArrivalMessage::Gen_Rksp(kRksp);
+    ShowNotices(ArrivalMessage::Gen_Rksp(kRksp));
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Bentuk EDIFACT gagal.\r\nError no: 127.")});
     QCOMPARE(script.last().title, QStringLiteral("Error"));
     QCOMPARE(column(h, QStringLiteral("status")), QStringLiteral("01"));
@@ -577,10 +578,10 @@ void TestEdiExchange::queueFailureLeavesDocumentReady()
     script.clear();
     QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/authorities.ini")), "[fail]\r\nqueue = 127\r\n"));
     ArrivalQueue::blnSilentQueue = true;
-    ArrivalMessage::Gen_Rksp(kRksp);
+    ShowNotices(ArrivalMessage::Gen_Rksp(kRksp));
     QCOMPARE(script.count(), 0);
     QVERIFY(ArrivalQueue::blnSilentQueue);
-    ArrivalMessage::Gen_Rksp(kRksp);
+    ShowNotices(ArrivalMessage::Gen_Rksp(kRksp));
     QCOMPARE(script.count(), 0);
     QVERIFY(!ArrivalQueue::blnSilentQueue);
     QCOMPARE(column(h, QStringLiteral("status")), QStringLiteral("02"));
@@ -602,13 +603,13 @@ void TestEdiExchange::killedQueueRunQueuesOnce()
         [&](TestHome& h, int n) {
             afterTranslator += KillPoints::waitingMessages(h) == 1 ? 1 : 0;
             DialogScript script;
-            ArrivalMessage::Gen_Rksp(kRksp);
+            ShowNotices(ArrivalMessage::Gen_Rksp(kRksp));
             const int waiting = KillPoints::waitingMessages(h);
             QVERIFY2(waiting == 1, qPrintable(QStringLiteral("point %1: %2 messages").arg(n).arg(waiting)));
             QCOMPARE(column(h, QStringLiteral("status")), QStringLiteral("02"));
             QVERIFY(!column(h, QStringLiteral("snrf")).isEmpty());
             // A third run finds the document queued and leaves it.
-            ArrivalMessage::Gen_Rksp(kRksp);
+            ShowNotices(ArrivalMessage::Gen_Rksp(kRksp));
             QCOMPARE(KillPoints::waitingMessages(h), 1);
         });
     QVERIFY(killed > 3);
@@ -668,11 +669,11 @@ void TestEdiExchange::cancelPutsDocumentBackToReady()
     configure(h, kind, QStringLiteral("0"));
     QVERIFY(installTranslator(h));
     DialogScript script;
-    ArrivalMessage::Gen_Jksp(kJksp);
+    ShowNotices(ArrivalMessage::Gen_Jksp(kJksp));
     const QString snrf = column(h, QStringLiteral("snrf"), kJksp);
     QVERIFY(!snrf.isEmpty());
     script.clear();
-    ArrivalQueue::Unq_VESREP(snrf);
+    ShowNotices(ArrivalQueue::Unq_VESREP(snrf));
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Pembatalan dokumen EDIFACT sukses.")});
     QCOMPARE(column(h, QStringLiteral("status"), kJksp), QStringLiteral("01"));
     QCOMPARE(column(h, QStringLiteral("snrf"), kJksp), QString());
@@ -682,7 +683,7 @@ void TestEdiExchange::cancelPutsDocumentBackToReady()
     // A second cancel of the same reference: the translator no longer has it.
     script.clear();
     h.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '02', snrf = ? WHERE car = ?"), {snrf, kJksp});
-    ArrivalQueue::Unq_VESREP(snrf);
+    ShowNotices(ArrivalQueue::Unq_VESREP(snrf));
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Pembatalan dokumen EDIFACT gagal.\r\nError no.: 201.")});
     QCOMPARE(column(h, QStringLiteral("status"), kJksp), QStringLiteral("02"));
 }
@@ -695,7 +696,7 @@ void TestEdiExchange::cancelWithoutReferenceIsRefused()
     QVERIFY(installTranslator(h));
     h.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '02', snrf = ''"));
     DialogScript script;
-    ArrivalQueue::Unq_VESREP(QStringLiteral(" "));
+    ShowNotices(ArrivalQueue::Unq_VESREP(QStringLiteral(" ")));
     QCOMPARE(script.count(), 1);
     QVERIFY(script.last().prompt.contains(QStringLiteral("tidak mempunyai nomor referensi")));
     QVERIFY(!QFileInfo::exists(h.file(QStringLiteral("DOKRKSP_unq.log"))));
@@ -734,7 +735,7 @@ void TestEdiExchange::unusableAnswers()
     QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/STDQ.STA")), "0\r\n"));
     QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/STDQ.LOG")), "19/01/2024 09:00 00000001 DOKRKSP OUT QUEUED\r\n"));
     DialogScript script;
-    ArrivalMessage::Gen_Rksp(kRksp);
+    ShowNotices(ArrivalMessage::Gen_Rksp(kRksp));
     QCOMPARE(script.prompts(), QStringList{message});
     QCOMPARE(column(h, QStringLiteral("status")), QStringLiteral("01"));
     QCOMPARE(column(h, QStringLiteral("snrf")), QString());
@@ -749,7 +750,7 @@ void TestEdiExchange::translatorThatCannotStart()
     const QString esp = h.file(QStringLiteral("TRENVIK/esp"));
     QVERIFY(QFile::setPermissions(esp, QFile::ReadOwner | QFile::WriteOwner));
     DialogScript script;
-    ArrivalMessage::Gen_Rksp(kRksp);
+    ShowNotices(ArrivalMessage::Gen_Rksp(kRksp));
     QCOMPARE(script.count(), 1);
     QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Bentuk EDIFACT gagal.\r\nTranslator tidak dapat dijalankan: ")),
              qPrintable(script.last().prompt));
@@ -759,7 +760,7 @@ void TestEdiExchange::translatorThatCannotStart()
     QVERIFY(QFile::remove(h.file(QStringLiteral("DOKRKSP_q.log"))));
     QVERIFY(QFile::remove(h.file(QStringLiteral("STDQ.ESP"))));
     script.clear();
-    ArrivalMessage::Gen_Rksp(kRksp);
+    ShowNotices(ArrivalMessage::Gen_Rksp(kRksp));
     QCOMPARE(script.prompts(),
              QStringList{QStringLiteral("Tidak ada file pembentuk dokumen EDI\r\nCopy file pendukung lebih dulu.")});
     QVERIFY(!QFileInfo::exists(h.file(QStringLiteral("DOKRKSP_q.log"))));
@@ -776,20 +777,20 @@ void TestEdiExchange::ppkbQueueAndCancel()
     QVERIFY(installTranslator(h));
     QVERIFY(fakeEsp(h, "0", "20/01/2024 10:15 02131815 BERMAN QUEUED"));
     DialogScript script;
-    PpkbQueue::QueueBerman(QStringLiteral("AG1-000001"));
+    ShowNotices(PpkbQueue::QueueBerman(QStringLiteral("AG1-000001")));
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Bentuk EDIFACT sukses.")});
     QCOMPARE(h.scalar(QStringLiteral("SELECT status || '/' || snrf FROM tblHeaderPPKB WHERE noaju = 'AG1-000001'")).toString(),
              QStringLiteral("02/02131815"));
 
     QVERIFY(fakeEsp(h, "0", "20/01/2024 02131815 BERMAN 10:15 UNQUEUED"));
     script.clear();
-    PpkbQueue::Unq_BERMAN(QStringLiteral("02131815"));
+    ShowNotices(PpkbQueue::Unq_BERMAN(QStringLiteral("02131815")));
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Pembatalan dokumen EDIFACT sukses.")});
     QCOMPARE(h.scalar(QStringLiteral("SELECT status || '/' || snrf FROM tblHeaderPPKB WHERE noaju = 'AG1-000001'")).toString(),
              QStringLiteral("01/"));
     // No reference: refused, and the other documents are left alone.
     script.clear();
-    PpkbQueue::Unq_BERMAN(QString());
+    ShowNotices(PpkbQueue::Unq_BERMAN(QString()));
     QVERIFY(script.last().prompt.contains(QStringLiteral("tidak mempunyai nomor referensi")));
 }
 

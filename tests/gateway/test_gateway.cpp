@@ -453,12 +453,13 @@ void TestGateway::sendRksp()
     const QString car = QStringLiteral("04030012345620240115100231");
     home.exec(QStringLiteral("INSERT INTO tblPartner (kdkpbc, nmlokal, edinumber) VALUES ('040300', 'KPPBC', 'KPBCEDI')"));
     home.exec(QStringLiteral("INSERT INTO tblHeaderPKK (car, noaju, tgaju, kdkpbc, kddok, tgdok, jamdok, moda, status,"
-                             " nmkapal, regkapal, kdagen, flagvoy, pelasal, pelmuat, pelbkr) VALUES (?, '100231',"
-                             " '2024-01-15', '040300', '781', '2024-01-15', '09:30:00', '1', '01', 'KM SINAR JAYA',"
-                             " '1234', 'AG1', 'ID', 'SGSIN', 'SGSIN', 'IDTPP')"),
-              {car});
-    home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy, tgtiba, jamtiba) VALUES"
-                             " (?, '000123', '2024-01-15', 'V001', '2024-01-20', '14:15')"),
+                             " nmkapal, regkapal, grtkapal, haluan, kdagen, flagvoy, pelasal, pelmuat, pelbkr, kade,"
+                             " description) VALUES (?, '100231', '2024-01-15', '040300', '781', '2024-01-15', '09:30:15',"
+                             " '1', '01', 'KM SINAR JAYA', '1234', 1500.5, 5.25, 'AG1', 'ID', 'SGSIN', 'MYPKG', 'IDTPP',"
+                             " 'K001', ?)"),
+              {car, QStringLiteral("BARIS SATU\nBARIS DUA")});
+    home.exec(QStringLiteral("INSERT INTO tblDetilPKK (car, nodatang, tgdatang, novoy, novoydep, tgtiba, jamtiba) VALUES"
+                             " (?, '000123', '2024-01-15', 'V001', 'V002B', '2024-01-20', '14:15')"),
               {car});
     QStringList whileWriting;
     GatewaySend::setWritingHook([&] { whileWriting = entries(outbox); });
@@ -470,9 +471,13 @@ void TestGateway::sendRksp()
     GatewaySend::setWritingHook({});
     QCOMPARE(whileWriting, QStringList({car + QStringLiteral(".1.rcln")}) + QStringList({QStringLiteral("1.cln.flg")}));
     QCOMPARE(entries(outbox), QStringList({car + QStringLiteral(".1.rcln")}));
-    // Sent twice before the gateway's run: two copies in the one file.
+    // Sent twice before the gateway's run: two copies in the one file, each
+    // its header line and its arrival line.
     const QByteArray bytes = readBytes(outbox + car + QStringLiteral(".1.rcln"));
-    QCOMPARE(bytes.count("ENV00101"), 2);
+    compareGolden(bytes.left(bytes.size() / 2), QStringLiteral("rksp.rcln"));
+    QCOMPARE(bytes.mid(bytes.size() / 2), bytes.left(bytes.size() / 2));
+    QCOMPARE(bytes.count("<HDR>"), 2);
+    QCOMPARE(bytes.count("<DTL>"), 2);
     QCOMPARE(readBytes(home.file(QStringLiteral("gateway.log"))).count("Dilakukan Pengiriman RKSP ke GATEWAY "), 2);
 
     // The RKSP is gone: nothing is written, and the send says so by its result.

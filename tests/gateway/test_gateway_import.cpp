@@ -4,11 +4,17 @@
 #include "common/dialogs/dialogseam.h"
 #include "arrival/exchange/arrivaltransferfile.h"
 #include "gateway/clientimport.h"
+#include "gateway/gatewayrkspfile.h"
+#include "gateway/gatewaymanifestfile.h"
+#include "gateway/gatewaysend.h"
+#include "platform/database.h"
 #include "testhome.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 namespace {
@@ -61,6 +67,52 @@ QString rkspHeaderLine(const QString& car, const QString& tgaju, const QString& 
                   368 + int(memo.size()));
 }
 
+// Every row of a table for a car, each as "column=value" texts in the
+// table's column order (Null as "NULL"), in key order.
+QStringList columnsOf(const QString& table, const QString& car, const QString& order)
+{
+    QStringList out;
+    QSqlQuery q(Database::main());
+    q.prepare(QStringLiteral("SELECT * FROM %1 WHERE car = ? ORDER BY %2").arg(table, order));
+    q.addBindValue(car);
+    if (!q.exec())
+        return {QStringLiteral("query failed")};
+    while (q.next())
+        for (int i = 0; i < q.record().count(); ++i)
+            out << q.record().fieldName(i) + u'=' + (q.isNull(i) ? QStringLiteral("NULL") : q.value(i).toString());
+    return out;
+}
+
+// The rows of a query as "a|b|c" texts (Null as "NULL").
+QStringList rowsOf(const QString& sql, const QString& car)
+{
+    QStringList out;
+    QSqlQuery q(Database::main());
+    q.prepare(sql);
+    q.addBindValue(car);
+    if (!q.exec())
+        return {QStringLiteral("query failed: ") + sql};
+    while (q.next()) {
+        QStringList row;
+        for (int i = 0; i < q.record().count(); ++i)
+            row << q.record().fieldName(i) + u'=' + (q.isNull(i) ? QStringLiteral("NULL") : q.value(i).toString());
+        out << row.join(u'|');
+    }
+    return out;
+}
+
+// Each column of each row alike, so that a difference names its column.
+void compareColumns(const QStringList& actual, const QStringList& expected)
+{
+    QCOMPARE(actual.size(), expected.size());
+    for (int r = 0; r < actual.size(); ++r) {
+        const QStringList a = actual.at(r).split(u'|'), e = expected.at(r).split(u'|');
+        QCOMPARE(a.size(), e.size());
+        for (int c = 0; c < a.size(); ++c)
+            QCOMPARE(a.at(c), e.at(c));
+    }
+}
+
 QString rkspArrivalLine(const QString& car, const QString& nodatang, const QString& tgtiba, const QString& jamtiba)
 {
     return placed({{1, QStringLiteral("<DTL>")}, {6, car}, {32, nodatang}, {64, QStringLiteral("V001")},
@@ -76,10 +128,13 @@ class TestGatewayImport : public QObject
 private slots:
     void clientFiles();
     void manifestFiles();
+    void manifestRoundTrip_data();
+    void manifestRoundTrip();
     void manifestRefused_data();
     void manifestRefused();
     void nilManifest();
     void rkspArrivalForm();
+    void rkspRoundTrip();
     void rkspTagForm();
     void rkspRefused();
     void rkspCarOfStepsAndCutFileRefused();
@@ -107,7 +162,7 @@ void TestGatewayImport::manifestFiles()
     QVERIFY(writeBytes(outbox + kCar + QStringLiteral(".0.I.mcln"), inward));
     QVERIFY(writeBytes(outbox + kCar2 + QStringLiteral(".0.O.mcln"), inward));
     // A quote in a value; a consignee's name and address longer than the
-    // gateway keeps (40 and 50 characters).
+    // 40 and 50 characters.
     QByteArray quoted = inward;
     quoted.replace("DTL02CNM  PT PENERIMA", "DTL02CNM  PT O'NEIL PELAYARAN NUSANTARA INDONESIA RAYA");
     quoted.replace("DTL02CNA  BARIS A  BARIS B", "DTL02CNA  " + QByteArray(55, 'A'));
@@ -150,10 +205,11 @@ void TestGatewayImport::manifestFiles()
                          {kCar})
                  .toString(),
              QStringLiteral("1ABCU123456720F"));
-    // A quote in a value is a value like any other; the party texts are cut.
+    // A quote in a value is a value like any other; the party texts arrive
+    // whole, as the client sent them.
     QCOMPARE(home.scalar(QStringLiteral("SELECT DISTINCT nmconsg || '|' || alconsg FROM tblInManDetil WHERE car = ?"), {kCar3})
                  .toString(),
-             QStringLiteral("PT O'NEIL PELAYARAN NUSANTARA INDONESIA |") + QString(50, u'A'));
+             QStringLiteral("PT O'NEIL PELAYARAN NUSANTARA INDONESIA RAYA|") + QString(55, u'A'));
     // An outward manifest: complete, dated as its direction.
     QCOMPARE(home.scalar(QStringLiteral("SELECT tgjalan||'|'||jamjalan||'|'||hjmlbl||'|'||lengkap||'|'||nihil FROM "
                                         "tblOutManHeader WHERE car = ?"),
@@ -167,7 +223,7 @@ void TestGatewayImport::manifestFiles()
     const QList<ClientImport::Outcome> again = ClientImport::ImportManifestFiles(outbox);
     QCOMPARE(again.size(), 1);
     QVERIFY(!again.first().imported);
-    QVERIFY(again.first().reason.contains(QStringLiteral("sudah ada")));
+    QCOMPARE(again.first().reason, QStringLiteral("File %1.0.I.mcln: Manifest %1 sudah ada dan dilewati").arg(kCar));
     QVERIFY(entries(outbox).isEmpty());
     QCOMPARE(entries(ClientImport::SetAsideFolder(outbox)), QStringList({kCar + QStringLiteral(".0.I.mcln")}));
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE car = ?"), {kCar}).toInt(), 2);
@@ -289,16 +345,19 @@ void TestGatewayImport::rkspArrivalForm()
     QVERIFY2(out.first().imported, qPrintable(out.first().reason));
     QCOMPARE(out.first().cars, QStringList({car}));
     QVERIFY(entries(outbox).isEmpty());
-    // The last copy counts; the RKSP is READY at the gateway.
+    // The last copy counts; the RKSP is READY at the gateway. This form,
+    // written by earlier clients, has no port of loading (its "9" line is
+    // the port of origin again), call sign or description: they arrive empty.
     QCOMPARE(gw.scalar(QStringLiteral(
                            "SELECT noaju||'|'||tgaju||'|'||kdkpbc||'|'||nmnahkoda||'|'||kddok||'|'||tgdok||'|'||jamdok||'|'||"
                            "moda||'|'||status||'|'||nmkapal||'|'||regkapal||'|'||grtkapal||'|'||loakapal||'|'||haluan||'|'||"
                            "buritan||'|'||kdagen||'|'||idagen||'|'||nmagen||'|'||almagen||'|'||flagvoy||'|'||pelasal||'|'||"
-                           "pelmuat||'|'||pelakhir||'|'||pelbkr||'|'||pelnext FROM tblHeaderPKK WHERE car = ?"),
+                           "pelmuat||'|'||pelakhir||'|'||pelbkr||'|'||pelnext||'|'||callsign||'|'||description FROM tblHeaderPKK"
+                           " WHERE car = ?"),
                        {car})
                  .toString(),
              QStringLiteral("100231|2024-01-15|040300|O'NEIL|781|2024-01-15|09:30|1|01|KM SINAR JAYA II|1234|1500.5|120.0|5.5|"
-                            "6.25|AG1|0123|PT AGEN|JL AGEN|ID|SGSIN|SGSIN|MYPKG|IDTPP|IDJKT"));
+                            "6.25|AG1|0123|PT AGEN|JL AGEN|ID|SGSIN||MYPKG|IDTPP|IDJKT||"));
     QCOMPARE(gw.scalar(QStringLiteral("SELECT count(*)||'|'||nodatang||'|'||tgdatang||'|'||novoy||'|'||tgvoy||'|'||tgtiba||'|'||"
                                       "jamtiba||'|'||tgjalan||'|'||jamjalan FROM tblDetilPKK WHERE car = ?"),
                        {car})
@@ -307,6 +366,176 @@ void TestGatewayImport::rkspArrivalForm()
     const QByteArray log = readBytes(gw.file(QStringLiteral("GetRPSP.log")));
     QVERIFY(log.startsWith("\nDilakukan translasi dokument RKSP client\r\n Tanggal  : "));
     QVERIFY(log.endsWith(" CAR      : " + car.toLatin1() + "\r\n \r\n"));
+}
+
+void TestGatewayImport::manifestRoundTrip_data()
+{
+    QTest::addColumn<bool>("inward");
+    QTest::newRow("inward") << true;
+    QTest::newRow("outward") << false;
+}
+
+// A manifest with every column its file carries filled, each text as long
+// as its field (and the party texts longer than one DTL02 line), written by
+// the client's writer and taken in by the gateway's reader: every carried
+// column arrives as the client holds it. The gateway adds only what it keeps
+// of its own (the marks with one blank after them, its flags and totals).
+void TestGatewayImport::manifestRoundTrip()
+{
+    QFETCH(bool, inward);
+    const QString car = kCar;
+    const QString io = inward ? QStringLiteral("In") : QStringLiteral("Out");
+    const QString group = inward ? QStringLiteral("01I") : QStringLiteral("06E");
+    const QString when = inward ? QStringLiteral("tiba") : QStringLiteral("jalan");
+    const QString header = QStringLiteral(
+                               "SELECT car, kdkpbc, kdmoang, nmangk, regkapal, voyflag, novoy, pelmuat, pelbkr, pelakhir,"
+                               " pelnext, tg%1, jam%1, nobc10, tgbc10, idpguna, npwppguna, namapguna, almtpguna, kodeagen"
+                               " FROM tbl%2ManHeader WHERE car = ?")
+                               .arg(when, io);
+    const QString rows = QStringLiteral(
+                             "SELECT car, kdgrup, nopos, subpos, subsubpos, dpelmuat, kpbcmuat, dpelbkr, kpbcbkr, mothervessel,"
+                             " nobl, tgbl, bruto, volume, jmlcont, jmlkemas, jnkemas, nmshipper, alshipper, nmconsg, alconsg,"
+                             " nmnotify, alnotify, rtrim(merkkemas) FROM tbl%1ManDetil WHERE car = ?"
+                             " ORDER BY nopos, subpos")
+                             .arg(io);
+    const QString hs = QStringLiteral("SELECT car, kdgrup, pos, subpos, subsubpos, hs, description FROM tbl%1ManHS"
+                                      " WHERE car = ? ORDER BY pos, hs")
+                           .arg(io);
+    const QString containers = QStringLiteral("SELECT car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont, tipecont"
+                                              " FROM tbl%1ManContainer WHERE car = ? ORDER BY nocont")
+                                   .arg(io);
+    const QString longText = QStringLiteral("JALAN PANJANG SEKALI NOMOR 123 ").repeated(8).trimmed();  // 247 characters
+    QByteArray file;
+    QStringList sent[4];
+    {
+        TestHome client;
+        client.exec(QStringLiteral(
+                        "INSERT INTO tbl%1ManHeader (car, status, lengkap, kdkpbc, kdmoang, nmangk, regkapal, voyflag, novoy,"
+                        " pelmuat, pelbkr, tg%2, jam%2, nobc10, tgbc10, pelnext, pelakhir, idpguna, namapguna, npwppguna,"
+                        " almtpguna, kodeagen) VALUES (?, '01', -1, '040300', '1', ?, 'R000012345', 'ID', 'V123456789',"
+                        " 'SGSIN', 'IDTPP', '05/03/2024', '07:05', '000042', '01/03/2024', 'IDJKT', 'MYPKG', '5', ?,"
+                        " '012345678901000', ?, 'AG1')")
+                        .arg(io, when),
+                    {car, QStringLiteral("KM SINAR BAHARI ").repeated(3).left(40), QStringLiteral("PT PELAYARAN ").repeated(4).left(40),
+                     longText.left(50)});
+        const QString pos = QStringLiteral(
+                                "INSERT INTO tbl%1ManDetil (car, kdgrup, nopos, subpos, subsubpos, dpelmuat, kpbcmuat, dpelbkr,"
+                                " kpbcbkr, mothervessel, nobl, tgbl, bruto, volume, jmlcont, jmlkemas, jnkemas, nmshipper,"
+                                " alshipper, nmconsg, alconsg, nmnotify, alnotify, merkkemas) VALUES (?, ?, ?, '', '', 'SGSIN',"
+                                " '04030', 'IDTPP', '04031', ?, ?, '28/02/2024', ?, 14.5, 2, 110, 'CT', ?, ?, 'PT PENERIMA',"
+                                " 'JAKARTA UTARA', 'PT NOTIFY', 'BEKASI', 'NO MARKS; 1-110')")
+                                .arg(io);
+        client.exec(pos, {car, group, QStringLiteral("0001"), QStringLiteral("MV INDUK X").repeated(4),
+                          QStringLiteral("BL-0000000000000001"), 1250.5, QStringLiteral("PT PENGIRIM BARANG"), longText});
+        // A sub-pos row stored before its pos's own row.
+        client.exec(QString(pos).replace(QStringLiteral("?, ?, ?, '', ''"), QStringLiteral("?, ?, ?, '01', ''")),
+                    {car, group, QStringLiteral("0002"), QStringLiteral("MV KEDUA"), QStringLiteral("BL-2A"), 10.5,
+                     QStringLiteral("PT KEDUA"), QStringLiteral("SINGAPORE")});
+        client.exec(pos, {car, group, QStringLiteral("0002"), QStringLiteral("MV KEDUA"), QStringLiteral("BL-2"), 50.25,
+                          QStringLiteral("PT KEDUA"), QStringLiteral("SINGAPORE")});
+        client.exec(QStringLiteral("INSERT INTO tbl%1ManHS (car, kdgrup, pos, subpos, subsubpos, hs, description) VALUES"
+                                   " (?, ?, '0001', '', '', '847130', 'LAPTOP'), (?, ?, '0001', '', '', '847141', ?),"
+                                   " (?, ?, '0002', '', '', '940360', 'MEJA')")
+                        .arg(io),
+                    {car, group, car, group, QStringLiteral("KOMPUTER\nJINJING"), car, group});
+        client.exec(QStringLiteral("INSERT INTO tbl%1ManContainer (car, kdgrup, nopos, subpos, subsubpos, nocont, ukcont,"
+                                   " tipecont) VALUES (?, ?, '0001', '', '', 'ABCU1234567', '20', 'F'),"
+                                   " (?, ?, '0001', '', '', 'ABCU7654321', '40', 'L')")
+                        .arg(io),
+                    {car, group, car, group});
+        const QString path = client.file(GatewayManifestFile::FileName(car, 0, inward));
+        GatewayManifestFile::WriteGatewayFile(path, car, inward);
+        file = readBytes(path);
+        sent[0] = rowsOf(header, car);
+        sent[1] = rowsOf(rows, car);
+        sent[2] = rowsOf(hs, car);
+        sent[3] = rowsOf(containers, car);
+    }
+    QVERIFY(!file.isEmpty());
+    TestHome gw;
+    const QString outbox = outboxOf(gw);
+    QVERIFY(writeBytes(outbox + GatewayManifestFile::FileName(car, 0, inward), file));
+    const QList<ClientImport::Outcome> out = ClientImport::ImportManifestFiles(outbox);
+    QCOMPARE(out.size(), 1);
+    QVERIFY2(out.first().imported, qPrintable(out.first().reason));
+    compareColumns(rowsOf(header, car), sent[0]);
+    if (QTest::currentTestFailed())
+        return;
+    compareColumns(rowsOf(rows, car), sent[1]);
+    if (QTest::currentTestFailed())
+        return;
+    compareColumns(rowsOf(hs, car), sent[2]);
+    if (QTest::currentTestFailed())
+        return;
+    compareColumns(rowsOf(containers, car), sent[3]);
+}
+
+// An RKSP with every column the client's file carries filled, sent by the
+// client's writer and taken in by the gateway's reader: every column of its
+// header and arrival rows arrives as the client holds it. A second send
+// before the run appends a second copy; the last one comes in.
+void TestGatewayImport::rkspRoundTrip()
+{
+    const QString car = QStringLiteral("04030012345620240115100231");
+    QByteArray file;
+    QStringList header, rows;
+    {
+        TestHome client;
+        client.exec(QStringLiteral(
+                        "INSERT INTO tblHeaderPKK (car, noaju, tgaju, kdkpbc, nmnahkoda, kddok, tgdok, jamdok, moda, status,"
+                        " nmkapal, regkapal, callsign, grtkapal, loakapal, haluan, buritan, kdagen, idagen, nmagen, almagen,"
+                        " flagvoy, pelasal, pelmuat, pelakhir, pelbkr, pelnext, snrf, tgkirim, jamkirim, kade, description)"
+                        " VALUES (?, '100231', '2024-01-15', '040300', 'CAPT O''NEIL', '781', '2024-01-15', '09:30:15', '1',"
+                        " '01', 'KM SINAR JAYA ABADI SENTOSA 12', 'GT1234567', '', 123456.78, 120.5, 5.5, 6.25, 'AG1',"
+                        " '01234567890123456', 'PT AGEN PELAYARAN', 'JL AGEN 1 JAKARTA', 'ID', 'SGSIN', 'MYPKG',"
+                        " 'MYPEN', 'IDTPP', 'IDJKT', 'SNRF0000000001', '14/01/2024', '10:11', 'K001',"
+                        " ?)"),
+                    {car, QStringLiteral("MUATAN CURAH;\n\n  TIBA PAGI O'CLOCK\nKADE 1")});
+        client.exec(QStringLiteral(
+                        "INSERT INTO tblDetilPKK (car, nodatang, tgdatang, nobc, tgbc, novoy, novoydep, tgvoy, jamvoy, tgtiba,"
+                        " jamtiba, tgjalan, jamjalan, kdkpbc, tgrespon, jamrespon, carrespon, note1, note2, tgdepvoy)"
+                        " VALUES (?, '100231', '2024-01-15', '000500', '2024-01-16', 'V001ABC', 'V002B', '2024-01-14',"
+                        " '07:05', '2024-01-20', '14:15', '2024-01-21', '08:00', '040300', '2024-01-16', '11:12',"
+                        " '04030012345620240116000001', 'CATATAN SATU', 'CATATAN DUA', '2024-01-22')"),
+                    {car});
+        DialogScript script;
+        client.exec(QStringLiteral("UPDATE tblHeaderPKK SET nmkapal = 'KM LAMA'"));
+        const QString path = client.file(QStringLiteral("x.rcln"));
+        QVERIFY(GatewayRkspFile::WriteRkspGatewayFile(path, car));
+        client.exec(QStringLiteral("UPDATE tblHeaderPKK SET nmkapal = 'KM SINAR JAYA ABADI SENTOSA 12'"));
+        QVERIFY(GatewayRkspFile::WriteRkspGatewayFile(path, car));
+        QCOMPARE(script.count(), 0);
+        file = readBytes(path);
+        header = columnsOf(QStringLiteral("tblHeaderPKK"), car, QStringLiteral("car"));
+        rows = columnsOf(QStringLiteral("tblDetilPKK"), car, QStringLiteral("nodatang"));
+    }
+    QCOMPARE(file.count("<HDR>"), 2);
+    QCOMPARE(file.count("\r\n"), 4);
+    TestHome gw;
+    const QString outbox = outboxOf(gw);
+    QVERIFY(writeBytes(outbox + car + QStringLiteral(".1.rcln"), file));
+    const QList<ClientImport::Outcome> out = ClientImport::ImportRkspFiles(outbox);
+    QCOMPARE(out.size(), 1);
+    QVERIFY2(out.first().imported, qPrintable(out.first().reason));
+    QCOMPARE(columnsOf(QStringLiteral("tblHeaderPKK"), car, QStringLiteral("car")), header);
+    QCOMPARE(columnsOf(QStringLiteral("tblDetilPKK"), car, QStringLiteral("nodatang")), rows);
+
+    // The same file again: the RKSP is here already, said in words.
+    QVERIFY(writeBytes(outbox + car + QStringLiteral(".1.rcln"), file));
+    const QList<ClientImport::Outcome> again = ClientImport::ImportRkspFiles(outbox);
+    QCOMPARE(again.size(), 1);
+    QCOMPARE(again.first().reason, QStringLiteral("File %1.1.rcln: RKSP %1 sudah ada dan dilewati").arg(car));
+    // Its arrival line alone adds nothing to the RKSP here; without the RKSP
+    // here it is no document.
+    const QList<QByteArray> lines = file.split('\n');
+    QVERIFY(writeBytes(outbox + QStringLiteral("a.1.rcln"), lines.at(lines.size() - 2) + '\n'));
+    QList<ClientImport::Outcome> row = ClientImport::ImportRkspFiles(outbox);
+    QCOMPARE(row.size(), 1);
+    QCOMPARE(row.first().reason, QStringLiteral("File a.1.rcln: RKSP %1 sudah ada dan dilewati").arg(car));
+    gw.exec(QStringLiteral("DELETE FROM tblHeaderPKK"));
+    QVERIFY(writeBytes(outbox + QStringLiteral("a.1.rcln"), lines.at(lines.size() - 2) + '\n'));
+    row = ClientImport::ImportRkspFiles(outbox);
+    QCOMPARE(row.first().reason, QStringLiteral("File a.1.rcln: RKSP %1 tanpa baris <HDR>").arg(car));
 }
 
 void TestGatewayImport::rkspTagForm()
@@ -324,12 +553,12 @@ void TestGatewayImport::rkspTagForm()
     const QList<ClientImport::Outcome> out = ClientImport::ImportRkspFiles(outbox);
     QVERIFY2(out.first().imported, qPrintable(out.first().reason));
     // A blank agenda date leaves its column to the table; the memo keeps its
-    // line breaks; the status is the file's.
+    // line breaks and blank lines; the status is the file's.
     QCOMPARE(gw.scalar(QStringLiteral("SELECT ifnull(tgaju,'NULL')||'|'||tgdok||'|'||jamdok||'|'||nmnahkoda||'|'||status||'|'||"
                                       "grtkapal||'|'||kade||'|'||description FROM tblHeaderPKK WHERE car = ?"),
                        {car})
                  .toString(),
-             QStringLiteral("NULL|2024-01-15|09:30|CAPT O'NEIL|01|1500.5|K01|BARIS SATU\rBARIS DUA"));
+             QStringLiteral("NULL|2024-01-15|09:30|CAPT O'NEIL|01|1500.5|K01|BARIS SATU\n\n BARIS DUA"));
     QCOMPARE(gw.scalar(QStringLiteral("SELECT group_concat(nodatang||'/'||ifnull(tgtiba,'NULL')||'/'||ifnull(jamtiba,'NULL')||'/'||"
                                       "novoydep, ';') FROM (SELECT * FROM tblDetilPKK WHERE car = ? ORDER BY nodatang)"),
                        {car})

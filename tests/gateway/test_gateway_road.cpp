@@ -195,6 +195,7 @@ private slots:
     void schedule_data();
     void schedule();
     void windowStates();
+    void loadWithoutOutboxAndEscape();
     void timePassedUnwatchedWaitsForNextDay();
     void timedRunLogsWhatItCannotShow();
     void road();
@@ -219,8 +220,11 @@ void TestGatewayRoad::schedule_data()
     QTest::addColumn<QString>("next");
     QTest::newRow("half an hour") << "2024-03-05T10:15:20" << "00:30:00" << "2024-03-05T10:45:00";
     QTest::newRow("past midnight") << "2024-03-05T23:50:20" << "00:30:00" << "2024-03-06T00:20:00";
-    QTest::newRow("zero: the next minute") << "2024-03-05T10:15:20" << "00:00:00" << "2024-03-05T10:16:00";
-    QTest::newRow("seconds only") << "2024-03-05T10:15:20" << "00:00:30" << "2024-03-05T10:16:00";
+    // A time that has passed comes the next day at that time.
+    QTest::newRow("zero: passed, the next day") << "2024-03-05T10:15:20" << "00:00:00" << "2024-03-06T10:15:00";
+    QTest::newRow("zero at second 00: passed") << "2024-03-05T10:15:00" << "00:00:00" << "2024-03-06T10:15:00";
+    QTest::newRow("seconds only: passed") << "2024-03-05T10:15:20" << "00:00:30" << "2024-03-06T10:15:00";
+    QTest::newRow("seconds only: the next minute") << "2024-03-05T10:15:40" << "00:00:30" << "2024-03-05T10:16:00";
 }
 
 void TestGatewayRoad::schedule()
@@ -240,6 +244,55 @@ void TestGatewayRoad::schedule()
     QCOMPARE(GatewayRun::MovedOn(expected, n), expected);
     QCOMPARE(GatewayRun::MovedOn(expected, expected), expected.addDays(1));
     QCOMPARE(GatewayRun::MovedOn(expected, expected.addDays(2).addSecs(-1)), expected.addDays(2));
+}
+
+// A gateway without its outbox says so in a plain box under the
+// application's title and stays usable; the communication window closes
+// with Escape, its cancel button's key.
+void TestGatewayRoad::loadWithoutOutboxAndEscape()
+{
+    Installation gw;
+    // A file where the outbox folder should be: it cannot be made.
+    QVERIFY(QDir(gw.outbox()).removeRecursively());
+    QVERIFY(writeBytes(gw.path() + QStringLiteral("/outbox"), "x"));
+    {
+        DialogScript script;
+        frmGateway w;
+        QCOMPARE(script.count(), 1);
+        QVERIFY(script.last().prompt.startsWith(QStringLiteral("Folder tidak ditemukan: ")));
+        QCOMPARE(script.last().title, AppTitle());
+        QCOMPARE(script.last().icon, 0);
+        QVERIFY(w.isEnabled());
+    }
+    QVERIFY(QFile::remove(gw.path() + QStringLiteral("/outbox")) && QDir().mkpath(gw.outbox()));
+    {
+        // A run by hand that meets a file it cannot take says so, with the
+        // critical icon and the application's title; the hourglass is gone.
+        QVERIFY(writeBytes(gw.outbox() + QStringLiteral("a.1.rcln"), "ANY OTHER LINE\r\n"));
+        DialogScript script;
+        frmGateway w;
+        w.cmd_trans_Click();
+        QVERIFY(script.count() >= 1);
+        QVERIFY2(script.last().prompt.startsWith(QStringLiteral("a.1.rcln : ")), qPrintable(script.last().prompt));
+        QCOMPARE(script.last().title, AppTitle());
+        QCOMPARE(script.last().icon, 16);
+        QVERIFY(w.cursor().shape() != Qt::WaitCursor);
+        QVERIFY(w.isEnabled());
+    }
+    DialogScript script;
+    frmGateway_Com com(gw.outbox());
+    com.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&com));
+    // The agenda number's heading is whole beside the empty first column.
+    for (const char* name : {"lst_Rksp", "lst_Manif"}) {
+        auto* list = child<QTreeWidget>(&com, QLatin1String(name));
+        QVERIFY(list->columnWidth(0) + list->fontMetrics().horizontalAdvance(QStringLiteral("Agenda No")) + 16
+                <= list->viewport()->width());
+    }
+    QTest::keyClick(&com, Qt::Key_Escape);
+    QVERIFY(!com.isVisible());
+    QCOMPARE(com.result(), int(QDialog::Rejected));
+    QCOMPARE(script.count(), 0);
 }
 
 // Installs the stand-in translator into an installation's program folder.
@@ -286,6 +339,14 @@ void TestGatewayRoad::windowStates()
     QCOMPARE(conf->text(), QStringLiteral("Konfigurasi"));
     QCOMPARE(next->text(), QStringLiteral("11:45:00"));
 
+    // While a run that lets events pass holds a transaction (a backup moving
+    // its bar), the timed run waits.
+    clock = QDateTime::fromString(QStringLiteral("2024-03-05T11:45:01"), Qt::ISODate);
+    {
+        Transaction held;
+        w.Timer1_Timer();
+        QCOMPARE(last->text(), QStringLiteral("Not Yet"));
+    }
     // The tick that comes after the time (the interface was busy) runs it.
     clock = QDateTime::fromString(QStringLiteral("2024-03-05T11:45:03"), Qt::ISODate);
     w.Timer1_Timer();
@@ -475,9 +536,8 @@ void TestGatewayRoad::road()
         frmGateway w;
         w.cmd_trans_Click();
         w.cmd_com_Click();
-        // The run by hand says why it did nothing.
-        QCOMPARE(script.count(), 1);
-        QVERIFY(script.last().prompt.startsWith(QStringLiteral("Client sedang mengirim data")));
+        // Neither run does anything, and neither shows a message.
+        QVERIFY2(script.count() == 0, qPrintable(script.prompts().join(u'|')));
         QCOMPARE(child<QLabel>(&w, QStringLiteral("lbl_lst_com"))->text(), QStringLiteral("Not Yet"));
         QVERIFY(w.timer1Active() && !w.timer2Active());
         QVERIFY(w.isEnabled());
@@ -493,11 +553,10 @@ void TestGatewayRoad::road()
         DialogScript script;
         frmGateway w;
         w.cmd_trans_Click();
-        // The run by hand ends with what it did; "Last Comunication" is the
-        // last automatic run's.
-        QVERIFY2(script.count() == 1, qPrintable(script.prompts().join(u'|')));
-        QCOMPARE(script.last().prompt, QStringLiteral("Proses gateway selesai.\nFile client diambil : 2\n"
-                                                      "RKSP dikirim : 1\nManifes dikirim : 1\nFile status ditulis : 2"));
+        // A run by hand that succeeds shows no box (its line is in the log
+        // the window lists); "Last Comunication" is the last automatic run's.
+        QVERIFY2(script.count() == 0, qPrintable(script.prompts().join(u'|')));
+        QVERIFY(child<QLabel>(&w, QStringLiteral("lbl_result"))->text().contains(QStringLiteral("Selesai: 1 RKSP, 1 manifest dikirim")));
         QCOMPARE(child<QLabel>(&w, QStringLiteral("lbl_lst_com"))->text(), QStringLiteral("Not Yet"));
     }
     QCOMPARE(entries(outbox), QStringList({QStringLiteral("0.Manrps"), QStringLiteral("1.rksprps")}));

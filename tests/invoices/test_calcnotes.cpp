@@ -19,6 +19,24 @@ QSqlRecord noteRecord(TestHome& home, CalcNote::Kind kind, const QString& nonota
 }
 }
 
+using F = CalcNote::ViewerField;
+
+static bool has(const QList<CalcNote::ViewerText>& texts, F field, int line = 0)
+{
+    for (const CalcNote::ViewerText& t : texts)
+        if (t.field == field && t.line == line)
+            return true;
+    return false;
+}
+
+static QString textOf(const QList<CalcNote::ViewerText>& texts, F field, int line = 0)
+{
+    for (const CalcNote::ViewerText& t : texts)
+        if (t.field == field && t.line == line)
+            return t.text;
+    return QStringLiteral("(no box)");
+}
+
 class TestCalcNotes : public QObject
 {
     Q_OBJECT
@@ -67,29 +85,32 @@ void TestCalcNotes::viewerTextsPUP15()
     home.exec(QStringLiteral("INSERT INTO tblPUP15 (nonota, tgnota, nokasa, nmkapal, bendera, grtkapal, kdagen, nmagen, "
                              "pelasal, ketpup1, pup1, ketpup3, pup3, total) VALUES ('P-1', '2026-03-05', ' K1 ', 'KM A', 'QQ', "
                              "1234.5, 'AG1', 'PT A', 'QQTST', 'LABUH', 1500, '  ', 99, 2500)"));
-    const QMap<QString, QString> t = CalcNote::viewerTexts(CalcNote::Kind::PUP15, noteRecord(home, CalcNote::Kind::PUP15, QStringLiteral("P-1")));
-    QCOMPARE(t.value(QStringLiteral("txtNoPUP")), QStringLiteral("P-1"));
-    QCOMPARE(t.value(QStringLiteral("txtTgPUP")), QStringLiteral("05-03-2026"));
-    QCOMPARE(t.value(QStringLiteral("txtNoKassa")), QStringLiteral("K1"));
-    QCOMPARE(t.value(QStringLiteral("lblBendera")), QStringLiteral("NEGERI UJI"));
-    QCOMPARE(t.value(QStringLiteral("txtGRT")), QStringLiteral("1234.50"));
-    QCOMPARE(t.value(QStringLiteral("txtPelasal")), QStringLiteral("QQTST"));
-    QCOMPARE(t.value(QStringLiteral("txtPUP1")), QStringLiteral("1,500.00"));
+    const QList<CalcNote::ViewerText> t = CalcNote::viewerTexts(CalcNote::Kind::PUP15, noteRecord(home, CalcNote::Kind::PUP15, QStringLiteral("P-1")));
+    QCOMPARE(textOf(t, F::Number), QStringLiteral("P-1"));
+    QCOMPARE(textOf(t, F::Date), QStringLiteral("05-03-2026"));
+    QCOMPARE(textOf(t, F::Kassa), QStringLiteral("K1"));
+    QCOMPARE(textOf(t, F::FlagName), QStringLiteral("NEGERI UJI"));
+    QCOMPARE(textOf(t, F::GRT), QStringLiteral("1234.50"));
+    QCOMPARE(textOf(t, F::Pelasal), QStringLiteral("QQTST"));
+    QCOMPARE(textOf(t, F::LineText, 1), QStringLiteral("LABUH"));
+    QCOMPARE(textOf(t, F::LineAmount, 1), QStringLiteral("1,500.00"));
     // A line without a description shows no amount; the total is as stored.
-    QCOMPARE(t.value(QStringLiteral("txtKetPUP3")), QString());
-    QCOMPARE(t.value(QStringLiteral("txtPUP3")), QString());
-    QCOMPARE(t.value(QStringLiteral("txtJumlah")), QStringLiteral("2,500.00"));
+    QCOMPARE(textOf(t, F::LineText, 3), QString());
+    QCOMPARE(textOf(t, F::LineAmount, 3), QString());
+    QVERIFY(has(t, F::LineAmount, 5));
+    QVERIFY(!has(t, F::LineAmount, 6));
+    QCOMPARE(textOf(t, F::Total), QStringLiteral("2,500.00"));
 }
 
 void TestCalcNotes::viewerTextsEmpty()
 {
     TestHome home;
-    const QMap<QString, QString> t = CalcNote::viewerTexts(CalcNote::Kind::Rambu, QSqlRecord());
-    QVERIFY(t.contains(QStringLiteral("txtNoRambu")));
-    QVERIFY(t.contains(QStringLiteral("txtRambu")));
-    QVERIFY(!t.contains(QStringLiteral("txtJumlah")));
-    for (const QString& v : t)
-        QCOMPARE(v, QString());
+    const QList<CalcNote::ViewerText> t = CalcNote::viewerTexts(CalcNote::Kind::Rambu, QSqlRecord());
+    QVERIFY(has(t, F::Number));
+    QVERIFY(has(t, F::LineAmount, 0));
+    QVERIFY(!has(t, F::Total));
+    for (const CalcNote::ViewerText& v : t)
+        QCOMPARE(v.text, QString());
 }
 
 void TestCalcNotes::listRows()

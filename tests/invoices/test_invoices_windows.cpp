@@ -62,6 +62,8 @@ private Q_SLOTS:
     void printNotaEmptyAndMissing();
     void calcNoteViewer();
     void calcNoteViewerEmpty();
+    void calcNoteViewerBoxes_data();
+    void calcNoteViewerBoxes();
     void calcNoteViewerFrameAndEscape_data();
     void calcNoteViewerFrameAndEscape();
     void calcNotePrintList();
@@ -295,6 +297,57 @@ void TestInvoicesWindows::calcNoteViewerEmpty()
     w.cmdNavigasi_Click(4);
     QVERIFY(takePreviews().isEmpty());
     QCOMPARE(script.count(), 0);
+}
+
+void TestInvoicesWindows::calcNoteViewerBoxes_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("numberBox");
+    QTest::addColumn<QString>("lineText");
+    QTest::addColumn<QString>("lineAmount");
+    QTest::newRow("PUP 1-5") << 0 << "txtNoPUP" << "txtKetPUP5" << "txtPUP5";
+    QTest::newRow("PUP 6-8") << 1 << "txtNoPUP" << "txtKetPUP8" << "txtPUP8";
+    QTest::newRow("Rambu") << 2 << "txtNoRambu" << "txtKetRambu" << "txtRambu";
+}
+
+// Each viewer shows every text of a note in its own box: the number, the
+// flag's country name, the last charge line.
+void TestInvoicesWindows::calcNoteViewerBoxes()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, numberBox);
+    QFETCH(QString, lineText);
+    QFETCH(QString, lineAmount);
+    TestHome home;
+    setUser(home, QStringLiteral("AG1"));
+    home.exec(QStringLiteral("INSERT INTO tblCountry (kdcountry, nmcountry) VALUES ('QQ', 'NEGERI UJI')"));
+    const QString table = kind == 0 ? QStringLiteral("tblPUP15") : kind == 1 ? QStringLiteral("tblPUP68") : QStringLiteral("tblRambu");
+    const QString line = kind == 0 ? QStringLiteral("pup5") : kind == 1 ? QStringLiteral("pup8") : QStringLiteral("rambu");
+    home.exec(QStringLiteral("INSERT INTO %1 (nonota, tgnota, kdagen, bendera, nmkapal, ket%2, %2, total) VALUES "
+                             "('N-1', '2026-03-01', 'AG1', 'QQ', 'KM UJI', 'JASA', 1234.5, 1234.5)")
+                  .arg(table, line));
+    DialogScript script;
+    std::unique_ptr<QWidget> w;
+    if (kind == 0)
+        w = std::make_unique<frmNotaPUP15>();
+    else if (kind == 1)
+        w = std::make_unique<frmNotaPUP68>();
+    else
+        w = std::make_unique<frmNotaRambu>();
+    QCOMPARE(boxText(w.get(), numberBox), QStringLiteral("N-1"));
+    QCOMPARE(boxText(w.get(), QStringLiteral("txtNmkapal")), QStringLiteral("KM UJI"));
+    QCOMPARE(labelText(w.get(), QStringLiteral("lblBendera")), QStringLiteral("NEGERI UJI"));
+    QCOMPARE(boxText(w.get(), lineText), QStringLiteral("JASA"));
+    QCOMPARE(boxText(w.get(), lineAmount), QStringLiteral("1,234.50"));
+    QCOMPARE(script.count(), 0);
+
+    // An empty PUP 6-8 viewer shows its total in rupiah.
+    if (kind == 1) {
+        home.exec(QStringLiteral("DELETE FROM tblPUP68"));
+        frmNotaPUP68 empty;
+        QCOMPARE(boxText(&empty, numberBox), QString());
+        QCOMPARE(labelText(&empty, QStringLiteral("lblValuta")), QStringLiteral("= Rp"));
+    }
 }
 
 void TestInvoicesWindows::calcNoteViewerFrameAndEscape_data()

@@ -8,16 +8,20 @@
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/windows/frmlist.h"
+#include "common/windows/frmlistview.h"
+#include "common/data/errorlog.h"
 #include "common/data/mainstate.h"
 #include "common/data/settings.h"
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/entry/registermanifest.h"
+#include "manifest/message/frmflatmanf.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QComboBox>
+#include <QFile>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,7 +42,7 @@ struct Fixture
     QMainWindow* main = nullptr;
     frmManifest* w = nullptr;
 
-    explicit Fixture(const QString& user = QStringLiteral("AG1"))
+    explicit Fixture(const QString& user = QStringLiteral("AG1"), const QString& mode = QStringLiteral("RekamManifest"))
     {
         home.addSettingsRow(QStringLiteral("AG1"));
         WriteSetting(17, user);
@@ -54,7 +58,7 @@ struct Fixture
         MainToolbar::install(main);
         registerManifestWindows();
         EditMode::instance().setActiveWindowProvider([this] { return static_cast<QObject*>(w); });
-        MainState::instance().ManForm = QStringLiteral("RekamManifest");
+        MainState::instance().ManForm = mode;
         w = qobject_cast<frmManifest*>(WindowRegistry::instance().load(QStringLiteral("frmManifest")));
     }
     ~Fixture()
@@ -66,7 +70,7 @@ struct Fixture
     }
 
     QLineEdit* box(const char* name) const { return child<QLineEdit>(w, QString::fromLatin1(name)); }
-    void press(const char* key) { EditDispatch::EditingButtonClick(QLatin1String(key)); }
+    void press(EditingButton button) { EditDispatch::EditingButtonClick(button); }
     void show(const QString& car)
     {
         QEvent e(QEvent::WindowActivate);
@@ -99,13 +103,17 @@ private slots:
     void usedBc10Question();
     void failedSaveKeepsTheEdit();
     void changeAfterCancelledNew();
-    void changeDropsAnswersOnlyWhenAdmitted_data();
-    void changeDropsAnswersOnlyWhenAdmitted();
+    void changeDropsAnswersOfRejections_data();
+    void changeDropsAnswersOfRejections();
+    void rejectedOutwardOfferedAgain();
     void headerBoxRules();
+    void pickedCodesKeptWhole();
+    void shipPickFillsFlagAndRegister();
     void agentCodeChange();
     void partyList();
     void partialShipmentChecks();
     void posBoxRules();
+    void headerValueNotShownIsLogged();
 };
 
 void TestManifestHeader::newHeaderFromToolbar()
@@ -114,14 +122,14 @@ void TestManifestHeader::newHeaderFromToolbar()
     // Only the fixed rules of the check (the BC 1.0 number) apply here.
     f.home.exec(QStringLiteral("UPDATE tblmandatory SET mandatory = 0"));
     WriteSetting(8, QStringLiteral("000041"));
-    f.press("Baru");
+    f.press(EditingButton::New);
     QCOMPARE(child<QLabel>(f.w, QStringLiteral("txtNoaju"))->text(), QStringLiteral("000042"));
     f.box("txtKdkpbc")->setText(QStringLiteral("040300"));
     f.box("txtNmAngk")->setText(QStringLiteral("km baru"));
     f.box("txt_bc10")->setText(QStringLiteral("000777"));
     f.box("txtTgTibaJalan")->setText(QStringLiteral("16032011"));
     f.box("txtJamTibaJalan")->setText(QStringLiteral("0830"));
-    f.press("Simpan");
+    f.press(EditingButton::Save);
 
     const QString car = QStringLiteral("040300ABC123") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + "000042";
     QCOMPARE(f.stored(car, "nmangk").toString(), QStringLiteral("KM BARU"));
@@ -145,17 +153,17 @@ void TestManifestHeader::refusedSaveKeepsTheEdit()
     Fixture f;
     f.show(kCarA);
     const QVariant statusA = f.stored(kCarA, "status");
-    f.press("Baru");
+    f.press(EditingButton::New);
     f.box("txtKodeAgen")->setText(QString());
     f.box("txtNmAngk")->setText(QStringLiteral("KM DIKETIK"));
 
     // No: nothing is written, the edit goes on.
     f.script.answer(MsgBoxResult::No);
-    f.press("Simpan");
+    f.press(EditingButton::Save);
     QCOMPARE(f.script.last().prompt, QStringLiteral("ID Kavrindolo Tidak Boleh Kosong !!!..Lanjutkan ?"));
     // Yes: a new header without agent is refused.
     f.script.answer(MsgBoxResult::Yes);
-    f.press("Simpan");
+    f.press(EditingButton::Save);
     QCOMPARE(f.script.last().prompt, QStringLiteral("ID Kavrindolo Tidak Boleh Kosong...!"));
 
     QCOMPARE(f.headers(), 2);
@@ -172,10 +180,10 @@ void TestManifestHeader::refusedSaveKeepsTheEdit()
 void TestManifestHeader::allAgentsUserTypesTheAgent()
 {
     Fixture f(QStringLiteral("QAV"));
-    f.press("Baru");
+    f.press(EditingButton::New);
     f.box("txtKodeAgen")->setText(QString());
     f.script.answer(MsgBoxResult::Yes);
-    f.press("Simpan");
+    f.press(EditingButton::Save);
     QCOMPARE(f.headers(), 2);
     QVERIFY(f.w->blnAdd);
     QVERIFY(f.saveEnabled());
@@ -185,17 +193,17 @@ void TestManifestHeader::allAgentsUserTypesTheAgent()
 void TestManifestHeader::usedBc10Question()
 {
     Fixture f;
-    f.press("Baru");
+    f.press(EditingButton::New);
     f.box("txt_bc10")->setText(QStringLiteral("000123"));  // manifest A's
     f.box("txtNmAngk")->setText(QStringLiteral("KM KEDUA"));
     f.script.answer(MsgBoxResult::No);
-    f.press("Simpan");
+    f.press(EditingButton::Save);
     QCOMPARE(f.script.last().prompt,
              QStringLiteral("No BC 1.0 sudah terpakai ,apa anda ingin tetap menyimpan doc manifest ini?"));
     QCOMPARE(f.headers(), 2);
     QVERIFY(f.w->blnAdd);
     f.script.answer(MsgBoxResult::Yes);
-    f.press("Simpan");
+    f.press(EditingButton::Save);
     QCOMPARE(f.headers(), 3);
     QVERIFY(!f.w->blnAdd);
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader WHERE nobc10 = '000123'")).toInt(), 2);
@@ -205,12 +213,12 @@ void TestManifestHeader::failedSaveKeepsTheEdit()
 {
     Fixture f;
     f.show(kCarA);
-    f.press("Ubah");
+    f.press(EditingButton::Edit);
     QVERIFY(f.w->blnEdit);
     f.box("txtNmAngk")->setText(QStringLiteral("KM GAGAL"));
     f.home.exec(QStringLiteral("CREATE TRIGGER break_update BEFORE UPDATE OF nmangk ON tblInManHeader "
                                "BEGIN SELECT RAISE(ABORT, 'rusak'); END"));
-    f.press("Simpan");
+    f.press(EditingButton::Save);
     QVERIFY(f.script.last().prompt.contains(QStringLiteral("rusak")) || f.script.last().title == QStringLiteral("Error"));
     QVERIFY(f.w->blnEdit);
     QVERIFY(f.saveEnabled());
@@ -218,7 +226,7 @@ void TestManifestHeader::failedSaveKeepsTheEdit()
     QCOMPARE(f.stored(kCarA, "nmangk").toString(), QStringLiteral("KM CONTOH"));
 
     f.home.exec(QStringLiteral("DROP TRIGGER break_update"));
-    f.press("Simpan");
+    f.press(EditingButton::Save);
     QVERIFY(!f.w->blnEdit);
     QCOMPARE(f.stored(kCarA, "nmangk").toString(), QStringLiteral("KM GAGAL"));
 }
@@ -228,13 +236,13 @@ void TestManifestHeader::changeAfterCancelledNew()
     Fixture f;
     WriteSetting(8, QStringLiteral("000041"));
     f.show(kCarA);
-    f.press("Baru");
-    f.press("Batal");
+    f.press(EditingButton::New);
+    f.press(EditingButton::Cancel);
     QVERIFY(!f.w->isNew);
     f.show(kCarA);
-    f.press("Ubah");
+    f.press(EditingButton::Edit);
     f.box("txtNmAngk")->setText(QStringLiteral("KM DIUBAH"));
-    f.press("Simpan");
+    f.press(EditingButton::Save);
     // The manifest on show changed; no header was added, the counter kept.
     QCOMPARE(f.headers(), 2);
     QCOMPARE(f.stored(kCarA, "nmangk").toString(), QStringLiteral("KM DIUBAH"));
@@ -242,33 +250,38 @@ void TestManifestHeader::changeAfterCancelledNew()
 
     // A header typed by hand with an agenda number below the counter keeps the counter.
     f.home.exec(QStringLiteral("UPDATE tblmandatory SET mandatory = 0"));
-    f.press("Baru");
+    f.press(EditingButton::New);
     child<QLabel>(f.w, QStringLiteral("txtNoaju"))->setText(QStringLiteral("000007"));
     f.box("txtNmAngk")->setText(QStringLiteral("KM TANGAN"));
     f.box("txtTgTibaJalan")->setText(QStringLiteral("16032011"));
     f.box("txtJamTibaJalan")->setText(QStringLiteral("0830"));
-    f.press("Simpan");
+    f.press(EditingButton::Save);
     QCOMPARE(f.headers(), 3);
     QCOMPARE(ReadSetting(8), QStringLiteral("000041"));
 }
 
-void TestManifestHeader::changeDropsAnswersOnlyWhenAdmitted_data()
+void TestManifestHeader::changeDropsAnswersOfRejections_data()
 {
     QTest::addColumn<QString>("status");
     QTest::addColumn<bool>("responseTable");
     QTest::addColumn<bool>("admitted");
-    QTest::newRow("REJECT 47") << "47" << true << true;
-    QTest::newRow("ERRORS 99, no response table") << "99" << false << true;
-    // Rejected as outward: refused, and its stored answers stay.
-    QTest::newRow("REJECT 48 refused") << "48" << true << false;
-    QTest::newRow("REJECT 06 refused") << "06" << false << false;
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("REJECT 47") << "47" << true << true << true;
+    QTest::newRow("ERRORS 99, no response table") << "99" << false << true << true;
+    // Rejected as outward: the change is refused, but the answers go all the same.
+    QTest::newRow("REJECT 48 refused") << "48" << true << false << true;
+    QTest::newRow("REJECT 06 refused") << "06" << false << false << true;
+    // Registered by customs: refused, and nothing is touched.
+    QTest::newRow("BC 1.1 refused") << "21" << true << false << false;
+    QTest::newRow("EDIT admitted") << "00" << true << true << false;
 }
 
-void TestManifestHeader::changeDropsAnswersOnlyWhenAdmitted()
+void TestManifestHeader::changeDropsAnswersOfRejections()
 {
     QFETCH(QString, status);
     QFETCH(bool, responseTable);
     QFETCH(bool, admitted);
+    QFETCH(bool, cleared);
     Fixture f;
     f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = ? WHERE car = ?"), {status, kCarA});
     f.home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, status) VALUES (?, '05')"), {kCarA});
@@ -280,19 +293,47 @@ void TestManifestHeader::changeDropsAnswersOnlyWhenAdmitted()
         f.home.exec(QStringLiteral("DROP TABLE IF EXISTS tblResponMan"));
     }
     f.show(kCarA);
-    f.press("Ubah");
+    f.press(EditingButton::Edit);
     QCOMPARE(f.w->blnEdit, admitted);
-    const int left = admitted ? 0 : 1;
+    QCOMPARE(f.script.prompts().contains(QStringLiteral("Data Tidak Bisa Diubah")), !admitted);
+    const int left = cleared ? 0 : 1;
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom WHERE car = ?"), {kCarA}).toInt(), left);
     if (responseTable)
         QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblResponMan WHERE car = ?"), {kCarA}).toInt(), left);
+}
+
+void TestManifestHeader::rejectedOutwardOfferedAgain()
+{
+    Fixture f(QStringLiteral("AG1"), QStringLiteral("OutWardManifest"));
+    f.home.exec(QStringLiteral("UPDATE tblOutManHeader SET status = '48', lengkap = -1 WHERE car = ?"), {kCarC});
+    // The original outward message, answered "48": its status row stays at "03".
+    f.home.exec(QStringLiteral("INSERT INTO tblStatusKom (car, jndokumen, kodekirim, status) "
+                               "VALUES (?, 'OUT', 'Original', '03')"),
+                {kCarC});
+    MainState& s = MainState::instance();
+    s.strPChannel = QStringLiteral("EDI");
+    s.strPJnManf = QStringLiteral("OUT");
+    s.strKodeKirim = QStringLiteral("Original");
+    auto offered = [] {
+        FrmFlatmanf list;
+        return child<QListWidget>(&list, QStringLiteral("ListInManhReady"))->count();
+    };
+    QCOMPARE(offered(), 0);
+    f.show(kCarC);
+    f.press(EditingButton::Edit);
+    QVERIFY(!f.w->blnEdit);
+    QVERIFY(f.script.prompts().contains(QStringLiteral("Data Tidak Bisa Diubah")));
+    QCOMPARE(offered(), 1);
+    s.strPChannel.clear();
+    s.strPJnManf.clear();
+    s.strKodeKirim.clear();
 }
 
 void TestManifestHeader::headerBoxRules()
 {
     Fixture f;
     f.show(kCarA);
-    f.press("Ubah");
+    f.press(EditingButton::Edit);
     // BC 1.0 number: zero-filled; found in an arrival row, its date comes and is locked.
     f.box("txt_bc10")->setText(QStringLiteral("777"));
     f.leave("txt_bc10");
@@ -324,7 +365,8 @@ void TestManifestHeader::headerBoxRules()
     QCOMPARE(f.box("txtTgTibaJalan")->text(), QStringLiteral("01132004"));
 
     // Upper case and the limits (code 006 not set: the short ship name).
-    f.box("txtKade")->setText(QStringLiteral("abcde"));
+    f.box("txtKade")->clear();
+    QTest::keyClicks(f.box("txtKade"), QStringLiteral("abcde"));
     QCOMPARE(f.box("txtKade")->text(), QStringLiteral("ABCD"));
     f.box("txtNmAngk")->setText(QStringLiteral("km nama kapal panjang"));
     QCOMPARE(f.box("txtNmAngk")->text(), QStringLiteral("KM NAMA KAPAL PAN"));
@@ -341,6 +383,73 @@ void TestManifestHeader::headerBoxRules()
     QCOMPARE(f.script.last().prompt, QStringLiteral("Tidak ada tabel bantuan"));
 }
 
+void TestManifestHeader::pickedCodesKeptWhole()
+{
+    Fixture f;
+    f.home.exec(QStringLiteral("INSERT INTO tblTambat (kd_tambat, nm_tambat) VALUES ('K123', 'KADE PENDEK'), "
+                               "('K1234', 'KADE PANJANG')"));
+    f.home.exec(QStringLiteral("INSERT INTO tblCountry (kdCountry, nmCountry) VALUES ('IDX', 'NEGERI PANJANG')"));
+    f.home.exec(QStringLiteral("INSERT INTO tblPelabuhan (kdPort, nmPort) VALUES ('IDTPP1', 'PELABUHAN PANJANG')"));
+    f.show(kCarA);
+    f.press(EditingButton::Edit);
+    const struct { const char* box; const char* label; const char* key; const char* name; } picks[] = {
+        {"txtKade", "lblKade", "K1234", "KADE PANJANG"},
+        {"txtVoyFlag", "lblVoyFlag", "IDX", "NEGERI PANJANG"},
+        {"txtPelbkr", "lblPelBkr", "IDTPP1", "PELABUHAN PANJANG"},
+    };
+    for (const auto& p : picks) {
+        const QString key = QLatin1String(p.key);
+        f.script.act([key](QObject* window) {
+            auto* list = qobject_cast<frmListView*>(window);
+            QVERIFY(list && list->selectKey(key));
+            list->Keynya = list->currentText(0);
+        });
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.box(p.box), &f1);
+        QCOMPARE(f.box(p.box)->text(), key);
+        f.leave(p.box);
+        QCOMPARE(f.box(p.box)->text(), key);
+        QCOMPARE(child<QLabel>(f.w, QLatin1String(p.label))->text(), QLatin1String(p.name));
+    }
+    f.press(EditingButton::Save);
+    QCOMPARE(f.stored(kCarA, "kade").toString(), QStringLiteral("K1234"));
+    QCOMPARE(f.stored(kCarA, "pelbkr").toString(), QStringLiteral("IDTPP1"));
+    // A stored code shows whole.
+    f.show(kCarB);
+    f.show(kCarA);
+    QCOMPARE(f.box("txtKade")->text(), QStringLiteral("K1234"));
+}
+
+// The ship chosen in the F1 list of the ship box brings its flag, the
+// flag's name and its register number, and the register is saved.
+void TestManifestHeader::shipPickFillsFlagAndRegister()
+{
+    Fixture f;
+    f.home.exec(QStringLiteral("INSERT INTO tblCountry (kdCountry, nmCountry) VALUES ('QQ', 'TESTLAND')"));
+    f.home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, flag) VALUES "
+                               "('AG1', 'R0009', 'KM PILIHAN', 'QQ'), ('AG2', 'R0010', 'KM LAIN', 'QQ')"));
+    f.show(kCarA);
+    f.press(EditingButton::Edit);
+    int listed = 0;
+    f.script.act([&listed](QObject* window) {
+        auto* list = qobject_cast<frmListView*>(window);
+        QVERIFY(list);
+        listed = list->rowCount();
+        QVERIFY(list->selectKey(QStringLiteral("KM PILIHAN")));
+        list->Keynya = list->currentText(0);
+    });
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.box("txtNmAngk"), &f1);
+    QCOMPARE(listed, 1);  // the agent's ships only
+    QCOMPARE(f.box("txtNmAngk")->text(), QStringLiteral("KM PILIHAN"));
+    QCOMPARE(f.box("txtVoyFlag")->text(), QStringLiteral("QQ"));
+    QCOMPARE(child<QLabel>(f.w, QStringLiteral("lblVoyFlag"))->text(), QStringLiteral("TESTLAND"));
+    QCOMPARE(f.w->NoRegis, QStringLiteral("R0009"));
+    f.press(EditingButton::Save);
+    QCOMPARE(f.stored(kCarA, "regkapal").toString(), QStringLiteral("R0009"));
+    QCOMPARE(f.stored(kCarA, "voyflag").toString(), QStringLiteral("QQ"));
+}
+
 void TestManifestHeader::agentCodeChange()
 {
     Fixture f;
@@ -353,7 +462,7 @@ void TestManifestHeader::agentCodeChange()
 
     // While changing (all-agents installation: the box takes typing): the
     // agent's identity comes and the chosen ship goes.
-    f.press("Ubah");
+    f.press(EditingButton::Edit);
     QVERIFY(!f.box("txtKodeAgen")->isReadOnly());
     f.box("txtVoyFlag")->setText(QStringLiteral("ID"));
     f.box("txtKodeAgen")->setText(QStringLiteral("ag1"));
@@ -484,4 +593,22 @@ void TestManifestHeader::posBoxRules()
 }
 
 QTEST_MAIN(TestManifestHeader)
+void TestManifestHeader::headerValueNotShownIsLogged()
+{
+    Fixture f;
+    // The kinds of identity cannot be read: the user's kind is not shown,
+    // every other value is, and the error log says which value of which
+    // manifest was not shown, and why.
+    f.home.exec(QStringLiteral("ALTER TABLE tblTabel RENAME TO tblTabelGone"));
+    f.show(kCarA);
+    QCOMPARE(f.box("txtNmAngk")->text(), QStringLiteral("KM CONTOH"));
+    QCOMPARE(f.box("txtNamaPguna")->text(), QStringLiteral("PT AGEN SATU"));
+    QFile log(ErrorLogFile());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    QVERIFY2(logged.contains(QStringLiteral("frmManifest header idpguna of ") + kCarA), qPrintable(logged));
+    QVERIFY(logged.contains(QStringLiteral("tblTabel")));
+    QCOMPARE(f.script.count(), 0);
+}
+
 #include "test_manifest_header.moc"

@@ -1,6 +1,7 @@
 #include "manifestfixture.h"
 #include "testhome.h"
 
+#include "manifest/record/manifestchange.h"
 #include "manifest/record/manifestdelete.h"
 #include "manifest/record/manifestnew.h"
 #include "manifest/record/manifestnumber.h"
@@ -27,6 +28,8 @@ private slots:
     void deleteRefusedByStoredStatus_data();
     void deleteRefusedByStoredStatus();
     void deleteFailureKeepsEveryRow();
+    void readyMarkByStoredStatus_data();
+    void readyMarkByStoredStatus();
     void newFromRksp();
     void newFromUsedRksp();
     void newFromRkspRefusedOrFailing();
@@ -196,6 +199,46 @@ void TestManifestRecord::deleteFailureKeepsEveryRow()
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader WHERE car = ?"), {kCarA}).toInt(), 1);
 }
 
+void TestManifestRecord::readyMarkByStoredStatus_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("car");
+    QTest::addColumn<QVariant>("status");
+    QTest::addColumn<int>("mark");  // ManifestChange::ReadyMark
+    QTest::addColumn<QVariant>("after");
+    const QString in = QStringLiteral("tblInManHeader");
+    const QVariant null(QMetaType(QMetaType::QString));
+    const int marked = int(ManifestChange::ReadyMark::Marked);
+    const int kept = int(ManifestChange::ReadyMark::HasStatus);
+    const int none = int(ManifestChange::ReadyMark::NoHeader);
+    QTest::newRow("Null") << in << kCarA << null << marked << QVariant("01");
+    QTest::newRow("empty") << in << kCarA << QVariant("") << marked << QVariant("01");
+    QTest::newRow("blanks") << in << kCarA << QVariant("  ") << marked << QVariant("01");
+    QTest::newRow("EDIT kept") << in << kCarA << QVariant("00") << kept << QVariant("00");
+    QTest::newRow("QUEUED kept") << in << kCarA << QVariant("02") << kept << QVariant("02");
+    QTest::newRow("table name in any case") << QStringLiteral("TBLINMANHEADER") << kCarA << null << marked << QVariant("01");
+    QTest::newRow("no such car") << in << QStringLiteral("NOCAR") << null << none << null;
+    QTest::newRow("not a manifest table") << QStringLiteral("tblHeaderPKK") << kCarA << null << none << null;
+}
+
+// The status is read where it is written: a header without a code becomes
+// READY, one that has a code keeps it.
+void TestManifestRecord::readyMarkByStoredStatus()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, car);
+    QFETCH(QVariant, status);
+    QFETCH(int, mark);
+    QFETCH(QVariant, after);
+    TestHome home;
+    addManifests(home);
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET status = ? WHERE car = ?"), {status, kCarA});
+    QCOMPARE(int(ManifestChange::MarkReadyWithoutStatus(table, car)), mark);
+    const QVariant stored = headerColumn(home, QStringLiteral("tblInManHeader"), kCarA, "status");
+    QCOMPARE(stored.isNull(), after.isNull());
+    QCOMPARE(stored.toString(), after.toString());
+}
+
 void TestManifestRecord::newFromRksp()
 {
     TestHome home;
@@ -255,7 +298,8 @@ void TestManifestRecord::newFromUsedRksp()
     const QDate day(2011, 3, 20);
     const auto agent = ManifestNew::create(in, other, true, QStringLiteral("AG2"), day);
     QCOMPARE(agent.car, QStringLiteral("040300ABC12320110320000001"));
-    QVERIFY(headerColumn(home, in.tables.tblHeader, agent.car, "status").isNull());
+    // Made EDIT as every new header, though its RKSP was used before.
+    QCOMPARE(headerColumn(home, in.tables.tblHeader, agent.car, "status").toString(), QStringLiteral("00"));
     QCOMPARE(headerColumn(home, in.tables.tblHeader, agent.car, "nobc10").toString(), QString());
     const auto qav = ManifestNew::create(in, other, true, QStringLiteral("QAV "), day);
     QCOMPARE(qav.car, QStringLiteral("040300XYZ78920110320000002"));

@@ -1,4 +1,5 @@
 #include "guitest.h"
+#include "common/windows/frmlistview.h"
 #include "manifestfixture.h"
 #include "testhome.h"
 
@@ -87,7 +88,7 @@ struct Fixture
         return child<T>(w, QString::fromLatin1(name));
     }
     QLineEdit* box(const char* name) const { return c<QLineEdit>(name); }
-    void press(const char* key) { EditDispatch::EditingButtonClick(QLatin1String(key)); }
+    void press(EditingButton button) { EditDispatch::EditingButtonClick(button); }
     void show(const QString& car)
     {
         w->car_find = car;
@@ -124,12 +125,17 @@ private slots:
     void gatewayButtonHandsOnTheManifestShown();
     void headerPageLocksForAllAgents();
     void detailPageLocks();
+    void typingReachesEveryOpenBox();
     void masterBillCaptions();
     void pageChangeRefusedWhileEditing();
     void closeRefusedWhileEditing();
     void statusBox_data();
     void statusBox();
     void headerDisplay();
+    void storedIdentityShownInEachMode_data();
+    void storedIdentityShownInEachMode();
+    void bc11PanelLeavesTheOfficeRow_data();
+    void bc11PanelLeavesTheOfficeRow();
     void groupLabelsAndChooser();
     void groupLabelWithoutManifest();
     void posListReadsPages();
@@ -141,6 +147,7 @@ private slots:
     void deleteFromToolbar();
     void newFromRkspAndUsedQuestion();
     void activationNeverAsks();
+    void hsCodeFromTheF1List();
     void enterOnThePosPage();
 };
 
@@ -319,10 +326,10 @@ void TestManifestWindows::headerPageLocks()
         QVERIFY(f.c("cmdCek")->isEnabled());
     };
     check(false);
-    f.press("Ubah");
+    f.press(EditingButton::Edit);
     QVERIFY(f.w->blnEdit);
     check(true);
-    f.press("Batal");
+    f.press(EditingButton::Cancel);
     QVERIFY(!f.w->blnEdit);
     check(false);
     QCOMPARE(f.box("txtNmAngk")->text(), QStringLiteral("KM CONTOH"));
@@ -378,10 +385,38 @@ void TestManifestWindows::detailPageLocks()
         QCOMPARE(f.c("cboKdGrup")->isEnabled(), !editing);
     };
     check(false);
-    f.press("Ubah");
+    f.press(EditingButton::Edit);
     check(true);
-    f.press("Batal");
+    f.press(EditingButton::Cancel);
     check(false);
+}
+
+// Every box the page lock opens takes what is typed, key by key.
+void TestManifestWindows::typingReachesEveryOpenBox()
+{
+    Fixture f(QStringLiteral("RekamManifest"));
+    f.w->show();
+    f.show(kCarA);
+    f.press(EditingButton::Edit);
+    auto typeInto = [&f](const QStringList& names) {
+        for (const QString& n : names) {
+            QLineEdit* box = f.box(n.toLatin1().constData());
+            QVERIFY2(box->isEnabled() && !box->isReadOnly(), qPrintable(n));
+            box->clear();
+            box->setFocus();
+            QTest::keyClicks(box, QStringLiteral("1"));
+            QVERIFY2(box->text().contains(u'1'), qPrintable(n));
+        }
+    };
+    typeInto({"txt_bc10", "txttglBC10", "txtKdkpbc", "txtNmAngk", "txtNovoy", "txtTgvoy", "txtVoyFlag", "txtPelasal",
+              "txtPelbkr", "txtPelakhir", "txtPelnext", "txtTgTibaJalan", "txtJamTibaJalan", "txtKade"});
+    f.press(EditingButton::Cancel);
+    f.clickLabel("lblI01I");
+    f.press(EditingButton::Edit);
+    typeInto({"txtNoBL", "txt_tgBl", "txt_moher_vsl", "txtKpbcMuat", "txtKpbcBkr", "txtdPelMuat", "txtdPelBkr",
+              "txtNmShipper", "txtAlShipper", "txtNmConsg", "txtAlConsg", "txtNmNotify", "txtAlNotify", "txtJmlKemas",
+              "txtJnKemas", "txtJmlCont", "txtBruto", "txtVolume"});
+    f.press(EditingButton::Cancel);
 }
 
 // The master bill's package and container counts, each captioned on its
@@ -405,17 +440,17 @@ void TestManifestWindows::pageChangeRefusedWhileEditing()
 {
     Fixture f(QStringLiteral("RekamManifest"));
     f.show(kCarA);
-    f.press("Ubah");
+    f.press(EditingButton::Edit);
     f.clickLabel("lblI01I");
     QCOMPARE(f.lastPrompt(), kRefused);
     QCOMPARE(f.w->IndexMan, 0);
     QCOMPARE(f.w->windowTitle(), QStringLiteral("Inward Manifest - Header"));
-    f.press("Batal");
+    f.press(EditingButton::Cancel);
 
     f.clickLabel("lblI01I");
     QCOMPARE(f.w->IndexMan, 1);
     QCOMPARE(f.w->windowTitle(), QStringLiteral("Inward Manifest - Detil"));
-    f.press("Ubah");
+    f.press(EditingButton::Edit);
     f.script.clear();
     f.c<QPushButton>("cmdGoToHeaderr")->click();
     QCOMPARE(f.lastPrompt(), kRefused);
@@ -428,7 +463,7 @@ void TestManifestWindows::pageChangeRefusedWhileEditing()
     QCOMPARE(f.w->rsDMan()->AbsolutePosition(), 0);
     QCOMPARE(f.box("txtsubpos")->text(), QStringLiteral("00"));
 
-    f.press("Batal");
+    f.press(EditingButton::Cancel);
     Q_EMIT list->clicked(list->model()->index(2, 0));
     QCOMPARE(f.box("txtnopos")->text(), QStringLiteral("0002"));
     f.c<QPushButton>("cmdGoToHeaderr")->click();
@@ -443,10 +478,10 @@ void TestManifestWindows::closeRefusedWhileEditing()
     f.w->IsLock(true);
     f.home.exec(QStringLiteral("UPDATE tblOutManHeader SET status = '00'"));
     f.activate();
-    f.press("Ubah");
+    f.press(EditingButton::Edit);
     QVERIFY(!f.w->close());
     QCOMPARE(f.lastPrompt(), QStringLiteral("Status Dokumen sedang dalam Editing ! "));
-    f.press("Batal");
+    f.press(EditingButton::Cancel);
     QVERIFY(f.w->close());
     f.w = nullptr;
 }
@@ -505,6 +540,70 @@ void TestManifestWindows::headerDisplay()
     f.show(QStringLiteral("X"));
     QVERIFY(f.w->rsHMan()->EOF_());
     QCOMPARE(f.c<QLabel>("txtNoaju")->text(), QStringLiteral("000002"));
+}
+
+void TestManifestWindows::storedIdentityShownInEachMode_data()
+{
+    QTest::addColumn<QString>("manForm");
+    QTest::newRow("inward") << "RekamManifest";
+    QTest::newRow("pos split") << "PecahPosManifest";
+}
+
+void TestManifestWindows::storedIdentityShownInEachMode()
+{
+    QFETCH(QString, manForm);
+    Fixture f(manForm);
+    // The last header is on show as the window opens.
+    f.home.exec(QStringLiteral("UPDATE tblInManHeader SET idpguna = '3', npwppguna = '098765432109876' WHERE car = ?"), {kCarB});
+    delete f.w;
+    WindowRegistry::instance().reset();
+    registerManifestWindows();
+    f.w = qobject_cast<frmManifest*>(WindowRegistry::instance().load(QStringLiteral("frmManifest")));
+    auto* kind = f.c<QComboBox>("cboIdPguna");
+    QCOMPARE(f.c<QLabel>("txtNoaju")->text(), QStringLiteral("000002"));
+    QCOMPARE(kind->currentText(), QStringLiteral("3-PASSPORT"));
+    f.activate();
+    QCOMPARE(kind->currentText(), QStringLiteral("3-PASSPORT"));
+    f.show(kCarA);
+    QCOMPARE(kind->currentText(), QStringLiteral("0-NPWP (15 digit)"));
+    f.show(kCarB);
+    QCOMPARE(kind->currentText(), QStringLiteral("3-PASSPORT"));
+}
+
+void TestManifestWindows::bc11PanelLeavesTheOfficeRow_data()
+{
+    QTest::addColumn<QString>("manForm");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("car");
+    QTest::newRow("inward") << "RekamManifest" << "tblInManHeader" << kCarA;
+    QTest::newRow("pos split") << "PecahPosManifest" << "tblInManHeader" << kCarA;
+    QTest::newRow("outward") << "OutWardManifest" << "tblOutManHeader" << kCarC;
+}
+
+void TestManifestWindows::bc11PanelLeavesTheOfficeRow()
+{
+    QFETCH(QString, manForm);
+    QFETCH(QString, table);
+    QFETCH(QString, car);
+    Fixture f(manForm);
+    f.home.exec(QStringLiteral("UPDATE %1 SET nobc11 = '000456', tgbc11 = '04/03/2024' WHERE car = ?").arg(table), {car});
+    f.w->show();
+    f.activate();
+    f.show(car);
+    QCOMPARE(f.c<QLabel>("lblNobc11")->text(), QStringLiteral("000456"));
+    QCOMPARE(f.c<QLabel>("lblTgbc11")->text(), QStringLiteral("04-03-2024"));
+    QVERIFY(f.c("Shape2")->isVisible());
+    QStringList rows = {"Label6", "txtKdkpbc", "lblDesKPBC"};
+    if (f.c("txt_bc10")->isVisible())
+        rows << "lblBC10" << "txt_bc10" << "txttglBC10";
+    for (const char* panel : {"Shape2", "Label20", "lblNobc11", "lblTgbc11"})
+        for (const QString& other : rows)
+            QVERIFY2(!f.c(panel)->geometry().intersects(child<QWidget>(f.w, other)->geometry()),
+                     qPrintable(QString::fromLatin1(panel) + " covers " + other));
+    for (const char* inside : {"Label20", "lblNobc11", "lblTgbc11"})
+        QVERIFY2(f.c("Shape2")->geometry().contains(f.c(inside)->geometry()), inside);
+    // The office code takes a click where the frame used to lie.
+    QCOMPARE(f.c("fraRespon")->childAt(f.c("txtKdkpbc")->geometry().bottomLeft() + QPoint(5, -2)), f.c("txtKdkpbc"));
 }
 
 void TestManifestWindows::groupLabelsAndChooser()
@@ -692,14 +791,14 @@ void TestManifestWindows::deleteFromToolbar()
     f.show(kCarA);
     // No: nothing goes.
     f.script.answer(MsgBoxResult::No);
-    f.press("Hapus");
+    f.press(EditingButton::Delete);
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE car = ?"), {kCarA}).toInt(), 6);
     QCOMPARE(f.c<QLabel>("txtNoaju")->text(), QStringLiteral("000001"));
 
     // Queued meanwhile by another window: kept, and said so.
     f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '02' WHERE car = ?"), {kCarA});
     f.script.answer(MsgBoxResult::Yes);
-    f.press("Hapus");
+    f.press(EditingButton::Delete);
     QCOMPARE(f.lastPrompt(), QStringLiteral("Data Tidak Bisa Dihapus"));
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader WHERE car = ?"), {kCarA}).toInt(), 1);
     QCOMPARE(f.c<QLabel>("txtNoaju")->text(), QStringLiteral("000001"));
@@ -708,7 +807,7 @@ void TestManifestWindows::deleteFromToolbar()
     f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = '01' WHERE car = ?"), {kCarA});
     f.activate();
     f.script.answer(MsgBoxResult::Yes);
-    f.press("Hapus");
+    f.press(EditingButton::Delete);
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE car = ?"), {kCarA}).toInt(), 0);
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader")).toInt(), 1);
     QCOMPARE(f.c<QLabel>("txtNoaju")->text(), QStringLiteral("000002"));
@@ -731,7 +830,7 @@ void TestManifestWindows::newFromRkspAndUsedQuestion()
     };
     const QString car = QStringLiteral("040300XYZ789") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     f.script.act(choose);
-    f.press("loadrksp");
+    f.press(EditingButton::LoadRksp);
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT carrksp FROM tblInManHeader WHERE car = ?"), {car + "000042"}).toString(), rksp);
     QCOMPARE(f.box("txtNmAngk")->text(), QStringLiteral("KM RKSP"));
     QVERIFY(!f.w->blnAdd);
@@ -739,25 +838,31 @@ void TestManifestWindows::newFromRkspAndUsedQuestion()
     // Used now: the question; No writes nothing, Yes takes the installation's registration.
     f.script.clear();
     f.script.act(choose).answer(MsgBoxResult::No);
-    f.press("loadrksp");
+    f.press(EditingButton::LoadRksp);
     QCOMPARE(f.lastPrompt(), QStringLiteral("RKSP anda sudah terpakai ,apa anda ingin tetap menyimpan doc manifest ini?"));
     QCOMPARE(ReadSetting(8), QStringLiteral("000042"));
     QVERIFY(!f.w->blnAdd);
     f.script.act(choose).answer(MsgBoxResult::Yes);
-    f.press("loadrksp");
+    f.press(EditingButton::LoadRksp);
     QCOMPARE(ReadSetting(8), QStringLiteral("000043"));
     QCOMPARE(f.home.scalar(QStringLiteral("SELECT carrksp FROM tblInManHeader WHERE car = ?"),
                            {QStringLiteral("040300ABC123") + car.mid(12) + "000043"}).toString(), rksp);
+    QCOMPARE(f.box("txtsts")->text(), QStringLiteral("EDIT"));
 
     // A list closed without a choice ends the adding too: the group labels
     // open their pages again.
     f.script.act([](QObject* window) { qobject_cast<frmList*>(window)->close(); });
-    f.press("loadrksp");
+    f.press(EditingButton::LoadRksp);
     QVERIFY(!f.w->blnAdd);
     f.script.clear();
     f.clickLabel("lblI01I");
     QVERIFY(!f.script.prompts().contains(kRefused));
     QCOMPARE(f.w->IndexMan, 1);
+    // The new header takes its first pos.
+    f.press(EditingButton::New);
+    QVERIFY(!f.script.prompts().contains(QStringLiteral("Data Tidak Bisa Diubah!")));
+    QVERIFY(f.w->blnAdd);
+    QCOMPARE(f.c<QLineEdit>("txtnopos")->text(), QStringLiteral("0001"));
 }
 
 namespace {
@@ -856,6 +961,33 @@ void TestManifestWindows::activationNeverAsks()
     QVERIFY(!EditMode::instance().button(EditingButton::Save)->isEnabled());
 }
 
+// F1 in the HS window's code box: the chosen code and its description go
+// into the HS window's own boxes.
+void TestManifestWindows::hsCodeFromTheF1List()
+{
+    MdiFixture f;
+    DialogScript script;
+    f.home.exec(QStringLiteral("INSERT INTO tbl_hs (hs, Description) VALUES ('8471300000', 'LAPTOP COMPUTERS'), "
+                               "('0101', 'KUDA')"));
+    QVERIFY(f.open());
+    child<QPushButton>(f.w, QStringLiteral("cmd_hs"))->click();
+    QWidget* hs = WindowRegistry::instance().window(QStringLiteral("frmman_hs_cld"));
+    QVERIFY(hs);
+    script.act([](QObject* window) {
+        auto* list = qobject_cast<frmListView*>(window);
+        QVERIFY(list && list->selectKey(QStringLiteral("8471300000")));
+        list->Keynya = list->currentText(0);
+    });
+    auto* code = child<QLineEdit>(hs, QStringLiteral("txt_hs_0"));
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QCoreApplication::sendEvent(code, &f1);
+    QCOMPARE(code->text(), QStringLiteral("8471300000"));
+    QCOMPARE(child<QPlainTextEdit>(hs, QStringLiteral("txt_hs_m"))->toPlainText(), QStringLiteral("LAPTOP COMPUTERS"));
+    QCOMPARE(script.count(), 1);  // the list, and no message
+    QCOMPARE(script.last().kind, DialogRequest::Modal);
+    hs->close();
+}
+
 // Enter on the pos page moves from box to box, the window being a child
 // window of the main window.
 void TestManifestWindows::enterOnThePosPage()
@@ -865,7 +997,7 @@ void TestManifestWindows::enterOnThePosPage()
     DialogScript script;
     QVERIFY(f.open());
     QVERIFY(QTest::qWaitForWindowActive(&f.main));
-    EditDispatch::EditingButtonClick(QStringLiteral("Ubah"));
+    EditDispatch::EditingButtonClick(EditingButton::Edit);
     QVERIFY(f.w->blnEdit);
     auto* bl = child<QLineEdit>(f.w, QStringLiteral("txtNoBL"));
     bl->setFocus();
@@ -879,7 +1011,7 @@ void TestManifestWindows::enterOnThePosPage()
     QTest::keyClick(next, Qt::Key_Return);
     QVERIFY(QApplication::focusWidget() != next);
     QCOMPARE(bl->text(), QStringLiteral("BLSIN0001"));
-    EditDispatch::EditingButtonClick(QStringLiteral("Batal"));
+    EditDispatch::EditingButtonClick(EditingButton::Cancel);
 }
 
 QTEST_MAIN(TestManifestWindows)

@@ -219,6 +219,15 @@ void TestManifestCheck::detailRows_data()
                        "POS :- 0001 Kesalahan : - 2. Jenis Kemasan Harus diisi",
                        "POS :- 0001 Kesalahan :- Pengisian data Detil 01I Pos no. 0001//00 belum benar."}
         << QList<int>{0, -1};
+    // What a row check lists always comes twice for the first row: from its
+    // listing check and from the walk.
+    QTest::newRow("first pos checked twice")
+        << "UPDATE tblInManDetil SET jmlcont = 1 WHERE nopos = '0001'"
+        << QStringList{"POS :- 0001 Peringatan : - 1. Isian jumlah container = 1 direkam = 0",
+                       "POS:- 0001 Peringatan : - Isian Uraian Barang Kosong",
+                       "POS:- 0001 Peringatan : - Isian Uraian Barang Kosong"}
+        << QStringList{"POS :- 0001 Kesalahan :- Pengisian data Detil 01I Pos no. 0001//00 belum benar."}
+        << QList<int>{0, -1};
     QTest::newRow("other pos only by its verdict")
         << "UPDATE tblInManDetil SET nobl = '' WHERE nopos = '0002'"
         << QStringList{"(Manifest Detil)", "(Isian lengkap)"}
@@ -360,19 +369,24 @@ void TestManifestCheck::recapRows()
     home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, serirekap, gjmbl, jmlkemas, bruto) VALUES "
                              "(?, '04I', '01', NULL, 30, 300), (?, '14D', '02', 4, 40, 400)"),
               {kCar, kCar});
-    // The first row is a recap row: its findings are the recap rules'.
+    // Of the pos rules only the B/L number, so the listing is short.
+    home.exec(QStringLiteral("UPDATE tblmandatory SET mandatory = 0 WHERE filename = 'MAND' AND fieldname <> 'nobl'"));
+    // The first row is a recap row: it is listed by the pos rules, but its
+    // verdict is the recap rules'.
     ManifestHeaderCheck r = ManifestCheck::CekmanHeader(inward(), kCar);
-    QCOMPARE(r.lines.data, QStringList{" 1. Jumlah BL/AWB Harus diisi"});
-    QCOMPARE(r.lines.errors, QStringList{"POS :-  Kesalahan :- Pengisian data Detil 04I Seri ke 01 belum benar."});
+    QCOMPARE(r.lines.data, QStringList{});
+    QCOMPARE(r.lines.errors, (QStringList{"POS :-  Kesalahan : - 1. No BL/AWB Harus diisi",
+                                          "POS :-  Kesalahan :- Pengisian data Detil 04I Seri ke 01 belum benar."}));
     QCOMPARE(r.status, QStringLiteral("00"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT dtlok FROM tblInManDetil WHERE serirekap = '01'")).toInt(), 0);
     QCOMPARE(home.scalar(QStringLiteral("SELECT dtlok FROM tblInManDetil WHERE serirekap = '02'")).toInt(), -1);
 
     home.exec(QStringLiteral("UPDATE tblInManDetil SET gjmbl = 3"));
     r = ManifestCheck::CekmanHeader(inward(), kCar);
-    QCOMPARE(r.lines.data,
-             (QStringList{"(Manifest Detil)", "(Isian lengkap)", "(Manifest Header)", "(Isian lengkap.)"}));
+    QCOMPARE(r.lines.data, (QStringList{"(Manifest Header)", "(Isian lengkap.)"}));
+    QCOMPARE(r.lines.errors, QStringList{"POS :-  Kesalahan : - 1. No BL/AWB Harus diisi"});
     QCOMPARE(r.status, QStringLiteral("01"));
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil WHERE dtlok = -1")).toInt(), 2);
 }
 
 void TestManifestCheck::posGroups()

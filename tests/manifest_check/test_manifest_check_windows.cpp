@@ -1,4 +1,5 @@
 #include "checkfixture.h"
+#include "columnfit.h"
 #include "guitest.h"
 #include "testhome.h"
 
@@ -12,6 +13,7 @@
 #include "manifest/entry/frmdok.h"
 #include "manifest/entry/frmman_hs.h"
 #include "manifest/entry/frmman_hs_cld.h"
+#include "manifest/entry/frmmanifest_memo.h"
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/entry/manifestcheckrun.h"
 #include "manifest/detail/manifestdocuments.h"
@@ -165,6 +167,9 @@ private slots:
 
     void hsOfPosAndSubPos();
     void hsDescriptionFromMaster();
+    void hsCodeFromTheListKeptWhole();
+    void escapeClosesTheSmallWindows();
+    void listColumnsHoldTheirLongestValues();
     void hsStatus();
     void hsMaster();
 };
@@ -508,6 +513,84 @@ void TestManifestCheckWindows::hsDescriptionFromMaster()
     QTest::keyClicks(description, QStringLiteral(" X"));
     QCOMPARE(description->toPlainText(), QStringLiteral("LAPTOP COMPUTERS 14 INCH X"));
     QCOMPARE(script.count(), 0);
+}
+
+void TestManifestCheckWindows::hsCodeFromTheListKeptWhole()
+{
+    TestHome home;
+    DialogScript script;
+    addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("00"));
+    addHs(home, QStringLiteral("0001"), QString(), "847130000012", "LAPTOP");
+    frmman_hs_cld hs;
+    hs.setPos(kIn, pos(QStringLiteral("0001")));
+    hs.show();
+    auto* list = child<QTreeWidget>(&hs, QStringLiteral("lst_hs"));
+    auto* code = child<QLineEdit>(&hs, QStringLiteral("txt_hs_0"));
+    list->setCurrentItem(list->topLevelItem(0));
+    emit list->itemDoubleClicked(list->topLevelItem(0), 0);
+    QCOMPARE(code->text(), QStringLiteral("847130000012"));
+    // Typing stops at ten characters.
+    code->clear();
+    code->setFocus();
+    QTest::keyClicks(code, QStringLiteral("847130000012"));
+    QCOMPARE(code->text(), QStringLiteral("8471300000"));
+}
+
+void TestManifestCheckWindows::escapeClosesTheSmallWindows()
+{
+    TestHome home;
+    DialogScript script;
+    addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("00"));
+    // The documents window, browsing: Escape in the locked office box closes
+    // it without the box's warning; so it does from its list.
+    for (const char* focus : {"txtKdKantor", "lsvDok"}) {
+        frmDok dok;
+        dok.setPos(kIn, pos(QStringLiteral("0001")));
+        dok.show();
+        QWidget* w = child<QWidget>(&dok, QLatin1String(focus));
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Escape);
+        QVERIFY2(!dok.isVisible(), focus);
+    }
+    frmman_hs_cld hs;
+    hs.setPos(kIn, pos(QStringLiteral("0001")));
+    hs.show();
+    QTest::keyClick(child<QLineEdit>(&hs, QStringLiteral("txt_hs_0")), Qt::Key_Escape);
+    QVERIFY(!hs.isVisible());
+    // The HS master list and the notes window ("&Tutup" is the notes' cancel button).
+    frmman_hs master;
+    master.show();
+    QTest::keyClick(child<QLineEdit>(&master, QStringLiteral("txt_hs_0")), Qt::Key_Escape);
+    QVERIFY(!master.isVisible());
+    frmManifest_memo memo(kIn.tblHeader);
+    memo.show();
+    QTest::keyClick(child<QWidget>(&memo, QStringLiteral("txt_memo")), Qt::Key_Escape);
+    QVERIFY(!memo.isVisible());
+    QCOMPARE(script.prompts(), QStringList{});
+}
+
+void TestManifestCheckWindows::listColumnsHoldTheirLongestValues()
+{
+    TestHome home;
+    DialogScript script;
+    addHeader(home, kIn.tblHeader, QStringLiteral("000123"), QStringLiteral("00"));
+    frmDok dok;
+    dok.setPos(kIn, pos(QStringLiteral("0001")));
+    dok.show();
+    // The longest document kind the window offers.
+    auto* kinds = child<QComboBox>(&dok, QStringLiteral("cboJnDok"));
+    QString kind;
+    for (int i = 0; i < kinds->count(); ++i)
+        if (kinds->itemText(i).size() > kind.size())
+            kind = kinds->itemText(i);
+    QStringList cut = ColumnsCut(child<QTreeWidget>(&dok, QStringLiteral("lsvDok")), {"999", "888888", kind, "88/88/8888"});
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+
+    frmman_hs_cld hs;
+    hs.setPos(kIn, pos(QStringLiteral("0001")));
+    hs.show();
+    cut = ColumnsCut(child<QTreeWidget>(&hs, QStringLiteral("lst_hs")), {"888888888888"});
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 void TestManifestCheckWindows::hsStatus()

@@ -80,6 +80,7 @@ private slots:
     void browseFollowsChangedManifests();
     void sortAndFindAcrossOpenings();
     void consolidationWindow();
+    void listsFitTheirLongestValues();
 
 private:
     std::unique_ptr<QMainWindow> m_main;
@@ -126,6 +127,8 @@ void TestManifestListWindows::browseFlatFile()
     view->setCurrentIndex(view->model()->index(1, 0));
     flat->click();
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Status Masih EDIT . ")});
+    QCOMPARE(script.last().title, QStringLiteral(".: Zezaz Kavrindolo 4.0.7"));
+    QCOMPARE(script.last().icon, 0);
     // A READY one asks for a name; cancelling writes nothing.
     script.clear();
     view->setCurrentIndex(view->model()->index(0, 0));
@@ -149,6 +152,15 @@ void TestManifestListWindows::browseFlatFile()
     script.clear();
     flat->click();
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Status Masih EDIT . ")});
+    // An empty list has nothing to write.
+    child<QLineEdit>(list, QStringLiteral("txt_find_0"))->setText(QStringLiteral("TIDAK ADA"));
+    child<QPushButton>(list, QStringLiteral("cmd_fil"))->click();
+    QCOMPARE(view->model()->rowCount(), 0);
+    script.clear();
+    flat->click();
+    QCOMPARE(script.prompts(), QStringList{QStringLiteral("Choose Manifest to create flat file!")});
+    QCOMPARE(script.last().title, QStringLiteral(".: Zezaz Kavrindolo 4.0.7"));
+    QCOMPARE(script.last().icon, int(MsgBoxFlag::Information));
 }
 
 void TestManifestListWindows::browsePosListAndBack()
@@ -180,6 +192,8 @@ void TestManifestListWindows::browsePosListAndBack()
     // "&Cetak" on an empty list.
     child<QPushButton>(pos, QStringLiteral("cmd_print"))->click();
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Data Detail Tidak Ada...!")});
+    QCOMPARE(script.last().title, QStringLiteral(".: Zezaz Kavrindolo 4.0.7"));
+    QCOMPARE(script.last().icon, int(MsgBoxFlag::Information));
     child<QPushButton>(pos, QStringLiteral("Command2"))->click();
     QCOMPARE(view->model()->rowCount(), 2);
     // "&Tutup" brings the browse list back.
@@ -388,6 +402,47 @@ void TestManifestListWindows::consolidationWindow()
     script.answer(home.file(QStringLiteral("nowhere/KONSOL")));
     child<QPushButton>(w, QStringLiteral("cmn_flat"))->click();
     QVERIFY(script.prompts().last().contains(QStringLiteral("tidak dapat ditulis")));
+}
+
+// The browse list and the pos list show a manifest whose every field holds
+// the longest value it can: no heading and no cell is cut.
+void TestManifestListWindows::listsFitTheirLongestValues()
+{
+    TestHome home;
+    const QString x = QStringLiteral("X");
+    home.exec(QStringLiteral("INSERT INTO tblInManHeader (car, carrksp, lengkap, kodeagen, namapguna, almtpguna, nmangk, "
+                             "voyflag, novoy, nobc10, nobc11) VALUES (?, ?, -1, 'XXX', ?, ?, ?, 'XX', ?, '999999', '999999')"),
+              {kReady, kReady, x.repeated(50), x.repeated(70), x.repeated(40), x.repeated(7)});
+    home.exec(QStringLiteral("INSERT INTO tblInManDetil (car, kdgrup, nopos, subpos, subsubpos, nobl, tgbl, dpelmuat, dpelbkr, "
+                             "kpbcmuat, kpbcbkr, bruto, volume, jmlcont) VALUES (?, '01I', '0001', '01', '01', ?, "
+                             "'01/01/2024', 'XXXXX', 'XXXXX', '040300', '040300', 99999999.9999, 99999999.9999, 99999)"),
+              {kReady, x.repeated(30)});
+    DialogScript script;
+    const auto cut = [](QTreeView* v) {
+        QStringList out;
+        QHeaderView* h = v->header();
+        const QFontMetrics head(h->font()), cell(v->font());
+        for (int c = 0; c < v->model()->columnCount(); ++c) {
+            const QString heading = v->model()->headerData(c, Qt::Horizontal).toString();
+            const QString text = v->model()->rowCount() ? v->model()->index(0, c).data().toString() : QString();
+            const int need = std::max(head.horizontalAdvance(heading), cell.horizontalAdvance(text)) + 8;
+            if (need > h->sectionSize(c))
+                out << QStringLiteral("%1 column %2 \"%3\" / \"%4\": %5 > %6")
+                           .arg(v->objectName()).arg(c).arg(heading, text).arg(need).arg(h->sectionSize(c));
+        }
+        return out;
+    };
+    MainMenus::trigger(m_main.get(), QStringLiteral("bs_mnf_in"));
+    QWidget* list = WindowRegistry::instance().window(QStringLiteral("frmListmanif"));
+    auto* browse = child<QTreeView>(list, QStringLiteral("lvRKSP"));
+    QCOMPARE(browse->model()->rowCount(), 1);
+    QVERIFY2(cut(browse).isEmpty(), qPrintable(cut(browse).join(u'\n')));
+    child<QPushButton>(list, QStringLiteral("cmd_detil"))->click();
+    QWidget* pos = WindowRegistry::instance().window(QStringLiteral("frmListmanifDtl"));
+    auto* rows = child<QTreeView>(pos, QStringLiteral("lst_dtl"));
+    child<QPushButton>(pos, QStringLiteral("Command2"))->click();
+    QCOMPARE(rows->model()->rowCount(), 1);
+    QVERIFY2(cut(rows).isEmpty(), qPrintable(cut(rows).join(u'\n')));
 }
 
 QTEST_MAIN(TestManifestListWindows)

@@ -1,5 +1,6 @@
 #include "guitest.h"
 #include "testhome.h"
+#include "../manifest_check/columnfit.h"
 
 #include "shell/editdispatch.h"
 #include "shell/editmode.h"
@@ -7,15 +8,19 @@
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/data/documentevents.h"
 #include "common/data/mainstate.h"
 #include "common/data/settings.h"
+#include "common/windows/frmgetdate.h"
 #include "manifest/entry/frmcontainerv.h"
 #include "manifest/entry/frmmanifest.h"
 #include "manifest/entry/registermanifest.h"
 #include "platform/database.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
+#include <QToolButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -90,7 +95,7 @@ struct Fixture
     {
         return child<T>(in ? in : w, QString::fromLatin1(name));
     }
-    void press(const char* key) { EditDispatch::EditingButtonClick(QLatin1String(key)); }
+    void press(EditingButton button) { EditDispatch::EditingButtonClick(button); }
     void click(QWidget* label)
     {
         QMouseEvent e(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -131,12 +136,16 @@ private slots:
     void addChangeAndDeletePos();
     void failedSaveKeepsEditMode();
     void deleteSplitParentFromToolbar();
+    void deletePosShowsHourglass();
+    void blDateButtonOpensThePicker();
     void containerWindow();
     void containerWindowWithoutPos();
+    void listColumnsHoldTheirLongestValues();
     void checkButton_data();
     void checkButton();
     // Last: it installs the program-wide keys.
     void containerJumpAndEnterNeverSkipABox();
+    void enterFromBlDateReachesItsPicker();
 };
 
 void TestManifestPosWindows::posDisplay()
@@ -179,8 +188,8 @@ void TestManifestPosWindows::blNumberShownAndSavedWithoutBlanks()
     f.w->rsDMan()->setAbsolutePosition(2);
     f.w->ShowFields();
     QCOMPARE(f.c<QLineEdit>("txtNoBL")->text(), QStringLiteral("BL9"));
-    f.press("Ubah");
-    f.press("Simpan");
+    f.press(EditingButton::Edit);
+    f.press(EditingButton::Save);
     QVERIFY(!f.w->blnEdit);
     QCOMPARE(f.home.scalar("SELECT nobl FROM tblInManDetil WHERE nopos = '0002'").toString(), QStringLiteral("BL9"));
 }
@@ -206,11 +215,11 @@ void TestManifestPosWindows::saveGivesNullStatusEditFirst()
     Fixture f;
     f.home.exec(QStringLiteral("UPDATE tblInManHeader SET status = NULL"));
     f.openGroup();
-    f.press("Ubah");
+    f.press(EditingButton::Edit);
     QVERIFY(f.w->blnEdit);
     f.c<QLineEdit>("txtKodeAgen")->setText(QString());
     f.script.answer(MsgBoxResult::No);
-    f.press("Simpan");
+    f.press(EditingButton::Save);
     QCOMPARE(f.lastPrompt(), QStringLiteral("ID Kavrindolo Tidak Boleh Kosong !!!..Lanjutkan ?"));
     QVERIFY(f.w->blnEdit);
     QCOMPARE(f.home.scalar("SELECT status FROM tblInManHeader").toString(), QStringLiteral("00"));
@@ -288,9 +297,9 @@ void TestManifestPosWindows::customsDocumentFrame()
     QCOMPARE(f.c<QLineEdit>("txtDokNo")->text(), QString());
     QCOMPARE(f.c<QLineEdit>("txtDokTg")->text(), QString());
     // A change of the B/L keeps the origin document stored with the pos.
-    f.press("Ubah");
+    f.press(EditingButton::Edit);
     f.c<QLineEdit>("txtNoBL")->setText(QStringLiteral("BL1X"));
-    f.press("Simpan");
+    f.press(EditingButton::Save);
     QCOMPARE(f.home.scalar("SELECT nobl || '|' || nodokasal || '|' || tgdokasal FROM tblOutManDetil").toString(),
              QStringLiteral("BL1X|PEB1|05/03/2019"));
 }
@@ -302,20 +311,20 @@ void TestManifestPosWindows::addChangeAndDeletePos()
     QCOMPARE(f.w->IndexMan, 1);
     QCOMPARE(f.c<QLineEdit>("txtnopos")->text(), QStringLiteral("0001"));
 
-    f.press("Baru");
+    f.press(EditingButton::New);
     QCOMPARE(f.c<QLineEdit>("txtnopos")->text(), QStringLiteral("0003"));
     QVERIFY(f.w->blnAdd);
     f.c<QLineEdit>("txtNoBL")->setText(QStringLiteral("BL3"));
-    f.press("Simpan");
+    f.press(EditingButton::Save);
     QVERIFY(!f.w->blnAdd);
     QCOMPARE(f.posRows(), (QStringList{"0001/=BL1", "0001/01=BL1A", "0002/=BL2", "0003/=BL3"}));
     // The stored row is on show, and the header counts it.
     QCOMPARE(f.c<QLineEdit>("txtNoBL")->text(), QStringLiteral("BL3"));
     QCOMPARE(f.home.scalar("SELECT hjmlbl FROM tblInManHeader").toInt(), 4);
 
-    f.press("Ubah");
+    f.press(EditingButton::Edit);
     f.c<QLineEdit>("txtNoBL")->setText(QStringLiteral("BL3X"));
-    f.press("Simpan");
+    f.press(EditingButton::Save);
     QCOMPARE(f.posRows().last(), QStringLiteral("0003/=BL3X"));
     QVERIFY(!f.w->blnEdit);
 
@@ -324,7 +333,7 @@ void TestManifestPosWindows::addChangeAndDeletePos()
     f.w->ShowFields();
     QCOMPARE(f.c<QLineEdit>("txtnopos")->text(), QStringLiteral("0002"));
     f.script.answer(MsgBoxResult::Yes);
-    f.press("Hapus");
+    f.press(EditingButton::Delete);
     QCOMPARE(f.posRows(), (QStringList{"0001/=BL1", "0001/01=BL1A", "0002/=BL3X"}));
     QCOMPARE(f.c<QLineEdit>("txtNoBL")->text(), QStringLiteral("BL3X"));
 }
@@ -334,10 +343,10 @@ void TestManifestPosWindows::failedSaveKeepsEditMode()
     Fixture f;
     f.openGroup();
     f.home.exec(QStringLiteral("CREATE TRIGGER failPos BEFORE INSERT ON tblInManDetil BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
-    f.press("Baru");
+    f.press(EditingButton::New);
     f.c<QLineEdit>("txtNoBL")->setText(QStringLiteral("BL3"));
     f.script.clear();
-    f.press("Simpan");
+    f.press(EditingButton::Save);
     QVERIFY(f.w->blnAdd);
     QCOMPARE(f.c<QLineEdit>("txtNoBL")->text(), QStringLiteral("BL3"));
     QVERIFY(f.script.count() >= 1);
@@ -350,10 +359,74 @@ void TestManifestPosWindows::deleteSplitParentFromToolbar()
     Fixture f;
     f.openGroup();
     f.script.answer(MsgBoxResult::Yes);
-    f.press("Hapus");
+    f.press(EditingButton::Delete);
     QCOMPARE(f.posRows(), QStringList{"0001/=BL2"});
     QCOMPARE(f.c<QLineEdit>("txtNoBL")->text(), QStringLiteral("BL2"));
     QCOMPARE(f.home.scalar("SELECT hjmlbl FROM tblInManHeader").toInt(), 1);
+}
+
+void TestManifestPosWindows::deletePosShowsHourglass()
+{
+    Fixture f;
+    f.openGroup();
+    // The deletion is announced to the other windows while it runs.
+    QList<Qt::CursorShape> during;
+    const QMetaObject::Connection seen =
+        QObject::connect(&DocumentEvents::instance(), &DocumentEvents::documentsChanged, [&during] {
+            during << (QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor);
+        });
+    f.script.answer(MsgBoxResult::Yes);
+    f.press(EditingButton::Delete);
+    QObject::disconnect(seen);
+    QCOMPARE(f.posRows(), QStringList{"0001/=BL2"});
+    QVERIFY(!during.isEmpty());
+    QCOMPARE(during.first(), Qt::WaitCursor);
+    QVERIFY(!QApplication::overrideCursor());
+
+    // A deletion that fails gives the pointer back as well.
+    f.home.exec(QStringLiteral("CREATE TRIGGER failDelete BEFORE DELETE ON tblInManDetil BEGIN "
+                               "SELECT RAISE(ABORT, 'disk I/O error'); END"));
+    f.script.clear();
+    f.script.answer(MsgBoxResult::Yes);
+    f.press(EditingButton::Delete);
+    QCOMPARE(f.posRows(), QStringList{"0001/=BL2"});
+    QVERIFY(f.script.count() >= 2);
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestManifestPosWindows::blDateButtonOpensThePicker()
+{
+    Fixture f;
+    f.openGroup();
+    auto* button = f.c<QToolButton>("pic_bl");
+    auto* box = f.c<QLineEdit>("txt_tgBl");
+    // Enter on "Tgl. BL" goes on to its button, the next stop of the tab order.
+    QWidget* next = box->nextInFocusChain();
+    while (next && !(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    QCOMPARE(next, static_cast<QWidget*>(button));
+    QVERIFY(!button->isEnabled());  // browsing
+
+    f.press(EditingButton::Edit);
+    QVERIFY(button->isEnabled());
+    QString title;
+    f.script.act([&title](QObject* window) {
+        auto* picker = qobject_cast<frmGetDate*>(window);
+        QVERIFY(picker);
+        title = picker->windowTitle();
+        emit picker->mvGetDate()->clicked(QDate(2024, 3, 5));
+    });
+    button->click();
+    QVERIFY(!title.isNull());
+    QCOMPARE(box->text(), QStringLiteral("05/03/2024"));
+    // Closed without a day: the box keeps its date.
+    f.script.act([](QObject* window) { qobject_cast<QDialog*>(window)->reject(); });
+    button->click();
+    QCOMPARE(box->text(), QStringLiteral("05/03/2024"));
+    QCOMPARE(f.script.pending(), 0);
+    f.press(EditingButton::Save);
+    QCOMPARE(f.home.scalar("SELECT tgbl FROM tblInManDetil WHERE nopos = '0001' AND subpos = ''").toString(),
+             QStringLiteral("05/03/2024"));
 }
 
 void TestManifestPosWindows::containerWindow()
@@ -423,6 +496,26 @@ void TestManifestPosWindows::containerWindow()
     f.script.answer(MsgBoxResult::Yes);
     f.c<QPushButton>("cmdClose", cv)->click();
     QVERIFY(f.w->isEnabled());
+}
+
+void TestManifestPosWindows::listColumnsHoldTheirLongestValues()
+{
+    Fixture f;
+    f.w->show();
+    f.openGroup();
+    // The pos list: pos numbers and the longest B/L number of the installation.
+    auto* pos = f.c<QAbstractItemView>("lvPos");
+    QStringList cut = ColumnsCut(pos, {"8888", "88", "88", QString(20, u'W')});
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    // The containers: the line number, a whole container number, size and type.
+    f.w->rsDMan()->setAbsolutePosition(2);
+    f.w->ShowFields();
+    f.click(f.c<QLabel>("lblEditCont"));
+    frmContainerV* cv = f.containers();
+    QVERIFY(cv);
+    cut = ColumnsCut(f.c<QTreeWidget>("lsvCon", cv), {"999", "WWWW88888888", "45", "Empty"});
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    cv->close();
 }
 
 void TestManifestPosWindows::containerWindowWithoutPos()
@@ -520,6 +613,34 @@ void TestManifestPosWindows::containerJumpAndEnterNeverSkipABox()
     QTest::keyClick(owner, Qt::Key_Return);
     QVERIFY(QApplication::focusWidget() != owner);
     f.c<QPushButton>("cmdHapus", cv)->click();  // "Batal"
+}
+
+void TestManifestPosWindows::enterFromBlDateReachesItsPicker()
+{
+    InstallKeyboardRules();
+    Fixture f;
+    f.w->show();
+    QApplication::setActiveWindow(f.w->window());
+    QVERIFY(QTest::qWaitForWindowActive(f.w->window()));
+    f.openGroup();
+    f.press(EditingButton::Edit);
+    auto* box = f.c<QLineEdit>("txt_tgBl");
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("05032024"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(box->text(), QStringLiteral("05/03/2024"));
+    QCOMPARE(QApplication::focusWidget(), f.c("pic_bl"));
+    bool opened = false;
+    f.script.act([&opened](QObject* window) {
+        auto* picker = qobject_cast<frmGetDate*>(window);
+        opened = picker;
+        if (picker)
+            emit picker->mvGetDate()->clicked(QDate(2024, 3, 6));
+    });
+    QTest::keyClick(f.c("pic_bl"), Qt::Key_Return);
+    QVERIFY(opened);
+    QCOMPARE(box->text(), QStringLiteral("06/03/2024"));
+    f.press(EditingButton::Cancel);
 }
 
 QTEST_MAIN(TestManifestPosWindows)

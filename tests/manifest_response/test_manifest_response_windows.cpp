@@ -5,6 +5,8 @@
 #include "guitest.h"
 #include "common/windows/frma_bar.h"
 #include "common/windows/frmlist.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "platform/kaverror.h"
 #include "common/data/mainstate.h"
 #include "common/data/settings.h"
 #include "edi/comm/commrun.h"
@@ -20,6 +22,8 @@
 #include "platform/database.h"
 #include "testhome.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -126,6 +130,10 @@ private slots:
     void browser_linesAndPrintPositions();
     void browser_gatewayClientReadsTheGatewaysResponses();
     void generalResponses();
+    void escapeClosesTheMessageWindows_data();
+    void escapeClosesTheMessageWindows();
+    void buildShowsProgressAndRestores_data();
+    void buildShowsProgressAndRestores();
 };
 
 void TestManifestResponseWindows::statusWindow_cancelKeepsRowDataAndResetsItsHeader()
@@ -587,6 +595,123 @@ void TestManifestResponseWindows::generalResponses()
     QCOMPARE(w.textList()->lstData()->item(0)->text(), QStringLiteral("PENGUMUMAN SATU"));
     QCOMPARE(script.count(), 0);
     w.textList()->close();
+}
+
+// Each message window names "&Tutup" its cancel button: Escape closes it,
+// shown as a child window of the main window (no dialog) as in the program,
+// also when the key comes from its list.
+void TestManifestResponseWindows::escapeClosesTheMessageWindows_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("list");
+    QTest::newRow("original message") << "FrmFlatmanf" << "ListInManhReady";
+    QTest::newRow("change message") << "FrmFlatmanfPerubahan" << "ListManhReady";
+    QTest::newRow("document status") << "FrmStatusDokumen" << "ListStatusDokumen";
+    QTest::newRow("response browser") << "FrmShowRespon" << "ListStatusDokumen";
+}
+
+void TestManifestResponseWindows::escapeClosesTheMessageWindows()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, list);
+    TestHome home;
+    ManifestFixture::addManifests(home);
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1"));
+    MainState& s = MainState::instance();
+    s.strPChannel = QStringLiteral("DISKET");
+    s.strPJnManf = QStringLiteral("IN");
+    s.strKodeKirim = window == QLatin1String("FrmFlatmanf") ? QStringLiteral("Original") : QStringLiteral("Perubahan");
+    s.strJob = QStringLiteral("Show Respon");
+    InstallKeyboardRules();
+    DialogScript script;
+    for (bool fromList : {false, true}) {
+        std::unique_ptr<QWidget> w;
+        if (window == QLatin1String("FrmFlatmanf"))
+            w = std::make_unique<FrmFlatmanf>();
+        else if (window == QLatin1String("FrmFlatmanfPerubahan"))
+            w = std::make_unique<FrmFlatmanfPerubahan>();
+        else if (window == QLatin1String("FrmStatusDokumen"))
+            w = std::make_unique<FrmStatusDokumen>();
+        else
+            w = std::make_unique<FrmShowRespon>();
+        QVERIFY(!qobject_cast<QDialog*>(w.get()));
+        w->show();
+        QWidget* target = w.get();
+        if (fromList) {
+            target = w->findChild<QWidget*>(list);
+            QVERIFY(target);
+            target->setFocus();
+        }
+        QTest::keyClick(target, Qt::Key_Escape);
+        QVERIFY2(!w->isVisible(), fromList ? "from the list" : "on the window");
+    }
+}
+
+// The please-wait window and the hourglass while a message is built, gone
+// afterwards however the build ended; the original message's window hides
+// meanwhile and shows again, the change message's window stays shown.
+void TestManifestResponseWindows::buildShowsProgressAndRestores_data()
+{
+    QTest::addColumn<bool>("change");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("original") << false << false;
+    QTest::newRow("original, failing") << false << true;
+    QTest::newRow("change") << true << false;
+    QTest::newRow("change, failing") << true << true;
+}
+
+void TestManifestResponseWindows::buildShowsProgressAndRestores()
+{
+    QFETCH(bool, change);
+    QFETCH(bool, fails);
+    TestHome home;
+    ManifestFixture::addManifests(home);
+    // A change is offered once the manifest has its BC 1.1, an original before.
+    home.exec(QStringLiteral("UPDATE tblInManHeader SET lengkap = -1, nobc11 = ? WHERE car = ?"),
+              {change ? QStringLiteral("000777") : QString(), kCarA});
+    MainState& s = MainState::instance();
+    s.Pis09i = false;
+    s.strPChannel = QStringLiteral("EDI");
+    s.strPJnManf = QStringLiteral("IN");
+    s.strKodeKirim = change ? QStringLiteral("Perubahan") : QStringLiteral("Original");
+    bool barShown = false, hourglass = false, windowShown = true;
+    QWidget* current = nullptr;
+    FrmFlatmanf::setBuilder([&](const ManifestMessageOrder&) {
+        const frmA_bar* bar = frmA_bar::openInstance();
+        barShown = bar && bar->isVisible();
+        hourglass = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        windowShown = current->isVisible();
+        if (fails)
+            throw KavError(3021, QStringLiteral("No current record."));
+    });
+    const auto guard = qScopeGuard([] { FrmFlatmanf::setBuilder({}); });
+    DialogScript script;
+    std::unique_ptr<QWidget> w;
+    if (change) {
+        auto* p = new FrmFlatmanfPerubahan;
+        w.reset(p);
+        p->show();
+        current = p;
+        click(p, "ListManhReady", 0);
+        script.answer(MsgBoxResult::OK);
+        p->Proses();
+    } else {
+        auto* o = new FrmFlatmanf;
+        w.reset(o);
+        o->show();
+        current = o;
+        select(o, "ListInManhReady", 0);
+        script.answer(MsgBoxResult::Yes);
+        o->Proses();
+    }
+    QVERIFY(barShown);
+    QVERIFY(hourglass);
+    QCOMPARE(windowShown, change);
+    QVERIFY(!frmA_bar::openInstance());
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(w->isVisible());
+    if (fails)
+        QVERIFY2(script.last().prompt.contains(QStringLiteral("No current record.")), qPrintable(script.last().prompt));
 }
 
 QTEST_MAIN(TestManifestResponseWindows)

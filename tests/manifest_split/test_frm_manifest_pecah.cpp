@@ -9,6 +9,7 @@
 
 #include <QAbstractItemModel>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -88,6 +89,9 @@ void TestFrmManifestPecah::listsFilterAndChoice()
     QCOMPARE(headers->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("   Tgl, No Agenda"));
     QCOMPARE(column(headers, 0), (QStringList{QStringLiteral("01-03-2024 | 000123"), QStringLiteral("02-03-2024 | 000124")}));
     QCOMPARE(column(headers, 1), (QStringList{QStringLiteral("KM SINAR BAHARI"), QStringLiteral("MV LAUT")}));
+    // The ship's name (40) and the B/L number (30) fit their columns whole.
+    QVERIFY(headers->header()->sectionSize(1) > headers->fontMetrics().horizontalAdvance(QString(40, u'X')));
+    QVERIFY(pos->header()->sectionSize(1) > pos->fontMetrics().horizontalAdvance(QString(30, u'X')));
 
     // Both boxes count; a box of blanks does not.
     child<QLineEdit>(&w, "txt_src_0")->setText(QStringLiteral("LAUT"));

@@ -472,7 +472,7 @@ void TestManifestSplitImport::logRecordBytes()
 {
     QCOMPARE(LogRecord(kCar, {QStringLiteral("0001"), QStringLiteral("02"), QStringLiteral("03")}, kNow),
              QByteArray("Dilakukan pecah pos Setelah kirim\n\r\n"
-                        " Tanggal  : 13-Dec-2026 - 03:04:05\r\n"
+                        " Tanggal  : 13-Des-2026 - 03:04:05\r\n"
                         " No aju   : 000123\r\n"
                         " Pos ke   : 0001 - 02 - 03\r\n"
                         " Sebanyak : 03 Pos\r\n"));

@@ -235,6 +235,10 @@ void TestManifestUpload::headerReader()
     QCOMPARE(h.transferEnabled, transfer);
     QCOMPARE(h.date, date);
     QCOMPARE(h.nmangk, nmangk);
+    // The reading stops at a date it cannot read: the boxes before it take
+    // their values, the time box and what follows it do not.
+    QCOMPARE(h.boxes, true);
+    QCOMPARE(h.complete, title.isEmpty());
     if (title.isEmpty()) {
         QCOMPARE(h.moda, QStringLiteral("1 - Vessel"));
         QCOMPARE(h.regkapal, QStringLiteral("REG123456"));  // the box keeps nine characters

@@ -6,6 +6,7 @@
 #include "shell/windowregistry.h"
 #include "arrival/lists/frmgetrksp.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/openwindow.h"
 #include "common/data/settings.h"
 #include "common/data/sqllistmodel.h"
@@ -113,6 +114,32 @@ class TestUploadWindows : public WindowTest
 {
     Q_OBJECT
 private slots:
+    // The program's keys, as every window has them.
+    void initTestCase() { InstallKeyboardRules(); }
+
+    // The menu's "Load Flat File" > "Manifest": one file; inward enables
+    // the upload window's lookups, outward leaves no combining or split.
+    void chooserOpenedByMenu()
+    {
+        Env env;
+        auto* c = qobject_cast<frmDepan_bgt*>(WindowRegistry::instance().show(QStringLiteral("frmDepan_bgt"), false));
+        QVERIFY(c);
+        c->openedByMenu(MenuOpening::UploadOneFileOutward);
+        QVERIFY(frmDepan_bgt::satu_fl);
+        QVERIFY(child<QRadioButton>(c, QStringLiteral("opt_out"))->isChecked());
+        QVERIFY(!child<QPushButton>(c, QStringLiteral("cmd_cbn"))->isEnabled());
+        QVERIFY(!child<QPushButton>(c, QStringLiteral("cmd_pecah"))->isEnabled());
+        QVERIFY(!frmDepan::v_satuflt);
+        delete c;
+        frmDepan_bgt::satu_fl = false;
+        c = qobject_cast<frmDepan_bgt*>(WindowRegistry::instance().show(QStringLiteral("frmDepan_bgt"), false));
+        c->openedByMenu(MenuOpening::UploadOneFileInward);
+        QVERIFY(frmDepan_bgt::satu_fl);
+        QVERIFY(child<QRadioButton>(c, QStringLiteral("opt_in"))->isChecked());
+        QVERIFY(child<QPushButton>(c, QStringLiteral("cmd_cbn"))->isEnabled());
+        QVERIFY(frmDepan::v_satuflt);
+    }
+
     // "BARU": the upload window opens with the header ready for hand entry
     // in the chooser's direction and file panel.
     void newManifestMethod_data()
@@ -187,6 +214,27 @@ private slots:
             QCOMPARE(child<QLineEdit>(&w, QStringLiteral("txtNpwpPguna"))->text(), QStringLiteral("012345678901234"));
             QCOMPARE(child<QComboBox>(&w, QStringLiteral("cboIdPguna"))->currentText(), QStringLiteral("0-NPWP (15 digit)"));
             QCOMPARE(child<QComboBox>(&w, QStringLiteral("cbomoda"))->currentText(), QStringLiteral("2 - Air Craft"));
+        }
+        {
+            // No row 003: the program's default mode.
+            Env env;
+            env.home.exec(QStringLiteral("DELETE FROM tblconfigurasi WHERE code = '003'"));
+            frmDepan w;
+            QCOMPARE(child<QComboBox>(&w, QStringLiteral("cbomoda"))->currentText(), QStringLiteral("1 - Vessel"));
+            QCOMPARE(env.script.count(), 0);
+        }
+        {
+            // A configuration that cannot be read is told, gives "1 - Vessel",
+            // and the identity kinds and the agent are filled all the same.
+            Env env;
+            env.home.exec(QStringLiteral("ALTER TABLE tblconfigurasi RENAME TO tblconfigurasi_away"));
+            frmDepan w;
+            QCOMPARE(child<QComboBox>(&w, QStringLiteral("cbomoda"))->currentText(), QStringLiteral("1 - Vessel"));
+            QCOMPARE(env.script.count(), 1);
+            QVERIFY(env.script.last().prompt.endsWith(QStringLiteral("Try to update !")));
+            QVERIFY(child<QComboBox>(&w, QStringLiteral("cboIdPguna"))->count() > 0);
+            QCOMPARE(child<QLineEdit>(&w, QStringLiteral("txtNamaPguna"))->text(), QStringLiteral("PT AGEN SATU"));
+            QCOMPARE(child<QComboBox>(&w, QStringLiteral("cboIdPguna"))->currentText(), QStringLiteral("0-NPWP (15 digit)"));
         }
         {
             // An identity number longer than the box lets a clerk type is
@@ -477,6 +525,66 @@ private slots:
         QCOMPARE(env.script.count(), shown + 1);
     }
 
+    // A file without a header record, or a header whose date is not
+    // digits: the reading stops at the date. The carrier and port boxes show
+    // what was read ("-" for nothing), the time box, the port names and the
+    // RKSP box keep what the clerk had, "Header Kosong" asks for the header
+    // by hand, and "&Transfer" is ready with the focus on the office box.
+    void headerStopsAtTheDate_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("port");
+        QByteArray header(115, ' ');
+        header.replace(0, 9, "HDR0111IS");
+        header.replace(9, 16, "MV SINAR BINTANG");
+        header.replace(59, 2, "ID");
+        header.replace(74, 20, "SGSINMYPKGIDTPPIDBLW");
+        header.replace(94, 12, "2024XX010830");
+        QTest::newRow("no header record") << QByteArray("DTL0101I0001\r\n") << "-" << "-";
+        QTest::newRow("day not digits") << header + "\r\nDTL0101I0001\r\n" << "MV SINAR BINTANG" << "SGSIN";
+    }
+    void headerStopsAtTheDate()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, name);
+        QFETCH(QString, port);
+        Env env;
+        env.chooser()->cmd_rksp_Click();
+        QPointer<frmDepan> w = env.upload();
+        QVERIFY(w);
+        w->show();
+        QLineEdit* time = child<QLineEdit>(w, QStringLiteral("txt_jm_tb"));
+        time->setText(QStringLiteral("07:15"));
+        box(w, 9)->setText(QStringLiteral("RKSPCAR"));
+        box(w, 6)->setText(QStringLiteral("IDTPP"));
+        leave(box(w, 6));
+        QLabel* discharge = child<QLabel>(w, QStringLiteral("lbl_pel_1"));
+        QCOMPARE(discharge->text(), QStringLiteral("TANJUNG PRIOK"));
+        const QDate date = child<QDateEdit>(w, QStringLiteral("dt_jm_tb"))->date();
+
+        const QString path = env.home.file(QStringLiteral("upload.txt"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+        env.script.answer(path);
+        child<QPushButton>(w, QStringLiteral("cmd_hdr_3"))->click();
+
+        QCOMPARE(env.script.last().title, QStringLiteral("Header Kosong"));
+        QCOMPARE(box(w, 1)->text(), name);
+        QCOMPARE(box(w, 5)->text(), port);
+        for (int i : {0, 2, 3})
+            QVERIFY(!box(w, i)->text().isEmpty());
+        QVERIFY(!box(w, 6)->text().isEmpty());
+        QCOMPARE(time->text(), QStringLiteral("07:15"));
+        QCOMPARE(box(w, 9)->text(), QStringLiteral("RKSPCAR"));
+        QCOMPARE(discharge->text(), QStringLiteral("TANJUNG PRIOK"));
+        QCOMPARE(child<QDateEdit>(w, QStringLiteral("dt_jm_tb"))->date(), date);
+        QVERIFY(child<QPushButton>(w, QStringLiteral("cmdOke"))->isEnabled());
+        QCOMPARE(w->focusWidget(), child<QLineEdit>(w, QStringLiteral("txtKodeKPBC")));
+    }
+
     void findingsWindow()
     {
         Env env;
@@ -751,6 +859,91 @@ private slots:
         QVERIFY2(findings.contains(QStringLiteral("Jumlah Container tidak sama")), qPrintable(findings));
         QVERIFY(env.script.prompts().contains(QStringLiteral("Data telah berhasil di-load.")));
         QCOMPARE(env.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil")).toInt(), 1);
+    }
+
+    // Every "&Transfer" checks the file anew: a damaged file that the load
+    // refuses shows its findings again when it is transferred a second time.
+    void findingsOnEveryTransfer()
+    {
+        Env env;
+        UploadRules::create(UploadRules::file());
+        QFile fixture(QFINDTESTDATA("data/upload_v31_one_pos.txt"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = fixture.readAll().split('\n');
+        lines[1].replace(155, 5, "00002");  // two containers declared, one in the file
+        QByteArray bytes = lines.join('\n');
+        bytes.replace("DTL0101I", "DTL0199X");  // a group the load refuses
+        const QString file = env.home.file(QStringLiteral("rusak.txt"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+
+        env.chooser()->cmd_rksp_Click();
+        QPointer<frmDepan> w = env.upload();
+        env.script.answer(file);
+        child<QPushButton>(w, QStringLiteral("cmd_hdr_3"))->click();
+        child<QLineEdit>(w, QStringLiteral("txtKodeKPBC"))->setText(QStringLiteral("040300"));
+        leave(child<QLineEdit>(w, QStringLiteral("txtKodeKPBC")));
+        int shown = 0;
+        for (int round = 1; round <= 2; ++round) {
+            QVERIFY(w && w->isVisible());
+            env.script.act([&](QObject* o) {
+                if (auto* v = qobject_cast<frmValid*>(o); v && v->text().contains(QStringLiteral("Jumlah Container tidak sama")))
+                    ++shown;
+            });
+            w->cmdOke_Click();
+            QCOMPARE(shown, round);
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* m = qobject_cast<frm_msg*>(top); m && m->isVisible())
+                    m->close();
+        }
+        QCOMPARE(env.home.scalar(QStringLiteral("SELECT count(*) FROM tblInManDetil")).toInt(), 0);
+    }
+
+    // The windows that end with one button answer Enter with it: the
+    // findings ("&Close"), the load's entries ("Pengecekan Flat File",
+    // "Ok") and the entries' log ("&Tutup").
+    void enterAnswersTheEndingButton()
+    {
+        Env env;
+        QPointer<frm_msg> msg = frm_msg::showEntries({QStringLiteral("B/L kosong")}, env.home.file(QStringLiteral("x.log")));
+        QCOMPARE(msg->windowTitle(), QStringLiteral("Pengecekan Flat File"));
+        auto* list = child<QListWidget>(msg, QStringLiteral("list2"));
+        list->setCurrentRow(0);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(isClosed(msg));
+        QCOMPARE(env.script.last().prompt, QStringLiteral("Data gagal di load..... "));
+
+        // The modal windows, pressed where their focus is when they open.
+        const auto enterCloses = [&env](const std::function<void()>& open) {
+            bool accepted = false;
+            env.script.act([&](QObject* o) {
+                auto* d = qobject_cast<QDialog*>(o);
+                d->show();
+                QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Return);
+                accepted = d->result() == QDialog::Accepted && !d->isVisible();
+                d->hide();
+            });
+            open();
+            return accepted;
+        };
+        QVERIFY(enterCloses([] { frmValid::showFindings(QStringLiteral("Validation Files : a.txt\r\n1. B/L kosong"), nullptr); }));
+        QVERIFY(enterCloses([&env] { frmMsgLog::view(env.home.file(QStringLiteral("x.log")), nullptr); }));
+    }
+
+    // Every "..." button of the upload window opens the open-file dialog.
+    void fileButtonsOpenTheDialog()
+    {
+        Env env;
+        frmDepan w;
+        for (const char* name : {"cmd_hdr_0", "cmd_hdr_1", "cmd_hdr_3"}) {
+            env.script.clear();
+            child<QPushButton>(&w, QLatin1String(name))->click();
+            QCOMPARE(env.script.count(), 1);
+            QCOMPARE(env.script.last().kind, DialogRequest::OpenFile);
+        }
     }
 };
 

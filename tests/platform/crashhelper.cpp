@@ -24,6 +24,7 @@
 #include "bayplan/record/bayplanqueue.h"
 #include "bayplan/record/bayplantransfer.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownotice.h"
 #include "common/data/settings.h"
 #include "arrival/exchange/arrivalmessage.h"
 #include "edi/comm/commrun.h"
@@ -40,6 +41,8 @@
 #include "ppkb/message/ppkbqueue.h"
 #include "manifest/message/manifestqueue.h"
 #include "arrival/exchange/arrivalqueue.h"
+#include "arrival/exchange/arrivalcomm.h"
+#include "ppkb/message/ppkbcomm.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -113,6 +116,8 @@ int main(int argc, char** argv)
     const QString action = QString::fromLatin1(argv[4]);
     FaultPoint::install(killAtPoint);
     // The families' part of the exchange, as the program's start-up installs it.
+    ArrivalComm::registerCommHandler();
+    PpkbComm::registerCommHandler();
     ArrivalQueue::registerQueueRecorder();
     ManifestQueue::registerQueueRecorder();
     PpkbQueue::registerQueueRecorder();
@@ -129,7 +134,7 @@ int main(int argc, char** argv)
             CommRun::RunCommunication();
         else if (action == QLatin1String("queue-rksp") && argc > 5) {
             LoadConfigMarks();
-            ArrivalMessage::Gen_Rksp(QString::fromLatin1(argv[5]));
+            ShowNotices(ArrivalMessage::Gen_Rksp(QString::fromLatin1(argv[5])));
         } else if (action == QLatin1String("queue-manifest") && argc > 6) {
             LoadConfigMarks();
             ManifestMessage::Request r;
@@ -139,10 +144,10 @@ int main(int argc, char** argv)
             ManifestMessage::Build(r);
         } else if (action == QLatin1String("queue-ppkb") && argc > 5) {
             LoadConfigMarks();
-            PpkbMessage::MakePpkbFlatFile(QString::fromLatin1(argv[5]));
+            ShowNotices(PpkbMessage::MakePpkbFlatFile(QString::fromLatin1(argv[5])));
         } else if (action == QLatin1String("queue-bayplan") && argc > 6) {
             LoadConfigMarks();
-            BayplanQueue::Gen_Bayplan(QString::fromLatin1(argv[5]), QString::fromLatin1(argv[6]));
+            ShowNotices(BayplanQueue::Gen_Bayplan(QString::fromLatin1(argv[5]), QString::fromLatin1(argv[6])));
         } else if (action == QLatin1String("bayplan-transfer")) {
             QList<QPair<QString, QString>> plans;
             QSqlQuery q = Database::exec(QStringLiteral("SELECT noaju, tgaju FROM tblHeaderBayplanBkr ORDER BY noaju"));

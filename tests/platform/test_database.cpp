@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <functional>
 #include <cstring>
 #include <limits>
 
@@ -48,6 +49,13 @@ QByteArray readBytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The working database opened read-only from now on, as a file the user may
+// not write.
+int readOnlyFile(const char* name)
+{
+    return std::strcmp(name, "open.readonly") == 0 ? 1 : 0;
 }
 
 // A disk that fails every write, sync, truncation and growth of the log's
@@ -122,6 +130,8 @@ private slots:
     void fullDiskIsNamed();
     void compactionThatCannotReopenSaysSo();
     void walModeRefusedIsReported();
+    void fileTroublesOfAStatementAreTold();
+    void readOnlyDatabaseIsFoundAtStart();
 };
 
 void TestDatabase::nestedTransactionIsASavepoint()
@@ -504,6 +514,78 @@ void TestDatabase::olderDatabaseGetsTheLaterScripts()
     QVERIFY_THROWS_EXCEPTION(KavError, Database::upgradeSchema(Database::main()));
     QCOMPARE(told, (QList<bool>{true, false, true, false}));
     Database::setUpgradeNotice({});
+}
+
+// A statement that meets a read-only, full or damaged file says so in the
+// program's words, naming the file and what to do; never the statement and
+// SQLite's English.
+void TestDatabase::fileTroublesOfAStatementAreTold()
+{
+    TestHome home;
+    fill(home);
+    const QString file = QDir::toNativeSeparators(home.file(QStringLiteral("zov.mdb")));
+    auto errorOf = [](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const KavError& e) {
+            return e;
+        }
+        return KavError(0, QString(), QString());
+    };
+    Database::exec(QStringLiteral("PRAGMA query_only = ON"));
+    KavError e = errorOf([] { Database::exec(QStringLiteral("UPDATE tblShipping SET namaagen = 'y'")); });
+    QCOMPARE(e.number(), Database::kErrReadOnly);
+    QVERIFY2(e.description().startsWith(QStringLiteral("File database hanya dapat dibaca: ") + file + u'.')
+                 && e.description().contains(QStringLiteral("hak tulis")) && !e.description().contains(QStringLiteral("UPDATE")),
+             qPrintable(e.description()));
+    // The same through a kept statement and a transaction's commit.
+    e = errorOf([] { KeptStatement(QStringLiteral("DELETE FROM tblShipping")).run({}); });
+    QCOMPARE(e.number(), Database::kErrReadOnly);
+    Database::exec(QStringLiteral("PRAGMA query_only = OFF"));
+    QCOMPARE(rows(), kRows);
+    QVERIFY(Database::isFileTrouble(Database::kErrDiskFull) && Database::isFileTrouble(Database::kErrDamagedFile));
+    QVERIFY(!Database::isFileTrouble(19));
+
+    // A damaged page met by a query after the start.
+    const int root = home.scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'tblShipping'")).toInt();
+    const int page = home.scalar(QStringLiteral("PRAGMA page_size")).toInt();
+    home.scalar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    Database::closeMain();
+    QByteArray bytes = readBytes(home.file(QStringLiteral("zov.mdb")));
+    bytes.replace((root - 1) * page, page, QByteArray(page, '\xA5'));
+    writeBytes(home.file(QStringLiteral("zov.mdb")), bytes);
+    Database::openMain();
+    e = errorOf([] { Database::exec(QStringLiteral("SELECT max(namaagen) FROM tblShipping")).next(); });
+    QCOMPARE(e.number(), Database::kErrDamagedFile);
+    QVERIFY2(e.description().startsWith(QStringLiteral("File database rusak: ") + file + QStringLiteral(" ("))
+                 && e.description().contains(QStringLiteral("cadangan")),
+             qPrintable(e.description()));
+}
+
+// A zov.mdb the user may not write is refused at the start, before the
+// login writes, in the program's words; the file is left as it is.
+void TestDatabase::readOnlyDatabaseIsFoundAtStart()
+{
+    TestHome home;
+    fill(home);
+    Database::closeMain();
+    const QByteArray before = readBytes(home.file(QStringLiteral("zov.mdb")));
+    FaultPoint::installFailure(readOnlyFile);
+    try {
+        Database::openMain();
+        FaultPoint::installFailure(nullptr);
+        QFAIL("opened");
+    } catch (const KavError& e) {
+        FaultPoint::installFailure(nullptr);
+        QCOMPARE(e.number(), Database::kErrReadOnly);
+        QVERIFY2(e.description().startsWith(QStringLiteral("File database hanya dapat dibaca: ")
+                                            + QDir::toNativeSeparators(home.file(QStringLiteral("zov.mdb")))),
+                 qPrintable(e.description()));
+    }
+    QVERIFY(!Database::main().isOpen());
+    QCOMPARE(readBytes(home.file(QStringLiteral("zov.mdb"))), before);
+    Database::openMain();
+    QCOMPARE(rows(), kRows);
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)

@@ -266,7 +266,7 @@ void TestPpkbCore::followUpExtension()
                       "(SELECT * FROM tblDetilPPKB WHERE noaju = 'AG1-000057' ORDER BY id_rec)")
                  .toString(),
              QString("1:Ton:00,2:M3:00,3:Box:00,4:Unit/Ekor:00,5:Ton:00,6:M3:00,7:Box:00,8:Unit/Ekor:00,"
-                     "9:Jml Bongkar:00,10:Jml Muat:00"));
+                     "9:Jml. Bongkar:00,10:Jml. Muat:00"));
     QCOMPARE(h.scalar("SELECT followup FROM tblHeaderPPKB WHERE noaju = 'AG1-000010'").toInt(), -1);
     QCOMPARE(h.scalar("SELECT isfree FROM tblKapal WHERE regkapal = 'REG0001'").toString(), QString("13"));
 }
@@ -629,14 +629,14 @@ void TestPpkbCore::saveRefusals()
     f.txtNoaju = QStringLiteral(" ");
     PpkbSave::Result r = PpkbSave::SavePPKB(f);
     QCOMPARE(r.outcome, PpkbSave::Outcome::Stopped);
-    QCOMPARE(r.focus, QString("txtNoaju"));
+    QCOMPARE(r.focus, PpkbSave::Field::Noaju);
     QCOMPARE(script.prompts(), QStringList{"Nomor pengajuan dokumen tidak boleh kosong."});
 
     f = completeForm();
     f.lblKdagen = QStringLiteral("___ -");
     script.clear();
     r = PpkbSave::SavePPKB(f);
-    QCOMPARE(r.focus, QString("txtNmAgen"));
+    QCOMPARE(r.focus, PpkbSave::Field::NmAgen);
     QCOMPARE(script.prompts(), QStringList{"Kode agen sodravemi belum terdaftar."});
 
     // Anchorage and water both after the departure: only the anchorage is told.
@@ -646,7 +646,7 @@ void TestPpkbCore::saveRefusals()
     f.txtAir = QStringLiteral("10:00");
     script.clear();
     r = PpkbSave::SavePPKB(f);
-    QCOMPARE(r.focus, QString("txtTgjalan"));
+    QCOMPARE(r.focus, PpkbSave::Field::Tgjalan);
     QCOMPARE(script.prompts(), QStringList{"Tangal/jam permintaan labuh lewat dari tanggal/jam keberangkatan. "
                                            "Update tanggal/jam keberangkatan lebih dulu."});
     QCOMPARE(script.last().icon, 2);

@@ -11,6 +11,9 @@
 #include "ppkb/message/frmtrans2diskppkb.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -107,6 +110,68 @@ private slots:
         QCOMPARE(script.prompts(), QStringList{"Tidak ada dokumen siap kirim."});
     }
 
+    // The build and cancel windows: a lavender panel, the captions in bold
+    // dark blue on a lavender band that follows the columns, the columns as
+    // wide as the layout gives them or as their longest cell; the transfer
+    // window's headings and cells whole.
+    void messageWindowsLookAsLaidOut()
+    {
+        TestHome home;
+        addReference(home);
+        insert(home, header("AGK-000001"));
+        QVariantMap moving = header("AGK-000002");
+        moving["jnsgerak"] = QStringLiteral("Dalam Pelabuhan");
+        insert(home, moving);
+        home.exec("UPDATE tblSetting SET nmuser = 'AGK'");
+        const QColor panel(239, 239, 255), band(192, 192, 255), caption(0, 0, 192);
+        frmGenEdiPPKB gen;
+        gen.resize(gen.size());
+        const QImage shot = gen.grab().toImage();
+        QCOMPARE(QColor(shot.pixel(3, gen.height() - 3)), panel);
+        QWidget* shape = child<QWidget>(&gen, "Shape1");
+        QCOMPARE(QColor(shot.pixel(shape->x() + shape->width() - 3, shape->y() + shape->height() / 2)), band);
+        QTreeWidget* list = child<QTreeWidget>(&gen, "lvPPKB");
+        const QList<int> twips{1000, 1000, 2200, 1300, 800, 800};
+        const QFontMetrics fm(list->font());
+        for (int c = 0; c < twips.size(); ++c) {
+            QVERIFY(list->columnWidth(c) >= twips[c] / 15);
+            for (int r = 0; r < list->topLevelItemCount(); ++r)
+                QVERIFY2(list->columnWidth(c) >= fm.horizontalAdvance(list->topLevelItem(r)->text(c)) + 6,
+                         qPrintable(list->topLevelItem(r)->text(c)));
+        }
+        const QStringList captions{"Label1", "Label2", "Label3", "Label4", "Label5"};
+        const QList<int> columns{0, 2, 3, 4, 5};
+        for (int i = 0; i < captions.size(); ++i) {
+            auto* l = child<QLabel>(&gen, captions[i]);
+            QVERIFY(l->font().bold());
+            QCOMPARE(l->palette().color(QPalette::WindowText), caption);
+            // Over its column: the caption starts where the column does.
+            const int columnX = list->mapTo(&gen, QPoint(list->frameWidth() + list->header()->sectionPosition(columns[i]), 0)).x();
+            QVERIFY2(qAbs(l->mapTo(&gen, QPoint(0, 0)).x() - columnX) <= 3, qPrintable(captions[i]));
+        }
+        QVERIFY(child<QPushButton>(&gen, "cmdProses")->font().bold());
+
+        frmPPKBunq unq;
+        auto* first = child<QLabel>(&unq, "Label1");
+        QCOMPARE(first->text(), QStringLiteral("No. & Tgl. Aju"));
+        QCOMPARE(first->textFormat(), Qt::PlainText);
+        QCOMPARE(child<QLabel>(&unq, "Label5")->palette().color(QPalette::WindowText), caption);
+
+        frmTrans2DiskPPKB t;
+        QTreeWidget* ready = child<QTreeWidget>(&t, "lvPPKB");
+        QCOMPARE(ready->topLevelItemCount(), 2);
+        for (int c = 0; c < twips.size() - 1; ++c) {
+            QVERIFY2(ready->columnWidth(c) >= ready->header()->sectionSizeHint(c),
+                     qPrintable(ready->headerItem()->text(c)));
+            QVERIFY(ready->columnWidth(c) >= twips[c] / 15);
+        }
+        // The first cell holds its check box and the whole number.
+        QVERIFY(ready->columnWidth(0) >= fm.horizontalAdvance("AGK-000001") + 20);
+        QCOMPARE(child<QWidget>(&t, "Frame1")->palette().color(QPalette::WindowText), caption);
+        QCOMPARE(t.palette().color(QPalette::Window), panel);
+        QVERIFY(t.autoFillBackground());
+    }
+
     void statusListWords()
     {
         TestHome home;
@@ -127,6 +192,30 @@ private slots:
         // The earlier number only for a follow-up.
         QCOMPARE(column(list, 6), (QStringList{"", "P00077", "", ""}));
         QCOMPARE(list->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Status"));
+        // The window's one button, "&Tutup", answers Enter in the list.
+        w.show();
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(!w.isVisible());
+    }
+
+    // A drive folder that is not there: the copy is refused by the drive
+    // check, and the cover list's export fails and says so.
+    void coverListToAMissingFolderIsTold()
+    {
+        TestHome home;
+        addReference(home);
+        insert(home, header());
+        DialogScript script;
+        frmTrans2DiskPPKB t;
+        child<QComboBox>(&t, "Drive1")->setEditText(home.file("nowhere"));
+        child<QTreeWidget>(&t, "lvPPKB")->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        script.answer(0);
+        click(&t, "cmdProses");
+        const QStringList shown = script.prompts();
+        QVERIFY2(!shown.contains("Transfer Selesai."), qPrintable(shown.join('|')));
+        QVERIFY2(!shown.filter("EDIPPKB.TXT").isEmpty(), qPrintable(shown.join('|')));
+        QVERIFY(!QFileInfo::exists(home.file("nowhere")));
     }
 
     // Transfer two documents to the diskette folder, then restore them on a
@@ -168,6 +257,16 @@ private slots:
         QVERIFY2(script.prompts().contains("Transfer Selesai."), qPrintable(script.prompts().join('|')));
         QCOMPARE(readBytes(home.file("diskette/EDIPPKB.FLT")).count("\r\n"), 60);
         const QByteArray cover = readBytes(home.file("diskette/EDIPPKB.TXT"));
+        // Every value stands under its heading: none runs into the next column.
+        const QStringList lines = QString::fromLatin1(cover).split(QStringLiteral("\r\n"));
+        const QString heading = lines.filter("Jenis Gerakan").value(0);
+        const QString first = lines.filter("ABC-000123").value(0);
+        for (const auto& [head, value] : {std::pair{"Nomor & Tanggal Aju", "ABC-000123 / 05-03-2024 / 07:30"},
+                                          std::pair{"Nama Kapal", "R123 - KM SINAR"},
+                                          std::pair{"Jenis Gerakan", "Kedatangan"},
+                                          std::pair{"Jenis Dokumen", "Dokumen Awal"}})
+            QVERIFY2(heading.indexOf(head) == first.indexOf(value) && first.indexOf(value) > 0,
+                     qPrintable(heading + u'|' + first));
         QVERIFY(cover.contains("LEMBAR PENGANTAR TRANSFER PPKB DISKET"));
         QVERIFY(cover.contains("ABC - PT AGEN ABC"));
         QVERIFY(cover.contains("ABC-000124"));
@@ -185,6 +284,14 @@ private slots:
         home.exec("DELETE FROM tblHeaderPPKB");
         QVERIFY(writeBytes(home.file("diskette/EDIPPKB.FLT"), readBytes(home.file("TEMP.FLT"))));
         frmLihatTransferPPKB r;
+        // The file is picked in an open dialog; its folder becomes the drive.
+        child<QComboBox>(&r, "Drive1")->setEditText(home.file("nowhere"));
+        script.clear();
+        script.answer(home.file("diskette/EDIPPKB.FLT"));
+        click(&r, "cmdBrowse");
+        QCOMPARE(script.shown().value(0).kind, DialogRequest::OpenFile);
+        QCOMPARE(QDir::fromNativeSeparators(child<QComboBox>(&r, "Drive1")->currentText()),
+                 QDir::cleanPath(home.file("diskette")));
         click(&r, "cmdShow");
         QVERIFY(child<QTextEdit>(&r, "RTxtReport")->toPlainText().contains("LEMBAR PENGANTAR TRANSFER PPKB DISKET"));
         script.clear();
@@ -200,7 +307,29 @@ private slots:
         QCOMPARE(home.scalar("SELECT group_concat(satuan, ',') FROM (SELECT satuan FROM tblDetilPPKB WHERE id_rec > 8 "
                              "ORDER BY id_rec)")
                      .toString(),
-                 QStringLiteral("Jml Bongkar,Jml Muat"));
+                 QStringLiteral("Jml. Bongkar,Jml. Muat"));
+
+        // Again: the stored document is passed over, and the clerk is told.
+        script.clear();
+        script.answer(0);
+        click(&r, "cmdRestore");
+        QCOMPARE(script.prompts().value(1), QStringLiteral("Transfer data PPKB disket selesai.\r\n"
+                                                             "PPKB ABC-000123 sudah ada dan dilewati."));
+
+        // A berth this installation does not know: the document arrives
+        // without the berth's name, and the closing message names the
+        // document and the code to complete.
+        home.exec("DELETE FROM tblDetilPPKB");
+        home.exec("DELETE FROM tblHeaderPPKB");
+        home.exec("DELETE FROM tblTambat WHERE kd_tambat = 'KOJA02'");
+        script.clear();
+        script.answer(0);
+        click(&r, "cmdRestore");
+        QCOMPARE(script.prompts().value(1),
+                 QStringLiteral("Transfer data PPKB disket selesai.\r\nTambatan berikut tidak terdaftar; nama "
+                                "tambatan dokumen ini kosong, lengkapi sebelum dikirim:\r\n"
+                                "ABC-000123: kode tambatan KOJA02 (tujuan)"));
+        QCOMPARE(home.scalar("SELECT lokasi || '|' || tujuan FROM tblHeaderPPKB").toString(), QStringLiteral("L A U T|"));
 
         QFile::remove(home.file("diskette/EDIPPKB.FLT"));
         script.clear();

@@ -3,6 +3,7 @@
 #include "testhome.h"
 
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownotice.h"
 #include "ppkb/message/ppkbqueue.h"
 #include "platform/kaverror.h"
 #include "ppkb/message/ppkbflatfile.h"
@@ -45,12 +46,13 @@ QStringList carriedRows()
             cells << h.record().fieldName(i) + u'=' + QString::number(h.value(i).toDouble()) + u'/' + h.value(i).toString();
         rows << cells.join(u';');
     }
-    QSqlQuery d(QStringLiteral("SELECT noaju, id_rec, satuan, lapangan, gudang, truck, pipa, conveyor, tongkang "
+    // The unit texts (satuan) are not carried: the restore writes its own.
+    QSqlQuery d(QStringLiteral("SELECT noaju, id_rec, lapangan, gudang, truck, pipa, conveyor, tongkang "
                                "FROM tblDetilPPKB ORDER BY noaju, id_rec"),
                 QSqlDatabase::database("cnMain"));
     while (d.next()) {
         QStringList cells;
-        for (int i = 0; i < 9; ++i)
+        for (int i = 0; i < 8; ++i)
             cells << d.value(i).toString();
         rows << cells.join(u';');
     }
@@ -95,7 +97,7 @@ private slots:
         insert(home, header());
         QVERIFY(installTranslator(home));
         DialogScript script;
-        PpkbMessage::MakePpkbFlatFile(kNo);
+        ShowNotices(PpkbMessage::MakePpkbFlatFile(kNo));
         QCOMPARE(script.prompts(), QStringList{"Bentuk EDIFACT sukses."});
         const QByteArray flat = readBytes(home.file("TRENVIK/BRMAN98B.FLT"));
         QCOMPARE(flat.count("\r\n"), 30);
@@ -105,19 +107,19 @@ private slots:
 
         // Queued: no second build of the same document.
         script.clear();
-        PpkbMessage::MakePpkbFlatFile(kNo);
+        ShowNotices(PpkbMessage::MakePpkbFlatFile(kNo));
         QCOMPARE(script.prompts(),
                  QStringList{"Status dokumen : QUEUED\r\nDokumen ini tidak berstatus READY lagi.\r\nBentuk EDIFACT dibatalkan."});
 
         script.clear();
-        PpkbQueue::Unq_BERMAN(queued.mid(3));
+        ShowNotices(PpkbQueue::Unq_BERMAN(queued.mid(3)));
         QCOMPARE(script.prompts(), QStringList{"Pembatalan dokumen EDIFACT sukses."});
         QCOMPARE(status(home), QStringLiteral("01|"));
 
         // A cancel without reference is refused and touches nothing.
         home.exec("INSERT INTO tblHeaderPPKB (noaju, status, snrf) VALUES ('ABC-000999', '02', '')");
         script.clear();
-        PpkbQueue::Unq_BERMAN(QString());
+        ShowNotices(PpkbQueue::Unq_BERMAN(QString()));
         QVERIFY(script.last().prompt.startsWith("Dokumen ini tidak mempunyai nomor referensi (snrf)."));
         QCOMPARE(status(home, "ABC-000999"), QStringLiteral("02|"));
         QCOMPARE(status(home), QStringLiteral("01|"));
@@ -140,11 +142,11 @@ private slots:
                 const QString at = QStringLiteral("point %1").arg(n);
                 afterTranslator += KillPoints::waitingMessages(home) == 1 ? 1 : 0;
                 DialogScript script;
-                PpkbMessage::MakePpkbFlatFile(kNo);
+                ShowNotices(PpkbMessage::MakePpkbFlatFile(kNo));
                 QVERIFY2(KillPoints::waitingMessages(home) == 1, qPrintable(at));
                 const QString queued = status(home);
                 QVERIFY2(queued.startsWith("02|") && queued.size() == 11, qPrintable(at + u' ' + queued));
-                PpkbMessage::MakePpkbFlatFile(kNo);
+                ShowNotices(PpkbMessage::MakePpkbFlatFile(kNo));
                 QVERIFY2(KillPoints::waitingMessages(home) == 1, qPrintable(at));
                 QCOMPARE(status(home), queued);
             });
@@ -160,7 +162,7 @@ private slots:
         QVERIFY(installTranslator(home));
         QVERIFY(writeBytes(home.file("TRENVIK/authorities.ini"), "[fail]\r\nqueue = 7\r\n"));
         DialogScript script;
-        PpkbMessage::MakePpkbFlatFile(kNo);
+        ShowNotices(PpkbMessage::MakePpkbFlatFile(kNo));
         QCOMPARE(script.prompts(), QStringList{"Bentuk EDIFACT gagal.\r\nError no: 7."});
         QCOMPARE(status(home), QStringLiteral("01|"));
 
@@ -170,7 +172,7 @@ private slots:
         QVERIFY(writeBytes(home.file("TRENVIK/STDQ.STA"), "0\r\n"));
         QVERIFY(writeBytes(home.file("TRENVIK/STDQ.LOG"), "05/03/2024 10:15 00000042 BERMAN QUEUED\r\n"));
         script.clear();
-        PpkbMessage::MakePpkbFlatFile(kNo);
+        ShowNotices(PpkbMessage::MakePpkbFlatFile(kNo));
         QCOMPARE(script.prompts(), QStringList{"Bentuk EDIFACT gagal.\r\nTranslator tidak meninggalkan file STDQ.STA."});
         QCOMPARE(status(home), QStringLiteral("01|"));
     }
@@ -184,14 +186,14 @@ private slots:
         insert(home, header());
         QVERIFY(installTranslator(home));
         DialogScript script;
-        PpkbMessage::MakePpkbFlatFile(kNo);
+        ShowNotices(PpkbMessage::MakePpkbFlatFile(kNo));
         const QString snrf = status(home).mid(3);
-        PpkbQueue::Unq_BERMAN(snrf);
+        ShowNotices(PpkbQueue::Unq_BERMAN(snrf));
         QList<QByteArray> lines = readBytes(home.file("TRENVIK/BRMAN98B.FLT")).split('\n');
         lines.swapItemsAt(4, 5);  // CN and TR exchanged
         QVERIFY(writeBytes(home.file("TRENVIK/BRMAN98B.FLT"), lines.join('\n')));
         script.clear();
-        PpkbQueue::QueueBerman(kNo);
+        ShowNotices(PpkbQueue::QueueBerman(kNo));
         QCOMPARE(script.prompts(), QStringList{"Bentuk EDIFACT gagal.\r\nError no: 113."});
         QCOMPARE(status(home), QStringLiteral("01|"));
     }
@@ -208,7 +210,7 @@ private slots:
                            "#!/bin/sh\nprintf '0\\r\\n' > STDQ.STA\nprintf '05/03/2024 10:15 00000042 BERMAN WAITING\\r\\n' > STDQ.LOG\n"));
         QFile::setPermissions(home.file("TRENVIK/esp"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         DialogScript script;
-        PpkbMessage::MakePpkbFlatFile(kNo);
+        ShowNotices(PpkbMessage::MakePpkbFlatFile(kNo));
         QCOMPARE(script.count(), 1);
         QVERIFY2(script.last().prompt.startsWith("Bentuk EDIFACT gagal.\r\nStatus translator \"WAITING\" tidak dikenal"),
                  qPrintable(script.last().prompt));
@@ -224,7 +226,7 @@ private slots:
         QVERIFY(installTranslator(home));
         QVERIFY(writeBytes(home.file("TRENVIK/BRMAN98B.FLT"), "EARLIER\r\n"));
         DialogScript script;
-        PpkbMessage::MakePpkbFlatFile(kNo);
+        ShowNotices(PpkbMessage::MakePpkbFlatFile(kNo));
         QCOMPARE(script.prompts(), QStringList{"Data sudah tidak ada di Database."});
         QCOMPARE(readBytes(home.file("TRENVIK/BRMAN98B.FLT")), QByteArray("EARLIER\r\n"));
         QVERIFY(!QFileInfo::exists(home.file("TRENVIK/STDQ.STA")));
@@ -235,7 +237,7 @@ private slots:
         h["jmlabk"] = 1234;
         insert(home, h);
         script.clear();
-        PpkbMessage::MakePpkbFlatFile(kNo);
+        ShowNotices(PpkbMessage::MakePpkbFlatFile(kNo));
         QCOMPARE(script.count(), 1);
         QVERIFY2(script.last().prompt.startsWith("Tidak Siap untuk Pembuatan Flatfile: PPKB ABC-000123, jumlah ABK terlalu besar"),
                  qPrintable(script.last().prompt));
@@ -285,8 +287,9 @@ private slots:
 
     // A document as the window stores it, lying at sea (no berth row names
     // the sea): the sea travels as its own text, and the restore gives the
-    // totals' unit and the cargo rows' unit texts as the window gives every
-    // document, so every column arrives as it was.
+    // totals' unit as the window gives every document, so every column
+    // arrives as it was; the cargo rows, made afresh, name the hatch totals
+    // "Jml. Bongkar" and "Jml. Muat".
     void transferCarriesTheSeaAndTheUnits()
     {
         auto stored = [] {
@@ -316,13 +319,19 @@ private slots:
             before = stored();
         }
         QVERIFY(before.contains(QStringLiteral("Ton/Box|Ton/Box")));
-        QVERIFY(before.contains(QStringLiteral("ABC-000123;10;Jml Muat;0;250;0;0;0;1")));
+        QVERIFY(before.contains(QStringLiteral("ABC-000123;10;0;250;0;0;0;1")));
         TestHome fresh;
         addReference(fresh);
         QVERIFY(writeBytes(fresh.file("diskette/EDIPPKB.FLT"), file));
         const PpkbTransfer::RestoreResult r = PpkbTransfer::Restore(fresh.file("diskette/EDIPPKB.FLT"));
         QCOMPARE(r.restored, 1);
         QCOMPARE(stored(), before);
+        QSqlQuery units(QStringLiteral("SELECT group_concat(satuan, ',') FROM (SELECT satuan FROM tblDetilPPKB "
+                                       "ORDER BY id_rec)"),
+                        QSqlDatabase::database("cnMain"));
+        QVERIFY(units.next());
+        QCOMPARE(units.value(0).toString(),
+                 QStringLiteral("Ton,M3,Box,Unit/Ekor,Ton,M3,Box,Unit/Ekor,Jml. Bongkar,Jml. Muat"));
     }
 
     // A refused document stops the run before anything is written.

@@ -16,9 +16,11 @@
 #include <QDateTime>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -37,6 +39,8 @@ QString text(QWidget* w, const QString& name)
         return l->text();
     if (QComboBox* c = child<QComboBox>(w, name))
         return c->currentText();
+    if (QPlainTextEdit* m = child<QPlainTextEdit>(w, name))
+        return m->toPlainText();
     return QStringLiteral("<missing %1>").arg(name);
 }
 // What the boxes said, without the windows shown modally.
@@ -137,12 +141,14 @@ private slots:
     void newInitialDocumentTakesTheCounter_data();
     void newInitialDocumentTakesTheCounter();
     void completeInitialArrivalIsSavedReady();
+    void everyOpenBoxTakesTyping();
+    void remarksTakeSeveralLines();
     void kindDialogOffersByCycleCode();
     void followUpIsStoredAndOpenedForEditing();
     void fieldRules_data();
     void fieldRules();
     void hatchTotalsFollowTheBoxes();
-    void cancelledLookupKeepsTheBox();
+    void cancelledLookupEmptiesTheBox();
     void serviceRequestTimes();
     void hintsFollowTheFocus();
     void displayOfAStoredDocument_data();
@@ -253,6 +259,63 @@ void TestPpkbWindow::completeInitialArrivalIsSavedReady()
     QCOMPARE(text(&w, "txtNoaju"), QString("000123"));
 }
 
+void TestPpkbWindow::everyOpenBoxTakesTyping()
+{
+    TestHome h;
+    fixture(h);
+    frmPPKBD w;
+    w.show();
+    DialogScript script;
+    script.act(initialDocument(2));
+    nav(&w, 4);
+    script.clear();
+    // The boxes that take their value from a picker only are emptied by any other key.
+    const QStringList pickerOnly = {"txtNoBC10", "txtTgBC10", "txtTgrtkop", "txtJnsMuat"};
+    int typed = 0;
+    for (QLineEdit* b : w.findChildren<QLineEdit*>()) {
+        if (!b->objectName().startsWith(u"txt") || b->isReadOnly() || !b->isEnabled()
+            || pickerOnly.contains(b->objectName()))
+            continue;
+        b->clear();
+        QTest::keyClicks(b, "7");
+        QVERIFY2(b->text().contains(u'7'), qPrintable(b->objectName()));
+        ++typed;
+    }
+    // The 105 boxes the window opens for entry, but the four picker-only ones.
+    QCOMPARE(typed, 101);
+    auto* remarks = child<QPlainTextEdit>(&w, "txtKeterangan");
+    QVERIFY(!remarks->isReadOnly());
+    QTest::keyClicks(remarks, "7");
+    QCOMPARE(remarks->toPlainText(), QString("7"));
+}
+
+void TestPpkbWindow::remarksTakeSeveralLines()
+{
+    TestHome h;
+    fixture(h);
+    addDocument(h, "AG1-000001", "00");
+    frmPPKBD w;
+    w.show();
+    DialogScript script;
+    nav(&w, 5);  // "Ubah"
+    QVERIFY(w.entering());
+    auto* remarks = child<QPlainTextEdit>(&w, "txtKeterangan");
+    remarks->setFocus();
+    QTest::keyClicks(remarks, "SANDAR PAGI");
+    QTest::keyClick(remarks, Qt::Key_Return);  // a new line, not the next box
+    QTest::keyClicks(remarks, "DERMAGA SATU");
+    QCOMPARE(remarks->toPlainText(), QString("SANDAR PAGI\nDERMAGA SATU"));
+    QCOMPARE(w.focusWidget(), remarks);
+    script.answer(0);
+    nav(&w, 7);
+    QCOMPARE(h.scalar("SELECT keterangan FROM tblHeaderPPKB WHERE noaju = 'AG1-000001'").toString(),
+             QString("SANDAR PAGI\nDERMAGA SATU"));
+    QVERIFY(remarks->isReadOnly());
+    nav(&w, 0);
+    nav(&w, 3);
+    QCOMPARE(text(&w, "txtKeterangan"), QString("SANDAR PAGI\nDERMAGA SATU"));
+}
+
 void TestPpkbWindow::kindDialogOffersByCycleCode()
 {
     QCOMPARE(frmAddPPKB::FollowUpKinds("04", false).size(), 5);
@@ -267,6 +330,11 @@ void TestPpkbWindow::kindDialogOffersByCycleCode()
     DialogScript script;
     script.act([](QObject* o) {
         auto* d = static_cast<QWidget*>(o);
+        // A lavender dialog with its captions in dark blue.
+        QCOMPARE(QColor(d->grab().toImage().pixel(2, d->height() - 2)), QColor(239, 239, 255));
+        QCOMPARE(child<QLabel>(d, "lblJnsGerakan")->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+        QCOMPARE(child<QRadioButton>(d, "optPPKB_1")->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+        QVERIFY(child<QPushButton>(d, "cmdBatal")->font().bold());
         auto* ships = child<QComboBox>(d, "cboNmkapal");
         QCOMPARE(ships->count(), 2);
         QCOMPARE(ships->itemText(0), QString("ANGIN [FREE18]"));
@@ -417,7 +485,7 @@ void TestPpkbWindow::hatchTotalsFollowTheBoxes()
     QVERIFY(messages(script).isEmpty());
 }
 
-void TestPpkbWindow::cancelledLookupKeepsTheBox()
+void TestPpkbWindow::cancelledLookupEmptiesTheBox()
 {
     TestHome h;
     fixture(h);
@@ -425,13 +493,28 @@ void TestPpkbWindow::cancelledLookupKeepsTheBox()
     DialogScript script;
     script.act(initialDocument(2));
     nav(&w, 4);
-    const char* const boxes[] = {"txtTglabuh", "txtTgrtkop", "txtPelTujuan", "txtLokasi", "txtPBM", "txtNoBC10"};
-    for (const char* name : boxes) {
+    box(&w, "txtLokMtr1")->setText("300");
+    box(&w, "txtLokMtr2")->setText("430");
+    child<QLabel>(&w, "lblPelTujuan")->setText("SINGAPORE");
+    // The picker is closed without a choice: dates, ports and berths were not chosen and become empty;
+    // the BC 1.0 number, its date and the stevedoring company keep what they held.
+    const char* const emptied[] = {"txtTglabuh", "txtTgtiba", "txtTgrtkop", "txtPelTujuan",
+                                   "txtLokasi",  "txtTujuan", "txtPosisiKapal"};
+    for (const char* name : emptied) {
         box(&w, name)->setText("KEEP");
-        keyUp(box(&w, name), Qt::Key_F1);  // the picker is closed without a choice
+        keyUp(box(&w, name), Qt::Key_F1);
+        QVERIFY2(text(&w, name).isEmpty(), name);
+    }
+    QCOMPARE(text(&w, "lblPelTujuan"), QString());
+    QCOMPARE(text(&w, "txtLokMtr1"), QString("300"));
+    QCOMPARE(text(&w, "txtLokMtr2"), QString("430"));
+    for (const char* name : {"txtPBM", "txtNoBC10", "txtTgBC10"}) {
+        box(&w, name)->setText("KEEP");
+        keyUp(box(&w, name), Qt::Key_F1);
         QCOMPARE(text(&w, name), QString("KEEP"));
     }
     // Any other key in a picker-only box empties it.
+    box(&w, "txtTgrtkop")->setText("01-01-2030");
     keyUp(box(&w, "txtTgrtkop"), Qt::Key_5);
     QCOMPARE(text(&w, "txtTgrtkop"), QString());
 }
@@ -501,6 +584,8 @@ void TestPpkbWindow::hintsFollowTheFocus()
         QCoreApplication::sendEvent(b, &in);
     };
     auto* hint = child<QLabel>(&w, "lblKeterangan");
+    QCOMPARE(hint->palette().color(QPalette::WindowText), QColor(0, 0, 192));  // dark blue
+    QVERIFY(!hint->autoFillBackground());
     hint->setText("x");
     focus(box(&w, "txtTelepon"));
     QCOMPARE(hint->text(), QString());  // browsing: every box is locked
@@ -637,6 +722,20 @@ void TestPpkbWindow::determinationDisplay()
         auto* v = static_cast<QWidget*>(o);
         for (const char* n : {"lblAir2", "lblLokasi", "lblLabuh", "lblDitetapkanOleh", "lblTunda"})
             shown << child<QLabel>(v, n)->text();
+        // A pale panel, the title on a lavender band, the rows in a lavender frame,
+        // captions in dark blue, values in boxes of the window's colours.
+        const QImage shot = v->grab().toImage();
+        QCOMPARE(QColor(shot.pixel(3, v->height() - 3)), QColor(247, 249, 253));
+        auto* band = child<QWidget>(v, "shpJudul");
+        QCOMPARE(QColor(shot.pixel(band->x() + 3, band->y() + band->height() / 2)), QColor(192, 192, 255));
+        auto* frame = child<QWidget>(v, "fraPenetapan");
+        QCOMPARE(QColor(shot.pixel(frame->x() + frame->width() - 4, frame->y() + frame->height() - 4)),
+                 QColor(239, 239, 255));
+        QCOMPARE(child<QLabel>(v, "cap_lblLabuh")->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+        auto* value = child<QLabel>(v, "lblLabuh");
+        QCOMPARE(value->palette().color(QPalette::Window), value->palette().color(QPalette::Base));
+        QVERIFY(value->autoFillBackground());
+        QVERIFY(child<QPushButton>(v, "cmdClose")->isDefault());  // Enter closes the view
     });
     nav(&w, 9);
     QCOMPARE(shown, (QStringList{"25 Ton dgn media  Tongkang", "L A U T / 10 s.d. 120", "02-03-2030 / 10:00",
@@ -723,7 +822,10 @@ void TestPpkbWindow::findList()
         auto* list = static_cast<frmListPPKB*>(o);
         rows = list->model()->rowCount();
         status = list->model()->text(1, 5);
-        child<QLineEdit>(list, "txtCari")->setText("nusa");
+        // Typed as a clerk types: the box takes the keys and upper-cases them.
+        QLineEdit* cari = child<QLineEdit>(list, "txtCari");
+        QTest::keyClicks(cari, "nusa");
+        QCOMPARE(cari->text(), QString("NUSA"));
         child<QPushButton>(list, "cmdCari")->click();
         QCOMPARE(list->model()->rowCount(), 1);
         child<QTableView>(list, "lvPPKB")->selectRow(0);

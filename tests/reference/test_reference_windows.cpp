@@ -19,6 +19,7 @@
 #include "reference/vessels/frmkapal.h"
 #include "reference/places/frmkpbc.h"
 #include "reference/vessels/frmlistkapal.h"
+#include "common/windows/frmlistview.h"
 #include "reference/companies/frmlistnamapbm.h"
 #include "reference/companies/frmlistpbm.h"
 #include "reference/places/frmlistpelabuhan.h"
@@ -28,6 +29,7 @@
 #include "reference/companies/frmshipper.h"
 #include "reference/companies/frmshipping.h"
 #include "reference/ui/registerreference.h"
+#include "reference/rules/agentrules.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -113,10 +115,12 @@ private slots:
     void stevedoringCompanies();
     void berths();
     void customsOffices();
+    void newFromToolbarEmptiesBoxes();
     void edifactTables();
     void shippersToolbarAndOwnButtons();
     void businessPartners();
     void aircraftUpdatesTheRowItOpened();
+    void aircraftSearchFillsTheBoxes();
     void portPicker();
     void vesselDownloadWindow();
     void vesselDownloadDialUp();
@@ -219,6 +223,39 @@ void TestReferenceWindows::shipMaster()
     nav(&w, 7)->click();
     QVERIFY(!nav(&w, 7)->isEnabled());
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblKapal")).toInt(), 3);
+
+    // A register number longer than can be typed (a downloaded ship) is shown
+    // whole when picked, so a change or a delete acts on that ship; typing
+    // still stops at four characters.
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal) VALUES ('AG1','K12345','KM PANJANG')"));
+    frmKapal again;
+    script.act(choose(QStringLiteral("lvKapal"), QStringLiteral("K12345"), "cmdPilih"));
+    nav(&again, 9)->click();
+    QCOMPARE(box(&again, "txtRegkapal")->text(), QStringLiteral("K12345"));
+    QCOMPARE(box(&again, "txtNmkapal")->text(), QStringLiteral("KM PANJANG"));
+    nav(&again, 4)->click();
+    box(&again, "txtRegkapal")->clear();
+    QTest::keyClicks(box(&again, "txtRegkapal"), QStringLiteral("abcdef"));
+    QCOMPARE(box(&again, "txtRegkapal")->text(), QStringLiteral("ABCD"));
+
+    // Closing by the frame while adding asks first; Enter answers "Tidak" and
+    // the window stays with what was typed; "Ya" closes it, storing nothing.
+    script.clear();
+    script.answer(1);
+    QVERIFY(!again.close());
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.last().prompt, QStringLiteral("Data belum disimpan.\r\nTutup tanpa menyimpan ?"));
+    QCOMPARE(script.last().title, QStringLiteral("Konfirmasi"));
+    QCOMPARE(script.last().buttons.value(script.last().defaultButton), QStringLiteral("Tidak"));
+    QCOMPARE(box(&again, "txtRegkapal")->text(), QStringLiteral("ABCD"));
+    script.answer(0);
+    QVERIFY(again.close());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblKapal WHERE regkapal = 'ABCD'")).toInt(), 0);
+    // Browsing, the window closes without a question.
+    frmKapal browsing;
+    script.clear();
+    QVERIFY(browsing.close());
+    QCOMPARE(script.count(), 0);
 }
 
 void TestReferenceWindows::shipMasterRights()
@@ -297,6 +334,18 @@ void TestReferenceWindows::agents()
     nav(&w, 7)->click();
     QCOMPARE(script.prompts(), (QStringList{"Kode agen sodravemi ini sudah ada.", "Nomor registrasi dari KPBC tersebut sudah ada."}));
     QVERIFY(nav(&w, 7)->isEnabled());
+    // An identity number longer than the documents can carry (a 16-digit KTP
+    // after its kind digit) is refused before anything is stored.
+    type(&w, "txtNoregistrasi", QStringLiteral("13"));
+    type(&w, "txtID", QStringLiteral("3171234567890123"));
+    script.clear();
+    script.answer(0);
+    nav(&w, 7)->click();
+    QCOMPARE(script.count(), 2);
+    QCOMPARE(script.last().prompt, AgentRules::identityTooLong(QStringLiteral("3171234567890123")));
+    QVERIFY(script.last().prompt.contains(QStringLiteral("KTP, Passport dan Lainnya 15 karakter")));
+    QVERIFY(nav(&w, 7)->isEnabled());
+    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblShipping WHERE kodeagen = 'AG3'")).toInt(), 0);
     // "Batal" returns to the agent shown before.
     nav(&w, 8)->click();
     QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG1"));
@@ -328,6 +377,23 @@ void TestReferenceWindows::agentPicker()
         QCOMPARE(list->model()->rowCount(), 3);
         QCOMPARE(list->model()->index(0, 3).data().toString(), QStringLiteral("P1"));
         button(qobject_cast<QWidget*>(window), "cmdKeluar")->click();
+    });
+    nav(&w, 9)->click();
+    QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG2"));
+    // A double click on a line chooses nothing: only "&Pilih" and Enter do.
+    script.act([](QObject* window) {
+        auto* p = qobject_cast<QWidget*>(window);
+        p->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        auto* list = child<QAbstractItemView>(p, QStringLiteral("lvAgen"));
+        const QRect line = list->visualRect(list->model()->index(0, 1));
+        QSignalSpy doubled(list, &QAbstractItemView::doubleClicked);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, line.center());
+        QCOMPARE(doubled.count(), 1);
+        QVERIFY(p->isVisible());
+        QCOMPARE(list->currentIndex().row(), 0);
+        button(p, "cmdKeluar")->click();
     });
     nav(&w, 9)->click();
     QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG2"));
@@ -447,6 +513,30 @@ void TestReferenceWindows::berths()
     frmGetTambat picker;
     script.act([](QObject* window) { button(qobject_cast<QWidget*>(window), "cmdPilih")->click(); });
     QCOMPARE(picker.GetTambatan(), QStringLiteral("DERMAGA SATU,K1,0,0"));
+
+    // Typing stops at four characters, but a longer code chosen from the list
+    // stays whole: "Hapus" deletes the berth chosen, not the one whose code is
+    // its first four characters. Leaving the box warns about the length.
+    home.exec(QStringLiteral("INSERT INTO tblTambat (kd_tambat, nm_tambat) VALUES ('K123', 'DERMAGA A'), ('K1234', 'DERMAGA B')"));
+    nav(&w, 8)->click();
+    box(&w, "txtKdKade")->clear();
+    QTest::keyClicks(box(&w, "txtKdKade"), QStringLiteral("K12345"));
+    QCOMPARE(box(&w, "txtKdKade")->text(), QStringLiteral("K123"));
+    box(&w, "txtKdKade")->clear();
+    script.clear();
+    script.act(choose(QStringLiteral("lsvData"), QStringLiteral("K1234"), "cmdOK"));
+    nav(&w, 9)->click();
+    QCOMPARE(box(&w, "txtKdKade")->text(), QStringLiteral("K1234"));
+    QCOMPARE(box(&w, "txtUrKade")->text(), QStringLiteral("DERMAGA B"));
+    type(&w, "txtKdKade", box(&w, "txtKdKade")->text());
+    QCOMPARE(script.last().prompt, QStringLiteral("Panjang kode kade tidak boleh lebih dari 4 Karakter"));
+    QCOMPARE(box(&w, "txtUrKade")->text(), QStringLiteral("DERMAGA B"));
+    script.clear();
+    nav(&w, 6)->click();
+    QCOMPARE(script.prompts(), QStringList{"Data Telah Terhapus"});
+    QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(kd_tambat) FROM (SELECT kd_tambat FROM tblTambat "
+                                        "WHERE kd_tambat LIKE 'K123%' ORDER BY 1)")).toString(),
+             QStringLiteral("K123"));
     frmGetTambat again;
     script.act([](QObject* window) { button(qobject_cast<QWidget*>(window), "cmdTutup")->click(); });
     QCOMPARE(again.GetTambatan(), QString());
@@ -490,6 +580,47 @@ void TestReferenceWindows::customsOffices()
     QVERIFY(w.SaveForm());
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblKpbc")).toInt(), before + 1);
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblKpbc WHERE kdKpbc = '990200'")).toInt(), 1);
+}
+
+// The editing toolbar's "Baru" on the customs offices, the EDIFACT code
+// tables and the parties starts from empty boxes; "Batal" shows the row again.
+void TestReferenceWindows::newFromToolbarEmptiesBoxes()
+{
+    TestHome home;
+    home.exec(QStringLiteral("INSERT INTO tblParties (NamaParties, AlmtParties, KodeParties) VALUES ('PT LAMA','JL LAMA','1')"));
+    MainState::instance().EdiFact = QStringLiteral("Pelabuhan");
+    DialogScript script;
+    const std::function<QWidget*()> makers[] = {
+        [] { return new frmKpbc; },
+        [] { return new frmEdiFact; },
+        [] { return new frmShipper; },
+    };
+    for (const auto& make : makers) {
+        std::unique_ptr<QWidget> w(make());
+        QWidget* shown = w.get();
+        EditMode::instance().setActiveWindowProvider([shown]() -> QObject* { return shown; });
+        const QList<QLineEdit*> boxes = w->findChildren<QLineEdit*>();
+        QStringList before;
+        for (QLineEdit* b : boxes)
+            before << b->text();
+        QVERIFY2(!before.join(QString()).isEmpty(), qPrintable(w->objectName()));
+        EditDispatch::EditingButtonClick(EditingButton::New);
+        for (QLineEdit* b : boxes) {
+            QVERIFY2(b->text().isEmpty(), qPrintable(w->objectName() + QLatin1Char('.') + b->objectName()));
+            QVERIFY(!b->isReadOnly());
+        }
+        // Typed text survives the window being activated again.
+        boxes.first()->setText(QStringLiteral("1"));
+        EntryForm::of(shown)->IsLock(false);
+        QCOMPARE(boxes.first()->text(), QStringLiteral("1"));
+        EditDispatch::EditingButtonClick(EditingButton::Cancel);
+        QStringList after;
+        for (QLineEdit* b : boxes)
+            after << b->text();
+        QCOMPARE(after, before);
+        EditMode::instance().setActiveWindowProvider({});
+    }
+    QCOMPARE(script.count(), 0);
 }
 
 void TestReferenceWindows::edifactTables()
@@ -539,11 +670,11 @@ void TestReferenceWindows::shippersToolbarAndOwnButtons()
     QCOMPARE(box(&w, "txtNamaParties")->text(), QStringLiteral("PT LAMA"));
 
     // The toolbar's "Baru" then "Simpan" adds a party; the shown one stays as it was.
-    EditDispatch::EditingButtonClick(QStringLiteral("Baru"));
+    EditDispatch::EditingButtonClick(EditingButton::New);
     QVERIFY(!box(&w, "txtNamaParties")->isReadOnly());
     box(&w, "txtNamaParties")->setText(QStringLiteral("pt baru"));
     box(&w, "txtAlmtParties")->setText(QStringLiteral("jl baru"));
-    EditDispatch::EditingButtonClick(QStringLiteral("Simpan"));
+    EditDispatch::EditingButtonClick(EditingButton::Save);
     QCOMPARE(home.scalar(QStringLiteral("SELECT group_concat(NamaParties, ',') FROM (SELECT NamaParties FROM tblParties ORDER BY rowid)")).toString(),
              QStringLiteral("PT LAMA,PT BARU"));
     QVERIFY(!w.blnAdd);
@@ -567,9 +698,9 @@ void TestReferenceWindows::shippersToolbarAndOwnButtons()
     nav(&w, 8)->click();
     QCOMPARE(w.mode(), QString());
     QCOMPARE(box(&w, "txtNamaParties")->text(), QStringLiteral("PT ABC"));
-    EditDispatch::EditingButtonClick(QStringLiteral("Ubah"));
+    EditDispatch::EditingButtonClick(EditingButton::Edit);
     box(&w, "txtAlmtParties")->setText(QStringLiteral("jl d"));
-    EditDispatch::EditingButtonClick(QStringLiteral("Simpan"));
+    EditDispatch::EditingButtonClick(EditingButton::Save);
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) || AlmtParties FROM tblParties WHERE KodeParties = '2'")).toString(),
              QStringLiteral("1JL D"));
     // Deleting the only consignee leaves an empty tab.
@@ -685,6 +816,33 @@ void TestReferenceWindows::aircraftUpdatesTheRowItOpened()
     nav(&w, 7)->click();
     QCOMPARE(home.scalar(QStringLiteral("SELECT dwtkapal || stskapal || isfree FROM tblKapal WHERE regkapal = 'PK2'")).toString(),
              QStringLiteral("0.0  "));
+}
+
+// "Cari" lists the ship master; the chosen carrier fills the register and
+// name, and its agent, owner and flag from the master.
+void TestReferenceWindows::aircraftSearchFillsTheBoxes()
+{
+    TestHome home;
+    login(home, QStringLiteral("AG1"), QStringLiteral("QAV"));
+    home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, pemilikkapal, flag) VALUES "
+                             "('AG1','PK1','GARUDA','GAPURA','ID'), ('AG2','PK2','LION','JAS','SG')"));
+    DialogScript script;
+    frmPesawat w;
+    script.act([](QObject* window) {
+        auto* list = qobject_cast<frmListView*>(window);
+        QVERIFY(list && list->selectKey(QStringLiteral("PK2")));
+        list->Keynya = list->currentText(0);
+    });
+    nav(&w, 9)->click();
+    QCOMPARE(box(&w, "txtRegPesawat")->text(), QStringLiteral("PK2"));
+    QCOMPARE(box(&w, "txtNmPesawat")->text(), QStringLiteral("LION"));
+    QCOMPARE(box(&w, "txtKdAgen")->text(), QStringLiteral("AG2"));
+    QCOMPARE(box(&w, "txtHanPesawat")->text(), QStringLiteral("JAS"));
+    QCOMPARE(box(&w, "txtFlag")->text(), QStringLiteral("SG"));
+    // Closed without a choice: the boxes stay.
+    script.act([](QObject*) {});
+    nav(&w, 9)->click();
+    QCOMPARE(box(&w, "txtRegPesawat")->text(), QStringLiteral("PK2"));
 }
 
 void TestReferenceWindows::portPicker()

@@ -1,7 +1,9 @@
 #include "common/dialogs/dialogseam.h"
 #include "guitest.h"
 #include "platform/kaverror.h"
-#include "reports/pagecompression.h"
+#include "platform/fastpagecompression.h"
+#include "platform/inparts.h"
+#include "platform/speedtricks.h"
 #include "reports/pdfjoin.h"
 #include "reports/report.h"
 #include "reports/reportfontmetrics.h"
@@ -11,6 +13,10 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
+#include <QPointer>
+#include <QScrollArea>
+#include <QWindow>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
@@ -30,9 +36,9 @@ namespace {
 
 // Three pages of a one-inch detail under a page header, with the page codes
 // in the page footer.
-Report threePages()
+Report threePages(bool maximized = true)
 {
-    Report r(ReportLayout::fromJson(R"({
+    Report r(ReportLayout::fromJson(QByteArray(R"({
       "name": "rptTiga", "title": "Laporan Tiga Halaman", "maximized": true, "orientation": "landscape",
       "sections": [
         { "name": "pageHeader", "kind": "pageHeader", "height": 600, "controls": [
@@ -47,7 +53,7 @@ Report threePages()
         { "name": "Section3", "kind": "pageFooter", "height": 400, "controls": [
           { "type": "label", "name": "lblHal", "caption": "Hal %p dari %P", "width": 3000, "height": 240,
             "font": { "name": "Courier New" } } ]}
-      ]})"));
+      ]})").replace("\"maximized\": true", maximized ? "\"maximized\": true" : "\"maximized\": false")));
     // Landscape A4: 11906 - 2880 = 9026 twips of room, 5 details a page.
     QList<QVariantMap> rows;
     for (int i = 1; i <= 13; ++i)
@@ -241,6 +247,31 @@ QList<QByteArray> pageDrawings(const QByteArray& pdf)
     return pages;
 }
 
+// Every speed trick on while the object lives, whatever the run was given
+// (a run with a trick turned off compares nothing with it otherwise).
+class EveryTrickOn
+{
+public:
+    EveryTrickOn()
+    {
+        for (SpeedTrick t : kAll) {
+            m_given << qgetenv(SpeedTricks::switchOf(t));
+            qunsetenv(SpeedTricks::switchOf(t));
+        }
+    }
+    ~EveryTrickOn()
+    {
+        for (qsizetype i = 0; i < kAll.size(); ++i)
+            if (!m_given[i].isEmpty())
+                qputenv(SpeedTricks::switchOf(kAll[i]), m_given[i]);
+    }
+
+private:
+    inline static const QList<SpeedTrick> kAll{SpeedTrick::FastPageCompression, SpeedTrick::KeptMemory,
+                                               SpeedTrick::DirectSqliteRows, SpeedTrick::WorkInParts};
+    QList<QByteArray> m_given;
+};
+
 }  // namespace
 
 class TestReportOutput : public WindowTest
@@ -255,11 +286,15 @@ private slots:
     void pdfPagesAndText();
     void pdfPagesCompressedFast();
     void pdfInPartsIsOnePdf();
+    void pdfSameWithoutEachSpeedTrick_data();
+    void pdfSameWithoutEachSpeedTrick();
     void pdfJoinRefusesOtherForms_data();
     void pdfJoinRefusesOtherForms();
     void textsLaidOutOnceDrawTheSame();
     void previewNavigates();
     void previewOfLongReportShowsFirstPage();
+    void previewClosesWithEscapeInFrontOfItsCaller_data();
+    void previewClosesWithEscapeInFrontOfItsCaller();
     void previewExports();
     void printWithoutPrinter();
     void boxesAndPictures();
@@ -371,6 +406,8 @@ void TestReportOutput::pdfPagesCompressedFast()
     // holds only inside the scope: outside it a default compression keeps
     // zlib's default level (a smaller output of the same text).
     QVERIFY(FastPageCompression::isActive());
+    if (!SpeedTricks::isOn(SpeedTrick::FastPageCompression))
+        QSKIP("The fast page compression is turned off (KAV_NO_FAST_PAGE_COMPRESSION).");
     QByteArray text;
     for (int i = 0; i < 4000; ++i)
         text += QByteArray::number(i * 7919 % 1000) + " 0 Td <00" + QByteArray::number(i % 97) + "> Tj\n";
@@ -443,6 +480,60 @@ void TestReportOutput::pdfInPartsIsOnePdf()
         tags << names.next().captured(1);
     QVERIFY(tags.size() >= 6);
     QCOMPARE(QSet<QString>(tags.begin(), tags.end()).size(), tags.size());
+}
+
+void TestReportOutput::pdfSameWithoutEachSpeedTrick_data()
+{
+    QTest::addColumn<QList<int>>("off");  // SpeedTricks
+    QTest::newRow("usual page compression") << QList<int>{int(SpeedTrick::FastPageCompression)};
+    QTest::newRow("allocator alone") << QList<int>{int(SpeedTrick::KeptMemory)};
+    QTest::newRow("one piece") << QList<int>{int(SpeedTrick::WorkInParts)};
+    QTest::newRow("every trick off") << QList<int>{int(SpeedTrick::FastPageCompression), int(SpeedTrick::KeptMemory),
+                                                   int(SpeedTrick::WorkInParts)};
+}
+
+// The PDF of a long report written as the program writes it, with each
+// speed trick under it turned off by its switch: the same pages drawing the
+// same text. Without the fast compression the file is smaller; in one piece
+// it is written by one writer, whose bytes differ from the joined ranges'.
+void TestReportOutput::pdfSameWithoutEachSpeedTrick()
+{
+    QFETCH(const QList<int>, off);
+    const EveryTrickOn on;
+    Report r = threePages();
+    QList<QVariantMap> rows;
+    for (int i = 1; i <= 410; ++i)
+        rows << QVariantMap{{"no", i}, {"nama", QStringLiteral("Barang %1").arg(i)}};
+    r.setRows(rows);
+    const ReportDocument doc = ReportOutput::paginate(r);
+    QCOMPARE(doc.pageCount(), 82);
+    QTemporaryDir dir;
+    auto written = [&](const QString& name) {
+        const QString path = dir.filePath(name);
+        ReportOutput::writePdf(doc, path);
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const bool inParts = PartsFor(doc.pageCount(), ReportOutput::kPdfPagesPerPart, 4) > 1;
+    const QByteArray with = written(QStringLiteral("dengan.pdf"));
+    for (int t : off)
+        qputenv(SpeedTricks::switchOf(SpeedTrick(t)), "1");
+    const QByteArray without = written(QStringLiteral("tanpa.pdf"));
+    for (int t : off)
+        qunsetenv(SpeedTricks::switchOf(SpeedTrick(t)));
+
+    QCOMPARE(pdfPages(with), 82);
+    QCOMPARE(pdfPages(without), 82);
+    const QList<QByteArray> a = pageDrawings(with), b = pageDrawings(without);
+    QCOMPARE(a.size(), 82);
+    QCOMPARE(b.size(), 82);
+    for (int i = 0; i < a.size(); ++i)
+        QVERIFY2(!a[i].isEmpty() && a[i] == b[i], qPrintable(QStringLiteral("page %1").arg(i + 1)));
+    QVERIFY(a[81].contains("<B> Tj") && !a[81].contains("?"));  // the glyphs were read as characters
+    if (off == QList<int>{int(SpeedTrick::FastPageCompression)} && FastPageCompression::isActive())
+        QVERIFY2(without.size() < with.size(), qPrintable(QStringLiteral("%1 / %2").arg(without.size()).arg(with.size())));
+    if (off.contains(int(SpeedTrick::WorkInParts)) && inParts)
+        QVERIFY(without != with);
 }
 
 void TestReportOutput::pdfJoinRefusesOtherForms_data()
@@ -553,6 +644,42 @@ void TestReportOutput::previewOfLongReportShowsFirstPage()
     QCOMPARE(w.pagesLaidOut(), 1);
     QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblPage"))->text(), QStringLiteral("1 / ..."));
     QCOMPARE(w.pageCount(), 4000);
+}
+
+void TestReportOutput::previewClosesWithEscapeInFrontOfItsCaller_data()
+{
+    QTest::addColumn<bool>("maximized");
+    QTest::newRow("maximised by its layout") << true;
+    QTest::newRow("placed on the screen") << false;
+}
+
+void TestReportOutput::previewClosesWithEscapeInFrontOfItsCaller()
+{
+    QFETCH(bool, maximized);
+    QWidget caller;
+    caller.resize(400, 300);
+    caller.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&caller));
+    const Report r = threePages(maximized);
+    QPointer<ReportPreview> w = ReportPreview::showReport(r, &caller);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(bool(w->windowState() & Qt::WindowMaximized), maximized);
+    // In front of its caller until it closes, not modal.
+    QVERIFY(!w->isModal());
+    QCOMPARE(w->windowHandle()->transientParent(), caller.windowHandle());
+    // The page has the focus; the arrows and F10 leave the zoom alone.
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("scrPage"));
+    QCOMPARE(QApplication::focusWidget(), scroll);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(w->zoom(), 100);
+    QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("cboZoom"))->focusPolicy(), Qt::NoFocus);
+    // Escape closes it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(w.isNull());
+    QVERIFY(caller.isVisible());
 }
 
 void TestReportOutput::previewExports()

@@ -9,11 +9,20 @@
 #include "transfer/backupwindows/frmextimptpkk.h"
 #include "transfer/backupwindows/frmextimptpkkimp.h"
 #include "transfer/backup/jkspbackupfile.h"
+#include "common/windows/frma_bar.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QFile>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 
 using namespace BackupFixture;
@@ -24,7 +33,11 @@ class TestBackupWindows : public WindowTest
 private Q_SLOTS:
     void backupCopiesCheckedRowsAndDeletesOnYes();
     void nothingCheckedAsksNothing();
-    void restoreFromTextFileSaysHowMany();
+    void backupBarStepsPerDocumentUnderTheHourglass();
+    void restoreFromTextFileIsQuietUnlessItSkips();
+    void statusFilterOfAnUnknownWordKeepsTheLastCode();
+    void leavingTheFilterValueGoesToFilter();
+    void listColumnsHoldTheirLongestValues();
     void restoreWindowBringsBackTheCheckedRksp();
     void restoreWindowReachesAnotherAgentsRkspByFilter();
     void restoreKeepsADocumentWholeInTheBackup();
@@ -64,7 +77,43 @@ void TestBackupWindows::nothingCheckedAsksNothing()
     QCOMPARE(rows(backup(), "tblHeaderPKK").size(), 0);
 }
 
-void TestBackupWindows::restoreFromTextFileSaysHowMany()
+// The bar advances by one for each document, the hourglass stands over the
+// window, and the window's events pass at each document (a timer due at the
+// start fires while the run is still at work); the bar ends at 0.
+void TestBackupWindows::backupBarStepsPerDocumentUnderTheHourglass()
+{
+    TestHome home;
+    home.addSettingsRow("QAV");
+    for (int i = 1; i <= 3; ++i)
+        addDocument(home, QStringLiteral("CAR%1").arg(i), QStringLiteral("00000%1").arg(i));
+    DialogScript script;
+    frmExtImptPKK w;
+    auto* bar = GuiTest::child<QProgressBar>(&w, "bar_bkup");
+    QList<int> values;
+    bool busy = true;
+    connect(bar, &QProgressBar::valueChanged, &w, [&](int v) {
+        values << v;
+        if (v > 0 && w.cursor().shape() != Qt::WaitCursor)
+            busy = false;
+    });
+    GuiTest::child<QCheckBox>(&w, "chk_all")->setChecked(true);
+    w.panel()->checkAll();
+    int firedAt = -1;
+    QTimer::singleShot(0, &w, [&] { firedAt = bar->value(); });
+    script.answer(MsgBoxResult::No);
+    w.cmdProses_Click();
+    QCOMPARE(values, QList<int>({1, 2, 3, 0}));
+    QVERIFY(busy);
+    QVERIFY2(firedAt >= 1, qPrintable(QString::number(firedAt)));
+    QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(rows(backup(), "tblHeaderPKK").size(), 3);
+}
+
+// The file is chosen in an open dialog; a restore that puts every line back
+// says nothing, one that finds them there says so; a file that cannot be
+// stored is told by its number and description, OK, under the application's
+// title, and keeps nothing.
+void TestBackupWindows::restoreFromTextFileIsQuietUnlessItSkips()
 {
     TestHome home;
     home.addSettingsRow("QAV");
@@ -76,13 +125,132 @@ void TestBackupWindows::restoreFromTextFileSaysHowMany()
     frmExtImptPKK w;
     script.answer(home.file("r_JKSP_Bkp.txt"));
     w.cmd_Restore_Click();
-    QCOMPARE(script.last().prompt,
-             QString("Proses Restore selesai ... \r\n2 baris ditambahkan, 0 baris sudah ada dan dilewati."));
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.last().kind, DialogRequest::OpenFile);
     QCOMPARE(w.panel()->model()->rowCount(), 1);
+    QVERIFY(!frmA_bar::openInstance());
+    script.clear();
     script.answer(home.file("r_JKSP_Bkp.txt"));
     w.cmd_Restore_Click();
-    QCOMPARE(script.last().prompt,
-             QString("Proses Restore selesai ... \r\n0 baris ditambahkan, 2 baris sudah ada dan dilewati."));
+    QCOMPARE(script.prompts(), QStringList({QString(), "0 baris ditambahkan, 2 baris sudah ada dan dilewati."}));
+
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("RK2|000002|05/03/2024|040300||781|04/03/2024|9:30|\r\n\r\n<->\r\n");
+    f.close();
+    script.clear();
+    script.answer(home.file("r_JKSP_Bkp.txt"));
+    w.cmd_Restore_Click();
+    QCOMPARE(script.count(), 2);
+    QVERIFY2(script.last().prompt.contains(QRegularExpression("^-?\\d+ - \\S")), qPrintable(script.last().prompt));
+    QCOMPARE(script.last().title, QString("Sodravemi"));
+    QCOMPARE(script.last().buttons, QStringList({"OK"}));
+    QCOMPARE(script.last().icon, 0);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderPKK WHERE car = 'RK2'").toInt(), 0);
+    QVERIFY(!frmA_bar::openInstance());
+}
+
+// The Status filter with a word none of the seven: before any other, the
+// code is the empty text (documents of an empty status are listed); after
+// one, that one's code is kept.
+void TestBackupWindows::statusFilterOfAnUnknownWordKeepsTheLastCode()
+{
+    TestHome home;
+    home.addSettingsRow("QAV");
+    addDocument(home, "CAR1", "000001", "781", "");
+    addDocument(home, "CAR2", "000002", "781", "01");
+    addDocument(home, "CAR3", "000003", "781", "05");
+    DialogScript script;
+    frmExtImptPKK w;
+    SqlListModel* list = w.panel()->model();
+    auto* kind = GuiTest::child<QComboBox>(&w, "cbo_filter");
+    kind->setCurrentText("Status");
+    auto* word = GuiTest::child<QComboBox>(&w, "cbo_sts");
+    auto* filter = GuiTest::child<QPushButton>(&w, "cmd_fil");
+    auto listed = [list] {
+        QStringList out;
+        for (int i = 0; i < list->rowCount(); ++i)
+            out << list->text(i, 7);
+        return out;
+    };
+    word->setCurrentText("BOGUS");
+    filter->click();
+    QCOMPARE(listed(), QStringList({"CAR1"}));
+    word->setCurrentText("READY");
+    filter->click();
+    QCOMPARE(listed(), QStringList({"CAR2"}));
+    word->setCurrentText("BOGUS");
+    filter->click();
+    QCOMPARE(listed(), QStringList({"CAR2"}));
+    QCOMPARE(script.count(), 0);
+}
+
+void TestBackupWindows::leavingTheFilterValueGoesToFilter()
+{
+    TestHome home;
+    home.addSettingsRow("QAV");
+    DialogScript script;
+    frmExtImptPKK w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* filter = GuiTest::child<QPushButton>(&w, "cmd_fil");
+    auto* text = GuiTest::child<QLineEdit>(&w, "txt_fil");
+    // The boxes take what is typed, upper-cased.
+    text->setFocus();
+    QTRY_VERIFY(text->hasFocus());
+    QTest::keyClicks(text, "car1");
+    QCOMPARE(text->text(), QString("CAR1"));
+    auto* findBox = GuiTest::child<QLineEdit>(&w, "txtCari");
+    QTest::keyClicks(findBox, "kapal");
+    QCOMPARE(findBox->text(), QString("KAPAL"));
+    // From the text box, Shift+Tab would go back to the filter kind: it goes to "Filter".
+    text->setFocus();
+    QTRY_VERIFY(text->hasFocus());
+    QTest::keyClick(text, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(filter->hasFocus());
+    // The status word and the second date, each shown by its filter kind.
+    GuiTest::child<QComboBox>(&w, "cbo_filter")->textActivated("Status");
+    auto* word = GuiTest::child<QComboBox>(&w, "cbo_sts");
+    word->setFocus();
+    QTRY_VERIFY(word->hasFocus());
+    GuiTest::child<QLineEdit>(&w, "txtCari")->setFocus();
+    QTRY_VERIFY(filter->hasFocus());
+    GuiTest::child<QComboBox>(&w, "cbo_filter")->textActivated("Agenda Date");
+    auto* second = GuiTest::child<QDateEdit>(&w, "dt_awl_1");
+    second->setFocus();
+    QTRY_VERIFY(second->hasFocus());
+    GuiTest::child<QLineEdit>(&w, "txtCari")->setFocus();
+    QTRY_VERIFY(filter->hasFocus());
+    // Leaving the first date, or the find box, goes where it goes.
+    auto* first = GuiTest::child<QDateEdit>(&w, "dt_awl_0");
+    first->setFocus();
+    QTRY_VERIFY(first->hasFocus());
+    auto* find = GuiTest::child<QLineEdit>(&w, "txtCari");
+    find->setFocus();
+    QTest::qWait(20);
+    QVERIFY(find->hasFocus());
+}
+
+// A ship's name of the longest the field holds, and every heading, show
+// whole in their columns (the last runs on to the list's edge).
+void TestBackupWindows::listColumnsHoldTheirLongestValues()
+{
+    TestHome home;
+    home.addSettingsRow("QAV");
+    addDocument(home, "0403001234562024030500000A", "000001");
+    home.exec("UPDATE tblHeaderPKK SET nmkapal = 'KM SINAR BAHARI JAYA ABADI SENTOSA', kdagen = 'AGW'");
+    DialogScript script;
+    frmExtImptPKK w;
+    auto* list = GuiTest::child<QTreeView>(&w, "lvRKSP");
+    const QFontMetrics fm(list->font());
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    QHeaderView* header = list->header();
+    for (int c = 0; c < header->count() - 1; ++c) {
+        const QString text = list->model()->index(0, c).data().toString();
+        const int need = qMax(fm.horizontalAdvance(text) + margins, header->sectionSizeHint(c));
+        QVERIFY2(header->sectionSize(c) >= need,
+                 qPrintable(QStringLiteral("column %1 \"%2\": %3 < %4").arg(c).arg(text).arg(header->sectionSize(c)).arg(need)));
+    }
 }
 
 void TestBackupWindows::restoreWindowBringsBackTheCheckedRksp()

@@ -127,8 +127,9 @@ void TestJkspBackupWindow::restoreSaysHowManyAndSkipsExisting()
     script.clear();
     script.answer(home.file("a_JKSP_Bkp.txt"));
     w.cmd_Restore_Click();
-    QCOMPARE(script.last().prompt,
-             QString("Proses Restore selesai ... \r\n1 baris ditambahkan, 3 baris sudah ada dan dilewati."));
+    // Read from a file chosen in an open dialog, never the save dialog.
+    QCOMPARE(script.shown().first().kind, DialogRequest::OpenFile);
+    QCOMPARE(script.last().prompt, QString("1 baris ditambahkan, 3 baris sudah ada dan dilewati."));
     QCOMPARE(column(w.panel()->model(), 8), QStringList({"ARR1", "ARR2"}));
 }
 

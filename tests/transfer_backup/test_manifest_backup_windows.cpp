@@ -10,13 +10,33 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QtTest>
 
 using namespace BackupFixture;
 using namespace ManifestFixture;
 
 namespace {
+// What a run's progress bar showed: each value it took, and whether the
+// hourglass stood over the window then.
+struct BarWatch
+{
+    QList<int> values;
+    bool busyThroughout = true;
+    BarWatch(QWidget* window)
+    {
+        auto* bar = GuiTest::child<QProgressBar>(window, "bar_bkup");
+        QObject::connect(bar, &QProgressBar::valueChanged, bar, [this, window](int v) {
+            values << v;
+            if (v > 0 && window->cursor().shape() != Qt::WaitCursor)
+                busyThroughout = false;
+        });
+    }
+};
+
 QStringList keys(SqlListModel* m)
 {
     QStringList out;
@@ -32,6 +52,7 @@ class TestManifestBackupWindows : public WindowTest
 private Q_SLOTS:
     void backupAndRestoreThroughTheWindows();
     void agendaDateFilterTakesBothEnds();
+    void openingWithoutItsListSaysError();
 };
 
 void TestManifestBackupWindows::backupAndRestoreThroughTheWindows()
@@ -46,9 +67,17 @@ void TestManifestBackupWindows::backupAndRestoreThroughTheWindows()
     DialogScript script;
     {
         frmExtImptManifest w;
+        // Titled for the outward manifests it works on.
+        QCOMPARE(w.windowTitle(), QString("Manifest (Outward) Export Data"));
+        BarWatch watch(&w);
         SqlListModel* m = w.panel()->model();
         QCOMPARE(keys(m), QStringList({c1, c2}));
         QCOMPARE(m->text(0, 1), QString("05-03-2024 | 000001"));
+        // The agenda column holds its date and number and its heading whole.
+        auto* header = GuiTest::child<QTreeView>(&w, "lstmnf")->header();
+        const QFontMetrics fm(header->font());
+        QVERIFY(header->sectionSize(1) >= fm.horizontalAdvance(m->text(0, 1)) + 6);
+        QVERIFY(header->sectionSize(1) >= header->sectionSizeHint(1));
         QCOMPARE(m->text(0, 7), QString("BC 1.1"));
         w.cmdProses_Click();
         QCOMPARE(script.prompts(), QStringList({"No data to Backup"}));
@@ -60,23 +89,48 @@ void TestManifestBackupWindows::backupAndRestoreThroughTheWindows()
         QCOMPARE(script.prompts(),
                  QStringList({"Hapus data setelah di Backup?", "Proses backup selesai ... ", "Data is empty"}));
         QVERIFY(GuiTest::child<QPushButton>(&w, "cmdProses")->isEnabled());
+        // One step per manifest, under the hourglass; empty again after.
+        QCOMPARE(watch.values, QList<int>({1, 2, 0}));
+        QVERIFY(watch.busyThroughout);
+        QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
     }
     QCOMPARE(home.scalar("SELECT count(*) FROM tblOutManHeader").toInt(), 0);
     QCOMPARE(home.scalar("SELECT count(*) FROM tblInManHeader").toInt(), 1);
 
     script.clear();
     frmExtImptManifestimp r;
+    QCOMPARE(r.windowTitle(), QString("Manifes (Outward) Impor Data"));
     SqlListModel* m = r.panel()->model();
     QCOMPARE(keys(m), QStringList({c1, c2}));
     r.cmdProses_Click();
     QCOMPARE(script.prompts(), QStringList({"No data to Restore"}));
     GuiTest::child<QCheckBox>(&r, "chk_all")->setChecked(true);
     r.panel()->checkAll();
+
+    // A run that fails is told by its description, OK only, under the
+    // program's message title, and keeps nothing.
+    home.exec("ALTER TABLE tblOutManContainer RENAME TO tblOutManContainerAway");
+    script.clear();
+    script.answer(MsgBoxResult::Yes);
+    r.cmdProses_Click();
+    QCOMPARE(script.count(), 2);
+    QCOMPARE(script.last().title, QString(".: Zezaz Kavrindolo 4.0.7"));
+    QCOMPARE(script.last().buttons, QStringList({"OK"}));
+    QCOMPARE(script.last().icon, 0);
+    QCOMPARE(home.scalar("SELECT count(*) FROM tblOutManHeader").toInt(), 0);
+    QCOMPARE(GuiTest::child<QProgressBar>(&r, "bar_bkup")->value(), 0);
+    home.exec("ALTER TABLE tblOutManContainerAway RENAME TO tblOutManContainer");
+
+    BarWatch watch(&r);
     script.clear();
     script.answer(MsgBoxResult::Yes);
     r.cmdProses_Click();
     QCOMPARE(script.prompts(),
              QStringList({"Hapus data setelah di Restore?", "Proses Restore selesai ... ", "Data is empty"}));
+    // One step per manifest, under the hourglass; the bar keeps its last value.
+    QCOMPARE(watch.values, QList<int>({1, 2}));
+    QVERIFY(watch.busyThroughout);
+    QCOMPARE(GuiTest::child<QProgressBar>(&r, "bar_bkup")->value(), 2);
     // The message statuses never left the working database.
     QCOMPARE(all(home.db(), "Out"), before);
 }
@@ -115,6 +169,23 @@ void TestManifestBackupWindows::agendaDateFilterTakesBothEnds()
     w.panel()->filter();
     QCOMPARE(script.prompts(), QStringList({"Data is empty"}));
     QCOMPARE(m->rowCount(), 0);
+}
+
+// A list that cannot be read when the backup window opens: its description,
+// exclamation icon, titled "ERROR".
+void TestManifestBackupWindows::openingWithoutItsListSaysError()
+{
+    TestHome home;
+    MainState::instance().strPJnManf = "IN";
+    home.exec("ALTER TABLE tblInManHeader RENAME TO tblInManHeaderAway");
+    DialogScript script;
+    frmExtImptManifest w;
+    QCOMPARE(script.count(), 1);
+    QCOMPARE(script.last().title, QString("ERROR"));
+    QCOMPARE(script.last().icon, int(MsgBoxFlag::Exclamation));
+    QVERIFY(!script.last().prompt.isEmpty());
+    QCOMPARE(w.windowTitle(), QString("Manifest (Inward) Export Data"));
+    home.exec("ALTER TABLE tblInManHeaderAway RENAME TO tblInManHeader");
 }
 
 QTEST_MAIN(TestManifestBackupWindows)

@@ -32,6 +32,7 @@ private Q_SLOTS:
     void restoreWithoutFlatFileLoadsNothing();
     void restoreFormOpensTheRestoreWindowOnTheFile();
     void coverLetterKeepsColumnsApart();
+    void menuFormsOfTheWindow();
 };
 
 void TestTransferArrival::listKeepsToTheAgentAndLeavesEditOut_data()
@@ -274,4 +275,29 @@ void TestTransferArrival::coverLetterKeepsColumnsApart()
 }
 
 QTEST_MAIN(TestTransferArrival)
+// The menu's two forms: the transfer hides the file button and takes its
+// place; the restore hides the transfer and says "Import RKSP".
+void TestTransferArrival::menuFormsOfTheWindow()
+{
+    TestHome home;
+    DialogScript script;
+    {
+        frmTran2Disc w;
+        w.show();
+        const QPoint getAt = GuiTest::child<QPushButton>(&w, "cmd_get")->pos();
+        w.openedByMenu(MenuOpening::ArrivalDiskExport);
+        QVERIFY(GuiTest::child<QPushButton>(&w, "cmd_get")->isHidden());
+        QVERIFY(!GuiTest::child<QPushButton>(&w, "cmdProses")->isHidden());
+        QCOMPARE(GuiTest::child<QPushButton>(&w, "cmdProses")->pos(), getAt);
+    }
+    frmTran2Disc w;
+    w.show();
+    const QString title = w.windowTitle();
+    w.openedByMenu(MenuOpening::ArrivalDiskImport);
+    QVERIFY(GuiTest::child<QPushButton>(&w, "cmdProses")->isHidden());
+    QVERIFY(!GuiTest::child<QPushButton>(&w, "cmd_get")->isHidden());
+    QCOMPARE(w.windowTitle(), QStringLiteral("Import RKSP"));
+    QVERIFY(title != w.windowTitle());
+}
+
 #include "test_transfer_arrival.moc"

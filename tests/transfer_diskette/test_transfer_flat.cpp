@@ -1,6 +1,7 @@
 #include "guitest.h"
 #include "testhome.h"
 
+#include "manifest/upload/flatfileupload.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -14,12 +15,12 @@
 #include <QtTest>
 
 // Stands in for the manifest upload window: keeps the names it is handed.
-class FakeUpload : public QWidget
+class FakeUpload : public QWidget, public FlatFileUpload
 {
     Q_OBJECT
 public:
     using QWidget::QWidget;
-    Q_INVOKABLE void ShowProses(const QString& header, const QString& detil, const QString& container)
+    void ShowProses(const QString& header, const QString& detil, const QString& container) override
     {
         handed = {header, detil, container};
     }

@@ -56,6 +56,8 @@ void TestTransferManifest::transferFillsOneDirectionAndWritesTheLetter()
     script.answer(int(MsgBoxResult::Yes));
     w.cmdOK_Click();
     QCOMPARE(script.prompts(), (QStringList{"Transfer data ini ke disket ?", "Selesai."}));
+    QCOMPARE(script.shown().last().title, QString(".: Zezaz Kavrindolo 4.0.7"));
+    QCOMPARE(script.shown().last().icon, int(MsgBoxFlag::Information));
     // A plain Enter writes nothing to the diskette: "No" is the question's answer to it.
     QCOMPARE(script.shown().first().buttons.value(script.shown().first().defaultButton), QString("No"));
     QCOMPARE(w.windowTitle(), QString("Transfer Ke Disket"));
@@ -77,17 +79,28 @@ void TestTransferManifest::transferFillsOneDirectionAndWritesTheLetter()
                           "SG / SINGAPORE", "SGSIN / SINGAPORE", "IDTPP - TANJUNG PRIOK", "1,235.5", "JAKARTA"})
         QVERIFY2(letter.contains(QLatin1String(s)), s);
 
-    // The outward manifest: only the outward tables; no letter, and the
-    // earlier letter does not stay beside the new file.
+    // The table's heads stand to the right, "Group POS" too.
+    const QString heads = letter.split("\r\n").filter("Jumlah POS / BL").value(0);
+    QVERIFY2(heads.indexOf("Group POS") > 10, qPrintable(heads));
+
+    // The outward manifest: only the outward tables, and its own letter (the
+    // ship's departure and the outward groups), with no word of a failure.
     GuiTest::child<QComboBox>(&w, "cboJenis")->setCurrentIndex(1);
     w.FillManifestList("Outward");
     script.clear();
     script.answer(int(MsgBoxResult::Yes)).answer(int(MsgBoxResult::Yes));
     w.cmdOK_Click();
     QCOMPARE(script.prompts().first(), QString("Transfer data ini ke disket ?"));
-    QCOMPARE(script.prompts().mid(2), (QStringList{"Maaf Data Tidak Dapat Di Transfer Ke Disket", "Selesai."}));
+    QCOMPARE(script.prompts().mid(2), QStringList{"Selesai."});
     QVERIFY(script.prompts().at(1).contains("Manifest.TRF"));  // the replacement is asked
-    QVERIFY(!QFile::exists(home.file("diskette/Manifest.txt")));
+    const QStringList outward = QString::fromLatin1(readBytes(home.file("diskette/Manifest.txt"))).split("\r\n");
+    for (const char* s : {"Keterangan Keberangkatan Kapal", "Berangkat Tanggal", "05032024", "IDTPP / TANJUNG PRIOK",
+                          "Ekspor Didaftar & Dimuat", "Ekspor Dimuat di KPBC", "Container Kosong"})
+        QVERIFY2(!outward.filter(QLatin1String(s)).isEmpty(), s);
+    QVERIFY(outward.filter("Diselesaikan Di KPBC Setempat").isEmpty());
+    // The one 04E pos is counted on the first row of the outward table.
+    const QString exportRow = outward.filter("Barang Ekspor Angkut Lanjut").value(0);
+    QVERIFY2(exportRow.simplified().startsWith("Barang Ekspor Angkut Lanjut 1. 1. 1,000. 1."), qPrintable(exportRow));
     AttachedPlainFile trf(home.file("diskette/Manifest.TRF"), "trf");
     QCOMPARE(count("trf.tblInmanHeader"), 0);
     QCOMPARE(count("trf.tblOutmanHeader"), 1);
@@ -109,6 +122,7 @@ void TestTransferManifest::folderNotReadyLeavesNothing()
     script.answer(int(MsgBoxResult::Yes));
     w.cmdOK_Click();
     QCOMPARE(script.prompts().mid(1), (QStringList{"Disket belum siap!", "Transfer ke disket gagal."}));
+    QCOMPARE(script.shown().last().icon, int(MsgBoxFlag::Information));
     QVERIFY(!QFile::exists(TransferManifest::WorkFile()));
 
     home.exec("DELETE FROM tblInManHeader");

@@ -10,6 +10,7 @@
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/settings.h"
 #include "platform/kaverror.h"
+#include "reference/ui/refui.h"
 
 #include <QKeyEvent>
 #include <QToolButton>
@@ -34,6 +35,7 @@ void upperAsTyped(QLineEdit* box)
 frmUser::frmUser(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmUser>())
 {
     ui->setupUi(this);
+    RefUi::limitTypingOnly(this);
     setWindowFlag(Qt::Window);
     for (int i = 0; i <= 9; ++i) {
         QToolButton* b = button(i);

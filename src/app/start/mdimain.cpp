@@ -28,10 +28,13 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -65,6 +68,16 @@ mdiMain::mdiMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
     setWindowTitle(AppVersion::caption());
     // The grey client area that holds the child windows.
     ui->mdiClient->setBackground(QColor(128, 128, 128));
+    // A child window that comes to the front, goes behind, is hidden or
+    // closed has the whole client area painted again: only repainting the
+    // parts the window system reports left another window's contents inside
+    // the frame of the window now in front until the next click.
+    connect(ui->mdiClient, &QMdiArea::subWindowActivated, this, [this] { repaintChildrenSoon(); });
+    // The area scrolls to a window that reaches past its edges by moving the
+    // pixels already painted: overlapping windows are painted anew after it.
+    connect(ui->mdiClient->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { repaintChildrenSoon(); });
+    connect(ui->mdiClient->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { repaintChildrenSoon(); });
+    ui->mdiClient->viewport()->installEventFilter(this);
 
     static const char* const captions[9] = {"", "User Name:", "", "", "Time Log-in:", "", "", "Date:", ""};
     for (int i = 0; i < 9; ++i) {
@@ -157,6 +170,50 @@ void mdiMain::closeEvent(QCloseEvent* event)
     // The window itself never closes: on Yes the program ends, on No nothing happens.
     event->ignore();
     askExit();
+}
+
+bool mdiMain::eventFilter(QObject* watched, QEvent* event)
+{
+    QWidget* viewport = ui->mdiClient->viewport();
+    if (watched == viewport) {
+        if (event->type() == QEvent::ChildAdded) {
+            // The frames of the child windows: watched for their own changes.
+            if (auto* frame = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child()))
+                frame->installEventFilter(this);
+        } else if (event->type() == QEvent::ChildRemoved) {
+            repaintChildrenSoon();
+        }
+    } else if (qobject_cast<QMdiSubWindow*>(watched) && static_cast<QWidget*>(watched)->parentWidget() == viewport) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ZOrderChange:
+        case QEvent::WindowStateChange:
+            repaintChildrenSoon();
+            break;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void mdiMain::repaintChildrenSoon()
+{
+    if (m_repaintPending)
+        return;
+    m_repaintPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_repaintPending = false;
+        // The area's viewport and everything on it, each control on its
+        // own: a control that fills its background is left out of its
+        // parent's repaint.
+        QWidget* viewport = ui->mdiClient->viewport();
+        viewport->update();
+        for (QWidget* w : viewport->findChildren<QWidget*>())
+            if (w->isVisible())
+                w->update();
+    });
 }
 
 void mdiMain::mnuKeluar_Click() { askExit(); }

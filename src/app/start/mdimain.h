@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "app/start/fversion.h"
+#include "shell/mainmenus.h"
 
 #include <memory>
 
@@ -16,7 +17,7 @@ namespace Ui { class mdiMain; }
 // bar "cb", the status bar and the child windows over its client area. It is
 // loaded hidden when the login window opens and shown by a successful login;
 // the program ends from it (after its question) while it still exists.
-class mdiMain : public QMainWindow
+class mdiMain : public QMainWindow, public MainWindowCommands
 {
     Q_OBJECT
 public:
@@ -48,12 +49,12 @@ public:
     // The exit question; on Yes the program ends. Returns whether Yes was answered.
     bool askExit();
 
-    Q_INVOKABLE void mnuKeluar_Click();
-    Q_INVOKABLE void mnuCompact_Click();
-    Q_INVOKABLE void mnuUserGuide_Click();
-    Q_INVOKABLE void mnuRunKORVU_Click();
-    Q_INVOKABLE void mnuHistory_Click();
-    Q_INVOKABLE void mnuAbout_Click();
+    Q_INVOKABLE void mnuKeluar_Click() override;
+    Q_INVOKABLE void mnuCompact_Click() override;
+    Q_INVOKABLE void mnuUserGuide_Click() override;
+    Q_INVOKABLE void mnuRunKORVU_Click() override;
+    Q_INVOKABLE void mnuHistory_Click() override;
+    Q_INVOKABLE void mnuAbout_Click() override;
 
     // The version-history window while it is open.
     fVersion* historyWindow() const { return m_history; }
@@ -62,12 +63,17 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setItemVisible(const QString& name, bool visible);
+    // Paints the client area and every child window in it again, once the
+    // events under way are done (see the constructor).
+    void repaintChildrenSoon();
 
     std::unique_ptr<Ui::mdiMain> ui;
     QList<QLabel*> m_panels;
     QPointer<fVersion> m_history;
     QPointer<QWidget> m_guide;
+    bool m_repaintPending = false;
 };

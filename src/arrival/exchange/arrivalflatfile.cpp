@@ -1,3 +1,4 @@
+#include "platform/leftovertemporaries.h"
 #include "arrival/exchange/arrivalflatfile.h"
 
 #include "common/data/documentcodes.h"
@@ -162,7 +163,8 @@ bool isRksp(Variant v)
     return v == Variant::RkspMessage;
 }
 
-// A port code of an HREP0601 line: in the RKSP message an empty code is "-".
+// A port code of an HREP0601 line (not the customs office's): in the RKSP
+// message an empty code is "-".
 QString portCode(Variant variant, const QString& code)
 {
     if (isRksp(variant) && code.trimmed().isEmpty())
@@ -393,8 +395,12 @@ QStringList ArrivalFlatFile::Places(Variant variant, const ArrivalDocument& doc)
             .put(L::qualifier, QString::fromLatin1(qualifier))
             .pad(L::code, portCode(variant, code), field);
     };
+    // The customs office is no port: an empty office is blanks in every file.
     QStringList lines{
-        port("41", doc.kdkpbc, QStringLiteral("kode KPBC")).text(),
+        RecordLine("HREP0601", doc)
+            .put(L::qualifier, QStringLiteral("41"))
+            .pad(L::code, doc.kdkpbc, QStringLiteral("kode KPBC"))
+            .text(),
         port("80", doc.pelasal, QStringLiteral("pelabuhan asal")).text(),
         port("9", doc.pelasal, QStringLiteral("pelabuhan asal")).text(),
         port("127", doc.pelakhir, QStringLiteral("pelabuhan sebelumnya")).text(),
@@ -542,6 +548,7 @@ void ArrivalFlatFile::WriteFile(const QString& path, const QByteArray& bytes, bo
             fail(old.errorString());
     }
     content += bytes;
+    LeftoverTemporaries::Clear(path);
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         fail(f.errorString());
@@ -557,8 +564,10 @@ void ArrivalFlatFile::WriteFiles(const QStringList& paths, const QByteArray& byt
         *placed = 0;
     const size_t n = static_cast<size_t>(paths.size());
     std::vector<std::unique_ptr<QSaveFile>> files;
-    for (const QString& path : paths)
+    for (const QString& path : paths) {
+        LeftoverTemporaries::Clear(path);
         files.push_back(std::make_unique<QSaveFile>(path));
+    }
     std::vector<QString> failures(n);
     // Each file written and synced on a thread of its own, so that the disk
     // takes the files' data at once. Nothing is in place yet.

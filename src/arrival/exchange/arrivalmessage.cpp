@@ -14,14 +14,14 @@
 #include <QCoreApplication>
 
 namespace {
-void showNotFound()
+Notice notFound()
 {
-    ShowMBox(QStringLiteral("Data ini tidak dapat diproses.\r\nIdentitas data pengguna telah berubah."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning,
-             QStringLiteral("Informasi"));
+    return Notice::mbox(QStringLiteral("Data ini tidak dapat diproses.\r\nIdentitas data pengguna telah berubah."), MBoxIcon::Warning,
+                        QStringLiteral("Informasi"));
 }
 
 // Writes the message of the document and queues it. Throws KavError.
-void writeAndQueue(ArrivalFlatFile::Variant variant, const ArrivalDocument& doc)
+Notices writeAndQueue(ArrivalFlatFile::Variant variant, const ArrivalDocument& doc)
 {
     const QString path = ArrivalMessage::FlatFilePath(TranslatorRun::Kind());
     if (path.isEmpty())
@@ -33,7 +33,7 @@ void writeAndQueue(ArrivalFlatFile::Variant variant, const ArrivalDocument& doc)
         ArrivalFlatFile::Encode(ArrivalFlatFile::Lines(variant, doc, ArrivalFlatFile::Options::FromConfig(recipient)));
     ArrivalQueue::strFlatCar = doc.car;
     ArrivalFlatFile::WriteFile(path, bytes, false);
-    ArrivalQueue::QueueRksp(doc.car);
+    return ArrivalQueue::QueueRksp(doc.car);
 }
 }
 
@@ -47,34 +47,34 @@ QString ArrivalMessage::FlatFilePath(int kind)
     return QString();
 }
 
-void ArrivalMessage::Gen_Rksp(const QString& car)
+Notices ArrivalMessage::Gen_Rksp(const QString& car)
 {
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
+    Notices notices;
     try {
         const std::optional<ArrivalDocument> doc = ArrivalDocument::Load(car, ArrivalDocument::Source::Rksp);
         if (!doc) {
             if (!SilentFlags::instance().blnSilent)
-                showNotFound();
+                notices << notFound();
         } else {
-            writeAndQueue(ArrivalFlatFile::Variant::RkspMessage, *doc);
+            notices << writeAndQueue(ArrivalFlatFile::Variant::RkspMessage, *doc);
         }
         SilentFlags::instance().blnSilent = false;
     } catch (const KavError& e) {
-        ShowFlatFileError(e, QStringLiteral("Gen_Rksp at modKorvu"));
+        notices << Notice::flatFileError(e, QStringLiteral("Gen_Rksp at modKorvu"));
     }
+    return notices;
 }
 
-void ArrivalMessage::Gen_Jksp(const QString& car)
+Notices ArrivalMessage::Gen_Jksp(const QString& car)
 {
     try {
         const std::optional<ArrivalDocument> doc = ArrivalDocument::Load(car, ArrivalDocument::Source::Jksp);
-        if (!doc) {
-            showNotFound();
-            return;
-        }
-        writeAndQueue(ArrivalFlatFile::Variant::JkspMessage, *doc);
+        if (!doc)
+            return {notFound()};
+        return writeAndQueue(ArrivalFlatFile::Variant::JkspMessage, *doc);
     } catch (const KavError& e) {
-        ShowFlatFileError(e, QStringLiteral("Gen_Jksp at modKorvu"));
+        return {Notice::flatFileError(e, QStringLiteral("Gen_Jksp at modKorvu"))};
     }
 }

@@ -4,6 +4,7 @@
 #include "arrival/rksp/rksprecord.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/documentevents.h"
+#include "common/data/errorlog.h"
 #include "common/data/mainstate.h"
 #include "edi/exchange/queuejournal.h"
 #include "edi/exchange/translatorrun.h"
@@ -28,24 +29,26 @@ QString firstValue(const QString& sql, const QString& bind)
     return q.next() && !q.value(0).isNull() ? q.value(0).toString() : QString();
 }
 
-// The partner's local name, or the warning's text (shown) in its place.
-QString partnerOrWarning(const QString& partner, const QString& warning)
+const QString kInfo = QStringLiteral("Informasi");
+const QString kError = QStringLiteral("Error");
+
+// The partner's local name, or the warning's text (told) in its place.
+QString partnerOrWarning(const QString& partner, const QString& warning, Notices& notices)
 {
     if (!partner.isEmpty())
         return partner;
-    MsgBox(warning, MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, MsgTitle());
+    notices << Notice::msgBox(warning, MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, MsgTitle());
     return warning;
 }
 
-void showQueueFailure(const QString& detail)
+Notice queueFailure(const QString& detail)
 {
-    if (!ArrivalQueue::blnSilentQueue)
-        ShowMBox(QStringLiteral("Bentuk EDIFACT gagal.") + kCrLf + detail, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Error"));
+    return Notice::mbox(QStringLiteral("Bentuk EDIFACT gagal.") + kCrLf + detail, MBoxIcon::Warning, kError);
 }
 
-void showCancelFailure(const QString& detail)
+Notice cancelFailure(const QString& detail)
 {
-    ShowMBox(QStringLiteral("Pembatalan dokumen EDIFACT gagal.") + kCrLf + detail, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Error"));
+    return Notice::mbox(QStringLiteral("Pembatalan dokumen EDIFACT gagal.") + kCrLf + detail, MBoxIcon::Warning, kError);
 }
 
 // A list shown earlier may offer a document whose stored status has moved
@@ -94,8 +97,9 @@ QString ArrivalQueue::PartnerOfSnrf(const QString& snrf)
                       snrf);
 }
 
-void ArrivalQueue::QueueRksp(const QString& car)
+Notices ArrivalQueue::QueueRksp(const QString& car)
 {
+    Notices notices;
     try {
         // A run killed after the translator took its message left the answer
         // unrecorded: recorded now, the document is no longer READY below.
@@ -104,9 +108,9 @@ void ArrivalQueue::QueueRksp(const QString& car)
             statusRefusal(RkspRecord::StoredStatus(car), QString(DocStatus::Ready), QStringLiteral("Bentuk EDIFACT dibatalkan."));
         if (!refusal.isEmpty()) {
             if (!blnSilentQueue)
-                ShowMBox(refusal, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
+                notices << Notice::mbox(refusal, MBoxIcon::Warning, kInfo);
             DocumentEvents::notify(DocumentEvents::arrival(), {car});
-            return;
+            return notices;
         }
         const int kind = TranslatorRun::Kind();
         TranslatorRun::Outcome out;
@@ -115,10 +119,10 @@ void ArrivalQueue::QueueRksp(const QString& car)
             const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDQ.ESP"));
             if (script.isEmpty()) {
                 if (!blnSilentQueue)
-                    ShowMBox(QStringLiteral("Tidak ada file pembentuk dokumen EDI") + kCrLf
-                                 + QStringLiteral("Copy file pendukung lebih dulu."),
-                             MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
-                return;
+                    notices << Notice::mbox(QStringLiteral("Tidak ada file pembentuk dokumen EDI") + kCrLf
+                                                + QStringLiteral("Copy file pendukung lebih dulu."),
+                                            MBoxIcon::Warning, kInfo);
+                return notices;
             }
             job.emplace(QStringLiteral("DOKRKSP"), QJsonObject{{QStringLiteral("car"), car}, {QStringLiteral("kind"), 1}});
             out = TranslatorRun::Run(TranslatorRun::QueueArrival(1, script, TranslatorRun::Folder(), QString()),
@@ -127,48 +131,51 @@ void ArrivalQueue::QueueRksp(const QString& car)
         } else if (kind == 2) {
             const QString script = TranslatorRun::ProgramFile(QStringLiteral("ext/STDQ.EXT"));
             if (script.isEmpty()) {
-                ShowMBox(QStringLiteral("Tidak ditemukan file pendukung komunikasi."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
+                notices << Notice::mbox(QStringLiteral("Tidak ditemukan file pendukung komunikasi."), MBoxIcon::Warning, kInfo);
                 SilentFlags::instance().blnSilent = false;
-                return;
+                return notices;
             }
             const QString partner =
-                partnerOrWarning(PartnerOfCar(strFlatCar), QStringLiteral("Unknown Business Partner"));
+                partnerOrWarning(PartnerOfCar(strFlatCar), QStringLiteral("Unknown Business Partner"), notices);
             job.emplace(QStringLiteral("DOKRKSP"), QJsonObject{{QStringLiteral("car"), car}, {QStringLiteral("kind"), 2}});
             out = TranslatorRun::Run(TranslatorRun::QueueArrival(2, script, TranslatorRun::Folder(), partner),
                                      QStringLiteral("STDQ.STA"), QStringLiteral("STDQ.LOG"),
                                      QStringLiteral("DOKRKSP_q.log"), TranslatorRun::LogJoin::Direct);
         } else {
-            return;
+            return notices;
         }
 
         if (!out.succeeded()) {
-            showQueueFailure(TranslatorRun::FailureDetail(out, QStringLiteral("STDQ.STA"), QStringLiteral("Error no: ")));
-            return;
+            if (!blnSilentQueue)
+                notices << queueFailure(TranslatorRun::FailureDetail(out, QStringLiteral("STDQ.STA"), QStringLiteral("Error no: ")));
+            return notices;
         }
         // "0" alone does not say which message was queued: without the log
         // nothing of this run can be recorded.
         if (!out.hasLog) {
-            showQueueFailure(QStringLiteral("Translator tidak meninggalkan file STDQ.LOG."));
-            return;
+            if (!blnSilentQueue)
+                notices << queueFailure(QStringLiteral("Translator tidak meninggalkan file STDQ.LOG."));
+            return notices;
         }
         if (kind == 1) {
             const QString partner = PartnerOfCar(strFlatCar);
             for (const QString& line : out.lines) {
                 if (partner.isEmpty() && line.split(u' ', Qt::SkipEmptyParts).size() > 1)
-                    partnerOrWarning(partner, QStringLiteral("Unknown Business Partner"));
+                    partnerOrWarning(partner, QStringLiteral("Unknown Business Partner"), notices);
             }
         }
         const TranslatorRun::QueueLog log =
             TranslatorRun::ParseArrivalQueueLog(kind, out.lines, QStringLiteral("STDQ.LOG"));
         if (!log.found) {
-            showQueueFailure(QStringLiteral("File STDQ.LOG tidak menyebut nomor referensi pesan."));
-            return;
+            if (!blnSilentQueue)
+                notices << queueFailure(QStringLiteral("File STDQ.LOG tidak menyebut nomor referensi pesan."));
+            return notices;
         }
         bool stored = false;
         {
             // The answer and the end of the job together.
             Transaction t;
-            stored = UpdateStatus(car, log.word, log.snrf, log.date, log.time);
+            stored = UpdateStatus(car, log.word, log.snrf, log.date, log.time, &notices);
             QueueJournal::Done();
             t.commit();
             job->recorded();
@@ -176,20 +183,21 @@ void ArrivalQueue::QueueRksp(const QString& car)
         DocumentEvents::notify(DocumentEvents::arrival(), {car});
         if (stored) {
             if (!blnSilentQueue)
-                ShowMBox(QStringLiteral("Bentuk EDIFACT sukses."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
+                notices << Notice::mbox(QStringLiteral("Bentuk EDIFACT sukses."), MBoxIcon::Information, kInfo);
             blnSilentQueue = false;
         } else if (!blnSilentQueue) {
-            ShowMBox(QStringLiteral("Pesan sudah masuk antrian translator dengan nomor referensi %1 (%2),").arg(log.snrf, log.word)
-                         + kCrLf + QStringLiteral("tetapi status dokumen tidak tercatat."),
-                     MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Error"));
+            notices << Notice::mbox(QStringLiteral("Pesan sudah masuk antrian translator dengan nomor referensi %1 (%2),").arg(log.snrf, log.word)
+                                        + kCrLf + QStringLiteral("tetapi status dokumen tidak tercatat."),
+                                    MBoxIcon::Warning, kError);
         }
     } catch (const KavError& e) {
-        MsgBox(QString::number(e.number()) + QStringLiteral(" - ") + e.description(), MsgBoxFlag::OKOnly, AppTitle());
+        notices << Notice::msgBox(QString::number(e.number()) + QStringLiteral(" - ") + e.description(), MsgBoxFlag::OKOnly, AppTitle());
     }
+    return notices;
 }
 
 bool ArrivalQueue::UpdateStatus(const QString& car, const QString& word, const QString& snrf, const QString& tgkirim,
-                                const QString& jamkirim)
+                                const QString& jamkirim, Notices* notices)
 {
     const QString code = TranslatorRun::StatusCode(word, false);
     if (code.isEmpty())
@@ -205,20 +213,25 @@ bool ArrivalQueue::UpdateStatus(const QString& car, const QString& word, const Q
     q.addBindValue(jamkirim);
     q.addBindValue(car);
     if (!q.exec()) {
-        ShowErrMsg(q.lastError().nativeErrorCode().toInt(), q.lastError().text(), QStringLiteral("ModKorvu at UpdateStatus"));
+        const QString where = QStringLiteral("ModKorvu at UpdateStatus");
+        if (notices)
+            *notices << Notice::errMsg(q.lastError().nativeErrorCode().toInt(), q.lastError().text(), where);
+        else
+            LogError(where, KavError(q.lastError().nativeErrorCode().toInt(), q.lastError().text(), where));
         return false;
     }
     return q.numRowsAffected() > 0;
 }
 
-void ArrivalQueue::Unq_VESREP(const QString& snrf)
+Notices ArrivalQueue::Unq_VESREP(const QString& snrf)
 {
+    Notices notices;
     // An empty reference would reach every document that was never queued.
     if (snrf.trimmed().isEmpty()) {
-        ShowMBox(QStringLiteral("Dokumen ini tidak mempunyai nomor referensi (snrf).") + kCrLf
-                     + QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses."),
-                 MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
-        return;
+        notices << Notice::mbox(QStringLiteral("Dokumen ini tidak mempunyai nomor referensi (snrf).") + kCrLf
+                                    + QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses."),
+                                MBoxIcon::Warning, kInfo);
+        return notices;
     }
     try {
         // What a queue run cut short left is recorded before the status is read.
@@ -228,57 +241,57 @@ void ArrivalQueue::Unq_VESREP(const QString& snrf)
                                               QString(DocStatus::Queued),
                                               QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses."));
         if (!refusal.isEmpty()) {
-            ShowMBox(refusal, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
+            notices << Notice::mbox(refusal, MBoxIcon::Warning, kInfo);
             DocumentEvents::notify(DocumentEvents::arrival(), car.isEmpty() ? QStringList{} : QStringList{car});
-            return;
+            return notices;
         }
-        const QString partner = partnerOrWarning(PartnerOfSnrf(snrf), QStringLiteral("Unkown Business Partner"));
+        const QString partner = partnerOrWarning(PartnerOfSnrf(snrf), QStringLiteral("Unkown Business Partner"), notices);
         const int kind = TranslatorRun::Kind();
         if (kind == 1) {
             const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDUNQ.ESP"));
             if (script.isEmpty()) {
-                ShowMBox(QStringLiteral("Tidak ditemukan file pendukung batal EDIFACT."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning,
-                         QStringLiteral("Informasi"));
-                return;
+                notices << Notice::mbox(QStringLiteral("Tidak ditemukan file pendukung batal EDIFACT."), MBoxIcon::Warning, kInfo);
+                return notices;
             }
             const TranslatorRun::Outcome out =
                 TranslatorRun::Run(TranslatorRun::CancelArrival(1, script, partner, snrf), QStringLiteral("STDUNQ.STA"),
                                    QStringLiteral("STDUNQ.LOG"), QStringLiteral("DOKRKSP_unq.log"));
             if (!out.succeeded()) {
-                showCancelFailure(TranslatorRun::FailureDetail(out, QStringLiteral("STDUNQ.STA"), QStringLiteral("Error no.: ")));
-                return;
+                notices << cancelFailure(TranslatorRun::FailureDetail(out, QStringLiteral("STDUNQ.STA"), QStringLiteral("Error no.: ")));
+                return notices;
             }
             if (!out.hasLog) {
-                showCancelFailure(QStringLiteral("Translator tidak meninggalkan file STDUNQ.LOG."));
-                return;
+                notices << cancelFailure(QStringLiteral("Translator tidak meninggalkan file STDUNQ.LOG."));
+                return notices;
             }
             // The translator cancelled another message: this one stays queued.
             if (TranslatorRun::ParseCancelLog(out.lines) != snrf)
-                return;
+                return notices;
             ResetRkspQueue(snrf);
             DocumentEvents::notify(DocumentEvents::arrival(), {car});
-            ShowMBox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
+            notices << Notice::mbox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), MBoxIcon::Information, kInfo);
         } else if (kind == 2) {
             const QString script = TranslatorRun::ProgramFile(QStringLiteral("ext/STDUNQ.EXT"));
             if (script.isEmpty()) {
-                MsgBox(QStringLiteral("Tidak ditemukan file pendukung komunikasi."),
-                       MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, MsgTitle());
-                return;
+                notices << Notice::msgBox(QStringLiteral("Tidak ditemukan file pendukung komunikasi."),
+                                          MsgBoxFlag::OKOnly | MsgBoxFlag::Critical, MsgTitle());
+                return notices;
             }
             const TranslatorRun::Outcome out =
                 TranslatorRun::Run(TranslatorRun::CancelArrival(2, script, partner, snrf), QStringLiteral("STDUNQ.STA"),
                                    QStringLiteral("STDUNQ.LOG"), QStringLiteral("DOKMANIF_unq.log"));
             if (!out.succeeded()) {
-                showCancelFailure(TranslatorRun::FailureDetail(out, QStringLiteral("STDUNQ.STA"), QStringLiteral("Error no.: ")));
-                return;
+                notices << cancelFailure(TranslatorRun::FailureDetail(out, QStringLiteral("STDUNQ.STA"), QStringLiteral("Error no.: ")));
+                return notices;
             }
             ResetRkspQueue(snrf);
             DocumentEvents::notify(DocumentEvents::arrival(), {car});
-            ShowMBox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, MsgTitle());
+            notices << Notice::mbox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), MBoxIcon::Information, MsgTitle());
         }
     } catch (const KavError& e) {
-        ShowErrMsg(e.number(), e.description(), QStringLiteral("modKorvu at Unq_VESREP"));
+        notices << Notice::errMsg(e.number(), e.description(), QStringLiteral("modKorvu at Unq_VESREP"));
     }
+    return notices;
 }
 
 void ArrivalQueue::ResetRkspQueue(const QString& snrf)
@@ -293,6 +306,8 @@ void ArrivalQueue::ResetRkspQueue(const QString& snrf)
 
 void ArrivalQueue::registerQueueRecorder()
 {
+    // No window waits for this answer: a status that cannot be stored goes
+    // to the error log.
     QueueJournal::RegisterRecorder(QStringLiteral("DOKRKSP"), [](const QJsonObject& job, const QStringList& logLines) {
         const TranslatorRun::QueueLog log = TranslatorRun::ParseArrivalQueueLog(
             job.value(QStringLiteral("kind")).toInt(), logLines, QString::fromLatin1(QueueJournal::kLogFile));

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "common/data/notice.h"
+
 // Queueing an RKSP or JKSP message through the translator and cancelling it,
 // and what the translator's answer does to the document (tblHeaderPKK).
 //
@@ -19,6 +21,9 @@
 // only a READY document is queued and only a QUEUED one cancelled; any
 // other is refused with its status named. Every change is announced to the
 // open entry windows through DocumentEvents.
+//
+// Neither shows anything: each returns what the user is to see (the refusal,
+// the failure, the success), in order, for the window that asked to show.
 class ArrivalQueue
 {
 public:
@@ -40,14 +45,15 @@ public:
     // is recorded.
     static void registerQueueRecorder();
 
-    static void QueueRksp(const QString& car);
+    [[nodiscard]] static Notices QueueRksp(const QString& car);
     // Stores the queue's result. Returns whether one document row took it
     // (false for a word outside the status table, a car that is gone or a
-    // database error, which is shown).
+    // database error, which is added to notices, or written to the error log
+    // when there are none to add to).
     static bool UpdateStatus(const QString& car, const QString& word, const QString& snrf, const QString& tgkirim,
-                             const QString& jamkirim);
+                             const QString& jamkirim, Notices* notices = nullptr);
 
-    static void Unq_VESREP(const QString& snrf);
+    [[nodiscard]] static Notices Unq_VESREP(const QString& snrf);
     // Back to READY. Throws KavError.
     static void ResetRkspQueue(const QString& snrf);
 };

@@ -3,6 +3,7 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/shownotice.h"
 #include "common/data/sqllistmodel.h"
 #include "arrival/exchange/arrivalqueue.h"
 #include "edi/comm/edilists.h"
@@ -56,7 +57,7 @@ void frmDokunq::Proses()
              MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (answer != MBoxAnswer::Ya)
         return;
-    ArrivalQueue::Unq_VESREP(snrf);
+    ShowNotices(ArrivalQueue::Unq_VESREP(snrf));
     try {
         FillQueuedList();
     } catch (const KavError& e) {

@@ -6,6 +6,7 @@
 
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/shownotice.h"
 #include "common/data/sqllistmodel.h"
 #include "arrival/exchange/arrivalmessage.h"
 #include "edi/comm/edilists.h"
@@ -77,10 +78,7 @@ void GenDocumentList::Proses()
              MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (answer != MBoxAnswer::Ya)
         return;
-    if (m_family == Family::Rksp)
-        ArrivalMessage::Gen_Rksp(car);
-    else
-        ArrivalMessage::Gen_Jksp(car);
+    ShowNotices(m_family == Family::Rksp ? ArrivalMessage::Gen_Rksp(car) : ArrivalMessage::Gen_Jksp(car));
     try {
         FillReadyList();
     } catch (const KavError& e) {

@@ -1,6 +1,7 @@
 #include "arrival/exchange/registerarrivalexchange.h"
 
 #include "shell/windowregistry.h"
+#include "arrival/exchange/arrivalcomm.h"
 #include "arrival/exchange/arrivalqueue.h"
 #include "arrival/exchange/frmdokunq.h"
 #include "arrival/exchange/frmgenjksp.h"
@@ -9,6 +10,7 @@
 
 void registerArrivalExchangeWindows()
 {
+    ArrivalComm::registerCommHandler();
     ArrivalQueue::registerQueueRecorder();
     ResponseReader::registerWithCommRun();
     WindowRegistry& r = WindowRegistry::instance();

@@ -33,6 +33,7 @@
 #include "common/dialogs/fieldrules.h"
 #include "common/windows/frmcaridata.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/shownotice.h"
 #include "common/windows/mdlreferences.h"
 #include "common/data/settings.h"
 #include "common/text/vbformat.h"
@@ -96,6 +97,21 @@ frmJKSP::frmJKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     // keys first.
     for (QLineEdit* box : {ui->txtcarier, ui->txtcariereg})
         InstallKeysOpenList(box, ListKeys::AllKeys, [this] { openCarrierList(); });
+    // The most characters each box takes from the keyboard. A text the
+    // window puts there (a stored value, a code a list hands over) stays
+    // whole: a registration or a name cut silently would be stored cut. The
+    // carrier boxes take no typing at all: every key opens their list.
+    const struct
+    {
+        QLineEdit* box;
+        int max;
+    } maxima[] = {
+        {ui->txtNoaju, 6},     {ui->txtKdkpbc, 6},   {ui->txtRegkapal, 9},  {ui->txtNmnahkoda, 30},
+        {ui->txtFlagvoy, 2},   {ui->txt_flag, 2},    {ui->txtInformer, 30}, {ui->txtPelasal, 5},
+        {ui->txtPelakhir, 5},  {ui->txtPelbkr, 5},   {ui->txtPelnext, 5},   {ui->txtketerangan, 100},
+    };
+    for (const auto& m : maxima)
+        SetTypedMaximum(m.box, m.max);
 
     // Load.
     PlaceChildForm(this);
@@ -333,7 +349,13 @@ void frmJKSP::shipChosen()
     const QString ship = ui->cboNmkapal->currentText();
     if (agent.isEmpty() || ship.trimmed().isEmpty())
         return;
-    if (JkspRecord::IsAgentShip(agent, ship)) {
+    bool agentShip = false;
+    try {
+        agentShip = JkspRecord::IsAgentShip(agent, ship);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    if (agentShip) {
         ShowShip(ship);
         return;
     }
@@ -442,9 +464,33 @@ void frmJKSP::saveClicked()
     SaveDocument();
 }
 
+QWidget* frmJKSP::fieldWidget(JkspRecord::Field field) const
+{
+    switch (field) {
+    case JkspRecord::Field::Noaju:
+        return ui->txtNoaju;
+    case JkspRecord::Field::Kdkpbc:
+        return ui->txtKdkpbc;
+    case JkspRecord::Field::Kode:
+        return ui->txtKode;
+    case JkspRecord::Field::None:
+        break;
+    }
+    return nullptr;
+}
+
 void frmJKSP::SaveDocument()
 {
-    const JkspRecord::SaveOutcome out = JkspRecord::SaveDocument(form());
+    const JkspForm f = form();
+    JkspRecord::SaveOutcome out = JkspRecord::SaveDocument(f);
+    if (out.incomplete) {
+        const int answer = AskNotice(JkspRecord::IncompleteQuestion());
+        if (answer == MBoxAnswer::Batal)
+            out.focus = JkspRecord::IncompleteFocus(f);
+        if (answer == MBoxAnswer::Ya)
+            out = JkspRecord::SaveDocument(f, JkspRecord::Incomplete::Keep);
+    }
+    ShowNotices(out.notices);
     if (out.stale.refused()) {
         // Queued, sent or gone since the edit began: nothing was written,
         // and the window shows what is stored now.
@@ -453,7 +499,7 @@ void frmJKSP::SaveDocument()
         return;
     }
     if (!out.stored) {
-        if (QWidget* w = findChild<QWidget*>(out.focus))
+        if (QWidget* w = fieldWidget(out.focus))
             w->setFocus();
         return;
     }
@@ -487,12 +533,13 @@ void frmJKSP::CancelEntry()
 void frmJKSP::cekClicked()
 {
     const QString before = ui->txtStatus->text();
-    JkspRecord::Refusal stale;
-    const QString word = JkspRecord::Cek(form(), before, currentCar(), &stale);
-    if (stale.refused()) {
+    const JkspRecord::CekOutcome cek = JkspRecord::Cek(form(), before, currentCar());
+    ShowNotices(cek.notices);
+    if (cek.stale.refused()) {
         m_rows->showStored();
         return;
     }
+    const QString& word = cek.word;
     if (word == before)
         return;
     m_rows->announce({currentCar()});

@@ -10,6 +10,7 @@
 #include "arrival/jksp/jkspform.h"
 #include "arrival/jksp/jksprecord.h"
 #include "common/data/recordset.h"
+#include "shell/documentbrowselist.h"
 
 class EntryRows;
 class QComboBox;
@@ -23,7 +24,7 @@ namespace Ui { class frmJKSP; }
 // edits, saves, checks and deletes them with its own button bar, opens the
 // arrival rows of the shown document and the JKSP list. The list brings it
 // to a document by setting strCar and calling get_selection.
-class frmJKSP : public QWidget
+class frmJKSP : public QWidget, public ChosenDocumentTarget
 {
     Q_OBJECT
     Q_PROPERTY(QString strCar MEMBER strCar)
@@ -40,6 +41,12 @@ public:
     QString strCar;
 
     Q_INVOKABLE void get_selection();
+    // The list hands the chosen car on here.
+    void ShowChosenDocument(const QString& car) override
+    {
+        strCar = car;
+        get_selection();
+    }
     // Editing mode for the shown document; the status is checked by "Ubah".
     Q_INVOKABLE void EditCurrentRecord();
 
@@ -92,6 +99,8 @@ private:
     void deleteClicked();
     void saveClicked();
     void SaveDocument();
+    // The box a stopped save sends the user back to.
+    QWidget* fieldWidget(JkspRecord::Field field) const;
     void CancelEntry();
     void cekClicked();
     void listClicked();

@@ -152,7 +152,7 @@ void frmJKSP::f1(QObject* w)
 
 void frmJKSP::openCarrierList()
 {
-    OpenCarrierList(ui->txtcarier);
+    OpenCarrierList(ui->txtcarier, ui->txtcariereg, ui->txt_flag);
 }
 
 bool frmJKSP::eventFilter(QObject* watched, QEvent* e)

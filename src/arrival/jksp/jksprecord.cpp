@@ -94,7 +94,12 @@ QString JkspRecord::NextAgendaNumber(const QString& offered)
 
 QString JkspRecord::OfferAgendaNumber()
 {
-    const QString offered = ReadSetting(kNojksp);
+    // JKSP numbers run from 700001: a counter standing at 700000 (as a new
+    // installation starts it, or as a wrap of another series leaves it)
+    // offers the first of the range.
+    QString offered = ReadSetting(kNojksp);
+    if (offered == QLatin1String("700000"))
+        offered = QStringLiteral("700001");
     WriteSetting(kNojksp, NextAgendaNumber(offered));
     return offered;
 }
@@ -193,15 +198,10 @@ QString JkspRecord::ShipName(const QString& shipText)
 bool JkspRecord::IsAgentShip(const QString& agent, const QString& shipText)
 {
     const ShipKey key = shipKey(shipText);
-    try {
-        const QString sql = key.byRegister
-            ? QStringLiteral("SELECT kdagen FROM tblKapal WHERE kdagen = ? AND regkapal = ?")
-            : QStringLiteral("SELECT kdagen FROM tblKapal WHERE kdagen = ? AND nmkapal = ?");
-        return Database::exec(sql, {TextOrEmpty(agent), TextOrEmpty(key.value)}).next();
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-        return false;
-    }
+    const QString sql = key.byRegister
+        ? QStringLiteral("SELECT kdagen FROM tblKapal WHERE kdagen = ? AND regkapal = ?")
+        : QStringLiteral("SELECT kdagen FROM tblKapal WHERE kdagen = ? AND nmkapal = ?");
+    return Database::exec(sql, {TextOrEmpty(agent), TextOrEmpty(key.value)}).next();
 }
 
 std::optional<QSqlRecord> JkspRecord::FindShip(const QString& shipText)
@@ -337,7 +337,18 @@ JkspRecord::Refusal JkspRecord::DeleteRefusal(const QString& statusBox, const QS
     return {};
 }
 
-JkspRecord::SaveOutcome JkspRecord::SaveDocument(const JkspForm& f)
+Notice JkspRecord::IncompleteQuestion()
+{
+    return Notice::question(QStringLiteral("Dokumen JKSP belum lengkap.") + kCrLf + QStringLiteral("Anda tetap ingin menyimpannya ?"),
+                            MBoxButtons::YaTidakBatal, MBoxIcon::Computer, kConfirm, MBoxDefault::Ya);
+}
+
+JkspRecord::Field JkspRecord::IncompleteFocus(const JkspForm& f)
+{
+    return f.isNew ? Field::Noaju : Field::Kdkpbc;
+}
+
+JkspRecord::SaveOutcome JkspRecord::SaveDocument(const JkspForm& f, Incomplete incomplete)
 {
     SaveOutcome out;
     try {
@@ -345,28 +356,22 @@ JkspRecord::SaveOutcome JkspRecord::SaveDocument(const JkspForm& f)
         // A stored document is checked under the number it is stored under:
         // its arrival rows carry that one, whatever the agent's data say now.
         out.missing = CheckDocument(f, car);
-        if (!out.missing.isEmpty()) {
-            const int answer = ShowMBox(QStringLiteral("Dokumen JKSP belum lengkap.") + kCrLf + QStringLiteral("Anda tetap ingin menyimpannya ?"),
-                     MBoxStyle::System, MBoxButtons::YaTidakBatal, MBoxIcon::Computer, kConfirm, MBoxDefault::Ya);
-            if (answer == MBoxAnswer::Batal) {
-                out.focus = f.isNew ? QStringLiteral("txtNoaju") : QStringLiteral("txtKdkpbc");
-                return out;
-            }
-            if (answer != MBoxAnswer::Ya)
-                return out;
+        if (!out.missing.isEmpty() && incomplete == Incomplete::Ask) {
+            out.incomplete = true;
+            return out;
         }
         out.status = out.missing.isEmpty() ? QString(DocStatus::Ready) : QString(DocStatus::Edit);
         if (f.isNew) {
             // Flat files, responses and the arrival rows rely on the fixed
             // 26 characters; a shorter or longer number is never stored.
             if (car.size() != kCarLength) {
-                ShowMBox(RkspRecord::CarLengthMessage(), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, kInfo);
-                out.focus = f.noaju.size() != 6 ? QStringLiteral("txtNoaju") : QStringLiteral("txtKode");
+                out.notices << Notice::mbox(RkspRecord::CarLengthMessage(), MBoxIcon::NoEntry, kInfo);
+                out.focus = f.noaju.size() != 6 ? Field::Noaju : Field::Kode;
                 return out;
             }
             if (CarExists(car)) {
-                ShowMBox(QStringLiteral("Nomor pengajuan ini sudah ada."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, kInfo);
-                out.focus = QStringLiteral("txtNoaju");
+                out.notices << Notice::mbox(QStringLiteral("Nomor pengajuan ini sudah ada."), MBoxIcon::NoEntry, kInfo);
+                out.focus = Field::Noaju;
                 return out;
             }
             InsertHeader(f, car, out.status);
@@ -379,7 +384,7 @@ JkspRecord::SaveOutcome JkspRecord::SaveDocument(const JkspForm& f)
             const Refusal gate = stored ? EditRefusal(QStringLiteral("-"), *stored) : Refusal{};
             if (!stored || gate.refused()) {
                 out.stale = RkspRecord::StaleRefusal(stored, QString(), gate);
-                ShowMBox(out.stale.message, MBoxStyle::System, MBoxButtons::OK, out.stale.icon, kInfo);
+                out.notices << Notice::mbox(out.stale.message, out.stale.icon, kInfo);
                 return out;
             }
             UpdateHeader(f, out.status);
@@ -397,13 +402,15 @@ JkspRecord::SaveOutcome JkspRecord::SaveDocument(const JkspForm& f)
         out.stored = true;
         out.car = car;
     } catch (const KavError& e) {
-        ShowErrorMessage(e);
+        out.notices << Notice::errorBox(e);
     }
     return out;
 }
 
-QString JkspRecord::Cek(const JkspForm& form, const QString& statusWord, const QString& storedCar, Refusal* stale)
+JkspRecord::CekOutcome JkspRecord::Cek(const JkspForm& form, const QString& statusWord, const QString& storedCar)
 {
+    CekOutcome out;
+    out.word = statusWord;
     if (statusWord != QLatin1String("EDIT") && statusWord != QLatin1String("READY")
         && statusWord != QLatin1String("REJECT")) {
         const RkspRecord::Refusal settled = RkspRecord::SettledRefusal(
@@ -414,12 +421,12 @@ QString JkspRecord::Cek(const JkspForm& form, const QString& statusWord, const Q
             : statusWord == QLatin1String("ERRORS")    ? QString(DocStatus::Errors)
                                                        : QString());
         if (settled.refused())
-            ShowMBox(settled.message, MBoxStyle::System, MBoxButtons::OK, settled.icon, kInfo);
-        return statusWord;
+            out.notices << Notice::mbox(settled.message, settled.icon, kInfo);
+        return out;
     }
     // An empty window has no document to check or to mark.
     if (storedCar.isEmpty())
-        return statusWord;
+        return out;
     try {
         QString missing, word = statusWord;
         {
@@ -430,10 +437,10 @@ QString JkspRecord::Cek(const JkspForm& form, const QString& statusWord, const Q
                 stored && StatusValue(*stored) > 1 && StatusValue(*stored) != 6 ? RkspRecord::SettledRefusal(*stored)
                                                                                : Refusal{});
             if (refusal.refused()) {
-                if (stale)
-                    *stale = refusal;
-                ShowMBox(refusal.message, MBoxStyle::System, MBoxButtons::OK, refusal.icon, kInfo);
-                return stored ? StatusWord(*stored) : QString();
+                out.stale = refusal;
+                out.notices << Notice::mbox(refusal.message, refusal.icon, kInfo);
+                out.word = stored ? StatusWord(*stored) : QString();
+                return out;
             }
             missing = CheckDocument(form, storedCar) + RkspRecord::FlatFileProblems(storedCar);
             if (!missing.isEmpty()) {
@@ -446,12 +453,13 @@ QString JkspRecord::Cek(const JkspForm& form, const QString& statusWord, const Q
             t.commit();
         }
         if (word != statusWord || !missing.isEmpty())
-            ShowStatusText(StatusReport(word, missing));
-        return word;
+            out.notices << Notice::statusText(StatusReport(word, missing));
+        out.word = word;
     } catch (const KavError& e) {
-        ShowErrorMessage(e);
+        out.notices << Notice::errorBox(e);
+        out.word = statusWord;
     }
-    return statusWord;
+    return out;
 }
 
 QString JkspRecord::DbDate(const QDate& date)

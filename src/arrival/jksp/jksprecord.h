@@ -33,7 +33,8 @@ public:
     // "700001"; otherwise "7" and the last five characters plus one.
     static QString NextAgendaNumber(const QString& offered);
     // Reads nojksp, stores its successor at once and returns the value read:
-    // a number once offered is never offered again. Throws KavError.
+    // a number once offered is never offered again. A counter at 700000,
+    // below the range, offers 700001. Throws KavError.
     static QString OfferAgendaNumber();
 
     // The single-value lookups of the entry window by kind ("Agen",
@@ -60,8 +61,8 @@ public:
     // The stored ship name of a ship choice text: the part after the first
     // "]" trimmed, or the whole text trimmed when it has none.
     static QString ShipName(const QString& shipText);
-    // Whether the ship of the choice text belongs to the agent; a database
-    // error is shown in the standard error box and counts as not.
+    // Whether the ship of the choice text belongs to the agent. Throws
+    // KavError (the window shows it and counts the ship as not the agent's).
     static bool IsAgentShip(const QString& agent, const QString& shipText);
     // The tblKapal row of a choice text (by register number when the text
     // has one in brackets, else by name); none when no row has it.
@@ -85,30 +86,45 @@ public:
     static Refusal EditRefusal(const QString& statusBox, const QString& storedStatus);
     static Refusal DeleteRefusal(const QString& statusBox, const QString& storedStatus);
 
+    // The fields of the window a stopped save sends the user back to.
+    enum class Field { None, Noaju, Kdkpbc, Kode };
+
+    // Whether an incomplete document is saved: Ask stops the save before
+    // anything is written (the outcome says incomplete) so the window can
+    // ask IncompleteQuestion(); Keep saves it in EDIT (the user's "Ya").
+    enum class Incomplete { Ask, Keep };
+
     struct SaveOutcome
     {
-        bool stored = false;  // the header was written
-        QString car;          // the car it is stored under
-        QString status;       // "00" or "01"
-        QString missing;      // the completeness list it was saved with
-        QString focus;        // objectName to take the focus after a stop
-        Refusal stale;        // an edit of a document whose stored status moved on
+        bool stored = false;      // the header was written
+        bool incomplete = false;  // stopped to ask IncompleteQuestion(); nothing written
+        QString car;              // the car it is stored under
+        QString status;           // "00" or "01"
+        QString missing;          // the completeness list it was (or would be) saved with
+        Field focus = Field::None;  // the field to put right after a stop
+        Refusal stale;            // an edit of a document whose stored status moved on
+        Notices notices;          // the refusal or the error, for the window to show
     };
     // The save after the user's "Ya": builds or keeps the car, checks the
-    // document, asks about an incomplete one, and inserts or updates the
-    // header. Shows its own questions, refusals and errors.
-    static SaveOutcome SaveDocument(const JkspForm& form);
+    // document, stops at an incomplete one (unless incomplete is Keep), and
+    // inserts or updates the header. Shows nothing.
+    static SaveOutcome SaveDocument(const JkspForm& form, Incomplete incomplete = Incomplete::Ask);
+    // "Dokumen JKSP belum lengkap. Anda tetap ingin menyimpannya ?" (Ya,
+    // Tidak, Batal; Enter answers Ya).
+    static Notice IncompleteQuestion();
+    // The field a "Batal" to that question goes back to.
+    static Field IncompleteFocus(const JkspForm& form);
 
+    using CekOutcome = RkspRecord::CekOutcome;
     // "Cek" on the stored document storedCar whose status word the window
-    // shows: reports the message of a document in the translator's hands, or
-    // checks it and sets "00" or "01". Errors are shown and keep the stored
-    // status. Returns the word the window shows afterwards. Without a stored
-    // document nothing happens.
+    // shows: tells the message of a document in the translator's hands, or
+    // checks it and sets "00" or "01". Errors keep the stored status. The
+    // outcome holds the word the window shows afterwards and what it tells.
+    // Without a stored document nothing happens.
     // The stored status is read in the transaction that writes the new one:
     // when it no longer has the word the window shows, nothing is written,
-    // the refusal is shown and put in *stale.
-    static QString Cek(const JkspForm& form, const QString& statusWord, const QString& storedCar,
-                       Refusal* stale = nullptr);
+    // and the refusal is told and put in stale.
+    static CekOutcome Cek(const JkspForm& form, const QString& statusWord, const QString& storedCar);
 
     // Date columns hold ISO text; the converter shared with the RKSP side.
     static QString DbDate(const QDate& date);

@@ -1,6 +1,8 @@
 #include "arrival/lists/frmlistjksp.h"
 #include "ui_frmlistjksp.h"
 
+#include "arrival/lists/listcolumnfit.h"
+
 #include "common/data/documentcodes.h"
 #include "shell/windowregistry.h"
 #include "arrival/print/arrivalprint.h"
@@ -50,10 +52,7 @@ frmListJKSP::frmListJKSP(QWidget* parent)
                        static_cast<QObject*>(ui->dt_awl_1)})
         o->installEventFilter(this);
     ui->lvRKSP->header()->setSectionsClickable(true);
-    // Room for the headings and the status words; the car takes what is left.
-    const int widths[] = {66, 80, 130, 75, 50, 66, 75};
-    for (int i = 0; i < 7; ++i)
-        ui->lvRKSP->setColumnWidth(i, widths[i]);
+    fitColumns();
 
     connect(ui->cbo_filter, &QComboBox::textActivated, this, &frmListJKSP::showInputFor);
     connect(ui->cmd_fil, &QPushButton::clicked, this, &frmListJKSP::Filter);
@@ -138,12 +137,10 @@ bool frmListJKSP::fill(const ListStatement& statement, bool filtered)
     try {
         if (filtered != m_filtered || m_model->columnCount() == 0) {
             m_filtered = filtered;
-            const int widths[] = {66, 80, 130, 75, 50, 66, 75};
             m_model->setColumns(JkspListQuery::columns(filtered),
                                 [this](const QSqlRecord& r) { return JkspListQuery::cells(r, m_filtered); },
                                 QStringLiteral("car"));
-            for (int i = 0; i < 7; ++i)
-                ui->lvRKSP->setColumnWidth(i, widths[i]);
+            fitColumns();
         }
         m_model->setStatement(QString::fromLatin1(Database::kMainConnection), statement);
         if (m_model->rowCount() > 0)
@@ -212,10 +209,8 @@ QString frmListJKSP::selectedCar() const
 void frmListJKSP::lihat()
 {
     strMyCar = selectedCar();
-    if (QWidget* entry = entryWindow()) {
-        entry->setProperty("strCar", strMyCar);
-        QMetaObject::invokeMethod(entry, "get_selection", Qt::DirectConnection);
-    }
+    if (ChosenDocumentTarget* entry = ChosenDocumentTarget::of(entryWindow()))
+        entry->ShowChosenDocument(strMyCar);
     close();
 }
 
@@ -254,4 +249,16 @@ void frmListJKSP::closeEvent(QCloseEvent* event)
     m_disabled = nullptr;
     m_model->clear();
     QWidget::closeEvent(event);
+}
+
+void frmListJKSP::fitColumns()
+{
+    // The widths the list is laid out with, widened where a heading or the
+    // longest value of a field would be cut: the ship's name (35), the
+    // status words, the car (26 digits).
+    const int widths[] = {66, 80, 130, 75, 50, 66, 75};
+    for (int i = 0; i < 7; ++i)
+        ui->lvRKSP->setColumnWidth(i, widths[i]);
+    using namespace ArrivalColumns;
+    fit(ui->lvRKSP, {digits(6), date(), text(35), date(), digits(6), text(3), statusWord(), digits(26)});
 }

@@ -6,6 +6,7 @@
 
 #include "arrival/lists/arrivallistfinder.h"
 #include "common/data/liststatement.h"
+#include "shell/documentbrowselist.h"
 
 class SqlListModel;
 namespace Ui { class frmListJKSP; }
@@ -14,7 +15,7 @@ namespace Ui { class frmListJKSP; }
 // sorted, opened in the JKSP entry window ("&Lihat") or printed ("&Cetak").
 // The JKSP entry window opens it through GetMyCar and stays disabled while
 // it is open.
-class frmListJKSP : public QWidget
+class frmListJKSP : public QWidget, public DocumentBrowseList
 {
     Q_OBJECT
     Q_PROPERTY(QString myDokumen MEMBER myDokumen)
@@ -29,7 +30,7 @@ public:
     // value the logged-in user's agent's JKSPs.
     QString myAgen;
 
-    Q_INVOKABLE QString GetMyCar(const QString& strkddok, const QString& strKdagen);
+    QString GetMyCar(const QString& strkddok, const QString& strKdagen) override;
 
     void FillDocumentList(const QString& kddok, const QString& agent);
     void Filter();
@@ -46,6 +47,7 @@ protected:
 private:
     void load();
     bool fill(const ListStatement& statement, bool filtered);
+    void fitColumns();
     void showInputFor(const QString& kind);
     int selectedRow() const;
     // Reads the rows again under the present filter, keeping the selected

@@ -4,6 +4,7 @@
 #include "shell/windowregistry.h"
 #include "arrival/lists/arrivalstatuswords.h"
 #include "arrival/lists/listchoice.h"
+#include "arrival/lists/listcolumnfit.h"
 #include "arrival/lists/listdatebox.h"
 #include "arrival/lists/rksplistquery.h"
 #include "common/dialogs/dialogseam.h"
@@ -50,10 +51,17 @@ frmListPKK::frmListPKK(QWidget* parent)
     InstallSelectAllOnFocus(ui->txtCari);
     ui->lvRKSP->header()->setSectionsClickable(true);
     ui->lvRKSP->header()->setSortIndicatorShown(false);
-    // Room for "dd-mm-yyyy | number", a ship name and the status words.
+    // Room for "dd-mm-yyyy | number", a ship name and the status words,
+    // widened where a heading or the longest value of a field would be cut:
+    // the ship's name (35), the status words, the voyage number (7).
     const int widths[] = {115, 160, 75, 75, 55, 45, 80};
     for (int i = 0; i < 7; ++i)
         ui->lvRKSP->setColumnWidth(i, widths[i]);
+    {
+        using namespace ArrivalColumns;
+        fit(ui->lvRKSP, {date() + QStringLiteral(" | ") + digits(6), text(35), date(), date(), digits(6), text(3),
+                         statusWord(), text(7)});
+    }
 
     connect(ui->cmd_fil, &QPushButton::clicked, this, &frmListPKK::Filter);
     connect(ui->cmd_ref, &QPushButton::clicked, this, [this] { FillDocumentList(myDokumen, myAgen); });
@@ -176,8 +184,8 @@ void frmListPKK::lihat()
     // opened for it.
     QWidget* entry = strMyCar.isEmpty() ? entryWindow() : registry.load(QStringLiteral("frmRKSP"));
     if (entry) {
-        entry->setProperty("strCar", strMyCar);
-        QMetaObject::invokeMethod(entry, "get_selection", Qt::DirectConnection);
+        if (ChosenDocumentTarget* target = ChosenDocumentTarget::of(entry))
+            target->ShowChosenDocument(strMyCar);
         if (!strMyCar.isEmpty())
             registry.showLoaded(entry);
     }

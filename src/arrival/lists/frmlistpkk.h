@@ -6,6 +6,7 @@
 
 #include "arrival/lists/arrivallistfinder.h"
 #include "common/data/liststatement.h"
+#include "shell/documentbrowselist.h"
 
 class QLineEdit;
 class SqlListModel;
@@ -14,12 +15,11 @@ namespace Ui { class frmListPKK; }
 // "Browse RKSP": the RKSP documents, one row per arrival row, narrowed by
 // five find boxes and a status box, searched, sorted, opened in the RKSP
 // entry window ("&Lihat") or printed ("&Cetak "). Modeless: GetMyCar shows it
-// and returns at once; the choice reaches the entry window through its
-// strCar and get_selection.
-class frmListPKK : public QWidget
+// and returns at once; the choice reaches the entry window through the
+// ChosenDocumentTarget it implements.
+class frmListPKK : public QWidget, public DocumentBrowseList
 {
     Q_OBJECT
-    Q_PROPERTY(bool rksp_chl MEMBER rksp_chl)
     Q_PROPERTY(QString myDokumen MEMBER myDokumen)
     Q_PROPERTY(QString myAgen MEMBER myAgen)
 
@@ -37,7 +37,8 @@ public:
     // Stores the document code and agent ("QAV": all agents), shows the
     // window (loading it the first time) and returns strMyCar, which the
     // load has emptied.
-    Q_INVOKABLE QString GetMyCar(const QString& strkddok, const QString& strKdagen);
+    QString GetMyCar(const QString& strkddok, const QString& strKdagen) override;
+    void setOpenedByEntry(bool byEntry) override { rksp_chl = byEntry; }
 
     // The full fill, and the filter of the boxes as they stand.
     void FillDocumentList(const QString& kddok, const QString& agent);

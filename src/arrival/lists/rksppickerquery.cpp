@@ -90,14 +90,6 @@ QList<SqlListModel::Column> RkspPickerQuery::columns(const QString& mode, bool m
 {
     manifestLayout = showsManifests(mode, manifestLayout);
     const QStringList captions = manifestLayout ? manifestHeaders() : arrivalHeaders();
-    // The manifest headers with their RKSP sort only by the RKSP's number,
-    // the one column of theirs with an index behind it.
-    if (!manifestLayout && mode == QLatin1String("ALL")) {
-        QList<SqlListModel::Column> out;
-        for (const QString& caption : captions)
-            out << SqlListModel::Column{caption, SortTerm::by(caption == QLatin1String("car") ? QStringLiteral("myCar") : QString())};
-        return out;
-    }
     auto by = [](const QString& column) { return SortTerm::by(column); };
     const QList<QList<SortTerm>> sorts = manifestLayout
         ? QList<QList<SortTerm>>{SortTerm::ascending({QStringLiteral("tgdatang"), QStringLiteral("nodatang")}),

@@ -3,6 +3,7 @@
 
 #include "arrival/print/arrivalprint.h"
 #include "arrival/print/bc10response.h"
+#include "arrival/lists/listcolumnfit.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/documentevents.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -34,6 +35,12 @@ frmBC10::frmBC10(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
     const int resWidths[] = {50, 70, 60, 70, 200};
     for (int i = 0; i < 5; ++i)
         ui->lvRespon->setColumnWidth(i, resWidths[i]);
+    // Widened where a heading or the longest value of a field would be cut.
+    {
+        using namespace ArrivalColumns;
+        fit(ui->lvDocument, {digits(6), date(), digits(6), text(3), statusWord()});
+        fit(ui->lvRespon, {digits(6), date(), digits(6), date(), QString()});
+    }
 
     connect(ui->lvDocument, &QTreeView::clicked, this, [this] { ShowResponses(); });
     connect(ui->lvDocument->selectionModel(), &QItemSelectionModel::currentChanged, this,

@@ -50,11 +50,9 @@ QString PrintTexts::npwpText(const QVariant& idagen)
         return m(2, 2) + u'.' + m(4, 3) + u'.' + m(7, 3) + u'.' + m(10, 1) + u'-' + m(11, 3) + u'.' + m(14, 3);
     if (id.size() == 13)
         return m(2, 2) + u'.' + m(4, 3) + u'.' + m(7, 3) + u'.' + m(10, 1) + u'-' + m(11, 3);
-    // The first character is dropped only when it is a kind digit: a number
-    // stored without its kind is printed whole, never cut.
-    if (!id.isEmpty() && id[0] >= u'0' && id[0] <= u'5')
-        return id.mid(1);
-    return id;
+    // The first character is the kind of identity, which never prints: the
+    // documents store it before every number (the kind "other" included).
+    return id.mid(1);
 }
 
 QString PrintTexts::numberLine(const QString& car, const QString& agenda)

@@ -26,8 +26,8 @@ public:
 
     // The agent's tax number from idagen (a kind character, then the number):
     // 16 characters as 99.999.999.9-999.999, 13 as 99.999.999.9-999, any
-    // other length as everything after the first character when that is a
-    // kind digit ("0" to "5"), else whole.
+    // other length as everything after the first character (the kind of
+    // identity), unchanged.
     static QString npwpText(const QVariant& idagen);
 
     // Characters 1-6, 7-12 and 13-20 of a document number and the agenda

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 
+#include "shell/documentbrowselist.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/fieldrules.h"
@@ -103,28 +104,34 @@ QStringList ShipChoices(const QString& agent, bool byName)
     return items;
 }
 
-void OpenCarrierList(QLineEdit* box)
+void OpenCarrierList(QLineEdit* nameBox, QLineEdit* registerBox, QLineEdit* flagBox)
 {
     try {
-        ShowReferenceList(box, nullptr, QStringLiteral("tblkapal"), QStringLiteral("regkapal"), QStringLiteral("nmkapal"));
+        ShowReferenceList(nameBox, nullptr, QStringLiteral("tblkapal"), QStringLiteral("regkapal"),
+                          QStringLiteral("nmkapal"), {}, [=](const ReferenceChoice& choice) {
+                              SetPickedText(registerBox, choice.key);
+                              SetPickedText(nameBox, choice.column(1).trimmed());
+                              if (flagBox) {
+                                  const CarrierRow row = CarrierByRegister(choice.key);
+                                  if (row.found)
+                                      SetPickedText(flagBox, row.flag);
+                              }
+                              return true;
+                          });
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
 }
 
 std::optional<QString> ChooseFromList(const QString& noaju, const QString& listName, const QString& kind, const QString& agent,
-                       const char* listFlag)
+                       bool keepsOpenerDisabled)
 {
     if (noaju.trimmed().isEmpty())
         return std::nullopt;
-    QWidget* list = WindowRegistry::instance().load(listName);
+    DocumentBrowseList* list = DocumentBrowseList::of(WindowRegistry::instance().load(listName));
     if (!list)
         return std::nullopt;
-    if (listFlag)
-        list->setProperty(listFlag, true);
-    QString chosen;
-    if (!QMetaObject::invokeMethod(list, "GetMyCar", Q_RETURN_ARG(QString, chosen), Q_ARG(QString, kind),
-                                   Q_ARG(QString, agent)))
-        return std::nullopt;
-    return chosen;
+    if (keepsOpenerDisabled)
+        list->setOpenedByEntry(true);
+    return list->GetMyCar(kind, agent);
 }

@@ -66,12 +66,15 @@ void DescribeArrivalCodes(const ArrivalBoxes& boxes, const std::function<QString
 // ships, or every ship when agent is null; sorted by name when byName.
 // Throws KavError.
 QStringList ShipChoices(const QString& agent, bool byName);
-// The carrier list of the ship master for an aircraft box (its choice goes
-// into the box); a database error is shown.
-void OpenCarrierList(QLineEdit* box);
+// The carrier list of the ship master for an aircraft box: the chosen
+// carrier's register goes into registerBox, its name into nameBox and, when
+// flagBox is given, its flag from the ship master into flagBox; a database
+// error is shown.
+void OpenCarrierList(QLineEdit* nameBox, QLineEdit* registerBox, QLineEdit* flagBox = nullptr);
 // Opens the browse list named listName (a window of the registry) on the
 // documents of kind for agent and returns the car chosen (empty for none);
-// nullopt while the window shows no agenda number or the list did not open. listFlag, when given, is
-// set on the list to say who opened it.
+// nullopt while the window shows no agenda number or the list did not open.
+// keepsOpenerDisabled tells the list that the entry window opened it and
+// waits, disabled, until it closes.
 std::optional<QString> ChooseFromList(const QString& noaju, const QString& listName, const QString& kind, const QString& agent,
-                       const char* listFlag = nullptr);
+                       bool keepsOpenerDisabled = false);

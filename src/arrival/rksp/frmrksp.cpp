@@ -34,6 +34,7 @@
 #include "common/dialogs/fieldrules.h"
 #include "common/data/referencelookup.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/shownotice.h"
 #include "common/windows/mdlreferences.h"
 #include "common/data/settings.h"
 #include "common/text/vbformat.h"
@@ -92,8 +93,11 @@ frmRKSP::frmRKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
         InstallUpperCaseToEnd(box);
     for (QLineEdit* box : {ui->txtPelasal, ui->txtPelakhir, ui->txtPelbkr, ui->txtPelnext})
         InstallCaretToEnd(box);
-    // A stored berth code of five characters shows its first four, locked or not.
-    InstallLimitTextInput(ui->txtKade, true, 4);
+    // Berth codes are upper-cased as they change, locked or not. Typing
+    // stops at four characters, but a code the berth list hands over or a
+    // stored one stays whole: a code cut to four would name another berth,
+    // and "Simpan" would store that one.
+    InstallLimitTextInput(ui->txtKade, true, -1);
     for (QLineEdit* box : {ui->txtKdkpbc, ui->txtNmnahkoda, ui->txtHaluan, ui->txtBuritan, ui->txtKade, ui->txtNovoy,
                            ui->txtnovoy_dep, ui->txtPelasal, ui->txtPelakhir, ui->txtPelbkr, ui->txtPelnext,
                            ui->txtJamtiba, ui->txtJamjalan})
@@ -117,7 +121,7 @@ frmRKSP::frmRKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
         int max;
     } maxima[] = {
         {ui->txtNoaju, 6},     {ui->txtKdkpbc, 6},   {ui->txtKode, 3},      {ui->txtRegkapal, 9},
-        {ui->txtNmnahkoda, 30}, {ui->txtHaluan, 4},  {ui->txtBuritan, 4},   {ui->txtKade, 5},
+        {ui->txtNmnahkoda, 30}, {ui->txtHaluan, 4},  {ui->txtBuritan, 4},   {ui->txtKade, 4},
         {ui->txtNovoy, 7},     {ui->txtnovoy_dep, 7}, {ui->txtFlagvoy, 2},   {ui->txtPelasal, 5},
         {ui->txtPelakhir, 5},  {ui->txtPelbkr, 5},   {ui->txtPelnext, 5},   {ui->txtJamtiba, 5},
         {ui->txtJamjalan, 5},  {ui->txtInformer, 30}, {ui->txtcariereg, 4},  {ui->txt_arv, 7},
@@ -481,7 +485,9 @@ void frmRKSP::saveDocument()
     ClearFieldHint();
     blnEntryMode = false;
     // The check runs only on a document that was stored.
-    showCekResult(RkspRecord::Cek(out.car, ui->txtStatus->text(), f));
+    const RkspRecord::CekOutcome cek = RkspRecord::Cek(out.car, ui->txtStatus->text(), f);
+    ShowNotices(cek.notices);
+    showCekResult(cek.word);
     m_rows->announce({out.car});
 }
 
@@ -512,7 +518,7 @@ void frmRKSP::cancelEntrySteps()
 void frmRKSP::showList()
 {
     if (const auto chosen = ChooseFromList(ui->txtNoaju->text(), QStringLiteral("frmListPKK"), QString(DocumentCode::Rksp),
-                                           mKdagen, "rksp_chl"))
+                                           mKdagen, true))
         strCar = *chosen;
 }
 
@@ -543,14 +549,14 @@ void frmRKSP::cmdCek_Click()
         return;
     const QString car = currentCar();
     const QString before = ui->txtStatus->text();
-    RkspRecord::Refusal stale;
-    const QString word = RkspRecord::Cek(car, before, form(), &stale);
-    if (stale.refused()) {
+    const RkspRecord::CekOutcome cek = RkspRecord::Cek(car, before, form());
+    ShowNotices(cek.notices);
+    if (cek.stale.refused()) {
         m_rows->showStored();
         return;
     }
-    showCekResult(word);
-    if (word != before)
+    showCekResult(cek.word);
+    if (cek.word != before)
         m_rows->announce({car});
 }
 

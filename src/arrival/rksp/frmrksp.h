@@ -8,6 +8,7 @@
 #include "arrival/rksp/rkspform.h"
 #include "arrival/rksp/rksprecord.h"
 #include "common/data/recordset.h"
+#include "shell/documentbrowselist.h"
 #include "shell/entryform.h"
 
 class EntryRows;
@@ -20,7 +21,7 @@ namespace Ui { class frmRKSP; }
 // them, saves and checks them, takes a BC 1.0 number by hand, and opens the
 // memo and the browse list. Other windows use its lookup GetData and, after
 // setting strCar, get_selection, without it being shown.
-class frmRKSP : public QWidget, public PrintableEntry
+class frmRKSP : public QWidget, public PrintableEntry, public ChosenDocumentTarget
 {
     Q_OBJECT
     Q_PROPERTY(QString strCar MEMBER strCar)
@@ -38,6 +39,12 @@ public:
 
     Q_INVOKABLE QString GetData(const QString& tData, const QString& tValue);
     Q_INVOKABLE void get_selection();
+    // The list hands the chosen car on here.
+    void ShowChosenDocument(const QString& car) override
+    {
+        strCar = car;
+        get_selection();
+    }
 
     bool entryMode() const { return blnEntryMode; }
     // The main toolbar's "Cetak...": the RKSP print of the document on show.

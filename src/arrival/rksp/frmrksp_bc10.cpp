@@ -103,7 +103,11 @@ void frmRKSP::saveBc10()
     m_rows->announce({car});
     closeBc10Controls();
     try {
+        // The list read again shows its first document. A set opened from
+        // its end holds only its last keys: its first row is not the list's.
         openList();
+        if (!rs.isEmpty())
+            rs.MoveFirst();
         ShowFields();
     } catch (const KavError& e) {
         ShowErrorMessage(e);

@@ -309,7 +309,7 @@ void frmRKSP::flagLeft()
 
 void frmRKSP::openCarrierList()
 {
-    OpenCarrierList(ui->txtkapalmabur);
+    OpenCarrierList(ui->txtkapalmabur, ui->txtcariereg);
 }
 
 void frmRKSP::describe(QLineEdit* box, const char* table, const char* key, const char* desc, const char* label)

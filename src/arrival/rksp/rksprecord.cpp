@@ -60,11 +60,6 @@ QString newTime(const QString& box)
     return box.trimmed().isEmpty() ? QStringLiteral("00:00") : box;
 }
 
-void inform(const QString& message, int icon)
-{
-    ShowMBox(message, MBoxStyle::System, MBoxButtons::OK, icon, kInfo);
-}
-
 void line(QString& list, const char* item)
 {
     list += kCrLf + QString::fromUtf8(item);
@@ -472,10 +467,12 @@ void RkspRecord::SetStatus(const QString& car, const QString& code)
     Database::exec(QStringLiteral("UPDATE tblHeaderPKK SET status = ? WHERE car = ?"), {code, car});
 }
 
-QString RkspRecord::Cek(const QString& car, const QString& statusWord, const RkspForm& form, Refusal* stale)
+RkspRecord::CekOutcome RkspRecord::Cek(const QString& car, const QString& statusWord, const RkspForm& form)
 {
+    CekOutcome out;
+    out.word = statusWord;
     if (statusWord != QLatin1String("READY") && statusWord != QLatin1String("EDIT"))
-        return statusWord;
+        return out;
     try {
         QString missing;
         {
@@ -483,21 +480,22 @@ QString RkspRecord::Cek(const QString& car, const QString& statusWord, const Rks
             const std::optional<QString> stored = StoredStatus(car);
             const Refusal refusal = StaleRefusal(stored, statusWord, stored ? SettledRefusal(*stored) : Refusal{});
             if (refusal.refused()) {
-                if (stale)
-                    *stale = refusal;
-                inform(refusal.message, refusal.icon);
-                return stored ? StatusWord(*stored) : QString();
+                out.stale = refusal;
+                out.notices << Notice::mbox(refusal.message, refusal.icon, kInfo);
+                out.word = stored ? StatusWord(*stored) : QString();
+                return out;
             }
             missing = CheckRksp(form) + FlatFileProblems(car);
             SetStatus(car, QString(missing.isEmpty() ? DocStatus::Ready : DocStatus::Edit));
             t.commit();
         }
-        ShowStatusText(CekReport(missing));
-        return missing.isEmpty() ? QStringLiteral("READY") : QStringLiteral("EDIT");
+        out.notices << Notice::statusText(CekReport(missing));
+        out.word = missing.isEmpty() ? QStringLiteral("READY") : QStringLiteral("EDIT");
     } catch (const KavError& e) {
-        ShowErrorMessage(e);
-        return statusWord;
+        out.notices << Notice::errorBox(e);
+        out.word = statusWord;
     }
+    return out;
 }
 
 void RkspRecord::DeleteRksp(const QString& car)

@@ -7,6 +7,7 @@
 
 #include "arrival/rksp/rkspform.h"
 #include "common/data/documentevents.h"
+#include "common/data/notice.h"
 #include "platform/kaverror.h"
 
 // The RKSP document as stored: header row in tblHeaderPKK (kddok "781") and
@@ -121,15 +122,21 @@ public:
     static QString CekReport(const QString& missing);
     // Writes a document's status. Throws KavError.
     static void SetStatus(const QString& car, const QString& code);
+    // What "Cek" came to; the window shows its notices.
+    struct CekOutcome
+    {
+        QString word;     // the status word the window shows afterwards
+        Refusal stale;    // the stored status moved on: nothing written, the window shows the stored document
+        Notices notices;  // the status window's report, the refusal or the error, in order
+    };
     // The "Cek " button on the stored document car whose status word the
     // window shows: only EDIT and READY documents are checked; the status
-    // becomes "01" or "00" and the status window shows the result. Errors
-    // are shown and leave the stored status as it was. Returns the word the
-    // window shows afterwards. The stored status is read in the transaction
-    // that writes the new one: when it no longer has the word the window
-    // shows, nothing is written, the refusal is shown and put in *stale.
-    static QString Cek(const QString& car, const QString& statusWord, const RkspForm& form,
-                       Refusal* stale = nullptr);
+    // becomes "01" or "00" and the status window's report is among the
+    // notices. Errors leave the stored status as it was. The stored status
+    // is read in the transaction that writes the new one: when it no longer
+    // has the word the window shows, nothing is written and the refusal is
+    // told and put in stale.
+    static CekOutcome Cek(const QString& car, const QString& statusWord, const RkspForm& form);
 
     // Deletes the document with its arrival rows, in one transaction. Throws KavError.
     static void DeleteRksp(const QString& car);

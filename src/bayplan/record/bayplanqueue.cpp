@@ -26,9 +26,9 @@ QString quoted(const QString& s)
     return QStringLiteral("\"") + s + QStringLiteral("\"");
 }
 
-void error(const QString& text)
+Notice error(const QString& text)
 {
-    ShowMBox(text, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Error"));
+    return Notice::mbox(text, MBoxIcon::Warning, QStringLiteral("Error"));
 }
 
 // The stored status and reference of the bay plan; false when it is gone.
@@ -44,55 +44,54 @@ bool stored(const QString& noaju, const QString& tgaju, QString& status, QString
 }
 
 // A list line whose bay plan moved on since the list was read is refused as
-// the list refuses an empty choice.
-bool storedAs(const QString& noaju, const QString& tgaju, const QString& code, const QString& snrf = QString())
+// the list refuses an empty choice (added to notices).
+bool storedAs(Notices& notices, const QString& noaju, const QString& tgaju, const QString& code,
+              const QString& snrf = QString())
 {
     QString status, storedSnrf;
     bool ok = false;
     try {
         ok = stored(noaju, tgaju, status, storedSnrf) && status == code && (snrf.isNull() || storedSnrf == snrf);
     } catch (const KavError& e) {
-        ShowErrorMessage(e);
+        notices << Notice::errorBox(e);
         return false;
     }
     if (!ok)
-        ShowMBox(QStringLiteral("Tidak ada dokumen bayplan siap dikirim."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
+        notices << Notice::mbox(QStringLiteral("Tidak ada dokumen bayplan siap dikirim."), MBoxIcon::Information, QStringLiteral("Informasi"));
     return ok;
 }
 }  // namespace
 
-void BayplanQueue::Gen_Bayplan(const QString& noaju, const QString& tgaju)
+Notices BayplanQueue::Gen_Bayplan(const QString& noaju, const QString& tgaju)
 {
     try {
         // What a killed queue run left is recorded before the status is read.
         QueueJournal::RecordLeftover();
     } catch (const KavError& e) {
-        ShowErrorMessage(e);
-        return;
+        return {Notice::errorBox(e)};
     }
-    if (!storedAs(noaju, tgaju, QString(DocStatus::Ready)))
-        return;
+    Notices notices;
+    if (!storedAs(notices, noaju, tgaju, QString(DocStatus::Ready)))
+        return notices;
     bool written = false;
     try {
         written = BayplanFlatFile::Write(TranslatorRun::Folder(), noaju, tgaju);
     } catch (const KavError& e) {
         // A refused field or an unwritable folder: nothing goes to the queue.
-        ShowErrorMessage(e);
-        return;
+        return {Notice::errorBox(e)};
     }
     if (written)
-        QueueBayplan(noaju, tgaju);
+        return QueueBayplan(noaju, tgaju);
+    return {};
 }
 
-void BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju)
+Notices BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju)
 {
     const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDQ.ESP"));
-    if (script.isEmpty()) {
-        ShowMBox(QStringLiteral("Tidak ada file pembentuk dokumen EDI") + kCrLf +
-                     QStringLiteral("Copy file pendukung lebih dulu."),
-                 MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
-        return;
-    }
+    if (script.isEmpty())
+        return {Notice::mbox(QStringLiteral("Tidak ada file pembentuk dokumen EDI") + kCrLf +
+                                 QStringLiteral("Copy file pendukung lebih dulu."),
+                             MBoxIcon::Warning, QStringLiteral("Informasi"))};
     TranslatorRun::Command c;
     c.program = QStringLiteral("esp");
     c.arguments = {script, QStringLiteral("-p"), QStringLiteral("BAPLIE.FLT"), QStringLiteral("BAPLIE 1.911"), kMessage};
@@ -104,23 +103,19 @@ void BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju)
     try {
         job.emplace(kMessage, QJsonObject{{QStringLiteral("noaju"), noaju}, {QStringLiteral("tgaju"), tgaju}});
     } catch (const KavError& e) {
-        ShowErrorMessage(e);
-        return;
+        return {Notice::errorBox(e)};
     }
     const TranslatorRun::Outcome out = TranslatorRun::Run(c, QStringLiteral("STDQ.STA"), QStringLiteral("STDQ.LOG"));
     if (!out.started) {
         // A translator that cannot be started is said so, not passed over.
-        error(QStringLiteral("Bentuk EDIFACT gagal.") + kCrLf +
-              TranslatorRun::FailureDetail(out, QStringLiteral("STDQ.STA"), QStringLiteral("Error no: ")));
-        return;
+        return {error(QStringLiteral("Bentuk EDIFACT gagal.") + kCrLf +
+                      TranslatorRun::FailureDetail(out, QStringLiteral("STDQ.STA"), QStringLiteral("Error no: ")))};
     }
     if (!out.hasStatus)
-        return;
-    if (!out.succeeded()) {
-        error(QStringLiteral("Bentuk EDIFACT gagal.") + kCrLf + QStringLiteral("Error no: ") + out.status.trimmed() +
-              QStringLiteral("."));
-        return;
-    }
+        return {};
+    if (!out.succeeded())
+        return {error(QStringLiteral("Bentuk EDIFACT gagal.") + kCrLf + QStringLiteral("Error no: ") + out.status.trimmed() +
+                      QStringLiteral("."))};
     TranslatorRun::QueueLog log;
     try {
         log = TranslatorRun::ParsePpkbQueueLog(out.lines);
@@ -131,9 +126,8 @@ void BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju)
     if (!out.hasLog || !log.found) {
         // Without the log's reference the message could never be cancelled
         // or followed: the bay plan stays READY and the user is told.
-        error(QStringLiteral("Bentuk EDIFACT gagal.") + kCrLf +
-              QStringLiteral("File STDQ.LOG tidak menyebut nomor referensi pesan."));
-        return;
+        return {error(QStringLiteral("Bentuk EDIFACT gagal.") + kCrLf +
+                      QStringLiteral("File STDQ.LOG tidak menyebut nomor referensi pesan."))};
     }
     // The message is in the translator's queue from here on: when its status
     // row cannot be written, the user is given its reference, the only way to
@@ -146,20 +140,17 @@ void BayplanQueue::QueueBayplan(const QString& noaju, const QString& tgaju)
         QueueJournal::Done();
         t.commit();
         job->recorded();
-        if (!taken) {
-            error(QStringLiteral("Bentuk EDIFACT gagal.") + kCrLf +
-                  QStringLiteral("Status dokumen bayplan berubah selama proses.") + kCrLf + queued);
-            return;
-        }
+        if (!taken)
+            return {error(QStringLiteral("Bentuk EDIFACT gagal.") + kCrLf +
+                          QStringLiteral("Status dokumen bayplan berubah selama proses.") + kCrLf + queued)};
     } catch (const KavError& e) {
         // The translator has the message: the note stays, so the next queue
         // run records this answer instead of queuing the bay plan again.
         job->recorded();
-        error(queued + kCrLf + QStringLiteral("Error no: ") + QString::number(e.number()) + QStringLiteral(" - ") +
-              e.description());
-        return;
+        return {error(queued + kCrLf + QStringLiteral("Error no: ") + QString::number(e.number()) + QStringLiteral(" - ") +
+                      e.description())};
     }
-    ShowMBox(QStringLiteral("Bentuk EDIFACT sukses."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
+    return {Notice::mbox(QStringLiteral("Bentuk EDIFACT sukses."), MBoxIcon::Information, QStringLiteral("Informasi"))};
 }
 
 bool BayplanQueue::StoreQueued(const QString& noaju, const QString& tgaju, const TranslatorRun::QueueLog& log)
@@ -177,25 +168,23 @@ bool BayplanQueue::StoreQueued(const QString& noaju, const QString& tgaju, const
     return true;
 }
 
-void BayplanQueue::UnqBayplan(const QString& noaju, const QString& tgaju, const QString& snrf)
+Notices BayplanQueue::UnqBayplan(const QString& noaju, const QString& tgaju, const QString& snrf)
 {
     try {
         // What a queue run cut short left is recorded before the status is read.
         QueueJournal::RecordLeftover();
     } catch (const KavError& e) {
-        ShowErrorMessage(e);
-        return;
+        return {Notice::errorBox(e)};
     }
     // Only a bay plan still queued under that reference is cancelled.
-    if (!storedAs(noaju, tgaju, QString(DocStatus::Queued), snrf.isNull() ? QStringLiteral("") : snrf))
-        return;
+    Notices notices;
+    if (!storedAs(notices, noaju, tgaju, QString(DocStatus::Queued), snrf.isNull() ? QStringLiteral("") : snrf))
+        return notices;
     const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDUNQ.ESP"));
-    if (script.isEmpty()) {
-        ShowMBox(QStringLiteral("Tidak ada file pembatal dokumen EDI") + kCrLf +
-                     QStringLiteral("Copy file pendukung lebih dulu."),
-                 MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
-        return;
-    }
+    if (script.isEmpty())
+        return {Notice::mbox(QStringLiteral("Tidak ada file pembatal dokumen EDI") + kCrLf +
+                                 QStringLiteral("Copy file pendukung lebih dulu."),
+                             MBoxIcon::Warning, QStringLiteral("Informasi"))};
     TranslatorRun::Command c;
     c.program = QStringLiteral("esp");
     c.arguments = {script, QStringLiteral("-p"), QStringLiteral("EDIGATEWAY"), kMessage, snrf};
@@ -203,27 +192,22 @@ void BayplanQueue::UnqBayplan(const QString& noaju, const QString& tgaju, const 
              QStringLiteral(" ") + snrf;
     const TranslatorRun::Outcome out =
         TranslatorRun::Run(c, QStringLiteral("STDUNQ.STA"), QStringLiteral("STDUNQ.LOG"));
-    if (!out.started) {
-        error(QStringLiteral("Pembatalan dokumen EDIFACT gagal.") + kCrLf +
-              TranslatorRun::FailureDetail(out, QStringLiteral("STDUNQ.STA"), QStringLiteral("Error no.: ")));
-        return;
-    }
+    if (!out.started)
+        return {error(QStringLiteral("Pembatalan dokumen EDIFACT gagal.") + kCrLf +
+                      TranslatorRun::FailureDetail(out, QStringLiteral("STDUNQ.STA"), QStringLiteral("Error no.: ")))};
     if (!out.hasStatus)
-        return;
-    if (!out.succeeded()) {
-        error(QStringLiteral("Pembatalan dokumen EDIFACT gagal.") + kCrLf + QStringLiteral("Error no.: ") +
-              out.status.trimmed() + QStringLiteral("."));
-        return;
-    }
+        return {};
+    if (!out.succeeded())
+        return {error(QStringLiteral("Pembatalan dokumen EDIFACT gagal.") + kCrLf + QStringLiteral("Error no.: ") +
+                      out.status.trimmed() + QStringLiteral("."))};
     try {
         Database::exec(QStringLiteral("UPDATE tblHeaderBayplanBkr SET tgkirim = '', jamkirim = '', snrf = '', status = '01' "
                            "WHERE noaju = ? AND tgaju = ? AND snrf = ?"),
             {noaju, tgaju, snrf});
     } catch (const KavError& e) {
-        ShowErrorMessage(e);
-        return;
+        return {Notice::errorBox(e)};
     }
-    ShowMBox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
+    return {Notice::mbox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), MBoxIcon::Information, QStringLiteral("Informasi"))};
 }
 
 void BayplanQueue::UpdateBayplanStatus(const QString& snrf, const QString& word, const QString& date,

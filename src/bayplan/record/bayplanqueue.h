@@ -1,4 +1,5 @@
 #pragma once
+#include "common/data/notice.h"
 #include "edi/exchange/translatorrun.h"
 
 #include <QString>
@@ -7,17 +8,18 @@
 // a queued one, and the status lines of the communication run. Always the
 // script runner "esp" with STDQ.ESP / STDUNQ.ESP of the program folder and
 // BAPLIE.FLT directly in the translator folder, whatever the translator kind.
-// Every outcome is reported in the system's message boxes.
+// Nothing is shown here: the queue and the cancel return what the user is to
+// see (the system's message boxes), in order, for the window to show.
 class BayplanQueue
 {
 public:
     // Writes BAPLIE.FLT for the bay plan and queues it; no header: nothing.
-    static void Gen_Bayplan(const QString& noaju, const QString& tgaju);
-    static void QueueBayplan(const QString& noaju, const QString& tgaju);
+    [[nodiscard]] static Notices Gen_Bayplan(const QString& noaju, const QString& tgaju);
+    [[nodiscard]] static Notices QueueBayplan(const QString& noaju, const QString& tgaju);
     // Stores a queue answer on a bay plan still READY; false when it has
     // moved on (or is gone). Throws KavError.
     static bool StoreQueued(const QString& noaju, const QString& tgaju, const TranslatorRun::QueueLog& log);
-    static void UnqBayplan(const QString& noaju, const QString& tgaju, const QString& snrf);
+    [[nodiscard]] static Notices UnqBayplan(const QString& noaju, const QString& tgaju, const QString& snrf);
     // The communication run's status line: every bay plan with the reference
     // takes the code of the word (empty for a word outside the table). A line
     // without a reference is passed over. Throws KavError.

@@ -84,8 +84,10 @@ const QString kDetailInsert = [] {
 
 QString BayplanTransfer::Number(const QVariant& value, int width, const QString& field)
 {
+    // The layout's number fields are digits only: a dimension, weight or
+    // temperature never given travels as zeros, and arrives as 0.
     if (value.isNull() || value.toString().trimmed().isEmpty())
-        return QString(width, u' ');
+        return QString(width, u'0');
     const double v = value.toDouble();
     const qint64 n = qint64(std::round(v));
     QString digits = QString::number(n < 0 ? -n : n);
@@ -189,8 +191,10 @@ Report BayplanTransfer::CoverLetter(const QString& noaju, const QString& tgaju)
     return r;
 }
 
-int BayplanTransfer::Restore(const QString& path)
+int BayplanTransfer::Restore(const QString& path, QStringList* present)
 {
+    if (present)
+        present->clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw KavError(53, QStringLiteral("File not found: ") + path, QStringLiteral("RestoreBayplanTransfer"));
@@ -215,6 +219,9 @@ int BayplanTransfer::Restore(const QString& path)
     KeptStatement headerInsert(kHeaderInsert, db), detailInsert(kDetailInsert, db);
     QString noaju, tgaju;
     bool haveHeader = false;
+    // A bay plan this installation holds already (loaded before, or twice
+    // in the file) is passed over with its cells, and named.
+    bool skipping = false;
     int loaded = 0;
     int lineNo = 0;
     QVariantList v;
@@ -241,16 +248,26 @@ int BayplanTransfer::Restore(const QString& path)
             for (const Field& f : kHeader)
                 v << cut(f).toString();
             v << QString(DocStatus::Ready);
-            headerInsert.run(v);
             noaju = v.at(0).toString();
             tgaju = v.at(1).toString();
             haveHeader = true;
+            QSqlQuery held = Database::exec(
+                QStringLiteral("SELECT 1 FROM tblHeaderBayplanBkr WHERE noaju = ? AND tgaju = ?"), {noaju, tgaju});
+            skipping = held.next();
+            if (skipping) {
+                if (present)
+                    *present << noaju + QStringLiteral(" / ") + tgaju;
+                continue;
+            }
+            headerInsert.run(v);
             ++loaded;
         } else if (line.startsWith(u"DTL001")) {
             if (!haveHeader)
                 throw KavError(kFlatFieldError,
                                QStringLiteral("BAYPLAN.FLT baris %1: detil tanpa header.").arg(lineNo),
                                QStringLiteral("RestoreBayplanTransfer"));
+            if (skipping)
+                continue;
             v.clear();
             v << noaju << tgaju;
             for (const Field& f : kDetail) {
@@ -276,7 +293,7 @@ int BayplanTransfer::Restore(const QString& path)
             detailInsert.run(v);
         }
     }
-    if (loaded == 0)
+    if (loaded == 0 && !haveHeader)
         refuse(QStringLiteral("tidak berisi bay plan (baris HDR001)."));
     tx.commit();
     return loaded;

@@ -2,6 +2,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
@@ -16,8 +17,8 @@ public:
     // A number field rounded to whole units and zero-filled; a negative
     // number keeps its sign in the first place ("-0018"). A value wider than
     // the field is refused (KavError naming the field). No value (Null or
-    // blank: a dimension or temperature never given) is the field in blanks,
-    // which the restore reads back as no value, not as 0.
+    // blank: a dimension or temperature never given) is the field in zeros,
+    // as the layout carries numbers: it arrives as 0.
     static QString Number(const QVariant& value, int width, const QString& field);
     static QString HeaderLine(const QVariantMap& header);
     static QString DetailLine(const QVariantMap& row);
@@ -41,7 +42,10 @@ public:
     // short (its last line without its line end, a header or container line
     // short of its width), one whose lines cannot be told apart (CR-only
     // line ends, another encoding) and one without any bay plan are refused
-    // whole. A number field of blanks is stored as no value. Returns the
-    // number of bay plans loaded. Throws KavError.
-    static int Restore(const QString& file);
+    // whole. A number field of blanks (as files of an earlier version of
+    // this program carry a number never given) is stored as no value. Returns the
+    // number of bay plans loaded. A bay plan the database holds already (by
+    // noaju and tgaju) is passed over with its cells; `present`, when given,
+    // receives each such "noaju / tgaju". Throws KavError.
+    static int Restore(const QString& file, QStringList* present = nullptr);
 };

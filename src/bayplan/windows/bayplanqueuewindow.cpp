@@ -4,6 +4,7 @@
 #include <QTreeView>
 
 #include "bayplan/windows/bayplanactivation.h"
+#include "bayplan/windows/bayplanlistwidths.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"
 #include "common/data/sqllistmodel.h"
@@ -21,6 +22,7 @@ void BayplanQueueWindow::SetUpList(QTreeView* list, QPushButton* proses, QPushBu
     m_model->setColumns(BayplanList::columns(queued), [queued](const QSqlRecord& r) { return BayplanList::cells(r, queued); },
                         QStringLiteral("k"));
     m_list->setModel(m_model);
+    SetBayplanListWidths(m_list, queued, false);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     connect(proses, &QPushButton::clicked, this, &BayplanQueueWindow::cmdProses_Click);
     connect(keluar, &QPushButton::clicked, this, &QWidget::close);

@@ -2,6 +2,7 @@
 #include "ui_frmgenbayplanbkr.h"
 
 #include "bayplan/record/bayplanqueue.h"
+#include "common/dialogs/shownotice.h"
 
 frmGenBayplanBkr::frmGenBayplanBkr(QWidget* parent)
     : BayplanQueueWindow(BayplanList::Kind::Ready, parent), ui(std::make_unique<Ui::frmGenBayplanBkr>())
@@ -19,5 +20,5 @@ QString frmGenBayplanBkr::Intent() const
 
 void frmGenBayplanBkr::Act(int /*row*/, const QString& noaju, const QString& tgaju)
 {
-    BayplanQueue::Gen_Bayplan(noaju, tgaju);
+    ShowNotices(BayplanQueue::Gen_Bayplan(noaju, tgaju));
 }

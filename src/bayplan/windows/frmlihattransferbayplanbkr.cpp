@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "bayplan/record/bayplantransfer.h"
 #include "common/dialogs/dialogseam.h"
@@ -13,6 +14,16 @@
 
 namespace {
 const QString kNoFile = QStringLiteral("Tidak ada file hasil transfer.");
+
+// A drive (folder) that cannot be read is told apart from one without the file.
+bool driveReady(const QString& folder)
+{
+    if (QFileInfo(folder).isDir() && QFileInfo(folder).isReadable())
+        return true;
+    ShowMBox(QStringLiteral("Disk drive belum siap."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Skull,
+             QStringLiteral("Informasi"));
+    return false;
+}
 }
 
 frmLihatTransferBayplanBkr::frmLihatTransferBayplanBkr(QWidget* parent)
@@ -37,6 +48,8 @@ QString frmLihatTransferBayplanBkr::drive() const
 
 void frmLihatTransferBayplanBkr::cmdshow_Click()
 {
+    if (!driveReady(drive()))
+        return;
     const QString path = Paths::findNoCase(drive(), QStringLiteral("BAYPLAN.TXT"));
     QFile f(path);
     if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
@@ -48,6 +61,8 @@ void frmLihatTransferBayplanBkr::cmdshow_Click()
 
 void frmLihatTransferBayplanBkr::cmdRestore_Click()
 {
+    if (!driveReady(drive()))
+        return;
     const QString path = Paths::findNoCase(drive(), QStringLiteral("BAYPLAN.FLT"));
     if (!QFileInfo(path).isFile()) {
         ShowMBox(kNoFile, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
@@ -57,9 +72,15 @@ void frmLihatTransferBayplanBkr::cmdRestore_Click()
              QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (answer != MBoxAnswer::Ya)
         return;
+    QStringList present;
     try {
-        BayplanTransfer::Restore(path);
+        BayplanTransfer::Restore(path, &present);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
+        return;
     }
+    // A finished restore says nothing, unless it passed bay plans over.
+    if (!present.isEmpty())
+        ShowMBox(QStringLiteral("Bay plan %1 sudah ada dan dilewati.").arg(present.join(QStringLiteral(", "))),
+                 MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
 }

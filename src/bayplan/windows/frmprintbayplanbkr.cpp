@@ -1,6 +1,8 @@
 #include "bayplan/windows/frmprintbayplanbkr.h"
 #include "ui_frmprintbayplanbkr.h"
 
+#include "bayplan/windows/bayplanlistwidths.h"
+
 #include <QCoreApplication>
 
 #include "shell/windowregistry.h"
@@ -19,6 +21,7 @@ frmPrintBayplanBkr::frmPrintBayplanBkr(QWidget* parent) : QWidget(parent), ui(st
     m_model->setColumns(BayplanList::columns(false), [](const QSqlRecord& r) { return BayplanList::cells(r, false); },
                         QStringLiteral("k"));
     ui->lvBayplan->setModel(m_model);
+    SetBayplanListWidths(ui->lvBayplan, false, false);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     connect(ui->cmdCetak, &QPushButton::clicked, this, &frmPrintBayplanBkr::cmdCetak_Click);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);

@@ -1,6 +1,8 @@
 #include "bayplan/windows/frmstatusbayplanbkr.h"
 #include "ui_frmstatusbayplanbkr.h"
 
+#include "bayplan/windows/bayplanlistwidths.h"
+
 #include "bayplan/record/bayplanlist.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"
@@ -15,6 +17,7 @@ frmStatusBayplanBkr::frmStatusBayplanBkr(QWidget* parent)
     m_model->setColumns(BayplanList::columns(true), [](const QSqlRecord& r) { return BayplanList::cells(r, true); },
                         QStringLiteral("k"));
     ui->lvBayplan->setModel(m_model);
+    SetBayplanListWidths(ui->lvBayplan, true, false);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
     mKdagen = ReadSetting(17);

@@ -1,6 +1,8 @@
 #include "bayplan/windows/frmtrans2diskbayplanbkr.h"
 #include "ui_frmtrans2diskbayplanbkr.h"
 
+#include "bayplan/windows/bayplanlistwidths.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -25,6 +27,7 @@ frmTrans2DiskBayplanBkr::frmTrans2DiskBayplanBkr(QWidget* parent)
                         QStringLiteral("k"));
     m_model->setCheckable(true);
     ui->lvBayplan->setModel(m_model);
+    SetBayplanListWidths(ui->lvBayplan, false, true);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     ui->Drive1->setEditable(true);
     ui->Drive1->addItem(QDir::toNativeSeparators(DiskServices::defaultFolder()));

@@ -2,6 +2,7 @@
 #include "ui_frmunqbayplanbkr.h"
 
 #include "bayplan/record/bayplanqueue.h"
+#include "common/dialogs/shownotice.h"
 
 frmUnqBayplanBkr::frmUnqBayplanBkr(QWidget* parent)
     : BayplanQueueWindow(BayplanList::Kind::Queued, parent), ui(std::make_unique<Ui::frmUnqBayplanBkr>())
@@ -19,5 +20,5 @@ QString frmUnqBayplanBkr::Intent() const
 
 void frmUnqBayplanBkr::Act(int row, const QString& noaju, const QString& tgaju)
 {
-    BayplanQueue::UnqBayplan(noaju, tgaju, m_model->text(row, 6));
+    ShowNotices(BayplanQueue::UnqBayplan(noaju, tgaju, m_model->text(row, 6)));
 }

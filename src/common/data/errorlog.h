@@ -13,3 +13,11 @@ class KavError;
 void LogError(const QString& where, const KavError& error);
 // The log's file.
 QString ErrorLogFile();
+
+// Warnings and worse that Qt and the program write through Qt's logging
+// (qWarning, qCWarning, qCritical, qFatal) go to stderr, which a clerk's
+// desktop never shows. Installed at start-up, this handler also appends each
+// to the error log, with the time, the kind and the category, and then
+// hands the message on to the handler that was there before (stderr).
+// Installing it twice installs it once.
+void InstallQtMessageLog();

@@ -1,5 +1,6 @@
 #include "common/dialogs/dialogseam.h"
 
+#include "platform/database.h"
 #include "platform/kaverror.h"
 
 namespace {
@@ -263,6 +264,14 @@ void ShowStatusText(const QString& text)
 
 void ShowErrorMessage(int number, const QString& text, const QString& description, const QString& source)
 {
+    // A database file that cannot be written, is full or is damaged: its
+    // text names the file and what to do, shown as it is rather than as
+    // a statement's error number.
+    if (Database::isFileTrouble(number)) {
+        ShowMBox(description.isEmpty() ? text : description, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning,
+                 QStringLiteral("Error"));
+        return;
+    }
     // "Error no: " number CR LF text "." description last-OS-error source;
     // the OS error code of this platform's errors is always 0.
     QString prompt = QStringLiteral("Error no: ") + QString::number(number) + QStringLiteral("\r\n") + text
@@ -284,6 +293,10 @@ void ShowErrorMessage(const KavError& error, const QString& text)
 
 void ShowErrorDetails(int number, const QString& description, const QString& source)
 {
+    if (Database::isFileTrouble(number)) {
+        MsgBox(description, MsgBoxFlag::OKOnly | MsgBoxFlag::Critical);
+        return;
+    }
     MsgBox(QStringLiteral("Error Code: ") + QString::number(number) + QStringLiteral("\r\nDescription: ") + description
                + QStringLiteral("\r\nSource: ") + source,
            MsgBoxFlag::OKOnly | MsgBoxFlag::Critical);
@@ -291,6 +304,10 @@ void ShowErrorDetails(int number, const QString& description, const QString& sou
 
 void ShowErrMsg(int number, const QString& description, const QString& where)
 {
+    if (Database::isFileTrouble(number)) {
+        MsgBox(description, MsgBoxFlag::OKOnly | MsgBoxFlag::Critical);
+        return;
+    }
     MsgBox(QString::number(number) + QStringLiteral(" - ") + description + QStringLiteral(" || \r\n") + where,
            MsgBoxFlag::OKOnly);
 }

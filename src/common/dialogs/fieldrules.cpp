@@ -161,6 +161,18 @@ void SetTypedMaximum(QLineEdit* box, int maximum)
     }));
 }
 
+void SetPickedText(QLineEdit* box, const QString& key)
+{
+    if (!box)
+        return;
+    if (key.size() > box->maxLength()) {
+        if (!box->property(kTypedMaximum).isValid())
+            SetTypedMaximum(box, box->maxLength());
+        box->setMaxLength(32767);
+    }
+    box->setText(key);
+}
+
 bool AgendaNumberLeft(QLineEdit* box)
 {
     const QString padded = (QStringLiteral("000000") + box->text()).right(6);

@@ -53,6 +53,11 @@ void InstallKeysOpenList(QLineEdit* box, ListKeys keys, std::function<void()> op
 // The most characters the user may type into the box (a text the window
 // sets may be longer).
 void SetTypedMaximum(QLineEdit* box, int maximum);
+// Writes a key a picker or a lookup hands back into its box whole. Qt cuts a
+// text longer than the box's maxLength without a word, and a cut key names
+// another row (K1234 picked, K123 deleted): such a box keeps its maxLength
+// as the limit of typing only, and takes the key whole.
+void SetPickedText(QLineEdit* box, const QString& key);
 
 // The agenda number on leaving its box: filled to six digits with leading
 // zeros; "000000" is refused with "Nomor aju tidak boleh 0." and the focus

@@ -2,6 +2,7 @@
 
 #include "common/dialogs/datenames.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/filedialognames.h"
 #include "common/dialogs/frmstatus.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/dialogs/mbox.h"
@@ -65,6 +66,7 @@ QString openFile(const DialogRequest& r, QFileDialog::AcceptMode mode, QFileDial
     // the desktop's native dialog would not show.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     centreOverOwner(&dialog);
+    FileDialogNames::dress(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();

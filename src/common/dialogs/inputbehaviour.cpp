@@ -568,6 +568,46 @@ QAbstractButton* cancelButton(QWidget* window, bool dialog)
     return nullptr;
 }
 
+// The window or child form a control belongs to.
+QWidget* formOf(QWidget* w)
+{
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (p->isWindow() || qobject_cast<QMdiSubWindow*>(p->parentWidget()))
+            return p;
+    return w ? w->window() : nullptr;
+}
+
+// The one button of a window that only shows (findings, a log) and ends
+// with one button; none when it has more or has a field to type into.
+QAbstractButton* onlyButton(QWidget* form)
+{
+    if (!form)
+        return nullptr;
+    QAbstractButton* found = nullptr;
+    for (QWidget* c : form->findChildren<QWidget*>()) {
+        if (formOf(c) != form || !c->isVisibleTo(form))
+            continue;
+        if (auto* b = qobject_cast<QPushButton*>(c)) {
+            if (found)
+                return nullptr;
+            found = b;
+            continue;
+        }
+        if (!c->isEnabled())
+            continue;
+        if (QLineEdit* e = plainLineEdit(c); e && !e->isReadOnly())
+            return nullptr;
+        if (auto* p = qobject_cast<QPlainTextEdit*>(c); p && !p->isReadOnly())
+            return nullptr;
+        if (auto* t = qobject_cast<QTextEdit*>(c); t && !t->isReadOnly())
+            return nullptr;
+        if (qobject_cast<QComboBox*>(c) || qobject_cast<QAbstractSpinBox*>(c) || qobject_cast<QCheckBox*>(c)
+            || qobject_cast<QRadioButton*>(c) || qobject_cast<QToolButton*>(c))
+            return nullptr;
+    }
+    return found && found->isEnabled() ? found : nullptr;
+}
+
 // The menus of the main window have no underlined letters: Alt alone
 // highlights the first menu and the arrows walk them, as on the platform the
 // program is laid out for (Qt's own styles here leave the menu bar to the
@@ -709,8 +749,19 @@ protected:
                 return false;
             if (k == m_originEvent && k->timestamp() == m_originTime && m_origin && m_origin != focus)
                 return false;
+            // A window that only shows and ends with one button answers
+            // Enter with it, wherever the focus is (a list whose rows are
+            // picked picks its row).
+            auto pressOnlyButton = [focus] {
+                QAbstractButton* only = onlyButton(formOf(focus));
+                if (only)
+                    only->click();
+                return only != nullptr;
+            };
             if (auto* view = qobject_cast<QAbstractItemView*>(focus))
-                return pickCurrentRow(view);
+                return pickCurrentRow(view) || pressOnlyButton();
+            if (pressOnlyButton())
+                return true;
             if (EnterMovesOn(focus)) {
                 moveToNextField(focus);
                 return true;

@@ -470,13 +470,12 @@ void MBox::closeEvent(QCloseEvent* event)
 void MBox::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    // Centred over the window that asks, else on the screen.
-    if (QWidget* owner = parentWidget()) {
-        const QWidget* over = ChildFormFrame(owner) ? static_cast<QWidget*>(ChildFormFrame(owner)) : owner->window();
-        const QPoint centre = over->isWindow() ? over->frameGeometry().center()
-                                               : over->mapToGlobal(over->rect().center());
-        move(centre - QPoint(width() / 2, height() / 2));
-    } else if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+    // Centred on the screen, the one of the window that asks when there is one.
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen* s = owner && owner->screen() ? owner->screen() : screen();
+    if (!s)
+        s = QGuiApplication::primaryScreen();
+    if (s) {
         move(s->geometry().center() - QPoint(width() / 2, height() / 2));
     }
 }

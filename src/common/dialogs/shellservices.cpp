@@ -1,4 +1,5 @@
 #include "common/dialogs/shellservices.h"
+#include "platform/leftovertemporaries.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -47,6 +48,7 @@ bool CopyFiles(const QString& source, const QString& target, bool noConfirm)
         if (answer != MsgBoxResult::Yes)
             return false;
     }
+    LeftoverTemporaries::Clear(to);
     QSaveFile out(to);
     if (!out.open(QIODevice::WriteOnly)) {
         MsgBox(QStringLiteral("Cannot copy ") + from.fileName() + QStringLiteral(": Cannot write to the target file."),

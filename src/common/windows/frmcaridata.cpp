@@ -8,7 +8,6 @@
 #include "common/data/caridata.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
-#include "common/dialogs/openwindow.h"
 #include "common/data/sqllistmodel.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -103,16 +102,11 @@ bool frmCariData::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void ShowCariData(int kind, QWidget* owner)
+void ShowCariData(int kind, QWidget* owner, const QString& agent)
 {
     blnCariAktif = true;
     frmCariData dialog(owner ? owner : MainWindowWidget());
     strCariJenis = QString::number(kind);
-    QString agent;
-    if (kind == 6)
-        if (QWidget* manifest = FindOpenWindow(QStringLiteral("frmManifest")))
-            if (auto* box = manifest->findChild<QLineEdit*>(QStringLiteral("txtKodeAgen")))
-                agent = box->text();
     const CariDataKind query = CariDataQuery(kind, agent);
     try {
         dialog.Fill(query.valid() ? query.caption : QStringLiteral("Cari Data"), query);

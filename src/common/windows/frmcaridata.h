@@ -33,5 +33,7 @@ private:
 };
 
 // Shows the code search of a kind (0..11) modally; the choice is left in
-// strCariKode and strCariNama (caridata.h).
-void ShowCariData(int kind, QWidget* owner = nullptr);
+// strCariKode and strCariNama (caridata.h). agent narrows the kinds that
+// list one agent's rows (6, an agent's ships): the caller passes its own
+// agent box's text.
+void ShowCariData(int kind, QWidget* owner = nullptr, const QString& agent = QString());

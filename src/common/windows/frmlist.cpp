@@ -127,8 +127,8 @@ void frmList::Confirm()
 void frmList::Cancel()
 {
     // Ends the add mode of the manifest entry window, whoever opened the list.
-    if (QWidget* manifest = FindOpenWindow(QStringLiteral("frmManifest")))
-        manifest->setProperty("blnAdd", false);
+    if (auto* manifest = dynamic_cast<ListCancelNotice*>(FindOpenWindow(QStringLiteral("frmManifest"))))
+        manifest->ListCancelled();
     reject();
 }
 

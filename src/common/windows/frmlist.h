@@ -7,6 +7,15 @@ class QListWidget;
 class QPushButton;
 namespace Ui { class frmList; }
 
+// A window whose add mode ends when any frmList is cancelled (the manifest
+// entry window), whoever opened the list.
+class ListCancelNotice
+{
+public:
+    virtual ~ListCancelNotice() = default;
+    virtual void ListCancelled() = 0;
+};
+
 // The general list of text lines laid out in fixed columns: the caller fills
 // it, the user finds a line by a piece of its text and confirms it, and the
 // caller reads the line back from Keynya ("" when nothing was confirmed).

@@ -4,6 +4,7 @@
 #include "common/data/errorlog.h"
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -131,8 +132,48 @@ QList<SortTerm> frmListView::sortTerms(const QList<ListViewColumn>& columns, int
     return terms;
 }
 
+void frmListView::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The rows the shown list holds, laid out now.
+    fitColumns();
+}
+
+void frmListView::fitColumns()
+{
+    // A column as wide as its heading and the rows of the first page ask,
+    // never narrower than the caller gave it: a cut code or heading
+    // ("KM SINAR BAH…") reads as another one.
+    constexpr int kRowsFitted = 50;
+    QHeaderView* header = ui->lsvData->header();
+    const QFontMetrics fm(ui->lsvData->font());
+    const int padding = 2 * ui->lsvData->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ui->lsvData) + 8;
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (header->isSectionHidden(i))
+            continue;
+        int need = header->sectionSizeHint(i);
+        // The rows read so far (asking the view would read further pages).
+        const int rows = qMin(m_model->rowCount(), kRowsFitted);
+        for (int row = 0; row < rows; ++row)
+            need = qMax(need, fm.horizontalAdvance(m_model->index(row, i).data().toString()) + padding
+                                  + (i == 0 ? ui->lsvData->indentation() : 0));
+        if (need > ui->lsvData->columnWidth(i))
+            ui->lsvData->setColumnWidth(i, need);
+    }
+}
+
+void frmListView::logError(const QString& where, const KavError& e)
+{
+    LogError(where, e);
+    if (Database::isFileTrouble(e.number()) && !m_troubleTold) {
+        m_troubleTold = true;
+        ShowErrorMessage(e);
+    }
+}
+
 void frmListView::FillListView(const QString& strSQL, const QList<ListViewColumn>& TheFields, const QVariantList& binds)
 {
+    m_troubleTold = false;
     m_fields = TheFields;
     QList<SqlListModel::Column> columns;
     QStringList captions;
@@ -170,7 +211,7 @@ void frmListView::FillListView(const QString& strSQL, const QList<ListViewColumn
     } catch (const KavError& e) {
         // The window keeps its columns and filter choices without rows; only
         // cancel is left to the user.
-        LogError(QStringLiteral("frmListView.FillListView"), e);
+        logError(QStringLiteral("frmListView.FillListView"), e);
     }
     run(QString(), {});
 }
@@ -186,8 +227,9 @@ void frmListView::run(const QString& condition, const QVariantList& conditionBin
                                   // for the pages and for the find alike.
                                   m_fields.isEmpty() ? QList<SortTerm>() : sortTerms(m_fields, 0));
             m_total = m_model->totalRows();
+            fitColumns();
         } catch (const KavError& e) {
-            LogError(QStringLiteral("frmListView.run"), e);
+            logError(QStringLiteral("frmListView.run"), e);
             m_model->clear();
         }
     } else {

@@ -7,6 +7,7 @@
 
 class QTreeView;
 class SqlListModel;
+class KavError;
 namespace Ui { class frmListView; }
 
 // The filtered reference list: the rows of a query in columns, read a page at
@@ -50,6 +51,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -64,6 +66,12 @@ private:
     QString m_sql;
     QVariantList m_binds;
     bool m_usable = false;
+    // A database file's trouble (read-only, full, damaged) is told once per
+    // fill; other errors leave the list without rows and go to the log.
+    bool m_troubleTold = false;
+    void logError(const QString& where, const KavError& e);
+    // Widens the columns that their heading or first rows would cut.
+    void fitColumns();
     QList<ListViewColumn> m_fields;
     QList<bool> m_numeric;
     int m_total = 0;

@@ -9,38 +9,13 @@
 #include <QTreeWidget>
 
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/fieldrules.h"
 #include "common/windows/frmlistview.h"
-#include "common/dialogs/openwindow.h"
 #include "common/data/referencelookup.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
 namespace {
-template <typename T>
-T* childOf(QWidget* window, const QString& name)
-{
-    return window ? window->findChild<T*>(name) : nullptr;
-}
-
-void setBox(QWidget* window, const QString& name, const QString& text)
-{
-    if (auto* box = childOf<QLineEdit>(window, name))
-        box->setText(text);
-}
-
-// The flag, agent and owner of a ship or aircraft by its register number.
-QList<QSqlRecord> shipRows(const QString& regkapal)
-{
-    QList<QSqlRecord> rows;
-    QSqlQuery q(Database::main());
-    q.prepare(QStringLiteral("select * from tblkapal where regkapal = ?"));
-    q.addBindValue(regkapal);
-    if (q.exec())
-        while (q.next())
-            rows << q.record();
-    return rows;
-}
-
 QString fieldText(const QSqlRecord& r, const char* name)
 {
     const QVariant v = r.value(QString::fromLatin1(name));
@@ -79,17 +54,23 @@ void ReferenceLookup(QWidget* activeControl, QWidget* window)
     case ReferenceKind::Listed:
         break;
     }
+    // The boxes of the lookup table's row are the window's own controls.
     QVariantList binds;
     if (target.bindsAgent) {
-        const auto* agent = childOf<QLineEdit>(window, QStringLiteral("txtKodeAgen"));
+        const auto* agent = window->findChild<QLineEdit*>(QStringLiteral("txtKodeAgen"));
         binds << (agent ? agent->text().trimmed() : QString());
     }
-    ShowReferenceList(childOf<QLineEdit>(window, target.textBox), childOf<QLabel>(window, target.label), target.table,
-                      target.keyColumn, target.descColumn, binds);
+    auto* box = window->findChild<QLineEdit*>(target.textBox);
+    ReferenceWriteBack writeBack;
+    if (auto* own = dynamic_cast<ReferenceChoiceTarget*>(window))
+        writeBack = [own, box](const ReferenceChoice& choice) { return own->TakeReferenceChoice(box, choice); };
+    ShowReferenceList(box, window->findChild<QLabel*>(target.label), target.table, target.keyColumn,
+                      target.descColumn, binds, writeBack);
 }
 
-void ShowReferenceList(QLineEdit* textBox, QLabel* label, const QString& table, const QString& keyColumn,
-                       const QString& descColumn, const QVariantList& binds)
+std::optional<ReferenceChoice> ShowReferenceList(QLineEdit* textBox, QLabel* label, const QString& table,
+                                                 const QString& keyColumn, const QString& descColumn,
+                                                 const QVariantList& binds, const ReferenceWriteBack& writeBack)
 {
     const QString boxName = textBox ? textBox->objectName().toUpper() : QString();
     QCoreApplication::processEvents();
@@ -100,49 +81,37 @@ void ShowReferenceList(QLineEdit* textBox, QLabel* label, const QString& table, 
     list.setCurrentRow(0);
     DialogSeam::runModal(&list, [&list] { list.exec(); });
 
-    const QString key = list.Keynya.trimmed();
-    if (key.isEmpty())
-        return;
-    auto column = [&list](int c) { return list.currentText(c); };
+    ReferenceChoice choice;
+    choice.key = list.Keynya.trimmed();
+    if (choice.key.isEmpty())
+        return std::nullopt;
+    for (int c = 0; c < query.columns.size(); ++c)
+        choice.columns << list.currentText(c);
 
-    if (boxName == QStringLiteral("TXTNMANGK")) {
-        QWidget* manifest = FindOpenWindow(QStringLiteral("frmManifest"));
-        setBox(manifest, QStringLiteral("txtNmAngk"), key);
-        if (auto* flagName = childOf<QLabel>(manifest, QStringLiteral("lblVoyFlag")))
-            flagName->setText(column(1).trimmed());
-        setBox(manifest, QStringLiteral("txtVoyFlag"), column(2).trimmed());
-        if (manifest)
-            manifest->setProperty("NoRegis", column(3).trimmed());
-    } else if (boxName == QStringLiteral("TXT_HS") || boxName == QStringLiteral("TXT_HS_0")) {
-        QWidget* hs = FindOpenWindow(QStringLiteral("frmman_hs_cld"));
-        setBox(hs, QStringLiteral("txt_hs_0"), key);
-        setBox(hs, QStringLiteral("txt_hs_m"), column(1).trimmed());
-    } else if (boxName == QStringLiteral("TXTNMPESAWAT")) {
-        QWidget* aircraft = FindOpenWindow(QStringLiteral("frmPesawat"));
-        setBox(aircraft, QStringLiteral("txtRegPesawat"), key);
-        setBox(aircraft, QStringLiteral("txtNmPesawat"), column(1).trimmed());
-        for (const QSqlRecord& r : shipRows(key)) {
-            setBox(aircraft, QStringLiteral("txtKdAgen"), fieldText(r, "kdagen"));
-            setBox(aircraft, QStringLiteral("txtHanPesawat"), fieldText(r, "pemilikkapal"));
-            setBox(aircraft, QStringLiteral("txtFlag"), fieldText(r, "flag"));
-        }
-    } else if (boxName == QStringLiteral("TXTCARIER")) {
-        QWidget* jksp = FindOpenWindow(QStringLiteral("frmJKSP"));
-        setBox(jksp, QStringLiteral("txtcariereg"), key);
-        setBox(jksp, QStringLiteral("txtcarier"), column(1).trimmed());
-        for (const QSqlRecord& r : shipRows(key))
-            setBox(jksp, QStringLiteral("txt_flag"), fieldText(r, "flag"));
-    } else if (boxName == QStringLiteral("TXTKAPALMABUR")) {
-        QWidget* rksp = FindOpenWindow(QStringLiteral("frmRKSP"));
-        setBox(rksp, QStringLiteral("txtcariereg"), key);
-        setBox(rksp, QStringLiteral("txtkapalmabur"), column(1).trimmed());
-    } else {
-        if (textBox)
-            textBox->setText(key);
+    if (!writeBack || !writeBack(choice)) {
+        SetPickedText(textBox, choice.key);
         if (label)
-            label->setText(column(1).toUpper());
+            label->setText(choice.column(1).toUpper());
     }
     sendTab(textBox);
+    return choice;
+}
+
+CarrierRow CarrierByRegister(const QString& regkapal)
+{
+    CarrierRow row;
+    QSqlQuery q(Database::main());
+    q.prepare(QStringLiteral("select * from tblkapal where regkapal = ?"));
+    q.addBindValue(regkapal);
+    if (q.exec())
+        while (q.next()) {
+            const QSqlRecord r = q.record();
+            row.found = true;
+            row.kdagen = fieldText(r, "kdagen");
+            row.owner = fieldText(r, "pemilikkapal");
+            row.flag = fieldText(r, "flag");
+        }
+    return row;
 }
 
 void GetDescription(const QString& table, const QString& keyColumn, const QString& descColumn, QLineEdit* textBox,

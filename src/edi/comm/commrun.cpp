@@ -1,29 +1,29 @@
 #include "edi/comm/commrun.h"
 
-#include "common/data/documentcodes.h"
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QSet>
 #include <QLoggingCategory>
 #include <QSqlQuery>
 
-#include "common/text/vbformat.h"
+#include <memory>
+#include <unordered_map>
+
 #include "common/dialogs/dialogseam.h"
+#include "common/data/errorlog.h"
 #include "common/data/mainstate.h"
 #include "common/data/settings.h"
 #include "edi/comm/komlog.h"
 #include "edi/comm/responsefile.h"
 #include "edi/exchange/queuejournal.h"
 #include "edi/exchange/translatorrun.h"
+#include "platform/bulkstatements.h"
 #include "platform/database.h"
 #include "platform/faultpoint.h"
 #include "platform/kaverror.h"
-#include "platform/keptstatement.h"
 
 Q_LOGGING_CATEGORY(lcCommRun, "kavrindolo.edi.commrun")
 
@@ -35,6 +35,12 @@ QHash<QString, CommRun::Handler>& handlers()
 {
     static QHash<QString, CommRun::Handler> h;
     return h;
+}
+
+QHash<QString, CommRun::LogHandlerMaker>& logHandlerMakers()
+{
+    static QHash<QString, CommRun::LogHandlerMaker> m;
+    return m;
 }
 
 CommRun::ResponseHandler& manifestReader()
@@ -59,268 +65,67 @@ void inform(const QString& text, int icon)
     ShowMBox(text, MBoxStyle::System, MBoxButtons::OK, icon, kTitle);
 }
 
-// Whether a stored status moves to the code: only forward, except that an
-// empty, missing or "XX" status takes any code; "99" is never left. A PPKB's
-// blank status counts as empty, and a word outside the table ("XX") never
-// overwrites an RKSP's or JKSP's status.
-bool moves(const QVariant& stored, const QString& code, bool ppkb)
-{
-    const QString s = stored.toString();
-    const bool open = stored.isNull() || (ppkb ? s.trimmed().isEmpty() : s.isEmpty()) || s == QLatin1String("XX");
-    if (open)
-        return true;
-    if (CommRun::StatusValue(s) >= CommRun::StatusValue(code))
-        return false;
-    return ppkb || code != QLatin1String("XX");
-}
-
-QString codeOf(const QString& word)
-{
-    const QString code = TranslatorRun::StatusCode(word, true);
-    return code.isEmpty() ? QStringLiteral("XX") : code;
-}
-
-// Moves a header forward. `table` comes from this file only.
-CommRun::Forward forward(const QString& table, const QString& snrf, const QString& word, const QString& date,
-                         const QString& time, bool ppkb)
-{
-    CommRun::Forward f;
-    const QString code = codeOf(word);
-    QSqlQuery q = Database::exec(QStringLiteral("SELECT status FROM %1 WHERE snrf = ?").arg(table), {snrf});
-    if (!q.next())
-        return f;
-    f.found = true;
-    const QVariant stored = q.value(0);
-    if (!moves(stored, code, ppkb))
-        return f;
-    f.sent = stored.toString() == DocStatus::Queued;
-    Database::exec(QStringLiteral("UPDATE %1 SET status = ?, tgkirim = ?, jamkirim = ? WHERE snrf = ?").arg(table),
-                   {code, date, time, snrf});
-    f.changed = true;
-    return f;
-}
-
-// The status lines of one log: RKSPs and JKSPs (DOKRKSP) and PPKBs
-// (BERMAN). A log names each message two or three times (QUEUED, SENT,
-// DELIVERED): the headers the log names are read before its lines, each
-// table in one statement, and their status then kept here; the log's newest
-// entry is looked up once. Each line is then one statement: its update, its
-// communication log line, or both together, through a trigger of this
-// connection's own, so that a line that fails is undone alone as a single
-// statement is (no savepoint around it).
-class StatusLines
+// The log handlers of the families for one log (or one line handled
+// alone): one of each registered kind, each given its lines of the log
+// before they are applied.
+class LogHandlers
 {
 public:
-    static bool handles(const QString& message)
+    LogHandlers()
     {
-        return message == QLatin1String("DOKRKSP") || message == QLatin1String("BERMAN");
+        const QHash<QString, CommRun::LogHandlerMaker>& makers = logHandlerMakers();
+        for (auto it = makers.constBegin(); it != makers.constEnd(); ++it)
+            m_handlers.emplace(it.key(), it.value()());
     }
 
-    // Reads the headers of these lines that are not known yet.
     void readAhead(const QList<CommLogLine>& lines)
     {
-        for (const bool ppkb : {false, true}) {
-            QJsonArray wanted;
-            QSet<QString> asked;
-            for (const CommLogLine& l : lines) {
-                if (!handles(l.message) || (l.message == QLatin1String("BERMAN")) != ppkb)
-                    continue;
-                const QString k = keyOf(l.snrf);
-                if (m_headers[ppkb].contains(k) || asked.contains(k))
-                    continue;
-                asked.insert(k);
-                wanted.append(l.snrf);
+        QHash<QString, QList<CommLogLine>> byMessage;
+        for (const CommLogLine& l : lines)
+            if (m_handlers.find(l.message) != m_handlers.end())
+                byMessage[l.message].append(l);
+        for (auto it = byMessage.constBegin(); it != byMessage.constEnd(); ++it) {
+            try {
+                m_handlers.at(it.key())->readAhead(it.value());
+            } catch (const KavError& e) {
+                // Each line then looks its document up itself.
+                qCWarning(lcCommRun) << "documents of the log," << it.key() << ":" << e.description();
             }
-            if (wanted.isEmpty())
-                continue;
-            // The first header of each reference in the table's order, as
-            // the look-up of one reference finds it.
-            QSqlQuery q = Database::exec(
-                QStringLiteral("SELECT snrf, status%1 FROM %2 WHERE snrf IN (SELECT value FROM json_each(?)) ORDER BY rowid")
-                    .arg(ppkb ? QString() : QStringLiteral(", kddok, noaju, tgaju"), tableOf(ppkb)),
-                {QString::fromUtf8(QJsonDocument(wanted).toJson(QJsonDocument::Compact))});
-            while (q.next()) {
-                const QString k = keyOf(q.value(0).toString());
-                if (m_headers[ppkb].contains(k))
-                    continue;
-                m_headers[ppkb].insert(k, headerOf(q, ppkb));
-            }
-            for (const QString& k : std::as_const(asked))
-                if (!m_headers[ppkb].contains(k))
-                    m_headers[ppkb].insert(k, Header());
         }
     }
 
-    void apply(const CommLogLine& line)
+    // The handler of a message; none when it has no log handler.
+    CommRun::LogHandler* of(const QString& message) const
     {
-        const bool ppkb = line.message == QLatin1String("BERMAN");
-        Header& h = header(ppkb, line.snrf);
-        if (!h.found)
-            return;
-        const QString code = codeOf(line.word);
-        const bool move = moves(h.status, code, ppkb);
-        const bool sent = move && h.status.toString() == DocStatus::Queued;
-        const bool log = !ppkb && (sent || line.word == QLatin1String("SENT"));
-        const QVariantList update{code, line.date, line.time, line.snrf};
-        if (move && log) {
-            const std::optional<QVariantList> logged =
-                m_log.values(QStringLiteral("0"), KomLog::DocumentKind(h.kddok), h.noaju, ReadStoredDate(h.tgaju),
-                             QStringLiteral("SENT"));
-            if (logged)
-                movedAndLogged().run(update + *logged);
-            else
-                updateOf(ppkb).run(update);
-        } else if (move) {
-            updateOf(ppkb).run(update);
-        } else if (log) {
-            m_log.add(QStringLiteral("0"), KomLog::DocumentKind(h.kddok), h.noaju, ReadStoredDate(h.tgaju),
-                      QStringLiteral("SENT"));
-        }
-        if (move)
-            h.status = code;
+        const auto it = m_handlers.find(message);
+        return it == m_handlers.end() ? nullptr : it->second.get();
     }
 
 private:
-    struct Header
-    {
-        bool found = false;
-        QVariant status;
-        QString kddok, noaju;
-        QVariant tgaju;
-    };
-    using Lazy = std::optional<KeptStatement>;  // taken on its first use
-
-    static QString tableOf(bool ppkb) { return ppkb ? QStringLiteral("tblHeaderPPKB") : QStringLiteral("tblHeaderPKK"); }
-
-    // A reference as the table compares it: without regard to the case of
-    // ASCII letters (the column's NOCASE).
-    static QString keyOf(const QString& snrf)
-    {
-        QString k = snrf;
-        for (QChar& c : k)
-            if (c.unicode() >= u'a' && c.unicode() <= u'z')
-                c = QChar(c.unicode() - (u'a' - u'A'));
-        return k;
-    }
-
-    static Header headerOf(const QSqlQuery& q, bool ppkb)
-    {
-        Header h;
-        h.found = true;
-        h.status = q.value(1);
-        if (!ppkb) {
-            h.kddok = q.value(2).toString();
-            h.noaju = q.value(3).toString();
-            h.tgaju = q.value(4);
-        }
-        return h;
-    }
-
-    Header& header(bool ppkb, const QString& snrf)
-    {
-        QHash<QString, Header>& known = m_headers[ppkb];
-        const QString k = keyOf(snrf);
-        auto it = known.find(k);
-        if (it != known.end())
-            return *it;
-        Lazy& read = m_read[ppkb];
-        if (!read.has_value())
-            read.emplace(QStringLiteral("SELECT snrf, status%1 FROM %2 WHERE snrf = ?")
-                             .arg(ppkb ? QString() : QStringLiteral(", kddok, noaju, tgaju"), tableOf(ppkb)));
-        QSqlQuery& q = read->run({snrf});
-        const Header h = q.next() ? headerOf(q, ppkb) : Header();
-        q.finish();
-        return *known.insert(k, h);
-    }
-
-    KeptStatement& updateOf(bool ppkb)
-    {
-        Lazy& update = m_update[ppkb];
-        if (!update.has_value())
-            update.emplace(QStringLiteral("UPDATE %1 SET status = ?, tgkirim = ?, jamkirim = ? WHERE snrf = ?").arg(tableOf(ppkb)));
-        return *update;
-    }
-
-    // An RKSP's or JKSP's status moved and its log line written by one
-    // statement: an insert into a view of this connection whose trigger
-    // does both, undone together when either fails.
-    KeptStatement& movedAndLogged()
-    {
-        if (!m_both.has_value()) {
-            Database::exec(QStringLiteral(
-                "CREATE TEMP VIEW IF NOT EXISTS kav_status_sent AS SELECT NULL AS status, NULL AS tgkirim, "
-                "NULL AS jamkirim, NULL AS snrf, NULL AS kom_id, NULL AS jenis, NULL AS nmdok, NULL AS noaju, "
-                "NULL AS tgaju, NULL AS word"));
-            Database::exec(QStringLiteral(
-                "CREATE TEMP TRIGGER IF NOT EXISTS kav_status_sent_write INSTEAD OF INSERT ON kav_status_sent BEGIN "
-                "UPDATE tblHeaderPKK SET status = NEW.status, tgkirim = NEW.tgkirim, jamkirim = NEW.jamkirim "
-                "WHERE snrf = NEW.snrf; "
-                "INSERT INTO tblDetilKom (kom_id, jenis, nmdok, noaju, tgaju, status) "
-                "VALUES (NEW.kom_id, NEW.jenis, NEW.nmdok, NEW.noaju, NEW.tgaju, NEW.word); END"));
-            m_both.emplace(QStringLiteral("INSERT INTO kav_status_sent (status, tgkirim, jamkirim, snrf, kom_id, jenis, "
-                                          "nmdok, noaju, tgaju, word) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        }
-        return *m_both;
-    }
-
-    QHash<QString, Header> m_headers[2];  // by reference (keyOf); [1]: PPKBs
-    Lazy m_read[2], m_update[2], m_both;
-    KomLog::Writer m_log;
+    std::unordered_map<QString, std::unique_ptr<CommRun::LogHandler>> m_handlers;
 };
 
-// The log's page cache while a run applies it: the run's transaction
-// touches thousands of header pages, which SQLite's usual cache (2 MB)
-// cannot hold, and every page pushed out is written to the WAL before the
-// commit, some more than once. The usual size comes back after it.
-class RunCache
-{
-public:
-    RunCache()
-    {
-        try {
-            QSqlQuery q = Database::exec(QStringLiteral("PRAGMA cache_size"));
-            if (q.next()) {
-                m_before = q.value(0);
-                Database::exec(QStringLiteral("PRAGMA cache_size = -65536"));
-            }
-        } catch (const KavError& e) {
-            qCWarning(lcCommRun) << "page cache of the run:" << e.description();
-        }
-    }
-    ~RunCache()
-    {
-        if (!m_before.isValid())
-            return;
-        try {
-            Database::exec(QStringLiteral("PRAGMA cache_size = %1").arg(m_before.toLongLong()));
-        } catch (const KavError& e) {
-            qCWarning(lcCommRun) << "page cache after the run:" << e.description();
-        }
-    }
-    RunCache(const RunCache&) = delete;
-    RunCache& operator=(const RunCache&) = delete;
-
-private:
-    QVariant m_before;
-};
-
-// Handles one line by its message name; errors are noted and passed over.
-void handleLine(const CommLogLine& line, StatusLines& statusLines)
+// Handles one line by its message name. Returns empty text when the line
+// was applied or is not for this program; else why it could not be applied
+// (the line's statement is then undone alone).
+QString handleLine(const CommLogLine& line, const LogHandlers& logHandlers)
 {
     try {
-        if (StatusLines::handles(line.message)) {
-            statusLines.apply(line);
-            return;
+        if (CommRun::LogHandler* h = logHandlers.of(line.message)) {
+            h->apply(line);
+            return QString();
         }
         const auto it = handlers().constFind(line.message);
         if (it == handlers().constEnd()) {
             qCInfo(lcCommRun) << "no handler for message" << line.message << "snrf" << line.snrf << "word" << line.word;
-            return;
+            return QString();
         }
         it.value()(line);
     } catch (const KavError& e) {
         qCWarning(lcCommRun) << "log line" << line.lineNo << line.message << line.snrf << ":" << e.description();
+        return e.description();
     }
+    return QString();
 }
 
 // Hands an arrival response file to the arrival family's reader; without
@@ -421,6 +226,12 @@ void extractKind2(const QString& script)
 // good; so the fingerprint of the last log applied is kept in the database,
 // in the transaction that applies it, and a log left behind with another
 // fingerprint is applied before the next run starts the translator.
+//
+// A line that could not be applied (its document's row refused the write,
+// the disk was full) is not applied with its log: the mark is then
+// "<fingerprint>:<line numbers>", and the next run's start tries those lines
+// once more while the log is still there. Each such line is also kept in
+// errlog/ with its reason, and the user is told at the end of the run.
 const QString kAppliedLogKey = QStringLiteral("commrun.applied-log");
 
 QString logFingerprint(const QStringList& lines)
@@ -429,10 +240,58 @@ QString logFingerprint(const QStringList& lines)
         QCryptographicHash::hash(lines.join(u'\n').toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
+// The lines of a log that were not applied, as the run tells them at its end.
+struct UnappliedLines
+{
+    int count = 0;
+    QStringList keptAs;  // the files in errlog/ that hold them
+
+    void add(const UnappliedLines& other)
+    {
+        count += other.count;
+        keptAs += other.keptAs;
+    }
+};
+
+QString appliedMark(const QString& fingerprint, const QList<int>& failed)
+{
+    QStringList numbers;
+    for (int n : failed)
+        numbers << QString::number(n);
+    return failed.isEmpty() ? fingerprint : fingerprint + u':' + numbers.join(u',');
+}
+
+// Keeps the lines that could not be applied in errlog/ (the lines as the log
+// has them, so that they can be read again) and their reasons in the
+// program's error log, naming the kept file and the line.
+UnappliedLines keepUnapplied(const QString& logName, const QStringList& lines,
+                             const QList<QPair<int, QString>>& failures)
+{
+    UnappliedLines out;
+    out.count = int(failures.size());
+    if (failures.isEmpty())
+        return out;
+    QByteArray bytes;
+    for (const auto& [lineNo, why] : failures)
+        bytes += lines.value(lineNo - 1).toLatin1() + "\r\n";
+    const QString kept = ResponseFile::WriteToErrlog(TranslatorRun::FolderFile(logName), bytes);
+    if (!kept.isEmpty())
+        out.keptAs << kept;
+    for (const auto& [lineNo, why] : failures)
+        LogError(QStringLiteral("Komunikasi"),
+                 KavError(0, logName + QStringLiteral(", baris ") + QString::number(lineNo) + QStringLiteral(" (")
+                                 + lines.value(lineNo - 1).trimmed() + QStringLiteral(") tidak dapat diproses: ") + why
+                                 + (kept.isEmpty() ? QString() : QStringLiteral("; disimpan di ") + kept),
+                          QStringLiteral("Komunikasi")));
+    return out;
+}
+
 // Applies the lines of one log in one transaction: the run's entry of the
 // communication log first when `header` is valid, then every line (a bad
-// line is undone alone), then the log's fingerprint.
-void applyLog(int kind, const QStringList& lines, const QDateTime& header)
+// line is undone alone), then the log's mark. With `only`, just the lines of
+// those numbers (a log's lines that could not be applied before).
+UnappliedLines applyLog(int kind, const QString& logName, const QStringList& lines, const QDateTime& header,
+                        const QSet<int>* only = nullptr)
 {
     Transaction all;
     if (header.isValid()) {
@@ -442,10 +301,12 @@ void applyLog(int kind, const QStringList& lines, const QDateTime& header)
             qCWarning(lcCommRun) << "communication log entry:" << e.description();
         }
     }
-    const RunCache cache;
+    const BulkStatements::LargerPageCache cache;
     QList<CommLogLine> parsed;
     parsed.reserve(lines.size());
     for (int i = 0; i < lines.size(); ++i) {
+        if (only && !only->contains(i + 1))
+            continue;
         const std::optional<CommLogLine> line = CommRun::ParseLogLine(kind, lines[i], i + 1);
         if (!line) {
             if (!lines[i].trimmed().isEmpty())
@@ -454,57 +315,97 @@ void applyLog(int kind, const QStringList& lines, const QDateTime& header)
         }
         parsed << *line;
     }
-    StatusLines statusLines;
-    try {
-        statusLines.readAhead(parsed);
-    } catch (const KavError& e) {
-        // Each line then looks its header up itself.
-        qCWarning(lcCommRun) << "headers of the log:" << e.description();
+    LogHandlers logHandlers;
+    logHandlers.readAhead(parsed);
+    QList<QPair<int, QString>> failures;
+    QList<int> failed;
+    for (const CommLogLine& line : std::as_const(parsed)) {
+        const QString why = handleLine(line, logHandlers);
+        if (!why.isEmpty()) {
+            failures.append({line.lineNo, why});
+            failed << line.lineNo;
+        }
     }
-    for (const CommLogLine& line : std::as_const(parsed))
-        handleLine(line, statusLines);
-    Database::setMetaValue(kAppliedLogKey, logFingerprint(lines));
+    Database::setMetaValue(kAppliedLogKey, appliedMark(logFingerprint(lines), failed));
     all.commit();
     FaultPoint::hit("commrun.applied");
+    return keepUnapplied(logName, lines, failures);
 }
 
-// Applies a log left by a run that did not finish, before it is deleted.
-// A log whose status file says the communication failed was not to be
-// applied and is left to the run as before.
-void applyLeftoverLog(int kind, const QString& statusName, const QString& logName)
+// Applies a log left by a run that did not finish, before it is deleted, or
+// the lines of the last log that could not be applied then. A log whose
+// status file says the communication failed was not to be applied and is
+// left to the run as before.
+UnappliedLines applyLeftoverLog(int kind, const QString& statusName, const QString& logName)
 {
     const QString logPath = TranslatorRun::FolderFile(logName);
     if (!QFileInfo(logPath).isFile())
-        return;
+        return {};
     bool ok = false;
     const QStringList lines = TranslatorRun::ReadLines(logPath, &ok);
-    if (!ok || Database::metaValue(kAppliedLogKey) == logFingerprint(lines))
-        return;
+    if (!ok)
+        return {};
+    const QString fingerprint = logFingerprint(lines);
+    const QString mark = Database::metaValue(kAppliedLogKey);
+    if (mark == fingerprint)
+        return {};
+    if (mark.section(u':', 0, 0) == fingerprint) {
+        QSet<int> retry;
+        for (const QString& n : mark.section(u':', 1).split(u',', Qt::SkipEmptyParts))
+            retry.insert(n.toInt());
+        qCWarning(lcCommRun) << "retrying lines" << mark.section(u':', 1) << "of" << logPath;
+        return applyLog(kind, logName, lines, QDateTime(), &retry);
+    }
     const QString statusPath = TranslatorRun::FolderFile(statusName);
     bool hasStatus = false;
     const QStringList status = TranslatorRun::ReadLines(statusPath, &hasStatus);
     const int value = hasStatus && !status.isEmpty() ? CommRun::StatusValue(status.first()) : 0;
     if (hasStatus && value > 1)
-        return;
+        return {};
     qCWarning(lcCommRun) << "applying the log of an unfinished run:" << logPath;
     // The entry of that run, at the time its translator wrote the log.
-    applyLog(kind, lines, hasStatus ? QFileInfo(logPath).lastModified() : QDateTime());
+    return applyLog(kind, logName, lines, hasStatus ? QFileInfo(logPath).lastModified() : QDateTime());
+}
+
+// Tells the user of the status lines the run could not apply, also in the
+// gateway's unattended cycle, as the response readers tell of answers.
+void reportUnapplied(const UnappliedLines& unapplied)
+{
+    if (unapplied.count == 0)
+        return;
+    QString text = QString::number(unapplied.count)
+        + QStringLiteral(" baris status dari log komunikasi tidak dapat diproses; status dokumennya belum berubah.")
+        + kCrLf;
+    if (!unapplied.keptAs.isEmpty())
+        text += QStringLiteral("Baris tersebut disimpan di ") + unapplied.keptAs.join(QStringLiteral(", "))
+            + QStringLiteral(", alasannya di ") + ErrorLogFile() + u'.';
+    else
+        text += QStringLiteral("Alasannya dicatat di ") + ErrorLogFile() + u'.';
+    ShowMBox(text, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, kTitle);
 }
 }
 
 void CommRun::registerHandler(const QString& message, Handler handler)
 {
+    logHandlerMakers().remove(message);
     handlers().insert(message, std::move(handler));
+}
+
+void CommRun::registerLogHandler(const QString& message, LogHandlerMaker make)
+{
+    handlers().remove(message);
+    logHandlerMakers().insert(message, std::move(make));
 }
 
 void CommRun::unregisterHandler(const QString& message)
 {
     handlers().remove(message);
+    logHandlerMakers().remove(message);
 }
 
 bool CommRun::hasHandler(const QString& message)
 {
-    return message == QLatin1String("DOKRKSP") || handlers().contains(message);
+    return handlers().contains(message) || logHandlerMakers().contains(message);
 }
 
 void CommRun::setManifestResponseReader(ResponseHandler reader)
@@ -567,20 +468,14 @@ std::optional<CommLogLine> CommRun::ParseLogLine(int kind, const QString& line, 
 
 void CommRun::HandleLine(const CommLogLine& line)
 {
-    StatusLines statusLines;
-    handleLine(line, statusLines);
+    const LogHandlers logHandlers;
+    (void)handleLine(line, logHandlers);
 }
 
-CommRun::Forward CommRun::UpdateStatusKom(const QString& snrf, const QString& word, const QString& date,
-                                          const QString& time)
+QString CommRun::LogStatusCode(const QString& word)
 {
-    return forward(QStringLiteral("tblHeaderPKK"), snrf, word, date, time, false);
-}
-
-CommRun::Forward CommRun::UpdateStatusPPKBKom(const QString& snrf, const QString& word, const QString& date,
-                                              const QString& time)
-{
-    return forward(QStringLiteral("tblHeaderPPKB"), snrf, word, date, time, true);
+    const QString code = TranslatorRun::StatusCode(word, true);
+    return code.isEmpty() ? QStringLiteral("XX") : code;
 }
 
 void CommRun::RunCommunication()
@@ -632,8 +527,9 @@ void CommRun::RunCommunication()
 
     const QString statusName = kind == 1 ? QStringLiteral("CONNECT.STA") : QStringLiteral("STDCOM.STA");
     const QString logName = kind == 1 ? QStringLiteral("CONNECT.LOG") : QStringLiteral("STDCOM.LOG");
+    UnappliedLines unapplied;
     try {
-        applyLeftoverLog(kind, statusName, logName);
+        unapplied.add(applyLeftoverLog(kind, statusName, logName));
     } catch (const KavError& e) {
         // Not applied: the log is kept aside rather than deleted by the run.
         const QString kept = ResponseFile::KeepInErrlog(TranslatorRun::FolderFile(logName));
@@ -646,6 +542,7 @@ void CommRun::RunCommunication()
     const TranslatorRun::Outcome out =
         TranslatorRun::Run(TranslatorRun::Connect(kind, connectScript, network), statusName, logName);
     if (!out.started) {
+        reportUnapplied(unapplied);
         if (!blnSilent)
             inform(QStringLiteral("Komunikasi gagal.") + kCrLf + out.startError, MBoxIcon::Warning);
         blnSilent = false;
@@ -657,6 +554,7 @@ void CommRun::RunCommunication()
     if (out.hasStatus) {
         if (StatusValue(out.status) > 1) {
             if (!blnSilent) {
+                reportUnapplied(unapplied);
                 inform(QStringLiteral("Komunikasi gagal.") + kCrLf + QStringLiteral("Error no.: ") + out.status.trimmed()
                            + u'.',
                        MBoxIcon::Warning);
@@ -675,13 +573,14 @@ void CommRun::RunCommunication()
                 qCWarning(lcCommRun) << "communication log entry:" << e.description();
             }
         }
+        reportUnapplied(unapplied);
         blnSilent = false;
         return;
     }
 
     // One transaction for the run's entry and the whole log.
     try {
-        applyLog(kind, out.lines, entry ? start : QDateTime());
+        unapplied.add(applyLog(kind, logName, out.lines, entry ? start : QDateTime()));
     } catch (const KavError& e) {
         qCWarning(lcCommRun) << "status updates of the communication log:" << e.description();
         if (!blnSilent)
@@ -693,6 +592,7 @@ void CommRun::RunCommunication()
     else
         extractKind2(extractScript);
 
+    reportUnapplied(unapplied);
     if (!blnSilent)
         inform(QStringLiteral("Proses komunikasi selesai."), MBoxIcon::Information);
     blnSilent = false;

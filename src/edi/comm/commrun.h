@@ -1,7 +1,9 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 // One line of the translator's communication log: the message it names and
@@ -21,16 +23,23 @@ struct CommLogLine
 // run and the documents sent are written to the communication log, and the
 // received responses are extracted and handed to their readers.
 //
-// Log lines are handled by message name. The arrival documents (DOKRKSP) are
-// handled here; the other families register a handler for their message
-// names (manifests DOKMANIF and DOKTRDN, PPKB BERMAN, bay plan BAPLIE2B). The
+// Log lines are handled by message name, and the run itself knows no
+// document: each family registers a handler for its message names (arrival
+// documents DOKRKSP, manifests DOKMANIF and DOKTRDN, PPKB BERMAN, bay plan
+// BAPLIE2B), either line by line or for all its lines of a log at once. The
 // arrival and manifest families register the readers of their response
 // files (RESRKSP, RESMANIF). A line whose message has no handler is noted in
 // the program's diagnostic log and passed over; a response file without a
 // reader stays for a later run.
 //
+// A status line that cannot be applied (its document's row refuses the
+// write) is not marked applied with its log: it is kept in errlog/ with its
+// reason in the error log, tried again at the next run's start, and the
+// user is told at the end of the run how many lines were not applied.
+//
 // The run shows its boxes through ShowMBox (title "Komunikasi") unless the
-// gateway's silent flag is set, and clears that flag at its end.
+// gateway's silent flag is set, and clears that flag at its end; the lines
+// not applied are told also then.
 class CommRun
 {
 public:
@@ -39,7 +48,27 @@ public:
     // deleted afterwards only then).
     using ResponseHandler = std::function<bool(const QString& path)>;
 
+    // A family's handler of its lines of one log, made afresh for each log
+    // the run applies (and for each line handled alone), so that it can read
+    // the documents the log names at once and keep what it learns of them
+    // while the log's lines are applied, all in the run's transaction.
+    class LogHandler
+    {
+    public:
+        virtual ~LogHandler() = default;
+        // The lines of its message in the log, before any of them is
+        // applied. Throws KavError; each line is then applied without it.
+        virtual void readAhead(const QList<CommLogLine>& lines) { (void)lines; }
+        // Applies one line. Throws KavError when it cannot; what it wrote of
+        // the line must then be undone, as a single statement undoes itself.
+        virtual void apply(const CommLogLine& line) = 0;
+    };
+    using LogHandlerMaker = std::function<std::unique_ptr<LogHandler>()>;
+
+    // Registers a handler for a message name; either kind replaces the
+    // message's handler of the other kind.
     static void registerHandler(const QString& message, Handler handler);
+    static void registerLogHandler(const QString& message, LogHandlerMaker make);
     static void unregisterHandler(const QString& message);
     static bool hasHandler(const QString& message);
     static void setManifestResponseReader(ResponseHandler reader);
@@ -74,19 +103,14 @@ public:
     // so one bad line never stops the others.
     static void HandleLine(const CommLogLine& line);
 
+    // What a family's move of a document's status by a log line did.
     struct Forward
     {
-        bool found = false;    // a header carries the snrf
+        bool found = false;    // a document carries the snrf
         bool changed = false;  // its status was written
         bool sent = false;     // it was moved out of "02" (QUEUED)
     };
-    // Moves the RKSP or JKSP with that snrf forward to the code of the word
-    // (a word outside the table is "XX"): only to a higher code, except that
-    // an empty, missing or "XX" status takes any code. Writes the send date
-    // and time with it. Throws KavError.
-    static Forward UpdateStatusKom(const QString& snrf, const QString& word, const QString& date, const QString& time);
-    // The same for a PPKB (tblHeaderPPKB): a blank status counts as empty, and
-    // a word outside the table never overwrites a numeric status. For the PPKB
-    // family's BERMAN handler. Throws KavError.
-    static Forward UpdateStatusPPKBKom(const QString& snrf, const QString& word, const QString& date, const QString& time);
+    // The status code a log line's word moves a document to: the code of
+    // the word in the translator's table, "XX" for a word outside it.
+    static QString LogStatusCode(const QString& word);
 };

@@ -1,4 +1,5 @@
 #include "edi/comm/responsefile.h"
+#include "platform/leftovertemporaries.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -97,6 +98,7 @@ QString ResponseFile::WriteToErrlog(const QString& path, const QByteArray& bytes
     const QString target = errlogTarget(path);
     if (target.isEmpty())
         return QString();
+    LeftoverTemporaries::Clear(target);
     QSaveFile f(target);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
         return QString();

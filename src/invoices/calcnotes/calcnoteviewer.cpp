@@ -41,29 +41,28 @@ void CalcNoteViewer::keyPressEvent(QKeyEvent* event)
 
 bool CalcNoteViewer::onRow() const { return !m_rs.BOF() && !m_rs.EOF_(); }
 
-QString CalcNoteViewer::numberBox() const
+namespace {
+void setBoxText(QWidget* box, const QString& text)
 {
-    return m_kind == CalcNote::Kind::Rambu ? QStringLiteral("txtNoRambu") : QStringLiteral("txtNoPUP");
+    if (auto* edit = qobject_cast<QLineEdit*>(box))
+        edit->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(box))
+        label->setText(text);
+}
 }
 
 QString CalcNoteViewer::shownNota() const
 {
-    auto* box = findChild<QLineEdit*>(numberBox());
+    auto* box = qobject_cast<QLineEdit*>(viewerBox(CalcNote::ViewerField::Number, 0));
     return box ? box->text() : QString();
 }
 
 void CalcNoteViewer::ShowNota()
 {
-    const QMap<QString, QString> texts = CalcNote::viewerTexts(m_kind, onRow() ? m_rs.record() : QSqlRecord());
-    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
-        if (auto* box = findChild<QLineEdit*>(it.key()))
-            box->setText(it.value());
-        else if (auto* label = findChild<QLabel*>(it.key()))
-            label->setText(it.value());
-    }
+    for (const CalcNote::ViewerText& t : CalcNote::viewerTexts(m_kind, onRow() ? m_rs.record() : QSqlRecord()))
+        setBoxText(viewerBox(t.field, t.line), t.text);
     if (!onRow() && m_kind == CalcNote::Kind::PUP68)
-        if (auto* valuta = findChild<QLabel*>(QStringLiteral("lblValuta")))
-            valuta->setText(QStringLiteral("= Rp"));
+        setBoxText(viewerBox(CalcNote::ViewerField::Valuta, 0), QStringLiteral("= Rp"));
 }
 
 void CalcNoteViewer::cmdNavigasi_Click(int index)

@@ -23,11 +23,13 @@ protected:
     void init();
     // Escape closes the viewer, as its "Keluar" button does.
     void keyPressEvent(QKeyEvent* event) override;
+    // The window's box (a line edit or a label) for a field and charge
+    // line; none when the window has no such box.
+    virtual QWidget* viewerBox(CalcNote::ViewerField field, int line) const = 0;
 
 private:
     void ShowNota();
     bool onRow() const;
-    QString numberBox() const;
 
     CalcNote::Kind m_kind;
     QString mKdagen;

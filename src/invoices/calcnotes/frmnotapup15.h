@@ -14,6 +14,9 @@ public:
     explicit frmNotaPUP15(QWidget* parent = nullptr);
     ~frmNotaPUP15() override;
 
+protected:
+    QWidget* viewerBox(CalcNote::ViewerField field, int line) const override;
+
 private:
     std::unique_ptr<Ui::frmNotaPUP15> ui;
 };

@@ -8,3 +8,47 @@ frmNotaPUP68::frmNotaPUP68(QWidget* parent) : CalcNoteViewer(CalcNote::Kind::PUP
 }
 
 frmNotaPUP68::~frmNotaPUP68() = default;
+
+QWidget* frmNotaPUP68::viewerBox(CalcNote::ViewerField field, int line) const
+{
+    using F = CalcNote::ViewerField;
+    switch (field) {
+    case F::Number:
+        return ui->txtNoPUP;
+    case F::Date:
+        return ui->txtTgPUP;
+    case F::Kassa:
+        return ui->txtNoKassa;
+    case F::RegKeu:
+        return ui->txtNoRegkeu;
+    case F::Nmkapal:
+        return ui->txtNmkapal;
+    case F::Regkapal:
+        return ui->txtRegkapal;
+    case F::Bendera:
+        return ui->txtBendera;
+    case F::Nmagen:
+        return ui->txtNmagen;
+    case F::Seksi:
+        return ui->txtSeksi;
+    case F::FlagName:
+        return ui->lblBendera;
+    case F::GRT:
+        return ui->txtGRT;
+    case F::Total:
+        return ui->txtJumlah;
+    case F::Valuta:
+        return ui->lblValuta;
+    case F::LineText:
+    case F::LineAmount: {
+        if (line < 6 || line > 8)
+            return nullptr;
+        QWidget* const texts[] = {ui->txtKetPUP6, ui->txtKetPUP7, ui->txtKetPUP8};
+        QWidget* const amounts[] = {ui->txtPUP6, ui->txtPUP7, ui->txtPUP8};
+        return (field == F::LineText ? texts : amounts)[line - 6];
+    }
+    default:
+        break;
+    }
+    return nullptr;
+}

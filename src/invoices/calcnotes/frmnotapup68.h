@@ -14,6 +14,9 @@ public:
     explicit frmNotaPUP68(QWidget* parent = nullptr);
     ~frmNotaPUP68() override;
 
+protected:
+    QWidget* viewerBox(CalcNote::ViewerField field, int line) const override;
+
 private:
     std::unique_ptr<Ui::frmNotaPUP68> ui;
 };

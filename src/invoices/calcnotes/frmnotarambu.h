@@ -14,6 +14,9 @@ public:
     explicit frmNotaRambu(QWidget* parent = nullptr);
     ~frmNotaRambu() override;
 
+protected:
+    QWidget* viewerBox(CalcNote::ViewerField field, int line) const override;
+
 private:
     std::unique_ptr<Ui::frmNotaRambu> ui;
 };

@@ -66,40 +66,38 @@ CalcNote::Statement CalcNote::viewerStatement(Kind kind, const QString& agent)
     return {QStringLiteral("SELECT * FROM %1 WHERE kdagen = ? ORDER BY tgnota, nonota").arg(table(kind)), {agent}};
 }
 
-QMap<QString, QString> CalcNote::viewerTexts(Kind kind, const QSqlRecord& note)
+QList<CalcNote::ViewerText> CalcNote::viewerTexts(Kind kind, const QSqlRecord& note)
 {
-    const bool rambu = kind == Kind::Rambu;
+    using F = ViewerField;
     const bool empty = note.isEmpty();
-    QMap<QString, QString> t;
-    auto put = [&](const QString& box, const QString& value) { t.insert(box, empty ? QString() : value); };
-    put(rambu ? QStringLiteral("txtNoRambu") : QStringLiteral("txtNoPUP"), text(note, QStringLiteral("nonota")));
-    put(rambu ? QStringLiteral("txtTgRambu") : QStringLiteral("txtTgPUP"), noteDate(note));
-    put(QStringLiteral("txtNoKassa"), text(note, QStringLiteral("nokasa")));
-    put(QStringLiteral("txtNoRegkeu"), text(note, QStringLiteral("noregkeu")));
-    put(QStringLiteral("txtNmkapal"), text(note, QStringLiteral("nmkapal")));
-    put(QStringLiteral("txtRegkapal"), text(note, QStringLiteral("regkapal")));
-    put(QStringLiteral("txtBendera"), text(note, QStringLiteral("bendera")));
-    put(QStringLiteral("txtNmagen"), text(note, QStringLiteral("nmagen")));
-    put(QStringLiteral("txtSeksi"), text(note, QStringLiteral("seksi")));
+    QList<ViewerText> t;
+    auto put = [&](F field, const QString& value, int line = 0) { t.append({field, line, empty ? QString() : value}); };
+    put(F::Number, text(note, QStringLiteral("nonota")));
+    put(F::Date, noteDate(note));
+    put(F::Kassa, text(note, QStringLiteral("nokasa")));
+    put(F::RegKeu, text(note, QStringLiteral("noregkeu")));
+    put(F::Nmkapal, text(note, QStringLiteral("nmkapal")));
+    put(F::Regkapal, text(note, QStringLiteral("regkapal")));
+    put(F::Bendera, text(note, QStringLiteral("bendera")));
+    put(F::Nmagen, text(note, QStringLiteral("nmagen")));
+    put(F::Seksi, text(note, QStringLiteral("seksi")));
     if (hasPorts(kind)) {
-        put(QStringLiteral("txtPelasal"), text(note, QStringLiteral("pelasal")));
-        put(QStringLiteral("txtPeltujuan"), text(note, QStringLiteral("peltujuan")));
+        put(F::Pelasal, text(note, QStringLiteral("pelasal")));
+        put(F::Peltujuan, text(note, QStringLiteral("peltujuan")));
     }
-    put(QStringLiteral("lblBendera"),
-        empty ? QString() : GetLookupValue(QStringLiteral("Bendera"), text(note, QStringLiteral("bendera"))));
-    put(QStringLiteral("txtGRT"), number(note, QStringLiteral("grtkapal"), "#0.00"));
-    auto line = [&](const QString& ketBox, const QString& amountBox, const QString& ket, const QString& amount) {
+    put(F::FlagName, empty ? QString() : GetLookupValue(QStringLiteral("Bendera"), text(note, QStringLiteral("bendera"))));
+    put(F::GRT, number(note, QStringLiteral("grtkapal"), "#0.00"));
+    auto line = [&](int n, const QString& ket, const QString& amount) {
         const QString k = text(note, ket);
-        put(ketBox, k);
-        put(amountBox, k.isEmpty() ? QString() : number(note, amount, "#,##0.00"));
+        put(F::LineText, k, n);
+        put(F::LineAmount, k.isEmpty() ? QString() : number(note, amount, "#,##0.00"), n);
     };
     for (int n : pupLines(kind))
-        line(QStringLiteral("txtKetPUP%1").arg(n), QStringLiteral("txtPUP%1").arg(n), QStringLiteral("ketpup%1").arg(n),
-             QStringLiteral("pup%1").arg(n));
-    if (rambu)
-        line(QStringLiteral("txtKetRambu"), QStringLiteral("txtRambu"), QStringLiteral("ketrambu"), QStringLiteral("rambu"));
+        line(n, QStringLiteral("ketpup%1").arg(n), QStringLiteral("pup%1").arg(n));
+    if (kind == Kind::Rambu)
+        line(0, QStringLiteral("ketrambu"), QStringLiteral("rambu"));
     else
-        put(QStringLiteral("txtJumlah"), number(note, QStringLiteral("total"), "#,##0.00"));
+        put(F::Total, number(note, QStringLiteral("total"), "#,##0.00"));
     return t;
 }
 

@@ -35,10 +35,23 @@ public:
     // and number.
     static Statement viewerStatement(Kind kind, const QString& agent);
 
-    // The texts of a viewer's boxes by their names (txtNoPUP, txtPUP1, ...,
-    // lblBendera) for one note; an empty record gives every box empty.
-    // The flag's country name is looked up on cnMain.
-    static QMap<QString, QString> viewerTexts(Kind kind, const QSqlRecord& note);
+    // The boxes of a viewer. A charge line's description and amount carry
+    // the line's number (1 to 8; 0 for the light dues' one line). Valuta is
+    // the currency label before the total, which the texts leave alone.
+    enum class ViewerField {
+        Number, Date, Kassa, RegKeu, Nmkapal, Regkapal, Bendera, Nmagen, Seksi, Pelasal, Peltujuan,
+        FlagName, GRT, LineText, LineAmount, Total, Valuta,
+    };
+    struct ViewerText
+    {
+        ViewerField field;
+        int line = 0;
+        QString text;
+    };
+    // The texts of a viewer's boxes for one note, each naming its box; an
+    // empty record gives every box empty. The flag's country name is
+    // looked up on cnMain.
+    static QList<ViewerText> viewerTexts(Kind kind, const QSqlRecord& note);
 
     struct ListRow
     {

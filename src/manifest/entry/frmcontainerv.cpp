@@ -1,5 +1,6 @@
 #include "manifest/entry/frmcontainerv.h"
 #include "ui_frmcontainerv.h"
+#include "manifest/entry/columnwidths.h"
 
 #include "common/data/errorlog.h"
 #include <QCloseEvent>
@@ -45,6 +46,10 @@ frmContainerV::frmContainerV(ContainerWindowContext context, QWidget* parent)
 {
     ui->setupUi(this);
     ui->txtNoCont2->setMaxLength(secondBoxLength());
+    // Whole container numbers (owner code and the number), sizes and types.
+    FitColumnWidths(ui->lsvCon, ui->lsvCon->header(),
+                    {QStringLiteral("999"), QStringLiteral("WWWW") + QString(secondBoxLength(), u'8'), QStringLiteral("45"),
+                     QStringLiteral("Empty")});
     ui->txtNoCont2->installEventFilter(this);
 
     connect(ui->txtNoCont1, &QLineEdit::textEdited, this, [this](const QString& t) {

@@ -1,5 +1,7 @@
 #include "manifest/entry/frmdok.h"
 #include "ui_frmdok.h"
+#include "manifest/entry/columnwidths.h"
+#include "manifest/entry/typedlimit.h"
 
 #include "common/data/errorlog.h"
 #include <QComboBox>
@@ -34,6 +36,8 @@ frmDok::frmDok(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmDo
         connect(button, &QPushButton::clicked, this, [this, index] { cmdNavigasi_Click(index); });
     }
     ui->lsvDok->setColumnWidth(0, 40);
+    // An office code chosen from the list stays whole; six can be typed.
+    LimitTypingOnly(ui->txtKdKantor, 6);
     for (QLineEdit* box : {ui->txtKdKantor, ui->txtNoDok, ui->txtTgDok}) {
         box->installEventFilter(this);
         InstallSelectAllOnFocus(box);
@@ -174,6 +178,13 @@ void frmDok::isiCombo()
     }
     ui->cboJnDok->setCurrentIndex(-1);
     ui->cboJnDok->setEditText(QString());
+    // The list shows every kind offered whole, and whole numbers and dates.
+    QString kind;
+    for (int i = 0; i < ui->cboJnDok->count(); ++i)
+        if (ui->cboJnDok->itemText(i).size() > kind.size())
+            kind = ui->cboJnDok->itemText(i);
+    FitColumnWidths(ui->lsvDok, ui->lsvDok->header(),
+                    {QStringLiteral("999"), QStringLiteral("888888"), kind, QStringLiteral("88/88/8888")});
 }
 
 void frmDok::clearText()
@@ -333,10 +344,22 @@ void frmDok::dateLeft()
     }
 }
 
+void frmDok::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        cmdNavigasi_Click(10);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 bool frmDok::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui->txtKdKantor) {
         if (event->type() == QEvent::KeyPress) {
+            // Escape belongs to the window's cancel button, also here.
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+                return false;
             if (locked()) {
                 info(QStringLiteral("Pilih tambah data atau ubah data terlebih dahulu"), kTitle40);
                 return true;

@@ -48,6 +48,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Escape presses "Keluar", the window's cancel button.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void takeEntryWindowPos();

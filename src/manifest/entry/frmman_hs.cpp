@@ -1,5 +1,7 @@
 #include "manifest/entry/frmman_hs.h"
 #include "ui_frmman_hs.h"
+#include "manifest/entry/columnwidths.h"
+#include "manifest/entry/typedlimit.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,6 +21,8 @@
 frmman_hs::frmman_hs(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmman_hs>())
 {
     ui->setupUi(this);
+    // An HS code chosen from the list or from the pos's codes stays whole.
+    LimitTypingOnly(ui->txt_hs_0, 10);
     m_model = new SqlListModel(this);
     m_model->setColumns({{QStringLiteral("   HS Code"), {}}, {QStringLiteral("Description"), {}}},
                         [](const QSqlRecord& r) {
@@ -44,6 +48,8 @@ frmman_hs::frmman_hs(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     });
     ui->lst_hs->installEventFilter(this);
     ui->lst_hs->setColumnWidth(0, 100);
+    // An HS code kept whole, also one longer than what can be typed.
+    FitColumnWidths(ui->lst_hs, ui->lst_hs->header(), {QStringLiteral("888888888888")});
     PlaceChildForm(this);
     LoadHsList();
 }

@@ -1,5 +1,7 @@
 #include "manifest/entry/frmman_hs_cld.h"
 #include "ui_frmman_hs_cld.h"
+#include "manifest/entry/columnwidths.h"
+#include "manifest/entry/typedlimit.h"
 
 #include "common/data/errorlog.h"
 #include <QCloseEvent>
@@ -27,6 +29,8 @@
 frmman_hs_cld::frmman_hs_cld(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmman_hs_cld>())
 {
     ui->setupUi(this);
+    // An HS code chosen from the list or from the pos's codes stays whole.
+    LimitTypingOnly(ui->txt_hs_0, 10);
     ui->lblTemp->hide();
     connect(ui->cmd_isi, &QPushButton::clicked, this, &frmman_hs_cld::cmd_isi_Click);
     connect(ui->Command2, &QPushButton::clicked, this, [this] {
@@ -45,6 +49,8 @@ frmman_hs_cld::frmman_hs_cld(QWidget* parent) : QWidget(parent), ui(std::make_un
         w->installEventFilter(this);
     InstallSelectAllOnFocus(ui->txt_hs_0);
     ui->lst_hs->setColumnWidth(0, 100);
+    // An HS code kept whole, also one longer than what can be typed.
+    FitColumnWidths(ui->lst_hs, ui->lst_hs->header(), {QStringLiteral("888888888888")});
     PlaceChildForm(this);
 
     // The pos the entry window shows; the entry window waits while the codes
@@ -217,6 +223,16 @@ bool frmman_hs_cld::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool frmman_hs_cld::TakeReferenceChoice(const QLineEdit* box, const ReferenceChoice& choice)
+{
+    if (box != ui->txt_hs_0)
+        return false;
+    SetPickedText(ui->txt_hs_0, choice.key);
+    ui->txt_hs_m->setPlainText(choice.column(1).trimmed());
+    m_descriptionFilled = true;
+    return true;
 }
 
 void frmman_hs_cld::keyPressEvent(QKeyEvent* event)

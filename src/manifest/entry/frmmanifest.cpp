@@ -187,6 +187,15 @@ void frmManifest::Load()
         m_mode = ManifestMode::fromManForm(MainState::instance().ManForm);
         applyMode();
 
+        // The identity kinds first: filling the list empties the box, so the
+        // header shown below must come after it.
+        ui->cboIdPguna->clear();
+        ui->cboIdPguna->addItem(QStringLiteral(" "));
+        QSqlQuery kinds = Database::exec(QStringLiteral("SELECT KdRec, Uraian FROM tblTabel WHERE KdTab = ? ORDER BY KdRec"),
+                                         {QStringLiteral("05")});
+        while (kinds.next())
+            ui->cboIdPguna->addItem(text(kinds.value(0)).trimmed() + u'-' + text(kinds.value(1)));
+
         m_header = std::make_unique<Recordset>();
         m_header = openHeaders(m_mode.tables);
         m_top = m_header.get();
@@ -195,13 +204,6 @@ void frmManifest::Load()
             ShowFieldsHeader();
             k_header = true;
         }
-
-        ui->cboIdPguna->clear();
-        ui->cboIdPguna->addItem(QStringLiteral(" "));
-        QSqlQuery kinds = Database::exec(QStringLiteral("SELECT KdRec, Uraian FROM tblTabel WHERE KdTab = ? ORDER BY KdRec"),
-                                         {QStringLiteral("05")});
-        while (kinds.next())
-            ui->cboIdPguna->addItem(text(kinds.value(0)).trimmed() + u'-' + text(kinds.value(1)));
 
         if (m_mode.known) {
             for (const ManifestGroup& g : ManifestGroups::of(m_mode.direction)) {
@@ -228,6 +230,10 @@ void frmManifest::Load()
 
 void frmManifest::applyMode()
 {
+    // The BC 1.1 frame only marks its row: it lies under the row's labels and
+    // takes no clicks.
+    ui->Shape2->lower();
+    ui->Shape2->setAttribute(Qt::WA_TransparentForMouseEvents);
     setWindowTitle(m_mode.caption);
     const bool inward = m_mode.inward();
     ui->fraInward->setVisible(inward);
@@ -237,9 +243,8 @@ void frmManifest::applyMode()
         ui->txttglBC10->hide();
         ui->lblBC10->hide();
         // The BC 1.1 caption, number, date and their frame move up into the
-        // place of the BC 1.0 row.
-        const int top = px(510);
-        const int shift = ui->Shape2->y() - top;
+        // place of the BC 1.0 row, below the KPBC row, which they never cover.
+        const int shift = ui->Label20->y() - ui->lblBC10->y();
         for (QWidget* w : {static_cast<QWidget*>(ui->Shape2), static_cast<QWidget*>(ui->Label20),
                            static_cast<QWidget*>(ui->lblNobc11), static_cast<QWidget*>(ui->lblTgbc11)})
             w->move(w->x(), w->y() - shift);

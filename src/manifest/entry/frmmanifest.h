@@ -5,11 +5,14 @@
 #include <memory>
 
 #include "common/data/recordset.h"
+#include "common/windows/frmlist.h"
+#include "common/windows/mdlreferences.h"
 #include "manifest/record/manifestmode.h"
 #include "manifest/record/manifestrows.h"
 #include "manifest/lists/manifestbrowsetarget.h"
 #include "manifest/record/manifestsave.h"
-#include "shell/entryform.h"
+#include "shell/menuopenedwindow.h"
+#include "manifest/entry/manifesttoolbarform.h"
 
 class DocumentWatch;
 class QLabel;
@@ -26,10 +29,11 @@ QString ManifestFamily();
 // ("OutWardManifest"), as the main window's ManForm says when it loads. Its
 // header page shows one header of the direction at a time; its detail page
 // the pos rows of one group. It has no editing buttons of its own: the main
-// window's editing and navigation toolbars drive it through ManifestEntryForm.
-// The few members other rooms set on it by name (the reference list's
-// NoRegis and blnAdd, the menu's isNew) stay properties.
-class frmManifest : public QWidget, public ManifestEntryForm, public ManifestBrowseTarget, public PrintableEntry
+// window's editing and navigation toolbars drive it through ManifestToolbarForm.
+// Other rooms reach it through the interfaces it implements (the reference
+// list's choice, a cancelled list, the menu's variant).
+class frmManifest : public QWidget, public ManifestToolbarForm, public ManifestBrowseTarget, public PrintableEntry,
+                    public ReferenceChoiceTarget, public ListCancelNotice, public MenuOpenedWindow
 {
     Q_OBJECT
     Q_PROPERTY(bool blnAdd MEMBER blnAdd)
@@ -46,6 +50,14 @@ public:
     // the status word shown) belongs to the gateway exchange, which installs
     // it here; without it the button does nothing.
     static void setGatewaySend(std::function<void(const QString& car, bool inward, const QString& status)> send);
+
+    // The ship chosen in the F1 list of the ship box fills its flag and
+    // register number too (frmmanifest_choice.cpp).
+    bool TakeReferenceChoice(const QLineEdit* box, const ReferenceChoice& choice) override;
+    // A list cancelled anywhere ends the add mode.
+    void ListCancelled() override;
+    // "Inward Manifest" of the menu: the header on show is not a new one.
+    void openedByMenu(MenuOpening how) override;
 
     // Public members.
     QString NoRegis;

@@ -15,12 +15,15 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTextEdit>
+#include <QToolButton>
 #include <functional>
 
 #include "common/text/datetimehelpers.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/fieldrules.h"
+#include "common/windows/frmgetdate.h"
 #include "common/windows/frmlist.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/lookups.h"
@@ -34,6 +37,8 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "manifest/entry/frmmanifest_local.h"
+#include "manifest/entry/typedlimit.h"
+#include "manifest/entry/columnwidths.h"
 
 namespace {
 class Hook : public QObject
@@ -72,6 +77,15 @@ void onFocusIn(QWidget* box, std::function<void()> f)
 }
 
 void upper(QLineEdit* box, int limit) { InstallLimitTextInput(box, true, limit); }
+
+// A code box that a reference list also fills: what is typed (or pasted) is
+// cut to the limit, but a code the list or a stored row hands it stays
+// whole, so a longer key is never cut into another row's key.
+void typedCode(QLineEdit* box, int limit)
+{
+    LimitTypingOnly(box, limit);
+    upper(box, -1);
+}
 
 // Only digits and Backspace get through as typed characters.
 void digitKeys(QLineEdit* box)
@@ -210,7 +224,7 @@ void frmManifest::InstallFieldRules()
         QMetaObject::invokeMethod(next, [next] { next->setFocus(Qt::TabFocusReason); }, Qt::QueuedConnection);
     });
 
-    upper(u->txtKodeAgen, 3);
+    typedCode(u->txtKodeAgen, 3);
     connect(u->txtKodeAgen, &QLineEdit::textChanged, this, [this, u] {
         // The agent of a header being entered or changed brings its identity
         // and drops the chosen ship; a header on show fills nothing.
@@ -256,7 +270,7 @@ void frmManifest::InstallFieldRules()
     SetTypedMaximum(u->txtNovoy, 10);
     upper(u->txtNovoy, 17);
     cleanOnLeave(u->txtNovoy);
-    upper(u->txtVoyFlag, 2);
+    typedCode(u->txtVoyFlag, 2);
     clearingLookup(u->txtVoyFlag, u->lblVoyFlag, "tblCountry", "kdcountry", "nmcountry");
     eightDigitDate(u->txtTgTibaJalan, false);
     SetTypedMaximum(u->txtJamTibaJalan, 5);
@@ -274,11 +288,10 @@ void frmManifest::InstallFieldRules()
         box->clear();
         RefocusLater(box);
     });
-    SetTypedMaximum(u->txtKade, 5);
-    upper(u->txtKade, 4);
+    typedCode(u->txtKade, 4);
     clearingLookup(u->txtKade, u->lblKade, "tblTambat", "kd_tambat", "nm_tambat");
     for (QLineEdit* port : {u->txtPelasal, u->txtPelakhir, u->txtPelbkr, u->txtPelnext})
-        upper(port, 5);
+        typedCode(port, 5);
     clearingLookup(u->txtPelasal, u->lblPelasal, "tblPelabuhan", "kdport", "nmport");
     clearingLookup(u->txtPelbkr, u->lblPelBkr, "tblPelabuhan", "kdport", "nmport");
     keepingLookup(u->txtPelakhir, u->lblPelakhir, "tblPelabuhan", "kdport", "nmport");
@@ -304,9 +317,30 @@ void frmManifest::InstallFieldRules()
     InstallFilterNumeric(u->txtsubsubpos, 2);
     SetTypedMaximum(u->txtNoBL, 30);
     upper(u->txtNoBL, ManifestFields::blNumberLimit(mark006));
+    // The pos list shows whole pos numbers and the longest B/L number the
+    // installation takes.
+    FitColumnWidths(u->lvPos, u->lvPos->horizontalHeader(),
+                    {QStringLiteral("8888"), QStringLiteral("88"), QStringLiteral("88"),
+                     QString(ManifestFields::blNumberLimit(mark006), u'W')});
     cleanOnLeave(u->txtNoBL);
     for (QLineEdit* date : {u->txt_tgBl, u->txttgMasBl, u->txtTglDokAsal, u->txtDokTg})
         eightDigitDate(date, true);
+    // The B/L date's picker: the chosen day goes into the box as a typed date
+    // is kept ("dd/mm/yyyy") and the focus moves on; closed without a day,
+    // the box keeps what it held.
+    connect(u->pic_bl, &QToolButton::clicked, this, [this, u] {
+        QString date = frmGetDate::GetDate(this);
+        if (date.isEmpty())
+            return;
+        date.replace(u'-', u'/');
+        u->txt_tgBl->setText(date);
+        for (QWidget* next = u->pic_bl->nextInFocusChain(); next && next != u->pic_bl; next = next->nextInFocusChain()) {
+            if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisible() && isAncestorOf(next)) {
+                FocusByJump(next);
+                break;
+            }
+        }
+    });
     SetTypedMaximum(u->txt_moher_vsl, 35);
     upper(u->txt_moher_vsl, 20);
     cleanOnLeave(u->txt_moher_vsl);
@@ -317,9 +351,8 @@ void frmManifest::InstallFieldRules()
         {u->txtKpbcBkr, u->lblKpbcBkr, "Final Destination Port"},
     };
     for (const auto& p : ports) {
-        SetTypedMaximum(p.box, 5);
         p.box->setToolTip(QLatin1String(p.tip));
-        upper(p.box, 5);
+        typedCode(p.box, 5);
         clearingLookup(p.box, p.label, "tblPelabuhan", "kdport", "nmport");
     }
     const struct { QLineEdit* name; QLineEdit* address; const char* kind; } parties[] = {
@@ -374,7 +407,7 @@ void frmManifest::InstallFieldRules()
             u->txtJmlKemas->setText(Format(Val(t), QStringLiteral("##,###,###0")));
     });
     u->txtJnKemas->setToolTip(QStringLiteral("Package Code"));
-    upper(u->txtJnKemas, 2);
+    typedCode(u->txtJnKemas, 2);
     clearingLookup(u->txtJnKemas, u->lblJnKemas, "tblKemasan1", "kdedi", "uredi");
     u->txtBruto->setToolTip(QStringLiteral("Gross Weight"));
     u->txtVolume->setToolTip(QStringLiteral("Volume"));
@@ -390,7 +423,7 @@ void frmManifest::InstallFieldRules()
     SetTypedMaximum(u->txtJmlCont, 5);
     digitKeys(u->txtJmlCont);
     for (QLineEdit* code : {u->txtMJnsKemas, u->txtPJnsKemas}) {
-        upper(code, 2);
+        typedCode(code, 2);
         clearingLookup(code, nullptr, "tblKemasan1", "kdedi", "uredi");
     }
     upper(u->txtDokNo, 6);

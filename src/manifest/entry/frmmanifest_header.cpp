@@ -26,6 +26,7 @@
 #include "common/text/datetimehelpers.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/documentevents.h"
+#include "common/data/errorlog.h"
 #include "common/windows/frmlist.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/lookups.h"
@@ -62,36 +63,42 @@ void frmManifest::ShowFieldsHeader()
     if (!headerHasRow())
         return;
     ClrTxtHeader();
-    // Every step stands alone: a value that cannot be shown leaves its
-    // control as the clearing left it.
-    auto step = [](auto&& f) {
-        try {
-            f();
-        } catch (const KavError&) {
-        } catch (const std::exception&) {
-        }
-    };
     auto value = [this](const char* c) { return headerValue(QLatin1String(c)); };
     const QString car = text(value("car"));
-    step([&] {
+    // Every step stands alone: a value that cannot be shown leaves its
+    // control as the clearing left it, and the error log keeps which value
+    // of which manifest could not be shown, and why.
+    auto step = [&car](const char* what, auto&& f) {
+        const auto where = [&] {
+            return QStringLiteral("frmManifest header %1 of %2").arg(QLatin1String(what), car);
+        };
+        try {
+            f();
+        } catch (const KavError& e) {
+            LogError(where(), e);
+        } catch (const std::exception& e) {
+            LogError(where(), KavError(0, QString::fromLocal8Bit(e.what()), QStringLiteral("frmManifest")));
+        }
+    };
+    step("agenda number", [&] {
         ui->txtNoaju->setText(ManifestDisplay::agendaNumber(car));
         ui->txtTgAju->setText(ManifestDisplay::agendaDate(car));
     });
-    step([&] { setBox(ui->txtKdkpbc, value("kdkpbc")); });
-    step([&] {
+    step("kdkpbc", [&] { setBox(ui->txtKdkpbc, value("kdkpbc")); });
+    step("nobc10", [&] {
         setBox(ui->txt_bc10, value("nobc10"));
         v_bc10 = ui->txt_bc10->text();
     });
-    step([&] {
+    step("tgbc10", [&] {
         const QString d = text(value("tgbc10")).trimmed();
         if (!d.isEmpty())
             ui->txttglBC10->setText(ManifestDisplay::headerDateText(ToSystemDate(d), QStringLiteral("dd/MM/yyyy")));
     });
-    step([&] {
+    step("nobc11", [&] {
         if (!value("nobc11").isNull())
             ui->lblNobc11->setText(text(value("nobc11")));
     });
-    step([&] {
+    step("tgbc11", [&] {
         const QString d = text(value("tgbc11")).trimmed();
         if (!d.isEmpty()) {
             ui->lblTgbc11->setText(ManifestDisplay::headerDateText(ToSystemDate(d), QStringLiteral("dd-MM-yyyy")));
@@ -103,40 +110,40 @@ void frmManifest::ShowFieldsHeader()
             ui->lblTgbc11->clear();
         }
     });
-    step([&] {
+    step("idpguna", [&] {
         if (value("idpguna").isNull())
             return;
         const QString kind = text(value("idpguna"));
         ui->cboIdPguna->setEditText(kind + u'-' + GetUraian(QStringLiteral("05"), kind));
     });
-    step([&] { setBox(ui->txtNpwpPguna, value("npwppguna")); });
-    step([&] { setBox(ui->txtNamaPguna, value("namapguna")); });
-    step([&] { setBox(ui->txtAlmtPguna, value("almtpguna")); });
-    step([&] { setBox(ui->txtKodeAgen, value("kodeagen")); });
-    step([&] {
+    step("npwppguna", [&] { setBox(ui->txtNpwpPguna, value("npwppguna")); });
+    step("namapguna", [&] { setBox(ui->txtNamaPguna, value("namapguna")); });
+    step("almtpguna", [&] { setBox(ui->txtAlmtPguna, value("almtpguna")); });
+    step("kodeagen", [&] { setBox(ui->txtKodeAgen, value("kodeagen")); });
+    step("kdmoang", [&] {
         const QString t = ManifestDisplay::transportText(text(value("kdmoang")));
         if (!t.isEmpty())
             ui->cboKdmoang->setEditText(t);
     });
-    step([&] { ui->txtjenis->clear(); });
-    step([&] {
+    step("jenis", [&] { ui->txtjenis->clear(); });
+    step("nmangk novoy", [&] {
         setBox(ui->txtNmAngk, value("nmangk"));
         setBox(ui->txtNovoy, value("novoy"));
     });
-    step([&] { ui->txtTgvoy->setText(ManifestDisplay::headerDateText(value("tgvoy"), QStringLiteral("dd-MM-yyyy"))); });
-    step([&] { setBox(ui->txtVoyFlag, value("voyflag")); });
-    step([&] {
+    step("tgvoy", [&] { ui->txtTgvoy->setText(ManifestDisplay::headerDateText(value("tgvoy"), QStringLiteral("dd-MM-yyyy"))); });
+    step("voyflag", [&] { setBox(ui->txtVoyFlag, value("voyflag")); });
+    step("ports", [&] {
         setBox(ui->txtPelasal, value("pelmuat"));
         setBox(ui->txtPelbkr, value("pelbkr"));
         setBox(ui->txtPelnext, value("pelnext"));
         setBox(ui->txtPelakhir, value("pelakhir"));
     });
-    step([&] {
+    step("arrival or departure date", [&] {
         ui->txtTgTibaJalan->setText(
             ManifestDisplay::headerDateText(headerValue(m_mode.dateColumn()), QStringLiteral("dd/MM/yyyy")));
     });
-    step([&] { ui->txtJamTibaJalan->setText(ManifestDisplay::timeText(headerValue(m_mode.timeColumn()))); });
-    step([&] {
+    step("arrival or departure time", [&] { ui->txtJamTibaJalan->setText(ManifestDisplay::timeText(headerValue(m_mode.timeColumn()))); });
+    step("code descriptions", [&] {
         ui->lblDesKPBC->setText(describe(ui->txtKdkpbc->text(), "tblKPBC", "KdKpbc", "UrKdkpbc"));
         ui->lblPelasal->setText(describe(ui->txtPelasal->text(), "tblPelabuhan", "KdPort", "NmPort"));
         ui->lblPelBkr->setText(describe(ui->txtPelbkr->text(), "tblPelabuhan", "KdPort", "NmPort"));
@@ -144,26 +151,26 @@ void frmManifest::ShowFieldsHeader()
         ui->lblPelnext->setText(describe(ui->txtPelnext->text(), "tblPelabuhan", "KdPort", "NmPort"));
         ui->lblPelakhir->setText(describe(ui->txtPelakhir->text(), "tblPelabuhan", "KdPort", "NmPort"));
     });
-    step([&] { NoRegis = text(value("regkapal")); });
-    step([&] {
+    step("regkapal", [&] { NoRegis = text(value("regkapal")); });
+    step("totals", [&] {
         ui->lblJmBL->setText(ManifestDisplay::total(value("hjmlbl"), QStringLiteral("#,###")));
         ui->lblJmlCont->setText(ManifestDisplay::total(value("hjmlcont"), QStringLiteral("###,###,###")));
         ui->lblJmlKemas->setText(ManifestDisplay::total(value("hjmlkemas"), QStringLiteral("###,###,###")));
         ui->lblBruto->setText(ManifestDisplay::total(value("hbruto"), QStringLiteral("###,###,###.###0")));
         ui->lblVolume->setText(ManifestDisplay::total(value("hvolume"), QStringLiteral("###,###,###.###0")));
     });
-    step([&] {
+    step("kade", [&] {
         if (!value("kade").isNull())
             setBox(ui->txtKade, value("kade"));
     });
-    step([&] {
+    step("groups", [&] {
         for (const ManifestGroup& g : ManifestGroups::of(m_mode.direction))
             if (auto* label = findChild<QLabel*>(g.label))
                 setBold(label, flagTrue(headerValue(g.flag)));
         if (auto* nihil = findChild<QLabel*>(ManifestGroups::nihilLabel(m_mode.direction)))
             nihil->setVisible(flagTrue(value("nihil")));
     });
-    step([&] { setStatusBox(value("status")); });
+    step("status", [&] { setStatusBox(value("status")); });
     ui->cmdCek->setEnabled(statusWord() != QLatin1String("QUEUED"));
 }
 

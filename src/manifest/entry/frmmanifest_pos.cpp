@@ -3,6 +3,7 @@
 #include "ui_frmmanifest.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -555,6 +556,19 @@ void frmManifest::DelPos()
     const ManifestPosKey key = shownPosKey();
     if (key.nopos.isEmpty() && key.car.isEmpty())
         return;
+    // The hourglass over the whole screen while the pos, what hangs on it
+    // and the renumbering go; it goes back also when the deletion fails.
+    struct Hourglass
+    {
+        Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+        ~Hourglass() { release(); }
+        void release()
+        {
+            if (std::exchange(on, false))
+                QApplication::restoreOverrideCursor();
+        }
+        bool on = true;
+    } hourglass;
     const int position = m_detail->AbsolutePosition();
     const ManifestPos::DeleteResult result = ManifestPos::DelPos(m_mode.tables, key);
     if (m_watch && result == ManifestPos::DeleteResult::Deleted)
@@ -570,6 +584,7 @@ void frmManifest::DelPos()
     }
     // Kept (answered or queued since it was shown, or already gone): the
     // toolbar's move must come back to the same row.
+    hourglass.release();
     info(QStringLiteral("Data Tidak Bisa Dihapus"));
     showGroupRow(key, -1);
     if (m_detail && !m_detail->BOF() && !m_detail->EOF_())

@@ -19,27 +19,11 @@
 #include "manifest/print/manifestprintparams.h"
 #include "manifest/message/manifestresponseregister.h"
 #include "manifest/entry/registermanifestcheck.h"
-#include "manifest/record/manifestchange.h"
-#include "shell/editdispatch.h"
-
-void registerManifestChangeRule()
-{
-    EditDispatch::setManifestChangeRule([](const QString& headerTable, const QString& car, bool partOfSplitPos) {
-        switch (ManifestChange::Admit(headerTable, car, partOfSplitPos)) {
-        case ManifestChange::Admission::Admitted:
-            return EditDispatch::ManifestAdmission::Admitted;
-        case ManifestChange::Admission::Refused:
-            return EditDispatch::ManifestAdmission::Refused;
-        case ManifestChange::Admission::NoHeader:
-            break;
-        }
-        return EditDispatch::ManifestAdmission::NoHeader;
-    });
-}
+#include "manifest/entry/manifestentrycontroller.h"
 
 void registerManifestWindows()
 {
-    registerManifestChangeRule();
+    registerManifestEntryController();
     ManifestComm::registerCommHandler();
     ManifestQueue::registerQueueRecorder();
     WindowRegistry::instance().registerWindow(QStringLiteral("frmManifest"),

@@ -4,6 +4,3 @@
 // so the menu items "Inward Manifest", "Outward Manifest" and "Pecah Pos"
 // open it in its modes.
 void registerManifestWindows();
-// Gives the editing toolbar the manifests' rule for "Ubah" (ManifestChange);
-// registerManifestWindows does it too.
-void registerManifestChangeRule();

@@ -1,6 +1,9 @@
 #include "manifest/lists/frmlistmanif.h"
 #include "ui_frmlistmanif.h"
 
+#include "manifest/lists/frmlistmanifdtl.h"
+#include "manifest/lists/listcolumnfit.h"
+
 #include "shell/windowregistry.h"
 #include "arrival/lists/listchoice.h"
 #include "common/dialogs/dialogseam.h"
@@ -53,6 +56,12 @@ frmListmanif::frmListmanif(QWidget* parent)
     const int widths[] = {140, 70, 140, 160, 140, 50, 80, 90, 90, 90};
     for (int i = 0; i < 10; ++i)
         ui->lvRKSP->setColumnWidth(i, widths[i]);
+    // The longest agenda, agent code, company name (50), address (70), ship
+    // name (40), flag, voyage, BC numbers and status word.
+    const QString x = QStringLiteral("X");
+    FitListColumns(ui->lvRKSP, {QStringLiteral("00-00-0000 | 000000"), x.repeated(6), x.repeated(50), x.repeated(70),
+                                x.repeated(40), x.repeated(2), x.repeated(7), QStringLiteral("000000"),
+                                QStringLiteral("000000"), QStringLiteral("COMPLETED")});
 
     connect(ui->cmd_fil, &QPushButton::clicked, this, &frmListmanif::Filter);
     connect(ui->cmd_clear, &QPushButton::clicked, this, &frmListmanif::Clear);
@@ -201,11 +210,11 @@ void frmListmanif::Pos()
     // registration could name another manifest.
     strMyCar = selectedCar();
     WindowRegistry& registry = WindowRegistry::instance();
-    QWidget* list = registry.load(kPosList);
+    auto* list = qobject_cast<frmListmanifDtl*>(registry.load(kPosList));
     if (!list)
         return;
-    list->setProperty("set_trans", set_trans);
-    list->setProperty("to_detil", strMyCar);
+    list->set_trans = set_trans;
+    list->to_detil = strMyCar;
     registry.showLoaded(list);
 }
 
@@ -229,7 +238,7 @@ void frmListmanif::BuatFlat()
 {
     const int row = selectedRow();
     if (row < 0) {
-        MsgBox(QStringLiteral("Choose Manifest to create flat file!"), MsgBoxFlag::Information);
+        MsgBox(QStringLiteral("Choose Manifest to create flat file!"), MsgBoxFlag::Information, MsgTitle());
         return;
     }
     strflat_fl = m_model->key(row);
@@ -243,11 +252,11 @@ void frmListmanif::BuatFlat()
         return;
     }
     if (refusal == QLatin1String("Status Masih EDIT . ")) {
-        MsgBox(refusal, MsgBoxFlag::OKOnly);
+        MsgBox(refusal, MsgBoxFlag::OKOnly, MsgTitle());
         return;
     }
     if (!refusal.isEmpty()) {
-        MsgBox(refusal, MsgBoxFlag::Information);
+        MsgBox(refusal, MsgBoxFlag::Information, MsgTitle());
         return;
     }
     const QString name = AskSaveFile(

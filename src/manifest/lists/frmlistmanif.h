@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "arrival/lists/arrivallistfinder.h"
+#include "shell/menuopenedwindow.h"
 
 class SqlListModel;
 namespace Ui { class frmListmanif; }
@@ -18,10 +19,9 @@ namespace Ui { class frmListmanif; }
 // Opened from a menu (set_child true) it is a window of its own for the
 // menu's direction; opened from the manifest entry window it follows the
 // entry window's direction, keeps it disabled while open and has no "&Pos".
-class frmListmanif : public QWidget
+class frmListmanif : public QWidget, public MenuOpenedWindow
 {
     Q_OBJECT
-    Q_PROPERTY(QString set_trans MEMBER set_trans)
     Q_PROPERTY(bool set_child MEMBER set_child)
     Q_PROPERTY(QString tbl_detil MEMBER tbl_detil)
     Q_PROPERTY(QString strflat_fl MEMBER strflat_fl)
@@ -40,6 +40,15 @@ public:
     QString strflat_sts;
     QString myDokumen;
     QString myAgen;
+
+    // Opened from a menu: a window of its own for the menu's direction.
+    void openedByMenu(MenuOpening how) override
+    {
+        if (how != MenuOpening::InwardManifestList && how != MenuOpening::OutwardManifestList)
+            return;
+        set_trans = how == MenuOpening::InwardManifestList ? QStringLiteral("In") : QStringLiteral("Out");
+        set_child = true;
+    }
 
     // "&Tutup": empties the list and unloads the window.
     Q_INVOKABLE void cmdKeluar_Click();

@@ -1,6 +1,9 @@
 #include "manifest/lists/frmlistmanifdtl.h"
 #include "ui_frmlistmanifdtl.h"
 
+#include "manifest/lists/frmlistmanif.h"
+#include "manifest/lists/listcolumnfit.h"
+
 #include "shell/windowregistry.h"
 #include "arrival/lists/listchoice.h"
 #include "common/dialogs/dialogseam.h"
@@ -52,6 +55,13 @@ frmListmanifDtl::frmListmanifDtl(QWidget* parent)
     ui->lst_dtl->setUniformRowHeights(true);
     for (int i = 0; i < 13; ++i)
         ui->lst_dtl->setColumnWidth(i, i == 4 ? 130 : 65);
+    // The longest pos keys, group, B/L number (30), B/L date, port and
+    // office codes, weight, volume and container count.
+    const QString x = QStringLiteral("X");
+    FitListColumns(ui->lst_dtl, {QStringLiteral("0000"), QStringLiteral("00"), QStringLiteral("00"), x.repeated(3),
+                                 x.repeated(30), QStringLiteral("00/00/0000"), x.repeated(5), x.repeated(5),
+                                 x.repeated(6), x.repeated(6), QStringLiteral("00000000.0000"),
+                                 QStringLiteral("00000000.0000"), QStringLiteral("00000")});
 
     connect(ui->cboKdGrup, &QComboBox::activated, this, [this] { GroupChosen(); });
     connect(ui->cmd_fil, &QPushButton::clicked, this, &frmListmanifDtl::Filter);
@@ -91,8 +101,8 @@ void frmListmanifDtl::load()
 {
     m_loaded = true;
     if (QWidget* browse = browseList()) {
-        if (set_trans.isEmpty())
-            set_trans = browse->property("set_trans").toString();
+        if (auto* manifests = qobject_cast<frmListmanif*>(browse); manifests && set_trans.isEmpty())
+            set_trans = manifests->set_trans;
         browse->setEnabled(false);
         browse->hide();
     }
@@ -173,15 +183,15 @@ void frmListmanifDtl::Lihat()
     }
     m_toEntry = true;
     close();
-    if (QWidget* browse = browseList())
-        QMetaObject::invokeMethod(browse, "cmdKeluar_Click", Qt::DirectConnection);
+    if (auto* manifests = qobject_cast<frmListmanif*>(browseList()))
+        manifests->cmdKeluar_Click();
 }
 
 void frmListmanifDtl::Cetak()
 {
     const int row = selectedRow();
     if (row < 0) {
-        MsgBox(QStringLiteral("Data Detail Tidak Ada...!"), MsgBoxFlag::Information);
+        MsgBox(QStringLiteral("Data Detail Tidak Ada...!"), MsgBoxFlag::Information, MsgTitle());
         return;
     }
     MainState::instance().bCetakPosTertentu = false;

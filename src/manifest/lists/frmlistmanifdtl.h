@@ -17,8 +17,6 @@ namespace Ui { class frmListmanifDtl; }
 class frmListmanifDtl : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QString to_detil MEMBER to_detil)
-    Q_PROPERTY(QString set_trans MEMBER set_trans)
     Q_PROPERTY(QString sqlstr READ sqlstr)
     Q_PROPERTY(bool srt_od MEMBER srt_od)
 

@@ -1,6 +1,8 @@
 #include "manifest/lists/frmmanifest_konsol.h"
 #include "ui_frmmanifest_konsol.h"
 
+#include "manifest/lists/listcolumnfit.h"
+
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -26,6 +28,10 @@ frmManifest_konsol::frmManifest_konsol(QWidget* parent)
     const int widths[] = {2, 40, 160, 100, 100, 70, 200};
     for (int i = 0; i < 7; ++i)
         ui->lst_konsol_manif->setColumnWidth(i, widths[i]);
+    // The running number, the B/L number (30), both pos numbers and the
+    // agent's code; the first column stays narrow, the name runs on.
+    FitListColumns(ui->lst_konsol_manif, {QString(), QStringLiteral("0000"), QString(30, u'X'), QStringLiteral("0000"),
+                                          QStringLiteral("0000"), QString(6, u'X'), QStringLiteral("")});
     ui->Shape1->lower();
 
     PlaceChildForm(this);

@@ -1,6 +1,9 @@
 #include "manifest/message/frmflatmanf.h"
 #include "ui_frmflatmanf.h"
 
+#include "manifest/message/buildprogress.h"
+#include "manifest/message/cancelbutton.h"
+
 #include "common/data/documentcodes.h"
 #include <QApplication>
 #include <QDate>
@@ -140,6 +143,8 @@ FrmFlatmanf::FrmFlatmanf(QWidget* parent) : QWidget(parent), ui(std::make_unique
         }
     });
     connect(ui->cmdtutup, &QPushButton::clicked, this, &QWidget::close);
+    // "&Tutup" is the window's cancel button: Escape closes the window.
+    InstallCancelButton(this, ui->cmdtutup);
 
     PlaceChildForm(this);
     const MainState& s = MainState::instance();
@@ -225,8 +230,12 @@ void FrmFlatmanf::Proses()
         return;
     }
     const ManifestMessageOrder order = NewOrder(strCarDipilih, {tblManh, tblMand, tblManc, tblMandk}, target);
-    hide();
-    builder()(order);
+    const BuildProgress progress(this, BuildProgress::Window::HiddenMeanwhile);
+    try {
+        builder()(order);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+    // A queued manifest leaves the list; a refused one stays.
     FillManifestList();
-    show();
 }

@@ -1,6 +1,9 @@
 #include "manifest/message/frmflatmanfperubahan.h"
 #include "ui_frmflatmanfperubahan.h"
 
+#include "manifest/message/buildprogress.h"
+#include "manifest/message/cancelbutton.h"
+
 #include <QApplication>
 #include <QDate>
 #include <QHash>
@@ -37,9 +40,11 @@ FrmFlatmanfPerubahan::FrmFlatmanfPerubahan(QWidget* parent)
     ui->setupUi(this);
     connect(ui->ListManhReady, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         QApplication::processEvents();
+        SetBusyCursor(true, this);
         strCarDipilih = item->text().right(26);
         if (posLevel())
             FillPosList();
+        SetBusyCursor(false, this);
     });
     connect(ui->ListPosDalamManifes, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { m_posClicked = item->text(); });
@@ -51,6 +56,8 @@ FrmFlatmanfPerubahan::FrmFlatmanfPerubahan(QWidget* parent)
     });
     connect(ui->cmdproses, &QPushButton::clicked, this, &FrmFlatmanfPerubahan::Proses);
     connect(ui->cmdtutup, &QPushButton::clicked, this, &QWidget::close);
+    // "&Tutup" is the window's cancel button: Escape closes the window.
+    InstallCancelButton(this, ui->cmdtutup);
 
     PlaceChildForm(this);
     const MainState& s = MainState::instance();
@@ -210,7 +217,12 @@ void FrmFlatmanfPerubahan::Proses()
                 order.posSelected << line->isSelected();
             }
             order.currentPos = ui->ListPosDalamManifes->currentRow();
-            FrmFlatmanf::builder()(order);
+            const BuildProgress progress(this, BuildProgress::Window::StaysShown);
+            try {
+                FrmFlatmanf::builder()(order);
+            } catch (const KavError& e) {
+                ShowErrorMessage(e);
+            }
         }
     }
     strPosDipilih.clear();

@@ -1,6 +1,8 @@
 #include "manifest/message/frmresumum.h"
 #include "ui_frmresumum.h"
 
+#include "manifest/lists/listcolumnfit.h"
+
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -17,6 +19,8 @@ frmResUmum::frmResUmum(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
 {
     ui->setupUi(this);
     ui->lstRes->setColumnWidth(0, 110);
+    // The date and its heading; the text runs on to the list's edge.
+    FitListColumns(ui->lstRes, {QStringLiteral("00-00-0000")});
     connect(ui->lstRes, &QTreeWidget::itemDoubleClicked, this, &frmResUmum::ShowSelectedText);
     connect(ui->cmdOK, &QPushButton::clicked, this, &QWidget::close);
     PlaceChildForm(this);

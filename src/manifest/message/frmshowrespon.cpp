@@ -1,6 +1,8 @@
 #include "manifest/message/frmshowrespon.h"
 #include "ui_frmshowrespon.h"
 
+#include "manifest/message/cancelbutton.h"
+
 #include <QDate>
 #include <QListView>
 #include <QSqlQuery>
@@ -51,6 +53,8 @@ FrmShowRespon::FrmShowRespon(QWidget* parent) : QWidget(parent), ui(std::make_un
     connect(ui->cmdprint, &QPushButton::clicked, this, &FrmShowRespon::PrintSelected);
     connect(ui->ListResponManifes, &QListWidget::itemDoubleClicked, this, &FrmShowRespon::PrintSelected);
     connect(ui->cmdtutup, &QPushButton::clicked, this, &QWidget::close);
+    // "&Tutup" is the window's cancel button: Escape closes the window.
+    InstallCancelButton(this, ui->cmdtutup);
 
     PlaceChildForm(this);
     ui->Shape3->setGeometry(0, 0, width(), height());

@@ -1,6 +1,8 @@
 #include "manifest/message/frmstatusdokumen.h"
 #include "ui_frmstatusdokumen.h"
 
+#include "manifest/message/cancelbutton.h"
+
 #include <QApplication>
 #include <QListView>
 #include <QSqlQuery>
@@ -38,6 +40,8 @@ FrmStatusDokumen::FrmStatusDokumen(QWidget* parent) : QWidget(parent), ui(std::m
     ui->ListStatusDokumen->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(ui->cmdbataledi, &QPushButton::clicked, this, &FrmStatusDokumen::CancelByButton);
     connect(ui->cmdtutup, &QPushButton::clicked, this, &QWidget::close);
+    // "&Tutup" is the window's cancel button: Escape closes the window.
+    InstallCancelButton(this, ui->cmdtutup);
     connect(ui->ListStatusDokumen, &QListView::doubleClicked, this, [this] {
         if (m_cancelMode)
             CancelSelectedMessage();

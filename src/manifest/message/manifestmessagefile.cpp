@@ -16,6 +16,7 @@
 #include <QVariant>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 using Pos = ManifestMessageFile::Pos;
@@ -480,23 +481,82 @@ QList<int> groupRows(const Data& d, int first)
     return rows;
 }
 
-// The container total of the group of a row, over the whole selection;
-// summed once a group, the pos of a group of thousands asking it each.
-qint64 groupContainers(const Data& d, int index)
+// The container totals of the groups over the whole selection: summed when
+// it is made (every pos of a group of thousands asks its group's), and only
+// read after, so the runs of a long message share one. A total that is
+// refused keeps its refusal, raised where a pos asks for that total, as
+// when it is summed there: the refusal names the first refused row of the
+// group, whichever pos asks.
+class GroupContainerTotals
 {
-    const QString group = text(d.rows[index].row, "kdgrup");
-    const auto known = d.groupContainerTotals.constFind(group);
-    if (known != d.groupContainerTotals.constEnd())
-        return *known;
-    QList<int> rows;
-    for (int i = 0; i < d.rows.size(); ++i) {
-        if (text(d.rows[i].row, "kdgrup") == group)
-            rows << i;
+public:
+    // Every group's total.
+    explicit GroupContainerTotals(const Data& d) : m_data(d)
+    {
+        QHash<QString, QList<int>> rows;
+        QStringList order;
+        for (qsizetype i = 0; i < d.rows.size(); ++i) {
+            const QString group = text(d.rows[i].row, "kdgrup");
+            auto it = rows.find(group);
+            if (it == rows.end()) {
+                it = rows.insert(group, {});
+                order << group;
+            }
+            it->append(int(i));
+        }
+        for (const QString& group : std::as_const(order))
+            sum(group, rows.value(group));
     }
-    const qint64 total = sumOf(d, rows, "jmlcont", QStringLiteral("jumlah kontainer"));
-    d.groupContainerTotals.insert(group, total);
-    return total;
-}
+    // The total of the group of one row alone (the records of one pos).
+    GroupContainerTotals(const Data& d, int index) : m_data(d)
+    {
+        const QString group = text(d.rows[index].row, "kdgrup");
+        sum(group, groupMembers(d, group));
+    }
+
+    // The container total of the group of a row. Throws KavError: the
+    // group's refusal.
+    qint64 of(int index) const
+    {
+        const auto known = m_totals.constFind(text(m_data.rows[index].row, "kdgrup"));
+        Q_ASSERT(known != m_totals.constEnd());
+        const Total& t = *known;
+        if (t.refusal)
+            throw KavError(*t.refusal);
+        return t.sum;
+    }
+
+private:
+    struct Total
+    {
+        qint64 sum = 0;
+        std::optional<KavError> refusal;
+    };
+
+    static QList<int> groupMembers(const Data& d, const QString& group)
+    {
+        QList<int> rows;
+        for (int i = 0; i < d.rows.size(); ++i) {
+            if (text(d.rows[i].row, "kdgrup") == group)
+                rows << i;
+        }
+        return rows;
+    }
+
+    void sum(const QString& group, const QList<int>& rows)
+    {
+        Total t;
+        try {
+            t.sum = sumOf(m_data, rows, "jmlcont", QStringLiteral("jumlah kontainer"));
+        } catch (const KavError& e) {
+            t.refusal = e;
+        }
+        m_totals.insert(group, std::move(t));
+    }
+
+    const Data& m_data;
+    QHash<QString, Total> m_totals;
+};
 
 QString documentCode(const MessageRow& doc, const Label& label)
 {
@@ -588,7 +648,7 @@ QStringList ManifestMessageFile::Pieces(const QString& cleaned, int n, bool mark
 
 namespace {
 
-void containerRecords(Out& out, const Data& d, int index, const Options& o);
+void containerRecords(Out& out, const Data& d, const GroupContainerTotals& totals, int index, const Options& o);
 void documentRecords(Out& out, const Data& d, int index);
 
 void headerRecords(Out& out, const Data& d, const Options& o)
@@ -694,7 +754,7 @@ void groupRecords(Out& out, const Data& d, int first, const Options& o)
         << QStringLiteral("DCAR020199 ") % QString(wide ? 18 : 17, u'0');
 }
 
-void posRecords(Out& out, const Data& d, int index, const Options& o)
+void posRecords(Out& out, const Data& d, const GroupContainerTotals& totals, int index, const Options& o)
 {
     const MessageRow& row = d.rows[index].row;
     const Pos& pos = d.rows[index];
@@ -778,7 +838,7 @@ void posRecords(Out& out, const Data& d, int index, const Options& o)
     out << QStringLiteral("DCAR0801EGW") % amount(value(row, "bruto"), wide, label(QStringLiteral("bruto"))) % QStringLiteral("KGM")
           << QStringLiteral("DCAR0801VOL") % amount(value(row, "volume"), wide, label(QStringLiteral("volume"))) % QStringLiteral("M3");
 
-    containerRecords(out, d, index, o);
+    containerRecords(out, d, totals, index, o);
 
     const QString marks = free(cleanMarks(value(row, "merkkemas")), label(QStringLiteral("merk kemasan")));
     for (const QString& piece : ManifestMessageFile::Pieces(marks, 70, true))
@@ -792,9 +852,9 @@ void posRecords(Out& out, const Data& d, int index, const Options& o)
     out << QStringLiteral("DCAR1101END");
 }
 
-void containerRecords(Out& out, const Data& d, int index, const Options& o)
+void containerRecords(Out& out, const Data& d, const GroupContainerTotals& totals, int index, const Options& o)
 {
-    if (groupContainers(d, index) == 0)
+    if (totals.of(index) == 0)
         return;
     const MessageRow& row = d.rows[index].row;
     const bool air = transportMode(d) == QLatin1String("2");
@@ -826,13 +886,14 @@ void documentRecords(Out& out, const Data& d, int index)
 
 // The group and pos records of the rows from..to - 1; `opens` tells which
 // rows open a group record.
-void bodyRows(Out& out, const Data& d, const QList<bool>& opens, qsizetype from, qsizetype to, const Options& o)
+void bodyRows(Out& out, const Data& d, const GroupContainerTotals& totals, const QList<bool>& opens, qsizetype from,
+              qsizetype to, const Options& o)
 {
     for (qsizetype i = from; i < to; ++i) {
         if (opens[i])
             groupRecords(out, d, int(i), o);
         if (d.rows[i].written)
-            posRecords(out, d, int(i), o);
+            posRecords(out, d, totals, int(i), o);
     }
 }
 
@@ -871,27 +932,7 @@ bool emptyBody(Out& out, const Data& d)
 void bodyRecords(Out& out, const Data& d, const Options& o)
 {
     if (!emptyBody(out, d))
-        bodyRows(out, d, groupOpenings(d), 0, d.rows.size(), o);
-}
-
-// The container totals of every group, summed before the runs start, so
-// that the runs only read them. A total that is refused is left out: the
-// first pos that asks for it sums it again, and the refusal stops the
-// message there, as it does when the pos are formed one after another.
-void sumGroupContainers(const Data& d)
-{
-    QSet<QString> seen;
-    for (qsizetype i = 0; i < d.rows.size(); ++i) {
-        const QString group = text(d.rows[i].row, "kdgrup");
-        if (seen.contains(group))
-            continue;
-        seen.insert(group);
-        try {
-            groupContainers(d, int(i));
-        } catch (const KavError&) {
-            // Refused where a pos asks for it.
-        }
-    }
+        bodyRows(out, d, GroupContainerTotals(d), groupOpenings(d), 0, d.rows.size(), o);
 }
 
 // Pos a run formed on a thread of its own holds at least: fewer are formed
@@ -911,15 +952,15 @@ void bodyBytes(Out& out, QByteArray& bytes, const Data& d, const Options& o, int
     const QList<bool> opens = groupOpenings(d);
     const qsizetype rows = d.rows.size();
     parts = parts > 0 ? int(qMin<qsizetype>(parts, rows)) : PartsFor(rows, kPosPerRun, kMostRuns);
-    if (parts > 1)
-        sumGroupContainers(d);
+    // Summed before the runs start; the runs only read them.
+    const GroupContainerTotals totals(d);
     auto from = [&](int part) { return rows * part / parts; };
     // The first run writes on at the end of the file; each other run into
     // bytes of its own, appended in order when every run is done.
     std::vector<QByteArray> later(static_cast<size_t>(parts));
     RunInParts(parts, [&](int part) {
         if (part == 0) {
-            bodyRows(out, d, opens, 0, from(1), o);
+            bodyRows(out, d, totals, opens, 0, from(1), o);
             return;
         }
         // A thread's first blocks come from a heap of its own, whose pages
@@ -928,7 +969,7 @@ void bodyBytes(Out& out, QByteArray& bytes, const Data& d, const Options& o, int
         QByteArray& mine = later[static_cast<size_t>(part)];
         mine.reserve((from(part + 1) - from(part)) * 1024);
         Out own(mine);
-        bodyRows(own, d, opens, from(part), from(part + 1), o);
+        bodyRows(own, d, totals, opens, from(part), from(part + 1), o);
     });
     for (size_t part = 1; part < later.size(); ++part)
         bytes.append(later[part]);
@@ -964,12 +1005,12 @@ QStringList ManifestMessageFile::GroupRecords(const Data& d, int first, const Op
 
 QStringList ManifestMessageFile::PosRecords(const Data& d, int index, const Options& o)
 {
-    return listOf([&](Out& out) { posRecords(out, d, index, o); });
+    return listOf([&](Out& out) { posRecords(out, d, GroupContainerTotals(d, index), index, o); });
 }
 
 QStringList ManifestMessageFile::ContainerRecords(const Data& d, int index, const Options& o)
 {
-    return listOf([&](Out& out) { containerRecords(out, d, index, o); });
+    return listOf([&](Out& out) { containerRecords(out, d, GroupContainerTotals(d, index), index, o); });
 }
 
 QStringList ManifestMessageFile::DocumentRecords(const Data& d, int index)

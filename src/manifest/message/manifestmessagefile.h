@@ -51,10 +51,6 @@ public:
         QList<Pos> rows;               // the detail selection, in its order
         QSet<QString> groups;          // groups whose records are written (allGroups false)
         bool allGroups = true;
-        // The writer's own: each group's container total once summed. A
-        // long message sums them all before its runs start, and the runs
-        // then only read them.
-        mutable QHash<QString, qint64> groupContainerTotals;
     };
 
     struct Options

@@ -1,13 +1,11 @@
 #include "manifest/message/messagerow.h"
 
 #include "platform/database.h"
+#include "platform/directsqliterows.h"
 #include "platform/kaverror.h"
-#include "platform/plaindatabase.h"
 
 #include <QHash>
-#include <QSqlDriver>
 #include <QSqlQuery>
-#include <sqlite3.h>
 
 #include <atomic>
 #include <cstring>
@@ -353,15 +351,16 @@ void MessageRow::appendText(int place, QString& to) const
     to.append(text(place));
 }
 
-void MessageRow::packStatement(sqlite3_stmt* st, int count)
+void MessageRow::packStatement(const DirectSqliteRows& st, int count)
 {
     // A text of plain ASCII is packed from SQLite's UTF-8 as it is; any
     // other text is read as Qt's driver reads it (SQLite's UTF-16), and is
     // packed from that, as pack() packs Qt's string.
+    using Type = DirectSqliteRows::Type;
     struct Cell
     {
         CellKind kind = CellKind::Invalid;
-        int type = 0;  // SQLite's
+        Type type = Type::Null;
         const char* ascii = nullptr;
         QString text;
         qsizetype size = 0;
@@ -370,34 +369,32 @@ void MessageRow::packStatement(sqlite3_stmt* st, int count)
     qsizetype cellsSize = 0;
     for (int i = 0; i < count; ++i) {
         Cell& c = cells[i];
-        c.type = sqlite3_column_type(st, i);
+        c.type = st.type(i);
         switch (c.type) {
-        case SQLITE_INTEGER:
-        case SQLITE_FLOAT:
+        case Type::Integer:
+        case Type::Real:
             c.kind = CellKind::Plain;
             c.size = 1 + 2 + kCellPlainSize;
             break;
-        case SQLITE_NULL:
+        case Type::Null:
             c.kind = CellKind::Null;
             c.size = 1 + 2;
             break;
-        case SQLITE_BLOB:
+        case Type::Blob:
             c.kind = CellKind::Other;
             c.size = 1 + 4;
             break;
-        default: {
-            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-            const int n = sqlite3_column_bytes(st, i);
+        case Type::Text: {
+            const QByteArrayView bytes = st.utf8(i);
             bool ascii = true;
-            for (int k = 0; k < n && ascii; ++k)
+            for (qsizetype k = 0; k < bytes.size() && ascii; ++k)
                 ascii = quint8(bytes[k]) < 0x80;
             if (ascii) {
                 c.kind = CellKind::Latin1;
-                c.ascii = bytes ? bytes : "";
-                c.size = 1 + n;
+                c.ascii = bytes.data();
+                c.size = 1 + bytes.size();
             } else {
-                c.text = QString(static_cast<const QChar*>(sqlite3_column_text16(st, i)),
-                                 sqlite3_column_bytes16(st, i) / qsizetype(sizeof(QChar)));
+                c.text = st.text(i);
                 c.kind = CellKind::Latin1;
                 for (const QChar ch : std::as_const(c.text))
                     if (ch.unicode() > 0xFF) {
@@ -435,13 +432,13 @@ void MessageRow::packStatement(sqlite3_stmt* st, int count)
             break;
         case CellKind::Plain: {
             std::memset(at + 2, 0, kCellPlainSize);
-            if (c.type == SQLITE_INTEGER) {
+            if (c.type == Type::Integer) {
                 putCell(at, quint16(QMetaType::LongLong));
-                const qint64 v = sqlite3_column_int64(st, i);
+                const qint64 v = st.integer(i);
                 std::memcpy(at, &v, sizeof v);
             } else {
                 putCell(at, quint16(QMetaType::Double));
-                const double v = sqlite3_column_double(st, i);
+                const double v = st.real(i);
                 std::memcpy(at, &v, sizeof v);
             }
             at += kCellPlainSize;
@@ -449,8 +446,7 @@ void MessageRow::packStatement(sqlite3_stmt* st, int count)
         }
         case CellKind::Other:
             putCell(at, quint32(m_other.size()));
-            m_other << QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)),
-                                           sqlite3_column_bytes(st, i)));
+            m_other << QVariant(st.blob(i));
             break;
         case CellKind::Invalid:
             break;
@@ -460,8 +456,9 @@ void MessageRow::packStatement(sqlite3_stmt* st, int count)
 
 struct MessageRow::StatementReader::Source
 {
-    std::unique_ptr<ReadOnlyPlainFile::Statement> statement;
-    // A statement that did not prepare runs through Qt's driver instead.
+    std::unique_ptr<DirectSqliteRows> direct;
+    // Where SQLite is not read directly, the statement runs through Qt's
+    // driver instead.
     std::optional<QSqlQuery> query;
     std::optional<Reader> reader;
 };
@@ -469,23 +466,9 @@ struct MessageRow::StatementReader::Source
 MessageRow::StatementReader::StatementReader(const QString& sql, const QVariantList& binds)
     : m_source(std::make_unique<Source>())
 {
-    const QSqlDatabase db = Database::main();
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    sqlite3* connection = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
-                            ? *static_cast<sqlite3* const*>(handle.data())
-                            : nullptr;
-    if (connection) {
-        try {
-            m_source->statement = std::make_unique<ReadOnlyPlainFile::Statement>(connection, sql);
-        } catch (const KavError&) {
-            // Run the usual way below, which reports the statement's error
-            // as every read does.
-            m_source->statement.reset();
-        }
-    }
-    if (m_source->statement) {
-        m_source->statement->run(binds);
-        m_columns = Columns::of(m_source->statement->columns());
+    m_source->direct = DirectSqliteRows::open(sql, binds);
+    if (m_source->direct) {
+        m_columns = Columns::of(m_source->direct->columns());
     } else {
         m_source->query.emplace(Database::exec(sql, binds));
         m_source->reader.emplace(*m_source->query);
@@ -498,12 +481,10 @@ bool MessageRow::StatementReader::next(MessageRow& row)
 {
     if (m_source->reader)
         return m_source->reader->next(row);
-    if (!m_source->statement->next()) {
-        m_source->statement->finish();
+    if (!m_source->direct->next())
         return false;
-    }
     row.m_columns = m_columns;
-    row.packStatement(m_source->statement->handle(), int(m_columns->names.size()));
+    row.packStatement(*m_source->direct, int(m_columns->names.size()));
     return true;
 }
 

@@ -8,8 +8,8 @@
 
 #include <memory>
 
+class DirectSqliteRows;
 class QSqlQuery;
-struct sqlite3_stmt;
 
 // One row read for a manifest message: its values packed in one block, and
 // the column names it shares with every other row of its statement.
@@ -37,12 +37,13 @@ public:
 
     // Every row of a query that has run, in its order.
     static QList<MessageRow> ReadAll(QSqlQuery& query);
-    // Every row of a statement on the working database, read through
-    // SQLite's own interface on its connection: the rows are packed from
-    // SQLite's values as they are read, with the types and texts Qt's driver
-    // would give them, without a string and a QVariant for every column
-    // first. A statement that does not prepare is run the usual way, which
-    // reports its error. Throws KavError.
+    // Every row of a statement on the working database, read straight from
+    // SQLite (DirectSqliteRows): the rows are packed from SQLite's values as
+    // they are read, with the types and texts Qt's driver would give them,
+    // without a string and a QVariant for every column first. Where that
+    // reader is not to be had (turned off, a statement that does not
+    // prepare) the statement is run the usual way, which reports its error;
+    // the rows are the same. Throws KavError.
     static QList<MessageRow> ReadAll(const QString& sql, const QVariantList& binds);
     // The same, a row at a time (the column names read once).
     class StatementReader
@@ -91,7 +92,7 @@ private:
     void pack(const QVariant* values, int count);
     // Packs the current row of SQLite's statement as pack() packs the
     // values Qt's driver reads of it.
-    void packStatement(sqlite3_stmt* statement, int count);
+    void packStatement(const DirectSqliteRows& statement, int count);
 
     std::shared_ptr<const Columns> m_columns;
     QByteArray m_cells;       // the values packed (see messagerow.cpp)

@@ -2,6 +2,7 @@
 
 #include "manifest/record/manifestmode.h"
 #include "manifest/record/manifeststatus.h"
+#include "common/data/documentcodes.h"
 #include "platform/database.h"
 
 #include <QSqlQuery>
@@ -35,13 +36,21 @@ bool ManifestChange::ClearsAnswers(const QVariant& status)
     return word == QLatin1String("REJECT") || word == QLatin1String("ERRORS") || codeOneOf(status, {"47", "99"});
 }
 
-ManifestChange::Admission ManifestChange::Admit(const QString& headerTable, const QString& car, bool partOfSplitPos)
+namespace {
+// One of the two manifest header tables, by the name given; empty for any
+// other name. Only these go into a statement.
+QString manifestHeaderTable(const QString& headerTable)
 {
-    // Only the two manifest header tables: the name goes into the statement.
-    QString table;
     for (ManifestDirection d : {ManifestDirection::Inward, ManifestDirection::Outward})
         if (headerTable.compare(ManifestTables::of(d).tblHeader, Qt::CaseInsensitive) == 0)
-            table = ManifestTables::of(d).tblHeader;
+            return ManifestTables::of(d).tblHeader;
+    return QString();
+}
+}
+
+ManifestChange::Admission ManifestChange::Admit(const QString& headerTable, const QString& car, bool partOfSplitPos)
+{
+    const QString table = manifestHeaderTable(headerTable);
     if (table.isEmpty() || car.trimmed().isEmpty())
         return Admission::NoHeader;
 
@@ -51,14 +60,35 @@ ManifestChange::Admission ManifestChange::Admit(const QString& headerTable, cons
         return Admission::NoHeader;
     const QVariant status = stored.value(0);
     stored.finish();
-    if (!Changeable(status, partOfSplitPos))
-        return Admission::Refused;
+    // An answered rejection or failure drops its message status and responses
+    // whether or not the change is then taken: a manifest rejected as outward
+    // ("48") keeps its refusal, but its message can be built and sent again.
     if (ClearsAnswers(status)) {
         const QStringList tables = Database::main().tables();
         for (const char* answers : {"tblStatusKom", "tblResponMan"})
             if (tables.contains(QLatin1String(answers), Qt::CaseInsensitive))
                 Database::exec(QStringLiteral("DELETE FROM %1 WHERE car = ?").arg(QLatin1String(answers)), {car});
     }
+    const bool admitted = Changeable(status, partOfSplitPos);
     tx.commit();
-    return Admission::Admitted;
+    return admitted ? Admission::Admitted : Admission::Refused;
+}
+
+ManifestChange::ReadyMark ManifestChange::MarkReadyWithoutStatus(const QString& headerTable, const QString& car)
+{
+    const QString table = manifestHeaderTable(headerTable);
+    if (table.isEmpty() || car.trimmed().isEmpty())
+        return ReadyMark::NoHeader;
+
+    Transaction tx;
+    QSqlQuery stored = Database::exec(QStringLiteral("SELECT status FROM %1 WHERE car = ?").arg(table), {car});
+    if (!stored.next())
+        return ReadyMark::NoHeader;
+    const QVariant status = stored.value(0);
+    stored.finish();
+    if (!status.isNull() && !status.toString().trimmed().isEmpty())
+        return ReadyMark::HasStatus;
+    Database::exec(QStringLiteral("UPDATE %1 SET status = ? WHERE car = ?").arg(table), {QString(DocStatus::Ready), car});
+    tx.commit();
+    return ReadyMark::Marked;
 }

@@ -9,9 +9,9 @@
 // for a Null status) is EDIT, READY or empty, or its code is "99" (failed),
 // "05" or "47" (rejected). A manifest in any other state (queued, sent,
 // registered by customs, "48" and every other rejection) takes a change
-// only of a part of a split pos. Taking up a rejected or failed manifest
-// (word REJECT or ERRORS, code "47" or "99") clears its stored message
-// status and customs responses.
+// only of a part of a split pos. Asking to change a rejected or failed
+// manifest (word REJECT or ERRORS, code "47" or "99") clears its stored
+// message status and customs responses, even when the change is refused.
 namespace ManifestChange {
 
 bool Changeable(const QVariant& status, bool partOfSplitPos);
@@ -26,9 +26,23 @@ enum class Admission
 
 // Decides a change of the manifest `car` of the header table named (the
 // entry window's tblHeader) by the status stored now, read in the
-// transaction that clears the answers of an admitted rejected or failed
+// transaction that first clears the answers of a rejected or failed
 // manifest (tblStatusKom and tblResponMan; a database without one of these
-// tables skips it). A refused change deletes nothing. Throws KavError;
-// nothing is deleted then.
+// tables skips it), kept also when the change is then refused. Throws
+// KavError; nothing is deleted then.
 Admission Admit(const QString& headerTable, const QString& car, bool partOfSplitPos);
+
+enum class ReadyMark
+{
+    Marked,     // the header had no status code and now is READY ("01")
+    HasStatus,  // the header has a status code now: nothing written
+    NoHeader,   // the header table names no manifest table, or holds no such car
+};
+
+// A header without a status code (Null or blanks) is taken as ready when a
+// new manifest is asked for on a manifest that takes none ("loadrksp"): its
+// status becomes "01". The status is read in the transaction that writes
+// it, so a header queued or sent since the window showed it keeps its
+// status. Throws KavError; nothing is written then.
+ReadyMark MarkReadyWithoutStatus(const QString& headerTable, const QString& car);
 }

@@ -335,14 +335,16 @@ ManifestHeaderCheck ManifestCheck::CekmanHeader(const ManifestCheckContext& c, c
         r.nihil = true;
         lines.data << QStringLiteral("(Manifest Nihil)");
     } else {
-        // The first row lists all its findings; the others only what a row
-        // check lists always. Every row whose check fails is one error here.
-        for (int i = 0; i < rows.size(); ++i) {
-            const QSqlRecord& row = rows.at(i);
+        // The first row, whatever its group, lists every finding of the pos
+        // rules; then every row (the first again) gets the check of its kind,
+        // which lists only what a row check lists always and gives the row's
+        // verdict. Every row whose check fails is one error here.
+        CekmanDetil(c.tables, rows.first(), true, lines, c.today);
+        for (const QSqlRecord& row : rows) {
             const QString kdgrup = text(field(row, QStringLiteral("kdgrup")));
             const bool pos = isPosGroup(kdgrup.trimmed().toUpper());
-            const ManifestRowCheck check = pos ? CekmanDetil(c.tables, row, i == 0, lines, c.today)
-                                               : CekmanRekap(c.tables, row, i == 0, lines);
+            const ManifestRowCheck check = pos ? CekmanDetil(c.tables, row, false, lines, c.today)
+                                               : CekmanRekap(c.tables, row, false, lines);
             if (check.complete())
                 continue;
             ++r.errorCount;

@@ -86,7 +86,9 @@ ManifestNew::Result ManifestNew::create(const ManifestMode& mode, const QString&
                                   QStringLiteral("dd/MM/yyyy"));
     const QVariant time = ManifestDisplay::timeText(r.value(inward ? QStringLiteral("jamtiba") : QStringLiteral("jamjalan")))
                               .left(5);
-    const QVariant status = rkspAlreadyUsed ? QVariant(QMetaType(QMetaType::QString)) : QVariant(QString(DocStatus::Edit));
+    // Also a header of an RKSP already used starts as EDIT: without a status
+    // it would show none, and its pos page would take no new pos.
+    const QVariant status = QString(DocStatus::Edit);
     Database::exec(
         QStringLiteral("INSERT INTO %1 (car, carrksp, kdkpbc, idpguna, npwppguna, nobc10, tgbc10, namapguna, almtpguna, "
                        "kodeagen, regkapal, kdmoang, nmangk, voyflag, novoy, tgvoy, hjmlcont, hjmlbl, hjmlkemas, hbruto, "

@@ -43,8 +43,8 @@ struct Result
 // after nomanif, the car (the RKSP's office and registration, or, when
 // rkspAlreadyUsed and the user is not "QAV", the installation's
 // registration, setting 6), the counter and the header row in one
-// transaction. Status "00", except for an RKSP already used (the status
-// stays empty, shown as EDIT). A car that would not be 26 characters is
+// transaction. Status "00" (EDIT), also for an RKSP already used. A car
+// that would not be 26 characters is
 // refused and nothing is written. Throws KavError when a statement fails
 // (nothing is written then).
 Result create(const ManifestMode& mode, const QString& rkspCar, bool rkspAlreadyUsed, const QString& user,

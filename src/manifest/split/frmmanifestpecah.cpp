@@ -1,6 +1,8 @@
 #include "manifest/split/frmmanifestpecah.h"
 #include "ui_frmmanifestpecah.h"
 
+#include "manifest/lists/listcolumnfit.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QSqlRecord>
@@ -44,6 +46,13 @@ frmManifestPecah::frmManifestPecah(QWidget* parent)
                       });
     ui->lst_hdr->setModel(m_headers);
     ui->lst_dtl->setModel(m_pos);
+    // The agenda, the ship's name (40), the BC 1.1 number and the agent;
+    // the group, the B/L number (30) and the pos keys.
+    const QString x = QStringLiteral("X");
+    FitListColumns(ui->lst_hdr, {QStringLiteral("00-00-0000 | 000000"), x.repeated(40), QStringLiteral("000000"),
+                                 x.repeated(6)});
+    FitListColumns(ui->lst_dtl, {x.repeated(3), x.repeated(30), QStringLiteral("0000"), QStringLiteral("00"),
+                                 QStringLiteral("00")});
 
     connect(ui->Picture1, &QToolButton::clicked, this, &QWidget::close);
     connect(ui->Command1, &QPushButton::clicked, this, &QWidget::close);

@@ -2,10 +2,10 @@
 
 #include <QFile>
 #include <QHash>
-#include <QLocale>
 #include <QSqlQuery>
 
 #include "common/data/sqllistmodel.h"
+#include "common/text/typeddate.h"
 #include "common/text/vbformat.h"
 #include "manifest/detail/manifestsplit.h"
 #include "manifest/split/manifestsplitimportfile.h"
@@ -38,8 +38,9 @@ QString ManifestSplitImport::cannotSplitMessage() { return QStringLiteral("Pos t
 QByteArray ManifestSplitImport::LogRecord(const QString& car, const QStringList& lastKey, const QDateTime& now)
 {
     const QString lastNumber = lastKey.isEmpty() ? QString() : lastKey.last();
+    // The month abbreviated as the program names months (Indonesian: "Des").
     const QString record = QStringLiteral("Dilakukan pecah pos Setelah kirim\n\r\n")
-                         + QStringLiteral(" Tanggal  : ") + QLocale::c().toString(now.date(), QStringLiteral("dd-MMM-yyyy"))
+                         + QStringLiteral(" Tanggal  : ") + ShownDateText(now.date(), QStringLiteral("dd-MMM-yyyy"))
                          + QStringLiteral(" - ") + now.time().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("\r\n")
                          + QStringLiteral(" No aju   : ") + car.right(6) + QStringLiteral("\r\n")
                          + QStringLiteral(" Pos ke   : ") + lastKey.join(QStringLiteral(" - ")) + QStringLiteral("\r\n")

@@ -7,6 +7,7 @@
 #include "arrival/lists/frmgetrksp.h"
 #include "arrival/rksp/rkspgetdata.h"
 #include "common/text/datetimehelpers.h"
+#include "common/text/transportmode.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -127,9 +128,11 @@ void frmDepan::load()
     namaDetil.clear();
     namaContainer.clear();
     blnManual = false;
+    // The transport flag shows its own failure ("Try to update !") and
+    // gives "1", so the identity kinds and the agent are still filled.
+    ui->cbomoda->setCurrentIndex(-1);
+    ui->cbomoda->setEditText(TransportModeText(TransportModeFlag()));
     try {
-        ui->cbomoda->setCurrentIndex(-1);
-        ui->cbomoda->setEditText(DepanRules::TransportText(ConfigMark(QStringLiteral("003"))));
         ui->cboIdPguna->clear();
         QSqlQuery kinds = Database::exec(QStringLiteral("SELECT KdRec, Uraian FROM tblTabel WHERE KdTab = '05' ORDER BY KdRec"));
         while (kinds.next())
@@ -214,6 +217,24 @@ void frmDepan::childWindowActivated(QMdiSubWindow* frame)
         Activate();
 }
 
+QCheckBox* frmDepan::addPosBox() const { return ui->chk_gbg; }
+
+QCheckBox* frmDepan::combineBox() const { return ui->chk_gabung; }
+
+bool frmDepan::inwardOptionTicked() const { return ui->optInward->isChecked(); }
+
+bool frmDepan::outwardOptionTicked() const { return ui->optOutward->isChecked(); }
+
+void frmDepan::tickManualEntry() { ui->Check1->setChecked(true); }
+
+void frmDepan::focusFileButton() { ui->cmd_hdr_3->setFocus(); }
+
+void frmDepan::showFilePanels(bool oneFile)
+{
+    ui->frm_satu->setVisible(oneFile);
+    ui->frm_dua->setVisible(!oneFile);
+}
+
 void frmDepan::ShowProses(const QString& strHeaderFile, const QString& strDetilFile, const QString& strContainerFile)
 {
     namaHeader = strHeaderFile;
@@ -265,7 +286,7 @@ void frmDepan::ReadFileHeader(const QString& fileName)
     const bool readFile = !v_chk_gbg && !sts_combine && !ui->frm_satu->isHidden();
     const ManifestUpload::FileHeader h =
         ManifestUpload::ReadFileHeader(fileName, readFile, sts_plus_satu, QDate::currentDate());
-    if (h.read) {
+    if (h.boxes) {
         if (!h.moda.isEmpty())
             setTransport(h.moda);
         box(1)->setText(h.nmangk);
@@ -283,15 +304,20 @@ void frmDepan::ReadFileHeader(const QString& fileName)
         box(6)->setText(h.pelbkr);
         box(7)->setText(h.pelakhir);
         box(8)->setText(h.pelnext);
+        uploadRegistration = h.registration;
+        if (!h.version.isEmpty())
+            uploadVersion = h.version;
+    }
+    // A file without a header record, or whose date is not digits, stops
+    // at the date: the time box, the port names and the RKSP box stay as
+    // they were, for the header typed by hand.
+    if (h.complete) {
         if (h.date.isValid())
             ui->dt_jm_tb->setDate(h.date);
         ui->txt_jm_tb->setText(h.time);
         for (int i = 5; i <= 8; ++i)
             txtNewmanLostFocus(i);
         box(9)->setText(carBase.trimmed());
-        uploadRegistration = h.registration;
-        if (!h.version.isEmpty())
-            uploadVersion = h.version;
     }
     if (!h.message.isEmpty())
         MsgBox(h.message.text, MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, h.message.title);

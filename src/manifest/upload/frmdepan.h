@@ -4,8 +4,10 @@
 #include <QWidget>
 #include <memory>
 
+#include "manifest/upload/flatfileupload.h"
 #include "manifest/upload/frmdepanrules.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QMdiSubWindow;
@@ -20,7 +22,7 @@ namespace Ui { class frmDepan; }
 // it is open; they live as long as the program, so a member keeps its value
 // when the window closes and is read again when it reopens. Only the load
 // resets sts_combine, blnManual, namaDetil and namaContainer.
-class frmDepan : public QWidget
+class frmDepan : public QWidget, public FlatFileUpload
 {
     Q_OBJECT
     Q_PROPERTY(bool in_man READ getInMan WRITE setInMan)
@@ -69,8 +71,21 @@ public:
     // Activation: the BC 1.0 date becomes today and the tables follow the
     // direction. Runs whenever the window becomes the active window.
     Q_INVOKABLE void Activate();
-    Q_INVOKABLE void ShowProses(const QString& strHeaderFile, const QString& strDetilFile,
-                                const QString& strContainerFile);
+    // What the method chooser does to the window it opens: ticks "Manual
+    // Entry" (its handling runs once; a box ticked already is left), puts the
+    // focus on the first file button, shows the one-file or the two-file panel.
+    void tickManualEntry();
+    void focusFileButton();
+    void showFilePanels(bool oneFile);
+    // The upload-type boxes "Add Pos" (chk_gbg) and "Combine Pos"
+    // (chk_gabung), which the chooser and the pos picker tick and untick
+    // (their handling runs), and the direction options as ticked.
+    QCheckBox* addPosBox() const;
+    QCheckBox* combineBox() const;
+    bool inwardOptionTicked() const;
+    bool outwardOptionTicked() const;
+    void ShowProses(const QString& strHeaderFile, const QString& strDetilFile,
+                    const QString& strContainerFile) override;
     // Lets the user choose the base document and fills the header from it.
     Q_INVOKABLE void look_data();
     // The highest pos number of a group of a manifest (0 when none).

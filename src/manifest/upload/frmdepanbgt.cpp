@@ -6,19 +6,13 @@
 #include "manifest/upload/frmdepan.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 
 int frmDepan_bgt::PecahTipe = 1;
 bool frmDepan_bgt::satu_fl = false;
-
-namespace {
-QAbstractButton* buttonOf(QWidget* w, const char* name)
-{
-    return w ? w->findChild<QAbstractButton*>(QLatin1String(name)) : nullptr;
-}
-}
 
 frmDepan_bgt::frmDepan_bgt(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmDepan_bgt>())
 {
@@ -65,21 +59,16 @@ QWidget* frmDepan_bgt::ShowUploadWindow()
     QWidget* upload = reg.show(QStringLiteral("frmDepan"), true);
     if (!upload)
         return nullptr;
-    // Ticking "Manual Entry" runs its handling once; an open window that
-    // has it ticked is left as it is.
-    if (QAbstractButton* manual = buttonOf(upload, "Check1"))
-        manual->setChecked(true);
+    auto* depan = qobject_cast<frmDepan*>(upload);
+    if (depan)
+        depan->tickManualEntry();
     close();
     reg.showLoaded(upload);
-    if (QAbstractButton* fileButton = buttonOf(upload, "cmd_hdr_3"))
-        fileButton->setFocus();
-    if (auto* depan = qobject_cast<frmDepan*>(upload))
+    if (depan) {
+        depan->focusFileButton();
         depan->Activate();
-    const bool one = satu_fl;
-    if (QWidget* satu = upload->findChild<QWidget*>(QStringLiteral("frm_satu")))
-        satu->setVisible(one);
-    if (QWidget* dua = upload->findChild<QWidget*>(QStringLiteral("frm_dua")))
-        dua->setVisible(!one);
+        depan->showFilePanels(satu_fl);
+    }
     return upload;
 }
 
@@ -106,10 +95,23 @@ void frmDepan_bgt::cmd_addpos_Click()
     frmGetRKSP::str_ccl = false;
     frmGetRKSP::str_add = true;
     // Returns when the manifest to add to has been chosen (or not).
-    if (upload)
-        if (QAbstractButton* addPos = buttonOf(upload, "chk_gbg"))
-            addPos->setChecked(true);
+    if (auto* depan = qobject_cast<frmDepan*>(upload.data()))
+        depan->addPosBox()->setChecked(true);
     frmDepan::sts_konsol = true;
+}
+
+void frmDepan_bgt::openedByMenu(MenuOpening how)
+{
+    if (how == MenuOpening::UploadOneFileInward) {
+        satu_fl = true;
+        ui->opt_in->setChecked(true);
+        frmDepan::v_satuflt = true;
+    } else if (how == MenuOpening::UploadOneFileOutward) {
+        ui->opt_out->setChecked(true);
+        ui->cmd_cbn->setEnabled(false);
+        ui->cmd_pecah->setEnabled(false);
+        satu_fl = true;
+    }
 }
 
 void frmDepan_bgt::cmd_cbn_Click()
@@ -119,9 +121,8 @@ void frmDepan_bgt::cmd_cbn_Click()
     QPointer<QWidget> upload = ShowUploadWindow();
     frmDepan::v_chk_gbg = false;
     // Returns when the target and its pos were chosen, or the window closed.
-    if (upload)
-        if (QAbstractButton* combine = buttonOf(upload, "chk_gabung"))
-            combine->setChecked(true);
+    if (auto* depan = qobject_cast<frmDepan*>(upload.data()))
+        depan->combineBox()->setChecked(true);
     frmDepan::sts_combine = true;
 }
 

@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <memory>
 
+#include "shell/menuopenedwindow.h"
+
 namespace Ui { class frmDepan_bgt; }
 
 // The upload method chooser: "BARU" (a new manifest), "PENGGABUNGAN" (pos
@@ -13,7 +15,7 @@ namespace Ui { class frmDepan_bgt; }
 //
 // Its members live as long as the program: the menus set them after showing
 // the chooser and the import reads the method long after it closed.
-class frmDepan_bgt : public QDialog
+class frmDepan_bgt : public QDialog, public MenuOpenedWindow
 {
     Q_OBJECT
     Q_PROPERTY(int PecahTipe READ getPecahTipe WRITE setPecahTipe)
@@ -31,6 +33,9 @@ public:
     void cmd_rksp_Click();
     void cmd_addpos_Click();
     void cmd_cbn_Click();
+    // "Load Flat File" > "Manifest": one file, inward (the upload window's
+    // lookups enabled) or outward (no combining, no pos split).
+    void openedByMenu(MenuOpening how) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

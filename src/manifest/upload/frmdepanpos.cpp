@@ -1,18 +1,22 @@
 #include "manifest/upload/frmdepanpos.h"
 #include "ui_frmdepanpos.h"
 
+#include "manifest/lists/listcolumnfit.h"
+
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/mainstate.h"
 #include "common/data/sqllistmodel.h"
 #include "common/text/vbformat.h"
+#include "manifest/upload/frmdepan.h"
 #include "manifest/upload/frmdepanpos_dtl.h"
 #include "manifest/upload/frmdepanrules.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -32,12 +36,7 @@ bool sts_oke = false;
 
 enum Column { Blank, TglAju, Sarana, PosAmount, Carr };
 
-bool uploadOption(const char* name)
-{
-    QWidget* upload = WindowRegistry::instance().window(QStringLiteral("frmDepan"));
-    auto* option = upload ? upload->findChild<QAbstractButton*>(QLatin1String(name)) : nullptr;
-    return option && option->isChecked();
-}
+frmDepan* uploadWindow() { return qobject_cast<frmDepan*>(WindowRegistry::instance().window(QStringLiteral("frmDepan"))); }
 }
 
 frmDepanPos::frmDepanPos(QWidget* parent)
@@ -65,6 +64,10 @@ frmDepanPos::frmDepanPos(QWidget* parent)
     ui->ListView1->header()->resizeSection(Sarana, 220);
     ui->ListView1->header()->resizeSection(PosAmount, 100);
     ui->ListView1->header()->resizeSection(Carr, 4);
+    // The date and agenda, the ship's name (40) and the pos count; the two
+    // narrow columns stay out of sight.
+    FitListColumns(ui->ListView1, {QString(), QStringLiteral("00/00/0000 | 000000"), QString(40, u'X'),
+                                   QStringLiteral("00000"), QString()});
     ui->ListView1->installEventFilter(this);
     ui->Text1->installEventFilter(this);
     InstallFilterNumeric(ui->Text1, 6);
@@ -113,9 +116,10 @@ void frmDepanPos::load()
     ui->Shape1->setGeometry(0, 0, width(), height());
     Man_sel.clear();
     // Setting the option fills the list.
-    if (uploadOption("optInward"))
+    const frmDepan* upload = uploadWindow();
+    if (upload && upload->inwardOptionTicked())
         ui->Option1->setChecked(true);
-    else if (uploadOption("optOutward"))
+    else if (upload && upload->outwardOptionTicked())
         ui->Option2->setChecked(true);
 }
 
@@ -197,9 +201,8 @@ void frmDepanPos::cmd_oke_Click()
 void frmDepanPos::cmd_cancel_Click()
 {
     // Unticking "Combine Pos" runs its handling on the upload window.
-    if (QWidget* upload = WindowRegistry::instance().window(QStringLiteral("frmDepan")))
-        if (auto* combine = upload->findChild<QAbstractButton*>(QStringLiteral("chk_gabung")))
-            combine->setChecked(false);
+    if (frmDepan* upload = uploadWindow())
+        upload->combineBox()->setChecked(false);
     sts_oke = false;
     tak_pilih = true;
     reject();

@@ -1,6 +1,8 @@
 #include "manifest/upload/frmdepanpos_dtl.h"
 #include "ui_frmdepanpos_dtl.h"
 
+#include "manifest/lists/listcolumnfit.h"
+
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/sqllistmodel.h"
@@ -35,6 +37,8 @@ frmdepanpos_dtl::frmdepanpos_dtl(frmDepanPos* picker, QWidget* parent)
                         },
                         QStringLiteral("nopos"));
     ui->lst_dtl->setModel(m_model);
+    // The pos, the B/L number (30) and its date.
+    FitListColumns(ui->lst_dtl, {QStringLiteral("0000"), QString(30, u'X'), QStringLiteral("00/00/0000")});
     InstallSelectAllOnFocus(ui->txtCari);
     for (QPushButton* b : findChildren<QPushButton*>()) {
         b->setAutoDefault(false);

@@ -18,6 +18,8 @@ frm_msg::frm_msg(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frm
         b->setAutoDefault(false);
         b->setDefault(false);
     }
+    // The window ends with "Ok": Enter answers with it.
+    ui->cmdOk->setDefault(true);
     connect(ui->viewlog, &QPushButton::clicked, this, &frm_msg::viewlog_Click);
     connect(ui->cmdOk, &QPushButton::clicked, this, &QWidget::close);
     if (QScreen* screen = QGuiApplication::primaryScreen())

@@ -20,6 +20,7 @@ frmMsgLog::frmMsgLog(const QString& fileName, QWidget* parent) : QDialog(parent)
     auto* close = new QPushButton(QStringLiteral("&Tutup"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     close->setAutoDefault(false);
+    close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_text);

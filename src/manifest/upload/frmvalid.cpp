@@ -10,9 +10,22 @@ frmValid::frmValid(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::f
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     ui->txtMsg->setReadOnly(true);
     connect(ui->cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    // Enter closes the findings, as "&Close" does, and the load goes on.
+    ui->cmdClose->setDefault(true);
+    ui->cmdClose->setFocus();
 }
 
 frmValid::~frmValid() = default;
+
+void frmValid::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // In front of every window and holding the keys each time it opens: a
+    // frameless window behind the main window would be closed unseen by the
+    // clerk's next Enter, and the load would start unread.
+    raise();
+    activateWindow();
+}
 
 void frmValid::setText(const QString& text) { ui->txtMsg->setPlainText(text); }
 

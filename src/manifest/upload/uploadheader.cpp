@@ -67,7 +67,14 @@ FileHeader ReadFileHeader(const QString& path, bool readFile, bool stsPlusSatu, 
     const Message wrongFile = WrongFileMessage();
     const Message noHeader = NoHeaderMessage();
     const std::optional<QStringList> lines = ReadLines(path);
-    if (!lines || lines->isEmpty()) {
+    if (!lines) {
+        h.message = wrongFile;
+        return h;
+    }
+    // From here on the boxes show what was read, "-" for what was not; a
+    // date that cannot be read stops the reading before the time box.
+    h.boxes = true;
+    if (lines->isEmpty()) {
         h.message = wrongFile;
         return h;
     }
@@ -127,6 +134,7 @@ FileHeader ReadFileHeader(const QString& path, bool readFile, bool stsPlusSatu, 
         }
     }
     h.time = cek_trim(Cut(header, Hdr::hour) + u':' + Cut(header, Hdr::minute));
+    h.complete = true;
     h.transferEnabled = true;
     return h;
 }

@@ -8,6 +8,7 @@
 #include "common/data/documentevents.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/settings.h"
+#include "common/text/typeddate.h"
 #include "common/text/vbformat.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QLocale>
 #include <QSaveFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -642,7 +642,7 @@ QString Import::appendSplitLog() const
     if (!f.open(QIODevice::Append))
         return QStringLiteral("File %1 tidak dapat ditulis: %2").arg(QDir::toNativeSeparators(f.fileName()), f.errorString());
     const QString text = QStringLiteral("\nDilakukan pecah pos sebelum kirim\r\n") + QStringLiteral(" Tanggal  : ")
-                         + QLocale::c().toString(m_today, QStringLiteral("dd-MMM-yyyy")) + QStringLiteral(" - ")
+                         + ShownDateText(m_today, QStringLiteral("dd-MMM-yyyy")) + QStringLiteral(" - ")
                          + m_now.time().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("\r\n") + QStringLiteral(" No aju   : ")
                          + m_car.right(6) + QStringLiteral("\r\n") + QStringLiteral(" Pos ke   : ") + m_r.posPecah
                          + QStringLiteral("\r\n") + QStringLiteral(" No BL    : ") + (m_split ? m_split->nobl : QString())

@@ -90,6 +90,13 @@ struct FileHeader
 {
     bool read = false;             // the file was read (new manifest from one file)
     bool transferEnabled = false;  // "&Transfer" enabled afterwards
+    // How far the reading came before it stopped: `boxes` when the mode,
+    // carrier, flag, voyage and port boxes take their values ("-" without a
+    // header record); `complete` when the date was read, so the time box,
+    // the port names and the RKSP box follow as well. A file that cannot
+    // be opened changes no box.
+    bool boxes = false;
+    bool complete = false;
     Message message;               // "Salah File" or "Header Kosong"; empty when the header was read
     // The values for the boxes, "-" for a blank value; the registration and
     // voyage cut to their boxes (9 and 7 characters).

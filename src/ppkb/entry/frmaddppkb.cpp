@@ -2,16 +2,24 @@
 #include "ui_frmaddppkb.h"
 
 #include <QButtonGroup>
+#include <QLabel>
+#include <QRadioButton>
 #include <QSqlQuery>
 
 #include "common/dialogs/dialogseam.h"
 #include "platform/database.h"
+#include "ppkb/entry/ppkblook.h"
 
 frmAddPPKB::frmAddPPKB(const QString& statusKapal, bool followUp, QWidget* parent)
     : QDialog(parent), myStatusKapal(statusKapal), myFollowUp(followUp), ui(std::make_unique<Ui::frmAddPPKB>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmAddPPKB"));
+    PpkbLook::Fill(this, PpkbLook::Panel());
+    for (QLabel* l : findChildren<QLabel*>())
+        PpkbLook::TextColour(l, PpkbLook::Caption());
+    for (QRadioButton* o : findChildren<QRadioButton*>())
+        PpkbLook::TextColour(o, PpkbLook::Caption());
     // The two choices and the three movements are two groups of options.
     auto* kinds = new QButtonGroup(this);
     kinds->addButton(ui->optPPKB_0);

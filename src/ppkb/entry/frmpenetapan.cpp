@@ -1,10 +1,12 @@
 #include "ppkb/entry/frmpenetapan.h"
 #include "ui_frmpenetapan.h"
 
+#include <QLabel>
 #include <QStyle>
 
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "ppkb/entry/ppkblook.h"
 #include "ppkb/record/ppkbdisplay.h"
 
 frmPenetapan::frmPenetapan(const QSqlRecord& row, QWidget* parent)
@@ -13,7 +15,26 @@ frmPenetapan::frmPenetapan(const QSqlRecord& row, QWidget* parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmPenetapan"));
     ui->cmdClose->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    // A pale panel, the title on a lavender band, the rows in a lavender
+    // frame: captions in dark blue, values in boxes of the window's colours.
+    PpkbLook::Fill(this, QColor(247, 249, 253));
+    PpkbLook::Rounded(ui->shpJudul, PpkbLook::Band(), PpkbLook::Band());
+    PpkbLook::Rounded(ui->fraPenetapan, PpkbLook::Panel(), PpkbLook::Band(), 0);
+    ui->shpJudul->lower();
+    for (QLabel* l : findChildren<QLabel*>()) {
+        if (l->objectName().startsWith(QLatin1String("cap_")) || l == ui->lblJudul) {
+            PpkbLook::TextColour(l, PpkbLook::Caption());
+        } else {
+            QPalette p = l->palette();
+            p.setColor(QPalette::Window, p.color(QPalette::Base));
+            p.setColor(QPalette::WindowText, p.color(QPalette::Text));
+            l->setPalette(p);
+            l->setAutoFillBackground(true);
+        }
+    }
     connect(ui->cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    // The one button answers Enter.
+    ui->cmdClose->setDefault(true);
     PlaceChildForm(this);
 
     auto v = [&row](const char* c) { return row.value(QLatin1String(c)); };

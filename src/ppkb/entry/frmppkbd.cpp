@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -31,6 +32,7 @@
 #include "common/text/vbformat.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
+#include "ppkb/entry/ppkblook.h"
 #include "ppkb/entry/frmaddppkb.h"
 #include "ppkb/entry/frmlistppkb.h"
 #include "ppkb/entry/frmpenetapan.h"
@@ -86,6 +88,12 @@ frmPPKBD::frmPPKBD(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
         if (upperCased(b->objectName()))
             connect(b, &QLineEdit::textChanged, this, [this, b] { upperCase(b); });
     }
+    // The hint line: dark blue on the window's own background.
+    PpkbLook::TextColour(ui->lblKeterangan, PpkbLook::Caption());
+    ui->lblKeterangan->setAutoFillBackground(false);
+    // The remarks take several lines: Enter breaks the line there, Tab moves on.
+    ui->txtKeterangan->setReadOnly(true);
+    ui->txtKeterangan->installEventFilter(this);
     for (QWidget* w : {static_cast<QWidget*>(ui->cboKepil), static_cast<QWidget*>(ui->cboSatair),
                        static_cast<QWidget*>(ui->optBahaya_0), static_cast<QWidget*>(ui->optBahaya_1)})
         w->installEventFilter(this);
@@ -151,6 +159,8 @@ void frmPPKBD::setText(const char* name, const QString& text)
 {
     if (QLineEdit* b = box(name))
         b->setText(text);
+    else if (auto* m = findChild<QPlainTextEdit*>(QLatin1String(name)))
+        m->setPlainText(text);
     else if (QLabel* l = label(name))
         l->setText(text);
 }
@@ -288,13 +298,28 @@ void frmPPKBD::AmbilDataRKSP(const QString& choice)
     }
 }
 
+QLineEdit* frmPPKBD::fieldBox(PpkbSave::Field field) const
+{
+    switch (field) {
+    case PpkbSave::Field::Noaju:
+        return ui->txtNoaju;
+    case PpkbSave::Field::NmAgen:
+        return ui->txtNmAgen;
+    case PpkbSave::Field::Tgjalan:
+        return ui->txtTgjalan;
+    case PpkbSave::Field::None:
+        break;
+    }
+    return nullptr;
+}
+
 void frmPPKBD::SavePPKB()
 {
     try {
         const PpkbSave::Result r = PpkbSave::SavePPKB(form());
         switch (r.outcome) {
         case PpkbSave::Outcome::Stopped:
-            if (QLineEdit* b = findChild<QLineEdit*>(r.focus); b && !b->isReadOnly())
+            if (QLineEdit* b = fieldBox(r.focus); b && !b->isReadOnly())
                 b->setFocus(Qt::OtherFocusReason);
             return;
         case PpkbSave::Outcome::Cancel:

@@ -7,6 +7,7 @@
 
 #include "common/data/recordset.h"
 #include "ppkb/record/ppkbform.h"
+#include "ppkb/record/ppkbsave.h"
 
 class EntryRows;
 class QLabel;
@@ -80,6 +81,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The box a stopped save sends the user back to.
+    QLineEdit* fieldBox(PpkbSave::Field field) const;
     void openRecordset();
     bool hasCurrent() const;
     QString currentNoaju() const;

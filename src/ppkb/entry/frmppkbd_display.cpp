@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -199,7 +200,7 @@ void frmPPKBD::ShowPPKB()
     const QString kepil = t("kepil");
     const int kepilIndex = kepil.isEmpty() ? 0 : int(Val(kepil));
     ui->cboKepil->setCurrentIndex(kepilIndex >= 0 && kepilIndex < ui->cboKepil->count() ? kepilIndex : -1);
-    ui->txtKeterangan->setText(t("keterangan"));
+    ui->txtKeterangan->setPlainText(t("keterangan"));
     ui->txtCatatan->setText(t("catatan"));
     ui->txtSOP->setText(numberPattern(v("sop"), "#0"));
     const QString hazard = t("stsbarang");
@@ -240,6 +241,7 @@ void frmPPKBD::LockFields(bool locked)
     for (const QString& n : switchedBoxes())
         if (QLineEdit* b = findChild<QLineEdit*>(n))
             b->setReadOnly(locked);
+    ui->txtKeterangan->setReadOnly(locked);
     SetComboLocked(ui->cboSatair, locked);
     ui->cboKepil->setEnabled(!locked);
     ui->optBahaya_0->setEnabled(!locked);
@@ -361,6 +363,8 @@ PpkbForm frmPPKBD::form() const
     for (const auto& field : fields) {
         if (QLineEdit* b = box(field.name))
             f.*(field.member) = b->text();
+        else if (auto* m = findChild<QPlainTextEdit*>(QLatin1String(field.name)))
+            f.*(field.member) = m->toPlainText();
         else if (QLabel* l = label(field.name))
             f.*(field.member) = l->text();
     }

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -114,6 +115,10 @@ void frmPPKBD::focusIn(QObject* watched)
             b->selectAll();
         }
         ShowHint(b);
+    } else if (watched == ui->txtKeterangan) {
+        if (!ui->txtKeterangan->isReadOnly())
+            ui->txtKeterangan->selectAll();
+        ui->lblKeterangan->clear();  // the remarks have no hint
     } else if (watched == ui->cboKepil || watched == ui->cboSatair) {
         const bool locked = watched == ui->cboSatair ? ComboLocked(ui->cboSatair) : !ui->cboKepil->isEnabled();
         if (!locked)
@@ -139,10 +144,8 @@ void frmPPKBD::upperCase(QLineEdit* b)
 
 void frmPPKBD::pickDate(QLineEdit* b)
 {
-    // A picker closed without a date leaves the box as it was.
-    const QString date = frmGetDate::GetDate(this);
-    if (!date.isEmpty())
-        b->setText(date);
+    // A picker closed without a date empties the box: what it held was not chosen.
+    b->setText(frmGetDate::GetDate(this));
 }
 
 void frmPPKBD::keyUp(QLineEdit* b, int key)
@@ -185,10 +188,8 @@ void frmPPKBD::keyUp(QLineEdit* b, int key)
         if (!f1)
             return;
         frmListPelabuhan picker(this);
-        const QString code = picker.GetPortCode(QStringLiteral("ALL"));
-        if (code.isEmpty())
-            return;
-        b->setText(code);
+        // Closed without a choice: the box and its name label become empty.
+        b->setText(picker.GetPortCode(QStringLiteral("ALL")));
         (name == QLatin1String("txtPelAsal") ? ui->lblPelAsal : ui->lblPelTujuan)
             ->setText(PpkbMaster::GetMasterValue(QStringLiteral("Port"), b->text()));
     } else if (name == QLatin1String("txtLokasi") || name == QLatin1String("txtTujuan")
@@ -196,9 +197,9 @@ void frmPPKBD::keyUp(QLineEdit* b, int key)
         if (!f1)
             return;
         frmGetTambat picker(this);
+        // Closed without a choice: the box becomes empty; the metre boxes keep theirs.
         const QString berth = picker.GetTambatan();
-        if (!berth.isEmpty())
-            b->setText(PpkbBerths::GetTambatItem(QStringLiteral("Nama Tambatan"), berth));
+        b->setText(berth.isEmpty() ? QString() : PpkbBerths::GetTambatItem(QStringLiteral("Nama Tambatan"), berth));
     } else if (name == QLatin1String("txtPBM")) {
         if (!f1)
             return;

@@ -4,9 +4,13 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/data/documentevents.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/shownotice.h"
 #include "ppkb/message/ppkbqueue.h"
 #include "platform/kaverror.h"
+#include "ppkb/entry/ppkblook.h"
 #include "ppkb/message/ppkblistview.h"
+
+#include <QLabel>
 #include "ppkb/message/ppkbmessage.h"
 #include "ppkb/message/ppkbmessagelist.h"
 
@@ -15,7 +19,16 @@ frmGenEdiPPKB::frmGenEdiPPKB(QWidget* parent) : QWidget(parent), ui(std::make_un
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     ui->lvPPKB->setHeaderHidden(true);
-    PpkbListView::SetWidths(ui->lvPPKB, {1200, 1000, 2000, 1300, 800, 800});
+    // A lavender panel, the column captions in bold dark blue on a rounded
+    // band over the list, flat bold buttons.
+    PpkbLook::Fill(this, PpkbLook::Panel());
+    PpkbLook::Rounded(ui->Shape1, PpkbLook::Band(), PpkbLook::Band());
+    for (QLabel* l : ui->Shape1->findChildren<QLabel*>()) {
+        PpkbLook::Bold(l);
+        PpkbLook::TextColour(l, PpkbLook::Caption());
+    }
+    PpkbLook::FlatButton(ui->cmdProses);
+    PpkbLook::FlatButton(ui->cmdKeluar);
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmGenEdiPPKB::cmdProses_Click);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
     // A queue or cancel elsewhere changes what is READY.
@@ -33,6 +46,8 @@ void frmGenEdiPPKB::FillReadyList()
 {
     try {
         PpkbListView::Fill(ui->lvPPKB, PpkbMessageList::Ready());
+        PpkbListView::FitWidths(ui->lvPPKB, {1000, 1000, 2200, 1300, 800, 800},
+                                {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5}, {0, 2, 3, 4, 5});
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -52,6 +67,6 @@ void frmGenEdiPPKB::cmdProses_Click()
              MBoxStyle::System, MBoxButtons::YaTidak, MBoxIcon::Question, QStringLiteral("Konfirmasi"), MBoxDefault::Tidak);
     if (answer != MBoxAnswer::Ya)
         return;
-    PpkbMessage::MakePpkbFlatFile(noaju);
+    ShowNotices(PpkbMessage::MakePpkbFlatFile(noaju));
     FillReadyList();
 }

@@ -26,6 +26,13 @@ frmLihatTransferPPKB::frmLihatTransferPPKB(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     ui->Drive1->addItem(QDir::toNativeSeparators(DiskServices::defaultFolder()));
+    // The transfer file is picked in an open dialog: its folder becomes the drive.
+    connect(ui->cmdBrowse, &QPushButton::clicked, this, [this] {
+        const QString chosen =
+            AskOpenFile(QString(), drive(), QStringLiteral("Transfer PPKB (EDIPPKB.FLT)|EDIPPKB.FLT;edippkb.flt"));
+        if (!chosen.isEmpty())
+            ui->Drive1->setEditText(QDir::toNativeSeparators(QFileInfo(chosen).absolutePath()));
+    });
     connect(ui->cmdShow, &QPushButton::clicked, this, &frmLihatTransferPPKB::cmdShow_Click);
     connect(ui->cmdRestore, &QPushButton::clicked, this, &frmLihatTransferPPKB::cmdRestore_Click);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
@@ -76,5 +83,13 @@ void frmLihatTransferPPKB::cmdRestore_Click()
     if (!r.problems.isEmpty())
         ShowMBox(QStringLiteral("Dokumen berikut tidak direstore:") + kCrLf + r.problems.join(kCrLf), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning,
                  QStringLiteral("Informasi"));
-    ShowMBox(QStringLiteral("Transfer data PPKB disket selesai."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Computer, QStringLiteral("Informasi"));
+    // What was passed over and what is left to complete are said at the end.
+    QString done = QStringLiteral("Transfer data PPKB disket selesai.");
+    if (!r.present.isEmpty())
+        done += kCrLf + QStringLiteral("PPKB %1 sudah ada dan dilewati.").arg(r.present.join(QStringLiteral(", ")));
+    if (!r.unknownBerths.isEmpty())
+        done += kCrLf + QStringLiteral("Tambatan berikut tidak terdaftar; nama tambatan dokumen ini kosong, lengkapi "
+                                       "sebelum dikirim:")
+                + kCrLf + r.unknownBerths.join(kCrLf);
+    ShowMBox(done, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Computer, QStringLiteral("Informasi"));
 }

@@ -8,6 +8,8 @@
 #include "platform/kaverror.h"
 #include "ppkb/message/ppkbmessagelist.h"
 
+#include <QKeyEvent>
+
 frmPPKBStatus::frmPPKBStatus(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPPKBStatus>())
 {
     ui->setupUi(this);
@@ -29,6 +31,16 @@ frmPPKBStatus::frmPPKBStatus(QWidget* parent) : QWidget(parent), ui(std::make_un
 }
 
 frmPPKBStatus::~frmPPKBStatus() = default;
+
+void frmPPKBStatus::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()
+        && ui->cmdKeluar->isEnabled()) {
+        ui->cmdKeluar->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 void frmPPKBStatus::FillStatusList()
 {

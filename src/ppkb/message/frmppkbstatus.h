@@ -1,6 +1,8 @@
 #pragma once
 #include <QWidget>
 
+class QKeyEvent;
+
 #include <memory>
 
 namespace Ui { class frmPPKBStatus; }
@@ -17,6 +19,10 @@ public:
     explicit frmPPKBStatus(QWidget* parent = nullptr);
     ~frmPPKBStatus() override;
     SqlListModel* model() const { return m_model; }
+
+protected:
+    // The window's one button answers Enter that no control took.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FillStatusList();

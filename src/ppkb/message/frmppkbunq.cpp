@@ -4,9 +4,13 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/data/documentevents.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/dialogs/shownotice.h"
 #include "ppkb/message/ppkbqueue.h"
 #include "platform/kaverror.h"
+#include "ppkb/entry/ppkblook.h"
 #include "ppkb/message/ppkblistview.h"
+
+#include <QLabel>
 #include "ppkb/message/ppkbmessagelist.h"
 
 frmPPKBunq::frmPPKBunq(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPPKBunq>())
@@ -14,7 +18,16 @@ frmPPKBunq::frmPPKBunq(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     ui->lvQueued->setHeaderHidden(true);
-    PpkbListView::SetWidths(ui->lvQueued, {1200, 1100, 2300, 1200, 800, 700, 1000});
+    // A lavender panel, the column captions in bold dark blue on a rounded
+    // band over the list, flat bold buttons.
+    PpkbLook::Fill(this, PpkbLook::Panel());
+    PpkbLook::Rounded(ui->Shape1, PpkbLook::Band(), PpkbLook::Band());
+    for (QLabel* l : ui->Shape1->findChildren<QLabel*>()) {
+        PpkbLook::Bold(l);
+        PpkbLook::TextColour(l, PpkbLook::Caption());
+    }
+    PpkbLook::FlatButton(ui->cmdProses);
+    PpkbLook::FlatButton(ui->cmdKeluar);
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmPPKBunq::cmdProses_Click);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
     connect(&DocumentEvents::instance(), &DocumentEvents::documentsChanged, this, [this](const QString& family) {
@@ -31,6 +44,9 @@ void frmPPKBunq::FillQueuedList()
 {
     try {
         PpkbListView::Fill(ui->lvQueued, PpkbMessageList::Queued());
+        PpkbListView::FitWidths(ui->lvQueued, {1000, 1100, 2500, 1200, 800, 700, 1000},
+                                {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6},
+                                {0, 2, 3, 4, 5, 6});
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -52,6 +68,6 @@ void frmPPKBunq::cmdProses_Click()
         return;
     // The reference goes to the translator as an argument of its own; an
     // empty one is refused there.
-    PpkbQueue::Unq_BERMAN(snrf);
+    ShowNotices(PpkbQueue::Unq_BERMAN(snrf));
     FillQueuedList();
 }

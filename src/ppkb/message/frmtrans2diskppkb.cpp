@@ -8,6 +8,7 @@
 #include "common/data/settings.h"
 #include "common/dialogs/shellservices.h"
 #include "platform/kaverror.h"
+#include "ppkb/entry/ppkblook.h"
 #include "ppkb/message/ppkblistview.h"
 #include "ppkb/message/ppkbmessagelist.h"
 #include "ppkb/message/ppkbtransfer.h"
@@ -43,7 +44,11 @@ frmTrans2DiskPPKB::frmTrans2DiskPPKB(QWidget* parent) : QWidget(parent), ui(std:
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    PpkbListView::SetWidths(ui->lvPPKB, {1200, 1000, 2000, 1300, 800, 800});
+    // A lavender panel, the drive's frame captioned in dark blue, flat bold buttons.
+    PpkbLook::Fill(this, PpkbLook::Panel());
+    PpkbLook::TextColour(ui->Frame1, PpkbLook::Caption());
+    PpkbLook::FlatButton(ui->cmdProses);
+    PpkbLook::FlatButton(ui->cmdKeluar);
     ui->Drive1->addItem(QDir::toNativeSeparators(DiskServices::defaultFolder()));
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmTrans2DiskPPKB::cmdProses_Click);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
@@ -64,6 +69,7 @@ void frmTrans2DiskPPKB::FillReadyPPKB()
 {
     try {
         PpkbListView::Fill(ui->lvPPKB, PpkbMessageList::Ready(mKdagen), true);
+        PpkbListView::FitWidths(ui->lvPPKB, {1000, 1000, 2200, 1300, 800, 800});
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
@@ -126,8 +132,9 @@ void frmTrans2DiskPPKB::PrintPPKBTransferList(const QString& noaju, const QStrin
         const Report list = PpkbTransfer::CoverList(noaju);
         ReportPreview::showReport(list, WindowRegistry::instance().mainWindow());
         QCoreApplication::processEvents();
-        if (QDir(folder).exists())
-            list.exportText(QDir(folder).filePath(QStringLiteral("EDIPPKB.TXT")));
+        // A drive that cannot take the list (a folder that is not there, no
+        // right to write) fails the export, and the failure is told.
+        list.exportText(QDir(folder).filePath(QStringLiteral("EDIPPKB.TXT")));
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }

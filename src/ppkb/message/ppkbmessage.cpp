@@ -70,30 +70,25 @@ QString PpkbMessage::FlatFilePath()
     return TranslatorRun::FolderFile(QStringLiteral("BRMAN98B.FLT"));
 }
 
-void PpkbMessage::MakePpkbFlatFile(const QString& noaju)
+Notices PpkbMessage::MakePpkbFlatFile(const QString& noaju)
 {
     try {
         // What a killed queue run left is recorded before the status is read.
         QueueJournal::RecordLeftover();
         const std::optional<PpkbDocument> doc = Load(noaju);
-        if (!doc) {
-            ShowMBox(QStringLiteral("Data sudah tidak ada di Database."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
-            return;
-        }
+        if (!doc)
+            return {Notice::mbox(QStringLiteral("Data sudah tidak ada di Database."), MBoxIcon::Warning, QStringLiteral("Informasi"))};
         // The list that offered the document may be older than its status.
         const QString status = doc->header.value(QStringLiteral("status")).toString();
-        if (status != DocStatus::Ready) {
-            PpkbQueue::ShowNotInStatus(status, QString(DocStatus::Ready), QStringLiteral("Bentuk EDIFACT dibatalkan."));
-            return;
-        }
+        if (status != DocStatus::Ready)
+            return {PpkbQueue::NotInStatus(status, QString(DocStatus::Ready), QStringLiteral("Bentuk EDIFACT dibatalkan."))};
         const QStringList lines =
             PpkbFlatFile::Lines(PpkbFlatFile::Variant::Message, *doc, ReadSetting(14));
         ArrivalFlatFile::WriteFile(FlatFilePath(), PpkbFlatFile::Encode(lines), false);
     } catch (const KavError& e) {
         // A refused field, a failing statement or an unwritable folder:
         // the file stays as it was and nothing is queued.
-        ShowFlatFileError(e, QStringLiteral("MakePpkbFlatFile"));
-        return;
+        return {Notice::flatFileError(e, QStringLiteral("MakePpkbFlatFile"))};
     }
-    PpkbQueue::QueueBerman(noaju);
+    return PpkbQueue::QueueBerman(noaju);
 }

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "common/data/notice.h"
 #include "ppkb/message/ppkbflatfile.h"
 
 // A stored PPKB document as the flat files need it, the berth lookups of
@@ -28,6 +29,7 @@ public:
     // renamed into place) and queues it (PpkbQueue::QueueBerman). A document
     // that is gone gives "Data sudah tidak ada di Database."; one that is no
     // longer READY, a refused field or an unwritable folder are reported:
-    // then no file is replaced and nothing is queued.
-    static void MakePpkbFlatFile(const QString& noaju);
+    // then no file is replaced and nothing is queued. Shows nothing: returns
+    // what the user is to see, in order.
+    [[nodiscard]] static Notices MakePpkbFlatFile(const QString& noaju);
 };

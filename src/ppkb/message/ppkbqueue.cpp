@@ -15,14 +15,16 @@
 namespace {
 const QString kLineBreak = QStringLiteral("\r\n");
 
-void queueFailed(const QString& detail)
+const QString kInfo = QStringLiteral("Informasi");
+
+Notice queueFailed(const QString& detail)
 {
-    ShowMBox(QStringLiteral("Bentuk EDIFACT gagal.") + kLineBreak + detail, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Error"));
+    return Notice::mbox(QStringLiteral("Bentuk EDIFACT gagal.") + kLineBreak + detail, MBoxIcon::Warning, QStringLiteral("Error"));
 }
 
-void cancelFailed(const QString& detail)
+Notice cancelFailed(const QString& detail)
 {
-    ShowMBox(QStringLiteral("Pembatalan dokumen EDIFACT gagal.") + kLineBreak + detail, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Error"));
+    return Notice::mbox(QStringLiteral("Pembatalan dokumen EDIFACT gagal.") + kLineBreak + detail, MBoxIcon::Warning, QStringLiteral("Error"));
 }
 
 }
@@ -33,52 +35,40 @@ const QString& PpkbQueue::Family()
     return family;
 }
 
-void PpkbQueue::ShowNotInStatus(const QString& stored, const QString& wanted, const QString& action)
+Notice PpkbQueue::NotInStatus(const QString& stored, const QString& wanted, const QString& action)
 {
-    if (stored.isEmpty()) {
-        ShowMBox(QStringLiteral("Data sudah tidak ada di Database."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
-        return;
-    }
+    if (stored.isEmpty())
+        return Notice::mbox(QStringLiteral("Data sudah tidak ada di Database."), MBoxIcon::Warning, kInfo);
     const QString word = PpkbMessageList::GetStatusText(stored);
-    ShowMBox(QStringLiteral("Status dokumen : ") + (word.isEmpty() ? stored : word) + kLineBreak
-                 + QStringLiteral("Dokumen ini tidak berstatus ") + PpkbMessageList::GetStatusText(wanted) + QStringLiteral(" lagi.") + kLineBreak
-                 + action,
-             MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
+    return Notice::mbox(QStringLiteral("Status dokumen : ") + (word.isEmpty() ? stored : word) + kLineBreak
+                            + QStringLiteral("Dokumen ini tidak berstatus ") + PpkbMessageList::GetStatusText(wanted)
+                            + QStringLiteral(" lagi.") + kLineBreak + action,
+                        MBoxIcon::Warning, kInfo);
 }
 
-void PpkbQueue::QueueBerman(const QString& noaju)
+Notices PpkbQueue::QueueBerman(const QString& noaju)
 {
     try {
         const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDQ.ESP"));
-        if (script.isEmpty()) {
-            ShowMBox(QStringLiteral("Tidak ada file pembentuk dokumen EDI.") + kLineBreak
-                         + QStringLiteral("Copy file pendukung lebih dulu."),
-                     MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
-            return;
-        }
+        if (script.isEmpty())
+            return {Notice::mbox(QStringLiteral("Tidak ada file pembentuk dokumen EDI.") + kLineBreak
+                                     + QStringLiteral("Copy file pendukung lebih dulu."),
+                                 MBoxIcon::Warning, kInfo)};
         // STDQ.STA and STDQ.LOG are removed first: a result left by an
         // earlier run is never read as this one's.
         QueueJournal::Job job(QStringLiteral("BERMAN"), QJsonObject{{QStringLiteral("noaju"), noaju}});
         const TranslatorRun::Outcome out = TranslatorRun::Run(TranslatorRun::QueuePpkb(script), QStringLiteral("STDQ.STA"),
                                                               QStringLiteral("STDQ.LOG"));
-        if (!out.succeeded()) {
-            queueFailed(TranslatorRun::FailureDetail(out, QStringLiteral("STDQ.STA"), QStringLiteral("Error no: ")));
-            return;
-        }
-        if (!out.hasLog) {
-            queueFailed(QStringLiteral("Translator tidak meninggalkan file STDQ.LOG."));
-            return;
-        }
+        if (!out.succeeded())
+            return {queueFailed(TranslatorRun::FailureDetail(out, QStringLiteral("STDQ.STA"), QStringLiteral("Error no: ")))};
+        if (!out.hasLog)
+            return {queueFailed(QStringLiteral("Translator tidak meninggalkan file STDQ.LOG."))};
         const TranslatorRun::QueueLog log = TranslatorRun::ParsePpkbQueueLog(out.lines);
-        if (!log.found) {
-            queueFailed(QStringLiteral("File STDQ.LOG tidak menyebut nomor referensi pesan."));
-            return;
-        }
-        if (TranslatorRun::StatusCode(log.word, false).isEmpty()) {
-            queueFailed(QStringLiteral("Status translator \"%1\" tidak dikenal (nomor referensi %2).").arg(log.word, log.snrf)
-                        + kLineBreak + QStringLiteral("Status dokumen tidak diubah."));
-            return;
-        }
+        if (!log.found)
+            return {queueFailed(QStringLiteral("File STDQ.LOG tidak menyebut nomor referensi pesan."))};
+        if (TranslatorRun::StatusCode(log.word, false).isEmpty())
+            return {queueFailed(QStringLiteral("Status translator \"%1\" tidak dikenal (nomor referensi %2).").arg(log.word, log.snrf)
+                                + kLineBreak + QStringLiteral("Status dokumen tidak diubah."))};
         bool stored = false;
         {
             Transaction t;
@@ -89,13 +79,12 @@ void PpkbQueue::QueueBerman(const QString& noaju)
         }
         DocumentEvents::notify(Family(), {noaju});
         if (stored)
-            ShowMBox(QStringLiteral("Bentuk EDIFACT sukses."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
-        else
-            ShowMBox(QStringLiteral("Pesan sudah masuk antrian translator dengan nomor referensi %1 (%2),").arg(log.snrf, log.word)
-                         + kLineBreak + QStringLiteral("tetapi status dokumen tidak tercatat: dokumen tidak berstatus READY lagi."),
-                     MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Error"));
+            return {Notice::mbox(QStringLiteral("Bentuk EDIFACT sukses."), MBoxIcon::Information, kInfo)};
+        return {Notice::mbox(QStringLiteral("Pesan sudah masuk antrian translator dengan nomor referensi %1 (%2),").arg(log.snrf, log.word)
+                                 + kLineBreak + QStringLiteral("tetapi status dokumen tidak tercatat: dokumen tidak berstatus READY lagi."),
+                             MBoxIcon::Warning, QStringLiteral("Error"))};
     } catch (const KavError& e) {
-        ShowErrorMessage(e);
+        return {Notice::errorBox(e)};
     }
 }
 
@@ -111,15 +100,13 @@ bool PpkbQueue::UpdateStatusPPKB(const QString& noaju, const QString& word, cons
     return q.numRowsAffected() > 0;
 }
 
-void PpkbQueue::Unq_BERMAN(const QString& snrf)
+Notices PpkbQueue::Unq_BERMAN(const QString& snrf)
 {
     // An empty reference would reach every document that was never queued.
-    if (snrf.trimmed().isEmpty()) {
-        ShowMBox(QStringLiteral("Dokumen ini tidak mempunyai nomor referensi (snrf).") + kLineBreak
-                     + QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses."),
-                 MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
-        return;
-    }
+    if (snrf.trimmed().isEmpty())
+        return {Notice::mbox(QStringLiteral("Dokumen ini tidak mempunyai nomor referensi (snrf).") + kLineBreak
+                                 + QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses."),
+                             MBoxIcon::Warning, kInfo)};
     try {
         // What a queue run cut short left is recorded before the status is read.
         QueueJournal::RecordLeftover();
@@ -135,36 +122,27 @@ void PpkbQueue::Unq_BERMAN(const QString& snrf)
                 other = q.value(1).toString();
         }
         if (queued.isEmpty()) {
-            ShowNotInStatus(other, QString(DocStatus::Queued), QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses."));
             DocumentEvents::notify(Family());
-            return;
+            return {NotInStatus(other, QString(DocStatus::Queued), QStringLiteral("Pembatalan dokumen EDIFACT tidak dapat diproses."))};
         }
         const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDUNQ.ESP"));
-        if (script.isEmpty()) {
-            ShowMBox(QStringLiteral("Tidak ditemukan file pendukung batal EDIFACT."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
-            return;
-        }
+        if (script.isEmpty())
+            return {Notice::mbox(QStringLiteral("Tidak ditemukan file pendukung batal EDIFACT."), MBoxIcon::Warning, kInfo)};
         const TranslatorRun::Outcome out = TranslatorRun::Run(TranslatorRun::CancelPpkb(script, snrf),
                                                               QStringLiteral("STDUNQ.STA"), QStringLiteral("STDUNQ.LOG"));
-        if (!out.succeeded()) {
-            cancelFailed(TranslatorRun::FailureDetail(out, QStringLiteral("STDUNQ.STA"), QStringLiteral("Error no.: ")));
-            return;
-        }
-        if (!out.hasLog) {
-            cancelFailed(QStringLiteral("Translator tidak meninggalkan file STDUNQ.LOG."));
-            return;
-        }
+        if (!out.succeeded())
+            return {cancelFailed(TranslatorRun::FailureDetail(out, QStringLiteral("STDUNQ.STA"), QStringLiteral("Error no.: ")))};
+        if (!out.hasLog)
+            return {cancelFailed(QStringLiteral("Translator tidak meninggalkan file STDUNQ.LOG."))};
         // The translator cancelled another message: this one stays queued.
         const QString cancelled = TranslatorRun::ParseCancelLog(out.lines);
-        if (cancelled != snrf) {
-            cancelFailed(QStringLiteral("Translator membatalkan pesan dengan nomor referensi lain (%1).").arg(cancelled));
-            return;
-        }
+        if (cancelled != snrf)
+            return {cancelFailed(QStringLiteral("Translator membatalkan pesan dengan nomor referensi lain (%1).").arg(cancelled))};
         ResetPpkbQueue(snrf);
         DocumentEvents::notify(Family(), queued);
-        ShowMBox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
+        return {Notice::mbox(QStringLiteral("Pembatalan dokumen EDIFACT sukses."), MBoxIcon::Information, kInfo)};
     } catch (const KavError& e) {
-        ShowErrorMessage(e);
+        return {Notice::errorBox(e)};
     }
 }
 

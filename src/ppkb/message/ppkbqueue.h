@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "common/data/notice.h"
+
 // Queueing a PPKB message (BRMAN98B.FLT in the translator folder, always
 // through the script runner) and cancelling it, and what that does to the
 // document's row in tblHeaderPPKB: queued, the status of the log's word and
@@ -11,7 +13,8 @@
 // moved on meanwhile keeps its status. A status word outside the status
 // table is a failure that changes nothing. Every change is announced to the
 // open windows through DocumentEvents (family Family()).
-// Errors of the database reach the caller as KavError.
+// Neither shows anything: each returns what the user is to see, in order,
+// for the window that asked to show (a database error among them).
 class PpkbQueue
 {
 public:
@@ -22,18 +25,18 @@ public:
     // is recorded.
     static void registerQueueRecorder();
 
-    static void QueueBerman(const QString& noaju);
+    [[nodiscard]] static Notices QueueBerman(const QString& noaju);
     // Returns whether one READY document row took the status (false for a
     // word outside the status table). Throws KavError.
     static bool UpdateStatusPPKB(const QString& noaju, const QString& word, const QString& snrf);
     // Refuses an empty reference; runs the cancel with the reference as its
     // own argument.
-    static void Unq_BERMAN(const QString& snrf);
+    [[nodiscard]] static Notices Unq_BERMAN(const QString& snrf);
     // Throws KavError.
     static void ResetPpkbQueue(const QString& snrf);
 
     // "Status dokumen : <word>" + "Dokumen ini tidak berstatus <wanted> lagi."
     // + the action's last line, as an information box; for a stored status
     // that is gone (empty) "Data sudah tidak ada di Database.".
-    static void ShowNotInStatus(const QString& stored, const QString& wanted, const QString& action);
+    static Notice NotInStatus(const QString& stored, const QString& wanted, const QString& action);
 };

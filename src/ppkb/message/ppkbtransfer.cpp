@@ -115,6 +115,32 @@ Report PpkbTransfer::CoverList(const QString& noaju)
         phone = FieldText(q.value(3)) + QStringLiteral(" / ") + FieldText(q.value(4));
     }
     Report r = Report::fromResource(QStringLiteral("rptPengantarPPKB"));
+    // Each column as wide as the longest value it carries ("ABC-000123 /
+    // 05-03-2024 / 07:30", "Dalam Pelabuhan", "Perpanjangan"), in whole
+    // characters of the text export, so no row runs into the next column;
+    // the ship (register and name, of any length) wraps inside its own.
+    struct Column
+    {
+        const char* heading;
+        const char* field;
+        int left;
+        int width;
+    };
+    static const Column columns[] = {{"lblHead0", "fld_nourut", 144, 600},
+                                     {"lblHead1", "fld_noaju", 840, 3840},
+                                     {"lblHead2", "fld_nmkapal", 4800, 1920},
+                                     {"lblHead3", "fld_jnsgerak", 6840, 1800},
+                                     {"lblHead4", "fld_jnsdok", 8760, 1560}};
+    for (const Column& c : columns) {
+        for (ReportControl* control : {&r.control(QStringLiteral("pageHeader"), QLatin1String(c.heading)),
+                                       &r.control(QStringLiteral("Detail"), QLatin1String(c.field))}) {
+            control->left = c.left;
+            control->width = c.width;
+        }
+    }
+    ReportControl& ship = r.control(QStringLiteral("Detail"), QStringLiteral("fld_nmkapal"));
+    ship.canGrow = true;
+    ship.wordWrap = true;
     // "10." after "9.": the running numbers are texts, sorted by their number.
     r.setQuery(QStringLiteral("SELECT * FROM tblTransferPPKB ORDER BY CAST(nourut AS INTEGER), nourut"));
     r.setCaption(QStringLiteral("rptHeader"), QStringLiteral("lblNmagen"), agent);
@@ -162,8 +188,16 @@ PpkbTransfer::RestoreResult PpkbTransfer::Restore(const QString& path)
                 continue;
             }
             QVariantMap h = rd.doc.header;
-            h.insert(QStringLiteral("lokasi"), berthName(rd.doc.kodeLokasi));
-            h.insert(QStringLiteral("tujuan"), berthName(rd.doc.kodeTujuan));
+            // A berth this installation does not know arrives without its
+            // name; the clerk is told which document and code to complete.
+            QStringList unknown;
+            for (const auto& [column, code] : {std::pair{QStringLiteral("lokasi"), rd.doc.kodeLokasi},
+                                               std::pair{QStringLiteral("tujuan"), rd.doc.kodeTujuan}}) {
+                const QString berth = berthName(code);
+                h.insert(column, berth.isNull() ? QStringLiteral("") : berth);
+                if (berth.isEmpty() && !code.trimmed().isEmpty())
+                    unknown << QStringLiteral("%1: kode tambatan %2 (%3)").arg(noaju, code.trimmed(), column);
+            }
             // Not in the file's layout: the unit of the declared totals,
             // the same for every document the window saves.
             h.insert(QStringLiteral("satbkr"), PpkbCodes::TotalUnit());
@@ -175,13 +209,14 @@ PpkbTransfer::RestoreResult PpkbTransfer::Restore(const QString& path)
                 values << h.value(c, QStringLiteral(""));
             headerInsert.run(values);
             for (int id = 1; id <= 10; ++id) {
-                QVariantList v{noaju, id, PpkbCodes::CargoUnits().at(id - 1)};
+                QVariantList v{noaju, id, PpkbCodes::FreshCargoUnits().at(id - 1)};
                 for (const QString& cell : rd.doc.cargo[id - 1])
                     v << cell;
                 cargoInsert.run(v);
             }
             tx.commit();
             ++result.restored;
+            result.unknownBerths << unknown;
         } catch (const KavError& e) {
             result.problems << QStringLiteral("%1, baris %2: dokumen %3 tidak dapat disimpan: %4")
                                    .arg(name)

@@ -53,6 +53,10 @@ public:
         int restored = 0;       // documents added
         QStringList present;    // numbers passed over: already stored
         QStringList problems;   // damaged documents: "<file>, baris <n>: ..."
+        // Restored documents whose berth code has no row in tblTambat here:
+        // "<noaju>: kode tambatan <code> (lokasi|tujuan)"; stored without
+        // the berth's name.
+        QStringList unknownBerths;
     };
     // Adds every document of the transfer file whose number is not stored
     // yet, each whole (header with status "01" and its ten cargo rows) in a

@@ -6,10 +6,12 @@
 #include "ppkb/message/frmppkbstatus.h"
 #include "ppkb/message/frmppkbunq.h"
 #include "ppkb/message/frmtrans2diskppkb.h"
+#include "ppkb/message/ppkbcomm.h"
 #include "ppkb/message/ppkbqueue.h"
 
 void registerPpkbMessageWindows()
 {
+    PpkbComm::registerCommHandler();
     PpkbQueue::registerQueueRecorder();
     WindowRegistry& r = WindowRegistry::instance();
     r.registerWindow(QStringLiteral("frmGenEdiPPKB"), [](QWidget* parent) { return new frmGenEdiPPKB(parent); });

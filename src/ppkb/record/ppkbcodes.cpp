@@ -87,3 +87,14 @@ const QStringList& PpkbCodes::CargoUnits()
                                       QStringLiteral("Jml Muat")};
     return units;
 }
+
+const QStringList& PpkbCodes::FreshCargoUnits()
+{
+    static const QStringList units = [] {
+        QStringList u = CargoUnits();
+        u[8] = QStringLiteral("Jml. Bongkar");
+        u[9] = QStringLiteral("Jml. Muat");
+        return u;
+    }();
+    return units;
+}

@@ -27,10 +27,14 @@ public:
     static QString GetKodeKepil(const QString& text);
     // The mooring list in code order.
     static const QStringList& KepilList();
-    // The unit text (satuan) of each cargo row, id_rec 1 to 10: every writer
-    // of cargo rows (the save, a follow-up's copy, a restore) gives the same
-    // text, so a document arrives elsewhere as it is stored here.
+    // The unit text (satuan) of each cargo row, id_rec 1 to 10, as the
+    // entry window's save writes it.
     static const QStringList& CargoUnits();
+    // The same as written where the rows are made afresh by a follow-up's
+    // copy or a diskette restore: the hatch totals (rows 9 and 10) read
+    // "Jml. Bongkar" and "Jml. Muat". Readers find a row by id_rec, so both
+    // forms are read alike.
+    static const QStringList& FreshCargoUnits();
     // The unit of the declared totals (satbkr, satmuat).
     static QString TotalUnit() { return QStringLiteral("Ton/Box"); }
 };

@@ -196,7 +196,7 @@ void PpkbNumbering::CreatePPKBLanjutan(const QString& predecessor, const QString
         for (int id = 1; id <= 10; ++id) {
             Database::exec(QStringLiteral("INSERT INTO tblDetilPPKB (noaju, id_rec, satuan, lapangan, gudang, truck, "
                                           "pipa, conveyor, tongkang) VALUES (?,?,?,'0','0','0','0','0','0')"),
-                           {newnumber, id, PpkbCodes::CargoUnits().at(id - 1)});
+                           {newnumber, id, PpkbCodes::FreshCargoUnits().at(id - 1)});
         }
         Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET followup = -1 WHERE noaju = ?"), {predecessor});
         SetStatusKapal(text(p, "regkapal"), Val(code) >= 15 ? QStringLiteral("00") : code);

@@ -170,23 +170,23 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form)
     Result r;
     if (PpkbCheck::IsBlank(form.txtNoaju)) {
         info(QStringLiteral("Nomor pengajuan dokumen tidak boleh kosong."), MBoxIcon::Computer);
-        r.focus = QStringLiteral("txtNoaju");
+        r.focus = Field::Noaju;
         return r;
     }
     if (PpkbCheck::IsBlank(form.txtNmAgen)) {
         info(QStringLiteral("Nama agen sodravemi tidak boleh kosong."), MBoxIcon::Computer);
-        r.focus = QStringLiteral("txtNmAgen");
+        r.focus = Field::NmAgen;
         return r;
     }
     if (form.lblKdagen.startsWith(QLatin1String("___"))) {
         info(QStringLiteral("Kode agen sodravemi belum terdaftar."), MBoxIcon::Computer);
-        r.focus = QStringLiteral("txtNmAgen");
+        r.focus = Field::NmAgen;
         return r;
     }
     const QString late = LateServiceMessage(form);
     if (!late.isEmpty()) {
         info(late, MBoxIcon::Information);
-        r.focus = QStringLiteral("txtTgjalan");
+        r.focus = Field::Tgjalan;
         return r;
     }
 

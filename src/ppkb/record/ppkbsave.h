@@ -18,10 +18,12 @@ public:
                    // decided or deleted since it was shown): nothing is written;
                    // the window locks and shows the stored document
     };
+    // The fields of the window a stopped save sends the user back to.
+    enum class Field { None, Noaju, NmAgen, Tgjalan };
     struct Result
     {
         Outcome outcome = Outcome::Stopped;
-        QString focus;   // the box to put the focus in when stopped (unless locked)
+        Field focus = Field::None;  // the box to put the focus in when stopped (unless locked)
         QString noaju;   // the saved key
         QString status;  // "00" or "01"; when refused, the stored code ("" when gone)
     };

@@ -13,6 +13,7 @@
 frm_shipping::frm_shipping(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm_shipping>())
 {
     ui->setupUi(this);
+    RefUi::limitTypingOnly(this);
     for (QLineEdit* box : {ui->txt_shipp_0, ui->txt_shipp_1, ui->txt_shipp_2, ui->txt_shipp_3})
         InstallSelectAllOnFocus(box);
     ui->txt_shipp_4->installEventFilter(this);

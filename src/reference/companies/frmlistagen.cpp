@@ -16,14 +16,15 @@ frmListAgen::frmListAgen(QWidget* parent) : QDialog(parent), ui(std::make_unique
     m_model = new SqlListModel(this);
     m_model->setColumns(columns(), &frmListAgen::cells);
     ui->lvAgen->setModel(m_model);
+    RefUi::fitColumns(ui->lvAgen);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // Room for a whole name and address; the identity number takes the rest.
     int column = 0;
     for (const int width : {50, 210, 240})
         ui->lvAgen->setColumnWidth(column++, width);
     connect(ui->cmdPilih, &QPushButton::clicked, this, &frmListAgen::Pilih);
-    // A double click, and Enter in the list, pick the line as "Pilih" does.
-    connect(ui->lvAgen, &QTreeView::doubleClicked, this, &frmListAgen::Pilih);
+    // "Pilih" and Enter choose; a double click only selects the line, so a
+    // stray click never moves the agents window to another agent.
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QDialog::reject);
 }
 

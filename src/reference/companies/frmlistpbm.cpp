@@ -21,6 +21,7 @@ frmListPBM::frmListPBM(int returnColumn, const QString& objectName, QWidget* par
     m_model = new SqlListModel(this);
     m_model->setColumns(columns(), &frmListPBM::cells, QStringLiteral("kode"));
     ui->lvPBM->setModel(m_model);
+    RefUi::fitColumns(ui->lvPBM);
     setObjectName(objectName);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // Room for a whole company name; the warehouse name takes the rest.

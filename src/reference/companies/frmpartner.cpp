@@ -21,6 +21,7 @@ const char* const kColumns[] = {"kdkpbc", "nmlokal", "edinumber", "keterangan"};
 frmPartner::frmPartner(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPartner>())
 {
     ui->setupUi(this);
+    RefUi::limitTypingOnly(this);
     cmdNavigasi = RefUi::navigationButtons(this, 0, 5);
     m_boxes = {ui->txtKdkpbc, ui->txtNamalokal, ui->txtEdinumber, ui->txtKeterangan};
     for (QLineEdit* box : m_boxes) {

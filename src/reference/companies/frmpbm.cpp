@@ -15,6 +15,7 @@
 frmPBM::frmPBM(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPBM>())
 {
     ui->setupUi(this);
+    RefUi::limitTypingOnly(this);
     cmdNavigasi = RefUi::navigationButtons(this, 0, 10);
     m_boxes = {ui->txtKode,    ui->txtNama,    ui->txtNPWP,      ui->txtAlamat,
                ui->txtPhone,   ui->txtAccount, ui->txtKdgudang, ui->txtNmgudang};

@@ -94,6 +94,10 @@ void frmShipper::ClrTxt()
 
 void frmShipper::IsLock(bool locked)
 {
+    // A new party from the editing toolbar's "Baru" starts from empty boxes
+    // (see the customs offices window); boxes already open keep their text.
+    if (!locked && blnAdd && ui->txtNamaParties->isReadOnly())
+        ClrTxt();
     ui->txtNamaParties->setReadOnly(locked);
     ui->txtAlmtParties->setReadOnly(locked);
     // The kind cannot change while a party is being entered or changed.

@@ -26,6 +26,7 @@ bool isAllAgents(const QString& code) { return code.trimmed() == kAllAgents; }
 frmShipping::frmShipping(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmShipping>())
 {
     ui->setupUi(this);
+    RefUi::limitTypingOnly(this);
     cmdNavigasi = RefUi::navigationButtons(this, 0, 10);
     ui->cboId->addItems(AgentRules::kindTexts());
     ui->cboId->setCurrentText(QString());
@@ -265,6 +266,10 @@ void frmShipping::SaveAgent()
     QString kdnpwp, npwp;
     if (!AgentRules::encode(e.kind, e.number, &kdnpwp, &npwp)) {
         RefUi::info(QStringLiteral("Pengisian NPWP belum benar."));
+        return;
+    }
+    if (const QString tooLong = AgentRules::identityTooLong(npwp); !tooLong.isEmpty()) {
+        RefUi::info(tooLong);
         return;
     }
     try {

@@ -80,6 +80,9 @@ void frmEdiFact::ClrTxt()
 
 void frmEdiFact::IsLock(bool locked)
 {
+    // A new code starts from empty boxes (see the customs offices window).
+    if (!locked && blnAdd && ui->txtkdEDI->isReadOnly())
+        ClrTxt();
     ui->txtkdEDI->setReadOnly(locked);
     ui->txturEDI->setReadOnly(locked);
 }

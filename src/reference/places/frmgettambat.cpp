@@ -28,6 +28,7 @@ frmGetTambat::frmGetTambat(QWidget* parent) : QDialog(parent), ui(std::make_uniq
                                                metre(r.value(QStringLiteral("mt_akhir")))};
                         });
     ui->lvTambat->setModel(m_model);
+    RefUi::fitColumns(ui->lvTambat);
     // Room for a whole berth name and the column captions.
     int column = 0;
     for (const int width : {180, 110, 90})

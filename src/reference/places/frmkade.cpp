@@ -2,6 +2,7 @@
 #include "ui_frmkade.h"
 
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/windows/mdlreferences.h"
 #include "platform/kaverror.h"
@@ -21,6 +22,10 @@ frmKade::frmKade(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
 {
     ui->setupUi(this);
     cmdNavigasi = RefUi::navigationButtons(this, 4, 10);
+    // Only typing is limited to four characters: a longer code chosen from
+    // the list stays whole, so "Hapus" and "Simpan" act on the berth chosen
+    // (the warning on leaving the box tells the user it is too long).
+    SetTypedMaximum(ui->txtKdKade, 4);
     ui->txtKdKade->installEventFilter(this);
     ui->txtUrKade->installEventFilter(this);
     connect(button(4), &QPushButton::clicked, this, &frmKade::Tambah);

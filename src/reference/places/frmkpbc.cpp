@@ -63,6 +63,11 @@ void frmKpbc::ClrTxt()
 
 void frmKpbc::IsLock(bool locked)
 {
+    // A new office starts from empty boxes: the editing toolbar's "Baru"
+    // unlocks the boxes with blnAdd set. Unlocking boxes that are already
+    // open (the window activated again) keeps what is typed.
+    if (!locked && blnAdd && ui->txtKdKpbc->isReadOnly())
+        ClrTxt();
     ui->txtKdKpbc->setReadOnly(locked);
     ui->txtUrKpbc->setReadOnly(locked);
     ui->txtKota->setReadOnly(locked);

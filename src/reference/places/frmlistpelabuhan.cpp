@@ -23,6 +23,7 @@ frmListPelabuhan::frmListPelabuhan(QWidget* parent) : QDialog(parent), ui(std::m
         [](const QSqlRecord& r) { return QStringList{r.value(0).toString(), r.value(1).toString()}; },
         QStringLiteral("kdport"));
     ui->lvPort->setModel(m_model);
+    RefUi::fitColumns(ui->lvPort);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     InstallUpperCase(ui->txtCari);
     ui->txtCari->installEventFilter(this);

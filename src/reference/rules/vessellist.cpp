@@ -1,3 +1,4 @@
+#include "platform/leftovertemporaries.h"
 #include "reference/rules/vessellist.h"
 
 #include "common/data/errorlog.h"
@@ -178,6 +179,7 @@ VesselMergeResult VesselList::merge(const QByteArray& bytes, const QString& inst
 
 void VesselList::writeFile(const QString& path, const QByteArray& bytes)
 {
+    LeftoverTemporaries::Clear(path);
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
         throw KavError(75, QStringLiteral("Path/File access error: ") + path, QStringLiteral("Kavrindolo"));

@@ -1,9 +1,14 @@
 #include "reference/ui/refui.h"
 
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/fieldrules.h"
 #include "platform/kaverror.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTimer>
+#include <QTreeView>
 #include <QPushButton>
 #include <QStyle>
 
@@ -51,4 +56,39 @@ int RefUi::ask(const QString& text, int buttonSet, int icon, int enterButton)
 void RefUi::error(const KavError& e)
 {
     ShowErrorMessage(e.number(), e.description(), e.description(), e.source());
+}
+
+void RefUi::limitTypingOnly(QWidget* window)
+{
+    const int unlimited = QLineEdit().maxLength();
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (box->maxLength() >= unlimited)
+            continue;
+        SetTypedMaximum(box, box->maxLength());
+        box->setMaxLength(unlimited);
+    }
+}
+
+void RefUi::fitColumns(QTreeView* view)
+{
+    const auto fit = [view] {
+        QHeaderView* header = view->header();
+        for (int column = 0; column < header->count(); ++column) {
+            if (header->isSectionHidden(column) || header->visualIndex(column) == header->count() - 1)
+                continue;
+            const int want = qMax(header->sectionSizeHint(column),
+                                  static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(column));
+            if (want > header->sectionSize(column))
+                header->resizeSection(column, want);
+        }
+    };
+    // After the rows are laid out: the widths are those of the rows shown.
+    const auto soon = [view, fit] { QTimer::singleShot(0, view, fit); };
+    QAbstractItemModel* model = view->model();
+    if (!model)
+        return;
+    QObject::connect(model, &QAbstractItemModel::modelReset, view, soon);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, view, soon);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, view, soon);
+    soon();
 }

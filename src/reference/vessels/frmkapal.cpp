@@ -35,6 +35,9 @@ frmKapal::frmKapal(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
     ui->txtKode->installEventFilter(this);
     ui->txtVoyFlag->installEventFilter(this);
     InstallFormKeyPress(this);
+    // After the window's key hook, so a typed key over the limit is refused
+    // before that hook inserts it upper-cased.
+    RefUi::limitTypingOnly(this);
     // Enter in the flag field goes on to "Simpan" while editing.
     QWidget* order[] = {ui->txtKode,     ui->txtRegkapal, ui->txtNmkapal,  ui->txtNamaPem,  ui->txtGrtkapal,
                         ui->txtLoakapal, ui->txtHaluan,   ui->txtBuritan,  ui->txtDwt,      ui->cboJnsKapal,
@@ -329,10 +332,16 @@ void frmKapal::keyPressEvent(QKeyEvent* event)
 
 void frmKapal::closeEvent(QCloseEvent* event)
 {
-    // Adding or changing a ship ends through "Simpan" or "Batal" only.
+    // Closing while a ship is being added or changed drops what is typed:
+    // only after the user agrees (Enter answers "Tidak" and keeps the window).
     if (cmdNavigasi[7]->isEnabled()) {
-        event->ignore();
-        return;
+        const int answer = RefUi::ask(QStringLiteral("Data belum disimpan.\r\nTutup tanpa menyimpan ?"),
+                                      MBoxButtons::YaTidak, MBoxIcon::Question, MBoxDefault::Tidak);
+        if (answer != MBoxAnswer::Ya) {
+            event->ignore();
+            return;
+        }
+        CancelKapal();
     }
     QWidget::closeEvent(event);
 }

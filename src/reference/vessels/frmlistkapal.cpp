@@ -20,6 +20,7 @@ frmListKapal::frmListKapal(QWidget* parent) : QDialog(parent), ui(std::make_uniq
     m_model = new SqlListModel(this);
     m_model->setColumns(columns(), &frmListKapal::cells, QStringLiteral("regkapal"));
     ui->lvKapal->setModel(m_model);
+    RefUi::fitColumns(ui->lvKapal);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // The ship's name is what the user looks for: it gets the room, the
     // codes and figures what they need; the last column takes the rest.

@@ -3,6 +3,7 @@
 
 #include "common/data/errorlog.h"
 #include "common/data/documentcodes.h"
+#include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/windows/mdlreferences.h"
 #include "common/data/settings.h"
@@ -197,7 +198,20 @@ void frmPesawat::Batal()
 
 void frmPesawat::Cari()
 {
-    ShowReferenceList(ui->txtNmPesawat, nullptr, QStringLiteral("tblkapal"), QStringLiteral("regkapal"), QStringLiteral("nmkapal"));
+    // The chosen carrier fills the register, the name and the agent, owner
+    // and flag the ship master holds for it.
+    ShowReferenceList(ui->txtNmPesawat, nullptr, QStringLiteral("tblkapal"), QStringLiteral("regkapal"),
+                      QStringLiteral("nmkapal"), {}, [this](const ReferenceChoice& choice) {
+                          SetPickedText(ui->txtRegPesawat, choice.key);
+                          SetPickedText(ui->txtNmPesawat, choice.column(1).trimmed());
+                          const CarrierRow row = CarrierByRegister(choice.key);
+                          if (row.found) {
+                              SetPickedText(ui->txtKdAgen, row.kdagen);
+                              SetPickedText(ui->txtHanPesawat, row.owner);
+                              SetPickedText(ui->txtFlag, row.flag);
+                          }
+                          return true;
+                      });
 }
 
 void frmPesawat::keyPressEvent(QKeyEvent* event)

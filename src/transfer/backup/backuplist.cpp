@@ -120,7 +120,9 @@ ListStatement BackupList::filtered(const QString& kddok, const Filter& f)
         st.binds << f.value;
     } else if (f.kind == QLatin1String("Status")) {
         st.sql += QStringLiteral(" AND ifnull(h.status, '') = ?");
-        st.binds << f.statusCode;
+        // No status code yet is the empty code, bound as text: documents
+        // whose status is empty are listed, not none.
+        st.binds << (f.statusCode.isNull() ? QStringLiteral("") : f.statusCode);
         st.order = SortTerm::ascending({QStringLiteral("statusword")});
     } else if (f.kind == QLatin1String("Car")) {
         st.sql += QStringLiteral(" AND h.car = ?");

@@ -1,3 +1,4 @@
+#include "platform/leftovertemporaries.h"
 #include "transfer/backup/jkspbackup.h"
 
 #include "platform/database.h"
@@ -156,7 +157,7 @@ void insertLine(const QString& table, const JkspBackupLine& line, const QString&
 }
 }
 
-JkspBackupContent JkspBackup::collect(const QList<JkspChoice>& chosen)
+JkspBackupContent JkspBackup::collect(const QList<JkspChoice>& chosen, const std::function<void()>& documentDone)
 {
     JkspBackupContent content;
     for (const JkspChoice& c : chosen) {
@@ -165,6 +166,8 @@ JkspBackupContent JkspBackup::collect(const QList<JkspChoice>& chosen)
         if (!h.next())
             throw KavError(-1, QStringLiteral("Dokumen %1 tidak ditemukan.").arg(car), QStringLiteral("Backup"));
         content.headers << lineOf(QStringLiteral("tblHeaderPKK"), h, car);
+        if (documentDone)
+            documentDone();
     }
     for (const JkspChoice& c : chosen) {
         const QString car = c.car.trimmed();
@@ -185,6 +188,7 @@ QString JkspBackup::writeFile(const QString& chosenName, const JkspBackupContent
 {
     const QString name = JkspBackupFile::fileNameFor(chosenName);
     const QByteArray bytes = JkspBackupFile::write(content);
+    LeftoverTemporaries::Clear(name);
     QSaveFile f(name);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
         throw KavError(75, QStringLiteral("File %1 tidak dapat ditulis: %2").arg(QDir::toNativeSeparators(name), f.errorString()),

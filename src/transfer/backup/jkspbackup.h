@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // One row chosen in the JKSP list: its car and arrival number. An empty
 // arrival number (a filtered list shows none) stands for every arrival row of
 // the document.
@@ -26,7 +28,8 @@ namespace JkspBackup {
 // chosen row (once per row, in list order), then its arrival rows. Dates are
 // written dd/MM/yyyy. Throws KavError naming the document when its header is
 // gone, or the document and field when a value cannot be written.
-JkspBackupContent collect(const QList<JkspChoice>& chosen);
+// documentDone is told after each chosen row's header is read.
+JkspBackupContent collect(const QList<JkspChoice>& chosen, const std::function<void()>& documentDone = {});
 
 // Writes the content to the file for the name chosen in the dialog (to a
 // temporary name first, then renamed into place) and returns the file's name.

@@ -1,5 +1,9 @@
 #include "transfer/backup/manifestbackup.h"
 
+#include <QScopeGuard>
+
+#include <exception>
+
 #include "common/data/documentcodes.h"
 #include "common/data/documentevents.h"
 #include "platform/database.h"
@@ -67,7 +71,8 @@ ManifestBackup::Tables ManifestBackup::tables(const QString& direction)
             QStringLiteral("tblOutmanHS"), QStringLiteral("tblOutmanDokumen")};
 }
 
-ManifestBackup::Result ManifestBackup::backup(const QString& direction, const QStringList& cars, bool deleteBc11)
+ManifestBackup::Result ManifestBackup::backup(const QString& direction, const QStringList& cars, bool deleteBc11,
+                                              const std::function<void()>& manifestDone)
 {
     const Tables t = tables(direction);
     const QStringList all = manifestTables(t) << QStringLiteral("tblStatusKom");
@@ -78,6 +83,11 @@ ManifestBackup::Result ManifestBackup::backup(const QString& direction, const QS
     BackupMove::finishPending();
     Transaction tx;
     for (const QString& c : cars) {
+        // Told once the manifest is done, also when it is passed over.
+        const auto done = qScopeGuard([&manifestDone] {
+            if (manifestDone && std::uncaught_exceptions() == 0)
+                manifestDone();
+        });
         const QString car = c.trimmed();
         // A manifest gone from the working database keeps its earlier copy.
         if (count(mainSchema, t.header, car) == 0) {
@@ -108,7 +118,8 @@ ManifestBackup::Result ManifestBackup::backup(const QString& direction, const QS
     return result;
 }
 
-ManifestBackup::Result ManifestBackup::restore(const QString& direction, const QStringList& cars, bool deleteFromBackup)
+ManifestBackup::Result ManifestBackup::restore(const QString& direction, const QStringList& cars, bool deleteFromBackup,
+                                               const std::function<void()>& manifestDone)
 {
     const Tables t = tables(direction);
     Result result;
@@ -118,6 +129,11 @@ ManifestBackup::Result ManifestBackup::restore(const QString& direction, const Q
     BackupMove::finishPending();
     Transaction tx;
     for (const QString& c : cars) {
+        // Told once the manifest is done, also when it is passed over.
+        const auto done = qScopeGuard([&manifestDone] {
+            if (manifestDone && std::uncaught_exceptions() == 0)
+                manifestDone();
+        });
         const QString car = c.trimmed();
         if (count(bkpSchema, t.header, car) == 0) {
             ++result.missing;

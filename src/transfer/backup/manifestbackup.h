@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The manifest backup into shlbkp.mdb and its restore, for one direction
 // ("IN" the inward tables, anything else the outward ones), the backup
 // attached to cnMain. Every row is copied into the target in one
@@ -13,7 +15,8 @@
 // source (BackupMove): a failed copy leaves both files as they were (KavError
 // is thrown), and a crash at any instant leaves every manifest whole in at
 // least one file, the next run first finishing what the cut-short one left.
-// Nothing here yields to window events.
+// Nothing here yields to window events by itself: a caller that shows
+// progress is told when each chosen manifest is done (manifestDone).
 namespace ManifestBackup {
 
 // The tables of a direction's manifests, in the order they are copied.
@@ -38,14 +41,16 @@ struct Result
 // ("21" or "31") are then deleted from the working database, all but their
 // message statuses. A chosen manifest the working database no longer holds
 // keeps its earlier copy.
-Result backup(const QString& direction, const QStringList& cars, bool deleteBc11);
+Result backup(const QString& direction, const QStringList& cars, bool deleteBc11,
+              const std::function<void()>& manifestDone = {});
 
 // Copies each chosen manifest from the backup database into the working
 // database, table by table: the backup's rows of a table come over only when
 // the working database holds none of that manifest there; otherwise they are
 // skipped and counted. Message statuses are not restored. With
 // deleteFromBackup, the tables whose rows were copied leave the backup.
-Result restore(const QString& direction, const QStringList& cars, bool deleteFromBackup);
+Result restore(const QString& direction, const QStringList& cars, bool deleteFromBackup,
+               const std::function<void()>& manifestDone = {});
 
 // The status word of a header status code ("21" "BC 1.1").
 QString statusWord(const QString& code);

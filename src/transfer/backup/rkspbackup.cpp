@@ -6,6 +6,9 @@
 #include "transfer/backup/backupmove.h"
 
 #include <QHash>
+#include <QScopeGuard>
+
+#include <exception>
 
 namespace {
 bool exists(const QString& sql, const QVariantList& binds)
@@ -32,7 +35,7 @@ int copyRows(const QString& table, const QString& from, const QString& to, const
 }
 }
 
-RkspMoveResult RkspBackup::backup(const QList<RkspChoice>& chosen, bool deleteBc10)
+RkspMoveResult RkspBackup::backup(const QList<RkspChoice>& chosen, bool deleteBc10, const std::function<void()>& documentDone)
 {
     RkspMoveResult result;
     AttachedBackup attached;
@@ -41,6 +44,11 @@ RkspMoveResult RkspBackup::backup(const QList<RkspChoice>& chosen, bool deleteBc
     BackupMove::finishPending();
     Transaction t;
     for (const RkspChoice& c : chosen) {
+        // Told once the document is done, also when it is passed over.
+        const auto done = qScopeGuard([&documentDone] {
+            if (documentDone && std::uncaught_exceptions() == 0)
+                documentDone();
+        });
         const QString car = c.car.trimmed();
         const QString nodatang = c.nodatang.trimmed();
         const QString hdrWhere = QStringLiteral("car = ? AND kddok = '781'");
@@ -72,7 +80,8 @@ RkspMoveResult RkspBackup::backup(const QList<RkspChoice>& chosen, bool deleteBc
     return result;
 }
 
-RkspMoveResult RkspBackup::restore(const QList<RkspChoice>& chosen, bool deleteFromBackup)
+RkspMoveResult RkspBackup::restore(const QList<RkspChoice>& chosen, bool deleteFromBackup,
+                                   const std::function<void()>& documentDone)
 {
     RkspMoveResult result;
     AttachedBackup attached;
@@ -90,6 +99,10 @@ RkspMoveResult RkspBackup::restore(const QList<RkspChoice>& chosen, bool deleteF
     }
     Transaction t;
     for (const QString& car : cars) {
+        const auto done = qScopeGuard([&documentDone] {
+            if (documentDone && std::uncaught_exceptions() == 0)
+                documentDone();
+        });
         const bool hdrInBackup
             = exists(QStringLiteral("SELECT 1 FROM bkp.tblHeaderPKK WHERE car = ? AND kddok = '781'"), {car});
         bool anyInBackup = hdrInBackup;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // One RKSP chosen in a list: its car and its arrival number (an RKSP's
 // arrival row has the agenda number as nodatang).
 struct RkspChoice
@@ -30,7 +32,8 @@ struct RkspMoveResult
 // copy leaves both files as they were (KavError is thrown), and a crash at
 // any instant leaves every document whole in at least one file, the next
 // run first finishing what the cut-short one left. Nothing here yields to
-// window events.
+// window events by itself: a caller that shows progress is told when each
+// chosen document is done (documentDone) and may let the window repaint.
 namespace RkspBackup {
 
 // Copies each chosen RKSP's header (kddok "781") and arrival row into the
@@ -38,7 +41,7 @@ namespace RkspBackup {
 // deleteBc10, the chosen RKSPs whose stored status is "05" (BC 1.0) are then
 // deleted from the working database. A chosen RKSP the working database no
 // longer holds keeps its earlier copy and is counted as missing.
-RkspMoveResult backup(const QList<RkspChoice>& chosen, bool deleteBc10);
+RkspMoveResult backup(const QList<RkspChoice>& chosen, bool deleteBc10, const std::function<void()>& documentDone = {});
 
 // Copies each chosen RKSP's header and arrival row from the backup database
 // into the working database where their keys are new (a header by car, an
@@ -48,5 +51,6 @@ RkspMoveResult backup(const QList<RkspChoice>& chosen, bool deleteBc10);
 // holds every row as the backup holds it leaves whole; any other stays
 // whole in the backup and is named in `kept`, so no header is left there
 // without its arrival rows, nor arrival rows without their header.
-RkspMoveResult restore(const QList<RkspChoice>& chosen, bool deleteFromBackup);
+RkspMoveResult restore(const QList<RkspChoice>& chosen, bool deleteFromBackup,
+                       const std::function<void()>& documentDone = {});
 }

@@ -1,4 +1,5 @@
 #include "transfer/backupwindows/backuplistpanel.h"
+#include "transfer/backupwindows/listcolumnwidths.h"
 
 #include "common/data/documentcodes.h"
 #include "arrival/lists/arrivallistfinder.h"
@@ -11,9 +12,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 
 namespace {
@@ -45,6 +48,13 @@ BackupListPanel::BackupListPanel(QWidget* window, const QString& kddok, const QS
     list->setUniformRowHeights(true);
     list->header()->setSectionsClickable(true);
     connect(list->header(), &QHeaderView::sectionClicked, this, &BackupListPanel::sortBy);
+    // Room for the longest value of each field: the agenda number (6), the
+    // dates, the ship's name (35), the office (6), the agent (3), the
+    // status word, the car (26) and the arrival number (6).
+    SetListColumnWidths(list,
+                        {LongestDigits(6), QStringLiteral("00-00-0000"), LongestText(35), QStringLiteral("00-00-0000"),
+                         LongestDigits(6), LongestText(3), QStringLiteral("COMPLETED"), LongestText(26), LongestText(6)},
+                        true);
 
     auto* box = child<QLineEdit>(window, "txtCari");
     auto* findButton = child<QPushButton>(window, "cmdCari");
@@ -69,10 +79,33 @@ BackupListPanel::BackupListPanel(QWidget* window, const QString& kddok, const QS
         child<QDateEdit>(window, d)->setDate(QDate::currentDate());
     }
     showInput(QStringLiteral("Agenda No"));
+    // Leaving the filter's value (the text, the status word or the second
+    // date) goes on to "Filter".
+    for (QWidget* input : {static_cast<QWidget*>(value), static_cast<QWidget*>(child<QComboBox>(window, "cbo_sts")),
+                           static_cast<QWidget*>(child<QDateEdit>(window, "dt_awl_1"))})
+        input->installEventFilter(this);
     connect(child<QCheckBox>(window, "chk_all"), &QCheckBox::clicked, this, &BackupListPanel::checkAll);
 }
 
 BackupListPanel::~BackupListPanel() = default;
+
+bool BackupListPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        // A list popping up, the menu bar or another window taking over is
+        // no leaving.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason
+            && reason != Qt::MenuBarFocusReason) {
+            auto* button = child<QPushButton>(m_window, "cmd_fil");
+            QTimer::singleShot(0, button, [button] {
+                if (button->isVisible() && button->isEnabled())
+                    button->setFocus(Qt::TabFocusReason);
+            });
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 void BackupListPanel::showInput(const QString& kind)
 {
@@ -127,7 +160,9 @@ void BackupListPanel::filter()
     f.value = child<QLineEdit>(m_window, "txt_fil")->text();
     f.from = child<QDateEdit>(m_window, "dt_awl_0")->date();
     f.to = child<QDateEdit>(m_window, "dt_awl_1")->date();
-    // A word that is none of the status words keeps the last status filter's code.
+    // A word that is none of the status words keeps the last status filter's
+    // code; before the first one that code is the empty text (documents
+    // whose status is empty), never no value.
     const QString code = BackupList::statusCode(child<QComboBox>(m_window, "cbo_sts")->currentText().trimmed());
     if (f.kind == QLatin1String("Status") && !code.isNull())
         m_lastStatusCode = code;

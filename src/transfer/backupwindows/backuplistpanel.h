@@ -45,6 +45,9 @@ public:
     SqlListModel* model() const { return m_model; }
     QString agent() const { return m_agent; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void showInput(const QString& kind);
     void run(const ListStatement& st);
@@ -53,7 +56,7 @@ private:
     QString m_kddok;
     QString m_connection;
     QString m_agent;
-    QString m_lastStatusCode;
+    QString m_lastStatusCode = QStringLiteral("");
     ListStatement m_current;
     SqlListModel* m_model;
     std::unique_ptr<ArrivalListFinder> m_finder;

@@ -1,6 +1,8 @@
 #include "transfer/backupwindows/backuprun.h"
 
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "common/windows/frma_bar.h"
 #include "platform/kaverror.h"
 #include "transfer/backup/jkspbackup.h"
 #include "transfer/backup/jkspbackupfile.h"
@@ -8,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
@@ -31,7 +34,8 @@ QList<QPointer<QWidget>> enabledControls(QWidget* window)
 }
 }
 
-bool BackupRun::run(QWidget* window, QProgressBar* bar, int documents, const std::function<QString()>& work)
+bool BackupRun::run(QWidget* window, QProgressBar* bar, int documents, const std::function<QString(const Step&)>& work,
+                    const Options& options)
 {
     const QList<QPointer<QWidget>> controls = enabledControls(window);
     for (const auto& w : controls)
@@ -40,37 +44,82 @@ bool BackupRun::run(QWidget* window, QProgressBar* bar, int documents, const std
         bar->setMaximum(qMax(documents, 1));
         bar->setValue(0);
     }
-    const auto done = [&] {
+    SetBusyCursor(true, window);
+    const Step step = [bar] {
+        if (bar)
+            bar->setValue(qMin(bar->value() + 1, bar->maximum()));
+        // The window repaints; what the user does waits for the run's end.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    const auto done = [&](bool ok) {
         for (const auto& w : controls)
             if (w)
                 w->setEnabled(true);
-        if (bar)
+        if (bar && !(ok && options.barKeepsLastValue))
             bar->setValue(0);
+        SetBusyCursor(false, window);
     };
     QString message;
     try {
-        message = work();
+        message = work(step);
     } catch (const KavError& e) {
-        done();
-        ShowErrorMessage(e);
+        done(false);
+        if (options.failure)
+            options.failure(e);
+        else
+            ShowErrorMessage(e);
         return false;
     }
-    done();
+    done(true);
     if (!message.isEmpty())
         MsgBox(message, MsgBoxFlag::Information, MsgTitle());
     return true;
 }
 
+bool BackupRun::run(QWidget* window, QProgressBar* bar, int documents, const std::function<QString()>& work,
+                    const Options& options)
+{
+    return run(window, bar, documents, std::function<QString(const Step&)>([&work](const Step&) { return work(); }),
+               options);
+}
+
+void BackupRun::ShowNumberAndDescription(const KavError& error, const QString& title)
+{
+    MsgBox(QStringLiteral("%1 - %2").arg(error.number()).arg(error.description()), MsgBoxFlag::OKOnly, title);
+}
+
+void BackupRun::ShowDescription(const KavError& error, const QString& title)
+{
+    MsgBox(error.description(), MsgBoxFlag::OKOnly, title);
+}
+
 bool BackupRun::restoreTextFile(QWidget* window, QProgressBar* bar, const QString& file, bool jksp)
 {
-    return run(window, bar, 0, [&] {
+    // The progress window stands while the file is read and put back.
+    frmA_bar* progress = frmA_bar::instance(window->window());
+    progress->show();
+    const auto closeProgress = [] {
+        if (frmA_bar* p = frmA_bar::openInstance())
+            p->max_br();
+    };
+    Options options;
+    options.failure = [&closeProgress](const KavError& e) {
+        closeProgress();
+        ShowNumberAndDescription(e);
+    };
+    const bool ok = run(window, bar, 0, [&] {
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly))
             throw KavError(53, QStringLiteral("File %1 tidak dapat dibaca.").arg(file), QStringLiteral("Restore"));
         const JkspRestoreResult r = JkspBackup::restore(JkspBackupFile::read(f.readAll(), file),
                                                         jksp ? JkspBackup::Kind::Jksp : JkspBackup::Kind::Rksp);
-        return QStringLiteral("Proses Restore selesai ... \r\n%1 baris ditambahkan, %2 baris sudah ada dan dilewati.")
-            .arg(r.added)
-            .arg(r.skipped);
-    });
+        closeProgress();
+        // A restore that put back every line says nothing; lines passed over
+        // because the database holds them already are told.
+        if (r.skipped == 0)
+            return QString();
+        return QStringLiteral("%1 baris ditambahkan, %2 baris sudah ada dan dilewati.").arg(r.added).arg(r.skipped);
+    }, options);
+    closeProgress();
+    return ok;
 }

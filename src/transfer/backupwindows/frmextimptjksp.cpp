@@ -59,8 +59,8 @@ void frmExtImptJKSP::cmdProses_Click()
     QString written;
     // The file is whole before anything may be deleted: it is written first,
     // and the question comes after, outside every transaction.
-    if (!BackupRun::run(this, ui->bar_bkup, int(chosen.size()), [&] {
-            written = JkspBackup::writeFile(name, JkspBackup::collect(chosen));
+    if (!BackupRun::run(this, ui->bar_bkup, int(chosen.size()), [&](const BackupRun::Step& step) {
+            written = JkspBackup::writeFile(name, JkspBackup::collect(chosen, step));
             return QString();
         }))
         return;
@@ -78,7 +78,8 @@ void frmExtImptJKSP::cmdProses_Click()
 
 void frmExtImptJKSP::cmd_Restore_Click()
 {
-    const QString name = AskSaveFile(QString(), ProgramFolder::path(), QString());
+    // The file to read is chosen in an open dialog.
+    const QString name = AskOpenFile(QString(), ProgramFolder::path(), QString());
     if (name.isEmpty())
         return;
     if (BackupRun::restoreTextFile(this, ui->bar_bkup, name, true))

@@ -6,6 +6,7 @@
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/mainstate.h"
 #include "platform/database.h"
+#include "platform/kaverror.h"
 #include "transfer/backupwindows/backuprun.h"
 #include "transfer/backup/manifestbackup.h"
 #include "transfer/backupwindows/manifestbackuppanel.h"
@@ -19,11 +20,17 @@ frmExtImptManifest::frmExtImptManifest(QWidget* parent)
     m_direction = MainState::instance().strPJnManf == QLatin1String("IN") ? QStringLiteral("IN") : QStringLiteral("OUT");
     ui->Label6->setText(m_direction == QLatin1String("IN") ? QStringLiteral("Manifest (Inward) Export Data")
                                                            : QStringLiteral("Manifest (Outward) Export Data"));
+    // The window says which manifests it works on, in its frame too.
+    setWindowTitle(ui->Label6->text());
     m_panel = new ManifestBackupPanel(this, m_direction, QString::fromLatin1(Database::kMainConnection), false);
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmExtImptManifest::cmdProses_Click);
     connect(ui->cmd_ref, &QPushButton::clicked, this, &frmExtImptManifest::cmd_ref_Click);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
-    m_panel->fillBc11();
+    // A list that cannot be read when the window opens: its description,
+    // with the exclamation icon, titled "ERROR".
+    m_panel->fillBc11([](const KavError& e) {
+        MsgBox(e.description(), MsgBoxFlag::Exclamation, QStringLiteral("ERROR"));
+    });
 }
 
 frmExtImptManifest::~frmExtImptManifest() = default;
@@ -43,12 +50,15 @@ void frmExtImptManifest::cmdProses_Click()
     const bool deleteAfter = MsgBox(QStringLiteral("Hapus data setelah di Backup?"),
                                     MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2, MsgTitle())
                              == MsgBoxResult::Yes;
-    if (BackupRun::run(this, ui->bar_bkup, int(cars.size()), [&] {
-            const ManifestBackup::Result r = ManifestBackup::backup(m_direction, cars, deleteAfter);
+    BackupRun::Options options;
+    // A failed run is told by its description, under the application's title.
+    options.failure = [](const KavError& e) { BackupRun::ShowDescription(e); };
+    if (BackupRun::run(this, ui->bar_bkup, int(cars.size()), [&](const BackupRun::Step& step) {
+            const ManifestBackup::Result r = ManifestBackup::backup(m_direction, cars, deleteAfter, step);
             QString text = QStringLiteral("Proses backup selesai ... ");
             if (r.missing > 0)
                 text += QStringLiteral("\r\n%1 manifes tidak ditemukan lagi dan tidak dibackup.").arg(r.missing);
             return text;
-        }))
+        }, options))
         m_panel->fillBc11();
 }

@@ -22,6 +22,8 @@ frmExtImptManifestimp::frmExtImptManifestimp(QWidget* parent)
     m_direction = MainState::instance().strPJnManf == QLatin1String("IN") ? QStringLiteral("IN") : QStringLiteral("OUT");
     ui->Label6->setText(m_direction == QLatin1String("IN") ? QStringLiteral("Manifes (Inward) Impor Data")
                                                            : QStringLiteral("Manifes (Outward) Impor Data"));
+    // The window says which manifests it works on, in its frame too.
+    setWindowTitle(ui->Label6->text());
     // The list reads shlbkp.mdb through a connection of the window's own.
     m_connection = QStringLiteral("kav_manifest_restore_%1").arg(quintptr(this));
     m_panel = new ManifestBackupPanel(this, m_direction, m_connection, true);
@@ -59,12 +61,17 @@ void frmExtImptManifestimp::cmdProses_Click()
     const bool deleteAfter = MsgBox(QStringLiteral("Hapus data setelah di Restore?"),
                                     MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2, MsgTitle())
                              == MsgBoxResult::Yes;
-    if (BackupRun::run(this, ui->bar_bkup, int(cars.size()), [&] {
-            const ManifestBackup::Result r = ManifestBackup::restore(m_direction, cars, deleteAfter);
+    BackupRun::Options options;
+    // The bar keeps its last value after the run; a failed run is told by
+    // its description under the program's message title.
+    options.barKeepsLastValue = true;
+    options.failure = [](const KavError& e) { BackupRun::ShowDescription(e, MsgTitle()); };
+    if (BackupRun::run(this, ui->bar_bkup, int(cars.size()), [&](const BackupRun::Step& step) {
+            const ManifestBackup::Result r = ManifestBackup::restore(m_direction, cars, deleteAfter, step);
             QString text = QStringLiteral("Proses Restore selesai ... ");
             if (r.skippedRows > 0)
                 text += QStringLiteral("\r\n%1 baris sudah ada dan dilewati.").arg(r.skippedRows);
             return text;
-        }))
+        }, options))
         LoadBackupManifest();
 }

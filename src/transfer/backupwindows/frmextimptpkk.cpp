@@ -56,8 +56,8 @@ void frmExtImptPKK::cmdProses_Click()
     const bool deleteAfter = MsgBox(QStringLiteral("Hapus data setelah di Backup?"),
                                     MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2, MsgTitle())
                              == MsgBoxResult::Yes;
-    if (BackupRun::run(this, ui->bar_bkup, int(chosen.size()), [&] {
-            const RkspMoveResult r = RkspBackup::backup(chosen, deleteAfter);
+    if (BackupRun::run(this, ui->bar_bkup, int(chosen.size()), [&](const BackupRun::Step& step) {
+            const RkspMoveResult r = RkspBackup::backup(chosen, deleteAfter, step);
             QString text = QStringLiteral("Proses backup selesai ... ");
             if (r.missing > 0)
                 text += QStringLiteral("\r\n%1 dokumen tidak ditemukan lagi dan tidak dibackup.").arg(r.missing);
@@ -68,7 +68,8 @@ void frmExtImptPKK::cmdProses_Click()
 
 void frmExtImptPKK::cmd_Restore_Click()
 {
-    const QString name = AskSaveFile(QString(), ProgramFolder::path(), QString());
+    // The file to read is chosen in an open dialog.
+    const QString name = AskOpenFile(QString(), ProgramFolder::path(), QString());
     if (name.isEmpty())
         return;
     if (BackupRun::restoreTextFile(this, ui->bar_bkup, name, false))

@@ -59,8 +59,8 @@ void frmExtImptPKKImp::cmdProses_Click()
     const bool deleteAfter = MsgBox(QStringLiteral("Hapus data setelah di Restore?"),
                                     MsgBoxFlag::YesNo | MsgBoxFlag::DefaultButton2, MsgTitle())
                              == MsgBoxResult::Yes;
-    if (BackupRun::run(this, ui->bar_bkup, int(chosen.size()), [&] {
-            const RkspMoveResult r = RkspBackup::restore(chosen, deleteAfter);
+    if (BackupRun::run(this, ui->bar_bkup, int(chosen.size()), [&](const BackupRun::Step& step) {
+            const RkspMoveResult r = RkspBackup::restore(chosen, deleteAfter, step);
             QString text = QStringLiteral("Proses Restore selesai ... ");
             if (r.skipped > 0)
                 text += QStringLiteral("\r\n%1 baris sudah ada dan dilewati.").arg(r.skipped);

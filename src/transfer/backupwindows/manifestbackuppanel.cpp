@@ -1,4 +1,5 @@
 #include "transfer/backupwindows/manifestbackuppanel.h"
+#include "transfer/backupwindows/listcolumnwidths.h"
 
 #include "common/dialogs/dialogseam.h"
 #include "common/data/sqllistmodel.h"
@@ -28,6 +29,13 @@ ManifestBackupPanel::ManifestBackupPanel(QWidget* window, const QString& directi
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->header()->setSectionsClickable(true);
+    // The check box alone in the first column; then room for the longest
+    // value of each field: the agenda date and number, the office (6), the
+    // counts, the ports (5) and the status word.
+    SetListColumnWidths(list,
+                        {QString(), QStringLiteral("00-00-0000 | 000000"), LongestDigits(6), LongestDigits(5),
+                         LongestText(5), LongestText(5), LongestDigits(5), QStringLiteral("COMPLETED")},
+                        false);
     list->header()->resizeSection(0, 24);
     connect(list->header(), &QHeaderView::sectionClicked, this, &ManifestBackupPanel::sortBy);
     for (const char* d : {"dt_manif_0", "dt_manif_1"}) {
@@ -41,19 +49,25 @@ ManifestBackupPanel::ManifestBackupPanel(QWidget* window, const QString& directi
             &ManifestBackupPanel::checkAll);
 }
 
-void ManifestBackupPanel::show(const ListStatement& st)
+void ManifestBackupPanel::show(const ListStatement& st, const std::function<void(const KavError&)>& failure)
 {
     try {
         m_model->setStatement(m_connection, st);
     } catch (const KavError& e) {
-        ShowErrorMessage(e);
+        if (failure)
+            failure(e);
+        else
+            ShowErrorMessage(e);
         return;
     }
     if (m_model->rowCount() == 0)
         MsgBox(QStringLiteral("Data is empty"), MsgBoxFlag::Information, MsgTitle());
 }
 
-void ManifestBackupPanel::fillBc11() { show(ManifestBackup::bc11List(m_direction)); }
+void ManifestBackupPanel::fillBc11(const std::function<void(const KavError&)>& failure)
+{
+    show(ManifestBackup::bc11List(m_direction), failure);
+}
 
 void ManifestBackupPanel::filter()
 {

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class KavError;
 class QWidget;
 class SqlListModel;
 
@@ -20,7 +23,8 @@ public:
     ManifestBackupPanel(QWidget* window, const QString& direction, const QString& connection, bool restoreWindow);
 
     // The direction's BC 1.1 manifests; "Data is empty" when there is none.
-    void fillBc11();
+    // A list that cannot be read is told by `failure`, else the error box.
+    void fillBc11(const std::function<void(const KavError&)>& failure = {});
     // "Filter": the manifests of the picked agenda-date range, of any status.
     void filter();
     void checkAll();
@@ -31,7 +35,7 @@ public:
     SqlListModel* model() const { return m_model; }
 
 private:
-    void show(const ListStatement& st);
+    void show(const ListStatement& st, const std::function<void(const KavError&)>& failure = {});
 
     QWidget* m_window;
     QString m_direction;

@@ -39,6 +39,19 @@ frmTran2Disc::frmTran2Disc(QWidget* parent) : QWidget(parent), ui(std::make_uniq
 
 frmTran2Disc::~frmTran2Disc() = default;
 
+void frmTran2Disc::openedByMenu(MenuOpening how)
+{
+    if (how == MenuOpening::ArrivalDiskExport) {
+        ui->cmd_get->setVisible(false);
+        // "Transfer data ke disket" takes the place of the hidden button in
+        // the window's button column, not one over the document list.
+        ui->cmdProses->move(ui->cmd_get->pos());
+    } else if (how == MenuOpening::ArrivalDiskImport) {
+        ui->cmdProses->setVisible(false);
+        setWindowTitle(QStringLiteral("Import RKSP"));
+    }
+}
+
 void frmTran2Disc::FillTransferList()
 {
     try {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "shell/menuopenedwindow.h"
 #include "transfer/diskette/transferarrival.h"
 
 namespace Ui { class frmTran2Disc; }
@@ -13,7 +14,7 @@ namespace Ui { class frmTran2Disc; }
 // (the cover letter) under the name chosen in the save dialog. In its
 // restore form ("Import RKSP") the window picks a .flt file and opens the
 // restore window on it.
-class frmTran2Disc : public QWidget
+class frmTran2Disc : public QWidget, public MenuOpenedWindow
 {
     Q_OBJECT
     Q_PROPERTY(QString mKdagen MEMBER mKdagen)
@@ -38,6 +39,9 @@ public:
 
     void cmdProses_Click();
     void cmd_get_Click();
+    // The menu's two forms: the transfer to a diskette (no file to pick) or
+    // the restore ("Import RKSP", no transfer).
+    void openedByMenu(MenuOpening how) override;
 
 private:
     void FillTransferList();

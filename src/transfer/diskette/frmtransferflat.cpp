@@ -1,6 +1,7 @@
 #include "transfer/diskette/frmtransferflat.h"
 #include "ui_frmtransferflat.h"
 
+#include "manifest/upload/flatfileupload.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -80,13 +81,12 @@ void frmTransferFlat::cmdAngkat_Click()
         return;
     }
     QDir::setCurrent(ProgramFolder::path());
-    QWidget* upload = WindowRegistry::instance().load(QStringLiteral("frmDepan"));
-    if (!upload
-        || !QMetaObject::invokeMethod(upload, "ShowProses", Q_ARG(QString, GetHeader()), Q_ARG(QString, detil),
-                                      Q_ARG(QString, container))) {
+    FlatFileUpload* upload = FlatFileUpload::of(WindowRegistry::instance().load(QStringLiteral("frmDepan")));
+    if (!upload) {
         // The upload window of this build cannot take the names.
         ShowMBox(QStringLiteral("Jendela upload manifest tidak tersedia."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
         return;
     }
+    upload->ShowProses(GetHeader(), detil, container);
     close();
 }

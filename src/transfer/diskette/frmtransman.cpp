@@ -100,7 +100,7 @@ void frmTransMan::cmdOK_Click()
     const QString folder = drive();
     setWindowTitle(windowTitle() + QStringLiteral(" sedang proses. Tunggu sebentar..."));
     auto failed = [this] {
-        MsgBox(QStringLiteral("Transfer ke disket gagal."), MsgBoxFlag::OKOnly, MsgTitle());
+        MsgBox(QStringLiteral("Transfer ke disket gagal."), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
         QFile::remove(TransferManifest::WorkFile());
         setWindowTitle(kCaption);
     };
@@ -122,7 +122,7 @@ void frmTransMan::cmdOK_Click()
     }
     QFile::remove(TransferManifest::WorkFile());
     Cetak(car);
-    MsgBox(QStringLiteral("Selesai."), MsgBoxFlag::OKOnly, MsgTitle());
+    MsgBox(QStringLiteral("Selesai."), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
     setWindowTitle(kCaption);
 }
 
@@ -131,9 +131,10 @@ void frmTransMan::Cetak(const QString& car)
     const QString letterFile = QDir(drive()).filePath(QStringLiteral("Manifest.txt"));
     try {
         bool found = false;
-        const Report letter = TransferManifest::CoverLetter(car, &found);
+        const Report letter = TransferManifest::CoverLetter(m_tables, car, &found);
         if (!found) {
-            MsgBox(QStringLiteral("Maaf Data Tidak Dapat Di Transfer Ke Disket"), MsgBoxFlag::OKOnly, MsgTitle());
+            MsgBox(QStringLiteral("Maaf Data Tidak Dapat Di Transfer Ke Disket"), MsgBoxFlag::OKOnly | MsgBoxFlag::Information,
+                   MsgTitle());
             // The letter of an earlier transfer must not pass for this one's.
             QFile::remove(letterFile);
             return;

@@ -159,27 +159,100 @@ QString TransferManifest::SenderNpwp(const QVariant& kind, const QString& number
            + n.mid(12, 3);
 }
 
-Report TransferManifest::CoverLetter(const QString& car, bool* found)
+namespace {
+// A row of the letter's table: its caption and the groups it counts.
+struct LetterRow
+{
+    QString caption;
+    QStringList groups;
+};
+
+// The rows of the letter's table. An inward letter counts the inward groups;
+// the inward entry keeps goods carried outside the customs area as 07X, older
+// manifests hold them as 07I: both count. An outward letter counts the eight
+// groups of an outward manifest.
+QList<LetterRow> letterRows(bool inward)
+{
+    if (inward)
+        return {{QStringLiteral("Diselesaikan Di KPBC Setempat"), {"01I"}},
+                {QStringLiteral("Barang Import Angkut Lanjut"), {"02I"}},
+                {QStringLiteral("Barang Import Angkut Terus"), {"03I"}},
+                {QStringLiteral("Barang Ekspor Angkut Lanjut"), {"04E"}},
+                {QStringLiteral("Barang Ekspor Angkut Terus"), {"05E"}},
+                {QStringLiteral("Diangkut Melalui Luar Pabean"), {"07I", "07X"}},
+                {QStringLiteral("Container Kosong"), {"08X"}}};
+    return {{QStringLiteral("Barang Ekspor Angkut Lanjut"), {"04E"}},
+            {QStringLiteral("Ekspor Didaftar & Dimuat"), {"09E"}},
+            {QStringLiteral("Barang Import Angkut Lanjut"), {"02I"}},
+            {QStringLiteral("Barang Import Angkut Terus"), {"03I"}},
+            {QStringLiteral("Barang Ekspor Angkut Terus"), {"05E"}},
+            {QStringLiteral("Ekspor Dimuat di KPBC"), {"10E"}},
+            {QStringLiteral("Diangkut Melalui Luar Pabean"), {"07X"}},
+            {QStringLiteral("Container Kosong"), {"08X"}}};
+}
+
+// The layout holds seven table rows; an eighth is laid under the seventh,
+// and what stands below the table moves down by one row.
+void addTableRow(Report& r)
+{
+    ReportSection& footer = r.section(QStringLiteral("rptFooter"));
+    const ReportControl* last = footer.control(QStringLiteral("lblGroup7"));
+    const ReportControl* prev = footer.control(QStringLiteral("lblGroup6"));
+    if (!last || !prev || footer.control(QStringLiteral("lblGroup8")))
+        return;
+    const int step = last->top - prev->top;
+    const int rowTop = last->top;
+    QList<ReportControl> added;
+    for (const char* cell : {"lblGroup", "lblJmlPos", "lblJmlVol", "lblJmlBruto", "lblJmlCont"}) {
+        if (const ReportControl* c = footer.control(QLatin1String(cell) + u'7')) {
+            ReportControl copy = *c;
+            copy.name = QLatin1String(cell) + u'8';
+            copy.top += step;
+            added << copy;
+        }
+    }
+    for (ReportControl& c : footer.controls)
+        if (c.top > rowTop)
+            c.top += step;
+    footer.controls << added;
+    footer.height += step;
+}
+}  // namespace
+
+Report TransferManifest::CoverLetter(const Tables& tables, const QString& car, bool* found)
 {
     Report r = Report::fromResource(QStringLiteral("RptPengantarMan"));
-    QSqlQuery hq = Database::exec(QStringLiteral("SELECT * FROM tblInManHeader WHERE car = ?"), {car});
+    // The heads of the table's number columns and of its group column stand
+    // to the right, as the cells under them.
+    r.control(QStringLiteral("rptFooter"), QStringLiteral("lblHGroup")).align = ReportAlign::Right;
+    QSqlQuery hq = Database::exec(QStringLiteral("SELECT * FROM %1 WHERE car = ?").arg(tables.header), {car});
     *found = hq.next();
     if (!*found)
         return r;
     const QSqlRecord h = hq.record();
+    const bool inward = tables.inward;
     const QString voyflag = text(h, "voyflag").trimmed();
-    const QString pelakhir = text(h, "pelakhir").trimmed();
-    const QString pelbkr = text(h, "pelbkr").trimmed();
+    // An inward letter tells of the ship's arrival: last port of call and
+    // the berth at the port of discharge. An outward one of its departure:
+    // the port of destination and the berth at the port of loading.
+    const QString fromPort = text(h, inward ? "pelakhir" : "pelbkr").trimmed();
+    const QString berthPort = text(h, inward ? "pelbkr" : "pelmuat").trimmed();
     const QString country =
         firstText(QStringLiteral("SELECT nmcountry FROM tblCountry WHERE kdcountry = ?"), h.value(QStringLiteral("voyflag")));
     QString office =
         firstText(QStringLiteral("SELECT urkdkpbc FROM tblKPBC WHERE kdkpbc = ?"), h.value(QStringLiteral("kdkpbc")));
     if (office.isEmpty())
         office = QStringLiteral("-");
-    const QString lastPort =
-        firstText(QStringLiteral("SELECT nmport FROM tblPelabuhan WHERE kdport = ?"), h.value(QStringLiteral("pelakhir")));
-    const QString dischargePort =
-        firstText(QStringLiteral("SELECT nmport FROM tblPelabuhan WHERE kdport = ?"), h.value(QStringLiteral("pelbkr")));
+    const QString fromName = firstText(QStringLiteral("SELECT nmport FROM tblPelabuhan WHERE kdport = ?"),
+                                       h.value(QLatin1String(inward ? "pelakhir" : "pelbkr")));
+    const QString berthPortName = firstText(QStringLiteral("SELECT nmport FROM tblPelabuhan WHERE kdport = ?"),
+                                            h.value(QLatin1String(inward ? "pelbkr" : "pelmuat")));
+    if (!inward) {
+        r.setCaption(QStringLiteral("Section2"), QStringLiteral("lblKet"), QStringLiteral("Keterangan Keberangkatan Kapal"));
+        r.setCaption(QStringLiteral("Section1"), QStringLiteral("lblD1"), QStringLiteral("Berangkat Tanggal"));
+        r.setCaption(QStringLiteral("Section1"), QStringLiteral("lblD3"), QStringLiteral("Pelabuhan Tujuan"));
+        r.setCaption(QStringLiteral("Section1"), QStringLiteral("lblD4"), QStringLiteral("Kade / Pelabuhan Muat"));
+    }
 
     r.setRows({QVariantMap{{QStringLiteral("car"), car}}});
     r.setCaption(QStringLiteral("rptHeader"), QStringLiteral("lblKPBC"), office.trimmed());
@@ -188,34 +261,35 @@ Report TransferManifest::CoverLetter(const QString& car, bool* found)
     r.setCaption(QStringLiteral("rptHeader"), QStringLiteral("lblNPWP"),
                  SenderNpwp(h.value(QStringLiteral("idpguna")), text(h, "npwppguna")));
     r.setCaption(QStringLiteral("Section1"), QStringLiteral("lblNmKapal"), text(h, "nmangk").trimmed());
-    r.setCaption(QStringLiteral("Section1"), QStringLiteral("lblTgTiba"), text(h, "tgtiba").trimmed());
+    r.setCaption(QStringLiteral("Section1"), QStringLiteral("lblTgTiba"), text(h, inward ? "tgtiba" : "tgjalan").trimmed());
     r.setCaption(QStringLiteral("Section1"), QStringLiteral("lblBendera"), voyflag + QStringLiteral(" / ") + country.trimmed());
-    r.setCaption(QStringLiteral("Section1"), QStringLiteral("lblPelAsal"), pelakhir + QStringLiteral(" / ") + lastPort.trimmed());
+    r.setCaption(QStringLiteral("Section1"), QStringLiteral("lblPelAsal"), fromPort + QStringLiteral(" / ") + fromName.trimmed());
     const QVariant kade = h.value(QStringLiteral("kade"));
     r.setCaption(QStringLiteral("Section1"), QStringLiteral("lblKade"), kade.isNull() ? QStringLiteral("-") : kade.toString());
     r.setCaption(QStringLiteral("Section1"), QStringLiteral("lblPelTambat"),
-                 pelbkr + QStringLiteral(" - ") + dischargePort.trimmed());
+                 berthPort + QStringLiteral(" - ") + berthPortName.trimmed());
     r.setCaption(QStringLiteral("rptFooter"), QStringLiteral("lblJumlah"), QStringLiteral("1"));
     r.setCaption(QStringLiteral("rptFooter"), QStringLiteral("lblNow"),
                  QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
 
-    // One table row per group. The inward entry keeps goods carried outside
-    // the customs area as 07X; older manifests hold them as 07I: both count.
-    const QList<QStringList> groups{{"01I"}, {"02I"}, {"03I"}, {"04E"}, {"05E"}, {"07I", "07X"}, {"08X"}};
-    for (int i = 0; i < groups.size(); ++i) {
+    const QList<LetterRow> rows = letterRows(inward);
+    if (rows.size() > 7)
+        addTableRow(r);
+    for (int i = 0; i < rows.size(); ++i) {
         QVariantList binds{car};
         QStringList marks;
-        for (const QString& g : groups[i]) {
+        for (const QString& g : rows[i].groups) {
             binds << g;
             marks << QStringLiteral("?");
         }
         QSqlQuery t = Database::exec(QStringLiteral("SELECT COUNT(nopos), SUM(jmlcont), SUM(volume), SUM(bruto) "
-                                                    "FROM tblInManDetil WHERE car = ? AND kdgrup IN (%1)")
-                                         .arg(marks.join(u',')),
+                                                    "FROM %1 WHERE car = ? AND kdgrup IN (%2)")
+                                         .arg(tables.detail, marks.join(u',')),
                                      binds);
         t.next();
         const QString n = QString::number(i + 1);
         auto sum = [](const QVariant& v) { return v.isNull() ? QStringLiteral("0") : Amount(v); };
+        r.setCaption(QStringLiteral("rptFooter"), QStringLiteral("lblGroup") + n, rows[i].caption);
         r.setCaption(QStringLiteral("rptFooter"), QStringLiteral("lblJmlPos") + n, Amount(t.value(0)));
         r.setCaption(QStringLiteral("rptFooter"), QStringLiteral("lblJmlCont") + n, sum(t.value(1)));
         r.setCaption(QStringLiteral("rptFooter"), QStringLiteral("lblJmlVol") + n, sum(t.value(2)));

@@ -44,9 +44,11 @@ public:
     // Throws KavError; the working copy is then removed.
     static int BuildWorkFile(const Tables& tables, const QString& car);
 
-    // The cover letter of an inward manifest; nullopt-like: found is false
-    // (and the report empty) when the car has no inward header. Throws KavError.
-    static Report CoverLetter(const QString& car, bool* found);
+    // The cover letter of a manifest of the direction: the ship's arrival
+    // (inward) or departure (outward) and the totals of each group of the
+    // direction. found is false (and the report empty) when the direction's
+    // header table has no row car. Throws KavError.
+    static Report CoverLetter(const Tables& tables, const QString& car, bool* found);
     // The text of a letter cell: the picture "###,###,###,##0.###".
     static QString Amount(const QVariant& value);
     // The printed NPWP of a sender identity: kind 5 (15 digits) laid out as

@@ -1,4 +1,6 @@
-#include "reports/pagecompression.h"
+#include "platform/fastpagecompression.h"
+
+#include "platform/speedtricks.h"
 
 #include <dlfcn.h>
 #include <zlib.h>
@@ -18,14 +20,16 @@ extern "C" __attribute__((visibility("default"))) int deflateInit_(z_streamp str
     return deflateInit2_(strm, level, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY, version, stream_size);
 }
 
-FastPageCompression::FastPageCompression()
+FastPageCompression::FastPageCompression() : m_fast(SpeedTricks::isOn(SpeedTrick::FastPageCompression))
 {
-    ++t_fastScopes;
+    if (m_fast)
+        ++t_fastScopes;
 }
 
 FastPageCompression::~FastPageCompression()
 {
-    --t_fastScopes;
+    if (m_fast)
+        --t_fastScopes;
 }
 
 bool FastPageCompression::isActive()

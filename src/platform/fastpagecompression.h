@@ -7,7 +7,8 @@
 // that time is a quarter of the print. While a FastPageCompression lives,
 // a compression started on this thread at the default level runs at the
 // fastest one; every other compression, and every other thread, keeps its
-// own level.
+// own level. KAV_NO_FAST_PAGE_COMPRESSION turns it off (speedtricks.h):
+// the scope then changes nothing.
 //
 // It works by the program defining zlib's deflateInit_ itself (see the
 // .cpp), which the dynamic loader gives Qt's calls before zlib's own.
@@ -23,4 +24,7 @@ public:
 
     // True when zlib's deflateInit_ in this process is the program's own.
     static bool isActive();
+
+private:
+    bool m_fast;
 };

@@ -1,0 +1,24 @@
+#include "manifest/entry/frmmanifest.h"
+#include "ui_frmmanifest.h"
+
+#include "common/dialogs/fieldrules.h"
+
+bool frmManifest::TakeReferenceChoice(const QLineEdit* box, const ReferenceChoice& choice)
+{
+    if (box != ui->txtNmAngk)
+        return false;
+    // The ships list shows name, flag name, flag code and register number.
+    SetPickedText(ui->txtNmAngk, choice.key);
+    ui->lblVoyFlag->setText(choice.column(1).trimmed());
+    SetPickedText(ui->txtVoyFlag, choice.column(2).trimmed());
+    NoRegis = choice.column(3).trimmed();
+    return true;
+}
+
+void frmManifest::ListCancelled() { blnAdd = false; }
+
+void frmManifest::openedByMenu(MenuOpening how)
+{
+    if (how == MenuOpening::ManifestRecording)
+        isNew = false;
+}

@@ -1,0 +1,63 @@
+#pragma once
+#include <QObject>
+#include <QString>
+
+#include "shell/entryform.h"
+
+// An agent of the agents table as a new manifest header shows it.
+struct ManifestAgent
+{
+    QString code;
+    QString identityKind;  // the text of the identity-kind box
+    QString npwp;
+    QString name;
+    QString address;
+};
+
+// The manifest entry window as its editing toolbar works it: what the shell
+// needs of it (ManifestEntryForm) and the manifest's own members that its
+// controller uses. frmManifest implements it.
+class ManifestToolbarForm : public ManifestEntryForm
+{
+public:
+    // The manifest window behind a window; null for any other window.
+    static ManifestToolbarForm* of(QObject* window) { return dynamic_cast<ManifestToolbarForm*>(window); }
+
+    virtual void PecahPos() = 0;
+    // A new manifest from a chosen RKSP (header page), or a new pos.
+    virtual void AddManifest() = 0;
+    // Deletes the manifest or the pos on show. Throws KavError; nothing is
+    // deleted then.
+    virtual void DelManifest() = 0;
+
+    // The header being added is a new one (isNew).
+    virtual bool newHeader() const = 0;
+    virtual void setNewHeader(bool on) = 0;
+    // The header rows (rsHMan); topRS is either these or the detail rows.
+    virtual Recordset* rsHMan() const = 0;
+    virtual void setTopRS(Recordset* rows) = 0;
+    // The header table of the window's direction (tblHeader).
+    virtual QString headerTable() const = 0;
+    // An inward manifest (or its pos split), else an outward one.
+    virtual bool inward() const = 0;
+
+    // On the pos page, the sub-pos box of a split pos (txtsubpos) is shown.
+    virtual bool subPosShown() const = 0;
+    // The status word on show (txtsts, trimmed).
+    virtual QString statusShown() const = 0;
+    virtual void setStatusShown(const QString& word) = 0;
+    // The group box's text (cboKdGrup).
+    virtual QString groupShown() const = 0;
+    // The agenda number and date on show (txtNoaju, txtTgAju).
+    virtual void setAgendaNumber(const QString& number) = 0;
+    virtual void setAgendaDate(const QString& date) = 0;
+    // The agent boxes of a new header.
+    virtual void lockAgentCode(bool locked) = 0;
+    virtual void showAgent(const ManifestAgent& agent) = 0;
+    virtual void showIdentityKind(const QString& kind) = 0;
+    // The transport-mode box: emptied and then given text (none for an
+    // empty text), given text as it stands, or locked.
+    virtual void resetTransportMode(const QString& text) = 0;
+    virtual void showTransportMode(const QString& text) = 0;
+    virtual void lockTransportMode(bool locked) = 0;
+};

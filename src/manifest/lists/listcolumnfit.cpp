@@ -1,0 +1,5 @@
+#include "manifest/lists/listcolumnfit.h"
+
+#include "common/dialogs/listcolumns.h"
+
+void FitListColumns(QTreeView* view, const QStringList& longest) { ListColumns::Fit(view, longest); }

@@ -1,0 +1,9 @@
+#pragma once
+
+class QAbstractButton;
+class QWidget;
+
+// Makes `button` the window's cancel button: Escape that no control of the
+// window takes presses it (when it is enabled), whether the window is shown
+// as a dialog or as a child window of the main window.
+void InstallCancelButton(QWidget* window, QAbstractButton* button);

@@ -1,0 +1,28 @@
+#pragma once
+#include <QObject>
+
+// The variant of a window that a menu command opens, told to the window
+// before it shows (the menu items that open one window in several ways).
+enum class MenuOpening
+{
+    ManifestRecording,    // "Inward Manifest": the header on show is not a new one
+    InwardManifestList,   // the manifest list of inward manifests, a window of its own
+    OutwardManifestList,  // the manifest list of outward manifests, a window of its own
+    UploadOneFileInward,  // "Load Flat File" > "Manifest" > "Inward": the upload chooser, one file
+    UploadOneFileOutward, // "Load Flat File" > "Manifest" > "Outward"
+    ArrivalDiskExport,    // "Generate Flat File" > "RKSP / JKSP": the transfer to a diskette
+    ArrivalDiskImport,    // "Restore dari Disket" > "RKSP / JKSP": the same window picking a file
+};
+
+// A window that a menu command opens in a variant of its own implements
+// this; the menu tells it the variant through the compiler-checked call.
+class MenuOpenedWindow
+{
+public:
+    virtual ~MenuOpenedWindow() = default;
+
+    // The menu part of a window; null for another window.
+    static MenuOpenedWindow* of(QObject* window) { return dynamic_cast<MenuOpenedWindow*>(window); }
+
+    virtual void openedByMenu(MenuOpening how) = 0;
+};

@@ -1,0 +1,589 @@
+// Every registered window, opened in the main window as the user opens it:
+// every text box that is enabled takes what is typed into it (a box filled
+// only from a list opens its list instead, on a key or on F1), no box is
+// read-only where its window lets the user type, and every "..." button
+// opens a window or a dialog. A box that its window keeps read-only in
+// every mode is listed below with its reason, and must stay read-only; a
+// window that still fails is listed with the fault, and taken off its list
+// when it is put right (the test tells which listed entries it no longer
+// finds).
+#include "../manifest/manifestfixture.h"
+#include "guitest.h"
+#include "testhome.h"
+
+#include "app/start/appwiring.h"
+#include "app/start/mdimain.h"
+#include "common/dialogs/dialogseam.h"
+#include "common/dialogs/guibackend.h"
+#include "common/dialogs/openwindow.h"
+#include "common/data/settings.h"
+#include "manifest/entry/frmdok.h"
+#include "manifest/record/manifestmode.h"
+#include "manifest/record/manifestrows.h"
+#include "shell/editdispatch.h"
+#include "shell/entryform.h"
+#include "shell/windowregistry.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTextEdit>
+#include <QDebug>
+
+namespace {
+// The reason of the agent boxes that only the all-agents user "QAV" types.
+constexpr char kAgentOfOneAgent[] = "the agent of a user of one agent";
+
+// Boxes that stay read-only when their window opens and after a new record
+// is started, because the window's own rules say so (a name looked up from a
+// code, a status, a count; an agent code the user may not change), for the
+// user of this test, whose agent is "AG1" (the all-agents user "QAV" types
+// the agent boxes). "window.box: reason". A listed box that takes typing
+// fails the test: the window no longer follows its rule.
+const QStringList kReadOnlyByRule = {
+    QStringLiteral("frmKapal.txtKode: the agent of a user of one agent"),
+    QStringLiteral("frmPesawat.txtKdAgen: the agent of a user of one agent"),
+    QStringLiteral("frmUser.txtKode: the agent of a user of one agent"),
+    // Column headings above a list: they pass the focus on to their list.
+    QStringLiteral("FrmCetakManifes.Text1: a column heading"),
+    QStringLiteral("FrmCetakManifes.Text2: a column heading"),
+    QStringLiteral("FrmFlatmanf.Text1: a column heading"),
+    QStringLiteral("FrmFlatmanfPerubahan.Text1: a column heading"),
+    QStringLiteral("FrmManifesCetak.Text1: a column heading"),
+    QStringLiteral("FrmManifesCetak.Text2: a column heading"),
+    QStringLiteral("FrmShowRespon.Text1: a column heading"),
+    QStringLiteral("FrmShowRespon.Text2: a column heading"),
+    QStringLiteral("FrmStatusDokumen.Text1: a column heading"),
+    // The bay plan: the agent boxes are filled with the user's agent and locked.
+    QStringLiteral("frmBkrBayplan.txtKdagen: the agent of a user of one agent"),
+    QStringLiteral("frmBkrBayplan.txtNmagen: the agent of a user of one agent"),
+    // The upload window.
+    QStringLiteral("frmDepan.txtNoaju: always locked; the program fills it"),
+    QStringLiteral("frmDepan.txtKodeAgen: the agent of a user of one agent"),
+    QStringLiteral("frmDepan.txtNpwpPguna: the agent of a user of one agent"),
+    QStringLiteral("frmDepan.txtNamaPguna: the agent of a user of one agent"),
+    QStringLiteral("frmDepan.txtAlmtPguna: the agent of a user of one agent"),
+    QStringLiteral("frmDepan.txt_fl_3: filled by its \"...\" button only"),
+    // A pos's customs documents: "Tambah" unlocks them only while a pos of an
+    // EDIT or READY manifest is shown, which a window opened alone has not.
+    QStringLiteral("frmDok.txtKdKantor: locked while browsing; Tambah needs a pos shown"),
+    QStringLiteral("frmDok.txtNoDok: locked while browsing; Tambah needs a pos shown"),
+    QStringLiteral("frmDok.txtTgDok: locked while browsing; Tambah needs a pos shown"),
+    // The JKSP: the ship's registration, measures and drafts come from the
+    // ship master or the stored row, never typed.
+    QStringLiteral("frmJKSP.txtKode: the agent of a user of one agent"),
+    QStringLiteral("frmJKSP.txtStatus: the status word"),
+    QStringLiteral("frmJKSP.txtRegkapal: from the ship master"),
+    QStringLiteral("frmJKSP.txtGrt: from the ship master"),
+    QStringLiteral("frmJKSP.txtLOA: from the ship master"),
+    QStringLiteral("frmJKSP.txtHaluan: from the stored row; a new JKSP stores 0"),
+    QStringLiteral("frmJKSP.txtBuritan: from the stored row; a new JKSP stores 0"),
+    // Diskette restore windows: the area shows the chosen file.
+    QStringLiteral("frmLihatTransfer.RTxtReport: a viewer"),
+    QStringLiteral("frmLihatTransferBayplanBkr.RTxtReport: a viewer"),
+    QStringLiteral("frmLihatTransferPPKB.RTxtReport: a viewer"),
+    // The manifest header.
+    QStringLiteral("frmManifest.txtsts: the status word"),
+    QStringLiteral("frmManifest.txtKodeAgen: the agent of a user of one agent"),
+    QStringLiteral("frmManifest.txtNpwpPguna: the agent of a user of one agent"),
+    QStringLiteral("frmManifest.txtNamaPguna: the agent of a user of one agent"),
+    QStringLiteral("frmManifest.txtAlmtPguna: always locked; from the agent"),
+    // The RKSP.
+    QStringLiteral("frmRKSP.txtStatus: the status word"),
+    QStringLiteral("frmRKSP.txtKode: the agent of a user of one agent"),
+    // The upload of a two-file manifest: the names come from their buttons.
+    QStringLiteral("frmTransferFlat.txtDirectory2: filled by its \"...\" button only"),
+    QStringLiteral("frmTransferFlat.txtDirectory3: filled by its \"...\" button only"),
+    QStringLiteral("frmUpdate.txtKode: the agent of a user of one agent"),
+    // The port invoice and the calculation notes: viewers; no operation
+    // enters a note, every box is locked.
+    QStringLiteral("frmNota.txtTotUangLabuh: a viewer"),
+    QStringLiteral("frmNota.txtTotUangTambat: a viewer"),
+    QStringLiteral("frmNota.txtTotUangAir: a viewer"),
+    QStringLiteral("frmNota.txtTotPandu: a viewer"),
+    QStringLiteral("frmNota.txtUangTunda: a viewer"),
+    QStringLiteral("frmNota.txtUangKepil: a viewer"),
+    QStringLiteral("frmNota.txtUangTelp: a viewer"),
+    QStringLiteral("frmNota.txtUangLainnya: a viewer"),
+    QStringLiteral("frmNota.txtJumPerhitungan_0: a viewer"),
+    QStringLiteral("frmNota.txtPKPP2_Jumpajak: a viewer"),
+    QStringLiteral("frmNota.txtPPN2_JumPajak: a viewer"),
+    QStringLiteral("frmNota.txtBeaForm: a viewer"),
+    QStringLiteral("frmNota.txtJumPerhitungan_1: a viewer"),
+    QStringLiteral("frmNota.txtPPN_JumPajak: a viewer"),
+    QStringLiteral("frmNota.txtUangJaminan: a viewer"),
+    QStringLiteral("frmNota.txtPiutang: a viewer"),
+    QStringLiteral("frmNotaPUP15.txtNoPUP: a viewer"),
+    QStringLiteral("frmNotaPUP15.txtTgPUP: a viewer"),
+    QStringLiteral("frmNotaPUP15.txtNoKassa: a viewer"),
+    QStringLiteral("frmNotaPUP15.txtNoRegkeu: a viewer"),
+    QStringLiteral("frmNotaPUP15.txtNmkapal: a viewer"),
+    QStringLiteral("frmNotaPUP15.txtRegkapal: a viewer"),
+    QStringLiteral("frmNotaPUP15.txtBendera: a viewer"),
+    QStringLiteral("frmNotaPUP15.txtGRT: a viewer"),
+    QStringLiteral("frmNotaPUP15.txtNmagen: a viewer"),
+    QStringLiteral("frmNotaPUP15.txtSeksi: a viewer"),
+    QStringLiteral("frmNotaPUP15.txtPelasal: a viewer"),
+    QStringLiteral("frmNotaPUP15.txtPeltujuan: a viewer"),
+    QStringLiteral("frmNotaPUP15.txtKetPUP1: a viewer"),
+    QStringLiteral("frmNotaPUP15.txtPUP1: a viewer"),
+    QStringLiteral("frmNotaPUP15.txtKetPUP2: a viewer"),
+    QStringLiteral("frmNotaPUP15.txtPUP2: a viewer"),
+    QStringLiteral("frmNotaPUP15.txtKetPUP3: a viewer"),
+    QStringLiteral("frmNotaPUP15.txtPUP3: a viewer"),
+    QStringLiteral("frmNotaPUP15.txtKetPUP4: a viewer"),
+    QStringLiteral("frmNotaPUP15.txtPUP4: a viewer"),
+    QStringLiteral("frmNotaPUP15.txtKetPUP5: a viewer"),
+    QStringLiteral("frmNotaPUP15.txtPUP5: a viewer"),
+    QStringLiteral("frmNotaPUP15.txtJumlah: a viewer"),
+    QStringLiteral("frmNotaPUP68.txtNoPUP: a viewer"),
+    QStringLiteral("frmNotaPUP68.txtTgPUP: a viewer"),
+    QStringLiteral("frmNotaPUP68.txtNoKassa: a viewer"),
+    QStringLiteral("frmNotaPUP68.txtNoRegkeu: a viewer"),
+    QStringLiteral("frmNotaPUP68.txtNmkapal: a viewer"),
+    QStringLiteral("frmNotaPUP68.txtRegkapal: a viewer"),
+    QStringLiteral("frmNotaPUP68.txtBendera: a viewer"),
+    QStringLiteral("frmNotaPUP68.txtGRT: a viewer"),
+    QStringLiteral("frmNotaPUP68.txtNmagen: a viewer"),
+    QStringLiteral("frmNotaPUP68.txtSeksi: a viewer"),
+    QStringLiteral("frmNotaPUP68.txtKetPUP6: a viewer"),
+    QStringLiteral("frmNotaPUP68.txtPUP6: a viewer"),
+    QStringLiteral("frmNotaPUP68.txtKetPUP7: a viewer"),
+    QStringLiteral("frmNotaPUP68.txtPUP7: a viewer"),
+    QStringLiteral("frmNotaPUP68.txtKetPUP8: a viewer"),
+    QStringLiteral("frmNotaPUP68.txtPUP8: a viewer"),
+    QStringLiteral("frmNotaPUP68.txtJumlah: a viewer"),
+    QStringLiteral("frmNotaRambu.txtNoRambu: a viewer"),
+    QStringLiteral("frmNotaRambu.txtTgRambu: a viewer"),
+    QStringLiteral("frmNotaRambu.txtNoKassa: a viewer"),
+    QStringLiteral("frmNotaRambu.txtNoRegkeu: a viewer"),
+    QStringLiteral("frmNotaRambu.txtNmkapal: a viewer"),
+    QStringLiteral("frmNotaRambu.txtRegkapal: a viewer"),
+    QStringLiteral("frmNotaRambu.txtBendera: a viewer"),
+    QStringLiteral("frmNotaRambu.txtGRT: a viewer"),
+    QStringLiteral("frmNotaRambu.txtNmagen: a viewer"),
+    QStringLiteral("frmNotaRambu.txtSeksi: a viewer"),
+    QStringLiteral("frmNotaRambu.txtPelasal: a viewer"),
+    QStringLiteral("frmNotaRambu.txtPeltujuan: a viewer"),
+    QStringLiteral("frmNotaRambu.txtKetRambu: a viewer"),
+    QStringLiteral("frmNotaRambu.txtRambu: a viewer"),
+    // The PPKB in entry mode: ship, agent, measures and the port of origin
+    // come from the ship and agent master, the BC 1.0 import or the stored
+    // row, never typed.
+    QStringLiteral("frmPPKBD.txtNmkapal: display only, filled by the program"),
+    QStringLiteral("frmPPKBD.txtRegkapal: display only, filled by the program"),
+    QStringLiteral("frmPPKBD.txtBendera: display only, filled by the program"),
+    QStringLiteral("frmPPKBD.txtOwner: display only, filled by the program"),
+    QStringLiteral("frmPPKBD.txtNmAgen: display only, filled by the program"),
+    QStringLiteral("frmPPKBD.txtAccAgen: display only, filled by the program"),
+    QStringLiteral("frmPPKBD.txtAlmAgen: display only, filled by the program"),
+    QStringLiteral("frmPPKBD.txtTlpAgen: display only, filled by the program"),
+    QStringLiteral("frmPPKBD.txtFaxagen: display only, filled by the program"),
+    QStringLiteral("frmPPKBD.txtGT: display only, filled by the program"),
+    QStringLiteral("frmPPKBD.txtDWT: display only, filled by the program"),
+    QStringLiteral("frmPPKBD.txtLOA: display only, filled by the program"),
+    QStringLiteral("frmPPKBD.txtPelAsal: display only, filled by the program"),
+};
+
+// Boxes of other areas' windows that are read-only where the user should be
+// able to type; the owners put them right. "window.box: reason".
+const QStringList kReadOnlyKnownFaults = {
+};
+
+// Boxes that take no typed character and open nothing, in other areas'
+// windows. "window.box: reason".
+const QStringList kTypingKnownFaults = {
+};
+
+// "..." buttons of other areas' windows that open nothing. "window.button: reason".
+const QStringList kEllipsisKnownFaults = {
+};
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+bool ownedByCompound(const QWidget* w)
+{
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p))
+            return true;
+    return false;
+}
+
+QString keyOf(const QString& window, const QWidget* w) { return window + u'.' + w->objectName(); }
+
+// The entries of a list without their reasons.
+QStringList keys(const QStringList& entries)
+{
+    QStringList out;
+    for (const QString& e : entries)
+        out << e.section(QStringLiteral(": "), 0, 0);
+    return out;
+}
+
+// The text boxes of a window the user sees and can reach.
+QList<QWidget*> textBoxes(QWidget* window)
+{
+    QList<QWidget*> out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) || ownedByCompound(w))
+            continue;
+        if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QTextEdit*>(w) && !qobject_cast<QPlainTextEdit*>(w))
+            continue;
+        if (w->isVisibleTo(window) && w->isEnabled())
+            out << w;
+    }
+    return out;
+}
+
+// Answers the PPKB window's kind dialog, which its "Tambah" opens: an
+// initial arrival document of the first free ship. Any other window shown
+// in its place is left closed, as an unanswered script leaves it.
+void answerNewDocumentDialog(QObject* dialog)
+{
+    auto* d = qobject_cast<QWidget*>(dialog);
+    if (!d || d->objectName() != QLatin1String("frmAddPPKB"))
+        return;
+    auto* arrival = d->findChild<QAbstractButton*>(QStringLiteral("optJnsGerakan_0"));
+    auto* ship = d->findChild<QComboBox*>(QStringLiteral("cboNmkapal"));
+    auto* add = d->findChild<QAbstractButton*>(QStringLiteral("cmdTambah"));
+    QVERIFY(arrival && ship && add && ship->count() > 0);
+    arrival->setChecked(true);
+    ship->setCurrentIndex(0);
+    add->click();
+}
+
+// Puts a window into the mode in which the user types a new record: the
+// editing toolbar's "Baru" for a window that follows it, else the window's
+// own "Tambah" button (a dialog it opens is answered). Returns whether it
+// found one.
+bool startNewRecord(QWidget* window, DialogScript& script)
+{
+    if (EntryForm::of(window)) {
+        EditDispatch::EditingButtonClick(EditingButton::New);
+        return true;
+    }
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        const QString text = QString(b->text()).remove(u'&').trimmed();
+        const QString tip = b->toolTip().trimmed();
+        for (const QString& word : {QStringLiteral("Tambah"), QStringLiteral("Tambah Baru"), QStringLiteral("Baru")})
+            if ((text == word || tip == word) && b->isEnabled() && b->isVisibleTo(window)) {
+                script.act(answerNewDocumentDialog);
+                b->click();
+                return true;
+            }
+    }
+    return false;
+}
+
+bool readOnly(const QWidget* w)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->isReadOnly();
+    if (auto* e = qobject_cast<const QTextEdit*>(w))
+        return e->isReadOnly();
+    return static_cast<const QPlainTextEdit*>(w)->isReadOnly();
+}
+
+QString textOf(const QWidget* w)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    if (auto* e = qobject_cast<const QTextEdit*>(w))
+        return e->toPlainText();
+    return static_cast<const QPlainTextEdit*>(w)->toPlainText();
+}
+
+// The windows other than the main window and its frames that are shown now.
+QSet<QWidget*> shownWindows(QWidget* main)
+{
+    QSet<QWidget*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != main && w->isVisible())
+            out << w;
+    if (QMdiArea* area = ChildFormArea())
+        for (QMdiSubWindow* f : area->subWindowList())
+            if (f->isVisible())
+                out << f;
+    return out;
+}
+
+// Compares what a sweep found with a list of known entries: a found entry
+// that is not known is a fault.
+void compare(const QString& what, const QStringList& found, const QStringList& known)
+{
+    const QStringList knownKeys = keys(known);
+    QStringList fresh, stale;
+    for (const QString& f : found)
+        if (!knownKeys.contains(f.section(QStringLiteral(": "), 0, 0)))
+            fresh << f;
+    const QStringList foundKeys = keys(found);
+    for (const QString& k : knownKeys)
+        if (!foundKeys.contains(k))
+            stale << k;
+    for (const QString& f : fresh)
+        qInfo().noquote() << what << f;
+    // A listed entry that is put right is only told: its list is cleared
+    // when its owner's change lands.
+    for (const QString& s : stale)
+        qInfo().noquote() << what << "listed but no longer found:" << s;
+    QVERIFY2(fresh.isEmpty(), qPrintable(QStringLiteral("%1: %2 new, listed above").arg(what).arg(fresh.size())));
+}
+}
+
+class TestWindowBoxes : public WindowTest
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void everyBoxTakesTyping();
+    void documentBoxesTakeTypingOnAPos();
+    void agentBoxesOpenForTheAllAgentsUser();
+    void everyEllipsisButtonOpensSomething();
+
+private:
+    // What typing into the boxes of windows found.
+    struct BoxSweep {
+        QStringList readOnlyFound, deaf, byRuleFound, typedKeys;
+        int typed = 0;
+    };
+    // Types into every text box of a window, after starting a new record
+    // where a box is locked.
+    static void typeIntoBoxes(const QString& name, QWidget* window, DialogScript& script, BoxSweep& sweep);
+    // Opens each registered window, runs the check on it and closes it.
+    void eachWindow(const std::function<void(const QString& name, QWidget* window, DialogScript& script)>& check);
+
+    std::unique_ptr<TestHome> home;
+    mdiMain* main = nullptr;
+    int m_opened = 0;
+};
+
+void TestWindowBoxes::initTestCase()
+{
+    home = std::make_unique<TestHome>();
+    home->addSettingsRow(QStringLiteral("AG1"));
+    WriteSetting(17, QStringLiteral("AG1"));
+    home->exec(QStringLiteral("INSERT INTO tblShipping (kodeagen, namaagen, alamat, kdkpbc, noreg, kdnpwp, npwp) "
+                              "VALUES ('AG1', 'PT AGEN SATU', 'JL SATU 1', '040300', '123456', '0', '012345678901234')"));
+    // A free ship, so that a new PPKB can be started.
+    home->exec(QStringLiteral("INSERT INTO tblKapal (regkapal, nmkapal, flag, kdagen, isfree) "
+                              "VALUES ('YB4321', 'NUSA INDAH', 'ID', 'AG1', '00')"));
+    ManifestFixture::addManifests(*home);
+    AppWiring::install();
+    main = mdiMain::instance();
+    main->showAfterLogin();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+}
+
+void TestWindowBoxes::eachWindow(const std::function<void(const QString&, QWidget*, DialogScript&)>& check)
+{
+    WindowRegistry& registry = WindowRegistry::instance();
+    QStringList names = registry.registeredNames();
+    names.sort();
+    for (const QString& name : names) {
+        DialogScript script;
+        QPointer<QWidget> w = registry.show(name, true);
+        settle();
+        if (w && w->isVisible()) {
+            ++m_opened;
+            script.clear();
+            check(name, w, script);
+        }
+        settle();
+        if (w)
+            w->close();
+        settle();
+        if (w)
+            delete w.data();
+        // Whatever a check left open goes too.
+        for (QWidget* left : shownWindows(main))
+            if (!qobject_cast<QMdiSubWindow*>(left))
+                left->close();
+        settle();
+    }
+}
+
+void TestWindowBoxes::typeIntoBoxes(const QString& name, QWidget* window, DialogScript& script, BoxSweep& sweep)
+{
+    // A box the window keeps locked while browsing is unlocked by a new
+    // record; what stays read-only then is read-only in every mode.
+    const QStringList byRule = keys(kReadOnlyByRule);
+    QList<QPointer<QWidget>> boxes;
+    for (QWidget* box : textBoxes(window))
+        boxes << box;
+    QList<QPointer<QWidget>> locked;
+    for (const QPointer<QWidget>& box : boxes)
+        if (readOnly(box))
+            locked << box;
+    if (!locked.isEmpty() && startNewRecord(window, script)) {
+        settle();
+        script.clear();
+    }
+    for (const QPointer<QWidget>& box : boxes) {
+        if (!box || !window->isVisible() || !box->isVisibleTo(window) || !box->isEnabled())
+            continue;
+        if (readOnly(box)) {
+            if (byRule.contains(keyOf(name, box)))
+                sweep.byRuleFound << keyOf(name, box);
+            else
+                sweep.readOnlyFound << keyOf(name, box) + QStringLiteral(": read-only");
+            continue;
+        }
+        const QString before = textOf(box);
+        const int shown = script.count();
+        box->setFocus();
+        // Typed over what the box holds, as the user replaces a value
+        // (a full agenda number takes no further digit).
+        if (auto* line = qobject_cast<QLineEdit*>(box.data()))
+            line->selectAll();
+        ++sweep.typed;
+        sweep.typedKeys << keyOf(name, box);
+        QTest::keyClicks(box, QStringLiteral("1"));
+        settle();
+        if (!box)
+            continue;
+        if (textOf(box) == before && script.count() == shown) {
+            // A box filled from its picker only (the date boxes) opens it
+            // with F1 instead.
+            QTest::keyClick(box, Qt::Key_F1);
+            settle();
+            if (box && script.count() == shown)
+                sweep.deaf << keyOf(name, box) + QStringLiteral(": takes no typing");
+        }
+    }
+}
+
+void TestWindowBoxes::everyBoxTakesTyping()
+{
+    BoxSweep sweep;
+    eachWindow([&](const QString& name, QWidget* window, DialogScript& script) {
+        typeIntoBoxes(name, window, script, sweep);
+    });
+    // The sweep reached the windows: not a test that passes on nothing.
+    QVERIFY2(m_opened > 60 && sweep.typed > 100,
+             qPrintable(QStringLiteral("%1 windows, %2 boxes").arg(m_opened).arg(sweep.typed)));
+    compare(QStringLiteral("read-only box:"), sweep.readOnlyFound, kReadOnlyKnownFaults);
+    // A box read-only by its window's rule that now takes typing (or is
+    // gone) breaks the rule, or the list lost track of a rename.
+    QStringList typable;
+    for (const QString& k : keys(kReadOnlyByRule))
+        if (!sweep.byRuleFound.contains(k))
+            typable << k;
+    QVERIFY2(typable.isEmpty(), qPrintable(QStringLiteral("read-only by rule, but not found read-only: ") + typable.join(u' ')));
+    compare(QStringLiteral("box deaf to typing:"), sweep.deaf, kTypingKnownFaults);
+}
+
+// The customs documents of a pos of a manifest being entered (EDIT): the
+// window opened alone has no pos and stays locked; given one, "Tambah"
+// unlocks every box.
+void TestWindowBoxes::documentBoxesTakeTypingOnAPos()
+{
+    DialogScript script;
+    frmDok documents;
+    documents.setPos(ManifestTables::of(ManifestDirection::Inward),
+                     {ManifestFixture::kCarA, QStringLiteral("01I"), QStringLiteral("0001"), QString(), QString()});
+    documents.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&documents));
+    BoxSweep sweep;
+    typeIntoBoxes(QStringLiteral("frmDok"), &documents, script, sweep);
+    QCOMPARE(sweep.readOnlyFound, QStringList());
+    QCOMPARE(sweep.byRuleFound, QStringList());
+    QCOMPARE(sweep.deaf, QStringList());
+    QCOMPARE(sweep.typed, 3);
+}
+
+// The agent boxes that a user of one agent may not change are typed by the
+// all-agents user "QAV", who chooses the agent of each document.
+void TestWindowBoxes::agentBoxesOpenForTheAllAgentsUser()
+{
+    QStringList agentBoxes;
+    QSet<QString> windows;
+    for (const QString& entry : kReadOnlyByRule)
+        if (entry.section(QStringLiteral(": "), 1) == QLatin1String(kAgentOfOneAgent)) {
+            agentBoxes << entry.section(QStringLiteral(": "), 0, 0);
+            windows << agentBoxes.last().section(u'.', 0, 0);
+        }
+    QVERIFY(agentBoxes.size() >= 10);
+    WriteSetting(17, QStringLiteral("QAV"));
+    home->exec(QStringLiteral("UPDATE tblSetting SET code = 'QAV'"));
+    BoxSweep sweep;
+    eachWindow([&](const QString& name, QWidget* window, DialogScript& script) {
+        if (windows.contains(name))
+            typeIntoBoxes(name, window, script, sweep);
+    });
+    WriteSetting(17, QStringLiteral("AG1"));
+    home->exec(QStringLiteral("UPDATE tblSetting SET code = 'AG1'"));
+    QStringList shut;
+    for (const QString& box : agentBoxes)
+        if (!sweep.typedKeys.contains(box) || keys(sweep.deaf).contains(box))
+            shut << box;
+    QVERIFY2(shut.isEmpty(), qPrintable(QStringLiteral("agent boxes the all-agents user cannot type: ") + shut.join(u' ')));
+}
+
+void TestWindowBoxes::everyEllipsisButtonOpensSomething()
+{
+    QStringList dead;
+    int clicked = 0;
+    const auto clickEach = [&](const QString& name, QWidget* window, DialogScript& script) {
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+            const QString text = b->text().trimmed();
+            if (text != QLatin1String("...") && text != QStringLiteral("\u2026"))
+                continue;
+            if (!b->isVisibleTo(window) || !b->isEnabled() || !window->isVisible())
+                continue;
+            const QSet<QWidget*> before = shownWindows(main);
+            const int shown = script.count();
+            ++clicked;
+            b->click();
+            settle();
+            const QSet<QWidget*> after = shownWindows(main);
+            const bool opened = script.count() > shown || !(after - before).isEmpty();
+            if (!opened)
+                dead << keyOf(name, b) + QStringLiteral(": opens nothing");
+            for (QWidget* w : after - before)
+                w->close();
+            settle();
+        }
+    };
+    eachWindow(clickEach);
+    // The manifest's pos page, where the B/L date has its button.
+    {
+        DialogScript script;
+        QPointer<QWidget> w = WindowRegistry::instance().show(QStringLiteral("frmManifest"), true);
+        settle();
+        QVERIFY(w);
+        w->setProperty("car_find", ManifestFixture::kCarA);
+        QVERIFY(QMetaObject::invokeMethod(w, "get_car"));
+        QVERIFY(QMetaObject::invokeMethod(w, "ToDetil", Q_ARG(QString, QStringLiteral("01I - D")), Q_ARG(QString, QString())));
+        settle();
+        // The date buttons answer while a pos is being changed.
+        EditDispatch::EditingButtonClick(EditingButton::Edit);
+        settle();
+        auto* bl = w->findChild<QAbstractButton*>(QStringLiteral("pic_bl"));
+        QVERIFY(bl && bl->isVisibleTo(w) && bl->isEnabled());
+        script.clear();
+        clickEach(QStringLiteral("frmManifest"), w, script);
+        EditDispatch::EditingButtonClick(EditingButton::Cancel);
+        settle();
+        if (w)
+            w->close();
+        settle();
+        if (w)
+            delete w.data();
+    }
+    QVERIFY2(clicked >= 5, qPrintable(QStringLiteral("%1 buttons").arg(clicked)));
+    compare(QStringLiteral("\"...\" button:"), dead, kEllipsisKnownFaults);
+}
+
+QTEST_MAIN(TestWindowBoxes)
+#include "test_window_boxes.moc"

@@ -1,0 +1,114 @@
+#include "testcases.h"
+#include "testhome.h"
+
+#include "common/data/errorlog.h"
+#include "reports/reportdocument.h"
+#include "platform/leftovertemporaries.h"
+#include "platform/programfolder.h"
+#include "reports/reporttextwriter.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+Q_LOGGING_CATEGORY(lcTestLog, "kav.test.log")
+
+void writeFile(const QString& path, const QByteArray& bytes, int ageSeconds)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+}
+}  // namespace
+
+// The program's file services: the short path, the clearing of temporary
+// files a killed write left, and Qt's warnings in the error log.
+class TestPlatformFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void shortPathIsForExistingFilesOnly();
+    void killedWriteLeavesNoStrayFile();
+    void qtWarningsReachTheErrorLog();
+};
+
+void TestPlatformFiles::shortPathIsForExistingFilesOnly()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("DOKRKSP.FLT"));
+    writeFile(file, "x", 0);
+    QCOMPARE(Paths::GetShortPath(file), file);
+    QCOMPARE(Paths::GetShortPath(QDir::toNativeSeparators(file).replace(u'/', u'\\')), file);
+    QCOMPARE(Paths::GetShortPath(dir.path()), QString());                           // a folder
+    QCOMPARE(Paths::GetShortPath(dir.path() + u'/'), QString());                    // a folder, with separator
+    QCOMPARE(Paths::GetShortPath(dir.filePath(QStringLiteral("NONE.FLT"))), QString());  // missing
+    QCOMPARE(Paths::GetShortPath(QString()), QString());
+}
+
+void TestPlatformFiles::killedWriteLeavesNoStrayFile()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("DOKMANIF.FLT"));
+    // What a run killed before its rename left, an hour ago.
+    writeFile(dir.filePath(QStringLiteral("DOKMANIF.FLT.aBcDeF")), "half", 3600);
+    writeFile(dir.filePath(QStringLiteral("DOKMANIF.FLT.Qx7Lm2")), "half", 3600);
+    // Not leftovers of this file: another file's, another form, a fresh one
+    // that a copy sharing the folder may be writing right now.
+    writeFile(dir.filePath(QStringLiteral("DOKRKSP.FLT.aBcDeF")), "other", 3600);
+    writeFile(dir.filePath(QStringLiteral("DOKMANIF.FLT.bak")), "keep", 3600);
+    writeFile(dir.filePath(QStringLiteral("DOKMANIF.FLT.abc-ef")), "keep", 3600);
+    writeFile(dir.filePath(QStringLiteral("DOKMANIF.FLT.zzzzzz")), "busy", 0);
+
+    QVERIFY(LeftoverTemporaries::IsTemporaryOf(QStringLiteral("DOKMANIF.FLT.aBcDeF"), QStringLiteral("DOKMANIF.FLT")));
+    QVERIFY(!LeftoverTemporaries::IsTemporaryOf(QStringLiteral("DOKMANIF.FLT.aBcDe"), QStringLiteral("DOKMANIF.FLT")));
+
+    // A write of the file through the program's own writer clears them.
+    ReportTextWriter::write(ReportDocument(), target);
+    QVERIFY(QFile::exists(target));
+    QStringList left = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(left, QStringList({QStringLiteral("DOKMANIF.FLT"), QStringLiteral("DOKMANIF.FLT.abc-ef"),
+                                QStringLiteral("DOKMANIF.FLT.bak"), QStringLiteral("DOKMANIF.FLT.zzzzzz"),
+                                QStringLiteral("DOKRKSP.FLT.aBcDeF")}));
+    QCOMPARE(LeftoverTemporaries::Clear(target), 0);
+
+    // QSaveFile's own temporary name is one that is cleared.
+    QSaveFile probe(target);
+    QVERIFY(probe.open(QIODevice::WriteOnly));
+    const QStringList during = QDir(dir.path()).entryList({QStringLiteral("DOKMANIF.FLT.*")}, QDir::Files);
+    bool seen = false;
+    for (const QString& name : during)
+        seen = seen || LeftoverTemporaries::IsTemporaryOf(name, QStringLiteral("DOKMANIF.FLT"));
+    probe.cancelWriting();
+    QVERIFY2(seen, qPrintable(during.join(u' ')));
+}
+
+void TestPlatformFiles::qtWarningsReachTheErrorLog()
+{
+    TestHome home(false);
+    InstallQtMessageLog();
+    qCWarning(lcTestLog) << "translator folder missing";
+    qCDebug(lcTestLog) << "only a debug line";
+    qWarning("plain warning");
+    QFile log(ErrorLogFile());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    const QString stamp = QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d ");
+    QVERIFY2(QRegularExpression(stamp + QStringLiteral("warning kav\\.test\\.log: translator folder missing$"))
+                 .match(lines.at(0)).hasMatch(), qPrintable(lines.at(0)));
+    QVERIFY2(QRegularExpression(stamp + QStringLiteral("warning default: plain warning$")).match(lines.at(1)).hasMatch(),
+             qPrintable(lines.at(1)));
+}
+
+QObject* newPlatformFilesTest() { return new TestPlatformFiles; }
+
+#include "test_platformfiles.moc"

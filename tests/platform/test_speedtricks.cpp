@@ -1,0 +1,198 @@
+// The speed tricks of src/platform, each with its switch: named alike, read
+// when the work starts, and doing nothing of its own when turned off (the
+// outputs with and without a trick are compared in the tests of the reports
+// and the manifest message).
+#include "platform/database.h"
+#include "platform/directsqliterows.h"
+#include "platform/inparts.h"
+#include "platform/kaverror.h"
+#include "platform/keptmemory.h"
+#include "platform/speedtricks.h"
+#include "testhome.h"
+
+#include <QSet>
+#include <QSqlQuery>
+#include <QTest>
+#include <QThread>
+
+#include <cstdlib>
+#include <mutex>
+#include <stdexcept>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+const QList<SpeedTrick> kTricks{SpeedTrick::FastPageCompression, SpeedTrick::KeptMemory, SpeedTrick::DirectSqliteRows,
+                                SpeedTrick::WorkInParts};
+
+// A trick turned off while the object lives.
+class Off
+{
+public:
+    explicit Off(SpeedTrick trick) : m_name(SpeedTricks::switchOf(trick)) { qputenv(m_name, "1"); }
+    ~Off() { qunsetenv(m_name); }
+
+private:
+    const char* m_name;
+};
+}  // namespace
+
+class TestSpeedTricks : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void switchesNamedAlike();
+    void workInPartsOnOneThreadWhenOff();
+    void keptMemoryLeavesTheAllocatorWhenOff();
+    void directRowsAsQtReadsThem();
+};
+
+void TestSpeedTricks::initTestCase()
+{
+    // Each test turns the tricks off itself, whatever the run was given.
+    for (SpeedTrick t : kTricks)
+        qunsetenv(SpeedTricks::switchOf(t));
+}
+
+void TestSpeedTricks::switchesNamedAlike()
+{
+    QSet<QByteArray> names;
+    for (SpeedTrick t : kTricks) {
+        const QByteArray name = SpeedTricks::switchOf(t);
+        QVERIFY2(name.startsWith("KAV_NO_") && name == name.toUpper(), name.constData());
+        names.insert(name);
+        QVERIFY(SpeedTricks::isOn(t));
+        for (const char* value : {"1", "ya"}) {
+            qputenv(name.constData(), value);
+            QVERIFY2(!SpeedTricks::isOn(t), value);
+        }
+        for (const char* value : {"", "0"}) {
+            qputenv(name.constData(), value);
+            QVERIFY2(SpeedTricks::isOn(t), value);
+        }
+        qunsetenv(name.constData());
+    }
+    QCOMPARE(names.size(), kTricks.size());
+}
+
+void TestSpeedTricks::workInPartsOnOneThreadWhenOff()
+{
+    // Which thread ran each part, and the fault of the lowest part that
+    // threw, with the trick on and off.
+    auto run = [](QList<Qt::HANDLE>& threads, QString& fault) {
+        std::mutex m;
+        threads = QList<Qt::HANDLE>(4, nullptr);
+        try {
+            RunInParts(4, [&](int part) {
+                {
+                    const std::lock_guard<std::mutex> lock(m);
+                    threads[part] = QThread::currentThreadId();
+                }
+                if (part >= 2)
+                    throw KavError(part, QStringLiteral("bagian %1").arg(part));
+            });
+        } catch (const KavError& e) {
+            fault = e.description();
+        }
+    };
+    QList<Qt::HANDLE> on, off;
+    QString onFault, offFault;
+    run(on, onFault);
+    {
+        const Off parts(SpeedTrick::WorkInParts);
+        run(off, offFault);
+        QCOMPARE(PartsFor(100000, 10, 4), 1);
+    }
+    QCOMPARE(onFault, QStringLiteral("bagian 2"));
+    QCOMPARE(offFault, onFault);
+    QCOMPARE(QSet<Qt::HANDLE>(on.begin(), on.end()).size(), 4);
+    QCOMPARE(off, QList<Qt::HANDLE>(4, QThread::currentThreadId()));
+    QCOMPARE(PartsFor(100000, 10, 4), qMin(4, qMax(1, QThread::idealThreadCount())));
+}
+
+void TestSpeedTricks::keptMemoryLeavesTheAllocatorWhenOff()
+{
+#ifdef __GLIBC__
+    // A block of 4 MB: from the heap while memory is kept, mapped on its own
+    // by the C library's usual threshold when the trick is off.
+    auto mappedAlone = [] {
+        malloc_trim(0);  // no free room at the heap's top to serve it from
+        const size_t before = mallinfo2().hblks;
+        void* block = std::malloc(4 * 1024 * 1024);
+        *static_cast<volatile char*>(block) = 1;  // taken, not optimised away
+        const bool alone = mallinfo2().hblks > before;
+        std::free(block);
+        return alone;
+    };
+    {
+        const KeptMemory kept;
+        QVERIFY(!mappedAlone());
+    }
+    const Off off(SpeedTrick::KeptMemory);
+    const KeptMemory kept;
+    QVERIFY(mappedAlone());
+#else
+    QSKIP("The C library is not glibc: memory is never kept.");
+#endif
+}
+
+void TestSpeedTricks::directRowsAsQtReadsThem()
+{
+    TestHome h;
+    h.exec(QStringLiteral("CREATE TABLE tmpRows (t TEXT, n INTEGER, r REAL, b BLOB)"));
+    h.exec(QStringLiteral("INSERT INTO tmpRows VALUES (?, ?, ?, ?)"),
+           {QStringLiteral("PT KIRIM"), qlonglong(1234567890123), 1500.5, QByteArray("\x01\x02", 2)});
+    h.exec(QStringLiteral("INSERT INTO tmpRows VALUES (?, ?, ?, ?)"),
+           {QStringLiteral("\u0141\u00F3d\u017A \u00C9"), QVariant(QMetaType(QMetaType::LongLong)), -0.25,
+            QVariant(QMetaType(QMetaType::QByteArray))});
+    h.exec(QStringLiteral("INSERT INTO tmpRows VALUES ('', 0, NULL, x'')"));
+    const QString sql = QStringLiteral("SELECT t, n, r, b, n * 2 AS twice FROM tmpRows WHERE t <> ? ORDER BY rowid");
+    const QVariantList binds{QStringLiteral("tidak ada")};
+
+    std::unique_ptr<DirectSqliteRows> rows = DirectSqliteRows::open(sql, binds);
+    QVERIFY(rows);
+    QCOMPARE(rows->columns(), (QStringList{"t", "n", "r", "b", "twice"}));
+    QSqlQuery q = Database::exec(sql, binds);
+    int seen = 0;
+    while (rows->next()) {
+        QVERIFY(q.next());
+        for (int c = 0; c < rows->columns().size(); ++c) {
+            const QVariant e = q.value(c);
+            QVariant a;
+            switch (rows->type(c)) {
+            case DirectSqliteRows::Type::Integer:
+                a = rows->integer(c);
+                break;
+            case DirectSqliteRows::Type::Real:
+                a = rows->real(c);
+                break;
+            case DirectSqliteRows::Type::Text:
+                a = rows->text(c);
+                QCOMPARE(QString::fromUtf8(rows->utf8(c)), a.toString());
+                break;
+            case DirectSqliteRows::Type::Blob:
+                a = rows->blob(c);
+                break;
+            case DirectSqliteRows::Type::Null:
+                QVERIFY2(e.isNull(), qPrintable(QStringLiteral("row %1 column %2").arg(seen).arg(c)));
+                continue;
+            }
+            QVERIFY2(a.typeId() == e.typeId() && a == e,
+                     qPrintable(QStringLiteral("row %1 column %2: %3 / %4").arg(seen).arg(c).arg(a.toString(), e.toString())));
+        }
+        ++seen;
+    }
+    QVERIFY(!q.next());
+    QCOMPARE(seen, 3);
+
+    // A statement that does not prepare is left to Qt's read, which reports it.
+    QVERIFY(!DirectSqliteRows::open(QStringLiteral("SELECT * FROM noSuchTable"), {}));
+    const Off off(SpeedTrick::DirectSqliteRows);
+    QVERIFY(!DirectSqliteRows::open(sql, binds));
+}
+
+QTEST_GUILESS_MAIN(TestSpeedTricks)
+#include "test_speedtricks.moc"
