@@ -13,8 +13,8 @@
 // ("io.shm"). The failure answers 0 to let the call go on, or the error the
 // disk would give (ENOSPC, EIO), and SQLite sees what a full or failing disk
 // makes it see. A database file opened while the failure answers non-zero
-// to "open.readonly" is opened read-only, as a file the user may not write. Removed again (nullptr), files opened later go straight to
-// the disk.
+// to "open.readonly" is opened read-only, as a file the user may not write.
+// Removed again (nullptr), files opened later go straight to the disk.
 namespace FaultPoint {
 using Handler = void (*)(const char* name);
 void install(Handler handler);

@@ -22,9 +22,11 @@
 #include "common/windows/frma_bar.h"
 #include "common/data/settings.h"
 #include "platform/database.h"
+#include "platform/faultpoint.h"
 #include "platform/programfolder.h"
 
 #include <QAction>
+#include <cstring>
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
@@ -290,6 +292,28 @@ void TestAppWindows::startupFailures()
         QVERIFY(!script.last().prompt.contains(QStringLiteral("password")));
         QCOMPARE(QFileInfo(home.file(QStringLiteral("zov.mdb"))).size(), 0);
         QVERIFY(visibleWindows().isEmpty());
+    }
+    // A zov.mdb the user may not write is told at the start, in words, before
+    // the login window could write anything; the file stays as it was.
+    {
+        TestHome home(false);
+        QFile db(home.file(QStringLiteral("zov.mdb")));
+        QVERIFY(db.open(QIODevice::ReadOnly));
+        const QByteArray before = db.readAll();
+        db.close();
+        DialogScript script;
+        FaultPoint::installFailure([](const char* name) { return std::strcmp(name, "open.readonly") == 0 ? 1 : 0; });
+        const bool started = AppStart::run({});
+        FaultPoint::installFailure(nullptr);
+        QVERIFY(!started);
+        QCOMPARE(script.count(), 1);
+        QVERIFY2(script.last().prompt.contains(QStringLiteral("File database hanya dapat dibaca: ")
+                                               + QDir::toNativeSeparators(home.file(QStringLiteral("zov.mdb")))),
+                 qPrintable(script.last().prompt));
+        QVERIFY(!script.last().prompt.contains(QStringLiteral("UPDATE")));
+        QVERIFY(visibleWindows().isEmpty());
+        QVERIFY(db.open(QIODevice::ReadOnly));
+        QCOMPARE(db.readAll(), before);
     }
 }
 
