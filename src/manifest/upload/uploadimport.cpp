@@ -10,6 +10,7 @@
 #include "common/data/settings.h"
 #include "common/text/typeddate.h"
 #include "common/text/vbformat.h"
+#include "platform/leftovertemporaries.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/keptstatement.h"
@@ -628,6 +629,7 @@ QString Import::writeErrorLog() const
     QByteArray bytes;
     for (const QString& e : m_errors)
         bytes += e.toLatin1() + "\r\n";
+    LeftoverTemporaries::Clear(path);
     QSaveFile f(path);
     // Written at once: without Qt's own write buffer.
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(bytes) != bytes.size() || !f.commit())
