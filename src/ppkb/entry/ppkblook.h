@@ -1,9 +1,12 @@
 #pragma once
 #include <QColor>
 #include <QFont>
+#include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 #include <QWidget>
+
+#include <initializer_list>
 
 // The colours and faces the PPKB windows share: a light lavender panel
 // behind the controls, a lavender band over a list carrying its column
@@ -56,5 +59,20 @@ inline void FlatButton(QPushButton* b)
     p.setColor(QPalette::Button, ButtonFace());
     p.setColor(QPalette::Window, ButtonFace());
     b->setPalette(p);
+}
+
+// A list window of queued or ready documents: a lavender panel, the column
+// captions in bold dark blue on a rounded band over the list, flat bold
+// buttons.
+inline void ListWindow(QWidget* window, QWidget* band, std::initializer_list<QPushButton*> buttons)
+{
+    Fill(window, Panel());
+    Rounded(band, Band(), Band());
+    for (QLabel* caption : band->findChildren<QLabel*>()) {
+        Bold(caption);
+        TextColour(caption, Caption());
+    }
+    for (QPushButton* b : buttons)
+        FlatButton(b);
 }
 }  // namespace PpkbLook

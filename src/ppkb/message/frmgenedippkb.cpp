@@ -19,16 +19,7 @@ frmGenEdiPPKB::frmGenEdiPPKB(QWidget* parent) : QWidget(parent), ui(std::make_un
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     ui->lvPPKB->setHeaderHidden(true);
-    // A lavender panel, the column captions in bold dark blue on a rounded
-    // band over the list, flat bold buttons.
-    PpkbLook::Fill(this, PpkbLook::Panel());
-    PpkbLook::Rounded(ui->Shape1, PpkbLook::Band(), PpkbLook::Band());
-    for (QLabel* l : ui->Shape1->findChildren<QLabel*>()) {
-        PpkbLook::Bold(l);
-        PpkbLook::TextColour(l, PpkbLook::Caption());
-    }
-    PpkbLook::FlatButton(ui->cmdProses);
-    PpkbLook::FlatButton(ui->cmdKeluar);
+    PpkbLook::ListWindow(this, ui->Shape1, {ui->cmdProses, ui->cmdKeluar});
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmGenEdiPPKB::cmdProses_Click);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
     // A queue or cancel elsewhere changes what is READY.
