@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTest>
@@ -113,6 +114,9 @@ private slots:
     void rkspPrintWindowRefusals();
     void cetakRkspAction();
     void jkspPrintWindow();
+    void printWindowsCarrierColumn_data();
+    void printWindowsCarrierColumn();
+    void jkspPrintWindowEmpty();
     void bc10Window();
     void bc10ListsFitTheirValues();
     void bc10PrintReadsStoredResponse();
@@ -277,6 +281,60 @@ void TestArrivalPrintWindows::jkspPrintWindow()
     WindowRegistry::instance().runAction(QStringLiteral("CetakJKSP"));
     QCOMPARE(script.prompts(), QStringList({QStringLiteral("Tidak ada dokumen JKSP siap dicetak.")}));
     QCOMPARE(script.last().icon, 2);
+}
+
+void TestArrivalPrintWindows::printWindowsCarrierColumn_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<bool>("widens");
+    QTest::newRow("rksp") << QStringLiteral("frmPrintRKSP") << QStringLiteral("lvRKSP") << true;
+    QTest::newRow("jksp") << QStringLiteral("frmPrintJKSP") << QStringLiteral("lvJKSP") << false;
+}
+
+// A ship name longer than the carrier column widens it in the RKSP window,
+// with the headings right of it moving along; the JKSP window keeps the
+// column's width and its headings in place.
+void TestArrivalPrintWindows::printWindowsCarrierColumn()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, list);
+    QFETCH(bool, widens);
+    TestHome home;
+    addAgent(home);
+    WriteSetting(17, QStringLiteral("AG01"));
+    addRksp(home, QStringLiteral("02"));
+    addHeader(home, kJkspCar, QStringLiteral("957"), QStringLiteral("05"));
+    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET nmkapal = 'MV MEGHNA WWWWWWWWWW MMMMMMMMMM EXPRESS'"));
+
+    QWidget* w = WindowRegistry::instance().show(window, true);
+    auto* lv = child<QTreeView>(w, list);
+    QCOMPARE(lv->model()->rowCount(), 1);
+    QCOMPARE(lv->currentIndex().row(), 0);  // the first row is chosen at load
+    const int moved = lv->columnWidth(2) - 93;
+    QCOMPARE(moved > 0, widens);
+    QCOMPARE(lv->columnWidth(0), 43);
+    QCOMPARE(lv->columnWidth(6), 90);
+    QCOMPARE(child<QLabel>(w, QStringLiteral("Label2"))->x(), 124);
+    QCOMPARE(child<QLabel>(w, QStringLiteral("Label3"))->x(), 217 + moved);
+    QCOMPARE(child<QLabel>(w, QStringLiteral("Label6"))->x(), 384 + moved);
+}
+
+// "&Cetak" on an empty JKSP list says so and prints nothing.
+void TestArrivalPrintWindows::jkspPrintWindowEmpty()
+{
+    TestHome home;
+    addAgent(home);
+    WriteSetting(17, QStringLiteral("AG02"));
+    addHeader(home, kJkspCar, QStringLiteral("957"), QStringLiteral("05"));
+    DialogScript script;
+    QWidget* w = WindowRegistry::instance().show(QStringLiteral("frmPrintJKSP"), true);
+    QCOMPARE(child<QTreeView>(w, QStringLiteral("lvJKSP"))->model()->rowCount(), 0);
+    click(w, "cmdProses");
+    QCOMPARE(script.prompts(), QStringList({QStringLiteral("Tidak ada dokumen JKSP siap dicetak.")}));
+    QCOMPARE(script.last().icon, 2);
+    QCOMPARE(previews().size(), 0);
+    QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblPrintJKSP")).toInt(), 0);
 }
 
 void TestArrivalPrintWindows::bc10Window()

@@ -22,6 +22,27 @@ void refuse(const QString& message)
 {
     ShowMBox(message, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Warning, QStringLiteral("Informasi"));
 }
+
+void sayEmptyList(const QString& message)
+{
+    ShowMBox(message, MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
+}
+
+// Runs a document print (RkspPrint or JkspPrint) and shows what came of it:
+// the preview, the print's refusal, nothing, or the error in the standard box.
+template <class Print, class Fill>
+void showOutcome(Fill fill)
+{
+    try {
+        const typename Print::Result r = fill();
+        if (r.outcome == Print::Outcome::NotFound)
+            refuse(Print::refusalMessage());
+        else if (r.outcome == Print::Outcome::Show)
+            ArrivalPrint::showPreview(r.report);
+    } catch (const KavError& e) {
+        ShowErrorMessage(e);
+    }
+}
 }
 
 QDateTime ArrivalPrint::now()
@@ -43,15 +64,17 @@ void ArrivalPrint::showPreview(const Report& report)
 void ArrivalPrint::CetakRKSP()
 {
     const MainState& s = MainState::instance();
-    try {
-        const RkspPrint::Result r = RkspPrint::chosen(s.strCetakNoaju, s.strCetakTgaju, s.strCetakKpbc, s.strCetakAgen, now());
-        if (r.outcome == RkspPrint::Outcome::NotFound)
-            refuse(RkspPrint::refusalMessage());
-        else if (r.outcome == RkspPrint::Outcome::Show)
-            showPreview(r.report);
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
+    showOutcome<RkspPrint>(
+        [&s] { return RkspPrint::chosen(s.strCetakNoaju, s.strCetakTgaju, s.strCetakKpbc, s.strCetakAgen, now()); });
+}
+
+void ArrivalPrint::PrintRKSPDocument(const std::optional<RkspPrint::ListRow>& row)
+{
+    if (!row) {
+        sayEmptyList(RkspPrint::emptyListMessage());
+        return;
     }
+    showOutcome<RkspPrint>([&row] { return RkspPrint::fromListRow(*row, now()); });
 }
 
 std::optional<JkspPrint::Request>& ArrivalPrint::jkspParameters()
@@ -63,18 +86,10 @@ std::optional<JkspPrint::Request>& ArrivalPrint::jkspParameters()
 void ArrivalPrint::PrintJKSPDocument(const std::optional<JkspPrint::Request>& row)
 {
     if (!row) {
-        ShowMBox(JkspPrint::emptyListMessage(), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
+        sayEmptyList(JkspPrint::emptyListMessage());
         return;
     }
-    try {
-        const JkspPrint::Result r = JkspPrint::print(*row, now());
-        if (r.outcome == JkspPrint::Outcome::NotFound)
-            refuse(JkspPrint::refusalMessage());
-        else if (r.outcome == JkspPrint::Outcome::Show)
-            showPreview(r.report);
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-    }
+    showOutcome<JkspPrint>([&row] { return JkspPrint::print(*row, now()); });
 }
 
 void ArrivalPrint::printStatusSheet(const QString& kind, const QString& noaju, const QString& tgaju,

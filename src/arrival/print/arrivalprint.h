@@ -1,5 +1,6 @@
 #pragma once
 #include "arrival/print/jkspprint.h"
+#include "arrival/print/rkspprint.h"
 
 #include <QDateTime>
 #include <QString>
@@ -27,6 +28,10 @@ void showPreview(const Report& report);
 // parameters (MainState strCetakNoaju, strCetakTgaju, strCetakKpbc,
 // strCetakAgen) that the caller sets just before. The action "CetakRKSP".
 void CetakRKSP();
+
+// The RKSP document print of the selected row of the RKSP print window;
+// nothing (an empty list) gives "Tidak ada dokumen RKSP siap dicetak.".
+void PrintRKSPDocument(const std::optional<RkspPrint::ListRow>& row);
 
 // The JKSP document print of the selected row of a JKSP list; nothing (an
 // empty list) gives "Tidak ada dokumen JKSP siap dicetak.".

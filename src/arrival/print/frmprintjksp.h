@@ -1,14 +1,13 @@
 #pragma once
-#include <QString>
-#include <QWidget>
+#include "arrival/print/printlistwindow.h"
+
 #include <memory>
 
 namespace Ui { class frmPrintJKSP; }
-class SqlListModel;
 
 // "Cetak Dokumen JKSP": the JKSPs that can be printed (READY and beyond, not
 // ERRORS) and the print of the chosen one. The list is read once, at load.
-class frmPrintJKSP : public QWidget
+class frmPrintJKSP : public PrintListWindow
 {
     Q_OBJECT
 public:
@@ -20,8 +19,9 @@ public:
     // Prints the selected row's JKSP ("&Cetak", a double-click).
     void PrintDocument();
 
+protected:
+    void printChosen() override { PrintDocument(); }
+
 private:
     std::unique_ptr<Ui::frmPrintJKSP> ui;
-    SqlListModel* m_model = nullptr;
-    QString mKdagen;
 };

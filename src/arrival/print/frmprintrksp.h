@@ -1,16 +1,16 @@
 #pragma once
+#include "arrival/print/printlistwindow.h"
+
 #include <QString>
 #include <QVariant>
-#include <QWidget>
 #include <memory>
 
 namespace Ui { class frmPrintRKSP; }
-class SqlListModel;
-class QTreeWidgetItem;
 
 // "Cetak Dokumen RKSP": the RKSPs that can be printed (READY and beyond, not
-// ERRORS) and the print of the chosen one. The list is read once, at load.
-class frmPrintRKSP : public QWidget
+// ERRORS) and the print of the chosen one. The list is read once, at load;
+// its carrier column widens to the longest ship name.
+class frmPrintRKSP : public PrintListWindow
 {
     Q_OBJECT
 public:
@@ -25,8 +25,9 @@ public:
     // Prints the selected row's RKSP ("&Cetak", a double-click).
     void PrintRKSPDocument();
 
+protected:
+    void printChosen() override { PrintRKSPDocument(); }
+
 private:
     std::unique_ptr<Ui::frmPrintRKSP> ui;
-    SqlListModel* m_model = nullptr;
-    QString m_user;
 };

@@ -83,12 +83,10 @@ int writeLines(const QString& car)
 
 QList<JkspPrint::ListRow> JkspPrint::printList(const QString& userAgent)
 {
-    const ListStatement st = PrintListStatement::jksp(userAgent);
-    QSqlQuery q = Database::exec(st.ordered(), st.binds);
     QList<ListRow> rows;
-    while (q.next()) {
-        const QStringList c = PrintListStatement::cells(q.record(), false);
-        rows << ListRow{PrintTexts::text(q.value(QStringLiteral("car"))), c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7]};
+    for (const PrintListStatement::Row& r : PrintListStatement::read(PrintListStatement::Kind::Jksp, userAgent)) {
+        const QStringList& c = r.cells;
+        rows << ListRow{r.car, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7]};
     }
     return rows;
 }

@@ -4,6 +4,9 @@
 #include "arrival/lists/listcelltext.h"
 #include "arrival/print/printtexts.h"
 #include "common/data/settings.h"
+#include "platform/database.h"
+
+#include <QSqlQuery>
 
 namespace {
 ListStatement make(const QString& select, const QString& kddok, const QString& userAgent)
@@ -38,6 +41,11 @@ ListStatement PrintListStatement::jksp(const QString& userAgent)
                 QString(DocumentCode::Jksp), userAgent);
 }
 
+ListStatement PrintListStatement::of(Kind kind, const QString& userAgent)
+{
+    return kind == Kind::Rksp ? rksp(userAgent) : jksp(userAgent);
+}
+
 QList<SqlListModel::Column> PrintListStatement::columns(bool rksp)
 {
     QList<SqlListModel::Column> out;
@@ -57,4 +65,14 @@ QStringList PrintListStatement::cells(const QSqlRecord& r, bool rksp)
             PrintTexts::text(v("kdagen")),
             PrintTexts::printListWord(PrintTexts::text(v("status"))),
             PrintTexts::text(v("moda"))};
+}
+
+QList<PrintListStatement::Row> PrintListStatement::read(Kind kind, const QString& userAgent)
+{
+    const ListStatement st = of(kind, userAgent);
+    QSqlQuery q = Database::exec(st.ordered(), st.binds);
+    QList<Row> rows;
+    while (q.next())
+        rows << Row{PrintTexts::text(q.value(QStringLiteral("car"))), cells(q.record(), kind == Kind::Rksp)};
+    return rows;
 }

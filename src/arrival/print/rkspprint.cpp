@@ -106,13 +106,10 @@ RkspPrint::Result fill(const QString& car, const Texts& t, const QVariant* listM
 
 QList<RkspPrint::ListRow> RkspPrint::printList(const QString& userAgent)
 {
-    const ListStatement st = PrintListStatement::rksp(userAgent);
-    QSqlQuery q = Database::exec(st.ordered(), st.binds);
     QList<ListRow> rows;
-    while (q.next()) {
-        const QStringList c = PrintListStatement::cells(q.record(), true);
-        rows << ListRow{PrintTexts::text(q.value(QStringLiteral("car"))).trimmed(), c[0], c[1], c[2], c[3], c[4], c[5],
-                        c[6], c[7]};
+    for (const PrintListStatement::Row& r : PrintListStatement::read(PrintListStatement::Kind::Rksp, userAgent)) {
+        const QStringList& c = r.cells;
+        rows << ListRow{r.car.trimmed(), c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7]};
     }
     return rows;
 }
