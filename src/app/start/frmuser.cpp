@@ -2,6 +2,7 @@
 #include "ui_frmuser.h"
 
 #include "shell/maintoolbar.h"
+#include "common/dialogs/fieldrules.h"
 #include "common/data/mainstate.h"
 #include "app/start/userrules.h"
 #include "common/data/caridata.h"
@@ -35,7 +36,7 @@ void upperAsTyped(QLineEdit* box)
 frmUser::frmUser(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmUser>())
 {
     ui->setupUi(this);
-    RefUi::limitTypingOnly(this);
+    LimitTypingOnlyIn(this);
     setWindowFlag(Qt::Window);
     for (int i = 0; i <= 9; ++i) {
         QToolButton* b = button(i);

@@ -173,6 +173,25 @@ void SetPickedText(QLineEdit* box, const QString& key)
     box->setText(key);
 }
 
+void LimitTypingOnly(QLineEdit* box, int limit)
+{
+    box->setMaxLength(32767);
+    SetTypedMaximum(box, limit);
+    QObject::connect(box, &QLineEdit::textEdited, box, [box, limit](const QString& t) {
+        if (t.size() > limit)
+            box->setText(t.left(limit));
+    });
+}
+
+void LimitTypingOnlyIn(QWidget* window)
+{
+    const int unlimited = QLineEdit().maxLength();
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (box->maxLength() < unlimited)
+            LimitTypingOnly(box, box->maxLength());
+    }
+}
+
 bool AgendaNumberLeft(QLineEdit* box)
 {
     const QString padded = (QStringLiteral("000000") + box->text()).right(6);

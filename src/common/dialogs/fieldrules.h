@@ -58,6 +58,13 @@ void SetTypedMaximum(QLineEdit* box, int maximum);
 // another row (K1234 picked, K123 deleted): such a box keeps its maxLength
 // as the limit of typing only, and takes the key whole.
 void SetPickedText(QLineEdit* box, const QString& key);
+// Limits what is typed or pasted into a box to `limit` characters, while a
+// value that code writes (a code chosen from a list, a stored row) stays
+// whole: a box's own maxLength would cut a longer key into another one.
+void LimitTypingOnly(QLineEdit* box, int limit);
+// The same for every box of a window that has a maxLength: it becomes the
+// limit of typing only.
+void LimitTypingOnlyIn(QWidget* window);
 
 // The agenda number on leaving its box: filled to six digits with leading
 // zeros; "000000" is refused with "Nomor aju tidak boleh 0." and the focus

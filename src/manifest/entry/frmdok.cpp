@@ -1,7 +1,7 @@
 #include "manifest/entry/frmdok.h"
 #include "ui_frmdok.h"
 #include "manifest/entry/columnwidths.h"
-#include "manifest/entry/typedlimit.h"
+#include "common/dialogs/fieldrules.h"
 
 #include "common/data/errorlog.h"
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "manifest/entry/frmman_hs.h"
 #include "ui_frmman_hs.h"
 #include "manifest/entry/columnwidths.h"
-#include "manifest/entry/typedlimit.h"
+#include "common/dialogs/fieldrules.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,7 +1,6 @@
 #include "manifest/entry/frmman_hs_cld.h"
 #include "ui_frmman_hs_cld.h"
 #include "manifest/entry/columnwidths.h"
-#include "manifest/entry/typedlimit.h"
 
 #include "common/data/errorlog.h"
 #include <QCloseEvent>

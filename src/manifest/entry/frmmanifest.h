@@ -36,9 +36,6 @@ class frmManifest : public QWidget, public ManifestToolbarForm, public ManifestB
                     public ReferenceChoiceTarget, public ListCancelNotice, public MenuOpenedWindow
 {
     Q_OBJECT
-    Q_PROPERTY(bool blnAdd MEMBER blnAdd)
-    Q_PROPERTY(bool isNew MEMBER isNew)
-    Q_PROPERTY(QString NoRegis MEMBER NoRegis)
     Q_PROPERTY(QString car_find MEMBER car_find)
     Q_PROPERTY(QString tblHeader READ tblHeader)
 

@@ -37,7 +37,6 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "manifest/entry/frmmanifest_local.h"
-#include "manifest/entry/typedlimit.h"
 #include "manifest/entry/columnwidths.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "reference/companies/frm_shipping.h"
 #include "ui_frm_shipping.h"
 
+#include "common/dialogs/fieldrules.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "platform/kaverror.h"
@@ -13,7 +14,7 @@
 frm_shipping::frm_shipping(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm_shipping>())
 {
     ui->setupUi(this);
-    RefUi::limitTypingOnly(this);
+    LimitTypingOnlyIn(this);
     for (QLineEdit* box : {ui->txt_shipp_0, ui->txt_shipp_1, ui->txt_shipp_2, ui->txt_shipp_3})
         InstallSelectAllOnFocus(box);
     ui->txt_shipp_4->installEventFilter(this);

@@ -1,6 +1,7 @@
 #include "reference/companies/frmpartner.h"
 #include "ui_frmpartner.h"
 
+#include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/recordset.h"
 #include "common/data/settings.h"
@@ -21,7 +22,7 @@ const char* const kColumns[] = {"kdkpbc", "nmlokal", "edinumber", "keterangan"};
 frmPartner::frmPartner(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPartner>())
 {
     ui->setupUi(this);
-    RefUi::limitTypingOnly(this);
+    LimitTypingOnlyIn(this);
     cmdNavigasi = RefUi::navigationButtons(this, 0, 5);
     m_boxes = {ui->txtKdkpbc, ui->txtNamalokal, ui->txtEdinumber, ui->txtKeterangan};
     for (QLineEdit* box : m_boxes) {

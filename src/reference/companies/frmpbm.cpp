@@ -1,6 +1,7 @@
 #include "reference/companies/frmpbm.h"
 #include "ui_frmpbm.h"
 
+#include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/recordset.h"
 #include "platform/database.h"
@@ -15,7 +16,7 @@
 frmPBM::frmPBM(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmPBM>())
 {
     ui->setupUi(this);
-    RefUi::limitTypingOnly(this);
+    LimitTypingOnlyIn(this);
     cmdNavigasi = RefUi::navigationButtons(this, 0, 10);
     m_boxes = {ui->txtKode,    ui->txtNama,    ui->txtNPWP,      ui->txtAlamat,
                ui->txtPhone,   ui->txtAccount, ui->txtKdgudang, ui->txtNmgudang};

@@ -1,6 +1,7 @@
 #include "reference/companies/frmshipping.h"
 #include "ui_frmshipping.h"
 
+#include "common/dialogs/fieldrules.h"
 #include "common/data/errorlog.h"
 #include "common/data/documentcodes.h"
 #include "common/data/caridata.h"
@@ -26,7 +27,7 @@ bool isAllAgents(const QString& code) { return code.trimmed() == kAllAgents; }
 frmShipping::frmShipping(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmShipping>())
 {
     ui->setupUi(this);
-    RefUi::limitTypingOnly(this);
+    LimitTypingOnlyIn(this);
     cmdNavigasi = RefUi::navigationButtons(this, 0, 10);
     ui->cboId->addItems(AgentRules::kindTexts());
     ui->cboId->setCurrentText(QString());

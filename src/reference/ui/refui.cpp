@@ -58,17 +58,6 @@ void RefUi::error(const KavError& e)
     ShowErrorMessage(e.number(), e.description(), e.description(), e.source());
 }
 
-void RefUi::limitTypingOnly(QWidget* window)
-{
-    const int unlimited = QLineEdit().maxLength();
-    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
-        if (box->maxLength() >= unlimited)
-            continue;
-        SetTypedMaximum(box, box->maxLength());
-        box->setMaxLength(unlimited);
-    }
-}
-
 void RefUi::fitColumns(QTreeView* view)
 {
     const auto fit = [view] {

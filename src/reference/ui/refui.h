@@ -24,11 +24,6 @@ public:
     // (0 "Ya", 1 "Tidak", 2 "Batal"). The caller names the button Enter
     // answers with (MBoxDefault).
     static int ask(const QString& text, int buttonSet, int icon, int enterButton);
-    // Turns the length limits the window's boxes carry into limits on typing
-    // only: a stored row or a list's choice shown in a box stays whole, so a
-    // key longer than the box allows is never cut and then saved or deleted
-    // as another row's key.
-    static void limitTypingOnly(QWidget* window);
     // Widens the columns of a picker's list (all but the last, which runs
     // to the list's edge) to their heading and the rows shown, whenever its
     // rows change; a column is never made narrower than the window gives it.

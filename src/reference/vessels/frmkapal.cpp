@@ -1,6 +1,7 @@
 #include "reference/vessels/frmkapal.h"
 #include "ui_frmkapal.h"
 
+#include "common/dialogs/fieldrules.h"
 #include "common/data/errorlog.h"
 #include "common/data/documentcodes.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -37,7 +38,7 @@ frmKapal::frmKapal(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
     InstallFormKeyPress(this);
     // After the window's key hook, so a typed key over the limit is refused
     // before that hook inserts it upper-cased.
-    RefUi::limitTypingOnly(this);
+    LimitTypingOnlyIn(this);
     // Enter in the flag field goes on to "Simpan" while editing.
     QWidget* order[] = {ui->txtKode,     ui->txtRegkapal, ui->txtNmkapal,  ui->txtNamaPem,  ui->txtGrtkapal,
                         ui->txtLoakapal, ui->txtHaluan,   ui->txtBuritan,  ui->txtDwt,      ui->cboJnsKapal,
