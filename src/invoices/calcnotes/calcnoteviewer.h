@@ -26,6 +26,24 @@ protected:
     // The window's box (a line edit or a label) for a field and charge
     // line; none when the window has no such box.
     virtual QWidget* viewerBox(CalcNote::ViewerField field, int line) const = 0;
+    // The ship and agent boxes every viewer has under the same names.
+    template <class Ui>
+    static QWidget* shipAndAgentBox(const Ui* ui, CalcNote::ViewerField field)
+    {
+        using F = CalcNote::ViewerField;
+        switch (field) {
+        case F::Kassa: return ui->txtNoKassa;
+        case F::RegKeu: return ui->txtNoRegkeu;
+        case F::Nmkapal: return ui->txtNmkapal;
+        case F::Regkapal: return ui->txtRegkapal;
+        case F::Bendera: return ui->txtBendera;
+        case F::Nmagen: return ui->txtNmagen;
+        case F::Seksi: return ui->txtSeksi;
+        case F::FlagName: return ui->lblBendera;
+        case F::GRT: return ui->txtGRT;
+        default: return nullptr;
+        }
+    }
 
 private:
     void ShowNota();

@@ -17,24 +17,6 @@ QWidget* frmNotaPUP15::viewerBox(CalcNote::ViewerField field, int line) const
         return ui->txtNoPUP;
     case F::Date:
         return ui->txtTgPUP;
-    case F::Kassa:
-        return ui->txtNoKassa;
-    case F::RegKeu:
-        return ui->txtNoRegkeu;
-    case F::Nmkapal:
-        return ui->txtNmkapal;
-    case F::Regkapal:
-        return ui->txtRegkapal;
-    case F::Bendera:
-        return ui->txtBendera;
-    case F::Nmagen:
-        return ui->txtNmagen;
-    case F::Seksi:
-        return ui->txtSeksi;
-    case F::FlagName:
-        return ui->lblBendera;
-    case F::GRT:
-        return ui->txtGRT;
     case F::Pelasal:
         return ui->txtPelasal;
     case F::Peltujuan:
@@ -54,5 +36,5 @@ QWidget* frmNotaPUP15::viewerBox(CalcNote::ViewerField field, int line) const
     default:
         break;
     }
-    return nullptr;
+    return shipAndAgentBox(ui.get(), field);
 }
