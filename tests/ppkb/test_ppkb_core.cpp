@@ -16,6 +16,15 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
+// The texts of what a save or a check left for its window to show, in order.
+QStringList texts(const Notices& notices)
+{
+    QStringList out;
+    for (const Notice& n : notices)
+        out << n.text;
+    return out;
+}
+
 void addBerths(TestHome& h)
 {
     h.exec(QStringLiteral("INSERT INTO tblTambat (kd_tambat, nm_tambat, kd_kade) VALUES ('D01', 'DERMAGA A', '4'), "
@@ -440,13 +449,15 @@ void TestPpkbCore::timePredicates()
 
     DialogScript script;
     f.txtTambat1 = f.txtLabuh;
-    QVERIFY(!PpkbCheck::CekWaktuTambat(f));
-    QCOMPARE(script.last().prompt, QString("Waktu tambat harus setelah waktu labuh."));
+    const Notices told = PpkbCheck::CekWaktuTambat(f);
+    QCOMPARE(texts(told), QStringList{"Waktu tambat harus setelah waktu labuh."});
+    QCOMPARE(told.last().icon, int(MBoxIcon::NoEntry));
+    QCOMPARE(told.last().title, QString("Informasi"));
     f.txtTambat1 = QStringLiteral("07:01");
-    QVERIFY(PpkbCheck::CekWaktuTambat(f));
+    QVERIFY(PpkbCheck::CekWaktuTambat(f).isEmpty());
     f.txtTglabuh.clear();
-    QVERIFY(PpkbCheck::CekWaktuTambat(f));
-    QCOMPARE(script.count(), 1);
+    QVERIFY(PpkbCheck::CekWaktuTambat(f).isEmpty());
+    QCOMPARE(script.count(), 0);  // the check itself shows nothing
 }
 
 void TestPpkbCore::cekButton()
@@ -454,50 +465,57 @@ void TestPpkbCore::cekButton()
     TestHome h;
     addBerths(h);
     DialogScript script;
+    Notices told;
     PpkbForm f = completeForm();
     f.lblStatus = QStringLiteral("QUEUED");
-    PpkbCheck::Cek(f);
-    QCOMPARE(script.last().prompt, QString("Status dokumen: QUEUED."));
+    told = PpkbCheck::Cek(f);
+    QCOMPARE(texts(told), QStringList{"Status dokumen: QUEUED."});
+    QCOMPARE(told.last().icon, int(MBoxIcon::Information));
+    QCOMPARE(told.last().title, QString("Informasi"));
 
     h.exec("INSERT INTO tblHeaderPPKB (noaju, status) VALUES ('AG1-000123', '00')");
     for (int id = 1; id <= 10; ++id)
         h.exec("INSERT INTO tblDetilPPKB (noaju, id_rec) VALUES ('AG1-000123', ?)", {id});
     f.lblStatus = QStringLiteral("EDIT");
     f.txtPBM.clear();
-    PpkbCheck::Cek(f);
-    QCOMPARE(script.last().kind, DialogRequest::StatusText);
-    QCOMPARE(script.last().prompt, QString("Status dokumen = EDIT\r\n=====================\r\n"
-                                           "1. Perusahaan bongkar/muat belum diisi.\r\n"));
+    told = PpkbCheck::Cek(f);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.last().box, Notice::Box::StatusText);
+    QCOMPARE(told.last().text, QString("Status dokumen = EDIT\r\n=====================\r\n"
+                                       "1. Perusahaan bongkar/muat belum diisi.\r\n"));
     QCOMPARE(f.lblStatus, QString("EDIT"));
 
     // While the document is entered a complete check only reports.
     f.txtPBM = QStringLiteral("PT BONGKAR");
-    PpkbCheck::Cek(f, true);
-    QCOMPARE(script.last().prompt, PpkbCheck::CompleteWhileEnteringMessage());
+    told = PpkbCheck::Cek(f, true);
+    QCOMPARE(texts(told), QStringList{PpkbCheck::CompleteWhileEnteringMessage()});
     QCOMPARE(f.lblStatus, QString("EDIT"));
     QCOMPARE(h.scalar("SELECT status FROM tblHeaderPPKB").toString(), QString("00"));
 
-    PpkbCheck::Cek(f);
+    told = PpkbCheck::Cek(f);
     QCOMPARE(f.lblStatus, QString("READY"));
     QCOMPARE(h.scalar("SELECT status FROM tblHeaderPPKB").toString(), QString("01"));
-    QCOMPARE(script.count(), 3);
+    QVERIFY(told.isEmpty());
+    QCOMPARE(script.count(), 0);  // the check itself shows nothing
 
     // A number no file can hold keeps the document in EDIT, named.
     h.exec("UPDATE tblHeaderPPKB SET status = '00', jmlabk = 1234");
     f.lblStatus = QStringLiteral("EDIT");
-    PpkbCheck::Cek(f);
+    told = PpkbCheck::Cek(f);
     QCOMPARE(f.lblStatus, QString("EDIT"));
     QCOMPARE(h.scalar("SELECT status FROM tblHeaderPPKB").toString(), QString("00"));
-    QVERIFY2(script.last().prompt.startsWith("Status dokumen = EDIT\r\n=====================\r\n"
-                                             "1. PPKB AG1-000123, jumlah ABK terlalu besar"),
-             qPrintable(script.last().prompt));
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.last().box, Notice::Box::StatusText);
+    QVERIFY2(told.last().text.startsWith("Status dokumen = EDIT\r\n=====================\r\n"
+                                         "1. PPKB AG1-000123, jumlah ABK terlalu besar"),
+             qPrintable(told.last().text));
     h.exec("UPDATE tblHeaderPPKB SET jmlabk = NULL");
 
     // A row no longer EDIT (queued meanwhile) is not made READY.
     h.exec("UPDATE tblHeaderPPKB SET status = '02'");
     f.lblStatus = QStringLiteral("EDIT");
-    PpkbCheck::Cek(f);
-    QCOMPARE(script.last().prompt, QString("Status dokumen: QUEUED."));
+    told = PpkbCheck::Cek(f);
+    QCOMPARE(texts(told), QStringList{"Status dokumen: QUEUED."});
     QCOMPARE(f.lblStatus, QString("QUEUED"));
     QCOMPARE(h.scalar("SELECT status FROM tblHeaderPPKB").toString(), QString("02"));
 }
@@ -630,14 +648,18 @@ void TestPpkbCore::saveRefusals()
     PpkbSave::Result r = PpkbSave::SavePPKB(f);
     QCOMPARE(r.outcome, PpkbSave::Outcome::Stopped);
     QCOMPARE(r.focus, PpkbSave::Field::Noaju);
-    QCOMPARE(script.prompts(), QStringList{"Nomor pengajuan dokumen tidak boleh kosong."});
+    QCOMPARE(texts(r.notices), QStringList{"Nomor pengajuan dokumen tidak boleh kosong."});
+    QCOMPARE(r.notices.last().icon, int(MBoxIcon::Computer));
+    QCOMPARE(r.notices.last().title, QString("Informasi"));
+    QCOMPARE(r.notices.last().buttons, int(MBoxButtons::OK));
+    QCOMPARE(script.count(), 0);  // the save itself shows nothing
 
     f = completeForm();
     f.lblKdagen = QStringLiteral("___ -");
     script.clear();
     r = PpkbSave::SavePPKB(f);
     QCOMPARE(r.focus, PpkbSave::Field::NmAgen);
-    QCOMPARE(script.prompts(), QStringList{"Kode agen sodravemi belum terdaftar."});
+    QCOMPARE(texts(r.notices), QStringList{"Kode agen sodravemi belum terdaftar."});
 
     // Anchorage and water both after the departure: only the anchorage is told.
     f = completeForm();
@@ -647,20 +669,26 @@ void TestPpkbCore::saveRefusals()
     script.clear();
     r = PpkbSave::SavePPKB(f);
     QCOMPARE(r.focus, PpkbSave::Field::Tgjalan);
-    QCOMPARE(script.prompts(), QStringList{"Tangal/jam permintaan labuh lewat dari tanggal/jam keberangkatan. "
+    QCOMPARE(texts(r.notices), QStringList{"Tangal/jam permintaan labuh lewat dari tanggal/jam keberangkatan. "
                                            "Update tanggal/jam keberangkatan lebih dulu."});
-    QCOMPARE(script.last().icon, 2);
+    QCOMPARE(r.notices.last().icon, 2);
+    QVERIFY(!r.incomplete);
 
-    // No departure time: nothing is compared (the check then asks).
+    // No departure time: nothing is compared; the incomplete document stops
+    // the save before anything is written, for the window to ask.
     f.txtJamJalan.clear();
-    script.clear();
-    script.answer(2);
     r = PpkbSave::SavePPKB(f);
     QCOMPARE(r.outcome, PpkbSave::Outcome::Stopped);
-    QCOMPARE(script.prompts(), QStringList{"Data PPKB belum lengkap. Anda tetap ingin menyimpannya ?"});
-    script.clear();
-    script.answer(1);
-    QCOMPARE(PpkbSave::SavePPKB(f).outcome, PpkbSave::Outcome::Cancel);
+    QVERIFY(r.incomplete);
+    QVERIFY(r.notices.isEmpty());
+    QCOMPARE(r.focus, PpkbSave::Field::None);
+    QCOMPARE(script.count(), 0);
+    const Notice q = PpkbSave::IncompleteQuestion();
+    QCOMPARE(q.text, QString("Data PPKB belum lengkap. Anda tetap ingin menyimpannya ?"));
+    QCOMPARE(q.title, QString("Konfirmasi"));
+    QCOMPARE(q.buttons, int(MBoxButtons::YaTidakBatal));
+    QCOMPARE(q.icon, int(MBoxIcon::Computer));
+    QCOMPARE(q.defaultButton, int(MBoxDefault::Ya));
     QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB").toInt(), 0);
     QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("00"));
 }
@@ -678,6 +706,7 @@ void TestPpkbCore::saveInsert()
     QCOMPARE(r.outcome, PpkbSave::Outcome::Saved);
     QCOMPARE(r.noaju, QString("AG1-000123"));
     QCOMPARE(r.status, QString("01"));
+    QVERIFY(r.notices.isEmpty());
     QCOMPARE(script.count(), 0);
     QCOMPARE(h.scalar("SELECT status || '|' || allop || '|' || kdagen || '|' || nmagen || '|' || satbkr || '|' || "
                       "satmuat || '|' || buritan || '|' || haluan || '|' || jmlabk || '|' || jmlembar || '|' || sop "
@@ -710,14 +739,18 @@ void TestPpkbCore::saveIncomplete()
     DialogScript script;
     PpkbForm f = completeForm();
     f.txtPBM.clear();
-    script.answer(0);
-    const PpkbSave::Result r = PpkbSave::SavePPKB(f);
+    QVERIFY(PpkbSave::SavePPKB(f).incomplete);
+    QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB").toInt(), 0);
+    // The user's "Ya": saved in EDIT, the status window with the list to show.
+    const PpkbSave::Result r = PpkbSave::SavePPKB(f, PpkbSave::Incomplete::Keep);
     QCOMPARE(r.outcome, PpkbSave::Outcome::Saved);
+    QVERIFY(!r.incomplete);
     QCOMPARE(r.status, QString("00"));
-    QCOMPARE(script.count(), 2);
-    QCOMPARE(script.last().kind, DialogRequest::StatusText);
-    QCOMPARE(script.last().prompt, QString("Status dokumen = EDIT\r\n=====================\r\n"
-                                           "1. Perusahaan bongkar/muat belum diisi.\r\n"));
+    QCOMPARE(script.count(), 0);
+    QCOMPARE(r.notices.size(), 1);
+    QCOMPARE(r.notices.last().box, Notice::Box::StatusText);
+    QCOMPARE(r.notices.last().text, QString("Status dokumen = EDIT\r\n=====================\r\n"
+                                            "1. Perusahaan bongkar/muat belum diisi.\r\n"));
     QCOMPARE(h.scalar("SELECT status FROM tblHeaderPPKB").toString(), QString("00"));
 }
 
@@ -783,7 +816,9 @@ void TestPpkbCore::saveRefusedWhenStoredStatusMovedOn()
         const PpkbSave::Result r = PpkbSave::SavePPKB(f);
         QCOMPARE(r.outcome, PpkbSave::Outcome::Refused);
         QCOMPARE(r.status, c.stored ? QString::fromLatin1(c.stored) : QString());
-        QCOMPARE(script.prompts(), QStringList{QString::fromLatin1(c.message)});
+        QCOMPARE(texts(r.notices), QStringList{QString::fromLatin1(c.message)});
+        QCOMPARE(r.notices.last().icon, int(MBoxIcon::Information));
+        QCOMPARE(script.count(), 0);
         QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB WHERE pbm = 'PT BARU'").toInt(), 0);
         QCOMPARE(h.scalar("SELECT isfree FROM tblKapal").toString(), QString("00"));
     }

@@ -24,6 +24,7 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/data/documentevents.h"
 #include "common/dialogs/entryrows.h"
+#include "common/dialogs/shownotice.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/windows/frmcaridata.h"
 #include "common/windows/frmgetdate.h"
@@ -316,14 +317,23 @@ QLineEdit* frmPPKBD::fieldBox(PpkbSave::Field field) const
 void frmPPKBD::SavePPKB()
 {
     try {
-        const PpkbSave::Result r = PpkbSave::SavePPKB(form());
+        const PpkbForm f = form();
+        PpkbSave::Result r = PpkbSave::SavePPKB(f);
+        if (r.incomplete) {
+            const int answer = AskNotice(PpkbSave::IncompleteQuestion());
+            if (answer == MBoxAnswer::Tidak) {
+                CancelPPKB();
+                return;
+            }
+            if (answer != MBoxAnswer::Ya)
+                return;  // "Batal": the entries stay as typed
+            r = PpkbSave::SavePPKB(f, PpkbSave::Incomplete::Keep);
+        }
+        ShowNotices(r.notices);
         switch (r.outcome) {
         case PpkbSave::Outcome::Stopped:
             if (QLineEdit* b = fieldBox(r.focus); b && !b->isReadOnly())
                 b->setFocus(Qt::OtherFocusReason);
-            return;
-        case PpkbSave::Outcome::Cancel:
-            CancelPPKB();
             return;
         case PpkbSave::Outcome::Saved:
             m_rows->announce({r.noaju});
@@ -453,7 +463,7 @@ void frmPPKBD::cmdCek_Click()
 {
     try {
         PpkbForm f = form();
-        PpkbCheck::Cek(f, entering());
+        ShowNotices(PpkbCheck::Cek(f, entering()));
         ui->lblStatus->setText(f.lblStatus);
         takeDates(f);
         if (!entering())

@@ -21,6 +21,7 @@
 
 #include "arrival/lists/frmgetbc10.h"
 #include "common/data/caridata.h"
+#include "common/dialogs/shownotice.h"
 #include "common/text/datetimehelpers.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/documentevents.h"
@@ -432,10 +433,13 @@ void frmPPKBD::requestTimeLeft(int row)
 void frmPPKBD::requestFollowUp(int row, QLineEdit* left)
 {
     if (row == 0) {
-        if (!PpkbCheck::CekWaktuTambat(form()))
+        if (const Notices told = PpkbCheck::CekWaktuTambat(form()); !told.isEmpty()) {
+            ShowNotices(told);
             RefocusLater(left);
+        }
     } else if (row == 1) {
-        if (!PpkbCheck::CekWaktuTambat(form())) {
+        if (const Notices told = PpkbCheck::CekWaktuTambat(form()); !told.isEmpty()) {
+            ShowNotices(told);
             RefocusLater(left);
             return;
         }

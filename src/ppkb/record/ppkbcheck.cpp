@@ -21,6 +21,12 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
+// A message of the check in the program's "Informasi" box.
+Notice checkInfo(const QString& text, int icon)
+{
+    return Notice::mbox(text, icon, QStringLiteral("Informasi"));
+}
+
 // A number box read strictly; NaN for a text that is not a number, so it
 // never matches anything.
 double strictNumber(const QString& text)
@@ -181,14 +187,13 @@ QString PpkbCheck::FlatFileProblem(const QString& noaju)
     return problem.isEmpty() ? QString() : QStringLiteral("1. ") + problem + kCrLf;
 }
 
-bool PpkbCheck::CekWaktuTambat(const PpkbForm& f)
+Notices PpkbCheck::CekWaktuTambat(const PpkbForm& f)
 {
     if (IsBlank(f.txtTglabuh) || IsBlank(f.txtLabuh) || IsBlank(f.txtTgtambat1) || IsBlank(f.txtTambat1))
-        return true;
+        return {};
     if (DaysBetween(f.txtTglabuh, f.txtLabuh, f.txtTgtambat1, f.txtTambat1) != 0)
-        return true;
-    ShowMBox(QStringLiteral("Waktu tambat harus setelah waktu labuh."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::NoEntry, QStringLiteral("Informasi"));
-    return false;
+        return {};
+    return {checkInfo(QStringLiteral("Waktu tambat harus setelah waktu labuh."), MBoxIcon::NoEntry)};
 }
 
 bool PpkbCheck::IsWaktuCukup(const QString& date, const QString& time, qint16 hours, const QDateTime& now)
@@ -211,25 +216,18 @@ QString PpkbCheck::EditStatusText(const QString& list)
     return QStringLiteral("Status dokumen = EDIT") + kCrLf + QString(21, QLatin1Char('=')) + kCrLf + list;
 }
 
-void PpkbCheck::Cek(PpkbForm& f, bool entering)
+Notices PpkbCheck::Cek(PpkbForm& f, bool entering)
 {
-    if (f.lblStatus != QLatin1String("EDIT")) {
-        ShowMBox(QStringLiteral("Status dokumen: ") + f.lblStatus + QLatin1Char('.'), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information,
-                 QStringLiteral("Informasi"));
-        return;
-    }
+    if (f.lblStatus != QLatin1String("EDIT"))
+        return {checkInfo(QStringLiteral("Status dokumen: ") + f.lblStatus + QLatin1Char('.'), MBoxIcon::Information)};
     const QString list = CheckPPKBCompleteness(f);
-    if (!list.isEmpty()) {
-        ShowStatusText(EditStatusText(list));
-        return;
-    }
+    if (!list.isEmpty())
+        return {Notice::statusText(EditStatusText(list))};
     // While a document is entered the stored row is not what the window
     // shows (a new one is not stored at all): the check only reports, and
     // the save decides the status.
-    if (entering) {
-        ShowMBox(CompleteWhileEnteringMessage(), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
-        return;
-    }
+    if (entering)
+        return {checkInfo(CompleteWhileEnteringMessage(), MBoxIcon::Information)};
     // Only a row still stored as EDIT becomes READY: a document queued or
     // deleted since the window showed it keeps its stored state.
     const QString key = f.storedKey();
@@ -245,19 +243,18 @@ void PpkbCheck::Cek(PpkbForm& f, bool entering)
             const QString problem = FlatFileProblem(key);
             if (!problem.isEmpty()) {
                 t.commit();
-                ShowStatusText(EditStatusText(problem));
-                return;
+                return {Notice::statusText(EditStatusText(problem))};
             }
             Database::exec(QStringLiteral("UPDATE tblHeaderPPKB SET status = '01' WHERE noaju = ?"), {key});
             t.commit();
             f.lblStatus = QStringLiteral("READY");
-            return;
+            return {};
         }
     }
     f.lblStatus = found ? PpkbCodes::GetStatusPPKB(stored) : QString();
-    ShowMBox(found ? QStringLiteral("Status dokumen: ") + f.lblStatus + QLatin1Char('.')
-                   : QStringLiteral("Tidak ada dokumen siap diedit."),
-             MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
+    return {checkInfo(found ? QStringLiteral("Status dokumen: ") + f.lblStatus + QLatin1Char('.')
+                            : QStringLiteral("Tidak ada dokumen siap diedit."),
+                      MBoxIcon::Information)};
 }
 
 QString PpkbCheck::CompleteWhileEnteringMessage()

@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include "common/data/notice.h"
 #include "ppkb/record/ppkbform.h"
 
 // Completeness of a PPKB as the entry window shows it, and the small
@@ -24,10 +25,10 @@ public:
     // cut to their fields and never listed.
     static QString FlatFileProblem(const QString& noaju);
 
-    // The berth start lies at least a minute after the anchorage request, or
-    // one of the four boxes is blank. Otherwise shows "Waktu tambat harus
-    // setelah waktu labuh." and returns false.
-    static bool CekWaktuTambat(const PpkbForm& form);
+    // Nothing when the berth start lies at least a minute after the
+    // anchorage request, or one of the four boxes is blank; otherwise
+    // "Waktu tambat harus setelah waktu labuh.", for the window to show.
+    static Notices CekWaktuTambat(const PpkbForm& form);
     // At least that many hours lie between now and the given moment.
     static bool IsWaktuCukup(const QString& date, const QString& time, qint16 hours,
                              const QDateTime& now = QDateTime::currentDateTime());
@@ -39,8 +40,9 @@ public:
     // stored READY ("01") and the form's status becomes "READY", but only
     // while browsing (entering false) and only when its stored row is still
     // EDIT; while a document is entered the check reports and writes
-    // nothing. Throws KavError when the update fails.
-    static void Cek(PpkbForm& form, bool entering = false);
+    // nothing. Shows nothing: returns what the window tells. Throws KavError
+    // when the update fails.
+    static Notices Cek(PpkbForm& form, bool entering = false);
     static QString CompleteWhileEnteringMessage();
 
     static QString EditStatusText(const QString& list);

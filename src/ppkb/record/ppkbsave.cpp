@@ -19,9 +19,9 @@ using Columns = QList<QPair<QString, QVariant>>;
 
 const char* const kCells[6] = {"lapangan", "gudang", "truck", "pipa", "conveyor", "tongkang"};
 
-void info(const QString& text, int icon)
+Notice info(const QString& text, int icon)
 {
-    ShowMBox(text, MBoxStyle::System, MBoxButtons::OK, icon, QStringLiteral("Informasi"));
+    return Notice::mbox(text, icon, QStringLiteral("Informasi"));
 }
 
 // A number box as a decimal; an empty box counts as 0.
@@ -165,27 +165,33 @@ QString PpkbSave::LateServiceMessage(const PpkbForm& f)
     return QString();
 }
 
-PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form)
+Notice PpkbSave::IncompleteQuestion()
+{
+    return Notice::question(QStringLiteral("Data PPKB belum lengkap. Anda tetap ingin menyimpannya ?"),
+                            MBoxButtons::YaTidakBatal, MBoxIcon::Computer, QStringLiteral("Konfirmasi"), MBoxDefault::Ya);
+}
+
+PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form, Incomplete incomplete)
 {
     Result r;
     if (PpkbCheck::IsBlank(form.txtNoaju)) {
-        info(QStringLiteral("Nomor pengajuan dokumen tidak boleh kosong."), MBoxIcon::Computer);
+        r.notices << info(QStringLiteral("Nomor pengajuan dokumen tidak boleh kosong."), MBoxIcon::Computer);
         r.focus = Field::Noaju;
         return r;
     }
     if (PpkbCheck::IsBlank(form.txtNmAgen)) {
-        info(QStringLiteral("Nama agen sodravemi tidak boleh kosong."), MBoxIcon::Computer);
+        r.notices << info(QStringLiteral("Nama agen sodravemi tidak boleh kosong."), MBoxIcon::Computer);
         r.focus = Field::NmAgen;
         return r;
     }
     if (form.lblKdagen.startsWith(QLatin1String("___"))) {
-        info(QStringLiteral("Kode agen sodravemi belum terdaftar."), MBoxIcon::Computer);
+        r.notices << info(QStringLiteral("Kode agen sodravemi belum terdaftar."), MBoxIcon::Computer);
         r.focus = Field::NmAgen;
         return r;
     }
     const QString late = LateServiceMessage(form);
     if (!late.isEmpty()) {
-        info(late, MBoxIcon::Information);
+        r.notices << info(late, MBoxIcon::Information);
         r.focus = Field::Tgjalan;
         return r;
     }
@@ -196,14 +202,10 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form)
     const QString list = PpkbCheck::CheckPPKBCompleteness(checked);
     QString status = QString(DocStatus::Ready);
     if (!list.isEmpty()) {
-        const int answer = ShowMBox(QStringLiteral("Data PPKB belum lengkap. Anda tetap ingin menyimpannya ?"), MBoxStyle::System, MBoxButtons::YaTidakBatal, MBoxIcon::Computer,
-                 QStringLiteral("Konfirmasi"), MBoxDefault::Ya);
-        if (answer == MBoxAnswer::Tidak) {
-            r.outcome = Outcome::Cancel;
+        if (incomplete == Incomplete::Ask) {
+            r.incomplete = true;
             return r;
         }
-        if (answer != MBoxAnswer::Ya)
-            return r;
         status = QString(DocStatus::Edit);
     }
 
@@ -302,12 +304,12 @@ PpkbSave::Result PpkbSave::SavePPKB(const PpkbForm& form)
         }
     }
     if (!refusal.isEmpty()) {
-        info(refusal, MBoxIcon::Information);
+        r.notices << info(refusal, MBoxIcon::Information);
         return r;
     }
 
     if (status == DocStatus::Edit)
-        ShowStatusText(PpkbCheck::EditStatusText(list + flatList));
+        r.notices << Notice::statusText(PpkbCheck::EditStatusText(list + flatList));
 
     r.outcome = Outcome::Saved;
     r.noaju = noaju;

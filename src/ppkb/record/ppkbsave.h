@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "common/data/notice.h"
 #include "ppkb/record/ppkbform.h"
 
 // The save of the PPKB entry window: the tests of the entries, the status
@@ -11,8 +12,8 @@ class PpkbSave
 {
 public:
     enum class Outcome {
-        Stopped,   // a test refused or the user chose "Batal": keep the mode and entries
-        Cancel,    // the user chose "Tidak": the window cancels (CancelPPKB)
+        Stopped,   // a test refused, or the save stopped to ask IncompleteQuestion():
+                   // keep the mode and entries
         Saved,     // stored: the window refreshes, locates noaju, locks and shows it
         Refused,   // the stored document may no longer be changed (queued, sent,
                    // decided or deleted since it was shown): nothing is written;
@@ -20,20 +21,32 @@ public:
     };
     // The fields of the window a stopped save sends the user back to.
     enum class Field { None, Noaju, NmAgen, Tgjalan };
+    // Whether an incomplete document is saved: Ask stops the save before
+    // anything is written (the result says incomplete) so the window can ask
+    // IncompleteQuestion(); Keep saves it in EDIT (the user's "Ya").
+    enum class Incomplete { Ask, Keep };
     struct Result
     {
         Outcome outcome = Outcome::Stopped;
+        bool incomplete = false;    // stopped to ask IncompleteQuestion(); nothing written
         Field focus = Field::None;  // the box to put the focus in when stopped (unless locked)
         QString noaju;   // the saved key
         QString status;  // "00" or "01"; when refused, the stored code ("" when gone)
+        Notices notices;  // what the window shows, in order: a refusal, or the
+                          // status window with the list of an EDIT save
     };
 
-    // Shows the save's messages and, for an EDIT save, the status window with
-    // the list. An edited document is updated only while its stored status,
-    // read in the transaction that writes, still permits editing (EDIT or
-    // READY); the status the window showed (form.lblStatus) is not trusted. Throws KavError for a database error (nothing is then
-    // written) or a number box that does not hold a number.
-    static Result SavePPKB(const PpkbForm& form);
+    // The save: the tests of the entries, the completeness check, and the
+    // write. Shows nothing: its messages are in the result. An edited
+    // document is updated only while its stored status, read in the
+    // transaction that writes, still permits editing (EDIT or READY); the
+    // status the window showed (form.lblStatus) is not trusted. Throws
+    // KavError for a database error (nothing is then written) or a number
+    // box that does not hold a number.
+    static Result SavePPKB(const PpkbForm& form, Incomplete incomplete = Incomplete::Ask);
+    // "Data PPKB belum lengkap. Anda tetap ingin menyimpannya ?" (Ya, Tidak,
+    // Batal; Enter answers Ya). "Tidak" cancels the entry, "Batal" keeps it.
+    static Notice IncompleteQuestion();
 
     // The first requested service that lies after the departure, as its
     // message; empty text when none does or the departure is incomplete.
