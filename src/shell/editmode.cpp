@@ -39,14 +39,21 @@ QObject* EditMode::activeWindow() const
 
 void EditMode::setActiveWindowProvider(std::function<QObject*()> provider) { m_provider = std::move(provider); }
 
-QAction* EditMode::button(EditingButton which) const
+namespace {
+// The button at a place from 1 on a bar; null for none.
+QAction* buttonAt(const QToolBar* bar, int place)
 {
-    if (!m_editing)
+    if (!bar)
         return nullptr;
-    const QList<QAction*> actions = m_editing->actions();
-    const int index = int(which) - 1;
-    return index < actions.size() ? actions.at(index) : nullptr;
+    const QList<QAction*> actions = bar->actions();
+    const int index = place - 1;
+    return index >= 0 && index < actions.size() ? actions.at(index) : nullptr;
 }
+}  // namespace
+
+QAction* EditMode::button(EditingButton which) const { return buttonAt(m_editing, int(which)); }
+
+QAction* EditMode::button(NavigationButton which) const { return buttonAt(m_navigation, int(which)); }
 
 QString EditMode::key(const QAction* button) { return button ? button->data().toString() : QString(); }
 

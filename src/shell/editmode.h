@@ -21,6 +21,18 @@ enum class EditingButton
     Delete,          // "Hapus"
 };
 
+// The buttons of the navigation toolbar tbNavigasi, in their order on the
+// bar (its separator included).
+enum class NavigationButton
+{
+    Top = 1,    // "Top"
+    Previous,   // "Prev"
+    Next,       // "Next"
+    Bottom,     // "Bottom"
+    Separator,
+    List,       // "List", the find list
+};
+
 // Puts the editing toolbar, the navigation toolbar and the fields of the
 // active entry window together into browse mode or edit mode. Entry windows
 // call SetEditMode(blnEdit || blnAdd) when they are activated (activated()
@@ -43,8 +55,11 @@ public:
     QObject* activeWindow() const;
     void setActiveWindowProvider(std::function<QObject*()> provider);
 
-    // A button of tbEditing; null while no editing toolbar is attached.
+    // A button of tbEditing or tbNavigasi; null while no toolbar is
+    // attached. The enums give each button's place on its bar (from 1,
+    // separators counted), here and nowhere else.
     QAction* button(EditingButton which) const;
+    QAction* button(NavigationButton which) const;
     // The key of a button of either toolbar (its data).
     static QString key(const QAction* button);
     // Gives the first button its key, tool tip and picture.

@@ -356,6 +356,8 @@ void MainToolbar::install(QMainWindow* main)
         {"Next", "Ke data berikutnya", "Next"}, {"Bottom", "Ke data terakhir", "Bottom"},
         {nullptr, nullptr, nullptr},            {"List", "Tampilkan semua data", "List"},
     };
+    static_assert(sizeof(navKeys) / sizeof(navKeys[0]) == std::size_t(NavigationButton::List),
+                  "one key for every button of NavigationButton, in its order");
     index = 0;
     for (const Key& k : navKeys) {
         ++index;
@@ -369,7 +371,8 @@ void MainToolbar::install(QMainWindow* main)
         a->setText(QLatin1String(k.toolTip));
         a->setToolTip(QLatin1String(k.toolTip));
         a->setIcon(picture(QLatin1String(k.picture)));
-        QObject::connect(a, &QAction::triggered, navigation, [a] { NavDispatch::NavigationButtonClick(EditMode::key(a)); });
+        const auto which = NavigationButton(index);
+        QObject::connect(a, &QAction::triggered, navigation, [which] { NavDispatch::NavigationButtonClick(which); });
         navigation->addAction(a);
     }
 

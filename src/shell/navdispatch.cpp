@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <utility>
+
 
 namespace {
 // The list dialog with the lines, the first selected, its "&Tutup" hidden.
@@ -85,6 +87,20 @@ NavDispatch::Page NavDispatch::pageOf(QObject* w)
 
 void NavDispatch::NavigationButtonClick(const QString& key)
 {
+    const std::pair<const char*, NavigationButton> keys[] = {{"Top", NavigationButton::Top},
+                                                             {"Prev", NavigationButton::Previous},
+                                                             {"Next", NavigationButton::Next},
+                                                             {"Bottom", NavigationButton::Bottom},
+                                                             {"List", NavigationButton::List}};
+    for (const auto& [name, button] : keys)
+        if (key == QLatin1String(name))
+            return NavigationButtonClick(button);
+    // The separator moves nothing: the window is redrawn.
+    NavigationButtonClick(NavigationButton::Separator);
+}
+
+void NavDispatch::NavigationButtonClick(NavigationButton button)
+{
     QObject* w = EditMode::instance().activeWindow();
     if (!EditDispatch::isEntryWindow(w)) {
         // Another window only gets the focus back.
@@ -98,22 +114,24 @@ void NavDispatch::NavigationButtonClick(const QString& key)
         return;
     // A failure of a move or a redraw is shown; the window stays where it is.
     try {
-        navigate(w, form, key);
+        navigate(w, form, button);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
 }
 
-void NavDispatch::navigate(QObject* w, EntryForm* form, const QString& key)
+void NavDispatch::navigate(QObject* w, EntryForm* form, NavigationButton button)
 {
     Recordset* rs = form->topRS();
 
-    if (key == QLatin1String("Top")) {
+    switch (button) {
+    case NavigationButton::Top:
         if (rs->BOF())
             noData(QStringLiteral("Tidak ada data!"));
         else
             rs->MoveFirst();
-    } else if (key == QLatin1String("Prev")) {
+        break;
+    case NavigationButton::Previous:
         if (!rs->BOF()) {
             rs->MovePrevious();
             if (rs->BOF())
@@ -123,7 +141,8 @@ void NavDispatch::navigate(QObject* w, EntryForm* form, const QString& key)
         } else {
             rs->MoveFirst();
         }
-    } else if (key == QLatin1String("Next")) {
+        break;
+    case NavigationButton::Next:
         if (!rs->EOF_()) {
             rs->MoveNext();
             if (rs->EOF_())
@@ -133,12 +152,14 @@ void NavDispatch::navigate(QObject* w, EntryForm* form, const QString& key)
         } else {
             rs->MoveLast();
         }
-    } else if (key == QLatin1String("Bottom")) {
+        break;
+    case NavigationButton::Bottom:
         if (rs->EOF_())
             noData(QStringLiteral("Tidak ada data!"));
         else
             rs->MoveLast();
-    } else if (key == QLatin1String("List")) {
+        break;
+    case NavigationButton::List:
         if (ManifestEntryForm* m = ManifestEntryForm::of(w)) {
             if (m->manifHdr()) {
                 WindowRegistry& registry = WindowRegistry::instance();
@@ -151,6 +172,9 @@ void NavDispatch::navigate(QObject* w, EntryForm* form, const QString& key)
             return;
         }
         FindRecord();
+        break;
+    case NavigationButton::Separator:
+        break;
     }
     form->ShowFields();
 }

@@ -9,6 +9,7 @@
 #include "arrival/jksp/registerjksp.h"
 #include "common/data/caridata.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/entryrows.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/documentevents.h"
 #include "common/windows/frmlistview.h"
@@ -34,7 +35,16 @@ namespace {
 QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
 QLabel* label(QWidget* w, const char* name) { return child<QLabel>(w, QString::fromLatin1(name)); }
 QComboBox* combo(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromLatin1(name)); }
-QPushButton* nav(QWidget* w, int i) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(i)); }
+// A button of the window's bar: one every document entry window has, or one
+// of its own after "Batal".
+enum class JkspButton { ArrivalRows = 9, List = 10 };
+QPushButton* navAt(QWidget* w, int i) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(i)); }
+QPushButton* nav(QWidget* w, EntryButton b) { return navAt(w, int(b)); }
+QPushButton* nav(QWidget* w, JkspButton b) { return navAt(w, int(b)); }
+// Not bar buttons (in a table of buttons): "Cek", and "Tambah" of the
+// arrival rows window.
+constexpr int kCekButton = -1;
+constexpr int kArrivalRowAdd = -2;
 QPushButton* button(QWidget* w, const char* name) { return child<QPushButton>(w, QString::fromLatin1(name)); }
 QWidget* panel(QWidget* w, const char* name) { return child<QWidget>(w, QString::fromLatin1(name)); }
 
@@ -140,7 +150,7 @@ void TestJkspWindows::tambahOffersTheCounter()
     WriteSetting(9, counter);
     DialogScript script;
     frmJKSP w;
-    nav(&w, 4)->click();
+    nav(&w, AddButton)->click();
     QCOMPARE(box(&w, "txtNoaju")->text(), counter);
     QCOMPARE(ReadSetting(9), stored);
     QVERIFY(w.entryFlag());
@@ -154,12 +164,13 @@ void TestJkspWindows::tambahOffersTheCounter()
     QCOMPARE(combo(&w, "cboModa")->currentText(), QStringLiteral("1 - Vessel"));
     QVERIFY(!panel(&w, "pic_laut")->isHidden());
     QVERIFY(panel(&w, "pic_Udara")->isHidden());
-    QVERIFY(nav(&w, 7)->isEnabled() && nav(&w, 8)->isEnabled());
-    QVERIFY(!nav(&w, 4)->isEnabled() && !nav(&w, 9)->isEnabled() && !button(&w, "cmdCek")->isEnabled());
+    QVERIFY(nav(&w, SaveButton)->isEnabled() && nav(&w, CancelButton)->isEnabled());
+    QVERIFY(!nav(&w, AddButton)->isEnabled() && !nav(&w, JkspButton::ArrivalRows)->isEnabled()
+            && !button(&w, "cmdCek")->isEnabled());
 
     // "Tidak" to the save question drops the new document; the number stays taken.
     script.answer(1);
-    nav(&w, 7)->click();
+    nav(&w, SaveButton)->click();
     QVERIFY(!w.entryFlag());
     QCOMPARE(box(&w, "txtNoaju")->text(), QString());
     QCOMPARE(ReadSetting(9), stored);
@@ -173,7 +184,7 @@ void TestJkspWindows::newDocumentThroughArrivalRowsToReady()
     setUp(home);
     DialogScript script;
     frmJKSP w;
-    nav(&w, 4)->click();
+    nav(&w, AddButton)->click();
     child<DateBox>(&w, QStringLiteral("dtpTgaju"))->setDate(kTgaju);
     type(&w, "txtKdkpbc", kOffice, true);
     QCOMPARE(label(&w, "lblDesKPBC")->text(), QStringLiteral("KPU BC TANJUNG PRIOK"));
@@ -188,7 +199,7 @@ void TestJkspWindows::newDocumentThroughArrivalRowsToReady()
     QCOMPARE(label(&w, "lblPelbkr")->text(), QStringLiteral("TANJUNG PRIOK"));
 
     script.answer(0).answer(0);  // "Ya" to saving, "Ya" to saving it incomplete
-    nav(&w, 7)->click();
+    nav(&w, SaveButton)->click();
     const QString car = carOf(QStringLiteral("700041"));
     QCOMPARE(car.size(), 26);
     QCOMPARE(headerColumn(home, "car", car), car);
@@ -208,7 +219,7 @@ void TestJkspWindows::newDocumentThroughArrivalRowsToReady()
     QCOMPARE(box(&w, "txtHaluan")->text(), QStringLiteral("0"));
 
     // The arrival rows.
-    nav(&w, 9)->click();
+    nav(&w, JkspButton::ArrivalRows)->click();
     frmDetJKSP* d = detailWindow();
     QVERIFY(d);
     QVERIFY(!w.isEnabled());
@@ -389,8 +400,8 @@ void TestJkspWindows::queuedDocumentRefusals()
     DialogScript script;
     frmJKSP w;
     QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("QUEUED"));
-    nav(&w, 5)->click();
-    nav(&w, 6)->click();
+    nav(&w, EditButton)->click();
+    nav(&w, DeleteButton)->click();
     button(&w, "cmdCek")->click();
     QCOMPARE(mboxPrompts(script), (QStringList{"Dokumen sudah tidak dapat diubah lagi.", "Dokumen ini tidak dapat dihapus.",
                                                "Status dokumen : QUEUED\r\nDokumen ini siap dikirim."}));
@@ -434,12 +445,12 @@ void TestJkspWindows::emptyWindow()
     frmJKSP w;
     QCOMPARE(combo(&w, "cboModa")->currentText(), QString());
     QVERIFY(!panel(&w, "pic_laut")->isHidden());  // the configured kind's panel
-    nav(&w, 5)->click();
-    nav(&w, 6)->click();
+    nav(&w, EditButton)->click();
+    nav(&w, DeleteButton)->click();
     button(&w, "cmdCek")->click();
-    nav(&w, 10)->click();
+    nav(&w, JkspButton::List)->click();
     QCOMPARE(mboxPrompts(script), (QStringList{"Tidak ada dokumen yang siap diedit.", "Tidak ada dokumen siap dihapus."}));
-    nav(&w, 9)->click();
+    nav(&w, JkspButton::ArrivalRows)->click();
     QCOMPARE(script.last().kind, DialogRequest::MsgBox);
     QCOMPARE(script.last().prompt, QStringLiteral("Data Is Empty"));
     QVERIFY(!detailWindow());
@@ -462,10 +473,10 @@ void TestJkspWindows::browseDeleteAndSelection()
     QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("BC 1.0"));
     QCOMPARE(label(&w, "lblDesKPBC")->text(), QStringLiteral("KPU PRIOK"));
     QCOMPARE(label(&w, "lblPelasal")->text(), QStringLiteral("SINGAPORE"));
-    nav(&w, 2)->click();
+    nav(&w, NextRow)->click();
     QCOMPARE(w.currentCar(), second);
-    nav(&w, 1)->click();
-    nav(&w, 1)->click();
+    nav(&w, PreviousRow)->click();
+    nav(&w, PreviousRow)->click();
     QCOMPARE(w.currentCar(), first);
     QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG2"));
 
@@ -475,12 +486,12 @@ void TestJkspWindows::browseDeleteAndSelection()
 
     // Deleting a BC 1.0 document: "Tidak" keeps it, "Ya" removes it with its rows.
     script.answer(1);
-    nav(&w, 6)->click();
+    nav(&w, DeleteButton)->click();
     QCOMPARE(script.last().prompt, QStringLiteral("Anda yakin mau menghapus data ini ?"));
     QCOMPARE(script.last().buttonSet, 4);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 2);
     script.answer(0);
-    nav(&w, 6)->click();
+    nav(&w, DeleteButton)->click();
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK WHERE car = ?"), {second}).toInt(), 0);
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {second}).toInt(), 0);
     QCOMPARE(w.currentCar(), first);
@@ -489,7 +500,7 @@ void TestJkspWindows::browseDeleteAndSelection()
     w.strCar = QStringLiteral("X");
     w.get_selection();
     QCOMPARE(box(&w, "txtNoaju")->text(), QString());
-    nav(&w, 0)->click();
+    nav(&w, FirstRow)->click();
     QCOMPARE(box(&w, "txtNoaju")->text(), QString());
 }
 
@@ -501,7 +512,7 @@ void TestJkspWindows::editAndSaveComplete()
     addDocument(home, car, QStringLiteral("700001"), QStringLiteral("00"));
     DialogScript script;
     frmJKSP w;
-    nav(&w, 5)->click();
+    nav(&w, EditButton)->click();
     QVERIFY(w.entryFlag());
     QVERIFY(box(&w, "txtNoaju")->isReadOnly());
     QVERIFY(!child<DateBox>(&w, QStringLiteral("dtpTgaju"))->isEnabled());
@@ -509,7 +520,7 @@ void TestJkspWindows::editAndSaveComplete()
     QVERIFY(box(&w, "txtKode")->isReadOnly());
     type(&w, "txtPelnext", QStringLiteral("IDSRG"), true);
     script.answer(0);
-    nav(&w, 7)->click();
+    nav(&w, SaveButton)->click();
     QVERIFY(!w.entryFlag());
     QCOMPARE(headerColumn(home, "pelnext", car), QStringLiteral("IDSRG"));
     QCOMPARE(headerColumn(home, "status", car), QStringLiteral("01"));
@@ -518,9 +529,9 @@ void TestJkspWindows::editAndSaveComplete()
     QCOMPARE(w.currentCar(), car);
 
     // "Batal" of an edit keeps the stored values.
-    nav(&w, 5)->click();
+    nav(&w, EditButton)->click();
     type(&w, "txtPelnext", QStringLiteral("IDSUB"));
-    nav(&w, 8)->click();
+    nav(&w, CancelButton)->click();
     QCOMPARE(box(&w, "txtPelnext")->text(), QStringLiteral("IDSRG"));
     QCOMPARE(headerColumn(home, "pelnext", car), QStringLiteral("IDSRG"));
 }
@@ -540,11 +551,11 @@ void TestJkspWindows::incompleteSaveTidakAndBatal()
 
     // A new document: "Tidak" to saving it incomplete keeps the entry open
     // with nothing stored; "Batal" also puts the cursor on the agenda number.
-    nav(&w, 4)->click();
+    nav(&w, AddButton)->click();
     const QString noaju = box(&w, "txtNoaju")->text();
     box(&w, "txtPelbkr")->setFocus();
     script.answer(0).answer(1);
-    nav(&w, 7)->click();
+    nav(&w, SaveButton)->click();
     QCOMPARE(script.last().prompt, question);
     QCOMPARE(script.last().buttonSet, 5);
     QCOMPARE(script.last().icon, 5);
@@ -552,23 +563,23 @@ void TestJkspWindows::incompleteSaveTidakAndBatal()
     QVERIFY(w.entryFlag());
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 1);
     script.answer(0).answer(2);
-    nav(&w, 7)->click();
+    nav(&w, SaveButton)->click();
     QCOMPARE(script.last().prompt, question);
     QVERIFY(w.entryFlag());
     QCOMPARE(box(&w, "txtNoaju")->text(), noaju);
     QCOMPARE(QApplication::focusWidget(), box(&w, "txtNoaju"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 1);
-    nav(&w, 8)->click();
+    nav(&w, CancelButton)->click();
     QVERIFY(!w.entryFlag());
 
     // An edit: "Batal" goes back to the KPBC code, the stored row unchanged.
     QCOMPARE(w.currentCar(), car);
-    nav(&w, 5)->click();
+    nav(&w, EditButton)->click();
     QVERIFY(w.entryFlag());
     type(&w, "txtPelbkr", QString());
     box(&w, "txtPelbkr")->setFocus();
     script.answer(0).answer(2);
-    nav(&w, 7)->click();
+    nav(&w, SaveButton)->click();
     QCOMPARE(script.last().prompt, question);
     QVERIFY(w.entryFlag());
     QCOMPARE(QApplication::focusWidget(), box(&w, "txtKdkpbc"));
@@ -581,7 +592,7 @@ void TestJkspWindows::fieldRules()
     setUp(home);
     DialogScript script;
     frmJKSP w;
-    nav(&w, 4)->click();
+    nav(&w, AddButton)->click();
 
     type(&w, "txtNoaju", QStringLiteral("7"), true);
     QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000007"));
@@ -615,7 +626,7 @@ void TestJkspWindows::fieldRules()
 
     // In browse mode the agenda and flag rules rest.
     script.answer(1);
-    nav(&w, 8)->click();
+    nav(&w, CancelButton)->click();
     script.clear();
     type(&w, "txtFlagvoy", QStringLiteral("zz"), true);
     QCOMPARE(script.count(), 0);
@@ -627,7 +638,7 @@ void TestJkspWindows::allAgentsUser()
     setUp(home, QStringLiteral("QAV"));
     DialogScript script;
     frmJKSP w;
-    nav(&w, 4)->click();
+    nav(&w, AddButton)->click();
     QVERIFY(!box(&w, "txtKode")->isReadOnly());
     QCOMPARE(box(&w, "txtKode")->text(), QString());
     QCOMPARE(box(&w, "txtNmnahkoda")->text(), QString());
@@ -650,7 +661,7 @@ void TestJkspWindows::allAgentsUser()
     // The document carries the chosen agent's number.
     child<DateBox>(&w, QStringLiteral("dtpTgaju"))->setDate(kTgaju);
     script.answer(0).answer(0);
-    nav(&w, 7)->click();
+    nav(&w, SaveButton)->click();
     const QString car = QStringLiteral("040100") + QStringLiteral("654321") + QStringLiteral("20210303700041");
     QCOMPARE(headerColumn(home, "kdagen", car), QStringLiteral("AG2"));
     QVERIFY(box(&w, "txtKode")->isReadOnly());
@@ -662,7 +673,7 @@ void TestJkspWindows::pickersWriteBack()
     setUp(home);
     DialogScript script;
     frmJKSP w;
-    nav(&w, 4)->click();
+    nav(&w, AddButton)->click();
 
     script.act([](QObject* picker) {
         auto* p = qobject_cast<frmListPelabuhan*>(picker);
@@ -719,7 +730,7 @@ void TestJkspWindows::entryOpensEveryTypedBox()
     w.show();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    nav(&w, 4)->click();
+    nav(&w, AddButton)->click();
     const QStringList locked{"txtRegkapal", "txtGrt", "txtLOA", "txtHaluan", "txtBuritan", "txtStatus", "txtKode"};
     for (const bool air : {false, true}) {
         if (air)
@@ -764,12 +775,12 @@ QTEST_MAIN(TestJkspWindows)
 // window is refused with the message for what is stored, and shown again.
 void TestJkspWindows::staleStatusRefusals_data()
 {
-    QTest::addColumn<int>("button");  // cmdNavigasi index; -1 "Cek"; 4 "Tambah" of the arrival rows
+    QTest::addColumn<int>("button");  // the bar's button (EntryButton); kCekButton "Cek"; kArrivalRowAdd
     QTest::addColumn<QString>("message");
-    QTest::newRow("Ubah") << 5 << "Dokumen sudah tidak dapat diubah lagi.";
-    QTest::newRow("Hapus") << 6 << "Dokumen ini tidak dapat dihapus.";
-    QTest::newRow("Cek") << -1 << "Status dokumen : QUEUED\r\nDokumen ini siap dikirim.";
-    QTest::newRow("arrival row") << 4 << "Dokumen sudah tidak dapat diubah lagi.";
+    QTest::newRow("Ubah") << int(EditButton) << "Dokumen sudah tidak dapat diubah lagi.";
+    QTest::newRow("Hapus") << int(DeleteButton) << "Dokumen ini tidak dapat dihapus.";
+    QTest::newRow("Cek") << kCekButton << "Status dokumen : QUEUED\r\nDokumen ini siap dikirim.";
+    QTest::newRow("arrival row") << kArrivalRowAdd << "Dokumen sudah tidak dapat diubah lagi.";
 }
 
 void TestJkspWindows::staleStatusRefusals()
@@ -783,15 +794,15 @@ void TestJkspWindows::staleStatusRefusals()
     DialogScript script;
     frmJKSP w;
     QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("READY"));
-    frmDetJKSP* d = button == 4 ? w.openDetail() : nullptr;
+    frmDetJKSP* d = button == kArrivalRowAdd ? w.openDetail() : nullptr;
     home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '02', snrf = '03654488' WHERE car = ?"), {car});
     script.answer(0);
     if (d)
         GuiTest::child<QPushButton>(d, QStringLiteral("cmdDetJKSP_4"))->click();
-    else if (button < 0)
+    else if (button == kCekButton)
         GuiTest::child<QPushButton>(&w, QStringLiteral("cmdCek"))->click();
     else
-        nav(&w, button)->click();
+        navAt(&w, button)->click();
     QCOMPARE(mboxPrompts(script), QStringList{message});
     QVERIFY(!w.entryFlag());
     QCOMPARE(headerColumn(home, "status", car), QStringLiteral("02"));
@@ -816,8 +827,8 @@ void TestJkspWindows::selectionWaitsForTheEdit()
     addDocument(home, second, QStringLiteral("700002"), QStringLiteral("05"));
     DialogScript script;
     frmJKSP w;
-    nav(&w, 0)->click();
-    nav(&w, 5)->click();
+    nav(&w, FirstRow)->click();
+    nav(&w, EditButton)->click();
     type(&w, "txtPelnext", QStringLiteral("IDSRG"), true);
     script.clear();
     w.strCar = second;
@@ -826,7 +837,7 @@ void TestJkspWindows::selectionWaitsForTheEdit()
     QVERIFY(w.entryFlag());
     QCOMPARE(w.currentCar(), first);
     script.answer(0);
-    nav(&w, 7)->click();
+    nav(&w, SaveButton)->click();
     QCOMPARE(headerColumn(home, "pelnext", first), QStringLiteral("IDSRG"));
     QCOMPARE(headerColumn(home, "status", second), QStringLiteral("05"));
     // Shown again when a run changed it.
@@ -858,7 +869,7 @@ void TestJkspWindows::newDocumentByKeyboardReachesReady()
         QCoreApplication::processEvents();
     };
 
-    nav(&w, 4)->click();
+    nav(&w, AddButton)->click();
     QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("700001"));
     QCOMPARE(QApplication::focusWidget(), box(&w, "txtNoaju"));
     QTest::keyClick(box(&w, "txtNoaju"), Qt::Key_Return);
@@ -880,7 +891,7 @@ void TestJkspWindows::newDocumentByKeyboardReachesReady()
     QCOMPARE(label(&w, "lblCountry")->text(), QStringLiteral("DODERAZOZN"));
 
     script.answer(0).answer(0);  // "Ya" to saving, "Ya" to saving it incomplete
-    nav(&w, 7)->click();
+    nav(&w, SaveButton)->click();
     const QString car = carOf(QStringLiteral("700001"), QDate::currentDate());
     QCOMPARE(headerColumn(home, "status", car), QStringLiteral("00"));
     QVERIFY(!w.entryFlag());
@@ -888,7 +899,7 @@ void TestJkspWindows::newDocumentByKeyboardReachesReady()
     QCOMPARE(box(&w, "txtHaluan")->text(), QStringLiteral("0"));
     QCOMPARE(box(&w, "txtBuritan")->text(), QStringLiteral("0"));
 
-    nav(&w, 9)->click();
+    nav(&w, JkspButton::ArrivalRows)->click();
     frmDetJKSP* d = detailWindow();
     QVERIFY(d);
     QApplication::setActiveWindow(d);

@@ -5,6 +5,7 @@
 
 #include "arrival/jksp/frmjksp.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/entryrows.h"
 #include "common/windows/frmlistview.h"
 
 #include <QComboBox>
@@ -22,7 +23,8 @@ using GuiTest::child;
 namespace {
 QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
 QComboBox* combo(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromLatin1(name)); }
-QPushButton* nav(QWidget* w, int i) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(i)); }
+// A button of the window's bar, as every document entry window has it.
+QPushButton* nav(QWidget* w, EntryButton b) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(int(b))); }
 QWidget* panel(QWidget* w, const char* name) { return child<QWidget>(w, QString::fromLatin1(name)); }
 
 void typeAndLeave(QWidget* w, const char* name, const QString& text)
@@ -63,7 +65,7 @@ void TestJkspAudit::aircraftDocumentFromTheWindow()
     QVERIFY(panel(&w, "pic_laut")->isHidden());
     QCOMPARE(combo(&w, "cboModa")->currentText(), QString());
 
-    nav(&w, 4)->click();
+    nav(&w, AddButton)->click();
     QCOMPARE(combo(&w, "cboModa")->currentText(), QStringLiteral("2 - Air Craft"));
     QVERIFY(!panel(&w, "pic_Udara")->isHidden());
     QCOMPARE(box(&w, "txtInformer")->text(), QStringLiteral("BUDI"));
@@ -79,7 +81,7 @@ void TestJkspAudit::aircraftDocumentFromTheWindow()
     QCOMPARE(box(&w, "txt_flag")->text(), QStringLiteral("ID"));
 
     script.answer(0).answer(0);  // save it, incomplete (no arrival rows yet)
-    nav(&w, 7)->click();
+    nav(&w, SaveButton)->click();
     const QString car = carOf(QStringLiteral("700041"));
     QCOMPARE(column(home, "moda", car), QStringLiteral("2"));
     QCOMPARE(column(home, "nmkapal", car), QStringLiteral("KAPAL CONTOH"));
@@ -95,11 +97,11 @@ void TestJkspAudit::aircraftDocumentFromTheWindow()
 
     // The shown document, then an edit that clears the registration: empty, not "-", and the same car.
     QCOMPARE(box(&w, "txtcariereg")->text(), QStringLiteral("R001"));
-    nav(&w, 5)->click();
+    nav(&w, EditButton)->click();
     QVERIFY(w.entryFlag());
     box(&w, "txtcariereg")->clear();
     script.answer(0).answer(0);
-    nav(&w, 7)->click();
+    nav(&w, SaveButton)->click();
     QVERIFY(!w.entryFlag());
     QCOMPARE(column(home, "regkapal", car), QString());
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblHeaderPKK")).toInt(), 1);

@@ -11,6 +11,7 @@
 #include "shell/windowregistry.h"
 #include "common/data/mainstate.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/entryrows.h"
 #include "common/dialogs/shownotice.h"
 #include "common/data/documentevents.h"
 #include "common/windows/frmlistview.h"
@@ -67,7 +68,14 @@ struct Fixture
 
 QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
 QLabel* label(QWidget* w, const char* name) { return child<QLabel>(w, QString::fromLatin1(name)); }
-QPushButton* nav(QWidget* w, int i) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(i)); }
+// A button of the window's bar: one every document entry window has, or one
+// of its own after "Batal".
+enum class RkspButton { List = 9, Bc10 = 10, Close = 11 };
+QPushButton* navAt(QWidget* w, int i) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(i)); }
+QPushButton* nav(QWidget* w, EntryButton b) { return navAt(w, int(b)); }
+QPushButton* nav(QWidget* w, RkspButton b) { return navAt(w, int(b)); }
+// Not a bar button: "Cek" (in a table of buttons).
+constexpr int kCekButton = -1;
 
 // The field loses the focus to the next one, as a Tab would make it.
 void leave(QWidget* w)
@@ -183,7 +191,7 @@ void TestRkspWindows::tambahTakesTheCounter()
     Fixture fx;
     DialogScript script;
     frmRKSP w;
-    nav(&w, 4)->click();
+    nav(&w, AddButton)->click();
     QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000123"));
     QCOMPARE(ReadSetting(10), QStringLiteral("000124"));
     QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("EDIT"));
@@ -196,18 +204,18 @@ void TestRkspWindows::tambahTakesTheCounter()
     QVERIFY(child<QWidget>(&w, QStringLiteral("pic_Udara"))->isHidden());
     QCOMPARE(child<QComboBox>(&w, QStringLiteral("cboNmkapal"))->itemText(0), QStringLiteral("[ R0001 ] KAPAL CONTOH"));
     QVERIFY(!fx.barsEnabled());
-    QVERIFY(nav(&w, 7)->isEnabled());
-    QVERIFY(!nav(&w, 4)->isEnabled());
+    QVERIFY(nav(&w, SaveButton)->isEnabled());
+    QVERIFY(!nav(&w, AddButton)->isEnabled());
     // The window system cannot close it while a document is entered.
     QVERIFY(!w.close());
     QVERIFY(w.entryMode());
 
     // Cancelled: the number is not given back.
-    nav(&w, 8)->click();
+    nav(&w, CancelButton)->click();
     QVERIFY(fx.barsEnabled());
-    QVERIFY(nav(&w, 4)->isEnabled());
+    QVERIFY(nav(&w, AddButton)->isEnabled());
     QCOMPARE(ReadSetting(10), QStringLiteral("000124"));
-    nav(&w, 4)->click();
+    nav(&w, AddButton)->click();
     QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000124"));
     QCOMPARE(script.count(), 0);
 }
@@ -218,7 +226,7 @@ void TestRkspWindows::tambahWrapsTheCounter()
     WriteSetting(10, QStringLiteral("A99999"));
     DialogScript script;
     frmRKSP w;
-    nav(&w, 4)->click();
+    nav(&w, AddButton)->click();
     QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("A99999"));
     QCOMPARE(ReadSetting(10), QStringLiteral("A00001"));
 }
@@ -232,7 +240,7 @@ void TestRkspWindows::tambahPassesNumbersAlreadyHeld()
     addDocument(fx.home, carOf(QStringLiteral("000124")), QStringLiteral("000124"), QStringLiteral("02"), QStringLiteral("957"));
     DialogScript script;
     frmRKSP w;
-    nav(&w, 4)->click();
+    nav(&w, AddButton)->click();
     QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000125"));
     QCOMPARE(ReadSetting(10), QStringLiteral("000126"));
     QCOMPARE(script.count(), 0);
@@ -243,7 +251,7 @@ void TestRkspWindows::tambahForAllAgentsUser()
     Fixture fx(QStringLiteral("QAV"));
     DialogScript script;
     frmRKSP w;
-    nav(&w, 4)->click();
+    nav(&w, AddButton)->click();
     QVERIFY(box(&w, "txtKode")->text().isEmpty());
     QVERIFY(!box(&w, "txtKode")->isReadOnly());
     // The agent typed decides the ship list and the notifier.
@@ -266,7 +274,7 @@ void TestRkspWindows::tambahAirMode()
     fx.home.exec(QStringLiteral("UPDATE tblconfigurasi SET mark = '2' WHERE code = '003'"));
     DialogScript script;
     frmRKSP w;
-    nav(&w, 4)->click();
+    nav(&w, AddButton)->click();
     QCOMPARE(child<QComboBox>(&w, QStringLiteral("cbomoda"))->currentText(), QStringLiteral("2 - Air Craft"));
     QCOMPARE(label(&w, "lbl_moa")->text(), QStringLiteral("Air Craft"));
     QVERIFY(child<QWidget>(&w, QStringLiteral("pic_laut"))->isHidden());
@@ -281,12 +289,12 @@ void TestRkspWindows::simpanCompleteDocumentIsReady()
     Fixture fx;
     DialogScript script;
     frmRKSP w;
-    nav(&w, 4)->click();
+    nav(&w, AddButton)->click();
     fillComplete(&w);
     QCOMPARE(box(&w, "txtGrt")->text(), QStringLiteral("1000.50"));
     QCOMPARE(label(&w, "lblCountry")->text(), QStringLiteral("DODERAZOZN"));
     QCOMPARE(script.count(), 0);
-    nav(&w, 7)->click();  // "Ya" is the first button
+    nav(&w, SaveButton)->click();  // "Ya" is the first button
     QCOMPARE(script.shown().first().prompt, QStringLiteral("Apakah data akan disimpan ?"));
     QCOMPARE(statusTexts(script), QStringList{QStringLiteral("Status dokumen = READY\r\n=====================\r\n")});
     const QString car = carOf(QStringLiteral("000123"), QDate::currentDate());
@@ -296,10 +304,10 @@ void TestRkspWindows::simpanCompleteDocumentIsReady()
     QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("READY"));
     QCOMPARE(w.currentCar(), car);
     QVERIFY(!w.entryMode());
-    QVERIFY(nav(&w, 4)->isEnabled());
+    QVERIFY(nav(&w, AddButton)->isEnabled());
     QVERIFY(fx.barsEnabled());
     // Shown again, the document keeps the status the check gave it.
-    nav(&w, 0)->click();
+    nav(&w, FirstRow)->click();
     QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("READY"));
 }
 
@@ -308,10 +316,10 @@ void TestRkspWindows::simpanWithOfficeMissingStaysEdit()
     Fixture fx;
     DialogScript script;
     frmRKSP w;
-    nav(&w, 4)->click();
+    nav(&w, AddButton)->click();
     fillComplete(&w);
     box(&w, "txtKdkpbc")->clear();
-    nav(&w, 7)->click();
+    nav(&w, SaveButton)->click();
     QCOMPARE(statusTexts(script),
              QStringList{QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n- Kode KPBC belum diisi.")});
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(), QStringLiteral("00"));
@@ -327,9 +335,9 @@ void TestRkspWindows::simpanWithIdentityTooLongStaysEdit()
     fx.home.exec(QStringLiteral("UPDATE tblShipping SET kdnpwp = '4', npwp = '31750123456789012' WHERE kodeagen = 'AG1'"));
     DialogScript script;
     frmRKSP w;
-    nav(&w, 4)->click();
+    nav(&w, AddButton)->click();
     fillComplete(&w);
-    nav(&w, 7)->click();
+    nav(&w, SaveButton)->click();
     QCOMPARE(statusTexts(script),
              QStringList{QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n- Identitas agen lebih panjang "
                                         "dari 16 karakter: \"431750123456789012\" (18 karakter); nomor identitas tidak "
@@ -346,11 +354,11 @@ void TestRkspWindows::simpanRefusedRunsNoCheck()
                 QStringLiteral("00"), QStringLiteral("957"));
     DialogScript script;
     frmRKSP w;
-    nav(&w, 4)->click();
+    nav(&w, AddButton)->click();
     fillComplete(&w);
     type(&w, "txtNoaju", QStringLiteral("700001"));
     box(&w, "txtKade")->setFocus();
-    nav(&w, 7)->click();
+    nav(&w, SaveButton)->click();
     QCOMPARE(script.prompts(), (QStringList{QStringLiteral("Apakah data akan disimpan ?"),
                                             QStringLiteral("Agenda Number Already Exist.")}));
     // The window shows the record's refusal and sends the user to its field.
@@ -360,7 +368,7 @@ void TestRkspWindows::simpanRefusedRunsNoCheck()
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 1);
     // Still entering, and the main window usable again.
     QVERIFY(w.entryMode());
-    QVERIFY(nav(&w, 7)->isEnabled());
+    QVERIFY(nav(&w, SaveButton)->isEnabled());
     QVERIFY(fx.barsEnabled());
 }
 
@@ -370,10 +378,10 @@ void TestRkspWindows::simpanAnswerNoDropsTheEntry()
     addDocument(fx.home, carOf(QStringLiteral("000001")), QStringLiteral("000001"), QStringLiteral("00"));
     DialogScript script;
     frmRKSP w;
-    nav(&w, 4)->click();
+    nav(&w, AddButton)->click();
     fillComplete(&w);
     script.answer(1);  // "Tidak"
-    nav(&w, 7)->click();
+    nav(&w, SaveButton)->click();
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 1);
     QVERIFY(!w.entryMode());
     QCOMPARE(w.currentCar(), carOf(QStringLiteral("000001")));
@@ -386,8 +394,8 @@ void TestRkspWindows::simpanWithoutAgent()
     Fixture fx(QStringLiteral("QAV"));
     DialogScript script;
     frmRKSP w;
-    nav(&w, 4)->click();
-    nav(&w, 7)->click();
+    nav(&w, AddButton)->click();
+    nav(&w, SaveButton)->click();
     QCOMPARE(script.last().kind, DialogRequest::MsgBox);
     QCOMPARE(script.last().prompt, QStringLiteral("Kode Agen Tidak Boleh Kosong"));
     QVERIFY(w.entryMode());
@@ -405,13 +413,13 @@ void TestRkspWindows::opensOnNewestDocumentAndNavigates()
     frmRKSP w;
     QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000009"));
     QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("REJECT"));
-    nav(&w, 2)->click();  // past the end: stays on the last
+    nav(&w, NextRow)->click();  // past the end: stays on the last
     QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000009"));
-    nav(&w, 0)->click();
+    nav(&w, FirstRow)->click();
     QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000050"));
-    nav(&w, 1)->click();  // before the start: stays on the first
+    nav(&w, PreviousRow)->click();  // before the start: stays on the first
     QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000050"));
-    nav(&w, 3)->click();
+    nav(&w, LastRow)->click();
     QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000009"));
 }
 
@@ -428,11 +436,11 @@ void TestRkspWindows::berthNameWhateverTheCase()
     frmRKSP w;
     QCOMPARE(box(&w, "txtKade")->text(), QStringLiteral("JICT"));
     QCOMPARE(label(&w, "lblKade")->text(), QStringLiteral("DERMAGA JICT"));
-    nav(&w, 5)->click();
+    nav(&w, EditButton)->click();
     type(&w, "txtKade", QStringLiteral("k01"), true);
     QCOMPARE(box(&w, "txtKade")->text(), QStringLiteral("K01"));
     QCOMPARE(label(&w, "lblKade")->text(), QStringLiteral("DERMAGA SATU"));
-    nav(&w, 8)->click();
+    nav(&w, CancelButton)->click();
     QCOMPARE(label(&w, "lblKade")->text(), QStringLiteral("DERMAGA JICT"));
     QCOMPARE(script.count(), 0);
 }
@@ -447,7 +455,7 @@ void TestRkspWindows::longBerthCodeKeptWhole()
     addDocument(fx.home, carOf(QStringLiteral("000002")), QStringLiteral("000002"), QStringLiteral("00"));
     DialogScript script;
     frmRKSP w;
-    nav(&w, 5)->click();
+    nav(&w, EditButton)->click();
     script.act([](QObject* window) {
         auto* list = qobject_cast<frmListView*>(window);
         QVERIFY(list);
@@ -459,7 +467,7 @@ void TestRkspWindows::longBerthCodeKeptWhole()
     QCOMPARE(label(&w, "lblKade")->text(), QStringLiteral("DERMAGA PANJANG"));
     leave(box(&w, "txtKade"));
     QCOMPARE(box(&w, "txtKade")->text(), QStringLiteral("K1234"));
-    nav(&w, 7)->click();
+    nav(&w, SaveButton)->click();
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT kade FROM tblHeaderPKK")).toString(), QStringLiteral("K1234"));
     QCOMPARE(box(&w, "txtKade")->text(), QStringLiteral("K1234"));
     QCOMPARE(label(&w, "lblKade")->text(), QStringLiteral("DERMAGA PANJANG"));
@@ -476,7 +484,7 @@ void TestRkspWindows::entryOpensEveryTypedBox()
     w.show();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    nav(&w, 4)->click();
+    nav(&w, AddButton)->click();
     const QStringList locked{"txtRegkapal", "txtGrt", "txtLOA", "txtStatus", "txtNoBC", "txtTgBC", "txtKode"};
     // Boxes that take no plain letter: numbers and times, and the carrier
     // box whose keys open the carrier list.
@@ -508,12 +516,12 @@ void TestRkspWindows::emptyListRefusals()
     Fixture fx;
     DialogScript script;
     frmRKSP w;
-    nav(&w, 0)->click();
-    nav(&w, 5)->click();
-    nav(&w, 6)->click();
-    nav(&w, 9)->click();
+    nav(&w, FirstRow)->click();
+    nav(&w, EditButton)->click();
+    nav(&w, DeleteButton)->click();
+    nav(&w, RkspButton::List)->click();
     child<QPushButton>(&w, QStringLiteral("Command1"))->click();
-    nav(&w, 10)->click();
+    nav(&w, RkspButton::Bc10)->click();
     QCOMPARE(script.prompts(), (QStringList{QStringLiteral("Tidak ada dokumen siap diedit."),
                                             QStringLiteral("Tidak ada dokumen siap dihapus."),
                                             QStringLiteral("No RKSP DATA..."), QStringLiteral("Belum ada dokumen siap.")}));
@@ -526,9 +534,9 @@ void TestRkspWindows::statusGates()
     DialogScript script;
     frmRKSP w;
     QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("QUEUED"));
-    nav(&w, 5)->click();
-    nav(&w, 6)->click();
-    nav(&w, 10)->click();
+    nav(&w, EditButton)->click();
+    nav(&w, DeleteButton)->click();
+    nav(&w, RkspButton::Bc10)->click();
     child<QPushButton>(&w, QStringLiteral("cmdCek"))->click();  // a queued document is not checked
     QCOMPARE(script.prompts(), (QStringList{QStringLiteral("Dokumen sudah tidak dapat diubah lagi."),
                                             QStringLiteral("Dokumen ini tidak dapat dihapus."),
@@ -543,22 +551,22 @@ void TestRkspWindows::editStoresAgain()
     DialogScript script;
     {
         frmRKSP w;
-        nav(&w, 4)->click();
+        nav(&w, AddButton)->click();
         fillComplete(&w);
-        nav(&w, 7)->click();
+        nav(&w, SaveButton)->click();
     }
     fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '99'"));
     script.clear();
     frmRKSP w;
     QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("ERRORS"));
-    nav(&w, 5)->click();
+    nav(&w, EditButton)->click();
     QVERIFY(w.entryMode());
     QVERIFY(box(&w, "txtNoaju")->isReadOnly());
     QVERIFY(!child<DateBox>(&w, QStringLiteral("dtpTgaju"))->isEnabled());
     QVERIFY(!fx.barsEnabled());
     type(&w, "txtNovoy", QStringLiteral("v9"));
     QCOMPARE(box(&w, "txtNovoy")->text(), QStringLiteral("V9"));
-    nav(&w, 7)->click();
+    nav(&w, SaveButton)->click();
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT novoy FROM tblDetilPKK")).toString(), QStringLiteral("V9"));
     // The stored ship name without brackets is no longer tested against the agent: READY again.
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(), QStringLiteral("01"));
@@ -573,9 +581,9 @@ void TestRkspWindows::deleteAsksAndRemoves()
     DialogScript script;
     frmRKSP w;
     script.answer(1);  // "Tidak"
-    nav(&w, 6)->click();
+    nav(&w, DeleteButton)->click();
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT count(*) FROM tblHeaderPKK")).toInt(), 2);
-    nav(&w, 6)->click();
+    nav(&w, DeleteButton)->click();
     QCOMPARE(script.last().prompt, QStringLiteral("Anda yakin mau menghapus data ini ?"));
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT count(*) FROM tblDetilPKK WHERE car = ?"), {carOf(QStringLiteral("000002"))})
                  .toInt(),
@@ -591,20 +599,20 @@ void TestRkspWindows::bc10Entry()
     DialogScript script;
     frmRKSP w;
     QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("REJECT"));
-    nav(&w, 10)->click();
+    nav(&w, RkspButton::Bc10)->click();
     QVERIFY(!box(&w, "txtNoBC")->isReadOnly());
     QVERIFY(!child<DateBox>(&w, QStringLiteral("dtpTgbc"))->isHidden());
-    QVERIFY(nav(&w, 7)->isEnabled());
-    QVERIFY(!nav(&w, 4)->isEnabled());
+    QVERIFY(nav(&w, SaveButton)->isEnabled());
+    QVERIFY(!nav(&w, AddButton)->isEnabled());
     QVERIFY(!w.close());  // not while a number is entered
     // Blanks only: refused, the entry stays open.
     type(&w, "txtNoBC", QStringLiteral("   "));
-    nav(&w, 7)->click();
+    nav(&w, SaveButton)->click();
     QCOMPARE(script.last().prompt, QStringLiteral("Nomor BC 1.0 belum diisi."));
     QVERIFY(!box(&w, "txtNoBC")->isReadOnly());
     type(&w, "txtNoBC", QStringLiteral(" 1234"));
     child<DateBox>(&w, QStringLiteral("dtpTgbc"))->setDate(QDate(2024, 3, 20));
-    nav(&w, 7)->click();
+    nav(&w, SaveButton)->click();
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT nobc FROM tblDetilPKK WHERE car = ?"), {carOf(QStringLiteral("000002"))})
                  .toString(),
              QStringLiteral(" 1234"));
@@ -614,14 +622,14 @@ void TestRkspWindows::bc10Entry()
     QVERIFY(box(&w, "txtNoBC")->isReadOnly());
     // The list is read again: the first document is shown.
     QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000001"));
-    nav(&w, 3)->click();
+    nav(&w, LastRow)->click();
     QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("BC 1.0"));
     QCOMPARE(box(&w, "txtTgBC")->text(), QStringLiteral("20/03/2024"));
-    nav(&w, 10)->click();
+    nav(&w, RkspButton::Bc10)->click();
     QCOMPARE(script.last().prompt, QStringLiteral("RKSP ini sudah memiliki nomor BC 1.0"));
     // "Tambah" from there: the new document shows no BC 1.0 of the old one.
     QVERIFY(!box(&w, "txtNoBC")->text().trimmed().isEmpty());
-    nav(&w, 4)->click();
+    nav(&w, AddButton)->click();
     QCOMPARE(box(&w, "txtNoBC")->text(), QString());
     QCOMPARE(box(&w, "txtTgBC")->text(), QString());
 }
@@ -639,15 +647,15 @@ void TestRkspWindows::bc10StoredShowsFirstOfLongList()
     DialogScript script;
     frmRKSP w;
     QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000070"));
-    nav(&w, 10)->click();
+    nav(&w, RkspButton::Bc10)->click();
     type(&w, "txtNoBC", QStringLiteral("777777"));
-    nav(&w, 7)->click();
+    nav(&w, SaveButton)->click();
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE noaju = '000070'")).toString(),
              QStringLiteral("05"));
     QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000001"));
-    nav(&w, 2)->click();
+    nav(&w, NextRow)->click();
     QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000002"));
-    nav(&w, 3)->click();
+    nav(&w, LastRow)->click();
     QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000070"));
     QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("BC 1.0"));
 }
@@ -658,10 +666,10 @@ void TestRkspWindows::cekButton()
     DialogScript script;
     {
         frmRKSP w;
-        nav(&w, 4)->click();
+        nav(&w, AddButton)->click();
         fillComplete(&w);
         box(&w, "txtKade")->clear();
-        nav(&w, 7)->click();
+        nav(&w, SaveButton)->click();
     }
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(), QStringLiteral("00"));
     script.clear();
@@ -706,7 +714,7 @@ void TestRkspWindows::fieldRules()
     Fixture fx;
     DialogScript script;
     frmRKSP w;
-    nav(&w, 4)->click();
+    nav(&w, AddButton)->click();
     type(&w, "txtNoaju", QStringLiteral("12"), true);
     QCOMPARE(box(&w, "txtNoaju")->text(), QStringLiteral("000012"));
     type(&w, "txtNoaju", QString(), true);
@@ -749,7 +757,7 @@ void TestRkspWindows::fieldRules()
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
     QCoreApplication::sendEvent(box(&w, "txtKdkpbc"), &in);
     QCOMPARE(label(&w, "lblKeterangan")->text(), QStringLiteral("Kode KPBC - F1"));
-    nav(&w, 8)->click();
+    nav(&w, CancelButton)->click();
     QVERIFY(label(&w, "lblKeterangan")->text().isEmpty());
     QCoreApplication::sendEvent(box(&w, "txtKdkpbc"), &in);
     QVERIFY(label(&w, "lblKeterangan")->text().isEmpty());
@@ -760,7 +768,7 @@ void TestRkspWindows::timeAndDateRules()
     Fixture fx;
     DialogScript script;
     frmRKSP w;
-    nav(&w, 4)->click();
+    nav(&w, AddButton)->click();
     type(&w, "txtJamtiba", QStringLiteral("10:00"), true);
     type(&w, "txtJamjalan", QStringLiteral("0800"), true);
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Maaf Jam Jalan Kurang Dari Jam Tiba, cek Pengisian")});
@@ -864,7 +872,7 @@ void TestRkspWindows::memoRefusals()
     Fixture fx;
     DialogScript script;
     frmRKSP w;
-    nav(&w, 4)->click();
+    nav(&w, AddButton)->click();
     child<QPushButton>(&w, QStringLiteral("Command1"))->click();
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Create RKSP First")});
     // A memo of a document that is gone asks to try again.
@@ -932,7 +940,7 @@ void TestRkspWindows::closedWindowIgnoresLateActivation()
     QPointer<QWidget> alive(w);
     // "Keluar" pressed as the window system delivers a click: two event
     // dispatches deep (the window, then the button).
-    Relay button([w] { nav(w, 11)->click(); });
+    Relay button([w] { nav(w, RkspButton::Close)->click(); });
     Relay window(&button);
     QEvent click(QEvent::User);
     QCoreApplication::sendEvent(&window, &click);
@@ -959,9 +967,9 @@ void TestRkspWindows::staleWindowQueuesOnce()
     QVERIFY(install.waitForFinished(20000) && install.exitCode() == 0);
     DialogScript script;
     frmRKSP w;
-    nav(&w, 4)->click();
+    nav(&w, AddButton)->click();
     fillComplete(&w);
-    nav(&w, 7)->click();
+    nav(&w, SaveButton)->click();
     const QString car = w.currentCar();
     QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("READY"));
 
@@ -1012,17 +1020,17 @@ void TestRkspWindows::staleWindowQueuesOnce()
 // window is refused with the message for what is stored, and shown again.
 void TestRkspWindows::staleStatusRefusals_data()
 {
-    QTest::addColumn<int>("button");  // cmdNavigasi index; -1 "Cek "
+    QTest::addColumn<int>("button");  // the bar's button (EntryButton or RkspButton); kCekButton "Cek "
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("word");
-    QTest::newRow("Ubah, queued") << 5 << "02" << "Dokumen sudah tidak dapat diubah lagi." << "QUEUED";
-    QTest::newRow("Hapus, BC 1.0") << 6 << "05" << "Dokumen ini tidak dapat dihapus." << "BC 1.0";
-    QTest::newRow("Cek, delivered") << -1 << "03"
+    QTest::newRow("Ubah, queued") << int(EditButton) << "02" << "Dokumen sudah tidak dapat diubah lagi." << "QUEUED";
+    QTest::newRow("Hapus, BC 1.0") << int(DeleteButton) << "05" << "Dokumen ini tidak dapat dihapus." << "BC 1.0";
+    QTest::newRow("Cek, delivered") << kCekButton << "03"
                                     << "Status dokumen : DELIVERED\r\nDokumen sudah dikirim ke tujuan." << "DELIVERED";
-    QTest::newRow("Entry BC 1.0, answered") << 10 << "05" << "RKSP ini sudah memiliki nomor BC 1.0" << "BC 1.0";
+    QTest::newRow("Entry BC 1.0, answered") << int(RkspButton::Bc10) << "05" << "RKSP ini sudah memiliki nomor BC 1.0" << "BC 1.0";
     QTest::newRow("Ubah, checked elsewhere")
-        << 5 << "00" << "Status dokumen sudah berubah menjadi EDIT.\r\nData ditampilkan ulang, silakan ulangi."
+        << int(EditButton) << "00" << "Status dokumen sudah berubah menjadi EDIT.\r\nData ditampilkan ulang, silakan ulangi."
         << "EDIT";
 }
 
@@ -1035,17 +1043,18 @@ void TestRkspWindows::staleStatusRefusals()
     Fixture fx;
     const QString car = carOf(QStringLiteral("000001"));
     // "Entry BC 1.0" needs a sent document; the others a READY one.
-    addDocument(fx.home, car, QStringLiteral("000001"), button == 10 ? QStringLiteral("03") : QStringLiteral("01"));
+    addDocument(fx.home, car, QStringLiteral("000001"),
+                button == int(RkspButton::Bc10) ? QStringLiteral("03") : QStringLiteral("01"));
     DialogScript script;
     frmRKSP w;
     fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = ? WHERE car = ?"), {stored, car});
-    if (button == 10)
+    if (button == int(RkspButton::Bc10))
         fx.home.exec(QStringLiteral("UPDATE tblDetilPKK SET nobc = '000777' WHERE car = ?"), {car});
     script.answer(0);
-    if (button < 0)
+    if (button == kCekButton)
         child<QPushButton>(&w, QStringLiteral("cmdCek"))->click();
     else
-        nav(&w, button)->click();
+        navAt(&w, button)->click();
     QCOMPARE(script.prompts(), QStringList{message});
     QVERIFY(!w.entryMode());
     QVERIFY(box(&w, "txtNoBC")->isReadOnly());
@@ -1063,13 +1072,13 @@ void TestRkspWindows::staleSaveWritesNothing()
     addDocument(fx.home, car, QStringLiteral("000001"), QStringLiteral("01"));
     DialogScript script;
     frmRKSP w;
-    nav(&w, 5)->click();
+    nav(&w, EditButton)->click();
     QVERIFY(w.entryMode());
     type(&w, "txtPelnext", QStringLiteral("IDSUB"));
     fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '02', snrf = '03654488' WHERE car = ?"), {car});
     script.clear();
     script.answer(0);
-    nav(&w, 7)->click();
+    nav(&w, SaveButton)->click();
     QCOMPARE(script.prompts(), (QStringList{QStringLiteral("Apakah data akan disimpan ?"),
                                             QStringLiteral("Dokumen sudah tidak dapat diubah lagi.")}));
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status || '/' || ifnull(pelnext, '') FROM tblHeaderPKK")).toString(),
@@ -1091,8 +1100,8 @@ void TestRkspWindows::selectionWaitsForTheEdit()
     addDocument(fx.home, approved, QStringLiteral("000002"), QStringLiteral("05"));
     DialogScript script;
     frmRKSP w;
-    nav(&w, 0)->click();
-    nav(&w, 5)->click();
+    nav(&w, FirstRow)->click();
+    nav(&w, EditButton)->click();
     type(&w, "txtPelnext", QStringLiteral("IDSUB"));
     script.clear();
     w.strCar = approved;
@@ -1102,7 +1111,7 @@ void TestRkspWindows::selectionWaitsForTheEdit()
     QCOMPARE(w.currentCar(), first);
     QCOMPARE(box(&w, "txtPelnext")->text(), QStringLiteral("IDSUB"));
     script.answer(0);
-    nav(&w, 7)->click();
+    nav(&w, SaveButton)->click();
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT pelnext FROM tblHeaderPKK WHERE car = ?"), {first}).toString(),
              QStringLiteral("IDSUB"));
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK WHERE car = ?"), {approved}).toString(),
@@ -1115,7 +1124,7 @@ void TestRkspWindows::selectionWaitsForTheEdit()
     fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '03' WHERE car = ?"), {first});
     w.strCar = first;
     w.get_selection();
-    nav(&w, 10)->click();
+    nav(&w, RkspButton::Bc10)->click();
     QVERIFY(!box(&w, "txtNoBC")->isReadOnly());
     script.clear();
     w.strCar = approved;
@@ -1135,7 +1144,7 @@ void TestRkspWindows::changedDocumentsShownAgain()
     addDocument(fx.home, other, QStringLiteral("000002"), QStringLiteral("01"));
     DialogScript script;
     frmRKSP w;
-    nav(&w, 0)->click();
+    nav(&w, FirstRow)->click();
     fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '02'"));
     DocumentEvents::notify(DocumentEvents::arrival(), {other});
     QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("READY"));  // not this document
@@ -1153,7 +1162,7 @@ void TestRkspWindows::changedDocumentsShownAgain()
     // While an edit is open the typed values stay.
     fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET status = '06'"));
     QCoreApplication::sendEvent(&w, &activate);
-    nav(&w, 5)->click();
+    nav(&w, EditButton)->click();
     QVERIFY(w.entryMode());
     type(&w, "txtPelnext", QStringLiteral("IDSUB"));
     fx.home.exec(QStringLiteral("UPDATE tblHeaderPKK SET pelnext = 'SGSIN'"));
@@ -1161,7 +1170,7 @@ void TestRkspWindows::changedDocumentsShownAgain()
     QCoreApplication::sendEvent(&w, &activate);
     QVERIFY(w.entryMode());
     QCOMPARE(box(&w, "txtPelnext")->text(), QStringLiteral("IDSUB"));
-    nav(&w, 8)->click();
+    nav(&w, CancelButton)->click();
 }
 
 #include "test_rksp_windows.moc"

@@ -13,6 +13,7 @@
 #include "bayplan/windows/frmstatusbayplanbkr.h"
 #include "bayplan/windows/frmunqbayplanbkr.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/entryrows.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/settings.h"
 
@@ -38,7 +39,8 @@ using GuiTest::child;
 
 namespace {
 QLineEdit* box(QWidget* w, const char* n) { return child<QLineEdit>(w, QString::fromLatin1(n)); }
-QPushButton* nav(QWidget* w, int i) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(i)); }
+// A button of the window's bar, laid out as every document entry window's.
+QPushButton* nav(QWidget* w, EntryButton b) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(int(b))); }
 QString status(QWidget* w) { return child<QLabel>(w, "lblStatus")->text(); }
 
 void leave(QWidget* w)
@@ -98,17 +100,17 @@ private slots:
         WriteSetting(12, "0000000041");
         DialogScript script;
         frmBkrBayplan w;
-        nav(&w, 4)->click();
+        nav(&w, AddButton)->click();
         QCOMPARE(box(&w, "txtNoaju")->text(), QString("0000000041"));
         QCOMPARE(ReadSetting(12), QString("0000000042"));
         QVERIFY(box(&w, "txtKdagen")->isReadOnly());
         QCOMPARE(box(&w, "txtNmagen")->text(), QString("AGEN SATU"));
-        QVERIFY(!nav(&w, 0)->isEnabled() && nav(&w, 7)->isEnabled());
+        QVERIFY(!nav(&w, FirstRow)->isEnabled() && nav(&w, SaveButton)->isEnabled());
         fill(&w, completeHeader());
 
         script.answer(0);  // "Ya" in the save box
         script.answer(QVariant());  // the status text window
-        nav(&w, 7)->click();
+        nav(&w, SaveButton)->click();
         QCOMPARE(home.scalar("SELECT status FROM tblHeaderBayplanBkr WHERE noaju = '0000000041'").toString(),
                  QString("00"));
         QVERIFY(script.prompts().contains("Data belum lengkap. Apakah Anda yakin mau menyimpannya ?"));
@@ -135,7 +137,7 @@ private slots:
         DialogScript script;
         frmBkrBayplan w;
         QCOMPARE(box(&w, "txtNoaju")->text(), QString("0000000002"));
-        nav(&w, 5)->click();
+        nav(&w, EditButton)->click();
         QVERIFY(w.isEditing());
         box(&w, "txtNovoy")->setText("V99");
 
@@ -150,7 +152,7 @@ private slots:
         // "Simpan" saves to the bay plan the values were typed for.
         script.answer(0);
         script.answer(QVariant());
-        nav(&w, 7)->click();
+        nav(&w, SaveButton)->click();
         QCOMPARE(home.scalar("SELECT novoy FROM tblHeaderBayplanBkr WHERE noaju = '0000000002'").toString(),
                  QString("V99"));
         QCOMPARE(home.scalar("SELECT novoy FROM tblHeaderBayplanBkr WHERE noaju = '0000000001'").toString(),
@@ -176,12 +178,12 @@ private slots:
         // Queued behind the window's back: "Ubah" and "Hapus" are refused
         // with the stored status's messages, and the stored row is shown.
         storedAs("02");
-        nav(&w, 5)->click();
+        nav(&w, EditButton)->click();
         QCOMPARE(script.last().prompt, QString("Dokumen ini tidak dapat diedit."));
         QVERIFY(!w.isEditing());
         QCOMPARE(status(&w), QString("QUEUED"));
         storedAs("03");
-        nav(&w, 6)->click();
+        nav(&w, DeleteButton)->click();
         QCOMPARE(script.last().prompt, QString("Dokumen ini tidak dapat dihapus."));
         QCOMPARE(status(&w), QString("DELIVERED"));
         QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderBayplanBkr").toInt(), 1);
@@ -192,7 +194,7 @@ private slots:
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(&w, &activate);
         QCOMPARE(status(&w), QString("READY"));
-        nav(&w, 5)->click();
+        nav(&w, EditButton)->click();
         QVERIFY(w.isEditing());
 
         // Queued while the edit was open: "Simpan" writes nothing.
@@ -201,7 +203,7 @@ private slots:
         script.clear();
         script.answer(0);
         script.answer(QVariant());
-        nav(&w, 7)->click();
+        nav(&w, SaveButton)->click();
         QVERIFY(script.prompts().contains("Dokumen ini tidak dapat diedit."));
         QCOMPARE(home.scalar("SELECT status || novoy FROM tblHeaderBayplanBkr").toString(), QString("02V12"));
         QVERIFY(!w.isEditing());
@@ -295,8 +297,8 @@ private slots:
         TestHome home;
         addReference(home);
         frmBkrBayplan w;
-        nav(&w, 4)->click();
-        nav(&w, 8)->click();
+        nav(&w, AddButton)->click();
+        nav(&w, CancelButton)->click();
         QCOMPARE(ReadSetting(12), QString("0000000002"));
         QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderBayplanBkr").toInt(), 0);
         QVERIFY(box(&w, "txtNoaju")->text().isEmpty());
@@ -315,20 +317,20 @@ private slots:
         frmBkrBayplan w;
         QCOMPARE(status(&w), QString("QUEUED"));
         QCOMPARE(child<QTreeWidget>(&w, "lvDetil")->topLevelItem(0)->text(1), QString("CONTAINER: "));
-        nav(&w, 5)->click();
+        nav(&w, EditButton)->click();
         QCOMPARE(script.last().prompt, QString("Dokumen ini tidak dapat diedit."));
-        nav(&w, 6)->click();
+        nav(&w, DeleteButton)->click();
         QCOMPARE(script.last().prompt, QString("Dokumen ini tidak dapat dihapus."));
 
         home.exec("UPDATE tblHeaderBayplanBkr SET status = '04'");
         frmBkrBayplan w2;
         script.answer(0);
-        nav(&w2, 6)->click();
+        nav(&w2, DeleteButton)->click();
         QCOMPARE(home.scalar("SELECT count(*) FROM tblDetilBayplanBkr").toInt(), 0);
         QCOMPARE(home.scalar("SELECT count(*) FROM tblHeaderBayplanBkr").toInt(), 0);
         QVERIFY(box(&w2, "txtNoaju")->text().isEmpty());
         const int shown = script.count();
-        nav(&w2, 5)->click();  // nothing shown on an empty window
+        nav(&w2, EditButton)->click();  // nothing shown on an empty window
         QCOMPARE(script.count(), shown);
     }
 
@@ -354,7 +356,7 @@ private slots:
         frmBkrBayplan::setBc10Picker(&noChoice);
         DialogScript script;
         frmBkrBayplan w;
-        nav(&w, 4)->click();
+        nav(&w, AddButton)->click();
         box(&w, "txtNoRKSP")->setText("123");
         leave(box(&w, "txtNoRKSP"));
         QCOMPARE(box(&w, "txtNoRKSP")->text(), QString("000123"));
@@ -548,7 +550,7 @@ private slots:
         addReference(home);
         DialogScript script;
         frmBkrBayplan w;
-        nav(&w, 4)->click();
+        nav(&w, AddButton)->click();
         QLineEdit* date = box(&w, "txtTgaju");
         const QString given = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
         QCOMPARE(date->text(), given);

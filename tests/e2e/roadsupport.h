@@ -7,8 +7,10 @@
 
 #include "shell/mainmenus.h"
 #include "app/start/mdimain.h"
+#include "shell/editmode.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/entryrows.h"
 #include "common/dialogs/openwindow.h"
 
 #include <QAbstractItemModel>
@@ -29,6 +31,8 @@
 #include <QToolBar>
 #include <QTreeView>
 #include <QTreeWidget>
+
+#include <type_traits>
 
 namespace RoadSupport {
 
@@ -69,9 +73,18 @@ inline void type(QWidget* w, const char* name, const QString& text)
     leave(b);
 }
 
-inline QPushButton* nav(QWidget* w, int i)
+// The buttons of a window's own bar (cmdNavigasi_0 ...) by name: the ones
+// every document entry window has (EntryButton), a window's own after
+// "Batal", and the business partner window's shorter bar.
+enum class JkspButton { ArrivalRows = 9 };
+enum class PpkbButton { PortDecision = 9 };
+enum class PartnerButton { Add = 0, Edit, Delete, Save, Cancel, Close };
+
+template <typename Button>
+    requires std::is_enum_v<Button>
+inline QPushButton* nav(QWidget* w, Button b)
 {
-    return GuiTest::child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(i));
+    return GuiTest::child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(int(b)));
 }
 
 // The text a box, label or combo box of a window shows.
@@ -98,11 +111,13 @@ inline void click(QWidget* w, const char* name)
 }
 
 // A button of a window's own navigation bar (cmdNavigasi_0 ...).
-inline void clickNav(QWidget* w, int i)
+template <typename Button>
+    requires std::is_enum_v<Button>
+inline void clickNav(QWidget* w, Button i)
 {
     QPushButton* b = nav(w, i);
     QVERIFY(b);
-    QVERIFY2(b->isEnabled(), qPrintable(QStringLiteral("cmdNavigasi_%1").arg(i)));
+    QVERIFY2(b->isEnabled(), qPrintable(QStringLiteral("cmdNavigasi_%1").arg(int(i))));
     b->click();
 }
 
@@ -203,22 +218,36 @@ inline QWidget* openFromToolbar(mdiMain* main, const QString& button, const char
     return registered(window);
 }
 
-// A key of the main window's editing toolbar ("Baru", "loadrksp", "Ubah",
-// "Simpan", "Batal", "Hapus"), pressed as the user presses it: only an
-// enabled, shown button can be.
-inline void pressKey(mdiMain* main, const char* key)
+// The key a button of the editing toolbar carries in browse and edit mode
+// (not the pos split's first button).
+inline const char* editingKey(EditingButton which)
 {
+    switch (which) {
+    case EditingButton::New: return "Baru";
+    case EditingButton::LoadRksp: return "loadrksp";
+    case EditingButton::Edit: return "Ubah";
+    case EditingButton::Save: return "Simpan";
+    case EditingButton::Cancel: return "Batal";
+    case EditingButton::Delete: return "Hapus";
+    case EditingButton::FirstSeparator:
+    case EditingButton::SecondSeparator: break;
+    }
+    return "";
+}
+
+// A button of the main window's editing toolbar, which carries its usual
+// key, pressed as the user presses it: only an enabled, shown button can be.
+inline void pressKey(mdiMain* main, EditingButton which)
+{
+    const char* key = editingKey(which);
     auto* bar = main->findChild<QToolBar*>(QStringLiteral("tbEditing"));
     QVERIFY(bar);
-    for (QAction* a : bar->actions()) {
-        if (a->data().toString() != QLatin1String(key))
-            continue;
-        QVERIFY2(a->isEnabled() && a->isVisible(), key);
-        a->trigger();
-        QCoreApplication::processEvents();
-        return;
-    }
-    QFAIL(qPrintable(QStringLiteral("no toolbar key %1").arg(QLatin1String(key))));
+    QAction* a = EditMode::instance().button(which);
+    QVERIFY2(a && bar->actions().contains(a), key);
+    QCOMPARE(a->data().toString(), QLatin1String(key));
+    QVERIFY2(a->isEnabled() && a->isVisible(), key);
+    a->trigger();
+    QCoreApplication::processEvents();
 }
 
 inline void closeWindow(QWidget* w)

@@ -109,7 +109,7 @@ void TestArrivalRoad::enterRksp(mdiMain* main, DialogScript& script, const QStri
     auto* w = qobject_cast<frmRKSP*>(openFromMenu(main, "mnurksp", "frmRKSP"));
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Rencana Kedatangan Sarana Kavrindolo (RKSP)"));
-    clickNav(w, 4);  // Tambah
+    clickNav(w, AddButton);  // Tambah
     QCOMPARE(box(w, "txtNoaju")->text(), expectedNoaju);
     QCOMPARE(box(w, "txtStatus")->text(), QStringLiteral("EDIT"));
     QCOMPARE(box(w, "txtKode")->text(), QStringLiteral("AG1"));
@@ -135,7 +135,7 @@ void TestArrivalRoad::enterRksp(mdiMain* main, DialogScript& script, const QStri
     QCOMPARE(script.count(), 0);
 
     script.answer(0);  // "Ya" to saving
-    clickNav(w, 7);    // Simpan
+    clickNav(w, SaveButton);    // Simpan
     QCOMPARE(texts(script, DialogRequest::MBox), QStringList{QStringLiteral("Apakah data akan disimpan ?")});
     QCOMPARE(texts(script, DialogRequest::StatusText),
              QStringList{QStringLiteral("Status dokumen = READY\r\n=====================\r\n")});
@@ -228,6 +228,8 @@ void TestArrivalRoad::arrivalRoad()
 
     auto* login = shown<frmLogin>();
     QVERIFY(login);
+    // The main window is built, hidden, once the login has been painted.
+    QTRY_VERIFY(mdiMain::existing());
     mdiMain* main = mdiMain::existing();
     QVERIFY(main);
     QVERIFY(!main->isVisible());
@@ -252,7 +254,7 @@ void TestArrivalRoad::arrivalRoad()
         QWidget* w = openFromMenu(main, "mnuShowKapal", "frmKapal");
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Master Kapal"));
-        clickNav(w, 4);  // Tambah
+        clickNav(w, AddButton);  // Tambah
         QCOMPARE(box(w, "txtKode")->text(), QStringLiteral("AG1"));
         type(w, "txtRegkapal", QStringLiteral("r001"));
         type(w, "txtNmkapal", QStringLiteral("km samudra"));
@@ -268,9 +270,9 @@ void TestArrivalRoad::arrivalRoad()
         combo(w, "cboStsPlyr")->setCurrentText(QStringLiteral("1 - Reguler"));
         type(w, "txtVoyFlag", QStringLiteral("ID"));
         script.answer(0);
-        clickNav(w, 7);  // Simpan
+        clickNav(w, SaveButton);  // Simpan
         QCOMPARE(script.prompts(), QStringList{QStringLiteral("Anda yakin menyimpan data ini ?")});
-        QVERIFY(!nav(w, 7)->isEnabled());
+        QVERIFY(!nav(w, SaveButton)->isEnabled());
         QCOMPARE(home.scalar(QStringLiteral("SELECT kdagen || '|' || nmkapal || '|' || grtkapal || '|' || haluan || '|' "
                                             "|| buritan || '|' || flag FROM tblKapal WHERE regkapal = 'R001'"))
                      .toString(),
@@ -283,7 +285,7 @@ void TestArrivalRoad::arrivalRoad()
         QVERIFY(w);
         // The user's own agent, as the identity stored it.
         QCOMPARE(box(w, "txtKode")->text(), QStringLiteral("AG1"));
-        clickNav(w, 4);  // Tambah Baru
+        clickNav(w, AddButton);  // Tambah Baru
         combo(w, "cboId")->setCurrentText(QStringLiteral("Passport"));
         type(w, "txtID", QStringLiteral("A 77"));
         type(w, "txtKode", QStringLiteral("ag2"));
@@ -295,7 +297,7 @@ void TestArrivalRoad::arrivalRoad()
         type(w, "txtNotelp", QStringLiteral("022"));
         type(w, "txtNoAcc", QStringLiteral("ACC2"));
         script.answer(0);
-        clickNav(w, 7);
+        clickNav(w, SaveButton);
         QCOMPARE(script.prompts(), QStringList{QStringLiteral("Anda yakin akan menyimpan data ini ?")});
         QCOMPARE(home.scalar(QStringLiteral("SELECT namaagen || '|' || kdkpbc || '|' || noreg || '|' || kdnpwp || '|' "
                                             "|| npwp FROM tblShipping WHERE kodeagen = 'AG2'"))
@@ -307,13 +309,13 @@ void TestArrivalRoad::arrivalRoad()
     {
         QWidget* w = openFromMenu(main, "mnuBisnisPartner", "frmPartner");
         QVERIFY(w);
-        clickNav(w, 0);  // Tambah
+        clickNav(w, PartnerButton::Add);  // Tambah
         type(w, "txtKdkpbc", kOffice);
         type(w, "txtNamalokal", kPartner);
         type(w, "txtEdinumber", QStringLiteral("IDJKTBC001"));
         type(w, "txtKeterangan", QStringLiteral("KPU TANJUNG PRIOK"));
         script.answer(0);
-        clickNav(w, 3);  // Simpan
+        clickNav(w, PartnerButton::Save);  // Simpan
         QCOMPARE(script.prompts(), QStringList{QStringLiteral("Apakah data akan disimpan ?")});
         QCOMPARE(home.scalar(QStringLiteral("SELECT kdkpbc || '|' || nmlokal || '|' || edinumber FROM tblPartner")).toString(),
                  QStringLiteral("040300|KPPBC TPK|IDJKTBC001"));
@@ -325,10 +327,10 @@ void TestArrivalRoad::arrivalRoad()
         // The berth the RKSP names.
         QWidget* w = openFromMenu(main, "mnuKade", "frmKade");
         QVERIFY(w);
-        clickNav(w, 4);
+        clickNav(w, AddButton);
         type(w, "txtKdKade", QStringLiteral("K01"));
         type(w, "txtUrKade", QStringLiteral("DERMAGA SATU"));
-        clickNav(w, 7);
+        clickNav(w, SaveButton);
         QCOMPARE(script.prompts(), QStringList{QStringLiteral("Data Telah Tersimpan")});
         QCOMPARE(home.scalar(QStringLiteral("SELECT nm_tambat FROM tblTambat WHERE kd_tambat = 'K01'")).toString(),
                  QStringLiteral("DERMAGA SATU"));
@@ -345,7 +347,7 @@ void TestArrivalRoad::arrivalRoad()
     {
         auto* w = qobject_cast<frmJKSP*>(openFromMenu(main, "mnuJKSP", "frmJKSP"));
         QVERIFY(w);
-        clickNav(w, 4);  // Tambah
+        clickNav(w, AddButton);  // Tambah
         // A new installation's JKSP counter (700000) offers the first number of the range.
         QCOMPARE(box(w, "txtNoaju")->text(), QStringLiteral("700001"));
         type(w, "txtKdkpbc", kOffice);
@@ -361,7 +363,7 @@ void TestArrivalRoad::arrivalRoad()
         type(w, "txtPelbkr", QStringLiteral("IDTPP"));
         // "Ya" to saving, "Ya" to saving it without arrival rows.
         script.answer(0).answer(0);
-        clickNav(w, 7);
+        clickNav(w, SaveButton);
         jksp = carOf(QStringLiteral("700001"));
         QCOMPARE(w->currentCar(), jksp);
         QCOMPARE(header("kddok", jksp), QStringLiteral("957"));
@@ -374,7 +376,7 @@ void TestArrivalRoad::arrivalRoad()
         QCOMPARE(box(w, "txtHaluan")->text(), QStringLiteral("0"));
         script.clear();
 
-        clickNav(w, 9);  // the arrival rows
+        clickNav(w, JkspButton::ArrivalRows);  // the arrival rows
         auto* d = shown<frmDetJKSP>();
         QVERIFY(d);
         QVERIFY(!w->isEnabled());

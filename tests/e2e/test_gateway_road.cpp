@@ -62,19 +62,18 @@ const QString kRegistration = QStringLiteral("000123");
 
 int g_programEnds = 0;
 
-// A button of the main window's editing toolbar, by its key, on a window.
-void toolbar(mdiMain* main, QWidget* w, const char* key)
+// A button of the main window's editing toolbar, carrying its usual key, on
+// a window.
+void toolbar(mdiMain* main, QWidget* w, EditingButton which)
 {
     activate(w);
-    for (QAction* a : main->findChildren<QAction*>()) {
-        if (a->objectName().startsWith(QLatin1String("tbEditing_")) && a->data().toString() == QLatin1String(key)) {
-            QVERIFY2(a->isEnabled(), key);
-            a->trigger();
-            QCoreApplication::processEvents();
-            return;
-        }
-    }
-    QFAIL(key);
+    const char* key = editingKey(which);
+    QAction* a = EditMode::instance().button(which);
+    QVERIFY2(a && main->findChildren<QAction*>().contains(a), key);
+    QCOMPARE(a->data().toString(), QLatin1String(key));
+    QVERIFY2(a->isEnabled(), key);
+    a->trigger();
+    QCoreApplication::processEvents();
 }
 
 QByteArray readBytes(const QString& path)
@@ -224,6 +223,8 @@ mdiMain* TestGatewayRoad::start(Installation& i, const char* agent, const char* 
             return nullptr;
     }
     auto* login = shown<frmLogin>();
+    // The main window is built, hidden, once the login has been painted.
+    QTest::qWaitFor([] { return mdiMain::existing() != nullptr; });
     mdiMain* main = mdiMain::existing();
     if (!login || !main)
         return nullptr;
@@ -299,7 +300,7 @@ void TestGatewayRoad::shipAndBerth(mdiMain* main)
     {
         QWidget* w = openFromMenu(main, "mnuShowKapal", "frmKapal");
         QVERIFY(w);
-        clickNav(w, 4);  // Tambah
+        clickNav(w, AddButton);  // Tambah
         type(w, "txtRegkapal", QStringLiteral("r001"));
         type(w, "txtNmkapal", QStringLiteral("km samudra"));
         type(w, "txtNamaPem", QStringLiteral("PT SAMUDERA RAYA"));
@@ -314,7 +315,7 @@ void TestGatewayRoad::shipAndBerth(mdiMain* main)
         combo(w, "cboStsPlyr")->setCurrentText(QStringLiteral("1 - Reguler"));
         type(w, "txtVoyFlag", QStringLiteral("ID"));
         m_script->answer(0);
-        clickNav(w, 7);  // Simpan
+        clickNav(w, SaveButton);  // Simpan
         QCOMPARE(m_script->prompts(), QStringList{QStringLiteral("Anda yakin menyimpan data ini ?")});
         closeWindow(w);
         m_script->clear();
@@ -322,10 +323,10 @@ void TestGatewayRoad::shipAndBerth(mdiMain* main)
     {
         QWidget* w = openFromMenu(main, "mnuKade", "frmKade");
         QVERIFY(w);
-        clickNav(w, 4);
+        clickNav(w, AddButton);
         type(w, "txtKdKade", QStringLiteral("K01"));
         type(w, "txtUrKade", QStringLiteral("DERMAGA SATU"));
-        clickNav(w, 7);
+        clickNav(w, SaveButton);
         QCOMPARE(m_script->prompts(), QStringList{QStringLiteral("Data Telah Tersimpan")});
         closeWindow(w);
         m_script->clear();
@@ -338,13 +339,13 @@ void TestGatewayRoad::partnerAndAgent(mdiMain* main, bool agent)
     {
         QWidget* w = openFromMenu(main, "mnuBisnisPartner", "frmPartner");
         QVERIFY(w);
-        clickNav(w, 0);  // Tambah
+        clickNav(w, PartnerButton::Add);  // Tambah
         type(w, "txtKdkpbc", kOffice);
         type(w, "txtNamalokal", QStringLiteral("KPPBC TPK"));
         type(w, "txtEdinumber", QStringLiteral("IDJKTBC001"));
         type(w, "txtKeterangan", QStringLiteral("KPU TANJUNG PRIOK"));
         m_script->answer(0);
-        clickNav(w, 3);  // Simpan
+        clickNav(w, PartnerButton::Save);  // Simpan
         QCOMPARE(m_script->prompts(), QStringList{QStringLiteral("Apakah data akan disimpan ?")});
         closeWindow(w);
         m_script->clear();
@@ -352,7 +353,7 @@ void TestGatewayRoad::partnerAndAgent(mdiMain* main, bool agent)
     if (agent) {
         QWidget* w = openFromMenu(main, "mnuAgenSodravemi", "frmShipping");
         QVERIFY(w);
-        clickNav(w, 4);  // Tambah Baru
+        clickNav(w, AddButton);  // Tambah Baru
         combo(w, "cboId")->setCurrentText(QStringLiteral("NPWP (15 digit)"));
         type(w, "txtID", QStringLiteral("012345678901000"));
         type(w, "txtKode", QStringLiteral("ag1"));
@@ -364,7 +365,7 @@ void TestGatewayRoad::partnerAndAgent(mdiMain* main, bool agent)
         type(w, "txtNotelp", QStringLiteral("021"));
         type(w, "txtNoAcc", QStringLiteral("ACC1"));
         m_script->answer(0);
-        clickNav(w, 7);
+        clickNav(w, SaveButton);
         QCOMPARE(m_script->prompts(), QStringList{QStringLiteral("Anda yakin akan menyimpan data ini ?")});
         closeWindow(w);
         m_script->clear();
@@ -377,7 +378,7 @@ QString TestGatewayRoad::enterRksp(mdiMain* main)
     auto* w = qobject_cast<frmRKSP*>(openFromMenu(main, "mnurksp", "frmRKSP"));
     if (!w)
         return {};
-    clickNav(w, 4);  // Tambah
+    clickNav(w, AddButton);  // Tambah
     // The client's own first digit begins the agenda number.
     if (box(w, "txtNoaju")->text() != QLatin1String("200001")) {
         qWarning("agenda number %s", qPrintable(box(w, "txtNoaju")->text()));
@@ -401,7 +402,7 @@ QString TestGatewayRoad::enterRksp(mdiMain* main)
     type(w, "txtJamtiba", QStringLiteral("10:00"));
     type(w, "txtJamjalan", QStringLiteral("18:00"));
     m_script->answer(0);  // "Ya" to saving
-    clickNav(w, 7);       // Simpan
+    clickNav(w, SaveButton);       // Simpan
     const QStringList status = texts(*m_script, DialogRequest::StatusText);
     if (status != QStringList{QStringLiteral("Status dokumen = READY\r\n=====================\r\n")}) {
         qWarning("RKSP stored as: %s", qPrintable(m_script->prompts().join(u'|')));
@@ -446,7 +447,7 @@ QString TestGatewayRoad::enterManifest(mdiMain* main, const QString& rksp)
         list->lstData()->setCurrentRow(0);
         list->cmdOK()->click();
     });
-    toolbar(main, w, "loadrksp");
+    toolbar(main, w, EditingButton::LoadRksp);
     if (offered.size() != 1 || !offered.first().startsWith(rksp) || !offered.first().contains(QStringLiteral("000500"))) {
         qWarning("RKSPs offered: %s; shown: %s", qPrintable(offered.join(u'|')), qPrintable(m_script->prompts().join(u'|')));
         return {};
@@ -461,7 +462,7 @@ QString TestGatewayRoad::enterManifest(mdiMain* main, const QString& rksp)
 
     // The pos, with its B/L, ports, parties and packages.
     clickLabel(w, "lblI01I");
-    toolbar(main, w, "Baru");
+    toolbar(main, w, EditingButton::New);
     if (box(w, "txtnopos")->text() != QLatin1String("0001"))
         return {};
     type(w, "txtNoBL", QStringLiteral("BL-001"));
@@ -481,7 +482,7 @@ QString TestGatewayRoad::enterManifest(mdiMain* main, const QString& rksp)
     type(w, "txtJmlCont", QStringLiteral("1"));
     type(w, "txtBruto", QStringLiteral("1250.5"));
     type(w, "txtVolume", QStringLiteral("12"));
-    toolbar(main, w, "Simpan");
+    toolbar(main, w, EditingButton::Save);
     if (w->blnAdd) {
         qWarning("pos not stored: %s", qPrintable(m_script->prompts().join(u'|')));
         return {};

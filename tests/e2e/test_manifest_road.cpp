@@ -157,6 +157,8 @@ void TestManifestRoad::startAndLogIn()
 
     auto* login = shown<frmLogin>();
     QVERIFY(login);
+    // The main window is built, hidden, once the login has been painted.
+    QTRY_VERIFY(mdiMain::existing());
     m_main = mdiMain::existing();
     QVERIFY(m_main);
     type(login, "txtUsername", QStringLiteral("master"));
@@ -308,7 +310,7 @@ void TestManifestRoad::newFromRksp(frmManifest* w, const QString& expectedCar)
         list->lstData()->setCurrentRow(0);
         list->cmdOK()->click();
     });
-    pressKey(m_main, "loadrksp");
+    pressKey(m_main, EditingButton::LoadRksp);
     QCOMPARE(caption, QStringLiteral("Pilih data RKSP yang akan dibuat Manifestnya."));
     QCOMPARE(offered.size(), 1);
     // The RKSP's number, ship, arrival date and its BC 1.0 number and date.
@@ -326,7 +328,7 @@ void TestManifestRoad::newFromRksp(frmManifest* w, const QString& expectedCar)
 // is stored and checked.
 void TestManifestRoad::completeHeader(frmManifest* w, const QString& car, const QString& table)
 {
-    pressKey(m_main, "Ubah");
+    pressKey(m_main, EditingButton::Edit);
     QVERIFY(w->blnEdit);
     type(w, "txtVoyFlag", QStringLiteral("ID"));
     QStringList errors;
@@ -334,7 +336,7 @@ void TestManifestRoad::completeHeader(frmManifest* w, const QString& car, const 
         if (auto* list = qobject_cast<frmList*>(window))
             errors = lines(list->lstKesalahan());
     });
-    pressKey(m_main, "Simpan");
+    pressKey(m_main, EditingButton::Save);
     QVERIFY2(!w->blnEdit, qPrintable(m_script->prompts().join(u'\n')));
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
     QCOMPARE(value(table.toLatin1().constData(), "voyflag", car), QStringLiteral("ID"));
@@ -357,7 +359,7 @@ void TestManifestRoad::addPos(frmManifest* w, const char* groupLabel, const char
     QCOMPARE(EditMode::instance().activeWindow(), static_cast<QObject*>(w));
     QCOMPARE(w->IndexMan, 1);
     QCOMPARE(w->currentGroup(), QLatin1String(group));
-    pressKey(m_main, "Baru");
+    pressKey(m_main, EditingButton::New);
     QVERIFY(w->blnAdd);
     QCOMPARE(box(w, "txtnopos")->text(), expectedNopos);
     type(w, "txtNoBL", QLatin1String(pos.bl));
@@ -381,7 +383,7 @@ void TestManifestRoad::addPos(frmManifest* w, const char* groupLabel, const char
     type(w, "txtVolume", QStringLiteral("12.5"));
     type(w, "txtJmlCont", QString::number(pos.containers));
     m_script->clear();
-    pressKey(m_main, "Simpan");
+    pressKey(m_main, EditingButton::Save);
     QVERIFY2(!w->blnAdd, qPrintable(m_script->prompts().join(u'\n')));
     QCOMPARE(m_script->count(), 0);
     QCOMPARE(box(w, "txtNoBL")->text(), QLatin1String(pos.bl));
@@ -729,7 +731,7 @@ void TestManifestRoad::manifestRoad()
         QCOMPARE(label(w, "txtNoaju")->text(), QStringLiteral("000002"));
         QCOMPARE(box(w, "txtsts")->text(), QStringLiteral("REJECT"));
         script.clear();
-        pressKey(m_main, "Ubah");
+        pressKey(m_main, EditingButton::Edit);
         QVERIFY(!w->blnEdit);
         QCOMPARE(script.prompts(), QStringList{QStringLiteral("Data Tidak Bisa Diubah")});
         QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblStatusKom WHERE car = ?"), {outward}).toInt(), 0);

@@ -140,7 +140,7 @@ void TestPpkbRoad::referenceData(mdiMain* main, DialogScript& script)
     {
         QWidget* w = openFromMenu(main, "mnuShowKapal", "frmKapal");
         QVERIFY(w);
-        clickNav(w, 4);
+        clickNav(w, AddButton);
         type(w, "txtRegkapal", QStringLiteral("r001"));
         type(w, "txtNmkapal", QStringLiteral("km samudra"));
         type(w, "txtNamaPem", QStringLiteral("PT SAMUDERA RAYA"));
@@ -155,7 +155,7 @@ void TestPpkbRoad::referenceData(mdiMain* main, DialogScript& script)
         combo(w, "cboStsPlyr")->setCurrentText(QStringLiteral("1 - Reguler"));
         type(w, "txtVoyFlag", QStringLiteral("ID"));
         script.answer(0);
-        clickNav(w, 7);
+        clickNav(w, SaveButton);
         QCOMPARE(script.prompts(), QStringList{QStringLiteral("Anda yakin menyimpan data ini ?")});
         // A new ship is free for a first service request.
         QCOMPARE(m_home->scalar(QStringLiteral("SELECT isfree FROM tblKapal WHERE regkapal = 'R001'")).toString(),
@@ -166,13 +166,13 @@ void TestPpkbRoad::referenceData(mdiMain* main, DialogScript& script)
     {
         QWidget* w = openFromMenu(main, "mnuBisnisPartner", "frmPartner");
         QVERIFY(w);
-        clickNav(w, 0);
+        clickNav(w, PartnerButton::Add);
         type(w, "txtKdkpbc", kOffice);
         type(w, "txtNamalokal", QStringLiteral("KPPBC TPK"));
         type(w, "txtEdinumber", QStringLiteral("IDJKTBC001"));
         type(w, "txtKeterangan", QStringLiteral("KPU TANJUNG PRIOK"));
         script.answer(0);
-        clickNav(w, 3);
+        clickNav(w, PartnerButton::Save);
         QCOMPARE(script.prompts(), QStringList{QStringLiteral("Apakah data akan disimpan ?")});
         closeWindow(w);
         script.clear();
@@ -180,10 +180,10 @@ void TestPpkbRoad::referenceData(mdiMain* main, DialogScript& script)
     for (const auto& [code, name] : {std::pair{"K01", "DERMAGA SATU"}, std::pair{"L00", "L A U T"}}) {
         QWidget* w = openFromMenu(main, "mnuKade", "frmKade");
         QVERIFY(w);
-        clickNav(w, 4);
+        clickNav(w, AddButton);
         type(w, "txtKdKade", QString::fromLatin1(code));
         type(w, "txtUrKade", QString::fromLatin1(name));
-        clickNav(w, 7);
+        clickNav(w, SaveButton);
         QCOMPARE(script.prompts(), QStringList{QStringLiteral("Data Telah Tersimpan")});
         closeWindow(w);
         script.clear();
@@ -201,7 +201,7 @@ void TestPpkbRoad::arrivalWithBc10(mdiMain* main, DialogScript& script)
     {
         auto* w = qobject_cast<frmRKSP*>(openFromMenu(main, "mnurksp", "frmRKSP"));
         QVERIFY(w);
-        clickNav(w, 4);
+        clickNav(w, AddButton);
         QCOMPARE(box(w, "txtNoaju")->text(), QStringLiteral("000001"));
         type(w, "txtKdkpbc", kOffice);
         QComboBox* ship = combo(w, "cboNmkapal");
@@ -221,7 +221,7 @@ void TestPpkbRoad::arrivalWithBc10(mdiMain* main, DialogScript& script)
         type(w, "dtpTgjalan", day(4));
         type(w, "txtJamjalan", QStringLiteral("18:00"));
         script.answer(0);
-        clickNav(w, 7);
+        clickNav(w, SaveButton);
         QCOMPARE(texts(script, DialogRequest::StatusText),
                  QStringList{QStringLiteral("Status dokumen = READY\r\n=====================\r\n")});
         QCOMPARE(w->currentCar(), car);
@@ -283,7 +283,7 @@ void TestPpkbRoad::enterPpkb(mdiMain* main, DialogScript& script)
         list->setCurrentIndex(list->findText(QStringLiteral("KM SAMUDRA [R001]")));
         click(d, "cmdTambah");
     });
-    clickNav(w, 4);
+    clickNav(w, AddButton);
     QCOMPARE(ships, QStringList{QStringLiteral("KM SAMUDRA [R001]")});
     QVERIFY(!followUpOffered);
     QVERIFY(w->entering());
@@ -410,7 +410,7 @@ void TestPpkbRoad::enterPpkb(mdiMain* main, DialogScript& script)
 
     // "Simpan", "Ya": complete, stored READY.
     script.answer(0);
-    clickNav(w, 7);
+    clickNav(w, SaveButton);
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Apakah data akan disimpan ?")});
     QVERIFY(!w->entering());
     QCOMPARE(shownText(w, "lblStatus"), QStringLiteral("READY"));
@@ -505,7 +505,7 @@ void TestPpkbRoad::ppkbRoad()
     }
     // The open window heard of the queue: QUEUED, no determination yet.
     QCOMPARE(shownText(w, "lblStatus"), QStringLiteral("QUEUED"));
-    clickNav(w, 9);
+    clickNav(w, PpkbButton::PortDecision);
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("PPKB ini belum menerima penetapan.")});
     script.clear();
 
@@ -537,14 +537,14 @@ void TestPpkbRoad::ppkbRoad()
             determination << child<QLabel>(v, QString::fromLatin1(n))->text();
         click(v, "cmdClose");
     });
-    clickNav(w, 9);
+    clickNav(w, PpkbButton::PortDecision);
     QCOMPARE(determination,
              (QStringList{QStringLiteral("Tanggal/jam Penetapan PPKB"), QStringLiteral("KM SAMUDRA / R001"),
                           QStringLiteral("L A U T / 0 s.d. 0"), QStringLiteral("DERMAGA SATU / 100 s.d. 230"),
                           QStringLiteral(" / "), QStringLiteral("25 Ton dgn media  Pipa"), QStringLiteral(" (/)")}));
     // A refused document can no longer be changed.
     script.clear();
-    clickNav(w, 5);
+    clickNav(w, EditButton);
     QCOMPARE(script.prompts(), QStringList{QStringLiteral("Dokumen ini tidak dapat diubah lagi.")});
     script.clear();
     closeWindow(w);

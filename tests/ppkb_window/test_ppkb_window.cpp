@@ -5,6 +5,7 @@
 #include "shell/windowregistry.h"
 #include "arrival/lists/frmgetbc10.h"
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/entryrows.h"
 #include "common/data/settings.h"
 #include "ppkb/entry/frmaddppkb.h"
 #include "ppkb/entry/frmlistppkb.h"
@@ -53,7 +54,12 @@ QStringList messages(const DialogScript& script)
     return out;
 }
 void click(QWidget* w, const QString& name) { child<QPushButton>(w, name)->click(); }
-void nav(QWidget* w, int i) { click(w, QStringLiteral("cmdNavigasi_%1").arg(i)); }
+// A click of a button of the window's bar: one every document entry window
+// has, or one of its own after "Batal".
+enum class PpkbButton { PortDecision = 9, List = 10 };
+void navAt(QWidget* w, int i) { click(w, QStringLiteral("cmdNavigasi_%1").arg(i)); }
+void nav(QWidget* w, EntryButton b) { navAt(w, int(b)); }
+void nav(QWidget* w, PpkbButton b) { navAt(w, int(b)); }
 
 // The field loses the focus to the next one, as a Tab would make it.
 void leave(QLineEdit* b)
@@ -154,6 +160,8 @@ private slots:
     void displayOfAStoredDocument_data();
     void displayOfAStoredDocument();
     void updateFindsTheStoredRow();
+    void incompleteSaveIsAsked_data();
+    void incompleteSaveIsAsked();
     void cekWhileEnteringWritesNothing();
     void determinationDisplay();
     void deleteIsWholeAndNotShownAfterwards();
@@ -179,7 +187,7 @@ void TestPpkbWindow::newInitialDocumentTakesTheCounter()
     frmPPKBD w;
     DialogScript script;
     script.act(initialDocument(2));
-    nav(&w, 4);
+    nav(&w, AddButton);
     QCOMPARE(text(&w, "txtNoaju"), counter);
     QCOMPARE(ReadSetting(11), next);
     QCOMPARE(text(&w, "lblKdagen"), QString("___"));
@@ -195,7 +203,7 @@ void TestPpkbWindow::newInitialDocumentTakesTheCounter()
     QVERIFY(w.entering());
 
     // Cancelling gives the number back to nobody: the counter stays advanced.
-    nav(&w, 8);
+    nav(&w, CancelButton);
     QVERIFY(!w.entering());
     QCOMPARE(ReadSetting(11), next);
     QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB").toInt(), 0);
@@ -208,7 +216,7 @@ void TestPpkbWindow::completeInitialArrivalIsSavedReady()
     frmPPKBD w;
     DialogScript script;
     script.act(initialDocument(0));
-    nav(&w, 4);
+    nav(&w, AddButton);
     QCOMPARE(text(&w, "txtPosisiKapal"), QString("L A U T"));
     QCOMPARE(text(&w, "txtLokasi"), QString("L A U T"));
 
@@ -240,7 +248,7 @@ void TestPpkbWindow::completeInitialArrivalIsSavedReady()
 
     script.clear();
     script.answer(0);  // "Apakah data akan disimpan ?" - "Ya"
-    nav(&w, 7);
+    nav(&w, SaveButton);
     QCOMPARE(messages(script), QStringList{"Apakah data akan disimpan ?"});
     QCOMPARE(h.scalar("SELECT status || '|' || kdagen || '|' || haluan || '|' || allop FROM tblHeaderPPKB "
                       "WHERE noaju = 'AG1-000123'")
@@ -267,7 +275,7 @@ void TestPpkbWindow::everyOpenBoxTakesTyping()
     w.show();
     DialogScript script;
     script.act(initialDocument(2));
-    nav(&w, 4);
+    nav(&w, AddButton);
     script.clear();
     // The boxes that take their value from a picker only are emptied by any other key.
     const QStringList pickerOnly = {"txtNoBC10", "txtTgBC10", "txtTgrtkop", "txtJnsMuat"};
@@ -297,7 +305,7 @@ void TestPpkbWindow::remarksTakeSeveralLines()
     frmPPKBD w;
     w.show();
     DialogScript script;
-    nav(&w, 5);  // "Ubah"
+    nav(&w, EditButton);  // "Ubah"
     QVERIFY(w.entering());
     auto* remarks = child<QPlainTextEdit>(&w, "txtKeterangan");
     remarks->setFocus();
@@ -307,12 +315,12 @@ void TestPpkbWindow::remarksTakeSeveralLines()
     QCOMPARE(remarks->toPlainText(), QString("SANDAR PAGI\nDERMAGA SATU"));
     QCOMPARE(w.focusWidget(), remarks);
     script.answer(0);
-    nav(&w, 7);
+    nav(&w, SaveButton);
     QCOMPARE(h.scalar("SELECT keterangan FROM tblHeaderPPKB WHERE noaju = 'AG1-000001'").toString(),
              QString("SANDAR PAGI\nDERMAGA SATU"));
     QVERIFY(remarks->isReadOnly());
-    nav(&w, 0);
-    nav(&w, 3);
+    nav(&w, FirstRow);
+    nav(&w, LastRow);
     QCOMPARE(text(&w, "txtKeterangan"), QString("SANDAR PAGI\nDERMAGA SATU"));
 }
 
@@ -373,7 +381,7 @@ void TestPpkbWindow::followUpIsStoredAndOpenedForEditing()
         child<QComboBox>(d, "cboJnsPPKB")->setCurrentIndex(0);  // PPKB Perubahan - Kedatangan
         child<QPushButton>(d, "cmdTambah")->click();
     });
-    nav(&w, 4);
+    nav(&w, AddButton);
     QCOMPARE(h.scalar("SELECT status || allop || jnsppkb FROM tblHeaderPPKB WHERE noaju = 'AG1-000050'").toString(),
              QString("0103Perubahan"));
     QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB WHERE noaju = 'AG1-000050'").toInt(), 10);
@@ -438,14 +446,14 @@ void TestPpkbWindow::fieldRules()
     frmPPKBD w;
     DialogScript script;
     script.act(initialDocument(kind.toInt()));
-    nav(&w, 4);
+    nav(&w, AddButton);
     script.clear();
     typeAndLeave(&w, name, typed);
     QCOMPARE(messages(script), message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(text(&w, name), after);
 
     // A locked box runs no rule.
-    nav(&w, 8);
+    nav(&w, CancelButton);
     script.clear();
     typeAndLeave(&w, name, "zz");
     QVERIFY(messages(script).isEmpty());
@@ -458,7 +466,7 @@ void TestPpkbWindow::hatchTotalsFollowTheBoxes()
     frmPPKBD w;
     DialogScript script;
     script.act(initialDocument(2));
-    nav(&w, 4);
+    nav(&w, AddButton);
 
     // The end metre follows the ship's length: LOA 120 from 300 ends at 430.
     box(&w, "txtLokasi")->setText("DERMAGA A");
@@ -492,7 +500,7 @@ void TestPpkbWindow::cancelledLookupEmptiesTheBox()
     frmPPKBD w;
     DialogScript script;
     script.act(initialDocument(2));
-    nav(&w, 4);
+    nav(&w, AddButton);
     box(&w, "txtLokMtr1")->setText("300");
     box(&w, "txtLokMtr2")->setText("430");
     child<QLabel>(&w, "lblPelTujuan")->setText("SINGAPORE");
@@ -526,7 +534,7 @@ void TestPpkbWindow::serviceRequestTimes()
     frmPPKBD w;
     DialogScript script;
     script.act(initialDocument(2));
-    nav(&w, 4);
+    nav(&w, AddButton);
     const QDateTime now = QDateTime::currentDateTime();
     auto date = [](const QDateTime& t) { return t.toString("dd-MM-yyyy"); };
     auto time = [](const QDateTime& t) { return t.toString("HH:mm"); };
@@ -548,6 +556,20 @@ void TestPpkbWindow::serviceRequestTimes()
     QCOMPARE(messages(script), QStringList{"Tanggal/jam permintaan tunda kurang dari 12 jam. Lanjut ?"});
     QCOMPARE(script.last().buttonSet, 4);
     QCOMPARE(text(&w, "txtTunda"), time(soon));
+
+    // A berth start not after the anchorage is told (the check's message,
+    // shown by the window); a later one is not.
+    script.clear();
+    const QDateTime anchorage = now.addDays(2);
+    box(&w, "txtTglabuh")->setText(date(anchorage));
+    typeAndLeave(&w, "txtLabuh", "08:00");
+    box(&w, "txtTgtambat1")->setText(date(anchorage));
+    typeAndLeave(&w, "txtTambat1", "08:00");
+    QCOMPARE(messages(script), QStringList{"Waktu tambat harus setelah waktu labuh."});
+    QCOMPARE(script.last().icon, int(MBoxIcon::NoEntry));
+    script.clear();
+    typeAndLeave(&w, "txtTambat1", "08:01");
+    QVERIFY(messages(script).isEmpty());
 
     // A berth end not after its start is refused; a later one prices the stay.
     script.clear();
@@ -591,7 +613,7 @@ void TestPpkbWindow::hintsFollowTheFocus()
     QCOMPARE(hint->text(), QString());  // browsing: every box is locked
     DialogScript script;
     script.act(initialDocument(0));
-    nav(&w, 4);
+    nav(&w, AddButton);
     const QList<QPair<const char*, const char*>> cases = {
         {"txtNoaju", "Isikan nomor aju (6 digit)"},
         {"txtTgBC10", "Tekan F1 untuk pilih nomor BC 1.0"},
@@ -665,7 +687,7 @@ void TestPpkbWindow::updateFindsTheStoredRow()
     h.exec("UPDATE tblHeaderPKK SET kdagen = 'AG2'");
     frmPPKBD w;
     DialogScript script;
-    nav(&w, 5);
+    nav(&w, EditButton);
     QVERIFY(w.entering());
     QVERIFY(box(&w, "txtNoaju")->isReadOnly());
     script.act(pickBc10());
@@ -679,7 +701,7 @@ void TestPpkbWindow::updateFindsTheStoredRow()
     box(&w, "txtJmlMuat6")->setText("9");
     script.clear();
     script.answer(0).answer(0);  // save: "Ya"; incomplete, save anyway: "Ya"
-    nav(&w, 7);
+    nav(&w, SaveButton);
     QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB").toInt(), 1);
     QCOMPARE(h.scalar("SELECT haluan || '|' || buritan || '|' || kdagen || '|' || norksp FROM tblHeaderPPKB "
                       "WHERE noaju = 'AG1-000010'")
@@ -692,6 +714,56 @@ void TestPpkbWindow::updateFindsTheStoredRow()
     QVERIFY(!w.entering());
 }
 
+void TestPpkbWindow::incompleteSaveIsAsked_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("storedMeanwhile");  // the status written while the window edits
+    QTest::addColumn<QString>("stored");            // haluan | status afterwards (stored 0.0)
+    QTest::addColumn<QString>("told");              // what follows the two questions
+    QTest::addColumn<bool>("entering");
+    QTest::newRow("Ya saves in EDIT") << 0 << QString() << QString("6.25|00") << QString("Status dokumen = EDIT") << false;
+    QTest::newRow("Tidak cancels") << 1 << QString() << QString("0.0|00") << QString() << false;
+    QTest::newRow("Batal keeps the entry") << 2 << QString() << QString("0.0|00") << QString() << true;
+    QTest::newRow("Ya, queued meanwhile") << 0 << QString("02") << QString("0.0|02")
+                                          << QString("Dokumen ini tidak dapat diubah lagi.") << false;
+}
+
+// The question of an incomplete document is the window's: asked after the
+// save's own, answered as the user chose, and followed by what the save tells.
+void TestPpkbWindow::incompleteSaveIsAsked()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, storedMeanwhile);
+    QFETCH(QString, stored);
+    QFETCH(QString, told);
+    QFETCH(bool, entering);
+    TestHome h;
+    fixture(h);
+    addDocument(h, "AG1-000010", "00");
+    frmPPKBD w;
+    DialogScript script;
+    nav(&w, EditButton);
+    typeAndLeave(&w, "txtDraftDpn", "6.25");
+    if (!storedMeanwhile.isEmpty())
+        h.exec("UPDATE tblHeaderPPKB SET status = ?", {storedMeanwhile});
+    script.clear();
+    script.answer(0).answer(answer);
+    nav(&w, SaveButton);
+    const QStringList said = messages(script);
+    QCOMPARE(said.mid(0, 2), (QStringList{"Apakah data akan disimpan ?",
+                                          "Data PPKB belum lengkap. Anda tetap ingin menyimpannya ?"}));
+    const DialogRequest q = script.shown().at(1);
+    QCOMPARE(q.title, QString("Konfirmasi"));
+    QCOMPARE(q.buttonSet, int(MBoxButtons::YaTidakBatal));
+    QCOMPARE(q.icon, int(MBoxIcon::Computer));
+    QCOMPARE(q.defaultButton, int(MBoxDefault::Ya));
+    QCOMPARE(said.size(), told.isEmpty() ? 2 : 3);
+    if (!told.isEmpty())
+        QVERIFY2(said.last().startsWith(told), qPrintable(said.last()));
+    QCOMPARE(h.scalar("SELECT haluan || '|' || status FROM tblHeaderPPKB").toString(), stored);
+    QCOMPARE(w.entering(), entering);
+}
+
 void TestPpkbWindow::cekWhileEnteringWritesNothing()
 {
     TestHome h;
@@ -699,7 +771,7 @@ void TestPpkbWindow::cekWhileEnteringWritesNothing()
     addDocument(h, "AG1-000010", "00");
     frmPPKBD w;
     DialogScript script;
-    nav(&w, 5);
+    nav(&w, EditButton);
     click(&w, "cmdCek");
     QCOMPARE(script.last().kind, DialogRequest::StatusText);
     QCOMPARE(h.scalar("SELECT status FROM tblHeaderPPKB").toString(), QString("00"));
@@ -737,11 +809,11 @@ void TestPpkbWindow::determinationDisplay()
         QVERIFY(value->autoFillBackground());
         QVERIFY(child<QPushButton>(v, "cmdClose")->isDefault());  // Enter closes the view
     });
-    nav(&w, 9);
+    nav(&w, PpkbButton::PortDecision);
     QCOMPARE(shown, (QStringList{"25 Ton dgn media  Tongkang", "L A U T / 10 s.d. 120", "02-03-2030 / 10:00",
                                  "ANDI (01-03-2030/09:00)", " / "}));
-    nav(&w, 1);
-    nav(&w, 9);
+    nav(&w, PreviousRow);
+    nav(&w, PpkbButton::PortDecision);
     QCOMPARE(messages(script), QStringList{"PPKB ini belum menerima penetapan."});
 }
 
@@ -758,7 +830,7 @@ void TestPpkbWindow::deleteIsWholeAndNotShownAfterwards()
     QCOMPARE(text(&w, "txtNoaju"), QString("000002"));
     DialogScript script;
     script.answer(0);
-    nav(&w, 6);
+    nav(&w, DeleteButton);
     QCOMPARE(messages(script), QStringList{"Anda yakin akan menghapus data ini ?"});
     QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB WHERE noaju = 'AG1-000002'").toInt(), 0);
     QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB WHERE noaju = 'AG1-000002'").toInt(), 0);
@@ -772,16 +844,16 @@ void TestPpkbWindow::deleteIsWholeAndNotShownAfterwards()
     h.exec("UPDATE tblHeaderPPKB SET status = '00'");
     frmPPKBD only;
     script.answer(0);
-    nav(&only, 6);
+    nav(&only, DeleteButton);
     QCOMPARE(h.scalar("SELECT count(*) FROM tblHeaderPPKB").toInt(), 0);
     QCOMPARE(text(&only, "txtNoaju"), QString());
     QCOMPARE(text(&only, "lblStatus"), QString());
     QCOMPARE(text(&only, "lblKdagen"), QString("___"));
     script.clear();
-    nav(&only, 6);
+    nav(&only, DeleteButton);
     QCOMPARE(messages(script), QStringList{"Tidak ada dokumen siap dihapus."});
     script.clear();
-    nav(&only, 5);
+    nav(&only, EditButton);
     QCOMPARE(messages(script), QStringList{"Tidak ada dokumen siap diedit."});
 }
 
@@ -795,13 +867,13 @@ void TestPpkbWindow::deleteRefusedWhenStoredStatusMovedOn()
     h.exec("UPDATE tblHeaderPPKB SET status = '02'");
     DialogScript script;
     script.answer(0);
-    nav(&w, 6);
+    nav(&w, DeleteButton);
     QCOMPARE(messages(script),
              (QStringList{"Anda yakin akan menghapus data ini ?", "Dokumen ini tidak dapat dihapus."}));
     QCOMPARE(h.scalar("SELECT count(*) FROM tblDetilPPKB").toInt(), 10);
     QCOMPARE(text(&w, "lblStatus"), QString("QUEUED"));
     script.clear();
-    nav(&w, 5);
+    nav(&w, EditButton);
     QCOMPARE(messages(script), QStringList{"Dokumen ini tidak dapat diubah lagi."});
     QVERIFY(!w.entering());
 }
@@ -831,7 +903,7 @@ void TestPpkbWindow::findList()
         child<QTableView>(list, "lvPPKB")->selectRow(0);
         child<QPushButton>(list, "cmdProses")->click();
     });
-    nav(&w, 10);
+    nav(&w, PpkbButton::List);
     QCOMPARE(rows, 2);          // only agent AG1's documents
     QCOMPARE(status, QString());  // status 99 shows no word
     QCOMPARE(w.strnoaju, QString("AG1-000001"));

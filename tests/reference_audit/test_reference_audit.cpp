@@ -2,6 +2,7 @@
 #include "testhome.h"
 
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/entryrows.h"
 #include "reference/companies/frm_shipping.h"
 #include "common/windows/frmlistview.h"
 #include "common/data/settings.h"
@@ -24,7 +25,8 @@ using GuiTest::child;
 namespace {
 QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
 QPushButton* button(QWidget* w, const char* name) { return child<QPushButton>(w, QString::fromLatin1(name)); }
-QPushButton* nav(QWidget* w, int index) { return button(w, qPrintable(QStringLiteral("cmdNavigasi_%1").arg(index))); }
+// A button of the window's bar, laid out as every document entry window's.
+QPushButton* nav(QWidget* w, EntryButton b) { return button(w, qPrintable(QStringLiteral("cmdNavigasi_%1").arg(int(b)))); }
 
 void leave(QWidget* b)
 {
@@ -138,14 +140,14 @@ void TestReferenceAudit::berthMessages()
                                   QStringLiteral("Panjang kode kade tidak boleh lebih dari 4 Karakter"),
                                   QStringLiteral("Data Telah Terhapus")};
     // "Hapus" without a code asks for one.
-    nav(&w, 6)->click();
+    nav(&w, DeleteButton)->click();
     // A long name is only a warning: it is stored, with the defaults.
-    nav(&w, 4)->click();
+    nav(&w, AddButton)->click();
     box(&w, "txtKdKade")->setText(QStringLiteral("K1"));
     leave(box(&w, "txtKdKade"));
     box(&w, "txtUrKade")->setText(QStringLiteral("DERMAGA DENGAN NAMA PANJANG"));
     leave(box(&w, "txtUrKade"));
-    nav(&w, 7)->click();
+    nav(&w, SaveButton)->click();
     QCOMPARE(home.scalar(QStringLiteral("SELECT nm_tambat || '|' || kd_kade || '|' || nm_pemilik || '|' || mt_awal "
                                         "FROM tblTambat WHERE kd_tambat = 'K1'")).toString(),
              QStringLiteral("DERMAGA DENGAN NAMA PANJANG|0| |0.0"));
@@ -155,7 +157,7 @@ void TestReferenceAudit::berthMessages()
     leave(box(&w, "txtKdKade"));
     // "Hapus" of a code that no row has still reports the delete, without a question.
     box(&w, "txtKdKade")->setText(QStringLiteral("ZZ"));
-    nav(&w, 6)->click();
+    nav(&w, DeleteButton)->click();
     QCOMPARE(script.prompts(), expected);
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblTambat")).toInt(), 1);
 }
@@ -186,7 +188,7 @@ void TestReferenceAudit::f1Lookups()
         frmKapal w;
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        nav(&w, 4)->click();
+        nav(&w, AddButton)->click();
         script.act(pick(QStringLiteral("AG2")));
         f1(box(&w, "txtKode"));
         QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG2"));
@@ -198,14 +200,14 @@ void TestReferenceAudit::f1Lookups()
         script.clear();
         f1(box(&w, "txtNmkapal"));
         QCOMPARE(script.prompts(), QStringList{"Tidak ada tabel bantuan"});
-        nav(&w, 8)->click();
+        nav(&w, CancelButton)->click();
     }
     WriteSetting(17, QStringLiteral("AG1"));
     {
         frmKapal w;
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        nav(&w, 4)->click();
+        nav(&w, AddButton)->click();
         QVERIFY(box(&w, "txtKode")->isReadOnly());
         script.clear();
         f1(box(&w, "txtNmkapal"));  // nothing while the agent is fixed
@@ -213,7 +215,7 @@ void TestReferenceAudit::f1Lookups()
         script.act(pick(QStringLiteral("MY")));
         f1(box(&w, "txtVoyFlag"));
         QCOMPARE(box(&w, "txtVoyFlag")->text(), QStringLiteral("MY"));
-        nav(&w, 8)->click();
+        nav(&w, CancelButton)->click();
     }
     {
         frmPesawat w;
