@@ -58,11 +58,13 @@ int probe(int argc, char** argv)
 }
 
 #ifdef KAV_HAVE_XCB
-// Under an X server (xvfb-run): the program itself started again and again,
-// the time from the process start until the X server maps its first window
-// (the login window), as a user at the screen sees it. The program is killed
-// once its window is mapped. Prints "mapped <ms> <ms> ...".
-int mapped(const QString& program, const QString& home, int runs)
+// Under an X server (xvfb-run): each program started again and again, turn
+// about, the time from the process start until the X server maps its first
+// window (the program's login window), as a user at the screen sees it.
+// Each is killed once its window is mapped. Started turn about, the
+// programs meet the same load, so their ratio holds on a busy machine.
+// Prints one line per program: "mapped <ms> <ms> ...".
+int mapped(const QStringList& programs, const QString& home, int runs)
 {
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) {
@@ -76,37 +78,44 @@ int mapped(const QString& program, const QString& home, int runs)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("KAVRINDOLO_HOME"), home);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    std::printf("mapped");
+    std::vector<std::vector<double>> times(programs.size());
     for (int i = 0; i < runs; ++i) {
-        while (xcb_generic_event_t* e = xcb_poll_for_event(c))
-            free(e);
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QElapsedTimer t;
-        t.start();
-        p.start(program, {});
-        double ms = -1;
-        pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
-        while (ms < 0 && t.elapsed() < 30000) {
-            if (::poll(&fd, 1, 100) <= 0)
-                continue;
-            while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
-                if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY
-                    && !reinterpret_cast<xcb_map_notify_event_t*>(e)->override_redirect && ms < 0)
-                    ms = Bench::elapsedMs(t);
+        for (qsizetype k = 0; k < programs.size(); ++k) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(c))
                 free(e);
+            QProcess p;
+            p.setProcessEnvironment(env);
+            p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            QElapsedTimer t;
+            t.start();
+            p.start(programs[k], {});
+            double ms = -1;
+            pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+            while (ms < 0 && t.elapsed() < 30000) {
+                if (::poll(&fd, 1, 100) <= 0)
+                    continue;
+                while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+                    if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY
+                        && !reinterpret_cast<xcb_map_notify_event_t*>(e)->override_redirect && ms < 0)
+                        ms = Bench::elapsedMs(t);
+                    free(e);
+                }
             }
+            p.kill();
+            p.waitForFinished(10000);
+            if (ms < 0) {
+                std::printf("mapped-failed %s mapped no window\n", qPrintable(programs[k]));
+                return 1;
+            }
+            times[k].push_back(ms);
         }
-        p.kill();
-        p.waitForFinished(10000);
-        if (ms < 0) {
-            std::printf("\nmapped-failed the program mapped no window\n");
-            return 1;
-        }
-        std::printf(" %.2f", ms);
     }
-    std::printf("\n");
+    for (const std::vector<double>& v : times) {
+        std::printf("mapped");
+        for (double ms : v)
+            std::printf(" %.2f", ms);
+        std::printf("\n");
+    }
     std::fflush(stdout);
     xcb_disconnect(c);
     return 0;
@@ -168,9 +177,13 @@ int main(int argc, char** argv)
     if (argc > 1 && qstrcmp(argv[1], "--probe") == 0)
         return probe(argc, argv);
 #ifdef KAV_HAVE_XCB
-    if (argc > 3 && qstrcmp(argv[1], "--mapped") == 0) {
+    // --mapped <home> <runs> <program>...
+    if (argc > 4 && qstrcmp(argv[1], "--mapped") == 0) {
         QCoreApplication core(argc, argv);
-        return mapped(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), 8);
+        QStringList programs;
+        for (int i = 4; i < argc; ++i)
+            programs << QString::fromLocal8Bit(argv[i]);
+        return mapped(programs, QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
     }
 #endif
 
@@ -232,28 +245,52 @@ int main(int argc, char** argv)
     const QString program = qEnvironmentVariableIsEmpty("KAV_BENCH_PROGRAM") ? QStringLiteral(KAV_PROGRAM)
                                                                              : qEnvironmentVariable("KAV_BENCH_PROGRAM");
     if (!QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()) {
+        // The first start of each warms the caches; KAV_BENCH_STARTS more follow.
+        const int starts = qEnvironmentVariableIsEmpty("KAV_BENCH_STARTS")
+            ? 15
+            : std::max(1, qEnvironmentVariableIntValue("KAV_BENCH_STARTS"));
         QProcess x;
         x.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         x.start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), QStringLiteral("-s"),
                                              QStringLiteral("-screen 0 1280x1024x24"), self, QStringLiteral("--mapped"),
-                                             program, home.path()});
-        x.waitForFinished(300000);
-        const QStringList times = QString::fromLatin1(x.readAllStandardOutput()).trimmed().split(u' ');
-        if (times.size() > 2 && times.first() == QLatin1String("mapped")) {
+                                             home.path(), QString::number(starts + 1), program,
+                                             QStringLiteral(KAV_BARE_WINDOW), QStringLiteral(KAV_BARE_TEXT_WINDOW)});
+        x.waitForFinished(600000);
+        const QStringList lines = QString::fromLatin1(x.readAllStandardOutput()).trimmed().split(u'\n');
+        auto startsOf = [&](qsizetype k) {
             std::vector<double> v;
-            for (qsizetype i = 2; i < times.size(); ++i)  // the first run warms the caches
-                v.push_back(times[i].toDouble());
+            const QStringList times = k < lines.size() ? lines[k].trimmed().split(u' ') : QStringList();
+            if (times.size() > 2 && times.first() == QLatin1String("mapped"))
+                for (qsizetype i = 2; i < times.size(); ++i)  // the first run warms the caches
+                    v.push_back(times[i].toDouble());
+            return v;
+        };
+        const std::vector<double> v = startsOf(0), bare = startsOf(1), bareText = startsOf(2);
+        if (!v.empty() && bare.size() == v.size() && bareText.size() == v.size()) {
             Bench::report(QStringLiteral("start-up of the program to its login window mapped (X server)"),
                           medianOf(v), sqliteMs);
             // The first start after the warm-up, then the median of the others.
             Bench::tableLine(Bench::Wait::StartUp, v.front(), medianOf(v), sqliteMs);
             tabled = true;
+            auto ratioTo = [&](const std::vector<double>& other) {
+                std::vector<double> ratios;
+                for (size_t i = 0; i < v.size(); ++i)
+                    ratios.push_back(v[i] / other[i]);
+                return medianOf(ratios);
+            };
             Bench::detail(QStringLiteral("the program %1, %2 runs after a warm-up; the process start to the "
                                          "X server's map of its first window")
                               .arg(program)
                               .arg(v.size()));
+            Bench::detail(QStringLiteral("bare Qt windows started turn about with it: an empty one %1 ms, the "
+                                         "program takes %2 times as long; one with a label and a button %3 ms, "
+                                         "%4 times (the medians of the starts' ratios)")
+                              .arg(medianOf(bare), 0, 'f', 1)
+                              .arg(ratioTo(bare), 0, 'f', 2)
+                              .arg(medianOf(bareText), 0, 'f', 1)
+                              .arg(ratioTo(bareText), 0, 'f', 2));
         } else {
-            std::printf("start-up under an X server not measured: %s\n", qPrintable(times.join(u' ')));
+            std::printf("start-up under an X server not measured: %s\n", qPrintable(lines.join(u' ')));
         }
     } else {
         std::printf("xvfb-run is not installed: the start-up under an X server is not measured\n");

@@ -101,8 +101,11 @@ QString cacheName(const SyntheticDb::Options& options)
 }
 }
 
-Bench::Home::Home(const SyntheticDb::Options& options)
+Bench::Home::Home(const SyntheticDb::Options& asked)
 {
+    // KAV_BENCH_SHAPE=long: the second shape of the data (bench/run.sh runs
+    // every benchmark on both).
+    const SyntheticDb::Options options = asked.shapeFromEnvironment();
     if (!m_dir.isValid())
         fail(QStringLiteral("no temporary folder"));
     ProgramFolder::setOverride(m_dir.path());

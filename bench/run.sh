@@ -5,6 +5,12 @@
 # the table of what a user waits for, gathered from the "table" lines of
 # every benchmark (Bench::tableLine), in its own order.
 #
+# Every benchmark runs on both shapes of the data, one after the other
+# (SHAPES="usual" or SHAPES="long" runs one): "usual", 40 agents with 400
+# ships and short texts, and "long" (KAV_BENCH_SHAPE=long), 25 agents with
+# 2,000 ships and every free text as long as its field holds, where SQLite
+# itself is slower. The table gives each line for each shape.
+#
 # LOAD=N (make bench LOAD=8) keeps N - 1 other processes busy on the
 # processor while the benchmarks run: with the benchmark's own, a load of N,
 # so that the figures are those of a machine that busy.
@@ -36,24 +42,35 @@ if [ -n "$BUSY" ]; then
   sleep 60  # the load average takes a minute to show them
 fi
 found=0
-for b in "$DIR"/bench/bench_*; do
-  [ -f "$b" ] && [ -x "$b" ] || continue
-  if [ "$found" = 1 ] && [ -z "$BUSY" ] && [ "${SETTLE:-30}" -gt 0 ]; then
-    sleep "${SETTLE:-30}"
-  fi
-  found=1
-  echo "== $(basename "$b")"
-  { QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$b"; echo $? >"$STATUS"; } | while IFS= read -r line; do
-    case "$line" in
-      table"	"*) printf '%s\n' "$line" >>"$LINES" ;;
-      *) printf '%s\n' "$line" ;;
-    esac
+for shape in ${SHAPES:-usual long}; do
+  case "$shape" in
+    usual) data="40 agents, 400 ships" ;;
+    long) data="25 agents, 2,000 ships, longest texts" ;;
+    *) echo "unknown shape $shape (usual or long)" >&2; exit 2 ;;
+  esac
+  for b in "$DIR"/bench/bench_*; do
+    [ -f "$b" ] && [ -x "$b" ] || continue
+    if [ "$found" = 1 ] && [ -z "$BUSY" ] && [ "${SETTLE:-30}" -gt 0 ]; then
+      sleep "${SETTLE:-30}"
+    fi
+    found=1
+    echo "== $(basename "$b") ($data)"
+    { KAV_BENCH_SHAPE=$shape QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$b"; echo $? >"$STATUS"; } |
+      while IFS= read -r line; do
+        case "$line" in
+          # The shape goes in after the line's place, so the table keeps
+          # each line's two shapes together.
+          table"	"*) printf '%s\n' "$line" | awk -F '\t' -v OFS='\t' -v d="$data" -v s="$shape" \
+                        '{ $2 = $2 "\t" (s == "usual" ? 1 : 2) "\t" d; print }' >>"$LINES" ;;
+          *) printf '%s\n' "$line" ;;
+        esac
+      done
+    rc=$(cat "$STATUS")
+    if [ "$rc" != 0 ]; then
+      echo "$(basename "$b") failed ($rc) on $data" >&2
+      exit "$rc"
+    fi
   done
-  rc=$(cat "$STATUS")
-  if [ "$rc" != 0 ]; then
-    echo "$(basename "$b") failed ($rc)" >&2
-    exit "$rc"
-  fi
 done
 if [ "$found" = 0 ]; then
   echo "no benchmarks in $DIR/bench: build first (make bench)" >&2
@@ -62,6 +79,7 @@ fi
 echo
 echo "What a user waits for (ms; a fresh process, to the window painted or the file written):"
 echo
-echo "| what the user waits for | first / again | SQLite alone | goal | under it | load |"
-echo "|---|---:|---:|---:|:-:|---|"
-sort -t '	' -k2,2n "$LINES" | awk -F '\t' '{ printf "| %s | %s | %s | %s | %s | %s |\n", $3, $4, $5, $6, $7, $8 }'
+echo "| what the user waits for | data | first / again | SQLite alone | goal | under it | load |"
+echo "|---|---|---:|---:|---:|:-:|---|"
+sort -t '	' -k2,2n -k3,3n "$LINES" |
+  awk -F '\t' '{ printf "| %s | %s | %s | %s | %s | %s | %s |\n", $5, $4, $6, $7, $8, $9, $10 }'

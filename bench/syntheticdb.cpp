@@ -6,6 +6,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -86,6 +87,21 @@ struct Ship
     QString reg, name, flag;
     double grt, loa, haluan, buritan;
 };
+
+// The text as long as its field holds, when the shape asks for it: the
+// text repeated up to the width (never a blank at its end).
+QString longest(const QString& text, int width, bool asked)
+{
+    if (!asked || text.isEmpty() || text.size() >= width)
+        return text;
+    QString s = text;
+    while (s.size() < width)
+        s += u' ' + text;
+    s.truncate(width);
+    if (s.endsWith(u' '))
+        s[s.size() - 1] = u'X';
+    return s;
+}
 
 QString six(int n)
 {
@@ -224,14 +240,18 @@ void fillManifests(QSqlDatabase db, const SyntheticDb::Options& o, QRandomGenera
             det.row({manifestCar, group, nopos, QString(), QString(), QStringLiteral("SGSIN"), QStringLiteral("IDTPP"),
                      QStringLiteral("BL%1%2").arg(m, 4, 10, QLatin1Char('0')).arg(p, 5, 10, QLatin1Char('0')),
                      day.addDays(-10).toString(QStringLiteral("dd/MM/yyyy")),
-                     QStringLiteral("SHIPPER %1 PTE LTD").arg(r.bounded(1, 500)),
-                     QStringLiteral("%1 ORCHARD ROAD SINGAPORE").arg(r.bounded(1, 999)),
-                     QStringLiteral("PT PENERIMA %1").arg(r.bounded(1, 800)),
-                     QStringLiteral("JL INDUSTRI %1 JAKARTA UTARA").arg(r.bounded(1, 99)),
-                     QStringLiteral("SAME AS CONSIGNEE"), null, o.containersPerPos, k, pick(r, packs),
-                     QStringLiteral("NO MARKS"), pick(r, goods), b, v, -1, 0, s.installationCode});
+                     // Longest: a party's text fills one record of the message
+                     // (172 characters), the marks one of theirs (70).
+                     longest(QStringLiteral("SHIPPER %1 PTE LTD").arg(r.bounded(1, 500)), 172, o.longestTexts),
+                     longest(QStringLiteral("%1 ORCHARD ROAD SINGAPORE").arg(r.bounded(1, 999)), 172, o.longestTexts),
+                     longest(QStringLiteral("PT PENERIMA %1").arg(r.bounded(1, 800)), 172, o.longestTexts),
+                     longest(QStringLiteral("JL INDUSTRI %1 JAKARTA UTARA").arg(r.bounded(1, 99)), 172, o.longestTexts),
+                     longest(QStringLiteral("SAME AS CONSIGNEE"), 172, o.longestTexts), null, o.containersPerPos, k,
+                     pick(r, packs), longest(QStringLiteral("NO MARKS"), 70, o.longestTexts), pick(r, goods), b, v, -1, 0,
+                     s.installationCode});
             hs.row({manifestCar, group, nopos, QString(), QString(),
-                    QStringLiteral("%1").arg(r.bounded(10000000, 99999999)) + QStringLiteral("00"), pick(r, goods)});
+                    QStringLiteral("%1").arg(r.bounded(10000000, 99999999)) + QStringLiteral("00"),
+                    longest(pick(r, goods), 350, o.longestTexts)});
             dok.row({manifestCar, group, nopos, QString(), QString(), QStringLiteral("1"),
                      QStringLiteral("%1").arg(r.bounded(1, 999999), 6, 10, QLatin1Char('0')),
                      day.addDays(-5).toString(QStringLiteral("yyyy-MM-dd")), rksp.left(6)});
@@ -262,6 +282,29 @@ void fillManifests(QSqlDatabase db, const SyntheticDb::Options& o, QRandomGenera
 
 }  // namespace
 
+SyntheticDb::Options SyntheticDb::Options::longShape() const
+{
+    Options o = *this;
+    const int ships = 2000;
+    o.agents = 25;
+    o.shipsPerAgent = ships / o.agents;
+    o.longestTexts = true;
+    return o;
+}
+
+SyntheticDb::Options SyntheticDb::Options::shapeFromEnvironment() const
+{
+    return qEnvironmentVariable("KAV_BENCH_SHAPE") == QLatin1String("long") ? longShape() : *this;
+}
+
+QString SyntheticDb::Options::shapeName() const
+{
+    return QStringLiteral("%1 agents, %2 ships%3")
+        .arg(agents)
+        .arg(QLocale(QLocale::English).toString(agents * shipsPerAgent))
+        .arg(longestTexts ? QStringLiteral(", longest texts") : QString());
+}
+
 SyntheticDb::Options SyntheticDb::Options::large()
 {
     Options o;
@@ -280,7 +323,8 @@ QString SyntheticDb::Options::key() const
         .arg(manifestPos).arg(bigManifestPos)
         + QStringLiteral("-%1-%2-%3-%4-%5-%6")
               .arg(thousandManifestPos).arg(containersPerPos).arg(firstDay.toString(Qt::ISODate)).arg(days).arg(seed)
-              .arg(QStringLiteral(__DATE__ " " __TIME__));
+              .arg(QStringLiteral(__DATE__ " " __TIME__))
+        + (longestTexts ? QStringLiteral("-longest") : QString());
 }
 
 QByteArray SyntheticDb::toJson(const Summary& s)
@@ -350,9 +394,12 @@ SyntheticDb::Summary SyntheticDb::fill(QSqlDatabase db, const Options& o)
         for (int i = 0; i < o.agents; ++i) {
             Agent a;
             a.code = QStringLiteral("A%1").arg(i + 1, 2, 10, QLatin1Char('0'));  // three characters, as the flat file takes
-            a.name = QStringLiteral("PT %1 %2 LINES").arg(kCompanyWords[i % kCompanyWords.size()],
-                                                          kCompanyWords[(i * 7 + 3) % kCompanyWords.size()]);
-            a.address = QStringLiteral("JL. PELABUHAN RAYA NO. %1, JAKARTA UTARA").arg(10 + i * 3);
+            // The widths of the arrival flat file's agent name and address.
+            a.name = longest(QStringLiteral("PT %1 %2 LINES").arg(kCompanyWords[i % kCompanyWords.size()],
+                                                                  kCompanyWords[(i * 7 + 3) % kCompanyWords.size()]),
+                             40, o.longestTexts);
+            a.address = longest(QStringLiteral("JL. PELABUHAN RAYA NO. %1, JAKARTA UTARA").arg(10 + i * 3), 50,
+                                o.longestTexts);
             a.office = busyOffices[i % busyOffices.size()];
             a.noreg = six(100001 + i * 37);
             a.kdnpwp = QStringLiteral("0");
@@ -394,6 +441,7 @@ SyntheticDb::Summary SyntheticDb::fill(QSqlDatabase db, const Options& o)
                 sh.reg = QString::number(1000 + n);  // four characters, as the ship window takes
                 // At most 17 characters: the flat file's standard ship name.
                 sh.name = QStringLiteral("%1 %2 %3").arg(pick(kShipPrefixes), pick(kShipWords)).arg(1 + n % 97);
+                sh.name = longest(sh.name, 17, o.longestTexts);
                 sh.flag = r.bounded(3) == 0 ? QStringLiteral("ID") : pick(countries);
                 sh.grt = 500 + r.bounded(60000);
                 sh.loa = 40 + r.bounded(300);
@@ -453,7 +501,7 @@ SyntheticDb::Summary SyntheticDb::fill(QSqlDatabase db, const Options& o)
         const QDate tiba = tgaju.addDays(1 + r.bounded(14));
         const QString novoy = QStringLiteral("%1%2").arg(sh.name.section(u' ', 1, 1).left(2)).arg(r.bounded(1, 999), 3, 10,
                                                                                                QLatin1Char('0'));
-        header.row({docCar, noaju, iso(tgaju), a.office, pick(kCaptains),
+        header.row({docCar, noaju, iso(tgaju), a.office, longest(pick(kCaptains), 30, o.longestTexts),
                     isJksp ? QStringLiteral("957") : QStringLiteral("781"), iso(tgaju),
                     QStringLiteral("%1:%2").arg(hhmm(r)).arg(r.bounded(60), 2, 10, QLatin1Char('0')), QStringLiteral("1"),
                     status, sh.name, sh.reg, null /* callsign: only the file loader writes it */, sh.grt, sh.loa, sh.haluan,

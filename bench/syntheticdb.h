@@ -33,10 +33,23 @@ struct Options
     QDate firstDay{2021, 1, 4};
     int days = 3 * 365;        // agenda dates fall in [firstDay, firstDay + days)
     quint32 seed = 20240115;
+    // Every free text as long as the field holds (agent name and address,
+    // captain, ship name, rejection note, the manifest's parties, goods and
+    // marks), where the usual rows hold short ones.
+    bool longestTexts = false;
 
     // A busy agent's office at its largest: 50,000 RKSPs and 30,000 JKSPs
     // with five arrival rows each.
     static Options large();
+    // The same documents in the second shape of the data: 25 agents with
+    // 2,000 ships (80 each) and the longest texts, where SQLite itself is
+    // slower (longer rows, more pages, more ships to join and sort).
+    Options longShape() const;
+    // The shape the benchmarks run on: KAV_BENCH_SHAPE=long gives
+    // longShape(), anything else the options as they are.
+    Options shapeFromEnvironment() const;
+    // "40 agents, 400 ships" or "25 agents, 2,000 ships, longest texts".
+    QString shapeName() const;
     // The options as text: two databases built from the same text are the
     // same (the name of a cached database).
     QString key() const;

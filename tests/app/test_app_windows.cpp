@@ -238,7 +238,8 @@ void TestAppWindows::firstStartThroughLogin()
         if (auto* l = qobject_cast<frmLogin*>(w); l && l->isVisible())
             login = l;
     QVERIFY(login);
-    QVERIFY(mdiMain::existing());
+    // The main window is built, hidden, once the login is painted.
+    QTRY_VERIFY(mdiMain::existing());
     QVERIFY(!mdiMain::existing()->isVisible());
     QVERIFY(logIn(*login, QStringLiteral("MASTER"), QStringLiteral("KELOMBIT")));
     QVERIFY(mdiMain::existing()->isVisible());
@@ -400,8 +401,10 @@ void TestAppWindows::startupShowsLogin()
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(Database::upgradeSchema(Database::main()).isEmpty());
     QVERIFY(QFileInfo(home.file(QStringLiteral("errlog"))).isDir());
-    // The main window is loaded, hidden, behind the login.
-    QVERIFY(mdiMain::existing());
+    // The login is shown before the main window is built; once it is
+    // painted, the main window is loaded, hidden, behind it.
+    QVERIFY(!mdiMain::existing());
+    QTRY_VERIFY(mdiMain::existing());
     QVERIFY(!mdiMain::existing()->isVisible());
     QCOMPARE(script.count(), 0);
     child<QPushButton>(first, "cmdCancel")->click();
@@ -418,8 +421,8 @@ void TestAppWindows::login()
     DialogScript script;
     frmLogin login;
     login.show();
+    QTRY_VERIFY(mdiMain::existing());
     mdiMain* main = mdiMain::existing();
-    QVERIFY(main);
     QCOMPARE(main->panelText(2), QStringLiteral("User Name:"));
     QCOMPARE(main->panelText(5), QStringLiteral("Time Log-in:"));
     QCOMPARE(main->panelText(8), QStringLiteral("Date:"));

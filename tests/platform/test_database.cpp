@@ -123,6 +123,7 @@ private slots:
     void setupCreatesOnlyInANewFolder();
     void configValuesAsWritten();
     void foreignIterationCountIsAWrongPassword();
+    void everyKeyDerivationGivesTheSameKey();
     void olderDatabaseGetsTheLaterScripts();
     void damagedDatabaseIsNamed_data();
     void damagedDatabaseIsNamed();
@@ -446,6 +447,47 @@ void TestDatabase::foreignIterationCountIsAWrongPassword()
     } catch (const KavError& e) {
         QCOMPARE(e.number(), -2147217843);
     }
+}
+
+// The quick derivation (the key's padded blocks hashed once, the processor's
+// SHA instructions) gives Qt's PBKDF2 bytes: published vectors, then
+// passwords and salts around the block sizes where the padding changes.
+void TestDatabase::everyKeyDerivationGivesTheSameKey()
+{
+    using PasswordHash::Derivation;
+    struct Vector
+    {
+        QByteArray password, salt;
+        int iterations;
+        QByteArray key;
+    };
+    const Vector published[] = {
+        {"password", "salt", 1, "120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b"},
+        {"password", "salt", 4096, "c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a"},
+        {"passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096,
+         "348c89dbcbd32b2f32d814b8116e84cf2b17347ebc1800181c4e2a1fb8dd53e1"},
+    };
+    for (const Vector& v : published)
+        for (Derivation how : {Derivation::Fastest, Derivation::Portable, Derivation::Qt})
+            QCOMPARE(PasswordHash::deriveKey(v.password, v.salt, v.iterations, how).toHex(), v.key);
+
+    for (int passwordSize : {0, 1, 11, 55, 56, 63, 64, 65, 120, 200})
+        for (int saltSize : {0, 16, 51, 52, 55, 60, 64, 100}) {
+            QByteArray password, salt;
+            for (int i = 0; i < passwordSize; ++i)
+                password += char(0x20 + (i * 7 + passwordSize) % 200);
+            for (int i = 0; i < saltSize; ++i)
+                salt += char((i * 13 + saltSize) % 256);
+            const QByteArray want = PasswordHash::deriveKey(password, salt, 1000, Derivation::Qt);
+            QCOMPARE(PasswordHash::deriveKey(password, salt, 1000, Derivation::Fastest), want);
+            QCOMPARE(PasswordHash::deriveKey(password, salt, 1000, Derivation::Portable), want);
+        }
+    // A hash the earlier build wrote (Qt's derivation) is still verified.
+    const QString earlier = QStringLiteral("pbkdf2-sha256$20000$") + QString::fromLatin1(QByteArray("0123456789abcdef").toBase64())
+        + u'$'
+        + QString::fromLatin1(PasswordHash::deriveKey("kte4816r7p1", "0123456789abcdef", 20000, Derivation::Qt).toBase64());
+    QVERIFY(PasswordHash::verify(QStringLiteral("kte4816r7p1"), earlier));
+    QVERIFY(!PasswordHash::verify(QStringLiteral("kte4816r7p2"), earlier));
 }
 
 void TestDatabase::olderDatabaseGetsTheLaterScripts()

@@ -14,6 +14,7 @@
 #include "platform/programfolder.h"
 
 #include <QDate>
+#include <QTimer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -50,18 +51,40 @@ frmLogin::frmLogin(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
     connect(ui->cmdLogin, &QPushButton::clicked, this, [this] { cmdLogin_Click(); });
     connect(ui->cmdCancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
 
-    // Placing it against the main window loads the main window, hidden.
-    mdiMain* main = mdiMain::instance();
-    PlaceChildForm(this);
-    // The main window is still hidden (not yet maximised): the login is
-    // centred on the screen, where the main window will be.
-    if (!main->isVisible())
+    // Placed against a main window already built; while there is none, or
+    // it is still hidden (not yet maximised), the login is centred on the
+    // screen, where the main window will be. The main window is built once
+    // this window is painted (paintEvent).
+    mdiMain* main = mdiMain::existing();
+    if (main)
+        PlaceChildForm(this);
+    if (!main || !main->isVisible())
         if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
             move(s->availableGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
     QDir::setCurrent(ProgramFolder::path());
 }
 
 frmLogin::~frmLogin() = default;
+
+void frmLogin::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (m_mainAsked)
+        return;
+    m_mainAsked = true;
+    // After this paint is on the screen: the event loop runs the build next.
+    QTimer::singleShot(0, this, &frmLogin::loadMainWindow);
+}
+
+void frmLogin::loadMainWindow()
+{
+    try {
+        mdiMain::instance();
+    } catch (const KavError&) {
+        // A main window that cannot load is tried again by the login, which
+        // tells the user why (cmdLogin_Click).
+    }
+}
 
 void frmLogin::resizeEvent(QResizeEvent* event)
 {

@@ -8,12 +8,13 @@ namespace Ui { class frmLogin; }
 
 // The login window: a user name and password checked against tblUser; a
 // match records the user's agent code (setting 17), fills the main window's
-// status bar and shows the main window. Opening it loads the main window hidden.
+// status bar and shows the main window. Once it is painted it loads the main
+// window hidden, so the login is on the screen without waiting for the main
+// window's menus and toolbars.
 class frmLogin : public QWidget
 {
     Q_OBJECT
 public:
-    // Throws KavError when the main window's load cannot read the database.
     explicit frmLogin(QWidget* parent = nullptr);
     ~frmLogin() override;
 
@@ -25,9 +26,13 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void styleBox(int index, bool focused);
+    // Builds the main window, hidden, unless it is there already.
+    static void loadMainWindow();
 
     std::unique_ptr<Ui::frmLogin> ui;
+    bool m_mainAsked = false;
 };

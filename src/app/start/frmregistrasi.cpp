@@ -2,6 +2,7 @@
 #include "ui_frmregistrasi.h"
 
 #include "app/start/frmlogin.h"
+#include "app/start/mdimain.h"
 #include "app/start/identitysave.h"
 #include "app/start/programend.h"
 #include "common/dialogs/dialogseam.h"
@@ -81,6 +82,8 @@ bool frmRegistrasi::cmdSimpan_Click()
     }
     bool loginShown = false;
     try {
+        // The main window first: one that cannot load leaves no login.
+        mdiMain::instance();
         auto* login = new frmLogin;
         login->setAttribute(Qt::WA_DeleteOnClose);
         login->show();
