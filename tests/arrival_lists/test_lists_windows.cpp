@@ -4,6 +4,7 @@
 
 #include "shell/windowregistry.h"
 #include "arrival/print/arrivalprint.h"
+#include "arrival/lists/arrivalbrowselist.h"
 #include "arrival/lists/frmgetbc10.h"
 #include "arrival/lists/frmgetrksp.h"
 #include "arrival/lists/frmlistjksp.h"
@@ -14,6 +15,7 @@
 #include "arrival/lists/registerlists.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
+#include "common/data/documentevents.h"
 #include "common/data/mainstate.h"
 #include "common/data/settings.h"
 #include "platform/database.h"
@@ -125,6 +127,7 @@ private slots:
     void rkspPicker();
     void rkspPickerEveryHeadingSorts();
     void browseListsFitTheirValues();
+    void browseListsShareTheirWays();
     void statusList();
     void copyFromOlderInstallation();
 };
@@ -600,6 +603,79 @@ void TestListsWindows::browseListsFitTheirValues()
                      qPrintable(QString::fromLatin1(l.list) + QStringLiteral(": ") + cell(lv, 0, c)));
         }
         list->close();
+        flushDeletes();
+    }
+}
+
+// What both browse lists do alike: a document stored elsewhere shows at once
+// with the selected document still selected, leaving a filter box hands the
+// focus to "Filter", "Refresh" lists everything again after a filter, and
+// closing enables the entry window the list disabled.
+void TestListsWindows::browseListsShareTheirWays()
+{
+    const struct
+    {
+        const char* entry;
+        const char* list;
+        const char* kind;
+        const char* filterBox;
+        const char* newNoaju;
+    } lists[] = {{"frmRKSP", "frmListPKK", "781", "cbo_sts", "000104"},
+                 {"frmJKSP", "frmListJKSP", "957", "txt_fil", "700003"}};
+    for (const auto& l : lists) {
+        const QString name = QString::fromLatin1(l.list);
+        TestHome home;
+        home.addSettingsRow(QStringLiteral("QAV"));
+        WriteSetting(17, QStringLiteral("AG1"));
+        addStandardDocs(home.db());
+        const QString kind = QString::fromLatin1(l.kind);
+        addDoc(home.db(), {car("20110319", "700009"), kind, "700009", "2011-03-19", "AG1", "00", "KM ZZZ", "R0008"},
+               {{"000001", "2011-03-20", "2011-03-21", "V08"}});
+        WindowRegistry& reg = registryWith(l.entry);
+        QWidget* entry = reg.load(QString::fromLatin1(l.entry));
+        QWidget* list = reg.load(name);
+        DocumentBrowseList::of(list)->setOpenedByEntry(true);
+        openList(list, l.kind, "AG1");
+        QVERIFY2(!entry->isEnabled(), qPrintable(name));
+        auto* browse = qobject_cast<ArrivalBrowseList*>(list);
+        QVERIFY(browse);
+        QTreeView* lv = view(list, "lvRKSP");
+        const int before = rows(lv);
+        QVERIFY2(before >= 2, qPrintable(name));
+        select(lv, before - 1);
+        const QString chosen = browse->selectedCar();
+        QVERIFY(!chosen.isEmpty());
+
+        const QString noaju = QString::fromLatin1(l.newNoaju);
+        const QString added = car("20110318", noaju);
+        addDoc(home.db(), {added, kind, noaju, "2011-03-18", "AG1", "00", "KM AAA", "R0009"},
+               {{"000001", "2011-03-19", "2011-03-20", "V09"}});
+        DocumentEvents::notify(DocumentEvents::arrival(), {added});
+        QTRY_COMPARE(rows(lv), before + 1);
+        QCOMPARE(browse->selectedCar(), chosen);
+
+        auto* fil = button(list, "cmd_fil");
+        leave(child<QWidget>(list, QString::fromLatin1(l.filterBox)));
+        QTRY_COMPARE(list->focusWidget(), static_cast<QWidget*>(fil));
+
+        // A filter of a ship not listed, then "Refresh": everything again.
+        if (name == QLatin1String("frmListJKSP")) {
+            auto* filterKind = child<QComboBox>(list, QStringLiteral("cbo_filter"));
+            filterKind->setCurrentText(QStringLiteral("Carrier"));
+            box(list, "txt_fil")->setText(QStringLiteral("KM NONE"));
+        } else {
+            box(list, "txt_find_0")->setText(QStringLiteral("KM NONE"));
+        }
+        fil->click();
+        QCOMPARE(rows(lv), 0);
+        QCOMPARE(browse->selectedCar(), QString());
+        button(list, "cmd_ref")->click();
+        QCOMPARE(rows(lv), before + 1);
+
+        list->close();
+        flushDeletes();
+        QVERIFY2(entry->isEnabled(), qPrintable(name));
+        entry->close();
         flushDeletes();
     }
 }

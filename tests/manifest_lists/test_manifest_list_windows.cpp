@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QFile>
@@ -78,6 +79,7 @@ private slots:
     void browseLihatHandsStoredCar();
     void browseFromEntryWindow();
     void browseFollowsChangedManifests();
+    void browseStatusBoxLeadsToFilter();
     void sortAndFindAcrossOpenings();
     void consolidationWindow();
     void listsFitTheirLongestValues();
@@ -300,6 +302,28 @@ void TestManifestListWindows::browseFollowsChangedManifests()
     DocumentEvents::notify(QStringLiteral("manifest"), {QStringLiteral("04030012345620130316000125")});
     QTRY_COMPARE(view->model()->rowCount(), 3);
     QCOMPARE(script.count(), 0);
+}
+
+// Leaving the status box (not for its own drop-down) hands the focus to
+// "Filter".
+void TestManifestListWindows::browseStatusBoxLeadsToFilter()
+{
+    TestHome home;
+    addManifests(home);
+    MainMenus::trigger(m_main.get(), QStringLiteral("bs_mnf_in"));
+    auto* list = qobject_cast<frmListmanif*>(WindowRegistry::instance().window(QStringLiteral("frmListmanif")));
+    QVERIFY(list);
+    auto* status = child<QComboBox>(list, QStringLiteral("cbo_sts"));
+    auto* filter = child<QPushButton>(list, QStringLiteral("cmd_fil"));
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(status, &popup);
+    QCoreApplication::processEvents();
+    QVERIFY(list->focusWidget() != filter);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(status, &out);
+    QTRY_COMPARE(list->focusWidget(), static_cast<QWidget*>(filter));
+    list->close();
+    flushDeletes();
 }
 
 // Both lists keep their sort direction from one opening to the next: the first

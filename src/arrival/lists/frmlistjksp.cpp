@@ -11,104 +11,47 @@
 #include "arrival/lists/listchoice.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
-#include "common/data/documentevents.h"
 #include "common/data/settings.h"
 #include "common/data/sqllistmodel.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QFocusEvent>
-#include <QHeaderView>
-#include <QTimer>
 
 namespace {
 constexpr int kCarColumn = 7;
 }
 
-frmListJKSP::frmListJKSP(QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::frmListJKSP>()), m_model(new SqlListModel(this)),
-      m_finder(nullptr, nullptr, nullptr, nullptr, {})
+frmListJKSP::frmListJKSP(QWidget* parent) : ArrivalBrowseList(parent), ui(std::make_unique<Ui::frmListJKSP>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    m_model->setColumns(JkspListQuery::columns(false),
+    model()->setColumns(JkspListQuery::columns(false),
                         [this](const QSqlRecord& r) { return JkspListQuery::cells(r, m_filtered); },
                         QStringLiteral("car"));
-    ui->lvRKSP->setModel(m_model);
-    m_finder = ArrivalListFinder(ui->lvRKSP, m_model, ui->txtCari, ui->cmdCari,
-                                 [this](const QString& text) { return JkspListQuery::findCondition(text, m_filtered); });
-    m_finder.setParts([](const QString& text) {
-        return JkspListQuery::findParts(Database::main(), text);
-    });
+    Layout layout;
+    Entry entry;
+    entry.window = QStringLiteral("frmJKSP");
+    entry.viewOpens = false;
+    entry.lock = EntryLock::AtLoad;
+    layout.carColumn = kCarColumn;
+    entry.refreshKind = QString(DocumentCode::Jksp);
+    layout.findCondition = [this](const QString& text) { return JkspListQuery::findCondition(text, m_filtered); };
+    layout.findParts = [](const QString& text) { return JkspListQuery::findParts(Database::main(), text); };
+    layout.focusFilterOnLeave = {ui->txt_fil, ui->cbo_sts, ui->dt_awl_1};
+    setUpArrivalList({ui->lvRKSP, ui->txtCari, ui->cmdCari, ui->cmd_clear, ui->cmd_fil, ui->cmdProses, ui->cmdKeluar},
+                     layout, {ui->cmd_ref, ui->cmd_cetak}, entry);
     ui->pic_dt->hide();
     ui->pic_sts->hide();
-    InstallUpperCase(ui->txtCari);
-    InstallSelectAllOnFocus(ui->txtCari);
     InstallUpperCase(ui->txt_fil);
-    for (QObject* o : {static_cast<QObject*>(ui->txt_fil), static_cast<QObject*>(ui->cbo_sts),
-                       static_cast<QObject*>(ui->dt_awl_1)})
-        o->installEventFilter(this);
-    ui->lvRKSP->header()->setSectionsClickable(true);
     fitColumns();
 
     connect(ui->cbo_filter, &QComboBox::textActivated, this, &frmListJKSP::showInputFor);
-    connect(ui->cmd_fil, &QPushButton::clicked, this, &frmListJKSP::Filter);
-    connect(ui->cmd_ref, &QPushButton::clicked, this, [this] { FillDocumentList(QString(DocumentCode::Jksp), myAgen); });
-    connect(ui->cmdCari, &QPushButton::clicked, this, [this] { m_finder.find(); });
-    connect(ui->txtCari, &QLineEdit::returnPressed, this, [this] { m_finder.find(); });
-    connect(ui->cmd_clear, &QPushButton::clicked, this, [this] { m_finder.clear(); });
-    connect(ui->lvRKSP->header(), &QHeaderView::sectionClicked, this, [this](int column) { m_finder.sortBy(column); });
-    connect(ui->lvRKSP, &QTreeView::doubleClicked, this, [this] { lihat(); });
-    connect(ui->cmdProses, &QPushButton::clicked, this, &frmListJKSP::lihat);
-    connect(ui->cmd_cetak, &QPushButton::clicked, this, &frmListJKSP::cetak);
-    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
-    for (QPushButton* b : findChildren<QPushButton*>())
-        b->setAutoDefault(false);
-    // A document saved, queued or answered elsewhere shows at once.
-    new ListWatch(this, {DocumentEvents::arrival()}, [this] { reread(); });
-}
-
-void frmListJKSP::reread()
-{
-    const QString car = selectedCar();
-    m_model->refresh();
-    if (m_model->rowCount() == 0)
-        return;
-    int row = 0;
-    for (int r = 0; r < m_model->rowCount(); ++r)
-        if (m_model->text(r, kCarColumn) == car) {
-            row = r;
-            break;
-        }
-    ui->lvRKSP->setCurrentIndex(m_model->index(row, 0));
 }
 
 frmListJKSP::~frmListJKSP() = default;
 
-QWidget* frmListJKSP::entryWindow() const { return WindowRegistry::instance().window(QStringLiteral("frmJKSP")); }
-
-QString frmListJKSP::GetMyCar(const QString& strkddok, const QString& strKdagen)
-{
-    myDokumen = strkddok;
-    myAgen = strKdagen;
-    if (!m_loaded)
-        load();
-    WindowRegistry::instance().showLoaded(this);
-    QCoreApplication::processEvents();
-    return strMyCar;
-}
-
 void frmListJKSP::load()
 {
-    m_loaded = true;
-    PlaceChildForm(this);
-    if (QWidget* entry = entryWindow()) {
-        entry->setEnabled(false);
-        m_disabled = entry;
-    }
     QString user;
     try {
         user = ReadSetting(17);
@@ -134,22 +77,15 @@ void frmListJKSP::load()
 
 bool frmListJKSP::fill(const ListStatement& statement, bool filtered)
 {
-    try {
-        if (filtered != m_filtered || m_model->columnCount() == 0) {
-            m_filtered = filtered;
-            m_model->setColumns(JkspListQuery::columns(filtered),
-                                [this](const QSqlRecord& r) { return JkspListQuery::cells(r, m_filtered); },
-                                QStringLiteral("car"));
-            fitColumns();
-        }
-        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), statement);
-        if (m_model->rowCount() > 0)
-            ui->lvRKSP->setCurrentIndex(m_model->index(0, 0));
-        return true;
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-        return false;
+    // The filtered list shows other columns than the full one.
+    if (filtered != m_filtered || model()->columnCount() == 0) {
+        m_filtered = filtered;
+        model()->setColumns(JkspListQuery::columns(filtered),
+                            [this](const QSqlRecord& r) { return JkspListQuery::cells(r, m_filtered); },
+                            QStringLiteral("car"));
+        fitColumns();
     }
+    return showRows(statement);
 }
 
 void frmListJKSP::FillDocumentList(const QString& kddok, const QString& agent)
@@ -192,63 +128,25 @@ void frmListJKSP::Filter()
          true);
 }
 
-int frmListJKSP::selectedRow() const
-{
-    if (m_model->rowCount() == 0)
-        return -1;
-    const QModelIndex current = ui->lvRKSP->currentIndex();
-    return current.isValid() ? current.row() : 0;
-}
-
-QString frmListJKSP::selectedCar() const
-{
-    const int row = selectedRow();
-    return row < 0 ? QString() : m_model->text(row, kCarColumn);
-}
-
-void frmListJKSP::lihat()
-{
-    strMyCar = selectedCar();
-    if (ChosenDocumentTarget* entry = ChosenDocumentTarget::of(entryWindow()))
-        entry->ShowChosenDocument(strMyCar);
-    close();
-}
-
-void frmListJKSP::cetak()
+void frmListJKSP::printChosen()
 {
     // The JKSP print reads the selected row; nothing for an empty list,
     // which it refuses.
     std::optional<JkspPrint::Request>& request = ArrivalPrint::jkspParameters();
     request.reset();
     if (const int row = selectedRow(); row >= 0) {
-        strMyCar = m_model->text(row, kCarColumn);
+        strMyCar = model()->text(row, kCarColumn);
         JkspPrint::Request r;
         r.entry = JkspPrint::Entry::BrowseList;
         r.car = strMyCar;
-        r.noaju = m_model->text(row, 0);
-        r.tgaju = m_model->text(row, 1);
-        r.kdkpbc = m_model->text(row, 4);
-        r.kdagen = m_model->text(row, 5);
-        r.statusWord = m_model->text(row, 6);
+        r.noaju = model()->text(row, 0);
+        r.tgaju = model()->text(row, 1);
+        r.kdkpbc = model()->text(row, 4);
+        r.kdagen = model()->text(row, 5);
+        r.statusWord = model()->text(row, 6);
         request = r;
     }
     WindowRegistry::instance().runAction(QStringLiteral("CetakJKSP"));
-}
-
-bool frmListJKSP::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-        QTimer::singleShot(0, ui->cmd_fil, [this] { ui->cmd_fil->setFocus(); });
-    return QWidget::eventFilter(watched, event);
-}
-
-void frmListJKSP::closeEvent(QCloseEvent* event)
-{
-    if (m_disabled)
-        m_disabled->setEnabled(true);
-    m_disabled = nullptr;
-    m_model->clear();
-    QWidget::closeEvent(event);
 }
 
 void frmListJKSP::fitColumns()

@@ -10,34 +10,30 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/fieldrules.h"
 #include "common/dialogs/inputbehaviour.h"
-#include "common/data/documentevents.h"
 #include "common/data/mainstate.h"
 #include "common/data/settings.h"
 #include "common/data/sqllistmodel.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
-#include <QFocusEvent>
 #include <QHeaderView>
-#include <QTimer>
 
-frmListPKK::frmListPKK(QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::frmListPKK>()), m_model(new SqlListModel(this)),
-      m_finder(nullptr, nullptr, nullptr, nullptr, {})
+frmListPKK::frmListPKK(QWidget* parent) : ArrivalBrowseList(parent), ui(std::make_unique<Ui::frmListPKK>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    m_model->setColumns(RkspListQuery::columns(),
+    model()->setColumns(RkspListQuery::columns(),
                         [this](const QSqlRecord& r) { return RkspListQuery::cells(r, m_withVoyage); },
                         QStringLiteral("car"));
-    ui->lvRKSP->setModel(m_model);
-    m_finder = ArrivalListFinder(ui->lvRKSP, m_model, ui->txtCari, ui->cmdCari,
-                                 [this](const QString& text) { return RkspListQuery::findCondition(text, m_withVoyage); });
-    m_finder.setParts([](const QString& text) {
-        return RkspListQuery::findParts(Database::main(), text);
-    });
+    Layout layout;
+    Entry entry;
+    entry.window = QStringLiteral("frmRKSP");
+    entry.viewOpens = true;
+    entry.lock = EntryLock::WhenOpenedByEntry;
+    layout.findCondition = [this](const QString& text) { return RkspListQuery::findCondition(text, m_withVoyage); };
+    layout.findParts = [](const QString& text) { return RkspListQuery::findParts(Database::main(), text); };
+    layout.focusFilterOnLeave = {ui->cbo_sts};
+    setUpArrivalList({ui->lvRKSP, ui->txtCari, ui->cmdCari, ui->cmd_clear, ui->cmd_fil, ui->cmdProses, ui->cmdKeluar},
+                     layout, {ui->cmd_ref, ui->cmd_cetak}, entry);
     m_find[0] = ui->txt_find_0;
     m_find[1] = ui->txt_find_1;
     m_find[2] = ui->txt_find_2;
@@ -46,10 +42,6 @@ frmListPKK::frmListPKK(QWidget* parent)
     // The three date boxes are typed as eight digits and checked on leaving.
     for (int i = 2; i < 5; ++i)
         InstallTypedDateBox(m_find[i], ListDateBox::shownFormat(), DateBoxKind::Filter);
-    ui->cbo_sts->installEventFilter(this);
-    InstallUpperCase(ui->txtCari);
-    InstallSelectAllOnFocus(ui->txtCari);
-    ui->lvRKSP->header()->setSectionsClickable(true);
     ui->lvRKSP->header()->setSortIndicatorShown(false);
     // Room for "dd-mm-yyyy | number", a ship name and the status words,
     // widened where a heading or the longest value of a field would be cut:
@@ -62,47 +54,12 @@ frmListPKK::frmListPKK(QWidget* parent)
         fit(ui->lvRKSP, {date() + QStringLiteral(" | ") + digits(6), text(35), date(), date(), digits(6), text(3),
                          statusWord(), text(7)});
     }
-
-    connect(ui->cmd_fil, &QPushButton::clicked, this, &frmListPKK::Filter);
-    connect(ui->cmd_ref, &QPushButton::clicked, this, [this] { FillDocumentList(myDokumen, myAgen); });
-    connect(ui->cmdCari, &QPushButton::clicked, this, [this] { m_finder.find(); });
-    connect(ui->txtCari, &QLineEdit::returnPressed, this, [this] { m_finder.find(); });
-    connect(ui->cmd_clear, &QPushButton::clicked, this, [this] { m_finder.clear(); });
-    connect(ui->lvRKSP->header(), &QHeaderView::sectionClicked, this, [this](int column) { m_finder.sortBy(column); });
-    connect(ui->lvRKSP, &QTreeView::doubleClicked, this, [this] { lihat(); });
-    connect(ui->cmdProses, &QPushButton::clicked, this, &frmListPKK::lihat);
-    connect(ui->cmd_cetak, &QPushButton::clicked, this, &frmListPKK::cetak);
-    connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);
-    for (QPushButton* b : findChildren<QPushButton*>())
-        b->setAutoDefault(false);
-    // A document saved, queued or answered elsewhere shows at once.
-    new ListWatch(this, {DocumentEvents::arrival()}, [this] { reread(); });
 }
 
 frmListPKK::~frmListPKK() = default;
 
-QWidget* frmListPKK::entryWindow() const { return WindowRegistry::instance().window(QStringLiteral("frmRKSP")); }
-
-QString frmListPKK::GetMyCar(const QString& strkddok, const QString& strKdagen)
-{
-    myDokumen = strkddok;
-    myAgen = strKdagen;
-    if (!m_loaded)
-        load();
-    if (rksp_chl && !m_disabled)
-        if (QWidget* entry = entryWindow()) {
-            entry->setEnabled(false);
-            m_disabled = entry;
-        }
-    WindowRegistry::instance().showLoaded(this);
-    QCoreApplication::processEvents();
-    return strMyCar;
-}
-
 void frmListPKK::load()
 {
-    m_loaded = true;
-    PlaceChildForm(this);
     FillDocumentList(myDokumen, myAgen);
     strMyCar.clear();
     ui->cbo_sts->clear();
@@ -114,13 +71,7 @@ void frmListPKK::load()
 void frmListPKK::fill(const ListStatement& statement, bool withVoyage)
 {
     m_withVoyage = withVoyage;
-    try {
-        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), statement);
-        if (m_model->rowCount() > 0)
-            ui->lvRKSP->setCurrentIndex(m_model->index(0, 0));
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-    }
+    showRows(statement);
 }
 
 void frmListPKK::FillDocumentList(const QString& kddok, const QString& agent)
@@ -147,52 +98,7 @@ void frmListPKK::Filter()
     fill(RkspListQuery::filtered(f, installation), false);
 }
 
-void frmListPKK::reread()
-{
-    const QString car = selectedCar();
-    m_model->refresh();
-    if (m_model->rowCount() == 0)
-        return;
-    int row = 0;
-    for (int r = 0; r < m_model->rowCount(); ++r)
-        if (m_model->key(r) == car) {
-            row = r;
-            break;
-        }
-    ui->lvRKSP->setCurrentIndex(m_model->index(row, 0));
-}
-
-int frmListPKK::selectedRow() const
-{
-    if (m_model->rowCount() == 0)
-        return -1;
-    const QModelIndex current = ui->lvRKSP->currentIndex();
-    return current.isValid() ? current.row() : 0;
-}
-
-QString frmListPKK::selectedCar() const
-{
-    const int row = selectedRow();
-    return row < 0 ? QString() : m_model->key(row);
-}
-
-void frmListPKK::lihat()
-{
-    strMyCar = selectedCar();
-    WindowRegistry& registry = WindowRegistry::instance();
-    // An empty choice changes nothing there, so the entry window is not
-    // opened for it.
-    QWidget* entry = strMyCar.isEmpty() ? entryWindow() : registry.load(QStringLiteral("frmRKSP"));
-    if (entry) {
-        if (ChosenDocumentTarget* target = ChosenDocumentTarget::of(entry))
-            target->ShowChosenDocument(strMyCar);
-        if (!strMyCar.isEmpty())
-            registry.showLoaded(entry);
-    }
-    close();
-}
-
-void frmListPKK::cetak()
+void frmListPKK::printChosen()
 {
     const int row = selectedRow();
     if (row < 0) {
@@ -200,32 +106,11 @@ void frmListPKK::cetak()
         ShowMBox(QStringLiteral("Tidak ada dokumen RKSP siap dicetak."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
         return;
     }
-    strMyCar = m_model->key(row);
+    strMyCar = model()->key(row);
     MainState& s = MainState::instance();
     s.strCetakNoaju = strMyCar.right(6);
-    s.strCetakTgaju = m_model->text(row, 0).left(10);
-    s.strCetakAgen = m_model->text(row, 5);
-    s.strCetakKpbc = m_model->text(row, 4);
+    s.strCetakTgaju = model()->text(row, 0).left(10);
+    s.strCetakAgen = model()->text(row, 5);
+    s.strCetakKpbc = model()->text(row, 4);
     WindowRegistry::instance().runAction(QStringLiteral("CetakRKSP"));
-}
-
-bool frmListPKK::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        if (watched == ui->cbo_sts && event->type() == QEvent::FocusOut
-            && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-            QTimer::singleShot(0, ui->cmd_fil, [this] { ui->cmd_fil->setFocus(); });
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void frmListPKK::closeEvent(QCloseEvent* event)
-{
-    // The window this list disabled, even when the menu opened the list
-    // again meanwhile and cleared rksp_chl.
-    if (m_disabled)
-        m_disabled->setEnabled(true);
-    m_disabled = nullptr;
-    m_model->clear();
-    QWidget::closeEvent(event);
 }

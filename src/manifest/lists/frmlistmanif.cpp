@@ -21,9 +21,7 @@
 #include "platform/programfolder.h"
 
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QHeaderView>
-#include <QTimer>
 
 namespace {
 // The sort direction flag: the next heading click sorts descending when set.
@@ -38,20 +36,19 @@ const QString kEntry = QStringLiteral("frmManifest");
 const QString kPosList = QStringLiteral("frmListmanifDtl");
 }
 
-frmListmanif::frmListmanif(QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::frmListmanif>()), m_model(new SqlListModel(this)),
-      m_finder(nullptr, nullptr, nullptr, nullptr, {})
+frmListmanif::frmListmanif(QWidget* parent) : BrowseListWindow(parent), ui(std::make_unique<Ui::frmListmanif>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    m_model->setColumns(ManifestBrowseList::columns(), &ManifestBrowseList::cells, QStringLiteral("car"));
-    ui->lvRKSP->setModel(m_model);
-    m_finder = ArrivalListFinder(ui->lvRKSP, m_model, ui->txtCari, ui->cmdCari, &ManifestBrowseList::findCondition);
-    m_finder.setDescendingNext(descendingNextSort());
-    InstallUpperCase(ui->txtCari);
-    InstallSelectAllOnFocus(ui->txtCari);
-    ui->cbo_sts->installEventFilter(this);
-    ui->lvRKSP->header()->setSectionsClickable(true);
+    model()->setColumns(ManifestBrowseList::columns(), &ManifestBrowseList::cells, QStringLiteral("car"));
+    Layout layout;
+    layout.flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    // A manifest saved, uploaded, queued or answered elsewhere shows at once.
+    layout.family = QStringLiteral("manifest");
+    layout.findCondition = &ManifestBrowseList::findCondition;
+    layout.focusFilterOnLeave = {ui->cbo_sts};
+    layout.sortDirection = &descendingNextSort();
+    // "Clear" and "&Tutup" do more here: they are wired below.
+    setUpList({ui->lvRKSP, ui->txtCari, ui->cmdCari, nullptr, ui->cmd_fil, ui->cmdProses, nullptr}, layout);
     ui->lvRKSP->header()->setSortIndicatorShown(false);
     const int widths[] = {140, 70, 140, 160, 140, 50, 80, 90, 90, 90};
     for (int i = 0; i < 10; ++i)
@@ -63,42 +60,14 @@ frmListmanif::frmListmanif(QWidget* parent)
                                 x.repeated(40), x.repeated(2), x.repeated(7), QStringLiteral("000000"),
                                 QStringLiteral("000000"), QStringLiteral("COMPLETED")});
 
-    connect(ui->cmd_fil, &QPushButton::clicked, this, &frmListmanif::Filter);
     connect(ui->cmd_clear, &QPushButton::clicked, this, &frmListmanif::Clear);
-    connect(ui->cmdCari, &QPushButton::clicked, this, [this] { m_finder.find(); });
-    connect(ui->txtCari, &QLineEdit::returnPressed, this, [this] { m_finder.find(); });
-    connect(ui->lvRKSP->header(), &QHeaderView::sectionClicked, this, [this](int column) {
-        m_finder.sortBy(column);
-        descendingNextSort() = m_finder.descendingNext();
-    });
-    connect(ui->lvRKSP, &QTreeView::doubleClicked, this, [this] { Lihat(); });
-    connect(ui->cmdProses, &QPushButton::clicked, this, &frmListmanif::Lihat);
     connect(ui->cmd_detil, &QPushButton::clicked, this, &frmListmanif::Pos);
     connect(ui->cmd_ref, &QPushButton::clicked, this, &frmListmanif::Cetak);
     connect(ui->cmd_flat, &QPushButton::clicked, this, &frmListmanif::BuatFlat);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &frmListmanif::cmdKeluar_Click);
-    for (QPushButton* b : findChildren<QPushButton*>())
-        b->setAutoDefault(false);
-    // A manifest saved, uploaded, queued or answered elsewhere shows at once.
-    new ListWatch(this, {QStringLiteral("manifest")}, [this] { reread(); });
 }
 
 frmListmanif::~frmListmanif() = default;
-
-void frmListmanif::reread()
-{
-    const QString car = selectedCar();
-    m_model->refresh();
-    if (m_model->rowCount() == 0)
-        return;
-    int row = 0;
-    for (int r = 0; r < m_model->rowCount(); ++r)
-        if (m_model->key(r) == car) {
-            row = r;
-            break;
-        }
-    ui->lvRKSP->setCurrentIndex(m_model->index(row, 0));
-}
 
 void frmListmanif::showEvent(QShowEvent* event)
 {
@@ -120,10 +89,7 @@ void frmListmanif::load()
         const ManifestBrowseTarget* target = ManifestBrowseTarget::of(entry);
         m_inward = !target || target->inward();
         set_trans = m_inward ? QStringLiteral("In") : QStringLiteral("Out");
-        if (entry) {
-            entry->setEnabled(false);
-            m_disabled = entry;
-        }
+        disableWhileOpen(entry);
         ui->cmd_detil->setVisible(false);
     }
     tbl_detil = m_inward ? QStringLiteral("tblInManDetil") : QStringLiteral("tblOutManDetil");
@@ -138,18 +104,7 @@ void frmListmanif::load()
     LoadBrowseList();
 }
 
-void frmListmanif::fill(const ListStatement& statement)
-{
-    try {
-        m_model->setStatement(QString::fromLatin1(Database::kMainConnection), statement);
-        if (m_model->rowCount() > 0)
-            ui->lvRKSP->setCurrentIndex(m_model->index(0, 0));
-    } catch (const KavError& e) {
-        ShowErrorMessage(e);
-    }
-}
-
-void frmListmanif::LoadBrowseList() { fill(ManifestBrowseList::full(m_inward)); }
+void frmListmanif::LoadBrowseList() { showRows(ManifestBrowseList::full(m_inward)); }
 
 void frmListmanif::Filter()
 {
@@ -159,31 +114,17 @@ void frmListmanif::Filter()
     f.carrier = ui->txt_find_2->text();
     f.vessel = ui->txt_find_3->text();
     f.status = ui->cbo_sts->currentText();
-    fill(ManifestBrowseList::filtered(m_inward, f));
+    showRows(ManifestBrowseList::filtered(m_inward, f));
 }
 
 void frmListmanif::Clear()
 {
-    m_finder.clear();
+    finder().clear();
     for (QLineEdit* box : {ui->txt_find_0, ui->txt_find_1, ui->txt_find_2, ui->txt_find_3})
         box->clear();
     ui->cbo_sts->setCurrentIndex(-1);
     ui->cbo_sts->setEditText(QString());
     LoadBrowseList();
-}
-
-int frmListmanif::selectedRow() const
-{
-    if (m_model->rowCount() == 0)
-        return -1;
-    const QModelIndex current = ui->lvRKSP->currentIndex();
-    return current.isValid() ? current.row() : 0;
-}
-
-QString frmListmanif::selectedCar() const
-{
-    const int row = selectedRow();
-    return row < 0 ? QString() : m_model->key(row);
 }
 
 void frmListmanif::Lihat()
@@ -223,7 +164,7 @@ void frmListmanif::Cetak()
     const int row = selectedRow();
     if (row < 0)
         return;
-    strMyCar = m_model->key(row);
+    strMyCar = model()->key(row);
     MainState::instance().bCetakPosTertentu = false;
     ManifestListPrint request;
     request.strJnsCetak = QStringLiteral("Detil");
@@ -241,8 +182,8 @@ void frmListmanif::BuatFlat()
         MsgBox(QStringLiteral("Choose Manifest to create flat file!"), MsgBoxFlag::Information, MsgTitle());
         return;
     }
-    strflat_fl = m_model->key(row);
-    strflat_sts = m_model->text(row, 9);
+    strflat_fl = model()->key(row);
+    strflat_sts = model()->text(row, 9);
     // The status as stored now decides, not the word the list showed.
     QString refusal;
     try {
@@ -276,7 +217,7 @@ void frmListmanif::BuatFlat()
 
 void frmListmanif::cmdKeluar_Click()
 {
-    m_model->clear();
+    model()->clear();
     close();
 }
 
@@ -288,20 +229,8 @@ QString frmListmanif::GetMyCar(const QString& kddok, const QString& agen)
     return strMyCar;
 }
 
-bool frmListmanif::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == ui->cbo_sts && event->type() == QEvent::FocusOut
-        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-        QTimer::singleShot(0, ui->cmd_fil, [this] { ui->cmd_fil->setFocus(); });
-    return QWidget::eventFilter(watched, event);
-}
-
 void frmListmanif::closeEvent(QCloseEvent* event)
 {
-    if (m_disabled)
-        m_disabled->setEnabled(true);
-    m_disabled = nullptr;
     set_child = false;
-    m_model->clear();
-    QWidget::closeEvent(event);
+    BrowseListWindow::closeEvent(event);
 }

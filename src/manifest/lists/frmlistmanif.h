@@ -1,13 +1,10 @@
 #pragma once
-#include <QPointer>
 #include <QString>
-#include <QWidget>
 #include <memory>
 
-#include "arrival/lists/arrivallistfinder.h"
+#include "arrival/lists/browselistwindow.h"
 #include "shell/menuopenedwindow.h"
 
-class SqlListModel;
 namespace Ui { class frmListmanif; }
 
 // "Browse Manifest": the manifests of one direction with the status word of
@@ -19,7 +16,7 @@ namespace Ui { class frmListmanif; }
 // Opened from a menu (set_child true) it is a window of its own for the
 // menu's direction; opened from the manifest entry window it follows the
 // entry window's direction, keeps it disabled while open and has no "&Pos".
-class frmListmanif : public QWidget, public MenuOpenedWindow
+class frmListmanif : public BrowseListWindow, public MenuOpenedWindow
 {
     Q_OBJECT
     Q_PROPERTY(bool set_child MEMBER set_child)
@@ -56,13 +53,9 @@ public:
     Q_INVOKABLE QString GetMyCar(const QString& kddok, const QString& agen);
 
     bool inward() const { return m_inward; }
-    SqlListModel* model() const { return m_model; }
-    // The stored car of the selected row (the first when none is chosen),
-    // empty for an empty list.
-    QString selectedCar() const;
 
     void LoadBrowseList();
-    void Filter();
+    void Filter() override;
     void Clear();
     void Lihat();
     void Pos();
@@ -72,20 +65,12 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void viewChosen() override { Lihat(); }
 
 private:
     void load();
-    void fill(const struct ListStatement& statement);
-    // Reads the rows again under the present filter, keeping the selected
-    // manifest selected when it is still listed.
-    void reread();
-    int selectedRow() const;
 
     std::unique_ptr<Ui::frmListmanif> ui;
-    SqlListModel* m_model = nullptr;
-    ArrivalListFinder m_finder;
     bool m_inward = true;
     bool m_loaded = false;
-    QPointer<QWidget> m_disabled;
 };

@@ -1,0 +1,63 @@
+#include "arrival/lists/arrivalbrowselist.h"
+
+#include "arrival/lists/listchoice.h"
+#include "common/data/documentevents.h"
+#include "common/dialogs/inputbehaviour.h"
+#include "shell/windowregistry.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+
+ArrivalBrowseList::ArrivalBrowseList(QWidget* parent) : BrowseListWindow(parent) {}
+
+ArrivalBrowseList::~ArrivalBrowseList() = default;
+
+void ArrivalBrowseList::setUpArrivalList(Parts parts, Layout layout, const ArrivalParts& own, const Entry& entry)
+{
+    m_entry = entry;
+    layout.flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+    // A document saved, queued or answered elsewhere shows at once.
+    layout.family = DocumentEvents::arrival();
+    setUpList(parts, layout);
+    connect(own.refresh, &QPushButton::clicked, this, [this] {
+        FillDocumentList(m_entry.refreshKind.isEmpty() ? myDokumen : m_entry.refreshKind, myAgen);
+    });
+    connect(own.print, &QPushButton::clicked, this, [this] { printChosen(); });
+}
+
+QWidget* ArrivalBrowseList::entryWindow() const { return WindowRegistry::instance().window(m_entry.window); }
+
+QString ArrivalBrowseList::GetMyCar(const QString& strkddok, const QString& strKdagen)
+{
+    myDokumen = strkddok;
+    myAgen = strKdagen;
+    if (!m_loaded) {
+        m_loaded = true;
+        PlaceChildForm(this);
+        if (m_entry.lock == EntryLock::AtLoad)
+            disableWhileOpen(entryWindow());
+        load();
+    }
+    if (m_entry.lock == EntryLock::WhenOpenedByEntry && openedByEntry() && !keepsDisabled())
+        disableWhileOpen(entryWindow());
+    WindowRegistry::instance().showLoaded(this);
+    QCoreApplication::processEvents();
+    return strMyCar;
+}
+
+void ArrivalBrowseList::viewChosen()
+{
+    strMyCar = selectedCar();
+    WindowRegistry& registry = WindowRegistry::instance();
+    // An empty choice changes nothing there, so the entry window is not
+    // opened for it.
+    const bool opens = m_entry.viewOpens && !strMyCar.isEmpty();
+    QWidget* entry = opens ? registry.load(m_entry.window) : entryWindow();
+    if (entry) {
+        if (ChosenDocumentTarget* target = ChosenDocumentTarget::of(entry))
+            target->ShowChosenDocument(strMyCar);
+        if (opens)
+            registry.showLoaded(entry);
+    }
+    close();
+}
