@@ -191,10 +191,8 @@ Result FullRun(const QString& outbox, bool automatic)
         for (const QString& car : ready) {
             if (automatic)
                 SilentFlags::instance().blnSilent = true;
-            ArrivalQueue::blnSilentQueue = true;
-            ShowNotices(ArrivalMessage::Gen_Rksp(car));
+            ShowNotices(ArrivalMessage::Gen_Rksp(car, ArrivalQueueRun{.silent = true}));
         }
-        ArrivalQueue::blnSilentQueue = false;
         // What the silent queue did not take is said in the run's result.
         const QStringList still = ReadyRksp();
         for (const QString& car : ready) {
@@ -212,7 +210,6 @@ Result FullRun(const QString& outbox, bool automatic)
         r.ran = true;
         r.error = e.description();
     }
-    ArrivalQueue::blnSilentQueue = false;
     SilentFlags::instance().blnSilent = false;
     if (unattended)
         r.notes << unattended->messages();

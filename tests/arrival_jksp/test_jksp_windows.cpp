@@ -647,8 +647,8 @@ void TestJkspWindows::allAgentsUser()
     QCOMPARE(script.last().prompt, QStringLiteral("Kode agen sodravemi tidak terdaftar. Gunakan tombol F1."));
     QCOMPARE(box(&w, "txtKode")->text(), QString());
 
-    // F1 takes the agent from the search.
-    script.act([](QObject*) { strCariKode = QStringLiteral("AG2"); });
+    // F1 takes the agent the last search kept.
+    script.act([](QObject*) { LastSearch::kept().code = QStringLiteral("AG2"); });
     f1(box(&w, "txtKode"));
     QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG2"));
     leave(box(&w, "txtKode"));

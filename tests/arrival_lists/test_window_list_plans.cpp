@@ -247,8 +247,7 @@ void TestWindowListPlans::codeSearchFindsRowsNotYetRead()
     home.exec(QStringLiteral("INSERT INTO tblPelabuhan (kdPort, nmPort) VALUES ('SGSIN', 'SINGAPORE'), "
                              "('XXPCT', 'PORT_100%')"));
     frmCariData d;
-    strCariJenis = QStringLiteral("0");
-    d.Fill(QStringLiteral("Cari Data Pelabuhan"), CariDataQuery(0));
+    d.Fill(0, QStringLiteral("Cari Data Pelabuhan"), CariDataQuery(0));
     auto* list = GuiTest::child<QTreeView>(&d, QStringLiteral("lvData"));
     // Not every row is read at opening.
     QVERIFY(list->model()->rowCount() < 250);
@@ -264,8 +263,8 @@ void TestWindowListPlans::codeSearchFindsRowsNotYetRead()
     QCOMPARE(find(QStringLiteral("PORT_1")), QStringLiteral("PORT_100%"));
     QCOMPARE(find(QStringLiteral("PORT 2")), QStringLiteral("PORT 200"));
     GuiTest::child<QPushButton>(&d, QStringLiteral("Command1"))->click();
-    QCOMPARE(strCariKode, QStringLiteral("XX200"));
-    QCOMPARE(strCariNama, QStringLiteral("PORT 200"));
+    QCOMPARE(d.choice().value().code, QStringLiteral("XX200"));
+    QCOMPARE(d.choice().value().name, QStringLiteral("PORT 200"));
 }
 
 void TestWindowListPlans::bayplanListKeepsChosenRowPastFirstPage()
@@ -361,9 +360,9 @@ void TestWindowListPlans::partyAndAgentPickersReadPages()
         auto* view = GuiTest::child<QTreeView>(&agents, QStringLiteral("lvAgen"));
         QCOMPARE(view->model()->rowCount(), rows);
         // The rows as stored; the first is chosen, and "&Pilih" hands it back.
-        strCariKode = QStringLiteral("before");
+        QVERIFY(!agents.chosen());
         GuiTest::child<QPushButton>(&agents, QStringLiteral("cmdPilih"))->click();
-        QCOMPARE(strCariKode, only.isEmpty() ? QStringLiteral("AG2") : only);
+        QCOMPARE(agents.chosen().value_or(QString()), only.isEmpty() ? QStringLiteral("AG2") : only);
     }
 }
 

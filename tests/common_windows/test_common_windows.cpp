@@ -486,20 +486,23 @@ void TestCommonWindows::codeSearch()
     script.act([](QObject* window) {
         auto* d = qobject_cast<frmCariData*>(window);
         QCOMPARE(d->windowTitle(), QStringLiteral("Cari Data Agen Sodravemi"));
-        QVERIFY(blnCariAktif);
+        QVERIFY(IsCariDataOpen());
         auto* data = d->findChild<QLineEdit*>(QStringLiteral("txtData"));
         data->setText(QStringLiteral("ms"));
         QCOMPARE(data->text(), QStringLiteral("MS"));
         QTest::keyClick(data, Qt::Key_Return);
         d->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     });
-    ShowCariData(8);
-    QCOMPARE(strCariJenis, QStringLiteral("8"));
-    QCOMPARE(strCariKode, QStringLiteral("MSK"));
-    QCOMPARE(strCariNama, QStringLiteral("MAERSK"));
-    QVERIFY(!blnCariAktif);
+    std::optional<CariChoice> choice = ShowCariData(8);
+    QVERIFY(choice);
+    QCOMPARE(choice->code, QStringLiteral("MSK"));
+    QCOMPARE(choice->name, QStringLiteral("MAERSK"));
+    QCOMPARE(LastSearch::kept().code, QStringLiteral("MSK"));
+    QCOMPARE(LastSearch::kept().name, QStringLiteral("MAERSK"));
+    QVERIFY(!IsCariDataOpen());
 
-    // Closing without "Ok" leaves both globals; a search that finds nothing says so.
+    // Closing without "Ok" hands back nothing and keeps the last choice; a
+    // search that finds nothing says so.
     script.clear();
     script.act([](QObject* window) {
         auto* data = window->findChild<QLineEdit*>(QStringLiteral("txtData"));
@@ -507,17 +510,20 @@ void TestCommonWindows::codeSearch()
         QTest::keyClick(data, Qt::Key_Return);
         qobject_cast<QDialog*>(window)->reject();
     });
-    ShowCariData(8);
+    QVERIFY(!ShowCariData(8));
     QCOMPARE(script.prompts().last(), QStringLiteral("Tidak ditemukan data yang dicari."));
-    QCOMPARE(strCariKode, QStringLiteral("MSK"));
-    QVERIFY(!blnCariAktif);
+    QCOMPARE(LastSearch::kept().code, QStringLiteral("MSK"));
+    QVERIFY(!IsCariDataOpen());
 
-    // "Ok" on an empty list empties strCariKode only.
+    // "Ok" on an empty list hands back an empty code; it empties the kept
+    // code only.
     home.exec(QStringLiteral("DELETE FROM tblKpbc"));
     script.act([](QObject* window) { window->findChild<QPushButton*>(QStringLiteral("Command1"))->click(); });
-    ShowCariData(3);
-    QCOMPARE(strCariKode, QString());
-    QCOMPARE(strCariNama, QStringLiteral("MAERSK"));
+    choice = ShowCariData(3);
+    QVERIFY(choice);
+    QCOMPARE(choice->code, QString());
+    QCOMPARE(LastSearch::kept().code, QString());
+    QCOMPARE(LastSearch::kept().name, QStringLiteral("MAERSK"));
 
     // Kind 6 lists the ships of the agent the caller passes.
     home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, flag) VALUES "
@@ -528,8 +534,7 @@ void TestCommonWindows::codeSearch()
         QCOMPARE(list->model()->rowCount(), 1);
         window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     });
-    ShowCariData(6, nullptr, QStringLiteral("AG1"));
-    QCOMPARE(strCariKode, QStringLiteral("KM SATU"));
+    QCOMPARE(ShowCariData(6, nullptr, QStringLiteral("AG1")).value().code, QStringLiteral("KM SATU"));
 }
 
 void TestCommonWindows::referenceLookup()

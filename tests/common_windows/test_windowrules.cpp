@@ -249,23 +249,30 @@ void TestWindowRules::referenceDescription()
 
 void TestWindowRules::codeSearchChoice()
 {
-    strCariNama = QStringLiteral("before");
-    strCariJenis = QStringLiteral("8");
-    CariDataTake(true, QString(), QString());
-    QCOMPARE(strCariKode, QString());
-    QCOMPARE(strCariNama, QStringLiteral("before"));
-    CariDataTake(false, QStringLiteral("AG1"), QStringLiteral("AGEN SATU"));
-    QCOMPARE(strCariKode, QStringLiteral("AG1"));
-    QCOMPARE(strCariNama, QStringLiteral("AGEN SATU"));
-    strCariJenis = QStringLiteral("3");
-    CariDataTake(false, QStringLiteral("KPPBC X"), QStringLiteral("040300"));
-    QCOMPARE(strCariKode, QStringLiteral("040300KPPBC X"));
-    QCOMPARE(strCariNama, QStringLiteral("040300"));
+    LastSearch& last = LastSearch::kept();
+    last.code = QStringLiteral("code before");
+    last.name = QStringLiteral("before");
+    // "Ok" on an empty list: an empty code and no name back; the kept name stays.
+    CariChoice c = CariDataTake(8, true, QString(), QString());
+    QCOMPARE(c.code, QString());
+    QVERIFY(c.name.isNull());
+    QCOMPARE(last.code, QString());
+    QCOMPARE(last.name, QStringLiteral("before"));
+    c = CariDataTake(8, false, QStringLiteral("AG1"), QStringLiteral("AGEN SATU"));
+    QCOMPARE(c.code, QStringLiteral("AG1"));
+    QCOMPARE(c.name, QStringLiteral("AGEN SATU"));
+    QCOMPARE(last.code, QStringLiteral("AG1"));
+    QCOMPARE(last.name, QStringLiteral("AGEN SATU"));
+    c = CariDataTake(3, false, QStringLiteral("KPPBC X"), QStringLiteral("040300"));
+    QCOMPARE(c.code, QStringLiteral("040300KPPBC X"));
+    QCOMPARE(c.name, QStringLiteral("040300"));
+    QCOMPARE(last.code, QStringLiteral("040300KPPBC X"));
     // Ports and package kinds hand back the code their callers look up.
-    strCariJenis = QStringLiteral("0");
-    CariDataTake(false, QStringLiteral("BELAWAN"), QStringLiteral("IDBLW"));
-    QCOMPARE(strCariKode, QStringLiteral("IDBLW"));
-    QCOMPARE(strCariNama, QStringLiteral("BELAWAN"));
+    c = CariDataTake(0, false, QStringLiteral("BELAWAN"), QStringLiteral("IDBLW"));
+    QCOMPARE(c.code, QStringLiteral("IDBLW"));
+    QCOMPARE(c.name, QStringLiteral("BELAWAN"));
+    QCOMPARE(last.code, QStringLiteral("IDBLW"));
+    QCOMPARE(last.name, QStringLiteral("BELAWAN"));
 
     TestHome home;
     home.exec(QStringLiteral("INSERT INTO tblKapal (kdagen, regkapal, nmkapal, flag) VALUES ('A''B','R1','KM X','ID')"));
@@ -285,11 +292,21 @@ void TestWindowRules::agentList()
     rs.MoveFirst();
     rs.MoveNext();
     QList<QStringList> shown;
-    LoadAgentList(rs, [&shown](const QList<QStringList>& rows) { shown = rows; });
-    QCOMPARE(strCariKode, QStringLiteral("A2"));
+    // Closed without a choice: back to the agent shown.
+    QCOMPARE(LoadAgentList(rs,
+                           [&shown](const QList<QStringList>& rows) -> std::optional<QString> {
+                               shown = rows;
+                               return std::nullopt;
+                           }),
+             QStringLiteral("A2"));
+    QCOMPARE(LastSearch::kept().code, QStringLiteral("A2"));
     QCOMPARE(shown.size(), 3);
     QCOMPARE(shown[1], QStringList({QStringLiteral("A2"), QStringLiteral("DUA"), QStringLiteral("JL 2"), QString()}));
     QCOMPARE(rs.text(QStringLiteral("kodeagen")), QStringLiteral("A3"));
+    // A choice is where the window goes, and the kept code.
+    QCOMPARE(LoadAgentList(rs, [](const QList<QStringList>&) { return std::optional<QString>(QStringLiteral("A1")); }),
+             QStringLiteral("A1"));
+    QCOMPARE(LastSearch::kept().code, QStringLiteral("A1"));
 }
 
 QTEST_GUILESS_MAIN(TestWindowRules)

@@ -183,7 +183,6 @@ void TestEdiExchange::initTestCase()
 
 void TestEdiExchange::init()
 {
-    ArrivalQueue::blnSilentQueue = false;
     SilentFlags::instance().blnSilent = false;
 }
 
@@ -574,17 +573,19 @@ void TestEdiExchange::queueFailureLeavesDocumentReady()
     QCOMPARE(column(h, QStringLiteral("status")), QStringLiteral("01"));
     QCOMPARE(column(h, QStringLiteral("snrf")), QString());
 
-    // In the gateway's silent cycle: no box, and the flag stays for the next.
+    // In the gateway's silent cycle: no box for the failure, none for the
+    // success, and a silent run leaves the next run telling again.
     script.clear();
     QVERIFY(writeBytes(h.file(QStringLiteral("TRENVIK/authorities.ini")), "[fail]\r\nqueue = 127\r\n"));
-    ArrivalQueue::blnSilentQueue = true;
-    ShowNotices(ArrivalMessage::Gen_Rksp(kRksp));
+    const ArrivalQueueRun silent{.silent = true};
+    ShowNotices(ArrivalMessage::Gen_Rksp(kRksp, silent));
     QCOMPARE(script.count(), 0);
-    QVERIFY(ArrivalQueue::blnSilentQueue);
-    ShowNotices(ArrivalMessage::Gen_Rksp(kRksp));
+    ShowNotices(ArrivalMessage::Gen_Rksp(kRksp, silent));
     QCOMPARE(script.count(), 0);
-    QVERIFY(!ArrivalQueue::blnSilentQueue);
     QCOMPARE(column(h, QStringLiteral("status")), QStringLiteral("02"));
+    ShowNotices(ArrivalMessage::Gen_Rksp(kRksp));
+    QCOMPARE(script.count(), 1);
+    QVERIFY(script.last().prompt.contains(QStringLiteral("QUEUED")));
 }
 
 // "Bentuk EDIFACT" killed at every statement and commit (the crash helper

@@ -175,7 +175,6 @@ void TestInvoicesWindows::viewerPicksFromList()
         list->findChild<QPushButton*>(QStringLiteral("cmdProses"))->click();
     });
     w.cmdNavigasi_Click(5);
-    QCOMPARE(strCurCar, QStringLiteral("N-002"));
     QCOMPARE(w.shownNota(), QStringLiteral("N-002"));
 
     // Closed with "&Tutup": the viewer stays where it was.

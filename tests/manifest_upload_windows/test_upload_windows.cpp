@@ -68,7 +68,7 @@ struct Env
         frmDepan::posPecah.clear();
         frmDepan_bgt::PecahTipe = 1;
         frmDepan_bgt::satu_fl = false;
-        frmDepanPos::ppos = frmDepanPos::tak_pilih = frmDepanPos::srt_od = false;
+        frmDepanPos::nextSortDescending() = false;
         frmGetRKSP::str_ccl = frmGetRKSP::str_add = false;
         registerManifestWindows();
     }
@@ -337,14 +337,44 @@ private slots:
         QVERIFY(w && w->isVisible());
         QCOMPARE(frmDepan_bgt::PecahTipe, 2);
         QVERIFY(frmDepan::sts_combine);
-        QVERIFY(frmDepanPos::ppos);
-        QCOMPARE(frmDepanPos::myCar, QStringLiteral("a") + kCar);
         QCOMPARE(frmDepan::posPecah, QStringLiteral("0003"));
         QCOMPARE(frmDepan::myRKSP_carr, QStringLiteral("5"));
         QCOMPARE(frmDepan::carManif, kCar);
         QVERIFY(child<QCheckBox>(w, QStringLiteral("chk_gabung"))->isChecked());
         QCOMPARE(box(w, 1)->text(), QStringLiteral("KM PECAH"));
         QCOMPARE(child<QLineEdit>(w, QStringLiteral("txtNoaju"))->text(), QStringLiteral("000007"));
+    }
+
+    // Each opening of the picker starts without a choice: one closed
+    // without OK after an earlier one was left with OK splits nothing, and
+    // the choice is offered once more.
+    void splitPickerClosedWithoutOk()
+    {
+        Env env;
+        addHeader(env.home, QStringLiteral("tblInManHeader"), kCar, QStringLiteral("KM PECAH"));
+        for (int i = 1; i <= 5; ++i)
+            addPos(env.home, kCar, QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')));
+        env.script.act([](QObject* o) {
+            auto* picker = qobject_cast<frmDepanPos*>(o);
+            picker->ListView1_ItemClick(0);
+            picker->setPosText(QStringLiteral("3"));
+            picker->cmd_oke_Click();
+        });
+        env.chooser()->cmd_cbn_Click();
+        QPointer<frmDepan> w = env.upload();
+        QVERIFY(w && frmDepan::sts_combine);
+        env.script.clear();
+        env.script.act([](QObject* o) { qobject_cast<QDialog*>(o)->reject(); })
+            .act([](QObject* o) { qobject_cast<frmDepanPos*>(o)->cmd_cancel_Click(); });
+        QCheckBox* combine = child<QCheckBox>(w, QStringLiteral("chk_gabung"));
+        combine->setChecked(false);
+        combine->setChecked(true);
+        QVERIFY(!frmDepan::sts_combine);
+        int pickers = 0;
+        for (const DialogRequest& r : env.script.shown())
+            pickers += r.windowName == QLatin1String("frmDepanPos");
+        QCOMPARE(pickers, 2);
+        QVERIFY(isClosed(w));
     }
 
     void splitWithWrongPos()
@@ -368,7 +398,6 @@ private slots:
         for (const DialogRequest& r : env.script.shown())
             pickers += r.windowName == QLatin1String("frmDepanPos");
         QCOMPARE(pickers, 2);
-        QVERIFY(frmDepanPos::tak_pilih);
         QPointer<QWidget> w = env.upload();
         QVERIFY(isClosed(w));
     }
@@ -389,7 +418,6 @@ private slots:
         QCOMPARE(picker.model()->rowCount(), 2);
         // A row selected but never clicked is no choice.
         child<QTreeView>(&picker, QStringLiteral("ListView1"))->setCurrentIndex(picker.model()->index(0, 1));
-        frmDepanPos::Man_sel.clear();
         picker.cmd_oke_Click();
         QCOMPARE(env.script.last().prompt, QStringLiteral("Pilih Pos untuk di Pecah"));
         picker.ListView1_ItemClick(1);
@@ -397,7 +425,7 @@ private slots:
         picker.cmd_oke_Click();
         QCOMPARE(env.script.count(), 2);
         // The list is in CAR order: the other manifest first.
-        QVERIFY(frmDepanPos::Man_sel.startsWith(kCar + u'|'));
+        QVERIFY(picker.chosenManifest().startsWith(kCar + u'|'));
 
         QLineEdit* pos = child<QLineEdit>(&picker, QStringLiteral("Text1"));
         pos->setText(QStringLiteral("7"));
@@ -428,7 +456,7 @@ private slots:
         });
         QTest::keyClick(child<QTreeView>(&picker, QStringLiteral("ListView1")), Qt::Key_F1);
         QCOMPARE(env.script.last().windowName, QStringLiteral("frmdepanpos_dtl"));
-        QCOMPARE(frmDepanPos::Man_sel, chosen + QStringLiteral("|1"));
+        QCOMPARE(picker.chosenManifest(), chosen + QStringLiteral("|1"));
         QCOMPARE(picker.posText(), QStringLiteral("0001"));
     }
 
@@ -441,10 +469,9 @@ private slots:
         addPos(env.home, kCar, QStringLiteral("0002"), QStringLiteral("ONE2"), QString());
         addPos(env.home, kCar, QStringLiteral("0003"), QStringLiteral("MAEU3"));
         frmDepanPos picker;
-        frmDepanPos::Man_sel = kCar + QStringLiteral("|3");
         frmdepanpos_dtl::pickedPos.clear();
         {
-            frmdepanpos_dtl list(&picker);
+            frmdepanpos_dtl list(&picker, kCar);
             QCOMPARE(list.model()->rowCount(), 3);
             QCOMPARE(list.model()->text(1, 2), QString());
             QCOMPARE(list.model()->text(0, 2), QStringLiteral("01/03/2024"));
@@ -465,13 +492,13 @@ private slots:
             QCOMPARE(picker.posText(), QString());
         }
         {
-            frmdepanpos_dtl list(&picker);
+            frmdepanpos_dtl list(&picker, kCar);
             list.lst_dtl_Click(1);
             list.Command3_Click();
             QCOMPARE(picker.posText(), QStringLiteral("0002"));
         }
         {
-            frmdepanpos_dtl list(&picker);
+            frmdepanpos_dtl list(&picker, kCar);
             list.show();
             list.close();
             QCOMPARE(picker.posText(), QStringLiteral("2"));

@@ -1001,11 +1001,9 @@ void TestReferenceWindows::pickersPickOnEnter()
         {"List Data Perusahaan Bongkar Muat (nama)", "lvPBM", [] { return frmListNamaPBM().GetMyPBM(); }, "PT DUA"},
         {"List Agen Sodravemi", "lvAgen",
          [] {
-             strCariKode.clear();
              frmListAgen p;
              p.Fill();
-             p.ShowModal();
-             return strCariKode;
+             return p.ShowModal().value_or(QString());
          },
          "AG2"},
         {"Pilih Lokasi Tambatan", "lvTambat", [] { return frmGetTambat().GetTambatan(); }, "DERMAGA DUA,T2,10,20"},

@@ -278,8 +278,9 @@ void frmUser::CancelUserEdit()
 
 void frmUser::pickAgent()
 {
+    // Also after a search closed without a choice: the last search's code.
     ShowCariData(8, this);
-    ui->txtKode->setText(strCariKode);
+    ui->txtKode->setText(LastSearch::kept().code);
     try {
         ui->lblNama->setText(UserRules::agentName(ui->txtKode->text()));
     } catch (const KavError& e) {

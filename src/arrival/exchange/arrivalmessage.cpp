@@ -21,7 +21,7 @@ Notice notFound()
 }
 
 // Writes the message of the document and queues it. Throws KavError.
-Notices writeAndQueue(ArrivalFlatFile::Variant variant, const ArrivalDocument& doc)
+Notices writeAndQueue(ArrivalFlatFile::Variant variant, const ArrivalDocument& doc, const ArrivalQueueRun& run)
 {
     const QString path = ArrivalMessage::FlatFilePath(TranslatorRun::Kind());
     if (path.isEmpty())
@@ -31,9 +31,8 @@ Notices writeAndQueue(ArrivalFlatFile::Variant variant, const ArrivalDocument& d
     // Every field is checked before the file is touched.
     const QByteArray bytes =
         ArrivalFlatFile::Encode(ArrivalFlatFile::Lines(variant, doc, ArrivalFlatFile::Options::FromConfig(recipient)));
-    ArrivalQueue::strFlatCar = doc.car;
     ArrivalFlatFile::WriteFile(path, bytes, false);
-    return ArrivalQueue::QueueRksp(doc.car);
+    return ArrivalQueue::QueueRksp(doc.car, run);
 }
 }
 
@@ -47,7 +46,7 @@ QString ArrivalMessage::FlatFilePath(int kind)
     return QString();
 }
 
-Notices ArrivalMessage::Gen_Rksp(const QString& car)
+Notices ArrivalMessage::Gen_Rksp(const QString& car, const ArrivalQueueRun& run)
 {
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
@@ -58,7 +57,7 @@ Notices ArrivalMessage::Gen_Rksp(const QString& car)
             if (!SilentFlags::instance().blnSilent)
                 notices << notFound();
         } else {
-            notices << writeAndQueue(ArrivalFlatFile::Variant::RkspMessage, *doc);
+            notices << writeAndQueue(ArrivalFlatFile::Variant::RkspMessage, *doc, run);
         }
         SilentFlags::instance().blnSilent = false;
     } catch (const KavError& e) {
@@ -73,7 +72,7 @@ Notices ArrivalMessage::Gen_Jksp(const QString& car)
         const std::optional<ArrivalDocument> doc = ArrivalDocument::Load(car, ArrivalDocument::Source::Jksp);
         if (!doc)
             return {notFound()};
-        return writeAndQueue(ArrivalFlatFile::Variant::JkspMessage, *doc);
+        return writeAndQueue(ArrivalFlatFile::Variant::JkspMessage, *doc, ArrivalQueueRun{});
     } catch (const KavError& e) {
         return {Notice::flatFileError(e, QStringLiteral("Gen_Jksp at modKorvu"))};
     }

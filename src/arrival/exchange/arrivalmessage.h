@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "arrival/exchange/arrivalqueue.h"
 #include "common/data/notice.h"
 
 // "Bentuk EDIFACT" of an RKSP or a JKSP: writes the document as the
@@ -16,10 +17,10 @@
 class ArrivalMessage
 {
 public:
-    // The RKSP of this car with its first arrival row. While the gateway's
-    // silent flag is set a missing RKSP shows nothing; the flag is cleared
-    // at the end.
-    [[nodiscard]] static Notices Gen_Rksp(const QString& car);
+    // The RKSP of this car with its first arrival row, queued as run says.
+    // While the gateway's silent flag is set a missing RKSP shows nothing;
+    // the flag is cleared at the end.
+    [[nodiscard]] static Notices Gen_Rksp(const QString& car, const ArrivalQueueRun& run = {});
     // The JKSP of this car with all its arrival rows.
     [[nodiscard]] static Notices Gen_Jksp(const QString& car);
     // Where the flat file goes for a translator kind (1 or 2); empty for

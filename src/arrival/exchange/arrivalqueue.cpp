@@ -17,9 +17,6 @@
 
 #include <optional>
 
-bool ArrivalQueue::blnSilentQueue = false;
-QString ArrivalQueue::strFlatCar;
-
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
@@ -97,7 +94,7 @@ QString ArrivalQueue::PartnerOfSnrf(const QString& snrf)
                       snrf);
 }
 
-Notices ArrivalQueue::QueueRksp(const QString& car)
+Notices ArrivalQueue::QueueRksp(const QString& car, const ArrivalQueueRun& run)
 {
     Notices notices;
     try {
@@ -107,7 +104,7 @@ Notices ArrivalQueue::QueueRksp(const QString& car)
         const QString refusal =
             statusRefusal(RkspRecord::StoredStatus(car), QString(DocStatus::Ready), QStringLiteral("Bentuk EDIFACT dibatalkan."));
         if (!refusal.isEmpty()) {
-            if (!blnSilentQueue)
+            if (!run.silent)
                 notices << Notice::mbox(refusal, MBoxIcon::Warning, kInfo);
             DocumentEvents::notify(DocumentEvents::arrival(), {car});
             return notices;
@@ -118,7 +115,7 @@ Notices ArrivalQueue::QueueRksp(const QString& car)
         if (kind == 1) {
             const QString script = TranslatorRun::ProgramFile(QStringLiteral("STDQ.ESP"));
             if (script.isEmpty()) {
-                if (!blnSilentQueue)
+                if (!run.silent)
                     notices << Notice::mbox(QStringLiteral("Tidak ada file pembentuk dokumen EDI") + kCrLf
                                                 + QStringLiteral("Copy file pendukung lebih dulu."),
                                             MBoxIcon::Warning, kInfo);
@@ -136,7 +133,7 @@ Notices ArrivalQueue::QueueRksp(const QString& car)
                 return notices;
             }
             const QString partner =
-                partnerOrWarning(PartnerOfCar(strFlatCar), QStringLiteral("Unknown Business Partner"), notices);
+                partnerOrWarning(PartnerOfCar(car), QStringLiteral("Unknown Business Partner"), notices);
             job.emplace(QStringLiteral("DOKRKSP"), QJsonObject{{QStringLiteral("car"), car}, {QStringLiteral("kind"), 2}});
             out = TranslatorRun::Run(TranslatorRun::QueueArrival(2, script, TranslatorRun::Folder(), partner),
                                      QStringLiteral("STDQ.STA"), QStringLiteral("STDQ.LOG"),
@@ -146,19 +143,19 @@ Notices ArrivalQueue::QueueRksp(const QString& car)
         }
 
         if (!out.succeeded()) {
-            if (!blnSilentQueue)
+            if (!run.silent)
                 notices << queueFailure(TranslatorRun::FailureDetail(out, QStringLiteral("STDQ.STA"), QStringLiteral("Error no: ")));
             return notices;
         }
         // "0" alone does not say which message was queued: without the log
         // nothing of this run can be recorded.
         if (!out.hasLog) {
-            if (!blnSilentQueue)
+            if (!run.silent)
                 notices << queueFailure(QStringLiteral("Translator tidak meninggalkan file STDQ.LOG."));
             return notices;
         }
         if (kind == 1) {
-            const QString partner = PartnerOfCar(strFlatCar);
+            const QString partner = PartnerOfCar(car);
             for (const QString& line : out.lines) {
                 if (partner.isEmpty() && line.split(u' ', Qt::SkipEmptyParts).size() > 1)
                     partnerOrWarning(partner, QStringLiteral("Unknown Business Partner"), notices);
@@ -167,7 +164,7 @@ Notices ArrivalQueue::QueueRksp(const QString& car)
         const TranslatorRun::QueueLog log =
             TranslatorRun::ParseArrivalQueueLog(kind, out.lines, QStringLiteral("STDQ.LOG"));
         if (!log.found) {
-            if (!blnSilentQueue)
+            if (!run.silent)
                 notices << queueFailure(QStringLiteral("File STDQ.LOG tidak menyebut nomor referensi pesan."));
             return notices;
         }
@@ -182,10 +179,9 @@ Notices ArrivalQueue::QueueRksp(const QString& car)
         }
         DocumentEvents::notify(DocumentEvents::arrival(), {car});
         if (stored) {
-            if (!blnSilentQueue)
+            if (!run.silent)
                 notices << Notice::mbox(QStringLiteral("Bentuk EDIFACT sukses."), MBoxIcon::Information, kInfo);
-            blnSilentQueue = false;
-        } else if (!blnSilentQueue) {
+        } else if (!run.silent) {
             notices << Notice::mbox(QStringLiteral("Pesan sudah masuk antrian translator dengan nomor referensi %1 (%2),").arg(log.snrf, log.word)
                                         + kCrLf + QStringLiteral("tetapi status dokumen tidak tercatat."),
                                     MBoxIcon::Warning, kError);

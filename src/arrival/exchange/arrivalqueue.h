@@ -24,14 +24,19 @@
 //
 // Neither shows anything: each returns what the user is to see (the refusal,
 // the failure, the success), in order, for the window that asked to show.
+
+// How one queue run reports, chosen by whoever starts it.
+struct ArrivalQueueRun
+{
+    // The gateway's unattended cycle: no refusal, failure or success box
+    // (its run says what was not queued). A missing translator script of
+    // kind 2 and an unknown partner are still told.
+    bool silent = false;
+};
+
 class ArrivalQueue
 {
 public:
-    // The gateway's unattended cycle sets it before each RKSP it builds and
-    // queues: no success or failure box. Cleared after a stored queue only.
-    static bool blnSilentQueue;
-    // The car of the document whose flat file was written last.
-    static QString strFlatCar;
 
     // tblPartner.edinumber of the document's customs office; empty when the
     // document or the partner is missing. Throws KavError.
@@ -45,7 +50,8 @@ public:
     // is recorded.
     static void registerQueueRecorder();
 
-    [[nodiscard]] static Notices QueueRksp(const QString& car);
+    // Queues the flat file just written for this car.
+    [[nodiscard]] static Notices QueueRksp(const QString& car, const ArrivalQueueRun& run = {});
     // Stores the queue's result. Returns whether one document row took it
     // (false for a word outside the status table, a car that is gone or a
     // database error, which is added to notices, or written to the error log

@@ -60,7 +60,7 @@ void frmJKSP::agendaLeft()
 
 void frmJKSP::flagLeft(QLineEdit* box)
 {
-    if (!entryFlag() || blnCariAktif)
+    if (!entryFlag() || IsCariDataOpen())
         return;
     if (box == ui->txtFlagvoy) {
         const QString upper = box->text().toUpper();
@@ -130,16 +130,18 @@ void frmJKSP::f1(QObject* w)
     if (w == ui->txtKode) {
         if (ui->txtKode->isReadOnly())
             return;
+        // Also after a search closed without a choice: the last search's.
         ShowCariData(8, this);
-        ui->txtKode->setText(strCariKode);
+        ui->txtKode->setText(LastSearch::kept().code);
         return;
     }
     if (!entryFlag())
         return;
     if (w == ui->txtKdkpbc) {
         ShowCariData(3, this);
-        ui->txtKdkpbc->setText(strCariNama);
-        ui->lblDesKPBC->setText(strCariKode);
+        const LastSearch& last = LastSearch::kept();
+        ui->txtKdkpbc->setText(last.name);
+        ui->lblDesKPBC->setText(last.code);
     } else if (w == ui->txtPelasal)
         pickPort(ui->txtPelasal, ui->lblPelasal);
     else if (w == ui->txtPelakhir)

@@ -26,6 +26,7 @@
 #include "arrival/rksp/rkspgetdata.h"
 #include "arrival/rksp/rksprecord.h"
 #include "common/data/caridata.h"
+#include "common/windows/frmcaridata.h"
 #include "common/text/datetimehelpers.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/data/documentevents.h"
@@ -294,7 +295,7 @@ void frmRKSP::departureDateRule()
 
 void frmRKSP::flagLeft()
 {
-    if (blnEntryMode && !blnCariAktif) {
+    if (blnEntryMode && !IsCariDataOpen()) {
         ui->txt_flag->setText(ui->txt_flag->text().toUpper());
         try {
             ui->lblflg->setText(GetData(QStringLiteral("Country"), ui->txt_flag->text()));

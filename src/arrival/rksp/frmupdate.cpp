@@ -84,8 +84,8 @@ bool frmUpdate::eventFilter(QObject* watched, QEvent* e)
                    && !ui->txtKode->isReadOnly()) {
             // The agents search, offered while the agent box is open for typing.
             ShowCariData(8, this);
-            if (!strCariKode.isEmpty()) {
-                ui->txtKode->setText(strCariKode);
+            if (const QString code = LastSearch::kept().code; !code.isEmpty()) {
+                ui->txtKode->setText(code);
                 showAgentName();
             }
             return true;

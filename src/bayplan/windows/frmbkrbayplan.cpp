@@ -600,10 +600,9 @@ void frmBkrBayplan::openDetil()
 
 void frmBkrBayplan::portLookup(QLineEdit* box)
 {
-    strCariNama = QString();
-    ShowCariData(0, this);
-    if (!strCariNama.isNull())
-        box->setText(strCariNama);
+    const std::optional<CariChoice> choice = ShowCariData(0, this);
+    if (choice && !choice->name.isNull())
+        box->setText(choice->name);
     refreshLabel(box);
 }
 

@@ -345,10 +345,9 @@ bool frmDetilBayplan::eventFilter(QObject* watched, QEvent* event)
     if (box) {
         if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
             !box->isReadOnly()) {
-            strCariNama = QString();
-            ShowCariData(0, this);
-            if (!strCariNama.isNull())
-                box->setText(strCariNama);
+            const std::optional<CariChoice> choice = ShowCariData(0, this);
+            if (choice && !choice->name.isNull())
+                box->setText(choice->name);
             refreshPort(box);
         } else if (event->type() == QEvent::FocusOut) {
             refreshPort(box);

@@ -6,10 +6,11 @@
 
 #include <QCoreApplication>
 
-QString strCariKode;
-QString strCariNama;
-bool blnCariAktif = false;
-QString strCariJenis;
+LastSearch& LastSearch::kept()
+{
+    static LastSearch last;
+    return last;
+}
 
 CariDataKind CariDataQuery(int kind, const QString& agentCode)
 {
@@ -82,31 +83,34 @@ QList<QStringList> CariDataRows(const CariDataKind& query)
     return rows;
 }
 
-void CariDataTake(bool listEmpty, const QString& first, const QString& second)
+CariChoice CariDataTake(int kind, bool listEmpty, const QString& first, const QString& second)
 {
+    LastSearch& last = LastSearch::kept();
     if (listEmpty) {
-        strCariKode = QString();
-        return;
+        last.code = QString();
+        return {};
     }
-    if (strCariJenis == QStringLiteral("3")) {
-        strCariKode = second + first;
-        strCariNama = second;
-    } else if (strCariJenis == QStringLiteral("0") || strCariJenis == QStringLiteral("9")) {
-        // These two list the name first, but their callers put strCariKode
+    CariChoice choice;
+    if (kind == 3) {
+        choice = {second + first, second};
+    } else if (kind == 0 || kind == 9) {
+        // These two list the name first, but their callers put the code
         // into a code box and look the description up by code: hand back
         // the code, and the name beside it.
-        strCariKode = second;
-        strCariNama = first;
+        choice = {second, first};
     } else {
-        strCariKode = first;
-        strCariNama = second;
+        choice = {first, second};
     }
+    last.code = choice.code;
+    last.name = choice.name;
+    return choice;
 }
 
-void LoadAgentList(Recordset& adoShipping, const std::function<void(const QList<QStringList>& rows)>& showPicker)
+QString LoadAgentList(Recordset& adoShipping,
+                      const std::function<std::optional<QString>(const QList<QStringList>& rows)>& showPicker)
 {
     if (!adoShipping.BOF() && !adoShipping.EOF_())
-        strCariKode = adoShipping.text(QStringLiteral("kodeagen"));
+        LastSearch::kept().code = adoShipping.text(QStringLiteral("kodeagen"));
     QList<QStringList> rows;
     if (!adoShipping.isEmpty()) {
         for (adoShipping.MoveFirst(); !adoShipping.EOF_(); adoShipping.MoveNext())
@@ -114,8 +118,11 @@ void LoadAgentList(Recordset& adoShipping, const std::function<void(const QList<
                          adoShipping.text(QStringLiteral("alamat")), adoShipping.text(QStringLiteral("npwp"))});
         adoShipping.MoveLast();
     }
-    if (showPicker)
-        showPicker(rows);
+    if (showPicker) {
+        if (const std::optional<QString> chosen = showPicker(rows))
+            LastSearch::kept().code = *chosen;
+    }
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
+    return LastSearch::kept().code;
 }

@@ -6,21 +6,34 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 class Recordset;
 
 // The code search by kind number: the kinds' captions and queries, the choice
-// handed back in shared globals, and the agent list of the shipping-agent
-// window. The dialog itself is frmCariData.
+// it hands back, and the agent list of the shipping-agent window. The dialog
+// itself is frmCariData.
 
-// The choice of the last search: the first-column text of the row taken with
-// "Ok" (see CariDataTake for kinds 0, 3 and 9) and the second-column text.
-extern QString strCariKode;
-extern QString strCariNama;
-// True while ShowCariData runs.
-extern bool blnCariAktif;
-// The kind of the last ShowCariData call as decimal digits.
-extern QString strCariJenis;
+// What "Ok" in a code search hands back: the code and the name of the row
+// taken (see CariDataTake for kinds 0, 3 and 9). "Ok" on an empty list hands
+// back an empty code and a null name.
+struct CariChoice
+{
+    QString code;
+    QString name;
+};
+
+// The choice of the last code search (and of the agent picker), kept after
+// the search has closed. Some windows read it after every search, also one
+// closed without a choice, and then take this earlier choice: that is why it
+// outlives the search. "Ok" on a row sets both; "Ok" on an empty list
+// empties the code and keeps the name; closing without "Ok" keeps both.
+struct LastSearch
+{
+    QString code;
+    QString name;
+    static LastSearch& kept();
+};
 
 struct CariDataKind
 {
@@ -42,12 +55,15 @@ CariDataKind CariDataQuery(int kind, const QString& agentCode = QString());
 // The rows of a kind: two texts each, "Data" and "Kode" (Null as empty
 // text). Throws KavError.
 QList<QStringList> CariDataRows(const CariDataKind& query);
-// "Ok" on the row (first, second) of a search of kind strCariJenis, or on an
-// empty list (listEmpty): sets strCariKode and strCariNama.
-void CariDataTake(bool listEmpty, const QString& first, const QString& second);
+// "Ok" on the row (first, second) of a search of a kind, or on an empty list
+// (listEmpty): the choice handed back, also recorded in LastSearch::kept().
+CariChoice CariDataTake(int kind, bool listEmpty, const QString& first, const QString& second);
 
-// Fills the agent picker of the shipping-agent window from its agent rows:
-// strCariKode = the agent shown, the rows (kodeagen, namaagen, alamat, npwp)
-// from the first to the last, the recordset left on its last row; then
-// showPicker shows the picker modally with those rows.
-void LoadAgentList(Recordset& adoShipping, const std::function<void(const QList<QStringList>& rows)>& showPicker);
+// Fills the agent picker of the shipping-agent window from its agent rows
+// (kodeagen, namaagen, alamat, npwp) from the first to the last, leaving the
+// recordset on its last row; showPicker shows the picker modally with those
+// rows and returns the agent chosen, or nothing. Returns the agent the
+// window goes to: the chosen one, else the one shown before (also kept as
+// LastSearch's code).
+QString LoadAgentList(Recordset& adoShipping,
+                      const std::function<std::optional<QString>(const QList<QStringList>& rows)>& showPicker);

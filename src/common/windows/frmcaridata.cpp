@@ -36,8 +36,10 @@ frmCariData::frmCariData(QWidget* parent) : QDialog(parent), ui(std::make_unique
 
 frmCariData::~frmCariData() = default;
 
-void frmCariData::Fill(const QString& caption, const CariDataKind& query)
+void frmCariData::Fill(int kind, const QString& caption, const CariDataKind& query)
 {
+    m_kind = kind;
+    m_choice.reset();
     setWindowTitle(caption);
     ui->txtData->clear();
     m_model->clear();
@@ -82,9 +84,9 @@ void frmCariData::Command1_Click()
 {
     const QModelIndex current = ui->lvData->currentIndex();
     if (m_model->rowCount() == 0 || !current.isValid())
-        CariDataTake(true, QString(), QString());
+        m_choice = CariDataTake(m_kind, true, QString(), QString());
     else
-        CariDataTake(false, m_model->text(current.row(), 0), m_model->text(current.row(), 1));
+        m_choice = CariDataTake(m_kind, false, m_model->text(current.row(), 0), m_model->text(current.row(), 1));
     accept();
 }
 
@@ -102,17 +104,29 @@ bool frmCariData::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void ShowCariData(int kind, QWidget* owner, const QString& agent)
+namespace {
+int openSearches = 0;
+}
+
+bool IsCariDataOpen()
 {
-    blnCariAktif = true;
+    return openSearches > 0;
+}
+
+std::optional<CariChoice> ShowCariData(int kind, QWidget* owner, const QString& agent)
+{
+    struct Open
+    {
+        Open() { ++openSearches; }
+        ~Open() { --openSearches; }
+    } open;
     frmCariData dialog(owner ? owner : MainWindowWidget());
-    strCariJenis = QString::number(kind);
     const CariDataKind query = CariDataQuery(kind, agent);
     try {
-        dialog.Fill(query.valid() ? query.caption : QStringLiteral("Cari Data"), query);
+        dialog.Fill(kind, query.valid() ? query.caption : QStringLiteral("Cari Data"), query);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
     DialogSeam::runModal(&dialog, [&dialog] { dialog.exec(); });
-    blnCariAktif = false;
+    return dialog.choice();
 }

@@ -1,7 +1,6 @@
 #include "invoices/nota/frmlistnota.h"
 #include "ui_frmlistnota.h"
 
-#include "arrival/lists/listchoice.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/sqllistmodel.h"
@@ -34,7 +33,7 @@ QString frmListNota::GetMyCar(const QString& agent)
     myAgen = agent;
     load();
     DialogSeam::runModal(this, [this] { exec(); });
-    return strMyCar;
+    return m_chosen;
 }
 
 void frmListNota::load()
@@ -44,7 +43,7 @@ void frmListNota::load()
     } catch (const KavError& e) {
         ShowErrorMessage(e);
     }
-    strMyCar.clear();
+    m_chosen.clear();
 }
 
 void frmListNota::SearchNota(const QString& searchText, const QString& agent)
@@ -68,6 +67,6 @@ void frmListNota::cari()
 void frmListNota::pilih()
 {
     const QModelIndex current = ui->lvNota->currentIndex();
-    strMyCar = m_model->rowCount() == 0 ? QString() : m_model->text(current.isValid() ? current.row() : 0, 1);
+    m_chosen = m_model->rowCount() == 0 ? QString() : m_model->text(current.isValid() ? current.row() : 0, 1);
     accept();
 }

@@ -21,7 +21,7 @@ public:
     QString myAgen;
 
     // Keeps the agent code, shows the list modally and returns the chosen
-    // NoNota (also left in strMyCar), or empty text when nothing was chosen.
+    // NoNota, or empty text when nothing was chosen.
     Q_INVOKABLE QString GetMyCar(const QString& agent);
     // Shows the first rows of the list; "All" lists everything in scope.
     // Throws KavError.
@@ -34,4 +34,5 @@ private:
 
     std::unique_ptr<Ui::frmListNota> ui;
     SqlListModel* m_model = nullptr;
+    QString m_chosen;
 };

@@ -10,7 +10,6 @@
 
 #include <QPushButton>
 
-QString strCurCar;
 
 frmNota::frmNota(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmNota>())
 {
@@ -136,13 +135,13 @@ void frmNota::DeleteNota()
 void frmNota::pickFromList()
 {
     frmListNota list(this);
-    strCurCar = list.GetMyCar(mKdagen);
-    if (strCurCar.isEmpty())
+    const QString chosen = list.GetMyCar(mKdagen);
+    if (chosen.isEmpty())
         return;
-    if (m_rs.text(QStringLiteral("NoNota")) != strCurCar) {
+    if (m_rs.text(QStringLiteral("NoNota")) != chosen) {
         m_rs.MoveFirst();
         // The number must match exactly, with its case.
-        while (!m_rs.EOF_() && m_rs.value(QStringLiteral("NoNota")).toString() != strCurCar)
+        while (!m_rs.EOF_() && m_rs.value(QStringLiteral("NoNota")).toString() != chosen)
             m_rs.MoveNext();
     }
     ShowNota();

@@ -5,9 +5,6 @@
 
 #include "common/data/recordset.h"
 
-// The key of the invoice at hand: the number the search list last returned.
-extern QString strCurCar;
-
 class QLabel;
 class QLineEdit;
 namespace Ui { class frmNota; }

@@ -363,23 +363,23 @@ void frmDepan::chk_gabung_Click(bool checked)
         return;
     }
     QPointer<frmDepan> self(this);
-    const QString answer = frmDepanPos::manif(this);
+    const frmDepanPos::Choice choice = frmDepanPos::manif(this);
     if (!self)
         return;
-    if (frmDepanPos::ppos && !answer.trimmed().isEmpty()) {
-        const QStringList parts = answer.split(u'|');
+    if (choice.end == frmDepanPos::Choice::End::Chosen) {
         sts_combine = true;
-        myRKSP = parts.value(0);
-        myRKSP_carr = parts.value(1);
-        posPecah = QStringLiteral("%1").arg(qint64(Val(parts.value(2))), 4, 10, QLatin1Char('0'));
+        myRKSP = choice.car;
+        myRKSP_carr = choice.posCount;
+        posPecah = QStringLiteral("%1").arg(qint64(Val(choice.pos)), 4, 10, QLatin1Char('0'));
         FillHeaderFromRKSP();
         return;
     }
     sts_combine = false;
     ClearHeaderLabels();
     ui->chk_gabung->setChecked(false);
-    // Left after "Wrong Pos Number .. ": the choice once more.
-    if (!frmDepanPos::tak_pilih)
+    // Left other than with "&Tutup" (after "Wrong Pos Number .. "): the
+    // choice once more.
+    if (choice.end != frmDepanPos::Choice::End::Cancelled)
         ui->chk_gabung->setChecked(true);
     if (self)
         close();

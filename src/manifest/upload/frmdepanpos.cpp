@@ -20,20 +20,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
-QString frmDepanPos::tbl;
-QString frmDepanPos::Man_sel;
-QString frmDepanPos::pos_sel;
-QString frmDepanPos::myCar;
-bool frmDepanPos::ppos = false;
-bool frmDepanPos::tak_pilih = false;
-bool frmDepanPos::srt_od = false;
-
 namespace {
-// The pos count of the row last clicked or taken by F1, and whether the
-// picker was last left by OK: both outlive the window.
-QString jml_sel;
-bool sts_oke = false;
-
 enum Column { Blank, TglAju, Sarana, PosAmount, Carr };
 
 frmDepan* uploadWindow() { return qobject_cast<frmDepan*>(WindowRegistry::instance().window(QStringLiteral("frmDepan"))); }
@@ -92,29 +79,46 @@ frmDepanPos::frmDepanPos(QWidget* parent)
 
 frmDepanPos::~frmDepanPos() = default;
 
-QString frmDepanPos::manif(QWidget* parent)
+bool& frmDepanPos::nextSortDescending()
+{
+    static bool descending = false;
+    return descending;
+}
+
+frmDepanPos::Choice frmDepanPos::manif(QWidget* parent)
 {
     frmDepanPos picker(parent);
     picker.setObjectName(QStringLiteral("frmDepanPos"));
     picker.load();
     DialogSeam::runModal(&picker, [&picker] { picker.exec(); });
-    if (!sts_oke)
-        return QString();
-    if (Val(jml_sel) >= Val(pos_sel)) {
-        ppos = true;
-        return Man_sel + u'|' + pos_sel;
+    return picker.outcome();
+}
+
+frmDepanPos::Choice frmDepanPos::outcome()
+{
+    Choice c;
+    if (!m_stsOke) {
+        c.end = m_cancelled ? Choice::End::Cancelled : Choice::End::Closed;
+        return c;
+    }
+    if (Val(m_jmlSel) >= Val(m_posSel)) {
+        const int bar = int(m_manSel.indexOf(u'|'));
+        c.end = Choice::End::Chosen;
+        c.car = m_manSel.left(bar);
+        c.posCount = m_manSel.mid(bar + 1);
+        c.pos = m_posSel;
+        return c;
     }
     MsgBox(QStringLiteral("Wrong Pos Number .. "), MsgBoxFlag::OKOnly, AppTitle());
-    ppos = false;
-    tak_pilih = false;
-    return QString();
+    c.end = Choice::End::WrongPos;
+    return c;
 }
 
 void frmDepanPos::load()
 {
     PlaceChildForm(this);
     ui->Shape1->setGeometry(0, 0, width(), height());
-    Man_sel.clear();
+    m_manSel.clear();
     // Setting the option fills the list.
     const frmDepan* upload = uploadWindow();
     if (upload && upload->inwardOptionTicked())
@@ -126,7 +130,7 @@ void frmDepanPos::load()
 void frmDepanPos::Option_Click(bool inward)
 {
     SetBusyCursor(true, this);
-    tbl = inward ? QStringLiteral("tblinmanheader") : QStringLiteral("tbloutmanheader");
+    m_tbl = inward ? QStringLiteral("tblinmanheader") : QStringLiteral("tbloutmanheader");
     FillTargetList();
     SetBusyCursor(false, this);
 }
@@ -136,7 +140,7 @@ void frmDepanPos::FillTargetList()
     const QString direction =
         MainState::instance().ManForm.startsWith(QLatin1String("Out")) ? QStringLiteral("OUT") : QStringLiteral("IN");
     try {
-        const DepanRules::ListSql s = DepanRules::TargetListStatement(tbl, direction);
+        const DepanRules::ListSql s = DepanRules::TargetListStatement(m_tbl, direction);
         m_model->setStatement(QString::fromLatin1(Database::kMainConnection), s);
     } catch (const KavError& e) {
         ShowErrorMessage(e);
@@ -148,8 +152,8 @@ void frmDepanPos::ListView1_ItemClick(int row)
     if (m_model->rowCount() == 0 || row < 0)
         return;
     ui->ListView1->setCurrentIndex(m_model->index(row, TglAju));
-    jml_sel = m_model->text(row, PosAmount);
-    Man_sel = m_model->key(row) + u'|' + jml_sel;
+    m_jmlSel = m_model->text(row, PosAmount);
+    m_manSel = m_model->key(row) + u'|' + m_jmlSel;
 }
 
 void frmDepanPos::ListView1_ColumnClick(int column)
@@ -157,8 +161,9 @@ void frmDepanPos::ListView1_ColumnClick(int column)
     // Column 5 keeps the key; the direction alternates with every click.
     if (column >= Blank && column <= PosAmount)
         m_sortKey = column;
-    m_model->sort(m_sortKey, srt_od ? Qt::DescendingOrder : Qt::AscendingOrder);
-    srt_od = !srt_od;
+    bool& descending = nextSortDescending();
+    m_model->sort(m_sortKey, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    descending = !descending;
 }
 
 void frmDepanPos::showPosList()
@@ -167,12 +172,12 @@ void frmDepanPos::showPosList()
     if (m_model->rowCount() == 0 || !current.isValid())
         return;
     const int row = current.row();
-    jml_sel = m_model->text(row, PosAmount);
+    m_jmlSel = m_model->text(row, PosAmount);
     // The manifest's own number, as stored: one rebuilt from the agent's
     // present office and registration would miss a manifest numbered with
     // another registration, and the split would then find no pos.
-    Man_sel = m_model->key(row) + u'|' + jml_sel;
-    frmdepanpos_dtl::pick(this);
+    m_manSel = m_model->key(row) + u'|' + m_jmlSel;
+    frmdepanpos_dtl::pick(this, m_model->key(row));
 }
 
 void frmDepanPos::setPosText(const QString& text) { ui->Text1->setText(text); }
@@ -181,8 +186,8 @@ QString frmDepanPos::posText() const { return ui->Text1->text(); }
 
 void frmDepanPos::cmd_oke_Click()
 {
-    sts_oke = true;
-    if (Man_sel.trimmed().isEmpty()) {
+    m_stsOke = true;
+    if (m_manSel.trimmed().isEmpty()) {
         MsgBox(QStringLiteral("Pilih Pos untuk di Pecah"), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
         ui->ListView1->setFocus();
         return;
@@ -192,9 +197,7 @@ void frmDepanPos::cmd_oke_Click()
         ui->Text1->setFocus();
         return;
     }
-    const QModelIndex current = ui->ListView1->currentIndex();
-    myCar = current.isValid() ? QStringLiteral("a") + m_model->key(current.row()) : QString();
-    pos_sel = ui->Text1->text().trimmed();
+    m_posSel = ui->Text1->text().trimmed();
     accept();
 }
 
@@ -203,8 +206,8 @@ void frmDepanPos::cmd_cancel_Click()
     // Unticking "Combine Pos" runs its handling on the upload window.
     if (frmDepan* upload = uploadWindow())
         upload->combineBox()->setChecked(false);
-    sts_oke = false;
-    tak_pilih = true;
+    m_stsOke = false;
+    m_cancelled = true;
     reject();
 }
 

@@ -11,38 +11,45 @@ namespace Ui { class frmDepanPos; }
 // the complete, unsent manifests of the upload's direction that have pos of
 // group 01I, with their pos count; F1 opens the pos list of the chosen one.
 //
-// Its members live as long as the program: the upload window and the pos
-// list read them after the picker closed.
+// Each opening starts with no choice; what it ended with is manif()'s
+// result. Only the column sort's direction carries over to the next opening.
 class frmDepanPos : public QDialog
 {
     Q_OBJECT
-    Q_PROPERTY(QString tbl READ getTbl WRITE setTbl)
-    Q_PROPERTY(QString Man_sel READ getManSel WRITE setManSel)
-    Q_PROPERTY(QString pos_sel READ getPosSel WRITE setPosSel)
-    Q_PROPERTY(QString myCar READ getMyCar WRITE setMyCar)
-    Q_PROPERTY(bool ppos READ getPpos WRITE setPpos)
-    Q_PROPERTY(bool tak_pilih READ getTakPilih WRITE setTakPilih)
 
 public:
+    // How an opening of the picker ended.
+    struct Choice
+    {
+        enum class End {
+            Chosen,    // OK with a pos within the pos count
+            WrongPos,  // OK with a pos beyond it ("Wrong Pos Number .. ")
+            Cancelled, // left with "&Tutup" (or the cancel key)
+            Closed,    // closed otherwise, without OK
+        };
+        End end = End::Closed;
+        QString car;      // the chosen manifest
+        QString posCount; // its pos count
+        QString pos;      // the pos number typed
+    };
+
     explicit frmDepanPos(QWidget* parent = nullptr);
     ~frmDepanPos() override;
 
-    static QString tbl;        // header table of the direction
-    static QString Man_sel;    // CAR + "|" + pos count of the chosen row
-    static QString pos_sel;    // the pos number taken at OK
-    static QString myCar;      // "a" + CAR of the row chosen at OK
-    static bool ppos;          // the last manif() gave a valid choice
-    static bool tak_pilih;     // left with "&Tutup"
-    static bool srt_od;        // the next column sort is descending
+    // Shows the picker modally and returns how it ended.
+    static Choice manif(QWidget* parent = nullptr);
 
-    // Shows the picker modally. CAR + "|" + pos count + "|" + pos number,
-    // or "" (closed without OK, or a pos beyond the pos count).
-    static QString manif(QWidget* parent = nullptr);
+    // Whether the next column sort is descending: it carries over from one
+    // opening to the next. False at start.
+    static bool& nextSortDescending();
 
     SqlListModel* model() const { return m_model; }
     // The pos box (the pos list writes it).
     void setPosText(const QString& text);
     QString posText() const;
+    // CAR + "|" + pos count of the row last clicked or taken by F1; empty
+    // before.
+    QString chosenManifest() const { return m_manSel; }
 
     void Option_Click(bool inward);
     void ListView1_ItemClick(int row);
@@ -57,25 +64,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QString getTbl() const { return tbl; }
-    void setTbl(const QString& v) { tbl = v; }
-    QString getManSel() const { return Man_sel; }
-    void setManSel(const QString& v) { Man_sel = v; }
-    QString getPosSel() const { return pos_sel; }
-    void setPosSel(const QString& v) { pos_sel = v; }
-    QString getMyCar() const { return myCar; }
-    void setMyCar(const QString& v) { myCar = v; }
-    bool getPpos() const { return ppos; }
-    void setPpos(bool v) { ppos = v; }
-    bool getTakPilih() const { return tak_pilih; }
-    void setTakPilih(bool v) { tak_pilih = v; }
-
     void load();
     void FillTargetList();
+    Choice outcome();
 
     std::unique_ptr<Ui::frmDepanPos> ui;
     SqlListModel* m_model = nullptr;
-    QString m_jmlSel;
+    QString m_tbl;     // header table of the direction
+    QString m_manSel;  // CAR + "|" + pos count of the chosen row
+    QString m_posSel;  // the pos number taken at OK
+    QString m_jmlSel;  // the pos count of the chosen row
     bool m_stsOke = false;
+    bool m_cancelled = false;
     int m_sortKey = 1;
 };

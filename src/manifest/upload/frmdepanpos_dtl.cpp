@@ -21,7 +21,7 @@ namespace {
 enum PosListColumn { Pos, BL, BLDate };
 }
 
-frmdepanpos_dtl::frmdepanpos_dtl(frmDepanPos* picker, QWidget* parent)
+frmdepanpos_dtl::frmdepanpos_dtl(frmDepanPos* picker, const QString& car, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::frmdepanpos_dtl>()), m_picker(picker), m_model(new SqlListModel(this))
 {
     ui->setupUi(this);
@@ -52,17 +52,17 @@ frmdepanpos_dtl::frmdepanpos_dtl(frmDepanPos* picker, QWidget* parent)
     connect(ui->cmd_src_dtl, &QPushButton::clicked, this, &frmdepanpos_dtl::cmd_src_dtl_Click);
     connect(ui->Command3, &QPushButton::clicked, this, &frmdepanpos_dtl::Command3_Click);
     connect(ui->Command4, &QPushButton::clicked, this, &frmdepanpos_dtl::Command4_Click);
-    // Load: the CAR of the picker's choice, and its pos.
+    // Load: the manifest's CAR, and its pos.
     PlaceChildForm(this);
-    m_car = frmDepanPos::Man_sel.left(26);
+    m_car = car.left(26);
     show_data();
 }
 
 frmdepanpos_dtl::~frmdepanpos_dtl() = default;
 
-void frmdepanpos_dtl::pick(frmDepanPos* picker)
+void frmdepanpos_dtl::pick(frmDepanPos* picker, const QString& car)
 {
-    frmdepanpos_dtl list(picker, picker);
+    frmdepanpos_dtl list(picker, car, picker);
     DialogSeam::runModal(&list, [&list] { list.exec(); });
 }
 

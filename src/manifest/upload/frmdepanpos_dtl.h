@@ -15,7 +15,8 @@ class frmdepanpos_dtl : public QDialog
     Q_OBJECT
 
 public:
-    explicit frmdepanpos_dtl(frmDepanPos* picker, QWidget* parent = nullptr);
+    // The pos of the manifest car (its first 26 characters).
+    frmdepanpos_dtl(frmDepanPos* picker, const QString& car, QWidget* parent = nullptr);
     ~frmdepanpos_dtl() override;
 
     // The pos row last clicked and the row the last search found: both
@@ -23,11 +24,11 @@ public:
     static QString pickedPos;
     static int searchPosition;
 
-    // Shows the list of the picker's chosen manifest modally.
-    static void pick(frmDepanPos* picker);
+    // Shows the pos list of the picker's chosen manifest car modally.
+    static void pick(frmDepanPos* picker, const QString& car);
 
     SqlListModel* model() const { return m_model; }
-    // Fills the list for the CAR of the picker's choice.
+    // Fills the list for the manifest's CAR.
     void show_data();
     void lst_dtl_Click(int row);
     void cmd_src_dtl_Click();

@@ -214,12 +214,9 @@ void frmPPKBD::keyUp(QLineEdit* b, int key)
             ui->lblKemasan->clear();
             return;
         }
-        // A list closed without "Ok" leaves the marker: the box keeps its code.
-        const QString marker = QStringLiteral("\x01");
-        strCariKode = marker;
-        ShowCariData(9, this);
-        if (strCariKode != marker)
-            b->setText(strCariKode);
+        // A list closed without "Ok": the box keeps its code.
+        if (const std::optional<CariChoice> choice = ShowCariData(9, this))
+            b->setText(choice->code);
     }
 }
 

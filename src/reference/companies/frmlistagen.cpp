@@ -1,7 +1,6 @@
 #include "reference/companies/frmlistagen.h"
 #include "ui_frmlistagen.h"
 
-#include "common/data/caridata.h"
 #include "common/dialogs/dialogseam.h"
 #include "platform/database.h"
 #include "platform/kaverror.h"
@@ -71,16 +70,18 @@ bool frmListAgen::Fill(const QString& onlyAgent)
     return true;
 }
 
-void frmListAgen::ShowModal()
+std::optional<QString> frmListAgen::ShowModal()
 {
+    m_chosen.reset();
     DialogSeam::runModal(this, [this] { exec(); });
+    return m_chosen;
 }
 
 void frmListAgen::Pilih()
 {
-    // Without a selected line the choice stays as it was.
+    // Without a selected line nothing is chosen.
     const QModelIndex current = ui->lvAgen->currentIndex();
     if (current.isValid())
-        strCariKode = m_model->text(current.row(), 0);
+        m_chosen = m_model->text(current.row(), 0);
     accept();
 }

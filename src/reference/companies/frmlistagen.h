@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 #include "common/data/liststatement.h"
 #include "common/data/sqllistmodel.h"
@@ -8,7 +9,7 @@
 namespace Ui { class frmListAgen; }
 
 // "List Agen Sodravemi": the agent picker of the agents window. "&Pilih"
-// leaves the chosen agent's code in strCariKode; "&Tutup" leaves it as it was.
+// hands back the chosen agent's code; "&Tutup" hands back nothing.
 class frmListAgen : public QDialog
 {
     Q_OBJECT
@@ -19,8 +20,11 @@ public:
     // Lists the agents the agents window holds: every agent, or only the one
     // whose code is given. False when the database refused the list.
     bool Fill(const QString& onlyAgent = QString());
-    // Shows the picker modally.
-    void ShowModal();
+    // Shows the picker modally; the code chosen with "&Pilih", nothing when
+    // it closed otherwise or without a selected line.
+    std::optional<QString> ShowModal();
+    // What "&Pilih" chose last; nothing before it.
+    const std::optional<QString>& chosen() const { return m_chosen; }
 
     // One line per agent in the order stored: code, name, address, identity
     // number.
@@ -33,4 +37,5 @@ private:
 
     std::unique_ptr<Ui::frmListAgen> ui;
     SqlListModel* m_model = nullptr;
+    std::optional<QString> m_chosen;
 };

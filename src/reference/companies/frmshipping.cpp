@@ -301,16 +301,21 @@ void frmShipping::ChooseAgent()
 {
     if (!HasCurrentRow())
         return;
-    strCariKode = m_rows->text(QStringLiteral("kodeagen"));
+    // Without a choice the window comes back to the agent it showed.
+    QString wanted = m_rows->text(QStringLiteral("kodeagen"));
     {
         // The picker reads the agents this window holds a page at a time.
         frmListAgen picker(this);
-        if (picker.Fill(isAllAgents(mKdagen) ? QString() : mKdagen))
-            picker.ShowModal();
+        if (picker.Fill(isAllAgents(mKdagen) ? QString() : mKdagen)) {
+            if (const std::optional<QString> chosen = picker.ShowModal())
+                wanted = *chosen;
+        }
     }
+    // The pick is the last search's code for the windows that read it.
+    LastSearch::kept().code = wanted;
     QCoreApplication::processEvents();
-    if (!HasCurrentRow() || m_rows->text(QStringLiteral("kodeagen")) != strCariKode)
-        m_rows->Find([](const Recordset& r) { return r.text(QStringLiteral("kodeagen")) == strCariKode; }, true);
+    if (!HasCurrentRow() || m_rows->text(QStringLiteral("kodeagen")) != wanted)
+        m_rows->Find([&wanted](const Recordset& r) { return r.text(QStringLiteral("kodeagen")) == wanted; }, true);
     ShowAgent();
 }
 
