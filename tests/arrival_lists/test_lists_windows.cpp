@@ -11,7 +11,7 @@
 #include "arrival/lists/frmlistpkk.h"
 #include "arrival/lists/frmpindahbc10.h"
 #include "arrival/lists/frmpkkstatus.h"
-#include "arrival/lists/listchoice.h"
+#include "arrival/lists/browselistwindow.h"
 #include "arrival/lists/registerlists.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
@@ -141,7 +141,6 @@ void TestListsWindows::rkspListFilterAndDateBoxes()
     QWidget* entry = reg.load(QStringLiteral("frmRKSP"));
     QWidget* list = reg.load(QStringLiteral("frmListPKK"));
     DocumentBrowseList::of(list)->setOpenedByEntry(true);
-    strMyCar = QStringLiteral("old");
     QCOMPARE(openList(list, "781", "AG1"), QString());
     QVERIFY(!entry->isEnabled());
     QTreeView* lv = view(list, "lvRKSP");
@@ -242,7 +241,6 @@ void TestListsWindows::rkspListFindSortAndOpen()
     auto* entry = qobject_cast<FakeEntry*>(reg.window(QStringLiteral("frmRKSP")));
     QVERIFY(entry);
     QCOMPARE(entry->selections, QStringList{car});
-    QCOMPARE(strMyCar, car);
     QVERIFY(entry->isVisible());
     entry->close();
     flushDeletes();
@@ -343,7 +341,7 @@ void TestListsWindows::rkspListPrintHandsTheRow()
     QCOMPARE(s.strCetakTgaju, QStringLiteral("15-03-2011"));
     QCOMPARE(s.strCetakAgen, QStringLiteral("AG1"));
     QCOMPARE(s.strCetakKpbc, QStringLiteral("040300"));
-    QCOMPARE(strMyCar, car("20110315", "000102"));
+    QCOMPARE(qobject_cast<BrowseListWindow*>(list)->chosenCar(), car("20110315", "000102"));
     QVERIFY(list->isVisible());  // the list stays open
     list->close();
     flushDeletes();

@@ -1,6 +1,5 @@
 #include "arrival/lists/arrivalbrowselist.h"
 
-#include "arrival/lists/listchoice.h"
 #include "common/data/documentevents.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "shell/windowregistry.h"
@@ -42,20 +41,20 @@ QString ArrivalBrowseList::GetMyCar(const QString& strkddok, const QString& strK
         disableWhileOpen(entryWindow());
     WindowRegistry::instance().showLoaded(this);
     QCoreApplication::processEvents();
-    return strMyCar;
+    return m_chosenCar;
 }
 
 void ArrivalBrowseList::viewChosen()
 {
-    strMyCar = selectedCar();
+    m_chosenCar = selectedCar();
     WindowRegistry& registry = WindowRegistry::instance();
     // An empty choice changes nothing there, so the entry window is not
     // opened for it.
-    const bool opens = m_entry.viewOpens && !strMyCar.isEmpty();
+    const bool opens = m_entry.viewOpens && !m_chosenCar.isEmpty();
     QWidget* entry = opens ? registry.load(m_entry.window) : entryWindow();
     if (entry) {
         if (ChosenDocumentTarget* target = ChosenDocumentTarget::of(entry))
-            target->ShowChosenDocument(strMyCar);
+            target->ShowChosenDocument(m_chosenCar);
         if (opens)
             registry.showLoaded(entry);
     }

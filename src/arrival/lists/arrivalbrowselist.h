@@ -22,7 +22,7 @@ public:
     QString myAgen;
 
     // Stores the document code and agent ("QAV": all agents), shows the
-    // window (loading it the first time) and returns strMyCar, which the
+    // window (loading it the first time) and returns the chosen car, which the
     // load has emptied.
     QString GetMyCar(const QString& strkddok, const QString& strKdagen) override;
 

@@ -34,8 +34,13 @@ public:
     // The car of the selected row (the first when none is), empty for an
     // empty list.
     Q_INVOKABLE QString selectedCar() const;
+    // The car of the row last chosen ("&Lihat", "&Cetak"); empty after the
+    // list loads and until a row is chosen.
+    QString chosenCar() const { return m_chosenCar; }
 
 protected:
+    QString m_chosenCar;  // see chosenCar()
+
     // The controls of the window's form the shared part drives; a null
     // button is wired by the window itself.
     struct Parts

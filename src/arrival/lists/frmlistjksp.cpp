@@ -8,7 +8,6 @@
 #include "arrival/print/arrivalprint.h"
 #include "arrival/lists/arrivalstatuswords.h"
 #include "arrival/lists/jksplistquery.h"
-#include "arrival/lists/listchoice.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/settings.h"
@@ -61,7 +60,7 @@ void frmListJKSP::load()
     }
     if (!fill(JkspListQuery::full(QString(DocumentCode::Jksp), myAgen, user), false))
         return;
-    strMyCar.clear();
+    m_chosenCar.clear();
     ui->cbo_filter->clear();
     ui->cbo_filter->addItems(JkspListQuery::filterKinds());
     ui->cbo_filter->setCurrentIndex(-1);
@@ -135,10 +134,10 @@ void frmListJKSP::printChosen()
     std::optional<JkspPrint::Request>& request = ArrivalPrint::jkspParameters();
     request.reset();
     if (const int row = selectedRow(); row >= 0) {
-        strMyCar = model()->text(row, kCarColumn);
+        m_chosenCar = model()->text(row, kCarColumn);
         JkspPrint::Request r;
         r.entry = JkspPrint::Entry::BrowseList;
-        r.car = strMyCar;
+        r.car = m_chosenCar;
         r.noaju = model()->text(row, 0);
         r.tgaju = model()->text(row, 1);
         r.kdkpbc = model()->text(row, 4);

@@ -3,7 +3,6 @@
 
 #include "shell/windowregistry.h"
 #include "arrival/lists/arrivalstatuswords.h"
-#include "arrival/lists/listchoice.h"
 #include "arrival/lists/listcolumnfit.h"
 #include "arrival/lists/listdatebox.h"
 #include "arrival/lists/rksplistquery.h"
@@ -61,7 +60,7 @@ frmListPKK::~frmListPKK() = default;
 void frmListPKK::load()
 {
     FillDocumentList(myDokumen, myAgen);
-    strMyCar.clear();
+    m_chosenCar.clear();
     ui->cbo_sts->clear();
     ui->cbo_sts->addItems(ArrivalStatusWords::rkspFilterWords());
     ui->cbo_sts->setCurrentIndex(-1);
@@ -102,13 +101,13 @@ void frmListPKK::printChosen()
 {
     const int row = selectedRow();
     if (row < 0) {
-        strMyCar.clear();
+        m_chosenCar.clear();
         ShowMBox(QStringLiteral("Tidak ada dokumen RKSP siap dicetak."), MBoxStyle::System, MBoxButtons::OK, MBoxIcon::Information, QStringLiteral("Informasi"));
         return;
     }
-    strMyCar = model()->key(row);
+    m_chosenCar = model()->key(row);
     MainState& s = MainState::instance();
-    s.strCetakNoaju = strMyCar.right(6);
+    s.strCetakNoaju = m_chosenCar.right(6);
     s.strCetakTgaju = model()->text(row, 0).left(10);
     s.strCetakAgen = model()->text(row, 5);
     s.strCetakKpbc = model()->text(row, 4);

@@ -5,7 +5,6 @@
 #include "manifest/lists/listcolumnfit.h"
 
 #include "shell/windowregistry.h"
-#include "arrival/lists/listchoice.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/documentevents.h"
@@ -93,7 +92,7 @@ void frmListmanif::load()
         ui->cmd_detil->setVisible(false);
     }
     tbl_detil = m_inward ? QStringLiteral("tblInManDetil") : QStringLiteral("tblOutManDetil");
-    strMyCar.clear();
+    m_chosenCar.clear();
     ui->cbo_sts->clear();
     ui->cbo_sts->addItems(ManifestBrowseList::statusWords());
     ui->cbo_sts->setCurrentIndex(-1);
@@ -132,7 +131,7 @@ void frmListmanif::Lihat()
     const QString car = selectedCar();
     if (car.isEmpty())
         return;
-    strMyCar = car;
+    m_chosenCar = car;
     MainState::instance().ManForm = m_inward ? QStringLiteral("RekamManifest") : QStringLiteral("OutWardManifest");
     WindowRegistry& registry = WindowRegistry::instance();
     QWidget* entry = registry.load(kEntry);
@@ -140,7 +139,7 @@ void frmListmanif::Lihat()
         if (!entry->isVisible())
             registry.showLoaded(entry);
         if (ManifestBrowseTarget* target = ManifestBrowseTarget::of(entry))
-            target->showManifest(strMyCar);
+            target->showManifest(m_chosenCar);
     }
     cmdKeluar_Click();
 }
@@ -149,13 +148,13 @@ void frmListmanif::Pos()
 {
     // The row's own car: a key rebuilt from the shown texts and the agent's
     // registration could name another manifest.
-    strMyCar = selectedCar();
+    m_chosenCar = selectedCar();
     WindowRegistry& registry = WindowRegistry::instance();
     auto* list = qobject_cast<frmListmanifDtl*>(registry.load(kPosList));
     if (!list)
         return;
     list->set_trans = set_trans;
-    list->to_detil = strMyCar;
+    list->to_detil = m_chosenCar;
     registry.showLoaded(list);
 }
 
@@ -164,12 +163,12 @@ void frmListmanif::Cetak()
     const int row = selectedRow();
     if (row < 0)
         return;
-    strMyCar = model()->key(row);
+    m_chosenCar = model()->key(row);
     MainState::instance().bCetakPosTertentu = false;
     ManifestListPrint request;
     request.strJnsCetak = QStringLiteral("Detil");
     request.blnCetakList = true;
-    request.car = strMyCar;
+    request.car = m_chosenCar;
     request.inward = m_inward;
     request.group = ui->cboKdGrup->currentText().left(3);
     ManifestListPrint::run(request);
@@ -226,7 +225,7 @@ QString frmListmanif::GetMyCar(const QString& kddok, const QString& agen)
     myDokumen = kddok;
     myAgen = agen;
     WindowRegistry::instance().showLoaded(this);
-    return strMyCar;
+    return m_chosenCar;
 }
 
 void frmListmanif::closeEvent(QCloseEvent* event)

@@ -49,7 +49,7 @@ public:
 
     // "&Tutup": empties the list and unloads the window.
     Q_INVOKABLE void cmdKeluar_Click();
-    // Shows the window and returns strMyCar (nothing in the system asks).
+    // Shows the window and returns the chosen car (nothing in the system asks).
     Q_INVOKABLE QString GetMyCar(const QString& kddok, const QString& agen);
 
     bool inward() const { return m_inward; }

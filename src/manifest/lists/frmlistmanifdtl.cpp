@@ -5,7 +5,6 @@
 #include "manifest/lists/listcolumnfit.h"
 
 #include "shell/windowregistry.h"
-#include "arrival/lists/listchoice.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/mainstate.h"

@@ -1,3 +1,0 @@
-#include "arrival/lists/listchoice.h"
-
-QString strMyCar;
