@@ -8,6 +8,7 @@
 #include <QTime>
 
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownotice.h"
 #include "common/text/datetimehelpers.h"
 #include "common/text/flatfields.h"
 #include "common/text/vbformat.h"
@@ -213,7 +214,7 @@ bool WriteRkspGatewayFile(const QString& path, const QString& car)
         DropBox::WriteWhole(path, content + bytes);
         return true;
     } catch (const KavError& e) {
-        ShowFlatFileError(e, QStringLiteral("WriteRkspGatewayFile at frmRKSP"));
+        ShowNotice(FlatFileErrorNotice(e, QStringLiteral("WriteRkspGatewayFile at frmRKSP")));
         return false;
     }
 }

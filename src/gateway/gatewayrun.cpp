@@ -53,7 +53,9 @@ void sendManifests(bool inward, bool automatic, QStringList* sent, QStringList* 
     for (const QString& car : GatewayRun::ReadyManifests(inward)) {
         if (automatic)
             SilentFlags::instance().blnSilent = true;
-        if (ManifestMessage::Build(ManifestMessage::Request::FromMainState(car)).handedOn)
+        const ManifestMessage::Result built = ManifestMessage::Build(ManifestMessage::Request::FromMainState(car));
+        ShowNotices(built.notices);
+        if (built.handedOn)
             *sent << car;
         else
             *notes << QStringLiteral("Manifest %1 tidak masuk antrian translator.").arg(car);

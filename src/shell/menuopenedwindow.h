@@ -12,6 +12,8 @@ enum class MenuOpening
     UploadOneFileOutward, // "Load Flat File" > "Manifest" > "Outward"
     ArrivalDiskExport,    // "Generate Flat File" > "RKSP / JKSP": the transfer to a diskette
     ArrivalDiskImport,    // "Restore dari Disket" > "RKSP / JKSP": the same window picking a file
+    ManifestListOfEntry,  // the manifest entry window's "List" on its header page: the manifest
+                          // list follows the entry window (told the same way, though no menu opens it)
 };
 
 // A window that a menu command opens in a variant of its own implements

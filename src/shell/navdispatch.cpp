@@ -3,6 +3,7 @@
 #include "shell/editdispatch.h"
 #include "shell/editmode.h"
 #include "shell/entryform.h"
+#include "shell/menuopenedwindow.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
 #include "common/windows/frmlist.h"
@@ -164,7 +165,8 @@ void NavDispatch::navigate(QObject* w, EntryForm* form, NavigationButton button)
             if (m->manifHdr()) {
                 WindowRegistry& registry = WindowRegistry::instance();
                 if (!registry.window(QStringLiteral("frmListmanif")))
-                    registry.setWindowMember(QStringLiteral("frmListmanif"), "set_child", false);
+                    if (MenuOpenedWindow* list = MenuOpenedWindow::of(registry.load(QStringLiteral("frmListmanif"))))
+                        list->openedByMenu(MenuOpening::ManifestListOfEntry);
                 registry.show(QStringLiteral("frmListmanif"), false);
             } else {
                 FindRecord();

@@ -7,6 +7,7 @@
 #include "shell/editmode.h"
 #include "app/start/identitysave.h"
 #include "shell/maintoolbar.h"
+#include "shell/menuopenedwindow.h"
 #include "shell/navdispatch.h"
 #include "shell/windowregistry.h"
 #include "common/dialogs/dialogseam.h"
@@ -721,10 +722,16 @@ void TestDispatch::findListManifest()
     QCOMPARE(pos.AbsolutePosition(), 0);
     QCOMPARE(m.log, QStringList{"ShowFieldsDetilD"});
 
-    // On the header page the manifest browse list opens instead.
-    QWidget* opened = nullptr;
+    // On the header page the manifest browse list opens instead, told that
+    // it is the entry window's list.
+    struct ManifestList : PlainWindow, MenuOpenedWindow {
+        using PlainWindow::PlainWindow;
+        QList<MenuOpening> told;
+        void openedByMenu(MenuOpening how) override { told << how; }
+    };
+    ManifestList* opened = nullptr;
     WindowRegistry::instance().registerWindow(QStringLiteral("frmListmanif"), [&opened](QWidget* parent) {
-        opened = new PlainWindow(QStringLiteral("frmListmanif"), parent);
+        opened = new ManifestList(QStringLiteral("frmListmanif"), parent);
         return opened;
     });
     m.manif_hdr = true;
@@ -732,7 +739,8 @@ void TestDispatch::findListManifest()
     DialogScript script;
     NavDispatch::NavigationButtonClick(QStringLiteral("List"));
     QVERIFY(opened);
-    QCOMPARE(opened->property("set_child"), QVariant(false));
+    QCOMPARE(opened->told, QList<MenuOpening>{MenuOpening::ManifestListOfEntry});
+    QVERIFY(opened->isVisible());
     QVERIFY(m.log.isEmpty());
     QCOMPARE(script.count(), 0);
     delete opened;

@@ -36,8 +36,7 @@ QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QStrin
 QLabel* label(QWidget* w, const char* name) { return child<QLabel>(w, QString::fromLatin1(name)); }
 QComboBox* combo(QWidget* w, const char* name) { return child<QComboBox>(w, QString::fromLatin1(name)); }
 // A button of the window's bar: one every document entry window has, or one
-// of its own after "Batal".
-enum class JkspButton { ArrivalRows = 9, List = 10 };
+// of its own after "Batal" (JkspButton).
 QPushButton* navAt(QWidget* w, int i) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(i)); }
 QPushButton* nav(QWidget* w, EntryButton b) { return navAt(w, int(b)); }
 QPushButton* nav(QWidget* w, JkspButton b) { return navAt(w, int(b)); }

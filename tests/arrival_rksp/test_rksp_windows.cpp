@@ -69,8 +69,7 @@ struct Fixture
 QLineEdit* box(QWidget* w, const char* name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
 QLabel* label(QWidget* w, const char* name) { return child<QLabel>(w, QString::fromLatin1(name)); }
 // A button of the window's bar: one every document entry window has, or one
-// of its own after "Batal".
-enum class RkspButton { List = 9, Bc10 = 10, Close = 11 };
+// of its own after "Batal" (RkspButton).
 QPushButton* navAt(QWidget* w, int i) { return child<QPushButton>(w, QStringLiteral("cmdNavigasi_%1").arg(i)); }
 QPushButton* nav(QWidget* w, EntryButton b) { return navAt(w, int(b)); }
 QPushButton* nav(QWidget* w, RkspButton b) { return navAt(w, int(b)); }

@@ -12,6 +12,9 @@
 #include "common/dialogs/dialogseam.h"
 #include "common/dialogs/entryrows.h"
 #include "common/dialogs/openwindow.h"
+#include "arrival/jksp/frmjksp.h"
+#include "ppkb/entry/frmppkbd.h"
+#include "reference/companies/frmpartner.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -75,10 +78,8 @@ inline void type(QWidget* w, const char* name, const QString& text)
 
 // The buttons of a window's own bar (cmdNavigasi_0 ...) by name: the ones
 // every document entry window has (EntryButton), a window's own after
-// "Batal", and the business partner window's shorter bar.
-enum class JkspButton { ArrivalRows = 9 };
-enum class PpkbButton { PortDecision = 9 };
-enum class PartnerButton { Add = 0, Edit, Delete, Save, Cancel, Close };
+// "Batal" (JkspButton, PpkbButton), and the business partner window's
+// shorter bar (PartnerButton).
 
 template <typename Button>
     requires std::is_enum_v<Button>

@@ -31,11 +31,6 @@ set(KAV_ALLOWED
   # The registry's remembered members, set on a window as it loads.
   "^shell/windowregistry\\.cpp: w\\.setProperty\\((member\\.first\\.constData\\(|member)$"
   "^shell/windowregistry\\.(h|cpp): \\.setWindowMember\\("
-  # Left to move onto typed interfaces: the manifest list's set_child that
-  # the navigation clears, and the print member the manifest sets through
-  # the registry.
-  "^shell/navdispatch\\.cpp: \\.setWindowMember\\(QStringLiteral\\(\"frmListmanif\"$"
-  "^manifest/entry/frmmanifest_header\\.cpp: \\.setWindowMember\\(QStringLiteral\\(\"FrmManifesCetak\"$"
 )
 
 set(found "")

@@ -99,6 +99,7 @@ class TestManifestHeader : public WindowTest
 private slots:
     void newHeaderFromToolbar();
     void refusedSaveKeepsTheEdit();
+    void refusedSaveFocusesItsBox();
     void allAgentsUserTypesTheAgent();
     void usedBc10Question();
     void failedSaveKeepsTheEdit();
@@ -146,6 +147,28 @@ void TestManifestHeader::newHeaderFromToolbar()
     QVERIFY(!f.w->blnAdd);
     QVERIFY(!f.w->isNew);
     QVERIFY(!f.saveEnabled());
+}
+
+// A save refused for a date or a time puts the cursor in the box it is about.
+void TestManifestHeader::refusedSaveFocusesItsBox()
+{
+    Fixture f;
+    f.show(kCarA);
+    f.w->show();
+    QApplication::setActiveWindow(f.w);
+    f.press(EditingButton::Edit);
+    f.box("txtTgTibaJalan")->setText(QStringLiteral("01132004"));
+    f.box("txtKade")->setFocus();
+    f.press(EditingButton::Save);
+    QCOMPARE(f.script.last().prompt, QStringLiteral("Penulisan tanggal salah \r\nformat: ddMMyyyy "));
+    QCOMPARE(QApplication::focusWidget(), f.box("txtTgTibaJalan"));
+
+    f.box("txtTgTibaJalan")->setText(QStringLiteral("29022004"));
+    f.box("txtJamTibaJalan")->setText(QStringLiteral("2460"));
+    f.box("txtKade")->setFocus();
+    f.press(EditingButton::Save);
+    QVERIFY2(f.script.last().prompt.startsWith(QStringLiteral("Jam tidak valid.")), qPrintable(f.script.last().prompt));
+    QCOMPARE(QApplication::focusWidget(), f.box("txtJamTibaJalan"));
 }
 
 void TestManifestHeader::refusedSaveKeepsTheEdit()

@@ -10,6 +10,7 @@
 #include <QTest>
 
 using namespace ManifestFixture;
+using Field = ManifestSave::Result::Field;
 
 class TestManifestSave : public QObject
 {
@@ -228,14 +229,20 @@ void TestManifestSave::newHeaderRefused_data()
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<Field>("field");  // the field the window focuses
     const QString ok = QStringLiteral("16032011");
-    QTest::newRow("no agent") << "" << "AG1" << "ABC123" << ok << "0830" << "ID Kavrindolo Tidak Boleh Kosong...!";
-    QTest::newRow("agent without office") << "AG2" << "AG1" << "ABC123" << ok << "0830" << "kode kantor pabean agen AG2";
-    QTest::newRow("unknown agent") << "ZZZ" << "AG1" << "ABC123" << ok << "0830" << "kode kantor pabean agen ZZZ";
-    QTest::newRow("no installation registration") << "AG1" << "AG1" << "" << ok << "0830" << "nomor registrasi instalasi";
-    QTest::newRow("short registration") << "AG1" << "AG1" << "AB1" << ok << "0830" << "tidak 6 karakter";
-    QTest::newRow("date not a date") << "AG1" << "AG1" << "ABC123" << "31022011" << "0830" << "Penulisan tanggal salah";
-    QTest::newRow("time out of range") << "AG1" << "AG1" << "ABC123" << ok << "2460" << "Jam tidak valid.";
+    QTest::newRow("no agent") << "" << "AG1" << "ABC123" << ok << "0830" << "ID Kavrindolo Tidak Boleh Kosong...!"
+                              << Field::Agent;
+    QTest::newRow("agent without office") << "AG2" << "AG1" << "ABC123" << ok << "0830" << "kode kantor pabean agen AG2"
+                                          << Field::Agent;
+    QTest::newRow("unknown agent") << "ZZZ" << "AG1" << "ABC123" << ok << "0830" << "kode kantor pabean agen ZZZ"
+                                   << Field::Agent;
+    QTest::newRow("no installation registration") << "AG1" << "AG1" << "" << ok << "0830" << "nomor registrasi instalasi"
+                                                  << Field::Agent;
+    QTest::newRow("short registration") << "AG1" << "AG1" << "AB1" << ok << "0830" << "tidak 6 karakter" << Field::Agent;
+    QTest::newRow("date not a date") << "AG1" << "AG1" << "ABC123" << "31022011" << "0830" << "Penulisan tanggal salah"
+                                     << Field::Date;
+    QTest::newRow("time out of range") << "AG1" << "AG1" << "ABC123" << ok << "2460" << "Jam tidak valid." << Field::Time;
 }
 
 void TestManifestSave::newHeaderRefused()
@@ -246,6 +253,7 @@ void TestManifestSave::newHeaderRefused()
     QFETCH(QString, date);
     QFETCH(QString, time);
     QFETCH(QString, message);
+    QFETCH(Field, field);
     TestHome home;
     addReferences(home);
     WriteSetting(6, installation);
@@ -257,6 +265,7 @@ void TestManifestSave::newHeaderRefused()
     const auto made = ManifestSave::insertHeader(inward(), in, user, kDay);
     QVERIFY(!made.saved());
     QVERIFY2(made.refusal.contains(message), qPrintable(made.refusal));
+    QCOMPARE(made.field, field);
     QCOMPARE(ReadSetting(8), QStringLiteral("000041"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT count(*) FROM tblInManHeader")).toInt(), 0);
 }

@@ -3,6 +3,7 @@
 // a manifest, the queue and cancel through the stand-in translator run as a
 // process, and the manifest lines of the communication run.
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownotice.h"
 #include "common/data/mainstate.h"
 #include "common/data/settings.h"
 #include "common/text/flatfields.h"
@@ -951,6 +952,7 @@ void TestManifestMessage::diskette()
     script.clear();
     ManifestMessage::Result failed = ManifestMessage::Build(r);
     QVERIFY(failed.written && !failed.handedOn);
+    ShowNotices(failed.notices);  // as the window does
     QCOMPARE(script.count(), 1);
     QVERIFY2(script.last().prompt.contains(missing), qPrintable(script.last().prompt));
     QVERIFY(QFileInfo::exists(h.file(QStringLiteral("TRENVIK/DOKMANIF.FLT"))));
@@ -965,6 +967,7 @@ void TestManifestMessage::diskette()
     script.clear();
     failed = ManifestMessage::Build(r);
     QVERIFY(!failed.written && !failed.handedOn);
+    ShowNotices(failed.notices);
     QCOMPARE(script.count(), 1);
     QCOMPARE(readBytes(target), QByteArray("EARLIER\r\n"));
     QCOMPARE(QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("MANIF.FLT")});
@@ -1071,6 +1074,9 @@ void TestManifestMessage::tooWideValueIsRefused()
     DialogScript script;
     const ManifestMessage::Result r = ManifestMessage::Build(request(kIn));
     QVERIFY(r.ready && !r.written);
+    // Build leaves the refusal for its window to show.
+    QCOMPARE(script.count(), 0);
+    ShowNotices(r.notices);
     QCOMPARE(script.count(), 1);
     // The builder's own message, naming the field.
     QVERIFY2(script.last().prompt.startsWith(QStringLiteral("Tidak Siap untuk Pembuatan Flatfile: ") + message),

@@ -254,7 +254,7 @@ void TestManifestPrintWindows::printFromEntryWindow()
     QVERIFY(d);
     QVERIFY(d->isVisible());
     QCOMPARE(MainState::instance().strPJnManf, QStringLiteral("IN"));
-    QCOMPARE(d->property("car_ctk").toString(), ManifestFixture::kCarA);
+    QCOMPARE(d->carCtk(), ManifestFixture::kCarA);
     QCOMPARE(child<QLabel>(d, QStringLiteral("Label7"))->text(), QStringLiteral("Cetak Dokumen Manifes"));
     // Only its manifest, chosen at once, its groups listed.
     auto* manifests = child<QListWidget>(d, QStringLiteral("ListManhReady"));

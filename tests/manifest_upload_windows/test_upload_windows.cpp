@@ -59,13 +59,7 @@ struct Env
         home.addSettingsRow(user);
         WriteSetting(17, user);
         addAgent(home);
-        frmDepan::in_man = true;
-        frmDepan::v_satuflt = frmDepan::v_chk_gbg = frmDepan::sts_plus_satu = false;
-        frmDepan::sts_konsol = frmDepan::sts_combine = frmDepan::sts_plus = frmDepan::sts_tipe_up = false;
-        frmDepan::myRKSP.clear();
-        frmDepan::carManif.clear();
-        frmDepan::carBase.clear();
-        frmDepan::posPecah.clear();
+        carried() = UploadWindowCarryOver();
         frmDepan_bgt::PecahTipe = 1;
         frmDepan_bgt::satu_fl = false;
         frmDepanPos::nextSortDescending() = false;
@@ -89,6 +83,7 @@ struct Env
         }
         return c;
     }
+    static UploadWindowCarryOver& carried() { return UploadWindowCarryOver::kept(); }
     frmDepan* upload() const
     {
         return qobject_cast<frmDepan*>(WindowRegistry::instance().window(QStringLiteral("frmDepan")));
@@ -129,7 +124,7 @@ private slots:
         QVERIFY(child<QRadioButton>(c, QStringLiteral("opt_out"))->isChecked());
         QVERIFY(!child<QPushButton>(c, QStringLiteral("cmd_cbn"))->isEnabled());
         QVERIFY(!child<QPushButton>(c, QStringLiteral("cmd_pecah"))->isEnabled());
-        QVERIFY(!frmDepan::v_satuflt);
+        QVERIFY(!env.carried().v_satuflt);
         delete c;
         frmDepan_bgt::satu_fl = false;
         c = qobject_cast<frmDepan_bgt*>(WindowRegistry::instance().show(QStringLiteral("frmDepan_bgt"), false));
@@ -137,7 +132,7 @@ private slots:
         QVERIFY(frmDepan_bgt::satu_fl);
         QVERIFY(child<QRadioButton>(c, QStringLiteral("opt_in"))->isChecked());
         QVERIFY(child<QPushButton>(c, QStringLiteral("cmd_cbn"))->isEnabled());
-        QVERIFY(frmDepan::v_satuflt);
+        QVERIFY(env.carried().v_satuflt);
     }
 
     // "BARU": the upload window opens with the header ready for hand entry
@@ -161,11 +156,11 @@ private slots:
         QVERIFY(w);
         QVERIFY(isClosed(chooser));
         QCOMPARE(frmDepan_bgt::PecahTipe, 1);
-        QVERIFY(!frmDepan::v_chk_gbg && !frmDepan::sts_plus_satu && !frmDepan::sts_combine);
+        QVERIFY(!env.carried().v_chk_gbg && !env.carried().sts_plus_satu && !w->modes().sts_combine);
         QVERIFY(frmGetRKSP::str_ccl);
         QVERIFY(!frmGetRKSP::str_add);
         QVERIFY(child<QCheckBox>(w, QStringLiteral("Check1"))->isChecked());
-        QVERIFY(frmDepan::blnManual);
+        QVERIFY(w->modes().blnManual);
         // The counter 000000 proposes 000001 and is not changed.
         QCOMPARE(child<QLineEdit>(w, QStringLiteral("txtNoaju"))->text(), QStringLiteral("000001"));
         QCOMPARE(ReadSetting(8), QStringLiteral("000000"));
@@ -279,13 +274,13 @@ private slots:
         QVERIFY(w);
         QCOMPARE(env.script.shown().value(0).windowName, QStringLiteral("frmGetRKSP"));
         QCOMPARE(frmDepan_bgt::PecahTipe, 0);
-        QVERIFY(frmDepan::v_chk_gbg && frmDepan::sts_plus_satu && frmDepan::sts_konsol);
-        QVERIFY(frmDepan::sts_tipe_up && frmDepan::sts_plus);
+        QVERIFY(env.carried().v_chk_gbg && env.carried().sts_plus_satu && w->modes().sts_konsol);
+        QVERIFY(w->modes().sts_tipe_up && w->modes().sts_plus);
         QVERIFY(frmGetRKSP::str_add && !frmGetRKSP::str_ccl);
         QVERIFY(child<QCheckBox>(w, QStringLiteral("chk_gbg"))->isChecked());
-        QCOMPARE(frmDepan::carManif, kCar);
-        QCOMPARE(frmDepan::carBase, kCar);
-        QVERIFY(!frmDepan::blnManual);
+        QCOMPARE(env.carried().carManif, kCar);
+        QCOMPARE(env.carried().carBase, kCar);
+        QVERIFY(!w->modes().blnManual);
         QCOMPARE(child<QLineEdit>(w, QStringLiteral("txtNoaju"))->text(), QStringLiteral("000007"));
         QCOMPARE(box(w, 1)->text(), QStringLiteral("KM GABUNG"));
         QCOMPARE(box(w, 4)->text(), QStringLiteral("000123"));
@@ -309,10 +304,11 @@ private slots:
             child<QPushButton>(qobject_cast<QWidget*>(picker), QStringLiteral("cmdBatal"))->click();
         });
         env.chooser()->cmd_addpos_Click();
-        QPointer<QWidget> w = env.upload();
+        QPointer<frmDepan> w = env.upload();
         QVERIFY(isClosed(w));
-        QVERIFY(frmDepan::sts_konsol);
-        QVERIFY(frmDepan::carManif.isEmpty());
+        // The chooser still marks the add-pos upload on the closed window.
+        QVERIFY(w && w->modes().sts_konsol);
+        QVERIFY(env.carried().carManif.isEmpty());
     }
 
     // "PECAH POS (Sebelum Kirim)": the target and its pos from the split
@@ -336,13 +332,46 @@ private slots:
         frmDepan* w = env.upload();
         QVERIFY(w && w->isVisible());
         QCOMPARE(frmDepan_bgt::PecahTipe, 2);
-        QVERIFY(frmDepan::sts_combine);
-        QCOMPARE(frmDepan::posPecah, QStringLiteral("0003"));
-        QCOMPARE(frmDepan::myRKSP_carr, QStringLiteral("5"));
-        QCOMPARE(frmDepan::carManif, kCar);
+        QVERIFY(w->modes().sts_combine);
+        QCOMPARE(w->modes().posPecah, QStringLiteral("0003"));
+        QCOMPARE(w->modes().myRKSP_carr, QStringLiteral("5"));
+        QCOMPARE(env.carried().carManif, kCar);
         QVERIFY(child<QCheckBox>(w, QStringLiteral("chk_gabung"))->isChecked());
         QCOMPARE(box(w, 1)->text(), QStringLiteral("KM PECAH"));
         QCOMPARE(child<QLineEdit>(w, QStringLiteral("txtNoaju"))->text(), QStringLiteral("000007"));
+    }
+
+    // The modes of an opening end with its window; what the upload carries
+    // over (the target's CAR, the direction) is in the carry-over the window
+    // was given, the run's by default.
+    void modesEndWithTheWindow()
+    {
+        Env env;
+        addHeader(env.home, QStringLiteral("tblInManHeader"), kCar, QStringLiteral("KM PECAH"));
+        addPos(env.home, kCar, QStringLiteral("0001"));
+        env.script.act([](QObject* o) {
+            auto* picker = qobject_cast<frmDepanPos*>(o);
+            picker->ListView1_ItemClick(0);
+            picker->setPosText(QStringLiteral("1"));
+            picker->cmd_oke_Click();
+        });
+        env.chooser()->cmd_cbn_Click();
+        QPointer<frmDepan> first = env.upload();
+        QVERIFY(first && first->modes().posPecah == QLatin1String("0001"));
+        delete first.data();
+        env.chooser()->cmd_rksp_Click();
+        frmDepan* next = env.upload();
+        QVERIFY(next);
+        QVERIFY(next->modes().posPecah.isEmpty() && next->modes().myRKSP.isEmpty() && !next->modes().sts_combine);
+        QCOMPARE(env.carried().carManif, kCar);
+        QCOMPARE(&next->carried(), &env.carried());
+
+        UploadWindowCarryOver own;
+        own.in_man = false;
+        frmDepan outward(nullptr, own);
+        QCOMPARE(&outward.carried(), &own);
+        QVERIFY(child<QRadioButton>(&outward, QStringLiteral("optOutward"))->isChecked());
+        QVERIFY(env.carried().in_man);
     }
 
     // Each opening of the picker starts without a choice: one closed
@@ -362,14 +391,14 @@ private slots:
         });
         env.chooser()->cmd_cbn_Click();
         QPointer<frmDepan> w = env.upload();
-        QVERIFY(w && frmDepan::sts_combine);
+        QVERIFY(w && w->modes().sts_combine);
         env.script.clear();
         env.script.act([](QObject* o) { qobject_cast<QDialog*>(o)->reject(); })
             .act([](QObject* o) { qobject_cast<frmDepanPos*>(o)->cmd_cancel_Click(); });
         QCheckBox* combine = child<QCheckBox>(w, QStringLiteral("chk_gabung"));
         combine->setChecked(false);
         combine->setChecked(true);
-        QVERIFY(!frmDepan::sts_combine);
+        QVERIFY(w && !w->modes().sts_combine);
         int pickers = 0;
         for (const DialogRequest& r : env.script.shown())
             pickers += r.windowName == QLatin1String("frmDepanPos");
@@ -547,7 +576,7 @@ private slots:
         const int shown = env.script.count();
         QTest::keyClick(box(&w, 1), Qt::Key_F1);
         QCOMPARE(env.script.count(), shown);
-        frmDepan::v_satuflt = true;
+        env.carried().v_satuflt = true;
         QTest::keyClick(box(&w, 1), Qt::Key_F1);
         QCOMPARE(env.script.count(), shown + 1);
     }
@@ -745,7 +774,7 @@ private slots:
                  QStringLiteral("BLUPLOAD01"));
         QCOMPARE(ReadSetting(8), QStringLiteral("000001"));
         QVERIFY(isClosed(w));
-        QVERIFY(!frmDepan::v_chk_gbg && !frmDepan::sts_combine);
+        QVERIFY(!env.carried().v_chk_gbg && w && !w->modes().sts_combine);
     }
 
     // The refusals of the file and of the load: no file, an unknown file,

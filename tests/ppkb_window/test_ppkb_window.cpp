@@ -55,8 +55,7 @@ QStringList messages(const DialogScript& script)
 }
 void click(QWidget* w, const QString& name) { child<QPushButton>(w, name)->click(); }
 // A click of a button of the window's bar: one every document entry window
-// has, or one of its own after "Batal".
-enum class PpkbButton { PortDecision = 9, List = 10 };
+// has, or one of its own after "Batal" (PpkbButton).
 void navAt(QWidget* w, int i) { click(w, QStringLiteral("cmdNavigasi_%1").arg(i)); }
 void nav(QWidget* w, EntryButton b) { navAt(w, int(b)); }
 void nav(QWidget* w, PpkbButton b) { navAt(w, int(b)); }

@@ -1,6 +1,7 @@
 #include "arrival/exchange/arrivaltransferfile.h"
 
 #include "common/dialogs/dialogseam.h"
+#include "common/dialogs/shownotice.h"
 #include "common/text/flatfields.h"
 #include "arrival/exchange/arrivaldocument.h"
 #include "arrival/exchange/arrivalflatfile.h"
@@ -24,7 +25,7 @@ bool append(ArrivalFlatFile::Variant variant, const QString& path, const QString
         ArrivalFlatFile::WriteFile(path, bytes, true);
         return true;
     } catch (const KavError& e) {
-        ShowFlatFileError(e, place);
+        ShowNotice(FlatFileErrorNotice(e, place));
         return false;
     }
 }

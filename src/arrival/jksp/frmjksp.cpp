@@ -55,19 +55,31 @@ frmJKSP::frmJKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
                             [this] { return entryFlag() || !isEnabled(); },
                             {},
                             {QStringLiteral("noaju")}});
-    // Its own buttons: the arrival rows ("DETIL", 9, with the caption its
-    // form gives it) and the list (10).
+    // Its own buttons: the arrival rows ("DETIL", with the caption its form
+    // gives it) and the list.
     cmdNavigasi = SetUpButtonBar(
-        this, 12, m_rows,
+        this, int(JkspButton::Close) + 1, m_rows,
         {[this] { AddNewDocument(); }, [this] { editClicked(); }, [this] { deleteClicked(); },
-         [this] { saveClicked(); }, [this] { CancelEntry(); }, [this](int i) { i == 9 ? (void)openDetail() : listClicked(); }},
-        {{9, -1}, {10, QStyle::SP_FileDialogListView}});
+         [this] { saveClicked(); }, [this] { CancelEntry(); },
+         [this](int i) {
+             switch (JkspButton(i)) {
+             case JkspButton::ArrivalRows:
+                 openDetail();
+                 break;
+             case JkspButton::List:
+                 listClicked();
+                 break;
+             case JkspButton::Close:  // closes the window itself
+                 break;
+             }
+         }},
+        {{int(JkspButton::ArrivalRows), -1}, {int(JkspButton::List), QStyle::SP_FileDialogListView}});
     connect(ui->cmdCek, &QPushButton::clicked, this, &frmJKSP::cekClicked);
     // "Keluar" is the window's cancel button.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
-        if (cmdNavigasi[11]->isEnabled())
-            cmdNavigasi[11]->click();
+        if (cmdNavigasi[int(JkspButton::Close)]->isEnabled())
+            cmdNavigasi[int(JkspButton::Close)]->click();
     });
 
     ui->txtketerangan->hide();

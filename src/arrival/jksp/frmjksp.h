@@ -10,6 +10,7 @@
 #include "arrival/jksp/jkspform.h"
 #include "arrival/jksp/jksprecord.h"
 #include "common/data/recordset.h"
+#include "common/dialogs/entryrows.h"
 #include "shell/documentbrowselist.h"
 
 class EntryRows;
@@ -19,6 +20,10 @@ class QLineEdit;
 class QPushButton;
 class frmDetJKSP;
 namespace Ui { class frmJKSP; }
+
+// The window's own buttons on its bar, after "Batal": the arrival rows
+// ("DETIL"), the list, and "Keluar", the last.
+enum class JkspButton { ArrivalRows = CancelButton + 1, List, Close };
 
 // The JKSP entry window: browses the JKSP headers of every agent, starts,
 // edits, saves, checks and deletes them with its own button bar, opens the

@@ -67,12 +67,24 @@ frmRKSP::frmRKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
                             [this] { return blnEntryMode || bc10Open() || m_rows->newRow(); },
                             {},
                             {QStringLiteral("tgaju"), QStringLiteral("noaju")}});
-    // Its own buttons: the browse list (9) and the BC 1.0 number (10).
+    // Its own buttons: the browse list and the BC 1.0 number.
     cmdNavigasi = SetUpButtonBar(
-        this, 12, m_rows,
+        this, int(RkspButton::Close) + 1, m_rows,
         {[this] { addNew(); }, [this] { editDocument(); }, [this] { deleteDocument(); }, [this] { saveDocument(); },
-         [this] { cancelEntry(); }, [this](int i) { i == 9 ? showList() : startBc10(); }},
-        {{9, QStyle::SP_FileDialogListView}, {10, QStyle::SP_DialogApplyButton}});
+         [this] { cancelEntry(); },
+         [this](int i) {
+             switch (RkspButton(i)) {
+             case RkspButton::List:
+                 showList();
+                 break;
+             case RkspButton::Bc10:
+                 startBc10();
+                 break;
+             case RkspButton::Close:  // closes the window itself
+                 break;
+             }
+         }},
+        {{int(RkspButton::List), QStyle::SP_FileDialogListView}, {int(RkspButton::Bc10), QStyle::SP_DialogApplyButton}});
     connect(ui->Command1, &QPushButton::clicked, this, &frmRKSP::showMemo);
     connect(ui->cmdCek, &QPushButton::clicked, this, &frmRKSP::cmdCek_Click);
     connect(ui->cmd_gate, &QPushButton::clicked, this, &frmRKSP::cmd_gate_Click);
@@ -108,8 +120,8 @@ frmRKSP::frmRKSP(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
 
     // Focus, leaving and F1 go through eventFilter.
     WatchFields(this);
-    cmdNavigasi[7]->installEventFilter(this);
-    cmdNavigasi[8]->installEventFilter(this);
+    cmdNavigasi[SaveButton]->installEventFilter(this);
+    cmdNavigasi[CancelButton]->installEventFilter(this);
     InstallComboLock(ui->cbomoda);
     InstallComboLock(ui->cboNmkapal);
     InstallFormKeyPress(this);

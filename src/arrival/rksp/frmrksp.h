@@ -8,6 +8,7 @@
 #include "arrival/rksp/rkspform.h"
 #include "arrival/rksp/rksprecord.h"
 #include "common/data/recordset.h"
+#include "common/dialogs/entryrows.h"
 #include "shell/documentbrowselist.h"
 #include "shell/entryform.h"
 
@@ -16,6 +17,10 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 namespace Ui { class frmRKSP; }
+
+// The window's own buttons on its bar, after "Batal": the browse list, the
+// BC 1.0 number, and "Keluar", the last.
+enum class RkspButton { List = CancelButton + 1, Bc10, Close };
 
 // The RKSP entry window: browses every RKSP, creates, edits and deletes
 // them, saves and checks them, takes a BC 1.0 number by hand, and opens the

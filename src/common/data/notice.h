@@ -18,7 +18,7 @@ struct Notice
         MsgBox,         // the platform message box: text, title, flags (MsgBoxFlag)
         Error,          // the standard error box of error (ShowErrorMessage)
         ErrMsg,         // the plain error box: number, text (the description), where
-        FlatFileError,  // a refused flat file: error and where (ShowFlatFileError)
+        FlatFileError,  // a refused flat file: error and where (FlatFileErrorNotice)
         StatusText,     // the long-text window "Status Dokumen": text
     };
     Box box = Box::MBox;

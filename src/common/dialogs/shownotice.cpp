@@ -21,7 +21,7 @@ void ShowNotice(const Notice& n)
         break;
     case Notice::Box::FlatFileError:
         if (n.error)
-            ShowFlatFileError(*n.error, n.where);
+            ShowNotice(FlatFileErrorNotice(*n.error, n.where));
         break;
     case Notice::Box::StatusText:
         ShowStatusText(n.text);

@@ -177,12 +177,11 @@ QString FlatBuildProblem(const std::function<void()>& build)
     return QString();
 }
 
-void ShowFlatFileError(const KavError& error, const QString& where)
+Notice FlatFileErrorNotice(const KavError& error, const QString& where)
 {
     if (error.number() == kFlatFieldError)
-        MsgBox(error.description(), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
-    else
-        ShowErrMsg(error.number(), error.description(), where);
+        return Notice::msgBox(error.description(), MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
+    return Notice::errMsg(error.number(), error.description(), where);
 }
 
 void CheckFlatText(const QString& text, const QString& field)

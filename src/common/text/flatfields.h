@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "common/data/notice.h"
+
 class KavError;
 class Recordset;
 
@@ -55,10 +57,11 @@ QString FlatNumberProblem(const QString& number, int integerDigits, const QStrin
 // it so that READY always means its files can be built.
 QString FlatBuildProblem(const std::function<void()>& build);
 
-// Shows a writer's error: the refusal of a field (kFlatFieldError) as the
-// builder's own message, which names the field; any other error in the
-// error box that names `where`.
-void ShowFlatFileError(const KavError& error, const QString& where);
+// What a writer's error shows the user, for its window to show: the refusal
+// of a field (kFlatFieldError) as the builder's own message, which names the
+// field, in the platform message box; any other error in the plain error box
+// that names `where`.
+Notice FlatFileErrorNotice(const KavError& error, const QString& where);
 
 // Every value written to a flat file goes through this check (the pad
 // formatters below call it): throws RefuseFlatField(FlatTextProblem(...))

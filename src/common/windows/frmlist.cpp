@@ -55,6 +55,8 @@ QListWidget* frmList::lstData() { Load(); return ui->lstData; }
 QListWidget* frmList::lstKesalahan() { Load(); return ui->lstKesalahan; }
 QPushButton* frmList::cmdOK() { Load(); return ui->cmdOK; }
 QPushButton* frmList::cmdCancel() { Load(); return ui->cmdCancel; }
+QLabel* frmList::columnHeader() { Load(); return ui->Label2; }
+QLabel* frmList::errorsCaption() { Load(); return ui->Label3; }
 
 void frmList::ShowModal()
 {

@@ -3,6 +3,7 @@
 #include <QVariant>
 #include <memory>
 
+class QLabel;
 class QListWidget;
 class QPushButton;
 namespace Ui { class frmList; }
@@ -44,6 +45,10 @@ public:
     QListWidget* lstKesalahan();
     QPushButton* cmdOK();
     QPushButton* cmdCancel();
+    // The column header above the list (Label2).
+    QLabel* columnHeader();
+    // The caption above lstKesalahan (Label3).
+    QLabel* errorsCaption();
 
     // Loads the window when it is not yet loaded and shows it modally.
     void ShowModal();

@@ -12,8 +12,6 @@
 
 CalcNoteList::CalcNoteList(CalcNote::Kind kind, QWidget* parent) : QWidget(parent), m_kind(kind) {}
 
-QTreeView* CalcNoteList::list() const { return findChild<QTreeView*>(QStringLiteral("lvNota")); }
-
 ListStatement CalcNoteList::statement(CalcNote::Kind kind, const QString& agent)
 {
     ListStatement s;
@@ -45,14 +43,15 @@ QStringList CalcNoteList::cells(const QSqlRecord& r)
             InvoiceRecord::amountText(v("total"))};
 }
 
-void CalcNoteList::init()
+void CalcNoteList::init(QTreeView* notes, QPushButton* print, QPushButton* closeButton)
 {
+    m_list = notes;
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     m_model = new SqlListModel(this);
     m_model->setColumns(columns(), &CalcNoteList::cells, QStringLiteral("nonota"));
     list()->setModel(m_model);
-    connect(findChild<QPushButton*>(QStringLiteral("cmdCetak")), &QPushButton::clicked, this, &CalcNoteList::cmdCetak_Click);
-    connect(findChild<QPushButton*>(QStringLiteral("cmdKeluar")), &QPushButton::clicked, this, &QWidget::close);
+    connect(print, &QPushButton::clicked, this, &CalcNoteList::cmdCetak_Click);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     try {
         mKdagen = ReadSetting(17);
         FillNotaList();

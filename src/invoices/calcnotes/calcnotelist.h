@@ -5,6 +5,7 @@
 #include "common/data/sqllistmodel.h"
 #include "invoices/record/calcnote.h"
 
+class QPushButton;
 class QTreeView;
 
 // What the three calculation note print lists share: the agent's notes,
@@ -26,14 +27,21 @@ public:
 
 protected:
     CalcNoteList(CalcNote::Kind kind, QWidget* parent);
-    // Called by the window once its controls are set up.
-    void init();
+    // Called by the window once its controls are set up, with its form (a
+    // renamed control fails to compile).
+    template <typename Ui>
+    void init(const Ui& ui)
+    {
+        init(ui.lvNota, ui.cmdCetak, ui.cmdKeluar);
+    }
+    void init(QTreeView* notes, QPushButton* print, QPushButton* closeButton);
 
 private:
     void FillNotaList();
-    QTreeView* list() const;
+    QTreeView* list() const { return m_list; }
 
     CalcNote::Kind m_kind;
+    QTreeView* m_list = nullptr;
     SqlListModel* m_model = nullptr;
     QString mKdagen;
 };

@@ -13,12 +13,11 @@
 
 CalcNoteViewer::CalcNoteViewer(CalcNote::Kind kind, QWidget* parent) : QWidget(parent), m_kind(kind) {}
 
-void CalcNoteViewer::init()
+void CalcNoteViewer::init(const QList<QPushButton*>& buttons)
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    for (int i = 0; i < 6; ++i)
-        if (auto* b = findChild<QPushButton*>(QStringLiteral("cmdNavigasi_%1").arg(i)))
-            connect(b, &QPushButton::clicked, this, [this, i] { cmdNavigasi_Click(i); });
+    for (int i = 0; i < int(buttons.size()); ++i)
+        connect(buttons[i], &QPushButton::clicked, this, [this, i] { cmdNavigasi_Click(i); });
     try {
         mKdagen = ReadSetting(17);
         const CalcNote::Statement st = CalcNote::viewerStatement(m_kind, mKdagen);

@@ -1,9 +1,12 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <QWidget>
 
 #include "common/data/recordset.h"
 #include "invoices/record/calcnote.h"
+
+class QPushButton;
 
 // What the three calculation note viewers share: the agent's notes by date
 // and number, read once at opening, browsed with six buttons (0 first,
@@ -19,8 +22,15 @@ public:
 
 protected:
     CalcNoteViewer(CalcNote::Kind kind, QWidget* parent);
-    // Called by the window once its controls are set up.
-    void init();
+    // Called by the window once its controls are set up, with its form and
+    // its six buttons (a renamed button fails to compile).
+    template <class Ui>
+    void init(const Ui& ui)
+    {
+        init({ui.cmdNavigasi_0, ui.cmdNavigasi_1, ui.cmdNavigasi_2, ui.cmdNavigasi_3, ui.cmdNavigasi_4,
+              ui.cmdNavigasi_5});
+    }
+    void init(const QList<QPushButton*>& buttons);
     // Escape closes the viewer, as its "Keluar" button does.
     void keyPressEvent(QKeyEvent* event) override;
     // The window's box (a line edit or a label) for a field and charge

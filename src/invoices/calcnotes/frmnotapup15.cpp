@@ -4,7 +4,7 @@
 frmNotaPUP15::frmNotaPUP15(QWidget* parent) : CalcNoteViewer(CalcNote::Kind::PUP15, parent), ui(std::make_unique<Ui::frmNotaPUP15>())
 {
     ui->setupUi(this);
-    init();
+    init(*ui);
 }
 
 frmNotaPUP15::~frmNotaPUP15() = default;

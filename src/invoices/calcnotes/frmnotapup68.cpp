@@ -4,7 +4,7 @@
 frmNotaPUP68::frmNotaPUP68(QWidget* parent) : CalcNoteViewer(CalcNote::Kind::PUP68, parent), ui(std::make_unique<Ui::frmNotaPUP68>())
 {
     ui->setupUi(this);
-    init();
+    init(*ui);
 }
 
 frmNotaPUP68::~frmNotaPUP68() = default;

@@ -4,7 +4,7 @@
 frmNotaRambu::frmNotaRambu(QWidget* parent) : CalcNoteViewer(CalcNote::Kind::Rambu, parent), ui(std::make_unique<Ui::frmNotaRambu>())
 {
     ui->setupUi(this);
-    init();
+    init(*ui);
 }
 
 frmNotaRambu::~frmNotaRambu() = default;

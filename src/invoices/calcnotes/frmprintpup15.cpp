@@ -4,7 +4,7 @@
 frmPrintPUP15::frmPrintPUP15(QWidget* parent) : CalcNoteList(CalcNote::Kind::PUP15, parent), ui(std::make_unique<Ui::frmPrintPUP15>())
 {
     ui->setupUi(this);
-    init();
+    init(*ui);
 }
 
 frmPrintPUP15::~frmPrintPUP15() = default;

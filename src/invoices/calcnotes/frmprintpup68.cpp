@@ -4,7 +4,7 @@
 frmPrintPUP68::frmPrintPUP68(QWidget* parent) : CalcNoteList(CalcNote::Kind::PUP68, parent), ui(std::make_unique<Ui::frmPrintPUP68>())
 {
     ui->setupUi(this);
-    init();
+    init(*ui);
 }
 
 frmPrintPUP68::~frmPrintPUP68() = default;

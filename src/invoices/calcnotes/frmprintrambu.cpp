@@ -4,7 +4,7 @@
 frmPrintRambu::frmPrintRambu(QWidget* parent) : CalcNoteList(CalcNote::Kind::Rambu, parent), ui(std::make_unique<Ui::frmPrintRambu>())
 {
     ui->setupUi(this);
-    init();
+    init(*ui);
 }
 
 frmPrintRambu::~frmPrintRambu() = default;

@@ -15,8 +15,9 @@ frmNota::frmNota(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    for (int i = 0; i < 16; ++i)
-        m_valuta << findChild<QLabel*>(QStringLiteral("lblValuta_%1").arg(i));
+    m_valuta = {ui->lblValuta_0,  ui->lblValuta_1,  ui->lblValuta_2,  ui->lblValuta_3,  ui->lblValuta_4,  ui->lblValuta_5,
+                ui->lblValuta_6,  ui->lblValuta_7,  ui->lblValuta_8,  ui->lblValuta_9,  ui->lblValuta_10, ui->lblValuta_11,
+                ui->lblValuta_12, ui->lblValuta_13, ui->lblValuta_14, ui->lblValuta_15};
     m_amounts = {{ui->txtTotUangLabuh, QStringLiteral("TotUangLabuh")},
                  {ui->txtTotUangTambat, QStringLiteral("TotUangTambat")},
                  {ui->txtTotUangAir, QStringLiteral("TotUangAir")},
@@ -33,10 +34,10 @@ frmNota::frmNota(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
                  {ui->txtPPN_JumPajak, QStringLiteral("PPN_JumPajak")},
                  {ui->txtUangJaminan, QStringLiteral("UangJaminan")},
                  {ui->txtPiutang, QStringLiteral("Piutang")}};
-    for (int i = 0; i < 7; ++i) {
-        auto* b = findChild<QPushButton*>(QStringLiteral("cmdNavigasi_%1").arg(i));
-        connect(b, &QPushButton::clicked, this, [this, i] { cmdNavigasi_Click(i); });
-    }
+    const QList<QPushButton*> bar{ui->cmdNavigasi_0, ui->cmdNavigasi_1, ui->cmdNavigasi_2, ui->cmdNavigasi_3,
+                                  ui->cmdNavigasi_4, ui->cmdNavigasi_5, ui->cmdNavigasi_6};
+    for (int i = 0; i < int(bar.size()); ++i)
+        connect(bar[i], &QPushButton::clicked, this, [this, i] { cmdNavigasi_Click(i); });
     load();
 }
 

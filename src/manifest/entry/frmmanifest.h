@@ -224,6 +224,12 @@ private:
     void setBox(QLineEdit* box, const QVariant& value);
     bool agentsInstallation() const;
 
+    // The header check, the row checks and the pos split read and set the
+    // window's own boxes.
+    friend void RunCekmanHeader(frmManifest* window, bool resend);
+    friend void RunRowCheck(frmManifest* window, bool recap);
+    friend void RunPecahPos(frmManifest* window);
+
     std::unique_ptr<Ui::frmManifest> ui;
     ManifestMode m_mode;
     std::unique_ptr<Recordset> m_header;

@@ -43,6 +43,7 @@
 #include "manifest/entry/manifestcheckrun.h"
 #include "manifest/detail/manifestpos.h"
 #include "manifest/message/manifestresponseshow.h"
+#include "manifest/print/frmmanifescetak.h"
 #include "manifest/record/manifestdelete.h"
 #include "manifest/record/manifestdisplay.h"
 #include "manifest/record/manifestgroups.h"
@@ -389,7 +390,12 @@ void frmManifest::printManifest()
     if (!registry.isRegistered(QStringLiteral("FrmManifesCetak")))
         return;
     SetBusyCursor(true, this);
-    registry.setWindowMember(QStringLiteral("FrmManifesCetak"), "car_ctk", headerValue(QStringLiteral("car")));
+    // The open print window takes the new manifest; else the one loaded now.
+    QWidget* print = registry.window(QStringLiteral("FrmManifesCetak"));
+    if (!print)
+        print = registry.load(QStringLiteral("FrmManifesCetak"));
+    if (auto* cetak = qobject_cast<FrmManifesCetak*>(print))
+        cetak->setCarCtk(headerValue(QStringLiteral("car")).toString());
     MainState::instance().strPJnManf = QStringLiteral("IN");
     registry.show(QStringLiteral("FrmManifesCetak"), false);
     SetBusyCursor(false, this);

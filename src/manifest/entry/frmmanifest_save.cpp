@@ -28,6 +28,21 @@ bool yes(const QString& prompt, const QString& title, int icon)
 {
     return MsgBox(prompt, MsgBoxFlag::YesNo | icon | MsgBoxFlag::DefaultButton2, title) == MsgBoxResult::Yes;
 }
+
+// The header page's box of a field a save refused, or null for none.
+QLineEdit* refusedBox(const Ui::frmManifest& u, ManifestSave::Result::Field field)
+{
+    using Field = ManifestSave::Result::Field;
+    switch (field) {
+    case Field::None: return nullptr;
+    case Field::Date: return u.txtTgTibaJalan;
+    case Field::Bc10Date: return u.txttglBC10;
+    case Field::VoyDate: return u.txtTgvoy;
+    case Field::Time: return u.txtJamTibaJalan;
+    case Field::Agent: return u.txtKodeAgen;
+    }
+    return nullptr;
+}
 }
 
 ManifestSave::HeaderInput frmManifest::headerInput() const
@@ -151,7 +166,7 @@ bool frmManifest::SaveHeader()
                   : ManifestSave::updateHeader(m_mode, car, input, QDate::currentDate());
         if (!result.saved()) {
             MsgBox(result.refusal, MsgBoxFlag::OKOnly | MsgBoxFlag::Information, MsgTitle());
-            if (auto* box = findChild<QLineEdit*>(result.field); box && box->isVisible() && !box->isReadOnly())
+            if (auto* box = refusedBox(*ui, result.field); box && box->isVisible() && !box->isReadOnly())
                 box->setFocus();
             return false;
         }

@@ -12,6 +12,7 @@
 #include "common/dialogs/inputbehaviour.h"
 #include "common/data/recordset.h"
 #include "manifest/entry/frmmanifest.h"
+#include "ui_frmmanifest.h"
 #include "manifest/record/manifestcheck.h"
 #include "manifest/detail/manifestcheckbutton.h"
 #include "manifest/record/manifestgroups.h"
@@ -22,12 +23,6 @@
 #include "manifest/entry/frmmanifest_local.h"
 
 namespace {
-QString boxText(const frmManifest* w, const char* name)
-{
-    const auto* box = w->findChild<QLineEdit*>(QLatin1String(name));
-    return box ? box->text() : QString();
-}
-
 bool hasRow(const Recordset* rs) { return rs && !rs->BOF() && !rs->EOF_(); }
 }
 
@@ -43,7 +38,7 @@ void RunCekmanHeader(frmManifest* w, bool resend)
     context.tables = w->mode().tables;
     context.tiba = w->mode().inward();
     context.needsBc10 = w->mode().inward();
-    context.bc10Box = boxText(w, "txt_bc10");
+    context.bc10Box = w->ui->txt_bc10->text();
     ManifestHeaderCheck result;
     try {
         result = resend ? ManifestCheckButton::checkForResend(context, car) : ManifestCheck::CekmanHeader(context, car);
@@ -58,12 +53,10 @@ void RunCekmanHeader(frmManifest* w, bool resend)
     if (!result.hasHeader)
         return;
 
-    if (auto* status = w->findChild<QLineEdit*>(QStringLiteral("txtsts")))
-        status->setText(ManifestStatusBoxText(result.status));
+    w->ui->txtsts->setText(ManifestStatusBoxText(result.status));
     if (result.nihil)
-        for (const char* label : {"lblNihilI", "lblNihilO"})
-            if (auto* nihil = w->findChild<QLabel*>(QLatin1String(label)))
-                nihil->setVisible(true);
+        for (QLabel* nihil : {w->ui->lblNihilI, w->ui->lblNihilO})
+            nihil->setVisible(true);
 
     frmList list(w);
     list.key_tx = true;
@@ -76,8 +69,7 @@ void RunCekmanHeader(frmManifest* w, bool resend)
         const bool errors = list.lstKesalahan()->count() > 0;
         list.resize(px(9075), errors ? px(7020) : px(4065));
         list.lstKesalahan()->setVisible(errors);
-        if (auto* caption = list.findChild<QLabel*>(QStringLiteral("Label3")))
-            caption->setVisible(errors);
+        list.errorsCaption()->setVisible(errors);
     }
     list.ShowModal();
 }
@@ -118,13 +110,11 @@ void RunRowCheck(frmManifest* w, bool recap)
 void RunPecahPos(frmManifest* w)
 {
     const QString title = MsgTitle();
-    const auto* detailPage = w->findChild<QWidget*>(QStringLiteral("picManifest_1"));
-    const auto* posPanel = w->findChild<QWidget*>(QStringLiteral("picDetil"));
-    if (w->IndexMan != 1 || (detailPage && detailPage->isHidden()) || (posPanel && posPanel->isHidden())) {
+    if (w->IndexMan != 1 || w->ui->picManifest_1->isHidden() || w->ui->picDetil->isHidden()) {
         info(QStringLiteral("Pecah Pos hanya di detil Manifest !"), title);
         return;
     }
-    if (!ManifestSplit::statusAllowsSplit(boxText(w, "txtsts"))) {
+    if (!ManifestSplit::statusAllowsSplit(w->ui->txtsts->text())) {
         info(ManifestSplit::message(ManifestSplit::Outcome::NotAnswered), title);
         return;
     }
@@ -137,7 +127,7 @@ void RunPecahPos(frmManifest* w)
         info(ManifestSplit::message(ManifestSplit::Outcome::AlreadySplit), AppTitle());
         return;
     }
-    const QString nopos = boxText(w, "txtnopos");
+    const QString nopos = w->ui->txtnopos->text();
     const QString answer = InputBox(QStringLiteral("Masukkan jumlah pemecahan terhadap manifest pos ") + nopos
                                         + QStringLiteral(" ini"),
                                     QStringLiteral("Pecah Pos manifest"));

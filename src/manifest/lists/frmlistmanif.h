@@ -19,7 +19,6 @@ namespace Ui { class frmListmanif; }
 class frmListmanif : public BrowseListWindow, public MenuOpenedWindow
 {
     Q_OBJECT
-    Q_PROPERTY(bool set_child MEMBER set_child)
     Q_PROPERTY(QString tbl_detil MEMBER tbl_detil)
     Q_PROPERTY(QString strflat_fl MEMBER strflat_fl)
     Q_PROPERTY(QString strflat_sts MEMBER strflat_sts)
@@ -38,9 +37,14 @@ public:
     QString myDokumen;
     QString myAgen;
 
-    // Opened from a menu: a window of its own for the menu's direction.
+    // Opened from a menu: a window of its own for the menu's direction; from
+    // the manifest entry window's "List": the entry window's list.
     void openedByMenu(MenuOpening how) override
     {
+        if (how == MenuOpening::ManifestListOfEntry) {
+            set_child = false;
+            return;
+        }
         if (how != MenuOpening::InwardManifestList && how != MenuOpening::OutwardManifestList)
             return;
         set_trans = how == MenuOpening::InwardManifestList ? QStringLiteral("In") : QStringLiteral("Out");

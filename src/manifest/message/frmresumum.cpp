@@ -56,8 +56,7 @@ void frmResUmum::ShowSelectedText()
     }
     m_list->lstData()->addItem(item->text(1));
     m_list->key_tx = false;
-    if (QLabel* label = m_list->findChild<QLabel*>(QStringLiteral("Label2")))
-        label->hide();
+    m_list->columnHeader()->hide();
     m_list->cmdCancel()->hide();
     m_list->cmdOK()->move(4050 / 15, m_list->cmdOK()->y());
     m_list->setModal(false);

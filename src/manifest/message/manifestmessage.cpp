@@ -525,7 +525,7 @@ ManifestMessage::Result ManifestMessage::Build(const Request& request)
         m.group09i = request.group09i;
         result.handedOn = ManifestQueue::QueueManifestMessage(m);
     } catch (const KavError& e) {
-        ShowFlatFileError(e, QStringLiteral("MakeManifestFlatFile at modManifest"));
+        result.notices << FlatFileErrorNotice(e, QStringLiteral("MakeManifestFlatFile at modManifest"));
     }
     return result;
 }

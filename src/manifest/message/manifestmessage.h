@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "common/data/notice.h"
+
 #include "manifest/message/manifestmessagefile.h"
 #include "manifest/message/manifestmessageselection.h"
 
@@ -65,6 +67,7 @@ public:
         bool written = false;  // the flat file was written
         bool handedOn = false; // queued and recorded, or copied to the diskette file
         QString path;          // the flat file
+        Notices notices;       // what the caller shows: a flat file that could not be made
     };
 
     // MakeManifestFlatFile.

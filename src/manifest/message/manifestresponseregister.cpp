@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "shell/windowregistry.h"
+#include "common/dialogs/shownotice.h"
 #include "common/windows/frma_bar.h"
 #include "edi/comm/commrun.h"
 #include "manifest/message/frmflatmanf.h"
@@ -66,8 +67,10 @@ bool readResponsesShowingProgress(const QString& path)
 void registerManifestResponses()
 {
     // Build checks readiness, writes DOKMANIF.FLT and queues it (or copies it
-    // to the diskette file) and tells the user each outcome itself.
-    FrmFlatmanf::setBuilder([](const ManifestMessageOrder& order) { ManifestMessage::Build(manifestMessageRequest(order)); });
+    // to the diskette file); the window shows a flat file it could not make.
+    FrmFlatmanf::setBuilder([](const ManifestMessageOrder& order) {
+        ShowNotices(ManifestMessage::Build(manifestMessageRequest(order)).notices);
+    });
     CommRun::setManifestResponseReader(&readResponsesShowingProgress);
     WindowRegistry& r = WindowRegistry::instance();
     r.registerWindow(QStringLiteral("FrmStatusDokumen"), [](QWidget* parent) { return new FrmStatusDokumen(parent); });

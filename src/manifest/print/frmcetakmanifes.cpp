@@ -4,7 +4,7 @@
 FrmCetakManifes::FrmCetakManifes(QWidget* parent) : ManifestPrintDialog(false, parent), ui(std::make_unique<Ui::FrmCetakManifes>())
 {
     ui->setupUi(this);
-    bindControls();
+    bindControls(*ui);
 }
 
 FrmCetakManifes::~FrmCetakManifes() = default;

@@ -4,7 +4,7 @@
 FrmManifesCetak::FrmManifesCetak(QWidget* parent) : ManifestPrintDialog(true, parent), ui(std::make_unique<Ui::FrmManifesCetak>())
 {
     ui->setupUi(this);
-    bindControls();
+    bindControls(*ui);
 }
 
 FrmManifesCetak::~FrmManifesCetak() = default;

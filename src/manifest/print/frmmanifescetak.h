@@ -10,7 +10,6 @@ namespace Ui { class FrmManifesCetak; }
 class FrmManifesCetak : public ManifestPrintDialog
 {
     Q_OBJECT
-    Q_PROPERTY(QString car_ctk READ carCtk WRITE setCarCtk)
 public:
     explicit FrmManifesCetak(QWidget* parent = nullptr);
     ~FrmManifesCetak() override;

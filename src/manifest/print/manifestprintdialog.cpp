@@ -37,18 +37,18 @@ ManifestPrintDialog::ManifestPrintDialog(bool entryWindowPrint, QWidget* parent)
 
 ManifestPrintDialog::~ManifestPrintDialog() = default;
 
-void ManifestPrintDialog::bindControls()
+void ManifestPrintDialog::bindControls(const Controls& controls)
 {
-    m_label3 = findChild<QLabel*>(QStringLiteral("Label3"));
-    m_text1 = findChild<QLineEdit*>(QStringLiteral("Text1"));
-    m_manifests = findChild<QListWidget*>(QStringLiteral("ListManhReady"));
-    m_groups = findChild<QListWidget*>(QStringLiteral("ListGrupinManifes"));
-    m_kdgrup = findChild<QLineEdit*>(QStringLiteral("txtkdgrup"));
-    m_nopos = findChild<QLineEdit*>(QStringLiteral("txtnopos"));
-    m_subpos = findChild<QLineEdit*>(QStringLiteral("txtsubpos"));
-    m_subsubpos = findChild<QLineEdit*>(QStringLiteral("txtsubsubpos"));
-    auto* cetak = findChild<QPushButton*>(QStringLiteral("cmdproses"));
-    auto* tutup = findChild<QPushButton*>(QStringLiteral("cmdtutup"));
+    m_label3 = controls.label3;
+    m_text1 = controls.text1;
+    m_manifests = controls.manifests;
+    m_groups = controls.groups;
+    m_kdgrup = controls.kdgrup;
+    m_nopos = controls.nopos;
+    m_subpos = controls.subpos;
+    m_subsubpos = controls.subsubpos;
+    QPushButton* cetak = controls.cetak;
+    QPushButton* tutup = controls.tutup;
 
     connect(m_manifests, &QListWidget::itemClicked, this, [this] { ChooseManifest(); });
     connect(m_groups, &QListWidget::itemPressed, this, [this] { PressGroup(); });

@@ -57,8 +57,29 @@ public:
 
 protected:
     ManifestPrintDialog(bool entryWindowPrint, QWidget* parent);
-    // Finds the controls by name after the subclass has set up its form.
-    void bindControls();
+    // The controls of the subclass's form, shared by both print windows.
+    struct Controls
+    {
+        QLabel* label3;
+        QLineEdit* text1;
+        QListWidget* manifests;  // ListManhReady
+        QListWidget* groups;     // ListGrupinManifes
+        QLineEdit* kdgrup;
+        QLineEdit* nopos;
+        QLineEdit* subpos;
+        QLineEdit* subsubpos;
+        QPushButton* cetak;      // cmdproses
+        QPushButton* tutup;      // cmdtutup
+    };
+    // Takes the controls from the subclass's form once it is set up (a
+    // renamed control fails to compile).
+    template <typename Ui>
+    void bindControls(const Ui& ui)
+    {
+        bindControls(Controls{ui.Label3, ui.Text1, ui.ListManhReady, ui.ListGrupinManifes, ui.txtkdgrup, ui.txtnopos,
+                              ui.txtsubpos, ui.txtsubsubpos, ui.cmdproses, ui.cmdtutup});
+    }
+    void bindControls(const Controls& controls);
     // Loads the window: caption, heading, tables and lists, from the main
     // window's direction and pos-range mode (and car_ctk).
     void loadWindow();

@@ -30,7 +30,8 @@ QString agentValue(const char* column, const QString& agent)
     return q.next() ? TextOrNull(q.value(0)).trimmed() : QString();
 }
 
-ManifestSave::Result refuse(const QString& message, const QString& field = QString())
+ManifestSave::Result refuse(const QString& message,
+                            ManifestSave::Result::Field field = ManifestSave::Result::Field::None)
 {
     return {QString(), message, field};
 }
@@ -42,15 +43,16 @@ ManifestSave::Result checkDatesAndTime(const ManifestSave::HeaderInput& in, QStr
                                        QString* voyDate, QString* time)
 {
     bool ok = true;
-    const struct { const QString& text; QString* out; const char* box; } dates[] = {
-        {in.date, date, "txtTgTibaJalan"}, {in.tgbc10, bc10Date, "txttglBC10"}, {in.tgvoy, voyDate, "txtTgvoy"}};
+    using Field = ManifestSave::Result::Field;
+    const struct { const QString& text; QString* out; Field field; } dates[] = {
+        {in.date, date, Field::Date}, {in.tgbc10, bc10Date, Field::Bc10Date}, {in.tgvoy, voyDate, Field::VoyDate}};
     for (const auto& d : dates) {
         *d.out = ManifestSave::storedDate(d.text, &ok);
         if (!ok)
-            return refuse(TypedDateWronglyWrittenMessage(), QLatin1String(d.box));
+            return refuse(TypedDateWronglyWrittenMessage(), d.field);
     }
     if (!ManifestFields::timeText(in.time, time))
-        return refuse(ManifestFields::TimeRefusedMessage(), QStringLiteral("txtJamTibaJalan"));
+        return refuse(ManifestFields::TimeRefusedMessage(), Field::Time);
     return {};
 }
 
@@ -150,7 +152,7 @@ ManifestSave::Result ManifestSave::insertHeader(const ManifestMode& mode, const 
 {
     const QString agent = in.kodeagen.trimmed();
     if (agent.isEmpty())
-        return refuse(EmptyAgentMessage(), QStringLiteral("txtKodeAgen"));
+        return refuse(EmptyAgentMessage(), ManifestSave::Result::Field::Agent);
     QString date, bc10Date, voyDate, time;
     if (Result r = checkDatesAndTime(in, &date, &bc10Date, &voyDate, &time); !r.saved())
         return r;
@@ -163,13 +165,13 @@ ManifestSave::Result ManifestSave::insertHeader(const ManifestMode& mode, const 
         return refuse(office.isEmpty()
                           ? QStringLiteral("Nomor CAR tidak dapat dibuat: kode kantor pabean agen %1 belum diisi.").arg(agent)
                           : QStringLiteral("Nomor CAR tidak dapat dibuat: kode kantor pabean agen %1 tidak 6 karakter.").arg(agent),
-                      QStringLiteral("txtKodeAgen"));
+                      ManifestSave::Result::Field::Agent);
     if (registration.size() != 6) {
         const QString whose = allAgents ? QStringLiteral("nomor registrasi agen %1").arg(agent)
                                         : QStringLiteral("nomor registrasi instalasi");
         return refuse(QStringLiteral("Nomor CAR tidak dapat dibuat: %1 %2.")
                           .arg(whose, registration.isEmpty() ? QStringLiteral("belum diisi") : QStringLiteral("tidak 6 karakter")),
-                      QStringLiteral("txtKodeAgen"));
+                      ManifestSave::Result::Field::Agent);
     }
 
     QString agenda = in.agenda.trimmed();
@@ -210,7 +212,7 @@ ManifestSave::Result ManifestSave::insertHeader(const ManifestMode& mode, const 
                        .arg(mode.tables.tblHeader, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                    values);
     tx.commit();
-    return {car, QString(), QString()};
+    return {car, QString()};
 }
 
 bool ManifestSave::GiveNullStatusEdit(const ManifestTables& tables, const QString& car)
@@ -265,7 +267,7 @@ ManifestSave::Result ManifestSave::updateHeader(const ManifestMode& mode, const 
                        .arg(t.tblHeader, sets.join(QStringLiteral(", "))),
                    values);
     tx.commit();
-    return {car, QString(), QString()};
+    return {car, QString()};
 }
 
 QStringList ManifestSave::checkHeader(const ManifestMode& mode, const QString& car)

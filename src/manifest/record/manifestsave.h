@@ -41,9 +41,11 @@ struct HeaderInput
 
 struct Result
 {
+    // The header field a refusal is about, for the window to focus.
+    enum class Field { None, Date, Bc10Date, VoyDate, Time, Agent };
     QString car;      // the saved header's car
     QString refusal;  // why nothing was written (the message to show); empty when saved
-    QString field;    // the box the refusal is about (objectName), when there is one
+    Field field = Field::None;  // the field the refusal is about, when there is one
     bool saved() const { return refusal.isEmpty(); }
 };
 

@@ -31,26 +31,11 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-bool frmDepan::in_man = true;
-bool frmDepan::v_satuflt = false;
-bool frmDepan::v_chk_gbg = false;
-bool frmDepan::sts_plus_satu = false;
-bool frmDepan::sts_konsol = false;
-bool frmDepan::sts_combine = false;
-bool frmDepan::sts_plus = false;
-bool frmDepan::sts_tipe_up = false;
-QString frmDepan::v_now;
-QString frmDepan::myRKSP;
-QString frmDepan::myRKSP_carr;
-QString frmDepan::posPecah;
-QString frmDepan::carBase;
-QString frmDepan::carManif;
-bool frmDepan::blnManual = false;
-QString frmDepan::namaHeader;
-QString frmDepan::namaDetil;
-QString frmDepan::namaContainer;
-QString frmDepan::uploadRegistration = QStringLiteral("-");
-QString frmDepan::uploadVersion;
+UploadWindowCarryOver& UploadWindowCarryOver::kept()
+{
+    static UploadWindowCarryOver carried;
+    return carried;
+}
 
 namespace {
 // The upper-case cut of each header box as it is typed (box 3 keeps 2).
@@ -59,7 +44,8 @@ constexpr int kBoxLength[10] = {9, 40, 7, 2, 6, 5, 5, 5, 5, 26};
 bool isF1(QEvent* e) { return static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1; }
 }
 
-frmDepan::frmDepan(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmDepan>())
+frmDepan::frmDepan(QWidget* parent, UploadWindowCarryOver& carried)
+    : QWidget(parent), ui(std::make_unique<Ui::frmDepan>()), m_carried(carried)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmDepan"));
@@ -115,19 +101,19 @@ void frmDepan::load()
     ui->txt_fl_0->clear();
     ui->txt_fl_1->clear();
     ui->txt_fl_3->clear();
-    if (in_man) {
+    if (m_carried.in_man) {
         ui->optInward->setChecked(true);
         ui->lblTglJam->setText(QStringLiteral("Tgl/Jam Tiba :"));
     } else {
         ui->optOutward->setChecked(true);
         ui->lblTglJam->setText(QStringLiteral("Tgl/Jam Berangkat :"));
     }
-    sts_combine = false;
+    m_modes.sts_combine = false;
     ui->dt_jm_tb->setDate(QDate::currentDate());
     ui->dtpic_et->setDate(QDate::currentDate());
-    namaDetil.clear();
-    namaContainer.clear();
-    blnManual = false;
+    m_modes.namaDetil.clear();
+    m_modes.namaContainer.clear();
+    m_modes.blnManual = false;
     // The transport flag shows its own failure ("Try to update !") and
     // gives "1", so the identity kinds and the agent are still filled.
     ui->cbomoda->setCurrentIndex(-1);
@@ -237,9 +223,9 @@ void frmDepan::showFilePanels(bool oneFile)
 
 void frmDepan::ShowProses(const QString& strHeaderFile, const QString& strDetilFile, const QString& strContainerFile)
 {
-    namaHeader = strHeaderFile;
-    namaDetil = strDetilFile;
-    namaContainer = strContainerFile;
+    m_modes.namaHeader = strHeaderFile;
+    m_modes.namaDetil = strDetilFile;
+    m_modes.namaContainer = strContainerFile;
     move(5 / 15, 5 / 15);
     WindowRegistry::instance().showLoaded(this);
     PlaceChildForm(this);
@@ -256,7 +242,7 @@ void frmDepan::keyPressEvent(QKeyEvent* e)
 
 void frmDepan::closeEvent(QCloseEvent* e)
 {
-    sts_plus = false;
+    m_modes.sts_plus = false;
     frmGetRKSP::str_ccl = false;
     QWidget::closeEvent(e);
 }
@@ -272,10 +258,10 @@ void frmDepan::cmd_hdr_Click(int index)
         ui->txt_fl_3->setText(name);
     } else if (index == 0) {
         ui->txt_fl_0->setText(name);
-        namaDetil = name;
+        m_modes.namaDetil = name;
     } else if (index == 1) {
         ui->txt_fl_1->setText(name);
-        namaContainer = name;
+        m_modes.namaContainer = name;
     }
     if (!name.trimmed().isEmpty())
         ReadFileHeader(name);
@@ -283,9 +269,9 @@ void frmDepan::cmd_hdr_Click(int index)
 
 void frmDepan::ReadFileHeader(const QString& fileName)
 {
-    const bool readFile = !v_chk_gbg && !sts_combine && !ui->frm_satu->isHidden();
+    const bool readFile = !m_carried.v_chk_gbg && !m_modes.sts_combine && !ui->frm_satu->isHidden();
     const ManifestUpload::FileHeader h =
-        ManifestUpload::ReadFileHeader(fileName, readFile, sts_plus_satu, QDate::currentDate());
+        ManifestUpload::ReadFileHeader(fileName, readFile, m_carried.sts_plus_satu, QDate::currentDate());
     if (h.boxes) {
         if (!h.moda.isEmpty())
             setTransport(h.moda);
@@ -304,9 +290,9 @@ void frmDepan::ReadFileHeader(const QString& fileName)
         box(6)->setText(h.pelbkr);
         box(7)->setText(h.pelakhir);
         box(8)->setText(h.pelnext);
-        uploadRegistration = h.registration;
+        m_carried.uploadRegistration = h.registration;
         if (!h.version.isEmpty())
-            uploadVersion = h.version;
+            m_carried.uploadVersion = h.version;
     }
     // A file without a header record, or whose date is not digits, stops
     // at the date: the time box, the port names and the RKSP box stay as
@@ -317,7 +303,7 @@ void frmDepan::ReadFileHeader(const QString& fileName)
         ui->txt_jm_tb->setText(h.time);
         for (int i = 5; i <= 8; ++i)
             txtNewmanLostFocus(i);
-        box(9)->setText(carBase.trimmed());
+        box(9)->setText(m_carried.carBase.trimmed());
     }
     if (!h.message.isEmpty())
         MsgBox(h.message.text, MsgBoxFlag::OKOnly | MsgBoxFlag::Exclamation, h.message.title);
@@ -339,7 +325,7 @@ void frmDepan::Check1_Click(bool checked)
     ui->txtNoaju->setReadOnly(true);
     ClearHeaderLabels();
     ShowHeaderEntry();
-    blnManual = true;
+    m_modes.blnManual = true;
     try {
         ui->txtNoaju->setText(DepanRules::ProposeAgendaNumber(ReadSetting(8)));
     } catch (const KavError& e) {
@@ -351,8 +337,8 @@ void frmDepan::chk_gbg_Click(bool checked)
 {
     if (!checked)
         return;
-    sts_tipe_up = true;
-    sts_plus = true;
+    m_modes.sts_tipe_up = true;
+    m_modes.sts_plus = true;
     look_data();
 }
 
@@ -367,14 +353,14 @@ void frmDepan::chk_gabung_Click(bool checked)
     if (!self)
         return;
     if (choice.end == frmDepanPos::Choice::End::Chosen) {
-        sts_combine = true;
-        myRKSP = choice.car;
-        myRKSP_carr = choice.posCount;
-        posPecah = QStringLiteral("%1").arg(qint64(Val(choice.pos)), 4, 10, QLatin1Char('0'));
+        m_modes.sts_combine = true;
+        m_modes.myRKSP = choice.car;
+        m_modes.myRKSP_carr = choice.posCount;
+        m_modes.posPecah = QStringLiteral("%1").arg(qint64(Val(choice.pos)), 4, 10, QLatin1Char('0'));
         FillHeaderFromRKSP();
         return;
     }
-    sts_combine = false;
+    m_modes.sts_combine = false;
     ClearHeaderLabels();
     ui->chk_gabung->setChecked(false);
     // Left other than with "&Tutup" (after "Wrong Pos Number .. "): the
@@ -391,7 +377,7 @@ void frmDepan::ClearHeaderLabels()
                               "lblPelMuat", "lblPelBkr", "lblTglTiba"})
         if (QLabel* l = findChild<QLabel*>(QLatin1String(name)))
             l->clear();
-    sts_konsol = false;
+    m_modes.sts_konsol = false;
     ui->txt_fl_0->clear();
     ui->txt_fl_1->clear();
 }
@@ -422,11 +408,12 @@ void frmDepan::look_data()
 {
     try {
         QPointer<frmDepan> self(this);
-        const QString answer = frmGetRKSP::pick(sts_tipe_up ? QStringLiteral("ALL") : QStringLiteral("PLUS"), this);
+        const QString mode = m_modes.sts_tipe_up ? QStringLiteral("ALL") : QStringLiteral("PLUS");
+        const QString answer = frmGetRKSP::pick(mode, this);
         if (!self)
             return;
-        myRKSP = answer;
-        if (myRKSP.isEmpty())
+        m_modes.myRKSP = answer;
+        if (m_modes.myRKSP.isEmpty())
             return;
         if (frmGetRKSP::mClick)
             ui->cmdOke->setEnabled(true);
@@ -472,31 +459,32 @@ void frmDepan::fillFrom(const DepanRules::BaseHeader& b, bool manifest)
     }
     for (int i = 5; i <= 8; ++i)
         txtNewmanLostFocus(i);
-    box(9)->setText(carBase);
+    box(9)->setText(m_carried.carBase);
 }
 
 void frmDepan::FillHeaderFromRKSP()
 {
-    ui->txtNoaju->setText(myRKSP.right(6));
+    ui->txtNoaju->setText(m_modes.myRKSP.right(6));
     ui->Check1->setChecked(true);
-    carBase = myRKSP.right(26);
-    QString key = carBase;
+    m_carried.carBase = m_modes.myRKSP.right(26);
+    QString key = m_carried.carBase;
     if (ui->chk_gabung->isChecked()) {
-        key = myRKSP;
-        blnManual = false;
-        carManif = myRKSP;
+        key = m_modes.myRKSP;
+        m_modes.blnManual = false;
+        m_carried.carManif = m_modes.myRKSP;
     }
     try {
         const DepanRules::BaseHeader rksp = DepanRules::ReadRkspBase(key);
-        carManif = myRKSP.right(26);
+        m_carried.carManif = m_modes.myRKSP.right(26);
         if (rksp.found)
             fillFrom(rksp, false);
-        if (sts_combine || ui->chk_gbg->isChecked()) {
+        if (m_modes.sts_combine || ui->chk_gbg->isChecked()) {
             const bool arrival = ui->optInward->isChecked() && !ui->optOutward->isChecked();
-            const DepanRules::BaseHeader m = DepanRules::ReadManifestBase(m_tblHeader, myRKSP.right(26), arrival);
+            const DepanRules::BaseHeader m =
+                DepanRules::ReadManifestBase(m_tblHeader, m_modes.myRKSP.right(26), arrival);
             if (m.found)
                 fillFrom(m, true);
-            blnManual = false;
+            m_modes.blnManual = false;
         }
     } catch (const KavError& e) {
         ShowErrorMessage(e.number(), e.description());
@@ -565,7 +553,7 @@ void frmDepan::txtNewmanF1(int index)
         if (index == 1 || index == 3) {
             // The two lists are offered only to the Inward "Load Flat File" and
             // to the add-pos method.
-            if (!v_satuflt && !v_chk_gbg)
+            if (!m_carried.v_satuflt && !m_carried.v_chk_gbg)
                 return;
             if (index == 1)
                 ShowReferenceList(box(1), nullptr,

@@ -13,56 +13,67 @@ class QLineEdit;
 class QMdiSubWindow;
 namespace Ui { class frmDepan; }
 
+// What the upload keeps from one opening of its window to the next, for the
+// whole run: the method chooser sets the direction and the method before the
+// window exists (and the menu sets v_satuflt with no window open), and a
+// window opened later, also one opened without the chooser, reads what an
+// earlier opening left: the base and target CAR of the last choice (box 9 of
+// a header read from a file, the CAR of an add-pos load), the add-pos method
+// until a load ends, the registration and version of the last file read.
+struct UploadWindowCarryOver
+{
+    bool in_man = true;         // direction at load: Inward when true
+    bool v_satuflt = false;     // a "Load Flat File" > "Manifest" > "Inward" was used
+    bool v_chk_gbg = false;     // add-pos method
+    bool sts_plus_satu = false; // add-pos method
+    QString carBase;            // the last 26 characters of the last base chosen
+    QString carManif;           // the CAR an add-pos or split load writes into
+    // What the header reader took from the last file: the pos rows'
+    // registration and the upload version.
+    QString uploadRegistration = QStringLiteral("-");
+    QString uploadVersion;
+
+    static UploadWindowCarryOver& kept();
+};
+
+// The modes and choices of one opening of the upload window: they start
+// afresh with the window and end with it. The chooser and the Transfer set
+// them through the window they are given.
+struct UploadWindowModes
+{
+    bool sts_konsol = false;  // add-pos upload in progress
+    bool sts_combine = false; // split before sending with a chosen target
+    bool sts_plus = false;    // "Add Pos" ticked
+    bool sts_tipe_up = false; // the base picker lists used documents ("ALL")
+    bool blnManual = false;   // the header is typed by hand (or read from the file)
+    QString v_now;            // time stamp of the last import and its error log
+    QString myRKSP;           // key of the chosen base document or split target
+    QString myRKSP_carr;      // the split target's pos count
+    QString posPecah;         // the pos to split, four digits
+    QString namaHeader;
+    QString namaDetil;
+    QString namaContainer;
+};
+
 // The upload window: the header of the manifest an upload writes (agenda
 // number and date, direction, customs office, carrier company, means of
 // transport, BC 1.0 number), the upload file and the upload-type boxes
 // "Add Pos" and "Combine Pos". "&Transfer" checks the file and loads it.
 //
-// The method chooser and the pickers set its mode members before and while
-// it is open; they live as long as the program, so a member keeps its value
-// when the window closes and is read again when it reopens. Only the load
-// resets sts_combine, blnManual, namaDetil and namaContainer.
+// Its modes of one opening are its own (modes()); what outlives it is in the
+// carry-over it is given (carried(), by default the one kept for the run).
 class frmDepan : public QWidget, public FlatFileUpload
 {
     Q_OBJECT
-    Q_PROPERTY(bool in_man READ getInMan WRITE setInMan)
-    Q_PROPERTY(bool v_satuflt READ getSatuflt WRITE setSatuflt)
-    Q_PROPERTY(bool v_chk_gbg READ getChkGbg WRITE setChkGbg)
-    Q_PROPERTY(bool sts_plus_satu READ getPlusSatu WRITE setPlusSatu)
-    Q_PROPERTY(bool sts_konsol READ getKonsol WRITE setKonsol)
-    Q_PROPERTY(bool sts_combine READ getCombine WRITE setCombine)
-    Q_PROPERTY(bool sts_plus READ getPlus WRITE setPlus)
-    Q_PROPERTY(bool sts_tipe_up READ getTipeUp WRITE setTipeUp)
 
 public:
-    explicit frmDepan(QWidget* parent = nullptr);
+    explicit frmDepan(QWidget* parent = nullptr,
+                      UploadWindowCarryOver& carried = UploadWindowCarryOver::kept());
     ~frmDepan() override;
 
-    // Public members.
-    static bool in_man;         // direction at load: Inward when true
-    static bool v_satuflt;      // started from "Load Flat File" > "Manifest" > "Inward"
-    static bool v_chk_gbg;      // add-pos method
-    static bool sts_plus_satu;  // add-pos method
-    static bool sts_konsol;     // add-pos upload in progress
-    static bool sts_combine;    // split before sending with a chosen target
-    static bool sts_plus;       // "Add Pos" ticked
-    static bool sts_tipe_up;    // the base picker lists used documents ("ALL")
-    static QString v_now;       // time stamp of the last import and its error log
-
-    // Members the window keeps between openings.
-    static QString myRKSP;
-    static QString myRKSP_carr;
-    static QString posPecah;
-    static QString carBase;
-    static QString carManif;
-    static bool blnManual;
-    static QString namaHeader;
-    static QString namaDetil;
-    static QString namaContainer;
-    // What the header reader took from the last file: the pos rows'
-    // registration and the upload version.
-    static QString uploadRegistration;
-    static QString uploadVersion;
+    UploadWindowModes& modes() { return m_modes; }
+    const UploadWindowModes& modes() const { return m_modes; }
+    UploadWindowCarryOver& carried() const { return m_carried; }
 
     // The manifest tables of the direction (set at every activation).
     QString tblHeader() const { return m_tblHeader; }
@@ -113,23 +124,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool getInMan() const { return in_man; }
-    void setInMan(bool v) { in_man = v; }
-    bool getSatuflt() const { return v_satuflt; }
-    void setSatuflt(bool v) { v_satuflt = v; }
-    bool getChkGbg() const { return v_chk_gbg; }
-    void setChkGbg(bool v) { v_chk_gbg = v; }
-    bool getPlusSatu() const { return sts_plus_satu; }
-    void setPlusSatu(bool v) { sts_plus_satu = v; }
-    bool getKonsol() const { return sts_konsol; }
-    void setKonsol(bool v) { sts_konsol = v; }
-    bool getCombine() const { return sts_combine; }
-    void setCombine(bool v) { sts_combine = v; }
-    bool getPlus() const { return sts_plus; }
-    void setPlus(bool v) { sts_plus = v; }
-    bool getTipeUp() const { return sts_tipe_up; }
-    void setTipeUp(bool v) { sts_tipe_up = v; }
-
     void load();
     void wireBoxes();
     QLineEdit* box(int index) const;
@@ -158,4 +152,6 @@ private:
     QString m_colTgl;
     QString m_colJam;
     bool m_closing = false;
+    UploadWindowModes m_modes;
+    UploadWindowCarryOver& m_carried;
 };

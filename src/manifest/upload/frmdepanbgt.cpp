@@ -48,8 +48,8 @@ frmDepan_bgt::~frmDepan_bgt() = default;
 
 void frmDepan_bgt::SetUploadDirection()
 {
-    frmDepan::in_man = ui->opt_in->isChecked();
-    frmDepan::sts_tipe_up = false;
+    // Before the window exists: its load reads the direction.
+    UploadWindowCarryOver::kept().in_man = ui->opt_in->isChecked();
 }
 
 QWidget* frmDepan_bgt::ShowUploadWindow()
@@ -60,8 +60,12 @@ QWidget* frmDepan_bgt::ShowUploadWindow()
     if (!upload)
         return nullptr;
     auto* depan = qobject_cast<frmDepan*>(upload);
-    if (depan)
+    if (depan) {
+        // The base picker lists the documents not yet used until "Add Pos"
+        // is ticked.
+        depan->modes().sts_tipe_up = false;
         depan->tickManualEntry();
+    }
     close();
     reg.showLoaded(upload);
     if (depan) {
@@ -75,11 +79,12 @@ QWidget* frmDepan_bgt::ShowUploadWindow()
 void frmDepan_bgt::cmd_rksp_Click()
 {
     PecahTipe = 1;
-    frmDepan::v_chk_gbg = false;
-    frmDepan::sts_plus_satu = false;
-    frmDepan::sts_combine = false;
+    UploadWindowCarryOver& carried = UploadWindowCarryOver::kept();
+    carried.v_chk_gbg = false;
+    carried.sts_plus_satu = false;
     SetUploadDirection();
-    ShowUploadWindow();
+    if (auto* depan = qobject_cast<frmDepan*>(ShowUploadWindow()))
+        depan->modes().sts_combine = false;
     frmGetRKSP::str_ccl = true;
     frmGetRKSP::str_add = false;
 }
@@ -87,17 +92,22 @@ void frmDepan_bgt::cmd_rksp_Click()
 void frmDepan_bgt::cmd_addpos_Click()
 {
     PecahTipe = 0;
-    frmDepan::v_chk_gbg = true;
-    frmDepan::sts_plus_satu = true;
-    frmDepan::sts_combine = false;
+    UploadWindowCarryOver& carried = UploadWindowCarryOver::kept();
+    carried.v_chk_gbg = true;
+    carried.sts_plus_satu = true;
     SetUploadDirection();
-    QPointer<QWidget> upload = ShowUploadWindow();
+    QPointer<frmDepan> depan = qobject_cast<frmDepan*>(ShowUploadWindow());
+    if (depan)
+        depan->modes().sts_combine = false;
     frmGetRKSP::str_ccl = false;
     frmGetRKSP::str_add = true;
-    // Returns when the manifest to add to has been chosen (or not).
-    if (auto* depan = qobject_cast<frmDepan*>(upload.data()))
+    // Returns when the manifest to add to has been chosen (or not): the
+    // picker closes the window when none was.
+    if (depan)
         depan->addPosBox()->setChecked(true);
-    frmDepan::sts_konsol = true;
+    // The window gone with the picker keeps no mark.
+    if (depan)
+        depan->modes().sts_konsol = true;
 }
 
 void frmDepan_bgt::openedByMenu(MenuOpening how)
@@ -105,7 +115,7 @@ void frmDepan_bgt::openedByMenu(MenuOpening how)
     if (how == MenuOpening::UploadOneFileInward) {
         satu_fl = true;
         ui->opt_in->setChecked(true);
-        frmDepan::v_satuflt = true;
+        UploadWindowCarryOver::kept().v_satuflt = true;
     } else if (how == MenuOpening::UploadOneFileOutward) {
         ui->opt_out->setChecked(true);
         ui->cmd_cbn->setEnabled(false);
@@ -118,12 +128,13 @@ void frmDepan_bgt::cmd_cbn_Click()
 {
     PecahTipe = 2;
     SetUploadDirection();
-    QPointer<QWidget> upload = ShowUploadWindow();
-    frmDepan::v_chk_gbg = false;
+    QPointer<frmDepan> depan = qobject_cast<frmDepan*>(ShowUploadWindow());
+    UploadWindowCarryOver::kept().v_chk_gbg = false;
     // Returns when the target and its pos were chosen, or the window closed.
-    if (auto* depan = qobject_cast<frmDepan*>(upload.data()))
+    if (depan)
         depan->combineBox()->setChecked(true);
-    frmDepan::sts_combine = true;
+    if (depan)
+        depan->modes().sts_combine = true;
 }
 
 void frmDepan_bgt::keyPressEvent(QKeyEvent* event)

@@ -66,9 +66,10 @@ ManifestUpload::UploadRequest request(const frmDepan* w)
     // The mode comes from the window's members and boxes: a split when
     // "Combine Pos" holds a target, pos added when "Add Pos" chose a
     // manifest, else a new manifest.
-    if (ticked(w, "chk_gabung") && frmDepan::sts_combine)
+    const UploadWindowCarryOver& carried = w->carried();
+    if (ticked(w, "chk_gabung") && w->modes().sts_combine)
         r.method = Method::SplitPos;
-    else if (frmDepan::v_chk_gbg || ticked(w, "chk_gbg"))
+    else if (carried.v_chk_gbg || ticked(w, "chk_gbg"))
         r.method = Method::AddPos;
     else
         r.method = Method::NewManifest;
@@ -80,11 +81,11 @@ ManifestUpload::UploadRequest request(const frmDepan* w)
     const QWidget* satu = w->findChild<QWidget*>(QStringLiteral("frm_satu"));
     if (satu && !satu->isHidden())
         r.filePath = boxText(w, QStringLiteral("txt_fl_3")).trimmed();
-    r.carManif = frmDepan::carManif;
-    r.posPecah = frmDepan::posPecah;
-    r.manual = frmDepan::blnManual;
-    r.registration = frmDepan::uploadRegistration;
-    r.version = frmDepan::uploadVersion;
+    r.carManif = carried.carManif;
+    r.posPecah = w->modes().posPecah;
+    r.manual = w->modes().blnManual;
+    r.registration = carried.uploadRegistration;
+    r.version = carried.uploadVersion;
     ManifestUpload::HeaderBoxes& h = r.header;
     h.noaju = boxText(w, QStringLiteral("txtNoaju"));
     h.agendaDate = dateOf(w, "dtpic_et");
@@ -129,12 +130,21 @@ void showMessage(const ManifestUpload::Message& m)
 void run(frmDepan* w)
 {
     QPointer<frmDepan> window(w);
+    UploadWindowCarryOver& carried = w->carried();
+    // The load has ended (either way): the next upload starts without the
+    // add-pos method and without a split target.
+    const auto methodDone = [&] {
+        carried.v_chk_gbg = false;
+        carried.sts_plus_satu = false;
+        if (window)
+            window->modes().sts_combine = false;
+    };
     const ManifestUpload::UploadRequest r = request(w);
     SetBusyCursor(true, w);
     const ManifestUpload::TransferCheck check = ManifestUpload::CheckTransfer(r);
     SetBusyCursor(false, w);
     if (!check.version.isEmpty())
-        frmDepan::uploadVersion = check.version;
+        carried.uploadVersion = check.version;
     if (!check.proceed()) {
         showMessage(check.stop);
         if (!check.stop.focus.isEmpty())
@@ -156,9 +166,9 @@ void run(frmDepan* w)
     const ManifestUpload::UploadResult result = ManifestUpload::ImportFlatFile(load);
     SetBusyCursor(false, w);
     if (!result.version.isEmpty())
-        frmDepan::uploadVersion = result.version;
-    if (!result.timeStamp.isEmpty())
-        frmDepan::v_now = result.timeStamp;
+        carried.uploadVersion = result.version;
+    if (!result.timeStamp.isEmpty() && window)
+        window->modes().v_now = result.timeStamp;
     if (result.ok) {
         setProgress(w, 100);
         // Success has the information picture; the error picture is kept
@@ -167,9 +177,7 @@ void run(frmDepan* w)
         // The entry window shows the new rows when it is opened again.
         if (QWidget* manifest = WindowRegistry::instance().window(QStringLiteral("frmManifest")))
             manifest->close();
-        frmDepan::v_chk_gbg = false;
-        frmDepan::sts_plus_satu = false;
-        frmDepan::sts_combine = false;
+        methodDone();
         if (window)
             window->close();
         return;
@@ -183,9 +191,7 @@ void run(frmDepan* w)
     }
     // A failure of the load itself: nothing was stored.
     showMessage(result.message);
-    frmDepan::v_chk_gbg = false;
-    frmDepan::sts_plus_satu = false;
-    frmDepan::sts_combine = false;
+    methodDone();
     setProgress(w, 0);
 }
 }

@@ -68,11 +68,12 @@ frmPPKBD::frmPPKBD(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
                                     rs.MoveLast();
                                 LocatePPKB(noaju);
                             }});
-    // Its own buttons: the port's determination (9) and the list (10).
+    // Its own buttons: the port's determination and the list.
     EntryCommands commands;
     commands.own = [this](int i) { cmdNavigasi_Click(i); };
-    cmdNavigasi = SetUpButtonBar(this, 12, m_rows, commands,
-                                 {{9, QStyle::SP_FileDialogInfoView}, {10, QStyle::SP_FileDialogListView}});
+    cmdNavigasi = SetUpButtonBar(this, int(PpkbButton::Close) + 1, m_rows, commands,
+                                 {{int(PpkbButton::PortDecision), QStyle::SP_FileDialogInfoView},
+                                  {int(PpkbButton::List), QStyle::SP_FileDialogListView}});
     connect(ui->cmdCek, &QPushButton::clicked, this, &frmPPKBD::cmdCek_Click);
 
     for (int r = 0; r < 10; ++r)
@@ -143,7 +144,7 @@ QString frmPPKBD::currentNoaju() const
 
 bool frmPPKBD::entering() const
 {
-    return cmdNavigasi[7]->isEnabled();
+    return cmdNavigasi[SaveButton]->isEnabled();
 }
 
 QLineEdit* frmPPKBD::box(const char* name) const
@@ -396,10 +397,10 @@ void frmPPKBD::cmdNavigasi_Click(int index)
 {
     try {
         switch (index) {
-        case 4:
+        case AddButton:
             NewPPKB();
             return;
-        case 5: {
+        case EditButton: {
             const QString status = ui->lblStatus->text();
             if (status == QLatin1String("EDIT") || status == QLatin1String("READY"))
                 EditRecord();
@@ -409,7 +410,7 @@ void frmPPKBD::cmdNavigasi_Click(int index)
                      MBoxIcon::Information);
             return;
         }
-        case 6: {
+        case DeleteButton: {
             const QString status = ui->lblStatus->text();
             if (status != QLatin1String("EDIT") && status != QLatin1String("READY")) {
                 info(status.trimmed().isEmpty() ? QStringLiteral("Tidak ada dokumen siap dihapus.")
@@ -422,7 +423,7 @@ void frmPPKBD::cmdNavigasi_Click(int index)
                 DeletePPKB(currentNoaju());
             return;
         }
-        case 7: {
+        case SaveButton: {
             const int answer = ShowMBox(QStringLiteral("Apakah data akan disimpan ?"), MBoxStyle::System, MBoxButtons::YaTidakBatal, MBoxIcon::Computer, QStringLiteral("Konfirmasi"), MBoxDefault::Ya);
             if (answer == MBoxAnswer::Ya)
                 SavePPKB();
@@ -430,10 +431,10 @@ void frmPPKBD::cmdNavigasi_Click(int index)
                 CancelPPKB();
             return;
         }
-        case 8:
+        case CancelButton:
             CancelPPKB();
             return;
-        case 9:
+        case int(PpkbButton::PortDecision):
             if (!hasCurrent())
                 return;
             // The stored status decides, not the label.
@@ -444,7 +445,7 @@ void frmPPKBD::cmdNavigasi_Click(int index)
                 info(QStringLiteral("PPKB ini belum menerima penetapan."), MBoxIcon::Information);
             }
             return;
-        case 10:
+        case int(PpkbButton::List):
             strnoaju = frmListPPKB::GetNoajuPPKB(mKdagen, this);
             if (!strnoaju.isEmpty()) {
                 LocatePPKB(strnoaju);

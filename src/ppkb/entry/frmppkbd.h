@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "common/data/recordset.h"
+#include "common/dialogs/entryrows.h"
 #include "ppkb/record/ppkbform.h"
 #include "ppkb/record/ppkbsave.h"
 
@@ -14,6 +15,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 namespace Ui { class frmPPKBD; }
+
+// The window's own buttons on its bar, after "Batal": the port's
+// determination, the list, and "Keluar", the last.
+enum class PpkbButton { PortDecision = CancelButton + 1, List, Close };
 
 // The PPKB entry window: browses the PPKB documents of the user's agent
 // scope, starts initial documents and follow-ups, edits, checks, saves and
@@ -58,8 +63,8 @@ public:
     Q_INVOKABLE void CancelPPKB();
     Q_INVOKABLE void DeletePPKB(const QString& noaju);
 
-    // The button bar's editing buttons and the window's own (4..10; the
-    // moves and "Keluar" are the bar's) and the check button.
+    // The button bar's editing buttons (EntryButton) and the window's own
+    // (PpkbButton; the moves and "Keluar" are the bar's) and the check button.
     Q_INVOKABLE void cmdNavigasi_Click(int index);
     Q_INVOKABLE void cmdCek_Click();
 

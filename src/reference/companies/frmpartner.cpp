@@ -23,7 +23,7 @@ frmPartner::frmPartner(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
 {
     ui->setupUi(this);
     LimitTypingOnlyIn(this);
-    cmdNavigasi = RefUi::navigationButtons(this, 0, 5);
+    cmdNavigasi = RefUi::navigationButtons(this, int(PartnerButton::Add), int(PartnerButton::Close));
     m_boxes = {ui->txtKdkpbc, ui->txtNamalokal, ui->txtEdinumber, ui->txtKeterangan};
     for (QLineEdit* box : m_boxes) {
         InstallSelectAllOnFocus(box);
@@ -43,18 +43,18 @@ frmPartner::frmPartner(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     connect(ui->Adodc1_prev, &QPushButton::clicked, this, [this] { Move(1); });
     connect(ui->Adodc1_next, &QPushButton::clicked, this, [this] { Move(2); });
     connect(ui->Adodc1_last, &QPushButton::clicked, this, [this] { Move(3); });
-    connect(cmdNavigasi[0], &QPushButton::clicked, this, [this] {
+    connect(button(PartnerButton::Add), &QPushButton::clicked, this, [this] {
         if (Permitted(QStringLiteral("Anda tidak berhak menambah data partner baru.")))
             AddPartner();
     });
-    connect(cmdNavigasi[1], &QPushButton::clicked, this, &frmPartner::EditPartner);
-    connect(cmdNavigasi[2], &QPushButton::clicked, this, [this] {
+    connect(button(PartnerButton::Edit), &QPushButton::clicked, this, &frmPartner::EditPartner);
+    connect(button(PartnerButton::Delete), &QPushButton::clicked, this, [this] {
         if (Permitted(QStringLiteral("Anda tidak berhak menghapus data partner ini.")))
             DeletePartner();
     });
-    connect(cmdNavigasi[3], &QPushButton::clicked, this, &frmPartner::AskSave);
-    connect(cmdNavigasi[4], &QPushButton::clicked, this, &frmPartner::CancelEditing);
-    connect(cmdNavigasi[5], &QPushButton::clicked, this, &QWidget::close);
+    connect(button(PartnerButton::Save), &QPushButton::clicked, this, &frmPartner::AskSave);
+    connect(button(PartnerButton::Cancel), &QPushButton::clicked, this, &frmPartner::CancelEditing);
+    connect(button(PartnerButton::Close), &QPushButton::clicked, this, &QWidget::close);
 
     PlaceChildForm(this);
     try {
@@ -196,10 +196,10 @@ void frmPartner::LockFields(bool locked)
     m_editing = !locked;
     for (QLineEdit* box : m_boxes)
         box->setReadOnly(locked);
-    for (int i : {0, 1, 2, 5})
-        cmdNavigasi[i]->setEnabled(locked);
-    cmdNavigasi[3]->setEnabled(!locked);
-    cmdNavigasi[4]->setEnabled(!locked);
+    for (PartnerButton b : {PartnerButton::Add, PartnerButton::Edit, PartnerButton::Delete, PartnerButton::Close})
+        button(b)->setEnabled(locked);
+    button(PartnerButton::Save)->setEnabled(!locked);
+    button(PartnerButton::Cancel)->setEnabled(!locked);
     for (QPushButton* b : {ui->Adodc1_first, ui->Adodc1_prev, ui->Adodc1_next, ui->Adodc1_last})
         b->setEnabled(locked);
 }
@@ -207,8 +207,8 @@ void frmPartner::LockFields(bool locked)
 void frmPartner::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        if (cmdNavigasi[5]->isEnabled())
-            cmdNavigasi[5]->click();
+        if (button(PartnerButton::Close)->isEnabled())
+            button(PartnerButton::Close)->click();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -7,6 +7,10 @@ class QPushButton;
 class Recordset;
 namespace Ui { class frmPartner; }
 
+// The window's bar, "cmdNavigasi_0" on, in order: "Tambah", "Ubah",
+// "Hapus", "Simpan", "Batal" and "Keluar".
+enum class PartnerButton { Add = 0, Edit, Delete, Save, Cancel, Close };
+
 // "Bisnis Partner": the EDI partner of each customs office (tblPartner).
 // Any user changes a partner; only a user of the installation's own company
 // adds or deletes one.
@@ -41,6 +45,7 @@ private:
     void AskSave();
     void CancelEditing();
     void LockFields(bool locked);
+    QPushButton* button(PartnerButton b) const { return cmdNavigasi[int(b)]; }
 
     std::unique_ptr<Ui::frmPartner> ui;
     std::unique_ptr<Recordset> m_rows;

@@ -19,16 +19,10 @@
 #include <QTimer>
 #include <QTreeView>
 
-namespace {
-template <typename T>
-T* child(QWidget* w, const char* name)
-{
-    return w->findChild<T*>(QLatin1String(name));
-}
-}
 
-BackupListPanel::BackupListPanel(QWidget* window, const QString& kddok, const QString& connection)
-    : QObject(window), m_window(window), m_kddok(kddok), m_connection(connection), m_model(new SqlListModel(this))
+BackupListPanel::BackupListPanel(QWidget* window, const Controls& controls, const QString& kddok,
+                                 const QString& connection)
+    : QObject(window), m_c(controls), m_kddok(kddok), m_connection(connection), m_model(new SqlListModel(this))
 {
     const bool jksp = kddok == DocumentCode::Jksp;
     const QStringList captions = BackupList::captions(jksp);
@@ -42,7 +36,7 @@ BackupListPanel::BackupListPanel(QWidget* window, const QString& kddok, const QS
                         QStringLiteral("rowkey"));
     m_model->setCheckable(true);
 
-    auto* list = child<QTreeView>(window, "lvRKSP");
+    auto* list = m_c.list;
     list->setModel(m_model);
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
@@ -56,35 +50,35 @@ BackupListPanel::BackupListPanel(QWidget* window, const QString& kddok, const QS
                          LongestDigits(6), LongestText(3), QStringLiteral("COMPLETED"), LongestText(26), LongestText(6)},
                         true);
 
-    auto* box = child<QLineEdit>(window, "txtCari");
-    auto* findButton = child<QPushButton>(window, "cmdCari");
+    auto* box = m_c.find;
+    auto* findButton = m_c.findNext;
     m_finder = std::make_unique<ArrivalListFinder>(list, m_model, box, findButton, &BackupList::findCondition);
     connect(box, &QLineEdit::textEdited, this, [box] { UpperCaseText(box); });
     connect(box, &QLineEdit::returnPressed, this, &BackupListPanel::find);
     InstallSelectAllOnFocus(box);
     connect(findButton, &QPushButton::clicked, this, &BackupListPanel::find);
-    connect(child<QPushButton>(window, "cmd_clear"), &QPushButton::clicked, this, &BackupListPanel::clearFind);
+    connect(m_c.clear, &QPushButton::clicked, this, &BackupListPanel::clearFind);
 
-    auto* kind = child<QComboBox>(window, "cbo_filter");
+    auto* kind = m_c.filterKind;
     kind->addItems(BackupList::filterKinds());
     kind->setCurrentIndex(-1);
     connect(kind, &QComboBox::textActivated, this, &BackupListPanel::showInput);
-    child<QComboBox>(window, "cbo_sts")->addItems(BackupList::statusWords());
-    child<QComboBox>(window, "cbo_sts")->setCurrentIndex(-1);
-    auto* value = child<QLineEdit>(window, "txt_fil");
+    m_c.status->addItems(BackupList::statusWords());
+    m_c.status->setCurrentIndex(-1);
+    auto* value = m_c.text;
     connect(value, &QLineEdit::textEdited, this, [value] { UpperCaseText(value); });
-    connect(child<QPushButton>(window, "cmd_fil"), &QPushButton::clicked, this, &BackupListPanel::filter);
-    for (const char* d : {"dt_awl_0", "dt_awl_1"}) {
-        child<QDateEdit>(window, d)->setDisplayFormat(QStringLiteral("dd - MMM - yyy"));
-        child<QDateEdit>(window, d)->setDate(QDate::currentDate());
+    connect(m_c.filter, &QPushButton::clicked, this, &BackupListPanel::filter);
+    for (QDateEdit* d : {m_c.from, m_c.to}) {
+        d->setDisplayFormat(QStringLiteral("dd - MMM - yyy"));
+        d->setDate(QDate::currentDate());
     }
     showInput(QStringLiteral("Agenda No"));
     // Leaving the filter's value (the text, the status word or the second
     // date) goes on to "Filter".
-    for (QWidget* input : {static_cast<QWidget*>(value), static_cast<QWidget*>(child<QComboBox>(window, "cbo_sts")),
-                           static_cast<QWidget*>(child<QDateEdit>(window, "dt_awl_1"))})
+    for (QWidget* input : {static_cast<QWidget*>(value), static_cast<QWidget*>(m_c.status),
+                           static_cast<QWidget*>(m_c.to)})
         input->installEventFilter(this);
-    connect(child<QCheckBox>(window, "chk_all"), &QCheckBox::clicked, this, &BackupListPanel::checkAll);
+    connect(m_c.checkAll, &QCheckBox::clicked, this, &BackupListPanel::checkAll);
 }
 
 BackupListPanel::~BackupListPanel() = default;
@@ -97,7 +91,7 @@ bool BackupListPanel::eventFilter(QObject* watched, QEvent* event)
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason
             && reason != Qt::MenuBarFocusReason) {
-            auto* button = child<QPushButton>(m_window, "cmd_fil");
+            auto* button = m_c.filter;
             QTimer::singleShot(0, button, [button] {
                 if (button->isVisible() && button->isEnabled())
                     button->setFocus(Qt::TabFocusReason);
@@ -114,9 +108,9 @@ void BackupListPanel::showInput(const QString& kind)
     const bool text = !dates && !status && BackupList::filterKinds().contains(kind);
     if (!dates && !status && !text)
         return;
-    child<QWidget>(m_window, "pic_txt")->setVisible(text);
-    child<QWidget>(m_window, "pic_dt")->setVisible(dates);
-    child<QWidget>(m_window, "pic_sts")->setVisible(status);
+    m_c.textPanel->setVisible(text);
+    m_c.datePanel->setVisible(dates);
+    m_c.statusPanel->setVisible(status);
 }
 
 void BackupListPanel::run(const ListStatement& st)
@@ -134,7 +128,7 @@ void BackupListPanel::fill()
 void BackupListPanel::refresh()
 {
     reload();
-    child<QCheckBox>(m_window, "chk_all")->setChecked(false);
+    m_c.checkAll->setChecked(false);
 }
 
 void BackupListPanel::reload()
@@ -149,7 +143,7 @@ void BackupListPanel::reload()
 
 void BackupListPanel::filter()
 {
-    auto* kind = child<QComboBox>(m_window, "cbo_filter");
+    auto* kind = m_c.filterKind;
     if (kind->currentText().isEmpty()) {
         MsgBox(QStringLiteral("Pilih jenis filter"), MsgBoxFlag::Information, MsgTitle());
         kind->setFocus();
@@ -157,13 +151,13 @@ void BackupListPanel::filter()
     }
     BackupList::Filter f;
     f.kind = kind->currentText();
-    f.value = child<QLineEdit>(m_window, "txt_fil")->text();
-    f.from = child<QDateEdit>(m_window, "dt_awl_0")->date();
-    f.to = child<QDateEdit>(m_window, "dt_awl_1")->date();
+    f.value = m_c.text->text();
+    f.from = m_c.from->date();
+    f.to = m_c.to->date();
     // A word that is none of the status words keeps the last status filter's
     // code; before the first one that code is the empty text (documents
     // whose status is empty), never no value.
-    const QString code = BackupList::statusCode(child<QComboBox>(m_window, "cbo_sts")->currentText().trimmed());
+    const QString code = BackupList::statusCode(m_c.status->currentText().trimmed());
     if (f.kind == QLatin1String("Status") && !code.isNull())
         m_lastStatusCode = code;
     f.statusCode = m_lastStatusCode;
@@ -182,7 +176,7 @@ void BackupListPanel::sortBy(int column) { m_finder->sortBy(column); }
 
 void BackupListPanel::checkAll()
 {
-    auto* box = child<QCheckBox>(m_window, "chk_all");
+    auto* box = m_c.checkAll;
     int total = 0;
     try {
         total = m_model->totalRows();

@@ -8,20 +8,52 @@
 #include <memory>
 
 class ArrivalListFinder;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+class QTreeView;
 class QWidget;
 class SqlListModel;
 
 // The list of the RKSP and JKSP backup windows with its filter, find, check
-// marks and sorting, on the window's controls found by their names:
-// "cbo_filter" with the inputs "pic_txt"/"txt_fil", "pic_dt"/"dt_awl_0",
-// "dt_awl_1" and "pic_sts"/"cbo_sts", the button "cmd_fil"; "txtCari",
-// "cmdCari", "cmd_clear"; the list "lvRKSP" and "Pilih Semua" "chk_all".
+// marks and sorting, on the window's controls handed in: the filter kind
+// with the inputs of each kind (a text, two dates, a status word) and
+// "Filter"; the find box with its two buttons; the list and "Pilih Semua".
 // The list reads a page at a time (SqlListModel) from the connection given.
 class BackupListPanel : public QObject
 {
     Q_OBJECT
 public:
-    BackupListPanel(QWidget* window, const QString& kddok, const QString& connection);
+    // The window's own controls the panel works on.
+    struct Controls
+    {
+        QComboBox* filterKind;  // cbo_filter
+        QWidget* textPanel;     // pic_txt
+        QLineEdit* text;        // txt_fil
+        QWidget* datePanel;     // pic_dt
+        QDateEdit* from;        // dt_awl_0
+        QDateEdit* to;          // dt_awl_1
+        QWidget* statusPanel;   // pic_sts
+        QComboBox* status;      // cbo_sts
+        QPushButton* filter;    // cmd_fil
+        QLineEdit* find;        // txtCari
+        QPushButton* findNext;  // cmdCari
+        QPushButton* clear;     // cmd_clear
+        QTreeView* list;        // lvRKSP
+        QCheckBox* checkAll;    // chk_all
+    };
+    // The controls of a backup window's ui (the three windows share the
+    // names), so that a renamed control fails to compile.
+    template <typename Ui>
+    static Controls controlsOf(const Ui& ui)
+    {
+        return {ui.cbo_filter, ui.pic_txt, ui.txt_fil, ui.pic_dt, ui.dt_awl_0, ui.dt_awl_1, ui.pic_sts,
+                ui.cbo_sts,    ui.cmd_fil, ui.txtCari, ui.cmdCari, ui.cmd_clear, ui.lvRKSP, ui.chk_all};
+    }
+
+    BackupListPanel(QWidget* window, const Controls& controls, const QString& kddok, const QString& connection);
     ~BackupListPanel() override;
 
     // Every document of the window's kind and the installation's agent
@@ -52,7 +84,7 @@ private:
     void showInput(const QString& kind);
     void run(const ListStatement& st);
 
-    QWidget* m_window;
+    Controls m_c;
     QString m_kddok;
     QString m_connection;
     QString m_agent;

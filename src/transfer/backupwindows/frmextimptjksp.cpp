@@ -28,7 +28,8 @@ frmExtImptJKSP::frmExtImptJKSP(QWidget* parent) : QWidget(parent), ui(std::make_
 {
     ui->setupUi(this);
     CenterFormTop(this);
-    m_panel = new BackupListPanel(this, QString(DocumentCode::Jksp), QString::fromLatin1(Database::kMainConnection));
+    m_panel = new BackupListPanel(this, BackupListPanel::controlsOf(*ui), QString(DocumentCode::Jksp),
+                                  QString::fromLatin1(Database::kMainConnection));
     connect(ui->cmd_ref, &QPushButton::clicked, this, &frmExtImptJKSP::cmd_ref_Click);
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmExtImptJKSP::cmdProses_Click);
     connect(ui->cmd_Restore, &QPushButton::clicked, this, &frmExtImptJKSP::cmd_Restore_Click);

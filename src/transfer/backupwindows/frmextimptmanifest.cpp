@@ -22,7 +22,8 @@ frmExtImptManifest::frmExtImptManifest(QWidget* parent)
                                                            : QStringLiteral("Manifest (Outward) Export Data"));
     // The window says which manifests it works on, in its frame too.
     setWindowTitle(ui->Label6->text());
-    m_panel = new ManifestBackupPanel(this, m_direction, QString::fromLatin1(Database::kMainConnection), false);
+    m_panel = new ManifestBackupPanel(this, {ui->lstmnf, ui->dt_manif_0, ui->dt_manif_1, ui->cmd_fil, ui->chk_all},
+                                      m_direction, QString::fromLatin1(Database::kMainConnection), false);
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmExtImptManifest::cmdProses_Click);
     connect(ui->cmd_ref, &QPushButton::clicked, this, &frmExtImptManifest::cmd_ref_Click);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);

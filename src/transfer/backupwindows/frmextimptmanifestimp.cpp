@@ -26,7 +26,8 @@ frmExtImptManifestimp::frmExtImptManifestimp(QWidget* parent)
     setWindowTitle(ui->Label6->text());
     // The list reads shlbkp.mdb through a connection of the window's own.
     m_connection = QStringLiteral("kav_manifest_restore_%1").arg(quintptr(this));
-    m_panel = new ManifestBackupPanel(this, m_direction, m_connection, true);
+    m_panel = new ManifestBackupPanel(this, {ui->lstmnf, ui->dt_manif_0, ui->dt_manif_1, ui->cmd_fil, ui->chk_all},
+                                      m_direction, m_connection, true);
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmExtImptManifestimp::cmdProses_Click);
     connect(ui->cmd_ref, &QPushButton::clicked, this, &frmExtImptManifestimp::LoadBackupManifest);
     connect(ui->cmdKeluar, &QPushButton::clicked, this, &QWidget::close);

@@ -16,7 +16,8 @@
 frmExtImptPKK::frmExtImptPKK(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmExtImptPKK>())
 {
     ui->setupUi(this);
-    m_panel = new BackupListPanel(this, QString(DocumentCode::Rksp), QString::fromLatin1(Database::kMainConnection));
+    m_panel = new BackupListPanel(this, BackupListPanel::controlsOf(*ui), QString(DocumentCode::Rksp),
+                                  QString::fromLatin1(Database::kMainConnection));
     connect(ui->cmd_ref, &QPushButton::clicked, this, &frmExtImptPKK::cmd_ref_Click);
     connect(ui->cmdProses, &QPushButton::clicked, this, &frmExtImptPKK::cmdProses_Click);
     connect(ui->cmd_Restore, &QPushButton::clicked, this, &frmExtImptPKK::cmd_Restore_Click);

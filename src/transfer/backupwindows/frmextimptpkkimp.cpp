@@ -19,7 +19,7 @@ frmExtImptPKKImp::frmExtImptPKKImp(QWidget* parent) : QWidget(parent), ui(std::m
     ui->setupUi(this);
     // The list reads shlbkp.mdb through a connection of the window's own.
     m_connection = QStringLiteral("kav_rksp_restore_%1").arg(quintptr(this));
-    m_panel = new BackupListPanel(this, QString(DocumentCode::Rksp), m_connection);
+    m_panel = new BackupListPanel(this, BackupListPanel::controlsOf(*ui), QString(DocumentCode::Rksp), m_connection);
     // "Re&fresh" also clears every mark and "Pilih Semua"; the fill after a
     // restore keeps "Pilih Semua" as it stands.
     connect(ui->cmd_ref, &QPushButton::clicked, m_panel, &BackupListPanel::refresh);

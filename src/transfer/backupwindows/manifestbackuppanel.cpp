@@ -12,9 +12,9 @@
 #include <QPushButton>
 #include <QTreeView>
 
-ManifestBackupPanel::ManifestBackupPanel(QWidget* window, const QString& direction, const QString& connection,
-                                         bool restoreWindow)
-    : QObject(window), m_window(window), m_direction(direction), m_connection(connection), m_model(new SqlListModel(this))
+ManifestBackupPanel::ManifestBackupPanel(QWidget* window, const Controls& controls, const QString& direction,
+                                         const QString& connection, bool restoreWindow)
+    : QObject(window), m_controls(controls), m_direction(direction), m_connection(connection), m_model(new SqlListModel(this))
 {
     const QStringList captions = ManifestBackup::captions(restoreWindow);
     const QStringList sorts{QString(), "agendasort", "kdkpbc", "hjmlbl", "pelmuat",
@@ -24,7 +24,7 @@ ManifestBackupPanel::ManifestBackupPanel(QWidget* window, const QString& directi
         columns << SqlListModel::Column{captions[i], SortTerm::by(sorts[i])};
     m_model->setColumns(columns, &ManifestBackup::cells, QStringLiteral("car"));
     m_model->setCheckable(true);
-    auto* list = window->findChild<QTreeView*>(QStringLiteral("lstmnf"));
+    QTreeView* list = controls.list;
     list->setModel(m_model);
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
@@ -38,15 +38,12 @@ ManifestBackupPanel::ManifestBackupPanel(QWidget* window, const QString& directi
                         false);
     list->header()->resizeSection(0, 24);
     connect(list->header(), &QHeaderView::sectionClicked, this, &ManifestBackupPanel::sortBy);
-    for (const char* d : {"dt_manif_0", "dt_manif_1"}) {
-        auto* box = window->findChild<QDateEdit*>(QLatin1String(d));
+    for (QDateEdit* box : {controls.from, controls.to}) {
         box->setDisplayFormat(QStringLiteral("dd MMM yyyy"));
         box->setDate(QDate::currentDate());
     }
-    connect(window->findChild<QPushButton*>(QStringLiteral("cmd_fil")), &QPushButton::clicked, this,
-            &ManifestBackupPanel::filter);
-    connect(window->findChild<QCheckBox*>(QStringLiteral("chk_all")), &QCheckBox::clicked, this,
-            &ManifestBackupPanel::checkAll);
+    connect(controls.filter, &QPushButton::clicked, this, &ManifestBackupPanel::filter);
+    connect(controls.checkAll, &QCheckBox::clicked, this, &ManifestBackupPanel::checkAll);
 }
 
 void ManifestBackupPanel::show(const ListStatement& st, const std::function<void(const KavError&)>& failure)
@@ -71,9 +68,7 @@ void ManifestBackupPanel::fillBc11(const std::function<void(const KavError&)>& f
 
 void ManifestBackupPanel::filter()
 {
-    show(ManifestBackup::agendaDateList(m_direction,
-                                        m_window->findChild<QDateEdit*>(QStringLiteral("dt_manif_0"))->date(),
-                                        m_window->findChild<QDateEdit*>(QStringLiteral("dt_manif_1"))->date()));
+    show(ManifestBackup::agendaDateList(m_direction, m_controls.from->date(), m_controls.to->date()));
 }
 
 void ManifestBackupPanel::checkAll()
@@ -91,7 +86,7 @@ void ManifestBackupPanel::checkAll()
     }
     // Every row of the list, also those not scrolled to yet.
     m_model->fetchTo(total - 1);
-    const bool on = m_window->findChild<QCheckBox*>(QStringLiteral("chk_all"))->isChecked();
+    const bool on = m_controls.checkAll->isChecked();
     for (int i = 0; i < m_model->rowCount(); ++i)
         m_model->setChecked(i, on);
 }

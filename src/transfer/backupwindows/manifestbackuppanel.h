@@ -8,19 +8,35 @@
 #include <functional>
 
 class KavError;
+class QCheckBox;
+class QDateEdit;
+class QPushButton;
+class QTreeView;
 class QWidget;
 class SqlListModel;
 
 // The manifest list of the manifest backup and restore windows, on the
-// window's controls found by their names: the list "lstmnf", the agenda-date
-// pickers "dt_manif_0" and "dt_manif_1" with "cmd_fil", and "Pilih Semua"
-// "chk_all". The list reads a page at a time from the connection given
-// (cnMain for the backup, the window's shlbkp.mdb connection for the restore).
+// window's controls handed in: the list, the agenda-date pickers with their
+// "Filter" button, and "Pilih Semua". The list reads a page at a time from
+// the connection given (cnMain for the backup, the window's shlbkp.mdb
+// connection for the restore).
 class ManifestBackupPanel : public QObject
 {
     Q_OBJECT
 public:
-    ManifestBackupPanel(QWidget* window, const QString& direction, const QString& connection, bool restoreWindow);
+    // The window's own controls the panel works on (its ui's, so a renamed
+    // control fails to compile).
+    struct Controls
+    {
+        QTreeView* list;        // lstmnf
+        QDateEdit* from;        // dt_manif_0
+        QDateEdit* to;          // dt_manif_1
+        QPushButton* filter;    // cmd_fil
+        QCheckBox* checkAll;    // chk_all
+    };
+
+    ManifestBackupPanel(QWidget* window, const Controls& controls, const QString& direction, const QString& connection,
+                        bool restoreWindow);
 
     // The direction's BC 1.1 manifests; "Data is empty" when there is none.
     // A list that cannot be read is told by `failure`, else the error box.
@@ -37,7 +53,7 @@ public:
 private:
     void show(const ListStatement& st, const std::function<void(const KavError&)>& failure = {});
 
-    QWidget* m_window;
+    Controls m_controls;
     QString m_direction;
     QString m_connection;
     SqlListModel* m_model;
