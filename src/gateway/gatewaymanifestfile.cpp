@@ -115,7 +115,7 @@ QStringList GatewayManifestFile::Lines(const GatewayManifest& m, const QString& 
                  + fit(h.pelakhir, 5, car, "pelakhir") + fit(h.pelnext, 5, car, "pelnext")
                  + fit(h.tanggal, 8, car, "tanggal") + fit(h.jam, 4, car, "jam") + blanks(2)
                  + fit(h.nobc10, 6, car, "nobc10") + fit(h.tgbc10, 10, car, "tgbc10")
-                 + fit(h.idpguna, 1, car, "idpguna") + PadIdentity(h.npwppguna, 15, fieldName(car, "npwppguna"))
+                 + fit(h.idpguna, 1, car, "idpguna") + PadRight(h.npwppguna, 15, fieldName(car, "npwppguna"))
                  + fit(h.namapguna, 40, car, "namapguna") + fit(h.almtpguna, 50, car, "almtpguna")
                  + fit(h.kodeagen, 3, car, "kodeagen") + fit(h.kdkpbc, 6, car, "kdkpbc");
     for (const GatewayManifest::Pos& p : m.pos) {

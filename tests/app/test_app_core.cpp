@@ -6,8 +6,6 @@
 #include "app/start/logincheck.h"
 #include "platform/runandwait.h"
 #include "app/start/startup.h"
-#include "reference/rules/agentrules.h"
-#include "arrival/exchange/arrivalflatlayout.h"
 #include "common/data/settings.h"
 #include "common/text/shifttext.h"
 #include "platform/database.h"
@@ -107,20 +105,10 @@ void TestAppCore::identityChecks_data()
     QTest::newRow("npwp12 15 chars") << "kind:0-NPWP (12 digit)" << "01.234.567.8-90"
                                      << "Penulisan NPWP belum benar.\r\nTulis dengan bentuk 01.234.567.8-901";
     QTest::newRow("no kind") << "kind:" << "12345" << "";
-    // The documents carry at most 15 characters of the number after its kind.
-    QTest::newRow("ktp 15") << "kind:2-KTP" << "317123456789012" << "";
-    QTest::newRow("ktp 16") << "kind:2-KTP" << "3171234567890123"
-                            << AgentRules::identityTooLong(QStringLiteral("3171234567890123"));
-    QTest::newRow("passport 16") << "kind:3-Passport" << "A123456789012345"
-                                 << AgentRules::identityTooLong(QStringLiteral("A123456789012345"));
-    QTest::newRow("no kind 16") << "kind:" << "1234567890123456"
-                                << AgentRules::identityTooLong(QStringLiteral("1234567890123456"));
+    // Any length of number is taken: the documents' files cut it to their field.
+    QTest::newRow("ktp 16") << "kind:2-KTP" << "3171234567890123" << "";
     QTest::newRow("ktp trailing blanks") << "kind:2-KTP" << "317123456789012   " << "";
 }
-
-// The identity width the windows allow is what the arrival documents' file
-// carries after the kind digit.
-static_assert(AgentRules::kIdentityNumberWidth == ArrivalFlatLayout::Hrep0301::idagen.width - 1);
 
 void TestAppCore::identityChecks()
 {

@@ -502,15 +502,6 @@ void TestAppWindows::identityWindowRefusals()
     QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblSetting")).toInt(), 0);
     QVERIFY(window.isVisible());
 
-    // A 16-digit KTP cannot travel in any document's file: refused here,
-    // before anything is stored, naming the longest number of each kind.
-    fillIdentity(&window, QStringLiteral("2-KTP"), QStringLiteral("3171234567890123"));
-    script.clear();
-    QVERIFY(!window.cmdSimpan_Click());
-    QCOMPARE(script.count(), 1);
-    QVERIFY(script.last().prompt.startsWith(QStringLiteral("Nomor identitas terlalu panjang (16 karakter)")));
-    QVERIFY(script.last().prompt.contains(QStringLiteral("KTP, Passport dan Lainnya 15 karakter")));
-    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblShipping WHERE npwp = '3171234567890123'")).toInt(), 0);
     child<QComboBox>(&window, "cboIdentitas")->setEditText(QStringLiteral("5-NPWP (15 digit)"));
 
     // "&Batal" and Escape end the program.

@@ -64,7 +64,7 @@ private slots:
     void checkTimesTheFlatFileCarries_data();
     void checkTimesTheFlatFileCarries();
     void cekLeavesQueuedDocumentAlone();
-    void identityNumberNeverCut();
+    void identityNumberCutToItsField();
     void emptyOfficeIsBlanks();
     void isAgentShip();
 
@@ -731,10 +731,11 @@ void TestRkspRecord::emptyOfficeIsBlanks()
     }
 }
 
-void TestRkspRecord::identityNumberNeverCut()
+// An identity number longer than the agent's field of the flat files is a
+// text like the others: the check passes it and every file carries it cut to
+// its field, so the document can always be sent.
+void TestRkspRecord::identityNumberCutToItsField()
 {
-    // An identity card number of 17 characters: with its kind digit it is one
-    // more than the agent's field of the flat files holds.
     TestHome home;
     addReference(home);
     home.exec(QStringLiteral("UPDATE tblShipping SET kdnpwp = '4', npwp = '31750123456789012' WHERE kodeagen = 'AG1'"));
@@ -744,27 +745,6 @@ void TestRkspRecord::identityNumberNeverCut()
     const QString car = carOf(QStringLiteral("000123"));
     QCOMPARE(home.scalar(QStringLiteral("SELECT idagen FROM tblHeaderPKK")).toString(),
              QStringLiteral("431750123456789012"));
-
-    // The check names it and keeps the document in EDIT.
-    QCOMPARE(shownCek(car, QStringLiteral("EDIT"), f), QStringLiteral("EDIT"));
-    QCOMPARE(home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(), QStringLiteral("00"));
-    QCOMPARE(script.last().prompt,
-             QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n- Identitas agen lebih panjang dari 16 "
-                            "karakter: \"431750123456789012\" (18 karakter); nomor identitas tidak boleh dipotong."));
-
-    // No file carries it cut: every writer refuses, and the diskette
-    // transfer file is not written.
-    const ArrivalDocument doc = *ArrivalDocument::Load(car, ArrivalDocument::Source::Any);
-    for (const auto variant : {ArrivalFlatFile::Variant::RkspMessage, ArrivalFlatFile::Variant::JkspMessage,
-                               ArrivalFlatFile::Variant::Diskette, ArrivalFlatFile::Variant::Gateway})
-        QVERIFY_THROWS_EXCEPTION(KavError, ArrivalFlatFile::Lines(variant, doc, ArrivalFlatFile::Options::FromConfig("E")));
-    script.clear();
-    QVERIFY(!ArrivalTransferFile::GenRkspTransferFile(car));
-    QVERIFY(script.last().prompt.contains(QStringLiteral("identitas agen lebih panjang dari 16 karakter")));
-    QVERIFY(!QFile::exists(home.file(QStringLiteral("TEMP.FLT"))));
-
-    // Fifteen characters and the kind digit fit, written whole.
-    home.exec(QStringLiteral("UPDATE tblHeaderPKK SET idagen = '4317501234567890'"));
     QCOMPARE(shownCek(car, QStringLiteral("EDIT"), f), QStringLiteral("READY"));
     QVERIFY(ArrivalTransferFile::GenRkspTransferFile(car));
     QFile written(home.file(QStringLiteral("TEMP.FLT")));

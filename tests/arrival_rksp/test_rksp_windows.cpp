@@ -153,7 +153,6 @@ private slots:
     void tambahAirMode();
     void simpanCompleteDocumentIsReady();
     void simpanWithOfficeMissingStaysEdit();
-    void simpanWithIdentityTooLongStaysEdit();
     void simpanRefusedRunsNoCheck();
     void simpanAnswerNoDropsTheEntry();
     void simpanWithoutAgent();
@@ -322,27 +321,6 @@ void TestRkspWindows::simpanWithOfficeMissingStaysEdit()
     QCOMPARE(statusTexts(script),
              QStringList{QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n- Kode KPBC belum diisi.")});
     QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status FROM tblHeaderPKK")).toString(), QStringLiteral("00"));
-    QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("EDIT"));
-}
-
-// The agent's identity card number, 17 characters, is one more than the
-// flat files' field holds with its kind digit: the save's check names it and
-// the document stays EDIT.
-void TestRkspWindows::simpanWithIdentityTooLongStaysEdit()
-{
-    Fixture fx;
-    fx.home.exec(QStringLiteral("UPDATE tblShipping SET kdnpwp = '4', npwp = '31750123456789012' WHERE kodeagen = 'AG1'"));
-    DialogScript script;
-    frmRKSP w;
-    nav(&w, AddButton)->click();
-    fillComplete(&w);
-    nav(&w, SaveButton)->click();
-    QCOMPARE(statusTexts(script),
-             QStringList{QStringLiteral("Status dokumen = EDIT\r\n=====================\r\n\r\n- Identitas agen lebih panjang "
-                                        "dari 16 karakter: \"431750123456789012\" (18 karakter); nomor identitas tidak "
-                                        "boleh dipotong.")});
-    QCOMPARE(fx.home.scalar(QStringLiteral("SELECT status || idagen FROM tblHeaderPKK")).toString(),
-             QStringLiteral("00431750123456789012"));
     QCOMPARE(box(&w, "txtStatus")->text(), QStringLiteral("EDIT"));
 }
 

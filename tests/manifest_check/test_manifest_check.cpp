@@ -241,14 +241,6 @@ void TestManifestCheck::detailRows_data()
         << QStringList{"Kesalahan  1. Manifest " + kCar + ", pos 01I 0001/00, bruto grup terlalu besar: 12345678901334 "
                        "(maksimal 13 digit sebelum titik desimal)."}
         << QList<int>{-1, -1};
-    // An identity card number longer than the message's field: named, never
-    // cut to another number.
-    QTest::newRow("identity number longer than its field")
-        << "UPDATE tblInManHeader SET idpguna = '4', npwppguna = '31750123456789012'"
-        << QStringList{"(Manifest Detil)", "(Isian lengkap)"}
-        << QStringList{"Kesalahan  1. Manifest " + kCar + ", NPWP pengguna lebih panjang dari 15 karakter: "
-                       "\"31750123456789012\" (17 karakter); nomor identitas tidak boleh dipotong."}
-        << QList<int>{-1, -1};
 }
 
 void TestManifestCheck::detailRows()

@@ -334,18 +334,6 @@ void TestReferenceWindows::agents()
     nav(&w, 7)->click();
     QCOMPARE(script.prompts(), (QStringList{"Kode agen sodravemi ini sudah ada.", "Nomor registrasi dari KPBC tersebut sudah ada."}));
     QVERIFY(nav(&w, 7)->isEnabled());
-    // An identity number longer than the documents can carry (a 16-digit KTP
-    // after its kind digit) is refused before anything is stored.
-    type(&w, "txtNoregistrasi", QStringLiteral("13"));
-    type(&w, "txtID", QStringLiteral("3171234567890123"));
-    script.clear();
-    script.answer(0);
-    nav(&w, 7)->click();
-    QCOMPARE(script.count(), 2);
-    QCOMPARE(script.last().prompt, AgentRules::identityTooLong(QStringLiteral("3171234567890123")));
-    QVERIFY(script.last().prompt.contains(QStringLiteral("KTP, Passport dan Lainnya 15 karakter")));
-    QVERIFY(nav(&w, 7)->isEnabled());
-    QCOMPARE(home.scalar(QStringLiteral("SELECT COUNT(*) FROM tblShipping WHERE kodeagen = 'AG3'")).toInt(), 0);
     // "Batal" returns to the agent shown before.
     nav(&w, 8)->click();
     QCOMPARE(box(&w, "txtKode")->text(), QStringLiteral("AG1"));

@@ -6,7 +6,6 @@
 #include "platform/database.h"
 #include "platform/kaverror.h"
 #include "platform/programfolder.h"
-#include "reference/rules/agentrules.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -95,10 +94,6 @@ QString IdentitySave::check(const IdentityForm& f)
         return NpwpFormMessage(false);
     if (f.kind == kinds()[5] && f.number.size() != 20)
         return NpwpFormMessage(true);
-    // A number no document's file can carry would leave the installation
-    // unable to send anything, with an identity it cannot change.
-    if (const QString tooLong = AgentRules::identityTooLong(npwpOf(kindDigit(f.kind), f.number)); !tooLong.isEmpty())
-        return tooLong;
     if (blank(f.code))
         return QStringLiteral("Kode (agen) perusahaan tidak boleh kosong.");
     if (blank(f.name))

@@ -30,7 +30,6 @@ using Variant = ArrivalFlatFile::Variant;
 namespace {
 // The agent's identity field of the HREP0301 record: the kind digit and the
 // number.
-constexpr int kIdentityWidth = ArrivalFlatLayout::Hrep0301::idagen.width;
 
 [[noreturn]] void refuse(const QString& text)
 {
@@ -100,11 +99,6 @@ public:
     RecordLine& pad(FlatColumn c, const QString& value, const QString& field)
     {
         return place(c, PadRight(oneLine(value), c.width, fieldLabel(m_doc, field)), field);
-    }
-    // An identity number padded to its width, refused (never cut) when longer.
-    RecordLine& identity(FlatColumn c, const QString& value, const QString& field)
-    {
-        return place(c, PadIdentity(oneLine(value), c.width, fieldLabel(m_doc, field)), field);
     }
     // A field written as stored, which must be its column's width.
     RecordLine& stored(FlatColumn c, const QString& value, const QString& field)
@@ -338,7 +332,7 @@ QString ArrivalFlatFile::Agent(const ArrivalDocument& doc)
     // The agent's identity (kind digit and number) travels whole or not at all.
     return RecordLine("HREP0301", doc)
         .put(L::qualifier, QStringLiteral("CG"))
-        .identity(L::idagen, doc.idagen, QStringLiteral("identitas agen"))
+        .pad(L::idagen, doc.idagen, QStringLiteral("identitas agen"))
         .pad(L::nmagen, doc.nmagen, QStringLiteral("nama agen"))
         .pad(L::almagen, doc.almagen, QStringLiteral("alamat agen"))
         .pad(L::nmnahkoda, doc.nmnahkoda, QStringLiteral("pemberitahu"))
@@ -485,7 +479,6 @@ QString ArrivalFlatFile::Problems(const ArrivalDocument& doc)
     text(doc.car, "Nomor dokumen");
     text(doc.kddok, "Kode dokumen");
     text(doc.idagen, "Identitas agen");
-    add(FlatIdentityProblem(oneLine(doc.idagen), kIdentityWidth, QStringLiteral("Identitas agen")));
     text(doc.nmagen, "Nama agen");
     text(doc.almagen, "Alamat agen");
     text(doc.nmnahkoda, "Pemberitahu");

@@ -210,30 +210,6 @@ QString PadRight(const QString& text, int width, const QString& field)
     return (text + QString(width, u' ')).left(width);
 }
 
-QString FlatIdentityProblem(const QString& text, int width, const QString& field)
-{
-    qsizetype length = text.size();
-    while (length > 0 && text.at(length - 1) == u' ')
-        --length;
-    if (length <= width)
-        return QString();
-    return QStringLiteral("%1 lebih panjang dari %2 karakter: \"%3\" (%4 karakter); nomor identitas tidak boleh dipotong.")
-        .arg(fieldName(field))
-        .arg(width)
-        .arg(text.left(length))
-        .arg(length);
-}
-
-QString PadIdentity(const QString& text, int width, const QString& field)
-{
-    if (width < 0)
-        throw KavError(5, QStringLiteral("Invalid procedure call or argument"));
-    const QString problem = FlatIdentityProblem(text, width, field);
-    if (!problem.isEmpty())
-        RefuseFlatField(problem);
-    return PadRight(text, width, field);
-}
-
 QString CutText(const QString& text, int width, const QString& field)
 {
     if (width < 0)

@@ -76,18 +76,6 @@ qsizetype FlatLength(const QString& text);
 // is KavError 5. Its characters are checked as CheckFlatText does.
 QString PadRight(const QString& text, int width, const QString& field = QString());
 
-// Why an identity number (a tax number, an identity card or passport
-// number) does not fit its field of width characters, naming the field, or
-// empty text when it fits. Cut, it is another person's number: its text
-// without trailing blanks may not be longer than the field, for example
-//     "RKSP ..., identitas agen lebih panjang dari 16 karakter: \"4317...\" (18 karakter); nomor identitas tidak boleh dipotong."
-// Checks list it, so the document stays in EDIT.
-QString FlatIdentityProblem(const QString& text, int width, const QString& field = QString());
-// The text padded with blanks to exactly width characters and never cut:
-// refused as FlatIdentityProblem says (trailing blanks beyond the width
-// are dropped). Its characters are checked as CheckFlatText does.
-QString PadIdentity(const QString& text, int width, const QString& field = QString());
-
 // The text cut to at most width characters and not padded; its characters
 // checked as CheckFlatText does.
 QString CutText(const QString& text, int width, const QString& field = QString());

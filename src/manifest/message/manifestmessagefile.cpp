@@ -153,13 +153,6 @@ QString pad(const QString& value, int width, const Label& label)
     return v.leftJustified(width, u' ', true);
 }
 
-// An identity number: padded with blanks, refused rather than cut.
-QString identity(const QString& value, int width, const Label& label)
-{
-    const QString v = oneLine(value);
-    return named(label, [&](const QString& field) { return PadIdentity(v, width, field); });
-}
-
 // A field written as stored, neither padded nor cut: the fields after it
 // follow from its stored length.
 QString stored(const QString& value, const Label& label)
@@ -685,7 +678,7 @@ void headerRecords(Out& out, const Data& d, const Options& o)
     }
 
     out << QStringLiteral("HCAR0301CG ") % stored(text(h, "idpguna"), label(QStringLiteral("jenis identitas")))
-            % identity(text(h, "npwppguna"), 15, label(QStringLiteral("NPWP pengguna")))
+            % pad(text(h, "npwppguna"), 15, label(QStringLiteral("NPWP pengguna")))
             % pad(text(h, "namapguna"), 40, label(QStringLiteral("nama pengguna")))
             % pad(text(h, "almtpguna"), 50, label(QStringLiteral("alamat pengguna")))
             % pad(o.notifier, 30, label(QStringLiteral("pemberitahu")));

@@ -269,10 +269,6 @@ void frmShipping::SaveAgent()
         RefUi::info(QStringLiteral("Pengisian NPWP belum benar."));
         return;
     }
-    if (const QString tooLong = AgentRules::identityTooLong(npwp); !tooLong.isEmpty()) {
-        RefUi::info(tooLong);
-        return;
-    }
     try {
         if (m_adding)
             AgentRules::insert(e, kdnpwp, npwp);

@@ -74,20 +74,6 @@ bool AgentRules::encode(const QString& kindText, const QString& n, QString* kdnp
     return true;
 }
 
-QString AgentRules::identityTooLong(const QString& npwp)
-{
-    qsizetype length = npwp.size();
-    while (length > 0 && npwp.at(length - 1) == u' ')
-        --length;
-    if (length <= kIdentityNumberWidth)
-        return QString();
-    return QStringLiteral("Nomor identitas terlalu panjang (%1 karakter): dokumen tidak dapat memuatnya.\r\n"
-                          "Panjang nomor paling banyak: NPWP (15 digit) 15 digit, NPWP (12 digit) 12 digit, "
-                          "NPWP (10 digit), KTP, Passport dan Lainnya %2 karakter.")
-        .arg(length)
-        .arg(kIdentityNumberWidth);
-}
-
 bool AgentRules::agentCodeExists(const QString& kodeagen)
 {
     return RefSql::exists(QStringLiteral("SELECT kodeagen FROM tblShipping WHERE kodeagen = ?"), {kodeagen});

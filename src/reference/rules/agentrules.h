@@ -37,16 +37,6 @@ public:
     // number box of the wrong length ("Pengisian NPWP belum benar.").
     static bool encode(const QString& kindText, const QString& number, QString* kdnpwp, QString* npwp);
 
-    // The longest identity number (as stored, without its kind digit) that
-    // the documents' flat files carry: the arrival documents write the kind
-    // digit and the number in 16 characters, the manifests the number alone
-    // in 15. A longer one would be refused by every document's check, so it
-    // is refused where it is typed.
-    static constexpr int kIdentityNumberWidth = 15;
-    // Why a stored identity number is too long for the documents, naming the
-    // longest number each kind can have; empty text when it fits. Trailing
-    // blanks do not count, as the files drop them.
-    static QString identityTooLong(const QString& npwp);
 
     static bool agentCodeExists(const QString& kodeagen);
     static bool registrationNumberFree(const QString& kdkpbc, const QString& noreg);
